@@ -1,0 +1,48 @@
+#pragma once
+// Exception classes of the platform layer. The class tells the application's
+// error handler which family of texts to apply; the message keeps the
+// platform's own wording so that those rules can recognise it.
+#include <QString>
+#include <exception>
+#include <string>
+
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toStdString()) {}
+    const QString& Message() const { return m_message; }
+    const char* what() const noexcept override { return m_utf8.c_str(); }
+
+private:
+    QString m_message;
+    std::string m_utf8;
+};
+
+// Dataset and field errors ("Field 'X' not found", "Dataset not in edit or insert mode" ...).
+class EDatabaseError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Errors of the data-access layer (connections, commands).
+class EFDException : public EDatabaseError {
+public:
+    using EDatabaseError::EDatabaseError;
+};
+
+// A value that cannot be converted ("'abc' is not a valid integer value").
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Arithmetic overflow of an exact amount.
+class EOverflow : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Text that the target character set cannot hold.
+class EEncodingError : public Exception {
+public:
+    using Exception::Exception;
+};

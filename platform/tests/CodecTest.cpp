@@ -1,0 +1,48 @@
+#include "platform/base/Exception.h"
+#include "platform/text/Codec.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+TEST(Codec, Cp1252RoundTripsEveryByte)
+{
+    QByteArray all(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    QString text = Codec::fromCp1252(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_EQ(Codec::toCp1252(text), all);
+    EXPECT_EQ(text[0x80], QChar(0x20AC)); // euro sign
+    EXPECT_EQ(text[0x96], QChar(0x2013)); // en dash
+    EXPECT_EQ(text[0x81], QChar(0x81));   // undefined byte kept as its control
+}
+
+TEST(Codec, Cp1252RefusesWhatItCannotHold)
+{
+    QString s = QString::fromUtf8("Ação – “São João” €");
+    EXPECT_EQ(Codec::fromCp1252(Codec::toCp1252(s)), s);
+    qsizetype bad = -1;
+    EXPECT_FALSE(Codec::tryToCp1252(QString::fromUtf8("Érdő"), &bad).has_value());
+    EXPECT_EQ(bad, 3);
+    try {
+        Codec::toCp1252(QString::fromUtf8("Érdő"));
+        FAIL();
+    } catch (const EEncodingError& e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("\"ő\""))) << e.what();
+        EXPECT_TRUE(e.Message().contains("U+0151")) << e.what();
+    }
+}
+
+TEST(Codec, Latin1RefusesEuroAndDash)
+{
+    EXPECT_EQ(Codec::toLatin1(QString::fromUtf8("São")), QByteArray("S\xe3o"));
+    EXPECT_THROW(Codec::toLatin1(QString::fromUtf8("10 €")), EEncodingError);
+    EXPECT_THROW(Codec::toLatin1(QString::fromUtf8("a – b")), EEncodingError);
+}
+
+TEST(Codec, RecognisesUtf8)
+{
+    EXPECT_TRUE(Codec::isValidUtf8(QByteArray("S\xc3\xa3o")));
+    EXPECT_FALSE(Codec::isValidUtf8(QByteArray("S\xe3o")));
+    EXPECT_FALSE(Codec::isValidUtf8(QByteArray("\xc0\xaf"))); // overlong
+}

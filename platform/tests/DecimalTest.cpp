@@ -1,0 +1,76 @@
+#include "platform/base/Exception.h"
+#include "platform/decimal/Decimal.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Decimal D(const char* s)
+{
+    auto d = Decimal::parse(QString::fromLatin1(s));
+    EXPECT_TRUE(d.has_value()) << s;
+    return d.value_or(Decimal());
+}
+
+} // namespace
+
+TEST(Decimal, ParsesAndPrintsTheExtremesOfNumeric18_4)
+{
+    EXPECT_EQ(D("922337203685477.5807").toString(), "922337203685477.5807");
+    EXPECT_EQ(D("922337203685477.5807").mantissa(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(D("-922337203685477.5808").toString(), "-922337203685477.5808");
+    EXPECT_EQ(D("-0.0001").toString(), "-0.0001");
+}
+
+TEST(Decimal, RejectsWhatIsNotANumber)
+{
+    for (const char* s : {"", " ", "-", "1.2.3", "12a", "9223372036854775808", "1e5"})
+        EXPECT_FALSE(Decimal::parse(QString::fromLatin1(s)).has_value()) << s;
+    EXPECT_TRUE(Decimal::parse(QStringLiteral("12,5"), QLatin1Char(',')).has_value());
+}
+
+TEST(Decimal, RoundsEachWayAsAsked)
+{
+    struct Case {
+        const char* in;
+        int scale;
+        RoundingMode mode;
+        const char* out;
+    } cases[] = {
+        {"2.345", 2, RoundingMode::HalfAwayFromZero, "2.35"},
+        {"-2.345", 2, RoundingMode::HalfAwayFromZero, "-2.35"},
+        {"2.345", 2, RoundingMode::HalfEven, "2.34"},
+        {"2.355", 2, RoundingMode::HalfEven, "2.36"},
+        {"-2.345", 2, RoundingMode::HalfEven, "-2.34"},
+        {"2.3449", 2, RoundingMode::HalfAwayFromZero, "2.34"},
+        {"2.349", 2, RoundingMode::TowardZero, "2.34"},
+        {"-0.004", 2, RoundingMode::HalfAwayFromZero, "0.00"},
+        {"7", 3, RoundingMode::HalfAwayFromZero, "7.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(D(c.in).rescaled(c.scale, c.mode).toString(), c.out) << c.in;
+}
+
+TEST(Decimal, ArithmeticIsExactAndOverflowIsReported)
+{
+    EXPECT_EQ((D("0.1") + D("0.2")).toString(), "0.3");
+    EXPECT_EQ((D("10.25") - D("0.255")).toString(), "9.995");
+    EXPECT_EQ((D("1.5") * D("2.25")).toString(), "3.375");
+    EXPECT_EQ(Decimal::divide(D("10"), D("3"), 4).toString(), "3.3333");
+    EXPECT_EQ(Decimal::divide(D("-2"), D("3"), 2).toString(), "-0.67");
+    EXPECT_TRUE(D("1.50") == D("1.5"));
+    EXPECT_TRUE(D("-0.0001") < D("0"));
+    EXPECT_THROW(D("922337203685477.5807") + D("0.0001"), EOverflow);
+    EXPECT_THROW(Decimal::divide(D("1"), D("0"), 2), EOverflow);
+    // Large products give up decimals before they give up digits.
+    EXPECT_EQ((D("123456789.123456") * D("1000.123456")).toString(), "123472030604.8140254");
+}
+
+TEST(Decimal, ConvertsDoublesByTheirShortestText)
+{
+    EXPECT_EQ(Decimal::fromDouble(0.125, 2).toString(), "0.13");
+    EXPECT_EQ(Decimal::fromDouble(1.005, 2).toString(), "1.01");
+    EXPECT_EQ(Decimal::fromDouble(-2.5, 0).toString(), "-3");
+    EXPECT_DOUBLE_EQ(D("1234.5678").toDouble(), 1234.5678);
+}

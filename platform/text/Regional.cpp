@@ -1,0 +1,290 @@
+#include "platform/text/Regional.h"
+
+#include "platform/base/Exception.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace Regional {
+
+namespace {
+
+[[noreturn]] void invalid(const char* fmt, const QString& s)
+{
+    throw EConvertError(QString::fromLatin1(fmt).arg(s));
+}
+
+int yearFromText(const QString& t, int referenceYear)
+{
+    bool ok = false;
+    int y = t.toInt(&ok);
+    if (!ok || y < 0)
+        return -1;
+    if (t.size() <= 2) {
+        int ref = referenceYear > 0 ? referenceYear : QDate::currentDate().year();
+        int threshold = ref - TwoDigitYearCenturyWindow;
+        int century = threshold - threshold % 100;
+        y += century;
+        if (y < threshold)
+            y += 100;
+    }
+    return y;
+}
+
+} // namespace
+
+QString IntToStr(qint64 v)
+{
+    return QString::number(v);
+}
+
+QString FloatToStr(double v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    if (std::isnan(v))
+        return QStringLiteral("NAN");
+    if (std::isinf(v))
+        return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    double a = std::fabs(v);
+    int exponent = int(std::floor(std::log10(a)));
+    QString out;
+    if (a < 1e-5 || exponent >= 15) {
+        QString s = QString::number(v, 'e', 14); // d.dddddddddddddde+XX
+        qsizetype e = s.indexOf(QLatin1Char('e'));
+        QString mant = s.left(e);
+        int exp = s.mid(e + 1).toInt();
+        if (mant.contains(QLatin1Char('.'))) {
+            while (mant.endsWith(QLatin1Char('0')))
+                mant.chop(1);
+            if (mant.endsWith(QLatin1Char('.')))
+                mant.chop(1);
+        }
+        out = mant + QLatin1Char('E') + QString::number(exp);
+    } else {
+        out = QString::number(v, 'f', std::max(0, 14 - exponent));
+        if (out.contains(QLatin1Char('.'))) {
+            while (out.endsWith(QLatin1Char('0')))
+                out.chop(1);
+            if (out.endsWith(QLatin1Char('.')))
+                out.chop(1);
+        }
+    }
+    out.replace(QLatin1Char('.'), DecimalSeparator);
+    return out;
+}
+
+QString DecimalToStr(const Decimal& v)
+{
+    return v.normalized().toString(DecimalSeparator);
+}
+
+QString DateToStr(const QDate& d)
+{
+    if (!d.isValid())
+        return QString();
+    return QStringLiteral("%1/%2/%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(d.month(), 2, 10, QLatin1Char('0'))
+        .arg(d.year(), 4, 10, QLatin1Char('0'));
+}
+
+QString TimeToStr(const QTime& t)
+{
+    if (!t.isValid())
+        return QString();
+    return QStringLiteral("%1:%2:%3")
+        .arg(t.hour(), 2, 10, QLatin1Char('0'))
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'));
+}
+
+QString DateTimeToStr(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return QString();
+    QString s = DateToStr(dt.date());
+    QTime t = dt.time();
+    if (t.hour() || t.minute() || t.second() || t.msec())
+        s += QLatin1Char(' ') + TimeToStr(t);
+    return s;
+}
+
+std::optional<qint64> TryStrToInt64(const QString& s)
+{
+    QString t = s.trimmed();
+    bool ok = false;
+    qint64 v;
+    if (t.startsWith(QLatin1Char('$')))
+        v = t.mid(1).toLongLong(&ok, 16);
+    else
+        v = t.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+qint64 StrToInt64(const QString& s)
+{
+    auto v = TryStrToInt64(s);
+    if (!v)
+        invalid("'%1' is not a valid integer value", s);
+    return *v;
+}
+
+int StrToInt(const QString& s)
+{
+    qint64 v = StrToInt64(s);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        invalid("'%1' is not a valid integer value", s);
+    return int(v);
+}
+
+std::optional<double> TryStrToFloat(const QString& s)
+{
+    QString t = s.trimmed();
+    if (t.isEmpty() || t.contains(QLatin1Char('.')))
+        return std::nullopt;
+    t.replace(DecimalSeparator, QLatin1Char('.'));
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok || std::isnan(v) || std::isinf(v))
+        return std::nullopt;
+    return v;
+}
+
+double StrToFloat(const QString& s)
+{
+    auto v = TryStrToFloat(s);
+    if (!v)
+        invalid("'%1' is not a valid floating point value", s);
+    return *v;
+}
+
+std::optional<Decimal> TryStrToDecimal(const QString& s)
+{
+    QString t = s.trimmed();
+    if (t.contains(QLatin1Char('.')))
+        return std::nullopt;
+    if (t.contains(QLatin1Char('e')) || t.contains(QLatin1Char('E'))) {
+        // Exponent forms come from floating point texts.
+        auto f = TryStrToFloat(t);
+        if (!f)
+            return std::nullopt;
+        try {
+            return Decimal::fromDouble(*f, Decimal::MaxScale).normalized();
+        } catch (const Exception&) {
+            return std::nullopt;
+        }
+    }
+    return Decimal::parse(t, DecimalSeparator);
+}
+
+Decimal StrToDecimal(const QString& s)
+{
+    auto v = TryStrToDecimal(s);
+    if (!v)
+        invalid("'%1' is not a valid floating point value", s);
+    return *v;
+}
+
+std::optional<QDate> TryStrToDate(const QString& s, int referenceYear)
+{
+    QStringList parts = s.trimmed().split(DateSeparator);
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    bool ok1 = false, ok2 = false;
+    int day = parts[0].trimmed().toInt(&ok1);
+    int month = parts[1].trimmed().toInt(&ok2);
+    if (!ok1 || !ok2)
+        return std::nullopt;
+    int year;
+    if (parts.size() == 3) {
+        year = yearFromText(parts[2].trimmed(), referenceYear);
+        if (year < 0)
+            return std::nullopt;
+    } else {
+        year = referenceYear > 0 ? referenceYear : QDate::currentDate().year();
+    }
+    QDate d(year, month, day);
+    if (!d.isValid() || year < 1)
+        return std::nullopt;
+    return d;
+}
+
+QDate StrToDate(const QString& s, int referenceYear)
+{
+    auto d = TryStrToDate(s, referenceYear);
+    if (!d)
+        invalid("'%1' is not a valid date", s);
+    return *d;
+}
+
+std::optional<QTime> TryStrToTime(const QString& s)
+{
+    QString t = s.trimmed();
+    int msec = 0;
+    qsizetype dot = t.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        bool ok = false;
+        QString frac = t.mid(dot + 1);
+        msec = frac.left(3).leftJustified(3, QLatin1Char('0')).toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+        t = t.left(dot);
+    }
+    QStringList parts = t.split(TimeSeparator);
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    int v[3] = {0, 0, 0};
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    QTime tm(v[0], v[1], v[2], msec);
+    if (!tm.isValid())
+        return std::nullopt;
+    return tm;
+}
+
+QTime StrToTime(const QString& s)
+{
+    auto t = TryStrToTime(s);
+    if (!t)
+        invalid("'%1' is not a valid time", s);
+    return *t;
+}
+
+std::optional<QDateTime> TryStrToDateTime(const QString& s, int referenceYear)
+{
+    QString t = s.trimmed();
+    qsizetype sp = t.indexOf(QLatin1Char(' '));
+    if (sp < 0) {
+        auto d = TryStrToDate(t, referenceYear);
+        if (!d)
+            return std::nullopt;
+        return makeDateTime(*d);
+    }
+    auto d = TryStrToDate(t.left(sp), referenceYear);
+    auto tm = TryStrToTime(t.mid(sp + 1));
+    if (!d || !tm)
+        return std::nullopt;
+    return makeDateTime(*d, *tm);
+}
+
+QDateTime StrToDateTime(const QString& s, int referenceYear)
+{
+    auto dt = TryStrToDateTime(s, referenceYear);
+    if (!dt)
+        invalid("'%1' is not a valid date and time", s);
+    return *dt;
+}
+
+QDateTime makeDateTime(const QDate& d, const QTime& t)
+{
+    return QDateTime(d, t, Qt::UTC);
+}
+
+} // namespace Regional

@@ -1,0 +1,52 @@
+#pragma once
+// The suite's fixed regional settings (decimal comma, "." for thousands,
+// dd/mm/yyyy, hh:nn:ss) and the basic conversions that follow them. The
+// machine's locale is never consulted.
+#include "platform/decimal/Decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+namespace Regional {
+
+inline constexpr QChar DecimalSeparator = QLatin1Char(',');
+inline constexpr QChar ThousandSeparator = QLatin1Char('.');
+inline constexpr QChar DateSeparator = QLatin1Char('/');
+inline constexpr QChar TimeSeparator = QLatin1Char(':');
+// Two-digit years fall within 50 years either side of the reference year.
+inline constexpr int TwoDigitYearCenturyWindow = 50;
+
+QString IntToStr(qint64 v);
+// 15 significant digits, decimal comma, exponent form "1,5E-7" for tiny or huge values.
+QString FloatToStr(double v);
+// Without trailing zero decimals: 12.50 -> "12,5", 7.0000 -> "7".
+QString DecimalToStr(const Decimal& v);
+QString DateToStr(const QDate& d);          // dd/mm/yyyy
+QString TimeToStr(const QTime& t);          // hh:nn:ss
+QString DateTimeToStr(const QDateTime& dt); // date, and the time unless it is 00:00:00
+
+// Readers. The Str* forms raise EConvertError with the platform's wording:
+// "'x' is not a valid integer value", "'x' is not a valid floating point value",
+// "'x' is not a valid date", "'x' is not a valid time", "'x' is not a valid date and time".
+std::optional<qint64> TryStrToInt64(const QString& s);
+qint64 StrToInt64(const QString& s);
+int StrToInt(const QString& s);
+std::optional<double> TryStrToFloat(const QString& s);
+double StrToFloat(const QString& s);
+std::optional<Decimal> TryStrToDecimal(const QString& s);
+Decimal StrToDecimal(const QString& s);
+// d/m/y, d/m (reference year) and two-digit years; referenceYear 0 = this year.
+std::optional<QDate> TryStrToDate(const QString& s, int referenceYear = 0);
+QDate StrToDate(const QString& s, int referenceYear = 0);
+std::optional<QTime> TryStrToTime(const QString& s);
+QTime StrToTime(const QString& s);
+std::optional<QDateTime> TryStrToDateTime(const QString& s, int referenceYear = 0);
+QDateTime StrToDateTime(const QString& s, int referenceYear = 0);
+
+// A date-time without time zone (Qt::UTC spec, never converted).
+QDateTime makeDateTime(const QDate& d, const QTime& t = QTime(0, 0));
+
+} // namespace Regional
