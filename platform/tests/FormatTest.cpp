@@ -14,6 +14,14 @@ struct FloatCase {
     const char* text;
 };
 
+template <size_t N>
+void expectFloat(const FloatCase (&cases)[N])
+{
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mask), c.value), QString::fromUtf8(c.text))
+            << c.mask << " " << c.value;
+}
+
 Decimal dec(const char* text)
 {
     return *Decimal::parse(QString::fromLatin1(text));
@@ -66,9 +74,7 @@ TEST(FormatFloat, MasksOfTheSystem)
         {"00-00", 12, "00-12"},
         {"#", 0, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mask), c.value), QString::fromUtf8(c.text))
-            << c.mask << " " << c.value;
+    expectFloat(cases);
 }
 
 TEST(FormatFloat, DoublesRoundOnTheir18DigitExpansion)
@@ -102,9 +108,7 @@ TEST(FormatFloat, Sections)
         {"0.0;-0.000", -1.23456, "-1,235"},
         {"0.0;-0.000", -0.0004, "0,0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mask), c.value), QString::fromUtf8(c.text))
-            << c.mask << " " << c.value;
+    expectFloat(cases);
 }
 
 TEST(FormatFloat, LiteralsAndExponent)
@@ -124,9 +128,7 @@ TEST(FormatFloat, LiteralsAndExponent)
         {"0.0e+00", 1234, "1,2e+03"},
         {"0.00E+0000", 1, "1,00E+0000"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatFloat(QString::fromLatin1(c.mask), c.value), QString::fromUtf8(c.text))
-            << c.mask << " " << c.value;
+    expectFloat(cases);
 }
 
 TEST(FormatFloat, GeneralFormAndOtherSeparators)

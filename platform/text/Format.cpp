@@ -537,35 +537,32 @@ void appendDateTime(QString& out, QStringView f, const QDate& d, const QTime& t,
 
 } // namespace
 
-QString FormatDateTime(QStringView mask, const QDateTime& dt)
+namespace {
+
+QString formatDateTime(QStringView mask, const QDate& d, const QTime& t)
 {
-    if (!dt.isValid())
-        return QString();
     QString out;
     out.reserve(mask.size() + 16);
-    appendDateTime(out, mask, dt.date(), dt.time(), 0);
+    appendDateTime(out, mask, d, t, 0);
     return out;
+}
+
+} // namespace
+
+QString FormatDateTime(QStringView mask, const QDateTime& dt)
+{
+    return dt.isValid() ? formatDateTime(mask, dt.date(), dt.time()) : QString();
 }
 
 QString FormatDateTime(QStringView mask, const QDate& d)
 {
-    if (!d.isValid())
-        return QString();
-    QString out;
-    out.reserve(mask.size() + 16);
-    appendDateTime(out, mask, d, QTime(0, 0), 0);
-    return out;
+    return d.isValid() ? formatDateTime(mask, d, QTime(0, 0)) : QString();
 }
 
 QString FormatDateTime(QStringView mask, const QTime& t)
 {
-    if (!t.isValid())
-        return QString();
-    QString out;
-    out.reserve(mask.size() + 16);
-    // The platform's date-time zero.
-    appendDateTime(out, mask, QDate(1899, 12, 30), t, 0);
-    return out;
+    // A time alone stands on the platform's date-time zero.
+    return t.isValid() ? formatDateTime(mask, QDate(1899, 12, 30), t) : QString();
 }
 
 QString LongMonthName(int month)
