@@ -149,6 +149,14 @@ void ScriptedDialogService::fail(std::unique_lock<std::mutex>& lock, const QStri
     throw EUnscriptedDialog(message.toStdString());
 }
 
+int ScriptedDialogService::answerItself(Call& call, int answer)
+{
+    call.answer = answer;
+    std::lock_guard lock(m_mutex);
+    m_calls.push_back(call);
+    return answer;
+}
+
 ScriptedDialogService::Scripted ScriptedDialogService::take(Call& call)
 {
     std::unique_lock lock(m_mutex);
@@ -184,12 +192,8 @@ int ScriptedDialogService::ShowMessageDlg(const MessageDlgRequest& request)
     call.buttons = request.buttons.isEmpty() ? TMsgDlgButtons{mbOK} : request.buttons;
     call.defaultButton = request.defaultButton;
     call.format = request.format;
-    if (call.buttons == TMsgDlgButtons{mbOK}) {
-        call.answer = mrOk;
-        std::lock_guard lock(m_mutex);
-        m_calls.push_back(call);
-        return mrOk;
-    }
+    if (call.buttons == TMsgDlgButtons{mbOK})
+        return answerItself(call, mrOk);
     return take(call).answer;
 }
 
@@ -202,12 +206,8 @@ int ScriptedDialogService::ShowMessageBox(const MessageBoxRequest& request)
     call.icon = request.icon;
     call.boxButtons = request.buttons;
     call.boxDefault = request.defaultButton;
-    if (request.buttons == MessageBoxButtons::OK) {
-        call.answer = IDOK;
-        std::lock_guard lock(m_mutex);
-        m_calls.push_back(call);
-        return IDOK;
-    }
+    if (request.buttons == MessageBoxButtons::OK)
+        return answerItself(call, IDOK);
     return take(call).answer;
 }
 

@@ -74,6 +74,7 @@ private:
         QString folder;
     };
     Scripted take(Call& call); // records the call; raises when no fitting answer is scripted
+    int answerItself(Call& call, int answer);
     [[noreturn]] void fail(std::unique_lock<std::mutex>& lock, const QString& message);
 
     mutable std::mutex m_mutex;
