@@ -13,5 +13,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // A dialog the test did not script fails the test that asked it.
     ScriptedDialogService::SetFailureReporter([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    // A test that installs no double of its own gets one without a script, so
+    // that a forgotten question fails at once instead of waiting for a click.
+    ScriptedDialogService unscripted;
+    DialogServiceScope dialogs(unscripted);
     return RUN_ALL_TESTS();
 }
