@@ -667,7 +667,7 @@ bool parseDate(QStringView s, QDate& out)
         return false;
     if (len == s.size())
         return true;
-    // a date-time in a date field: keep the date of a midnight only
+    // a date-time in a date field: its date
     QTime t;
     return (s[len] == u'T' || s[len] == u' ') && parseTimeText(s.mid(len + 1), t);
 }
