@@ -7,24 +7,53 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <utility>
 #include <vector>
+
+// RowState bits of the rows of an unmerged change log.
+namespace RowState {
+inline constexpr int Original = 1;      // the original values of a record changed later
+inline constexpr int Deleted = 2;
+inline constexpr int Inserted = 4;
+inline constexpr int Modified = 8;      // the new values of a changed record
+inline constexpr int DetailUpdates = 64;
+} // namespace RowState
+
+// A <PARAM> child of a FIELD, such as PROVFLAGS.
+struct DataPacketParam {
+    QString name;           // Name
+    QString value;          // Value
+    QString type;           // Type ("i4" for PROVFLAGS); not written when empty
+    bool roundtrip = false; // Roundtrip="True"
+};
 
 struct DataPacketField {
     QString name;                  // attrname
     TFieldType type = TFieldType::ftUnknown;
-    int size = 0;                  // WIDTH of texts; digits of fixed-point numbers
+    int size = 0;                  // WIDTH of texts in characters; digits of fixed-point numbers
     int decimals = 0;              // DECIMALS of fixed-point numbers
     bool required = false;         // required="true"
     bool readOnly = false;         // readonly="true"
-    // FIELD attributes not covered above, and PARAM children, kept for the round trip.
+    // FIELD attributes not covered above, kept for the round trip. A kept "fieldtype" or
+    // "SUBTYPE" is the packet's own spelling of a type that was read as the nearest
+    // TFieldType (ui2, r4, bin.hex Graphics ...; any type for ftUnknown) and is written back as is.
     std::vector<std::pair<QString, QString>> extraAttributes;
-    std::vector<std::pair<QString, QString>> params; // e.g. PROVFLAGS -> "7" (value only)
+    std::vector<DataPacketParam> params;
 };
 
 struct DataPacketRow {
-    std::vector<Variant> values; // one per field, null where the attribute is absent
-    int rowState = 0;            // RowState attribute of an unmerged change log, 0 when absent
+    // One per field, null where the attribute is absent. Fields of type ftUnknown
+    // hold the attribute text as it was read.
+    std::vector<Variant> values;
+    int rowState = 0; // RowState attribute of an unmerged change log, 0 when absent
+};
+
+// One entry of the CHANGE_LOG parameter, rows counted from 0.
+struct DataPacketChange {
+    qsizetype row = -1;      // the row that holds the change
+    qsizetype original = -1; // the row it replaces, -1 when none (an insert)
+    int state = 0;           // RowState bits of the change
 };
 
 struct DataPacket {
@@ -33,8 +62,18 @@ struct DataPacket {
     std::vector<DataPacketRow> rows;
 
     // The packet as the suite writes it (see DataPacket.cpp for the exact form).
+    // Raises EEncodingError for a text that the file cannot carry and
+    // EDatabaseError for a packet that cannot be written (bad field name, row size).
     QByteArray toXml() const;
     // Reads tolerantly: declared encoding, else UTF-8 when valid, else CP1252.
     // A document that is not a data packet raises EDatabaseError.
     static DataPacket fromXml(const QByteArray& xml);
+
+    // The value of a <PARAMS> attribute, empty when absent.
+    QString param(QStringView name) const;
+    // The CHANGE_LOG parameter read as entries; EDatabaseError when it is malformed.
+    std::vector<DataPacketChange> changeLog() const;
+    // The current records with the change log applied: deleted records gone, changed
+    // records in their last form, every RowState 0. Rows without RowState come back as they are.
+    std::vector<DataPacketRow> currentRows() const;
 };
