@@ -96,37 +96,46 @@ QStringList leadingWords(QStringView s, int count)
     return words;
 }
 
-} // namespace
+enum class Psql { None, Block, Body };
 
-namespace SqlText {
-
-bool hasPsqlBody(QStringView sql)
+Psql psqlKind(QStringView sql)
 {
     QStringList w = leadingWords(sql, 4);
-    if (w.size() >= 2 && w[0] == QLatin1String("EXECUTE") && w[1] == QLatin1String("BLOCK"))
-        return true;
+    if (w.value(0) == QLatin1String("EXECUTE") && w.value(1) == QLatin1String("BLOCK"))
+        return Psql::Block;
     int k = 0;
     if (w.value(0) == QLatin1String("CREATE") && w.value(1) == QLatin1String("OR") && w.value(2) == QLatin1String("ALTER"))
         k = 3;
     else if (w.value(0) == QLatin1String("CREATE") || w.value(0) == QLatin1String("ALTER") || w.value(0) == QLatin1String("RECREATE"))
         k = 1;
     else
-        return false;
+        return Psql::None;
     static const QStringList bodies = {QStringLiteral("PROCEDURE"), QStringLiteral("TRIGGER"), QStringLiteral("FUNCTION"),
                                        QStringLiteral("PACKAGE")};
-    return bodies.contains(w.value(k));
+    return bodies.contains(w.value(k)) ? Psql::Body : Psql::None;
+}
+
+} // namespace
+
+namespace SqlText {
+
+bool hasPsqlBody(QStringView sql)
+{
+    return psqlKind(sql) != Psql::None;
 }
 
 ParamMarkers findParams(QStringView sql)
 {
     ParamMarkers out;
-    if (hasPsqlBody(sql)) {
+    const Psql psql = psqlKind(sql);
+    if (psql == Psql::Body) {
         out.sql = sql.toString();
         return out;
     }
     out.sql.reserve(sql.size());
     const qsizetype n = sql.size();
     qsizetype i = 0;
+    int depth = 0; // parentheses, to find the AS that ends the header of EXECUTE BLOCK
     while (i < n) {
         Skip sk = skipAt(sql, i);
         if (sk.region != Region::None) {
@@ -134,7 +143,8 @@ ParamMarkers findParams(QStringView sql)
             i = sk.end;
             continue;
         }
-        if (sql[i] == QLatin1Char(':') && i + 1 < n && isNameStart(sql[i + 1])) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char(':') && i + 1 < n && isNameStart(sql[i + 1])) {
             qsizetype j = i + 1;
             while (j < n && isNameChar(sql[j]))
                 ++j;
@@ -143,7 +153,24 @@ ParamMarkers findParams(QStringView sql)
             i = j;
             continue;
         }
-        out.sql += sql[i];
+        if (isNameStart(c) && (i == 0 || !isNameChar(sql[i - 1]))) {
+            qsizetype j = i;
+            while (j < n && isNameChar(sql[j]))
+                ++j;
+            QStringView word = sql.mid(i, j - i);
+            if (psql == Psql::Block && depth == 0 && word.compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) {
+                out.sql += sql.mid(i); // the block's body: its colons are its own variables
+                break;
+            }
+            out.sql += word;
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        out.sql += c;
         ++i;
     }
     return out;

@@ -15,11 +15,12 @@ struct ParamMarkers {
 
 // Finds :NAME parameters outside literals, identifiers and comments. A name
 // starts with a letter or "_" and goes on with letters, digits, "_" and "$".
-// Statements with a PSQL body (procedures, triggers, functions, packages,
-// EXECUTE BLOCK) are left alone: their colons are variable references.
+// In statements that carry PSQL code the colons are variable references:
+// procedures, triggers, functions and packages are left alone, and an
+// EXECUTE BLOCK takes parameters only in its header (before AS).
 ParamMarkers findParams(QStringView sql);
 
-// True for a statement that creates or changes PSQL code.
+// True for a statement that carries PSQL code (EXECUTE BLOCK included).
 bool hasPsqlBody(QStringView sql);
 
 struct ScriptStatement {

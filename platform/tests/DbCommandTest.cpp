@@ -325,6 +325,11 @@ TEST_F(DbCommand, GeneratorsProceduresAndScalars)
     EXPECT_EQ(out.Columns()[0].Name, "R");
     EXPECT_EQ(out.Rows()[0][0].toInt64(), 42);
 
+    EXPECT_EQ(conn.ExecSQLScalar("execute block (n integer = :n) returns (r integer) as "
+                                 "begin r = :n + 1; suspend; end",
+                                 {41})
+                  .toInt64(),
+              42);
     EXPECT_TRUE(conn.ExecSQLScalar("select 1 from rdb$database where 1 = 0").isNull());
     TFDCommand ddl(conn);
     ddl.SetCommandText("create table nothing_back (a integer)");

@@ -224,3 +224,52 @@ TEST(DbConnectionCreate, FolderNamesWithAccentsWork)
 }
 
 } // namespace
+
+namespace {
+
+class DbConnectionLost : public DbConnection {
+protected:
+    // Another attachment throws this one out, as a server shutdown would.
+    void killConn()
+    {
+        qint64 id = conn.ExecSQLScalar("select current_connection from rdb$database").toInt64();
+        second()->ExecSQL("delete from mon$attachments where mon$attachment_id = :id", {id});
+    }
+};
+
+TEST_F(DbConnectionLost, TheNextCommandConnectsAgain)
+{
+    TFDCommand cmd(conn);
+    cmd.SetCommandText("select v from t");
+    cmd.Prepare();
+    killConn();
+    try {
+        conn.ExecSQL("update t set v = 1");
+        FAIL() << "still connected";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.what();
+    }
+    EXPECT_FALSE(conn.Connected());
+    EXPECT_FALSE(cmd.Prepared());
+    EXPECT_EQ(conn.ExecSQL("update t set v = 2"), 1);
+    TFDRowCollector out;
+    cmd.Open(out);
+    EXPECT_EQ(out.Rows()[0][0].toInt64(), 2);
+}
+
+TEST_F(DbConnectionLost, ALostTransactionIsNeverReportedAsCommitted)
+{
+    conn.StartTransaction();
+    conn.ExecSQL("update t set v = 99");
+    killConn();
+    EXPECT_THROW(conn.ExecSQL("update t set v = 100"), EFDDBEngineException);
+    EXPECT_TRUE(conn.InTransaction());
+    // Nothing runs outside the lost transaction until the caller lets it go.
+    EXPECT_THROW(conn.ExecSQL("update t set v = 101"), EFDException);
+    EXPECT_THROW(conn.Commit(), EFDException);
+    conn.Rollback();
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 10);
+}
+
+} // namespace

@@ -44,6 +44,12 @@ TEST(DbSqlText, PsqlBodiesKeepTheirColons)
         EXPECT_TRUE(SqlText::hasPsqlBody(QString::fromUtf8(sql)));
         EXPECT_TRUE(SqlText::findParams(QString::fromUtf8(sql)).names.empty());
     }
+    // A block takes parameters in its header only.
+    auto block = SqlText::findParams(u"execute block (x varchar(10) = :X, y int = :y) returns (z int) as "
+                                     u"begin z = :y; suspend; end");
+    EXPECT_EQ(block.sql, "execute block (x varchar(10) = ?, y int = ?) returns (z int) as begin z = :y; suspend; end");
+    EXPECT_EQ(block.names, std::vector<QString>({"X", "y"}));
+
     EXPECT_FALSE(SqlText::hasPsqlBody(u"create table t (a integer)"));
     EXPECT_FALSE(SqlText::hasPsqlBody(u"alter table t add b integer"));
     EXPECT_FALSE(SqlText::hasPsqlBody(u"execute procedure p(:a)"));
