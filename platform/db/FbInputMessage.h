@@ -30,8 +30,9 @@ public:
     // Lays out the message for the values taken, writing blobs in `tx`.
     void build(FbStatus& st, Firebird::IAttachment* att, Firebird::ITransaction* tx);
 
-    Firebird::IMessageMetadata* metadata() const { return m_metadata; }
-    unsigned char* buffer() { return m_buffer.data(); }
+    // The message to pass with the statement; null for a statement without inputs.
+    Firebird::IMessageMetadata* metadata() const { return m_slots.empty() ? nullptr : m_metadata; }
+    unsigned char* buffer() { return m_slots.empty() ? nullptr : m_buffer.data(); }
 
 private:
     struct Field {

@@ -75,6 +75,10 @@ FbRowDecoder::FbRowDecoder(FbStatus& st, IMessageMetadata* meta) : m_meta(meta)
             d.Scale = scale;
             d.Size = scale;
         };
+        auto plain = [&](Kind k, TFieldType t) {
+            c.kind = k;
+            d.DataType = t;
+        };
         switch (type) {
         case SQL_TEXT:
             c.kind = charSet == csOctets ? Kind::OctetsFixed : Kind::Char;
@@ -90,34 +94,18 @@ FbRowDecoder::FbRowDecoder(FbStatus& st, IMessageMetadata* meta) : m_meta(meta)
         case SQL_SHORT: number(Kind::Short, TFieldType::ftSmallint, 4); break;
         case SQL_LONG: number(Kind::Long, TFieldType::ftInteger, 9); break;
         case SQL_INT64: number(Kind::Int64, TFieldType::ftLargeint, 18); break;
-        case SQL_FLOAT:
-            c.kind = Kind::Float;
-            d.DataType = TFieldType::ftFloat;
-            break;
+        case SQL_FLOAT: plain(Kind::Float, TFieldType::ftFloat); break;
         case SQL_DOUBLE:
-        case SQL_D_FLOAT:
-            c.kind = Kind::Double;
-            d.DataType = TFieldType::ftFloat;
-            break;
-        case SQL_TYPE_DATE:
-            c.kind = Kind::Date;
-            d.DataType = TFieldType::ftDate;
-            break;
-        case SQL_TYPE_TIME:
-            c.kind = Kind::Time;
-            d.DataType = TFieldType::ftTime;
-            break;
-        case SQL_TIMESTAMP:
-            c.kind = Kind::TimeStamp;
-            d.DataType = TFieldType::ftTimeStamp;
-            break;
-        case SQL_BOOLEAN:
-            c.kind = Kind::Boolean;
-            d.DataType = TFieldType::ftBoolean;
-            break;
+        case SQL_D_FLOAT: plain(Kind::Double, TFieldType::ftFloat); break;
+        case SQL_TYPE_DATE: plain(Kind::Date, TFieldType::ftDate); break;
+        case SQL_TYPE_TIME: plain(Kind::Time, TFieldType::ftTime); break;
+        case SQL_TIMESTAMP: plain(Kind::TimeStamp, TFieldType::ftTimeStamp); break;
+        case SQL_BOOLEAN: plain(Kind::Boolean, TFieldType::ftBoolean); break;
         case SQL_BLOB:
-            c.kind = subType == 1 ? Kind::TextBlob : Kind::BinaryBlob;
-            d.DataType = subType == 1 ? TFieldType::ftMemo : TFieldType::ftBlob;
+            if (subType == 1)
+                plain(Kind::TextBlob, TFieldType::ftMemo);
+            else
+                plain(Kind::BinaryBlob, TFieldType::ftBlob);
             break;
         default: // SQL_NULL, arrays: no value we can show
             break;

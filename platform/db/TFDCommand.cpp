@@ -101,16 +101,25 @@ bool TFDCommand::isQuery() const
 
 void TFDCommand::Prepare()
 {
-    if (m_stmt)
-        return;
+    if (!m_stmt)
+        inTransaction(false, [](TFDConnection::AutoTransaction&) { return qint64(0); });
+}
+
+template <typename Body>
+qint64 TFDCommand::inTransaction(bool stampActivity, Body&& body)
+{
     TFDConnection& c = connection();
+    if (stampActivity)
+        c.UpdateActivity();
     ensureSqlBytes();
     try {
         TFDConnection::AutoTransaction tx(c);
         ensurePrepared(tx);
+        qint64 rows = body(tx);
         tx.commit();
+        return rows;
     } catch (const EFDDBEngineException& e) {
-        c.noteError(e);
+        c.noteError(e); // after the transaction above has been let go
         throw;
     }
 }
@@ -173,72 +182,51 @@ void TFDCommand::dropStatement(bool onServer)
     m_stmt = nullptr;
 }
 
-void TFDCommand::bindValues()
+void TFDCommand::bindInput(FbStatus& st, TFDConnection::AutoTransaction& tx)
 {
     std::vector<const TFDParam*> values;
     values.reserve(m_markers.size());
     for (const QString& name : m_markers)
         values.push_back(m_params.FindParam(name));
     m_input->setValues(values);
+    m_input->build(st, tx.attachment(), tx.get());
+}
+
+void TFDCommand::executeOnce(FbStatus& st, TFDConnection::AutoTransaction& tx)
+{
+    m_stmt->execute(&st, tx.get(), m_input->metadata(), m_input->buffer(), m_output ? m_output->metadata() : nullptr,
+                    m_output ? m_output->buffer() : nullptr);
+    st.check();
 }
 
 qint64 TFDCommand::Execute()
 {
-    TFDConnection& c = connection();
-    c.UpdateActivity();
-    ensureSqlBytes();
-    try {
-        TFDConnection::AutoTransaction tx(c);
-        ensurePrepared(tx);
-        qint64 rows = 0;
-        if (isQuery()) {
-            rows = fetch(tx, nullptr);
-        } else {
-            bindValues();
-            FbStatus st;
-            m_input->build(st, tx.attachment(), tx.get());
-            const bool in = m_input->count() > 0;
-            m_stmt->execute(&st, tx.get(), in ? m_input->metadata() : nullptr, in ? m_input->buffer() : nullptr,
-                            m_output ? m_output->metadata() : nullptr, m_output ? m_output->buffer() : nullptr);
-            st.check();
-            rows = qint64(m_stmt->getAffectedRecords(&st));
-            st.check();
-        }
-        tx.commit();
+    return inTransaction(true, [this](TFDConnection::AutoTransaction& tx) {
+        if (isQuery())
+            return fetch(tx, nullptr);
+        FbStatus st;
+        bindInput(st, tx);
+        executeOnce(st, tx);
+        qint64 rows = qint64(m_stmt->getAffectedRecords(&st));
+        st.check();
         return rows;
-    } catch (const EFDDBEngineException& e) {
-        c.noteError(e);
-        throw;
-    }
+    });
 }
 
 qint64 TFDCommand::Open(IFDRowSink& sink)
 {
-    TFDConnection& c = connection();
-    c.UpdateActivity();
-    ensureSqlBytes();
-    try {
-        TFDConnection::AutoTransaction tx(c);
-        ensurePrepared(tx);
+    return inTransaction(true, [this, &sink](TFDConnection::AutoTransaction& tx) {
         if (!m_output)
             throw EFDException(QStringLiteral("Cannot open a command that returns no result set; run it with Execute"));
-        qint64 rows = fetch(tx, &sink);
-        tx.commit();
-        return rows;
-    } catch (const EFDDBEngineException& e) {
-        c.noteError(e);
-        throw;
-    }
+        return fetch(tx, &sink);
+    });
 }
 
 qint64 TFDCommand::fetch(TFDConnection::AutoTransaction& tx, IFDRowSink* sink)
 {
-    bindValues();
     FbStatus st;
     IAttachment* att = tx.attachment();
-    m_input->build(st, att, tx.get());
-    IMessageMetadata* inMeta = m_input->count() ? m_input->metadata() : nullptr;
-    unsigned char* inBuf = m_input->count() ? m_input->buffer() : nullptr;
+    bindInput(st, tx);
     const size_t width = m_output->columns().size();
     const bool trim = connection().Options().TrimFixedChar;
     if (sink)
@@ -247,15 +235,15 @@ qint64 TFDCommand::fetch(TFDConnection::AutoTransaction& tx, IFDRowSink* sink)
     qint64 count = 0;
     if (!isQuery()) {
         // Outputs of one execution (EXECUTE PROCEDURE, RETURNING): one row.
-        m_stmt->execute(&st, tx.get(), inMeta, inBuf, m_output->metadata(), m_output->buffer());
-        st.check();
+        executeOnce(st, tx);
         count = 1;
         if (sink) {
             m_output->decode(st, att, tx.get(), row, trim);
             sink->AddRow(std::move(row));
         }
     } else {
-        CursorGuard cursor{m_stmt->openCursor(&st, tx.get(), inMeta, inBuf, m_output->metadata(), 0)};
+        CursorGuard cursor{
+            m_stmt->openCursor(&st, tx.get(), m_input->metadata(), m_input->buffer(), m_output->metadata(), 0)};
         st.check();
         unsigned char* buffer = m_output->buffer();
         while (cursor.rs->fetchNext(&st, buffer) == IStatus::RESULT_OK) {

@@ -16,6 +16,7 @@ namespace Firebird {
 class IStatement;
 }
 class FbInputMessage;
+class FbStatus;
 class FbRowDecoder;
 
 class TFDCommand {
@@ -60,8 +61,12 @@ private:
 
     TFDConnection& connection() const;
     void ensureSqlBytes();
+    // Prepares when needed and runs `body` in the command's transaction.
+    template <typename Body>
+    qint64 inTransaction(bool stampActivity, Body&& body);
     void ensurePrepared(TFDConnection::AutoTransaction& tx);
-    void bindValues();
+    void bindInput(FbStatus& st, TFDConnection::AutoTransaction& tx);
+    void executeOnce(FbStatus& st, TFDConnection::AutoTransaction& tx);
     bool isQuery() const;
     qint64 fetch(TFDConnection::AutoTransaction& tx, IFDRowSink* sink);
     // Lets go of the statement; with `onServer` false only the client side.
