@@ -1,0 +1,251 @@
+#include "platform/db/FbInputMessage.h"
+
+#include "platform/base/Exception.h"
+#include "platform/dataset/FieldTypes.h"
+#include "platform/db/FbStatus.h"
+#include "platform/db/TFDParam.h"
+#include "platform/text/Codec.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace {
+
+constexpr unsigned csNone = 0;
+constexpr unsigned csOctets = 1;
+constexpr unsigned csWin1252 = 53;
+constexpr qsizetype maxVarchar = 32765;
+constexpr int julianDayOfDateZero = 2400001; // 1858-11-17, day 0 of the engine's dates
+
+Variant convertTo(const Variant& v, TFieldType t)
+{
+    if (t == TFieldType::ftUnknown || v.isNull())
+        return v;
+    switch (storageType(t)) {
+    case Variant::Type::String: return v.type() == Variant::Type::String ? v : Variant(v.toString());
+    case Variant::Type::Int: return Variant(v.toInt64());
+    case Variant::Type::Float: return Variant(v.toDouble());
+    case Variant::Type::Decimal: return v.type() == Variant::Type::Decimal ? v : Variant(v.toDecimal());
+    case Variant::Type::Bool: return Variant(v.toBool());
+    case Variant::Type::Date: return Variant(v.toDate());
+    case Variant::Type::Time: return Variant(v.toTime());
+    case Variant::Type::DateTime: return Variant(v.toDateTime());
+    case Variant::Type::Bytes: return Variant(v.toBytes());
+    case Variant::Type::Null: break;
+    }
+    return v;
+}
+
+QByteArray encodeText(const QString& text, const QString& paramName)
+{
+    qsizetype bad = 0;
+    auto bytes = Codec::tryToCp1252(text, &bad);
+    if (!bytes)
+        throw EEncodingError(Codec::unmappableMessage(text, bad, QStringLiteral("WIN1252"))
+                             + QStringLiteral(" (parâmetro %1)").arg(paramName));
+    return std::move(*bytes);
+}
+
+unsigned varcharCapacity(unsigned needed)
+{
+    // Room to spare, so that the next value rarely needs a new layout.
+    unsigned c = 32;
+    while (c < needed)
+        c *= 2;
+    return std::min<unsigned>(c, maxVarchar);
+}
+
+template <typename T>
+void put(unsigned char* at, T v)
+{
+    std::memcpy(at, &v, sizeof v);
+}
+
+ISC_DATE engineDate(const QDate& d)
+{
+    return ISC_DATE(d.toJulianDay() - julianDayOfDateZero);
+}
+
+ISC_TIME engineTime(const QTime& t)
+{
+    return ISC_TIME(t.msecsSinceStartOfDay()) * 10; // units of 1/10000 s
+}
+
+} // namespace
+
+FbInputMessage::FbInputMessage(IMessageMetadata* described) : m_described(described)
+{
+    m_described->addRef();
+    FbStatus st;
+    unsigned n = m_described->getCount(&st);
+    st.check();
+    m_slots.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        Field& f = m_slots[i].described;
+        f.type = m_described->getType(&st, i);
+        f.subType = m_described->getSubType(&st, i);
+        f.length = m_described->getLength(&st, i);
+        f.scale = m_described->getScale(&st, i);
+        f.charSet = m_described->getCharSet(&st, i);
+        st.check();
+    }
+}
+
+FbInputMessage::~FbInputMessage()
+{
+    if (m_metadata)
+        m_metadata->release();
+    m_described->release();
+}
+
+void FbInputMessage::setValues(const std::vector<const TFDParam*>& params)
+{
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        Slot& s = m_slots[i];
+        const TFDParam& p = *params[i];
+        s.name = p.Name();
+        s.value = convertTo(p.Value(), p.DataType());
+        s.bytes.clear();
+        const bool blob = s.described.type == SQL_BLOB;
+        switch (s.value.type()) {
+        case Variant::Type::Null: s.wanted = s.described; break;
+        case Variant::Type::String:
+            s.bytes = encodeText(s.value.stringValue(), s.name);
+            s.wanted = {SQL_VARYING, 0, unsigned(s.bytes.size()), 0, csWin1252};
+            break;
+        case Variant::Type::Bytes:
+            s.bytes = s.value.bytesValue();
+            s.wanted = {SQL_VARYING, 0, unsigned(s.bytes.size()), 0, csOctets};
+            break;
+        case Variant::Type::Int: s.wanted = {SQL_INT64, 0, 8, 0, csNone}; break;
+        case Variant::Type::Decimal: s.wanted = {SQL_INT64, 0, 8, -s.value.decimalValue().scale(), csNone}; break;
+        case Variant::Type::Float: s.wanted = {SQL_DOUBLE, 0, 8, 0, csNone}; break;
+        case Variant::Type::Bool: s.wanted = {SQL_BOOLEAN, 0, 1, 0, csNone}; break;
+        case Variant::Type::Date: s.wanted = {SQL_TYPE_DATE, 0, 4, 0, csNone}; break;
+        case Variant::Type::Time: s.wanted = {SQL_TYPE_TIME, 0, 4, 0, csNone}; break;
+        case Variant::Type::DateTime: s.wanted = {SQL_TIMESTAMP, 0, 8, 0, csNone}; break;
+        }
+        if (blob && !s.value.isNull()) {
+            // A blob target takes the value as blob contents: texts in WIN1252, binaries raw.
+            if (s.bytes.isNull() && s.value.type() != Variant::Type::Bytes && s.value.type() != Variant::Type::String)
+                s.bytes = encodeText(s.value.toString(), s.name);
+            s.wanted = s.described;
+        } else if (s.bytes.size() > maxVarchar) {
+            throw EFDException(QStringLiteral("Parameter '%1': a value of %2 bytes does not fit (at most %3 outside a blob)")
+                                   .arg(s.name)
+                                   .arg(s.bytes.size())
+                                   .arg(maxVarchar));
+        }
+    }
+}
+
+bool FbInputMessage::layoutFits() const
+{
+    if (!m_metadata)
+        return false;
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const Slot& s = m_slots[i];
+        if (s.value.isNull())
+            continue; // a null goes in whatever the field is
+        const Field& have = m_layout[i];
+        const Field& want = s.wanted;
+        if (have.type != want.type || have.subType != want.subType || have.scale != want.scale
+            || have.charSet != want.charSet)
+            return false;
+        if (want.type == SQL_VARYING ? have.length < want.length : have.length != want.length)
+            return false;
+    }
+    return true;
+}
+
+void FbInputMessage::rebuildLayout(FbStatus& st)
+{
+    IMetadataBuilder* b = m_described->getBuilder(&st);
+    st.check();
+    m_layout.resize(m_slots.size());
+    for (unsigned i = 0; i < m_slots.size(); ++i) {
+        const Slot& s = m_slots[i];
+        Field f = s.value.isNull() ? s.described : s.wanted;
+        if (f.type == SQL_VARYING && !s.value.isNull())
+            f.length = varcharCapacity(f.length);
+        b->setType(&st, i, f.type);
+        b->setSubType(&st, i, f.subType);
+        b->setLength(&st, i, f.length);
+        b->setCharSet(&st, i, f.charSet);
+        b->setScale(&st, i, f.scale);
+        m_layout[i] = f;
+    }
+    IMessageMetadata* m = st.failed() ? nullptr : b->getMetadata(&st);
+    b->release();
+    st.check();
+    if (m_metadata)
+        m_metadata->release();
+    m_metadata = m;
+    m_buffer.assign(m->getMessageLength(&st), 0);
+    for (unsigned i = 0; i < m_slots.size(); ++i) {
+        m_slots[i].offset = m->getOffset(&st, i);
+        m_slots[i].nullOffset = m->getNullOffset(&st, i);
+    }
+    st.check();
+}
+
+void FbInputMessage::build(FbStatus& st, IAttachment* att, ITransaction* tx)
+{
+    if (!layoutFits())
+        rebuildLayout(st);
+    unsigned char* buf = m_buffer.data();
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const Slot& s = m_slots[i];
+        const bool null = s.value.isNull();
+        put<short>(buf + s.nullOffset, null ? -1 : 0);
+        if (null)
+            continue;
+        unsigned char* at = buf + s.offset;
+        if (m_layout[i].type == SQL_BLOB) {
+            writeBlob(st, att, tx, s, at);
+            continue;
+        }
+        switch (s.value.type()) {
+        case Variant::Type::String:
+        case Variant::Type::Bytes:
+            put<quint16>(at, quint16(s.bytes.size()));
+            std::memcpy(at + 2, s.bytes.constData(), size_t(s.bytes.size()));
+            break;
+        case Variant::Type::Int: put<qint64>(at, s.value.intValue()); break;
+        case Variant::Type::Decimal: put<qint64>(at, s.value.decimalValue().mantissa()); break;
+        case Variant::Type::Float: put<double>(at, s.value.floatValue()); break;
+        case Variant::Type::Bool: put<FB_BOOLEAN>(at, s.value.boolValue() ? FB_TRUE : FB_FALSE); break;
+        case Variant::Type::Date: put<ISC_DATE>(at, engineDate(s.value.dateValue())); break;
+        case Variant::Type::Time: put<ISC_TIME>(at, engineTime(s.value.timeValue())); break;
+        case Variant::Type::DateTime: {
+            const QDateTime& dt = s.value.dateTimeValue();
+            put<ISC_TIMESTAMP>(at, ISC_TIMESTAMP{engineDate(dt.date()), engineTime(dt.time())});
+            break;
+        }
+        case Variant::Type::Null: break;
+        }
+    }
+}
+
+void FbInputMessage::writeBlob(FbStatus& st, IAttachment* att, ITransaction* tx, const Slot& s, unsigned char* at)
+{
+    ISC_QUAD id{};
+    IBlob* blob = att->createBlob(&st, tx, &id, 0, nullptr);
+    st.check();
+    constexpr qsizetype chunk = 32768;
+    for (qsizetype pos = 0; pos < s.bytes.size() && !st.failed(); pos += chunk)
+        blob->putSegment(&st, unsigned(std::min(chunk, s.bytes.size() - pos)), s.bytes.constData() + pos);
+    if (!st.failed())
+        blob->close(&st); // releases the blob when it succeeds
+    if (st.failed()) {
+        EFDDBEngineException e = st.exception();
+        FbStatus other;
+        blob->cancel(&other);
+        if (other.failed())
+            blob->release();
+        throw e;
+    }
+    put<ISC_QUAD>(at, id);
+}

@@ -1,0 +1,191 @@
+#include "platform/db/FbRowDecoder.h"
+
+#include "platform/db/FbStatus.h"
+#include "platform/text/Codec.h"
+
+#include <cstring>
+
+using namespace Firebird;
+
+namespace {
+
+constexpr unsigned csOctets = 1;
+constexpr int julianDayOfDateZero = 2400001; // 1858-11-17, day 0 of the engine's dates
+
+template <typename T>
+T get(const unsigned char* at)
+{
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+QString utf8(const char* s)
+{
+    return QString::fromUtf8(s).trimmed();
+}
+
+QDate dateOf(ISC_DATE d)
+{
+    return QDate::fromJulianDay(qint64(d) + julianDayOfDateZero);
+}
+
+QTime timeOf(ISC_TIME t)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(t / 10)); // units of 1/10000 s
+}
+
+template <typename T>
+Variant exact(const unsigned char* at, int scale)
+{
+    qint64 v = get<T>(at);
+    return scale ? Variant(Decimal(v, scale)) : Variant(v);
+}
+
+} // namespace
+
+FbRowDecoder::FbRowDecoder(FbStatus& st, IMessageMetadata* meta) : m_meta(meta)
+{
+    m_meta->addRef();
+    unsigned n = m_meta->getCount(&st);
+    st.check();
+    m_columns.resize(n);
+    m_decoders.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        const unsigned type = m_meta->getType(&st, i);
+        const int subType = m_meta->getSubType(&st, i);
+        const unsigned length = m_meta->getLength(&st, i);
+        const int scale = -m_meta->getScale(&st, i);
+        const unsigned charSet = m_meta->getCharSet(&st, i);
+        TFDColumnDesc& d = m_columns[i];
+        d.Name = utf8(m_meta->getAlias(&st, i));
+        d.OriginTable = utf8(m_meta->getRelation(&st, i));
+        d.OriginColumn = utf8(m_meta->getField(&st, i));
+        d.Nullable = m_meta->isNullable(&st, i);
+        Column& c = m_decoders[i];
+        c = {Kind::Null, 0, m_meta->getOffset(&st, i), m_meta->getNullOffset(&st, i), length};
+        st.check();
+        if (d.OriginTable.isEmpty())
+            d.OriginColumn.clear(); // expressions name themselves after their operator
+        auto number = [&](Kind k, TFieldType integer, int precision) {
+            c.kind = k;
+            c.scale = scale;
+            d.DataType = scale ? TFieldType::ftFMTBcd : integer;
+            d.Precision = precision;
+            d.Scale = scale;
+            d.Size = scale;
+        };
+        auto plain = [&](Kind k, TFieldType t) {
+            c.kind = k;
+            d.DataType = t;
+        };
+        switch (type) {
+        case SQL_TEXT:
+            c.kind = charSet == csOctets ? Kind::OctetsFixed : Kind::Char;
+            d.DataType = charSet == csOctets ? TFieldType::ftBlob : TFieldType::ftFixedChar;
+            d.Size = int(length); // the attachment is single-byte: bytes are characters
+            d.FixedChar = true;
+            break;
+        case SQL_VARYING:
+            c.kind = charSet == csOctets ? Kind::Octets : Kind::VarChar;
+            d.DataType = charSet == csOctets ? TFieldType::ftBlob : TFieldType::ftString;
+            d.Size = int(length);
+            break;
+        case SQL_SHORT: number(Kind::Short, TFieldType::ftSmallint, 4); break;
+        case SQL_LONG: number(Kind::Long, TFieldType::ftInteger, 9); break;
+        case SQL_INT64: number(Kind::Int64, TFieldType::ftLargeint, 18); break;
+        case SQL_FLOAT: plain(Kind::Float, TFieldType::ftFloat); break;
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: plain(Kind::Double, TFieldType::ftFloat); break;
+        case SQL_TYPE_DATE: plain(Kind::Date, TFieldType::ftDate); break;
+        case SQL_TYPE_TIME: plain(Kind::Time, TFieldType::ftTime); break;
+        case SQL_TIMESTAMP: plain(Kind::TimeStamp, TFieldType::ftTimeStamp); break;
+        case SQL_BOOLEAN: plain(Kind::Boolean, TFieldType::ftBoolean); break;
+        case SQL_BLOB:
+            if (subType == 1)
+                plain(Kind::TextBlob, TFieldType::ftMemo);
+            else
+                plain(Kind::BinaryBlob, TFieldType::ftBlob);
+            break;
+        default: // SQL_NULL, arrays: no value we can show
+            break;
+        }
+    }
+    m_buffer.assign(m_meta->getMessageLength(&st), 0);
+    st.check();
+}
+
+FbRowDecoder::~FbRowDecoder()
+{
+    m_meta->release();
+}
+
+void FbRowDecoder::decode(FbStatus& st, IAttachment* att, ITransaction* tx, std::vector<Variant>& row,
+                          bool trimFixedChar)
+{
+    const unsigned char* buf = m_buffer.data();
+    for (size_t i = 0; i < m_decoders.size(); ++i) {
+        const Column& c = m_decoders[i];
+        Variant& out = row[i];
+        if (get<short>(buf + c.nullOffset)) {
+            out = Variant();
+            continue;
+        }
+        const unsigned char* at = buf + c.offset;
+        const char* chars = reinterpret_cast<const char*>(at);
+        switch (c.kind) {
+        case Kind::Char: {
+            qsizetype n = c.length;
+            if (trimFixedChar)
+                while (n > 0 && chars[n - 1] == ' ')
+                    --n;
+            out = Codec::fromCp1252(chars, n);
+            break;
+        }
+        case Kind::VarChar: out = Codec::fromCp1252(chars + 2, get<quint16>(at)); break;
+        case Kind::Octets: out = QByteArray(chars + 2, get<quint16>(at)); break;
+        case Kind::OctetsFixed: out = QByteArray(chars, qsizetype(c.length)); break;
+        case Kind::Short: out = exact<qint16>(at, c.scale); break;
+        case Kind::Long: out = exact<qint32>(at, c.scale); break;
+        case Kind::Int64: out = exact<qint64>(at, c.scale); break;
+        case Kind::Float: out = double(get<float>(at)); break;
+        case Kind::Double: out = get<double>(at); break;
+        case Kind::Date: out = dateOf(get<ISC_DATE>(at)); break;
+        case Kind::Time: out = timeOf(get<ISC_TIME>(at)); break;
+        case Kind::TimeStamp: {
+            auto ts = get<ISC_TIMESTAMP>(at);
+            out = QDateTime(dateOf(ts.timestamp_date), timeOf(ts.timestamp_time), Qt::UTC);
+            break;
+        }
+        case Kind::Boolean: out = get<FB_BOOLEAN>(at) != FB_FALSE; break;
+        case Kind::TextBlob: out = Codec::fromCp1252(readBlob(st, att, tx, at)); break;
+        case Kind::BinaryBlob: out = readBlob(st, att, tx, at); break;
+        case Kind::Null: out = Variant(); break;
+        }
+    }
+}
+
+QByteArray FbRowDecoder::readBlob(FbStatus& st, IAttachment* att, ITransaction* tx, const unsigned char* id)
+{
+    ISC_QUAD quad = get<ISC_QUAD>(id);
+    IBlob* blob = att->openBlob(&st, tx, &quad, 0, nullptr);
+    st.check();
+    if (m_segment.empty())
+        m_segment.resize(65535);
+    QByteArray out;
+    while (true) {
+        unsigned got = 0;
+        int r = blob->getSegment(&st, unsigned(m_segment.size()), m_segment.data(), &got);
+        if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
+            break;
+        out.append(m_segment.data(), got);
+    }
+    if (!st.failed())
+        blob->close(&st); // releases the blob when it succeeds
+    if (st.failed()) {
+        EFDDBEngineException e = st.exception();
+        blob->release();
+        throw e;
+    }
+    return out;
+}

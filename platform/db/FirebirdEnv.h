@@ -1,0 +1,26 @@
+#pragma once
+// The client library's engine root. Two processes can only open one embedded
+// database file at once when the engine runs as SuperClassic, which the
+// system's configuration does not say. Unless the user set FIREBIRD, we keep a
+// private root per user (in the cache folder) that says so and borrows
+// everything else from the system's engine folder, and point FIREBIRD at it.
+#include <QString>
+
+class FirebirdEnv {
+public:
+    // Prepares the private root and sets FIREBIRD once per process, before the
+    // first call into the client library; later calls return at once.
+    // Thread-safe. A root that cannot be prepared raises EFDException.
+    static void Ensure();
+
+    // $XDG_CACHE_HOME (else ~/.cache) + "/gavro/firebird3".
+    static QString DefaultRoot();
+
+    // Builds or refreshes `root` from the engine folder `systemHome`:
+    // firebird.conf with "ServerMode = SuperClassic"; symlinks to plugins/,
+    // firebird.msg and plugins.conf; intl/ with copies of libfbintl.so and
+    // fbintl.conf (the engine does not load a symlinked charset module),
+    // copied again when the system's file changed (size or time).
+    // Safe when several processes prepare the same root at once.
+    static void PrepareRoot(const QString& root, const QString& systemHome);
+};

@@ -1,0 +1,316 @@
+#include "platform/db/TFDConnection.h"
+
+#include "platform/base/Exception.h"
+#include "platform/db/FbStatus.h"
+#include "platform/db/TFDCommand.h"
+#include "platform/db/TFDRowCollector.h"
+
+#include <optional>
+
+using namespace Firebird;
+
+namespace {
+
+// Read committed with record versions; no wait, so that a conflict raises at once.
+const unsigned char transactionParams[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                           isc_tpb_rec_version, isc_tpb_nowait};
+
+// Ends a transaction whatever happens; returns the error of a failed commit.
+std::optional<EFDDBEngineException> endTransaction(ITransaction* tx, bool commit)
+{
+    std::optional<EFDDBEngineException> failure;
+    FbStatus st;
+    if (commit) {
+        tx->commit(&st); // releases the transaction when it succeeds
+        if (!st.failed())
+            return failure;
+        failure = st.exception();
+    }
+    FbStatus st2;
+    tx->rollback(&st2);
+    if (st2.failed())
+        tx->release();
+    return failure;
+}
+
+void bindPositional(TFDCommand& cmd, const std::vector<Variant>& values)
+{
+    TFDParams& params = cmd.Params();
+    if (size_t(params.Count()) != values.size())
+        throw EFDException(QStringLiteral("The command has %1 parameters but %2 values were given")
+                               .arg(params.Count())
+                               .arg(values.size()));
+    for (int i = 0; i < params.Count(); ++i)
+        params[i].SetValue(values[size_t(i)]);
+}
+
+} // namespace
+
+TFDConnection::TFDConnection(Clock clock) : m_clock(std::move(clock))
+{
+    if (!m_clock)
+        m_clock = [] { return QDateTime::currentDateTime(); };
+    m_params.SetValue(QStringLiteral("DriverID"), QStringLiteral("FB"));
+    m_params.SetValue(QStringLiteral("CharacterSet"), QStringLiteral("WIN1252"));
+    m_params.SetValue(QStringLiteral("SQLDialect"), QStringLiteral("3"));
+    UpdateActivity();
+}
+
+TFDConnection::~TFDConnection()
+{
+    for (TFDCommand* c : m_commands) {
+        c->dropStatement(Connected());
+        c->m_conn = nullptr;
+    }
+    m_commands.clear();
+    try {
+        Close();
+    } catch (...) {
+        // Nothing sensible is left to do with an error while being destroyed.
+    }
+}
+
+void TFDConnection::Open()
+{
+    if (m_att)
+        return;
+    if (m_beforeConnect)
+        m_beforeConnect(*this);
+    attach(false, 0, QString());
+    UpdateActivity();
+    if (m_afterConnect)
+        m_afterConnect(*this);
+}
+
+void TFDConnection::CreateDatabase(const QString& path, const QString& charset, int pageSize)
+{
+    Close();
+    m_params.SetDatabase(path);
+    attach(true, pageSize, charset);
+    UpdateActivity();
+}
+
+void TFDConnection::attach(bool create, int pageSize, const QString& charset)
+{
+    const QString database = m_params.Database().trimmed();
+    if (database.isEmpty())
+        throw EFDException(QStringLiteral("The connection has no Database to open"));
+    const QString cs = m_params.Value(u"CharacterSet").trimmed();
+    if (!cs.isEmpty() && cs.compare(QLatin1String("WIN1252"), Qt::CaseInsensitive) != 0)
+        throw EFDException(QStringLiteral("CharacterSet '%1' is not supported: connections use WIN1252").arg(cs));
+    const QString dialect = m_params.Value(u"SQLDialect").trimmed();
+    if (!dialect.isEmpty() && dialect != QLatin1String("3"))
+        throw EFDException(QStringLiteral("SQLDialect '%1' is not supported: connections use dialect 3").arg(dialect));
+
+    FbStatus st;
+    IXpbBuilder* dpb = FbClient::util()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    st.check();
+    struct Disposer {
+        IXpbBuilder* b;
+        ~Disposer() { b->dispose(); }
+    } disposer{dpb};
+    auto addText = [&](unsigned char tag, const QString& value) {
+        if (!value.isEmpty())
+            dpb->insertString(&st, tag, value.toUtf8().constData());
+    };
+    dpb->insertTag(&st, isc_dpb_utf8_filename);
+    addText(isc_dpb_user_name, m_params.UserName());
+    addText(isc_dpb_password, m_params.Password());
+    addText(isc_dpb_sql_role_name, m_params.RoleName());
+    dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
+    dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+    if (create) {
+        dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+        addText(isc_dpb_set_db_charset, charset);
+        dpb->insertInt(&st, isc_dpb_set_db_sql_dialect, 3);
+    }
+    st.check();
+    const QByteArray file = database.toUtf8();
+    const unsigned length = dpb->getBufferLength(&st);
+    const unsigned char* buffer = dpb->getBuffer(&st);
+    st.check();
+    IProvider* provider = FbClient::provider();
+    IAttachment* att = create ? provider->createDatabase(&st, file.constData(), length, buffer)
+                              : provider->attachDatabase(&st, file.constData(), length, buffer);
+    st.check();
+    m_att = att;
+}
+
+void TFDConnection::Close()
+{
+    if (!m_att) {
+        m_txLost = false;
+        return;
+    }
+    for (TFDCommand* c : m_commands)
+        c->dropStatement(true);
+    std::optional<EFDDBEngineException> failure;
+    if (m_tx) {
+        failure = endTransaction(m_tx, m_options.CommitOnDisconnect);
+        m_tx = nullptr;
+    }
+    FbStatus st;
+    m_att->detach(&st); // releases the attachment when it succeeds
+    if (st.failed())
+        m_att->release();
+    m_att = nullptr;
+    m_txLost = false;
+    if (failure)
+        throw *failure;
+}
+
+IAttachment* TFDConnection::attachment()
+{
+    if (m_txLost)
+        throw EFDException(
+            QStringLiteral("The connection was lost with a transaction open; its work was undone. Roll it back to go on"));
+    if (!m_att) {
+        if (!m_options.AutoConnect)
+            throw EFDException(QStringLiteral("The connection is closed"));
+        Open();
+    }
+    return m_att;
+}
+
+ITransaction* TFDConnection::beginTransaction()
+{
+    FbStatus st;
+    ITransaction* tx = m_att->startTransaction(&st, sizeof transactionParams, transactionParams);
+    st.check();
+    return tx;
+}
+
+void TFDConnection::StartTransaction()
+{
+    attachment();
+    if (m_tx)
+        throw EFDException(QStringLiteral("A transaction is already active"));
+    try {
+        m_tx = beginTransaction();
+    } catch (const EFDDBEngineException& e) {
+        noteError(e);
+        throw;
+    }
+}
+
+void TFDConnection::Commit()
+{
+    if (m_txLost)
+        attachment(); // raises
+    if (!m_tx)
+        return;
+    FbStatus st;
+    m_tx->commit(&st);
+    if (st.failed()) {
+        // The transaction stays open: the caller decides whether to roll it back.
+        EFDDBEngineException e = st.exception();
+        noteError(e);
+        throw e;
+    }
+    m_tx = nullptr;
+}
+
+void TFDConnection::Rollback()
+{
+    m_txLost = false;
+    if (!m_tx)
+        return;
+    ITransaction* tx = m_tx;
+    m_tx = nullptr;
+    FbStatus st;
+    tx->rollback(&st);
+    if (st.failed()) {
+        tx->release();
+        EFDDBEngineException e = st.exception();
+        noteError(e);
+        if (!e.isConnectionLost()) // a lost connection has undone the work anyway
+            throw e;
+    }
+}
+
+void TFDConnection::noteError(const EFDDBEngineException& e)
+{
+    if (e.isConnectionLost())
+        connectionLost();
+}
+
+void TFDConnection::connectionLost()
+{
+    for (TFDCommand* c : m_commands)
+        c->dropStatement(false);
+    if (m_tx) {
+        m_tx->release();
+        m_tx = nullptr;
+        m_txLost = true;
+    }
+    if (m_att) {
+        m_att->release();
+        m_att = nullptr;
+    }
+}
+
+void TFDConnection::removeCommand(TFDCommand* c)
+{
+    std::erase(m_commands, c);
+}
+
+qint64 TFDConnection::ExecSQL(const QString& sql, const std::vector<Variant>& params)
+{
+    TFDCommand cmd(*this);
+    cmd.SetCommandText(sql);
+    bindPositional(cmd, params);
+    return cmd.Execute();
+}
+
+Variant TFDConnection::ExecSQLScalar(const QString& sql, const std::vector<Variant>& params)
+{
+    TFDCommand cmd(*this);
+    cmd.SetCommandText(sql);
+    bindPositional(cmd, params);
+    TFDRowCollector rows(1);
+    cmd.Open(rows);
+    if (rows.Rows().empty() || rows.Rows().front().empty())
+        return Variant();
+    return rows.Rows().front().front();
+}
+
+QDateTime TFDConnection::LastActivity() const
+{
+    std::lock_guard lock(m_activityMutex);
+    return m_lastActivity;
+}
+
+void TFDConnection::UpdateActivity()
+{
+    QDateTime now = m_clock();
+    std::lock_guard lock(m_activityMutex);
+    m_lastActivity = std::move(now);
+}
+
+TFDConnection::AutoTransaction::AutoTransaction(TFDConnection& c) : m_att(c.attachment()), m_tx(c.m_tx), m_own(false)
+{
+    if (!m_tx) {
+        m_tx = c.beginTransaction();
+        m_own = true;
+    }
+}
+
+TFDConnection::AutoTransaction::~AutoTransaction()
+{
+    if (m_own && m_tx) {
+        try {
+            endTransaction(m_tx, false);
+        } catch (...) {
+        }
+    }
+}
+
+void TFDConnection::AutoTransaction::commit()
+{
+    if (!m_own || !m_tx)
+        return;
+    FbStatus st;
+    m_tx->commit(&st);
+    st.check(); // on failure the destructor rolls back
+    m_tx = nullptr;
+}

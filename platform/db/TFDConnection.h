@@ -1,0 +1,129 @@
+#pragma once
+// A connection to a database of the suite, over the engine's client library.
+// A plain path opens the file with the embedded engine; "host:path" and
+// "host/port:path" go to a server. The attachment always talks WIN1252 and
+// SQL dialect 3.
+//
+// Transactions are read committed (record versions, no wait: a conflict
+// raises at once). A command run outside an explicit transaction runs in an
+// automatic one, committed after it or rolled back when it fails. The
+// connection keeps the platform's defaults: results are fetched whole, the
+// connection connects itself when a command needs it (also after it was
+// lost), and Close() commits an explicit transaction still open.
+//
+// Used from one thread; only LastActivity may be read from another.
+#include "platform/base/Variant.h"
+#include "platform/db/TFDConnectionParams.h"
+
+#include <QDateTime>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+} // namespace Firebird
+class TFDCommand;
+class EFDDBEngineException;
+
+class TFDConnection {
+public:
+    using Clock = std::function<QDateTime()>;
+    using Handler = std::function<void(TFDConnection&)>;
+
+    struct TOptions {
+        bool AutoConnect = true;        // a command on a closed connection connects it
+        bool CommitOnDisconnect = true; // Close() commits an open explicit transaction (else rolls it back)
+        bool TrimFixedChar = true;      // CHAR(n) values lose their trailing blanks
+    };
+
+    // `clock` gives the activity stamps (the current local time when empty).
+    explicit TFDConnection(Clock clock = {});
+    ~TFDConnection(); // closes; errors at that point are dropped
+    TFDConnection(const TFDConnection&) = delete;
+    TFDConnection& operator=(const TFDConnection&) = delete;
+
+    // DriverID "FB", CharacterSet "WIN1252" and SQLDialect "3" are preset.
+    TFDConnectionParams& Params() { return m_params; }
+    const TFDConnectionParams& Params() const { return m_params; }
+    TOptions& Options() { return m_options; }
+
+    // Run by Open(): before attaching (may still change Params) and after.
+    void SetBeforeConnect(Handler h) { m_beforeConnect = std::move(h); }
+    void SetAfterConnect(Handler h) { m_afterConnect = std::move(h); }
+
+    // Nothing when already open. Raises EFDDBEngineException when the engine
+    // refuses (kind ekCannotOpenDatabase, ekServerGone, ekUserPwdInvalid ...)
+    // and EFDException when no Database is set.
+    void Open();
+    void Close();
+    bool Connected() const { return m_att != nullptr; }
+    void SetConnected(bool on) { on ? Open() : Close(); }
+
+    // Creates the database file `path` (WIN1252, dialect 3) with the user of
+    // Params and leaves the connection open on it; Database becomes `path`.
+    void CreateDatabase(const QString& path, const QString& charset = QStringLiteral("WIN1252"), int pageSize = 8192);
+
+    // Explicit transaction. StartTransaction raises when one is active;
+    // Commit and Rollback do nothing when none is.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const { return m_tx != nullptr || m_txLost; }
+
+    // Runs a statement; `params` are the values of its :NAME parameters in the
+    // order of their first appearance. Returns the rows affected.
+    qint64 ExecSQL(const QString& sql, const std::vector<Variant>& params = {});
+    // The first column of the first row; null when there is no row.
+    Variant ExecSQLScalar(const QString& sql, const std::vector<Variant>& params = {});
+
+    QDateTime LastActivity() const;
+    // LastActivity := now. Done at creation, on connect, and before every
+    // query opens and every statement runs.
+    void UpdateActivity();
+
+private:
+    friend class TFDCommand;
+
+    // The transaction a command runs in: the explicit one, or an automatic one
+    // that commit() commits and that is rolled back when not committed.
+    class AutoTransaction {
+    public:
+        explicit AutoTransaction(TFDConnection& c);
+        ~AutoTransaction();
+        AutoTransaction(const AutoTransaction&) = delete;
+        AutoTransaction& operator=(const AutoTransaction&) = delete;
+        Firebird::ITransaction* get() const { return m_tx; }
+        Firebird::IAttachment* attachment() const { return m_att; }
+        void commit();
+
+    private:
+        Firebird::IAttachment* m_att;
+        Firebird::ITransaction* m_tx;
+        bool m_own;
+    };
+
+    // The attachment, connecting when allowed; raises otherwise.
+    Firebird::IAttachment* attachment();
+    Firebird::ITransaction* beginTransaction();
+    void attach(bool create, int pageSize, const QString& charset);
+    // After an engine error has left every inner scope: when it says the
+    // connection is gone, drops every handle (the next command reconnects).
+    void noteError(const EFDDBEngineException& e);
+    void connectionLost();
+    void addCommand(TFDCommand* c) { m_commands.push_back(c); }
+    void removeCommand(TFDCommand* c);
+
+    TFDConnectionParams m_params;
+    TOptions m_options;
+    Handler m_beforeConnect;
+    Handler m_afterConnect;
+    Firebird::IAttachment* m_att = nullptr;
+    Firebird::ITransaction* m_tx = nullptr; // the explicit transaction
+    bool m_txLost = false;                  // the connection went with an explicit transaction
+    std::vector<TFDCommand*> m_commands;
+    Clock m_clock;
+    mutable std::mutex m_activityMutex;
+    QDateTime m_lastActivity;
+};

@@ -1,0 +1,53 @@
+#include "platform/db/TFDConnectionParams.h"
+
+#include <QStringList>
+
+namespace {
+
+bool sameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString TFDConnectionParams::Value(QStringView name) const
+{
+    for (const auto& [n, v] : m_items)
+        if (sameName(n, name))
+            return v;
+    return QString();
+}
+
+void TFDConnectionParams::SetValue(const QString& name, const QString& value)
+{
+    for (auto& [n, v] : m_items)
+        if (sameName(n, name)) {
+            v = value;
+            return;
+        }
+    m_items.emplace_back(name, value);
+}
+
+bool TFDConnectionParams::Contains(QStringView name) const
+{
+    for (const auto& item : m_items)
+        if (sameName(item.first, name))
+            return true;
+    return false;
+}
+
+void TFDConnectionParams::Remove(QStringView name)
+{
+    std::erase_if(m_items, [&](const auto& item) { return sameName(item.first, name); });
+}
+
+QString TFDConnectionParams::MaskedText() const
+{
+    QStringList lines;
+    for (const auto& [n, v] : m_items) {
+        bool secret = sameName(n, u"User_Name") || sameName(n, u"Password");
+        lines << n + QLatin1Char('=') + (secret ? QStringLiteral("***********") : v);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,275 @@
+#include "DbTestSupport.h"
+
+#include "platform/db/EFDDBEngineException.h"
+
+#include <QDir>
+
+namespace {
+
+using Kind = EFDDBEngineException::Kind;
+
+EFDDBEngineException::Kind openFailure(const QString& database)
+{
+    TFDConnection c;
+    DbTestSupport::useTestUser(c);
+    c.Params().SetDatabase(database);
+    c.Params().SetPassword("s3cr3t-pw");
+    try {
+        c.Open();
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_FALSE(c.Connected());
+        EXPECT_FALSE(e.Message().contains("s3cr3t-pw"));
+        return e.kind();
+    }
+    ADD_FAILURE() << "opened " << database.toStdString();
+    return Kind::ekOther;
+}
+
+TEST(DbConnectionOpen, FailuresTellWhatWentWrong)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(openFailure(dir.filePath("missing/none.fdb")), Kind::ekCannotOpenDatabase);
+    QFile notADatabase(dir.filePath("junk.fdb"));
+    ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
+    notADatabase.write(QByteArray(8192, 'x'));
+    notADatabase.close();
+    EXPECT_EQ(openFailure(notADatabase.fileName()), Kind::ekCannotOpenDatabase);
+    // Nothing listens on port 1: refused at once.
+    EXPECT_EQ(openFailure("127.0.0.1/1:x.fdb"), Kind::ekServerGone);
+
+    TFDConnection noDatabase;
+    EXPECT_THROW(noDatabase.Open(), EFDException);
+    EXPECT_THROW(noDatabase.ExecSQL("select 1 from rdb$database"), EFDException);
+}
+
+TEST(DbConnectionParams, MaskedTextHidesUserAndPassword)
+{
+    TFDConnection c;
+    c.Params().SetDatabase("srv:/dados/ARQ2024/KWIM2024.FDB");
+    c.Params().SetUserName("APPUSER");
+    c.Params().SetPassword("s3cr3t");
+    c.Params().SetValue("ROLENAME", "RoleName");
+    EXPECT_EQ(c.Params().MaskedText(), "DriverID=FB\nCharacterSet=WIN1252\nSQLDialect=3\n"
+                                       "Database=srv:/dados/ARQ2024/KWIM2024.FDB\nUser_Name=***********\n"
+                                       "Password=***********\nROLENAME=RoleName");
+    EXPECT_EQ(c.Params().RoleName(), "RoleName"); // names compare without regard to case
+}
+
+TEST(DbConnectionParams, OnlyWin1252AndDialect3AreSpoken)
+{
+    QTemporaryDir dir;
+    TFDConnection c;
+    c.Params().SetValue("CharacterSet", "UTF8");
+    EXPECT_THROW(c.CreateDatabase(dir.filePath("x.fdb")), EFDException);
+    c.Params().SetValue("CharacterSet", "win1252");
+    c.Params().SetValue("SQLDialect", "1");
+    EXPECT_THROW(c.CreateDatabase(dir.filePath("x.fdb")), EFDException);
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.fdb")));
+}
+
+class DbConnection : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        conn.ExecSQL("create table t (id integer not null primary key, v integer)");
+        conn.ExecSQL("insert into t values (1, 10)");
+    }
+    std::unique_ptr<TFDConnection> second()
+    {
+        auto c = std::make_unique<TFDConnection>();
+        DbTestSupport::useTestUser(*c);
+        c->Params().SetDatabase(dbPath());
+        return c;
+    }
+    qint64 valueSeenByAnother()
+    {
+        return second()->ExecSQLScalar("select v from t where id = 1").toInt64();
+    }
+};
+
+TEST_F(DbConnection, StatementsOutsideATransactionCommitAtOnce)
+{
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(conn.ExecSQL("update t set v = 11"), 1);
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(valueSeenByAnother(), 11);
+}
+
+TEST_F(DbConnection, ExplicitTransactionsCommitOrUndo)
+{
+    conn.StartTransaction();
+    EXPECT_THROW(conn.StartTransaction(), EFDException);
+    conn.ExecSQL("update t set v = 20");
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 20); // own changes are seen
+    EXPECT_EQ(valueSeenByAnother(), 10);
+    conn.Rollback();
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 10);
+
+    conn.StartTransaction();
+    conn.ExecSQL("update t set v = 30");
+    conn.Commit();
+    EXPECT_EQ(valueSeenByAnother(), 30);
+
+    // An error inside leaves the transaction to the caller.
+    conn.StartTransaction();
+    conn.ExecSQL("update t set v = 40");
+    EXPECT_THROW(conn.ExecSQL("insert into t values (1, 0)"), EFDDBEngineException);
+    EXPECT_TRUE(conn.InTransaction());
+    conn.Commit();
+    EXPECT_EQ(valueSeenByAnother(), 40);
+
+    // Closing with a transaction open commits it.
+    conn.StartTransaction();
+    conn.ExecSQL("update t set v = 50");
+    conn.Close();
+    EXPECT_EQ(valueSeenByAnother(), 50);
+}
+
+TEST_F(DbConnection, TwoWritersOfOneRowConflictAtOnce)
+{
+    conn.StartTransaction();
+    conn.ExecSQL("update t set v = 2 where id = 1");
+    auto other = second();
+    try {
+        other->ExecSQL("update t set v = 3 where id = 1");
+        FAIL() << "no conflict";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_TRUE(e.isDeadlock()) << e.what();
+        EXPECT_EQ(e.kind(), Kind::ekRecordLocked);
+        EXPECT_TRUE(e.Message().toUpper().contains("DEADLOCK")) << e.what();
+    }
+    EXPECT_FALSE(other->InTransaction()); // its automatic transaction was rolled back
+    conn.Commit();
+    EXPECT_EQ(other->ExecSQL("update t set v = 3 where id = 1"), 1);
+}
+
+TEST_F(DbConnection, ConnectsByItselfAndRunsTheConnectSteps)
+{
+    conn.Close();
+    QStringList steps;
+    conn.Params().SetDatabase(QString());
+    conn.SetBeforeConnect([&](TFDConnection& c) {
+        steps << "before:" + QString::number(c.Connected());
+        c.Params().SetDatabase(dbPath()); // as the main connection finds its path
+    });
+    conn.SetAfterConnect([&](TFDConnection& c) {
+        steps << "after:" + QString::number(c.Connected());
+        c.ExecSQL("update t set v = v + 1");
+    });
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 11);
+    EXPECT_TRUE(conn.Connected());
+    EXPECT_EQ(steps, QStringList({"before:0", "after:1"}));
+
+    conn.Close();
+    conn.Options().AutoConnect = false;
+    EXPECT_THROW(conn.ExecSQL("update t set v = 0"), EFDException);
+}
+
+TEST_F(DbConnection, PreparedCommandsSurviveAReconnect)
+{
+    TFDCommand cmd(conn);
+    cmd.SetCommandText("select v from t where id = :id");
+    cmd.Params()[0].SetValue(1);
+    cmd.Prepare();
+    conn.Close();
+    EXPECT_FALSE(cmd.Prepared());
+    TFDRowCollector rowsOut;
+    cmd.Open(rowsOut);
+    EXPECT_EQ(rowsOut.Rows()[0][0].toInt64(), 10);
+}
+
+TEST(DbConnectionActivity, StampedAtCreationConnectAndEveryCommand)
+{
+    QTemporaryDir dir;
+    QDateTime now(QDate(2024, 1, 1), QTime(8, 0));
+    int ticks = 0;
+    TFDConnection c([&] { return now.addSecs(++ticks); });
+    EXPECT_EQ(c.LastActivity(), now.addSecs(1));
+    DbTestSupport::useTestUser(c);
+    c.CreateDatabase(dir.filePath("a.fdb"));
+    c.Close();
+    int before = ticks;
+    c.Open();
+    EXPECT_EQ(ticks, before + 1);
+    EXPECT_EQ(c.LastActivity(), now.addSecs(ticks));
+    c.ExecSQL("create table t (a integer)");
+    EXPECT_EQ(ticks, before + 2);
+    TFDCommand q(c);
+    q.SetCommandText("select a from t");
+    TFDRowCollector sink;
+    q.Open(sink);
+    EXPECT_EQ(ticks, before + 3);
+    c.UpdateActivity();
+    EXPECT_EQ(c.LastActivity(), now.addSecs(before + 4));
+}
+
+TEST(DbConnectionCreate, FolderNamesWithAccentsWork)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8("Ação")));
+    QString path = dir.filePath(QString::fromUtf8("Ação/São.fdb"));
+    {
+        TFDConnection c;
+        DbTestSupport::useTestUser(c);
+        c.CreateDatabase(path);
+        EXPECT_TRUE(c.Connected());
+    }
+    EXPECT_TRUE(QFile::exists(path));
+    TFDConnection again;
+    DbTestSupport::useTestUser(again);
+    again.Params().SetDatabase(path);
+    EXPECT_EQ(again.ExecSQLScalar("select 1 from rdb$database").toInt64(), 1);
+}
+
+} // namespace
+
+namespace {
+
+class DbConnectionLost : public DbConnection {
+protected:
+    // Another attachment throws this one out, as a server shutdown would.
+    void killConn()
+    {
+        qint64 id = conn.ExecSQLScalar("select current_connection from rdb$database").toInt64();
+        second()->ExecSQL("delete from mon$attachments where mon$attachment_id = :id", {id});
+    }
+};
+
+TEST_F(DbConnectionLost, TheNextCommandConnectsAgain)
+{
+    TFDCommand cmd(conn);
+    cmd.SetCommandText("select v from t");
+    cmd.Prepare();
+    killConn();
+    try {
+        conn.ExecSQL("update t set v = 1");
+        FAIL() << "still connected";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.what();
+    }
+    EXPECT_FALSE(conn.Connected());
+    EXPECT_FALSE(cmd.Prepared());
+    EXPECT_EQ(conn.ExecSQL("update t set v = 2"), 1);
+    TFDRowCollector out;
+    cmd.Open(out);
+    EXPECT_EQ(out.Rows()[0][0].toInt64(), 2);
+}
+
+TEST_F(DbConnectionLost, ALostTransactionIsNeverReportedAsCommitted)
+{
+    conn.StartTransaction();
+    conn.ExecSQL("update t set v = 99");
+    killConn();
+    EXPECT_THROW(conn.ExecSQL("update t set v = 100"), EFDDBEngineException);
+    EXPECT_TRUE(conn.InTransaction());
+    // Nothing runs outside the lost transaction until the caller lets it go.
+    EXPECT_THROW(conn.ExecSQL("update t set v = 101"), EFDException);
+    EXPECT_THROW(conn.Commit(), EFDException);
+    conn.Rollback();
+    EXPECT_FALSE(conn.InTransaction());
+    EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 10);
+}
+
+} // namespace

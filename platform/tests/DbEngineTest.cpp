@@ -1,0 +1,135 @@
+#include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
+#include "platform/db/FirebirdEnv.h"
+#include "platform/testkit/Printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ibase.h>
+
+namespace {
+
+using E = EFDDBEngineException;
+
+TEST(DbEngineException, KindComesFromTheFirstMeaningfulCode)
+{
+    struct Case {
+        std::vector<long> codes;
+        E::Kind kind;
+    };
+    const Case cases[] = {
+        {{isc_dsql_error, isc_sqlerr, isc_dsql_relation_err, isc_random, isc_dsql_line_col_error}, E::ekObjNotExists},
+        {{isc_unique_key_violation, isc_random}, E::ekUKViolated},
+        {{isc_no_dup, isc_random}, E::ekUKViolated},
+        {{isc_foreign_key, isc_foreign_key_target_doesnt_exist}, E::ekFKViolated},
+        {{isc_lock_conflict, isc_deadlock, isc_update_conflict, isc_concurrent_transaction}, E::ekRecordLocked},
+        {{isc_lock_timeout, isc_deadlock}, E::ekRecordLocked},
+        {{isc_network_error, isc_net_connect_err}, E::ekServerGone},
+        {{isc_net_read_err}, E::ekServerGone},
+        {{isc_att_shutdown}, E::ekServerGone},
+        {{isc_login}, E::ekUserPwdInvalid},
+        {{isc_io_error, isc_io_open_err}, E::ekCannotOpenDatabase},
+        {{isc_bad_db_format}, E::ekCannotOpenDatabase},
+        {{isc_not_valid}, E::ekCheckViolated},
+        {{isc_convert_error}, E::ekOther},
+        {{}, E::ekOther},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codes.empty() ? 0 : c.codes.front());
+        EXPECT_EQ(E::kindOf(c.codes), c.kind);
+    }
+}
+
+TEST(DbEngineException, PredicatesReadTheCodes)
+{
+    E table("t", {isc_dsql_error, isc_sqlerr, isc_dsql_relation_err}, -204, "42S02");
+    E column("c", {isc_dsql_error, isc_sqlerr, isc_dsql_field_err}, -206, "42S22");
+    E lost("l", {isc_net_write_err}, -902, "08006");
+    EXPECT_TRUE(table.isMissingTable());
+    EXPECT_FALSE(table.isMissingColumn());
+    EXPECT_TRUE(column.isMissingColumn());
+    EXPECT_FALSE(column.isMissingTable());
+    EXPECT_TRUE(lost.isConnectionLost());
+    EXPECT_TRUE(table.hasGdsCode(isc_sqlerr));
+    EXPECT_FALSE(table.hasGdsCode(isc_login));
+    EXPECT_EQ(column.sqlCode(), -206);
+    EXPECT_EQ(column.sqlState(), "42S22");
+}
+
+class FirebirdRoot : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        system = m_dir.filePath("system");
+        root = m_dir.filePath("cache/gavro/firebird3");
+        QDir().mkpath(system + "/plugins");
+        QDir().mkpath(system + "/intl");
+        write(system + "/firebird.msg", "messages");
+        write(system + "/plugins.conf", "plugins");
+        write(system + "/intl/libfbintl.so", "charsets v1");
+        write(system + "/intl/fbintl.conf", "charset list");
+    }
+    static void write(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    QString system;
+    QString root;
+};
+
+TEST_F(FirebirdRoot, SaysSuperClassicAndBorrowsTheRest)
+{
+    FirebirdEnv::PrepareRoot(root, system);
+    EXPECT_EQ(read(root + "/firebird.conf"), "ServerMode = SuperClassic\n");
+    for (const char* link : {"plugins", "firebird.msg", "plugins.conf"}) {
+        SCOPED_TRACE(link);
+        QFileInfo fi(root + "/" + link);
+        EXPECT_TRUE(fi.isSymLink());
+        EXPECT_EQ(fi.symLinkTarget(), system + "/" + link);
+    }
+    for (const char* copy : {"intl/libfbintl.so", "intl/fbintl.conf"}) {
+        SCOPED_TRACE(copy);
+        QFileInfo fi(root + "/" + copy);
+        EXPECT_FALSE(fi.isSymLink()); // the engine does not take a linked charset module
+        EXPECT_EQ(read(fi.filePath()), read(system + "/" + copy));
+    }
+    EXPECT_TRUE(QDir(root).entryList(QStringList("*.tmp*"), QDir::Hidden | QDir::Files).isEmpty());
+}
+
+TEST_F(FirebirdRoot, CopiesAgainWhenTheSystemFileChanges)
+{
+    FirebirdEnv::PrepareRoot(root, system);
+    write(system + "/intl/libfbintl.so", "charsets v2, longer");
+    FirebirdEnv::PrepareRoot(root, system);
+    EXPECT_EQ(read(root + "/intl/libfbintl.so"), "charsets v2, longer");
+
+    // Same size, other time: copied as well.
+    write(system + "/intl/libfbintl.so", "charsets v3, longer");
+    QFile f(system + "/intl/libfbintl.so");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC), QFileDevice::FileModificationTime));
+    f.close();
+    FirebirdEnv::PrepareRoot(root, system);
+    EXPECT_EQ(read(root + "/intl/libfbintl.so"), "charsets v3, longer");
+}
+
+TEST_F(FirebirdRoot, MissingSystemFilesAreReported)
+{
+    QFile::remove(system + "/intl/libfbintl.so");
+    EXPECT_THROW(FirebirdEnv::PrepareRoot(root, system), EFDException);
+}
+
+} // namespace
