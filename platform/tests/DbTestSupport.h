@@ -1,10 +1,11 @@
 #pragma once
-// Fresh embedded databases for the database layer's tests: one empty WIN1252
-// database is created per run and copied into a temporary folder per test.
+// Fresh embedded databases for the database layer's tests: the build's
+// template copied into a temporary folder per test.
 #include "platform/db/TFDCommand.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDRowCollector.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/TestDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,18 +20,9 @@ inline void useTestUser(TFDConnection& c)
     c.Params().SetUserName(QStringLiteral("SYSDBA"));
 }
 
-inline const QString& templatePath()
+inline QString templatePath()
 {
-    static QTemporaryDir dir;
-    static const QString path = [] {
-        QString p = dir.filePath(QStringLiteral("template.fdb"));
-        TFDConnection c;
-        useTestUser(c);
-        c.CreateDatabase(p);
-        c.Close();
-        return p;
-    }();
-    return path;
+    return TestDatabase::TemplatePath();
 }
 
 } // namespace DbTestSupport

@@ -1,0 +1,31 @@
+#pragma once
+// A fresh embedded database for one test: a copy of the template that the
+// build makes from schema/ (so the template is built once, copied per test).
+#include "platform/db/TFDConnection.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+class TestDatabase {
+public:
+    // Copies the template into a temporary folder (under `fileName`).
+    explicit TestDatabase(const QString& fileName = QStringLiteral("KWIM2026.FDB"));
+    ~TestDatabase();
+
+    const QString& Path() const { return m_path; }
+    QString Folder() const { return m_dir.path(); }
+    // A connection to the copy, opened on first use.
+    TFDConnection& Connection();
+    // Parameters for another connection to the same file.
+    void Configure(TFDConnection& c) const;
+
+    static QString TemplatePath();
+    // Embedded attachments take any user name and check no password.
+    static QString TestUser() { return QStringLiteral("SYSDBA"); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    std::unique_ptr<TFDConnection> m_conn;
+};
