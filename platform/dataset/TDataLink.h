@@ -12,7 +12,10 @@ public:
     virtual void dataSetChanged() {}
     // Fields added, moved, hidden or relabelled.
     virtual void fieldsChanged() {}
+    // Each insertion and removal comes as a pair around the change itself.
+    virtual void recordAboutToBeInserted(int row) {}
     virtual void recordInserted(int row) {}
+    virtual void recordAboutToBeRemoved(int row) {}
     virtual void recordRemoved(int row) {}
     virtual void recordChanged(int row) {}
     // The current record is now `row` (-1 on an empty or closed dataset).

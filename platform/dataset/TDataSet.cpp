@@ -488,17 +488,41 @@ int TDataSet::rowOf(const TRecord* r) const
     return i < v.size() && v[i] == r ? int(i) : -1;
 }
 
-bool TDataSet::accepts(TRecord* r)
+bool TDataSet::acceptsValues(const std::vector<Variant>& values)
 {
-    if (m_filterExpr && !m_filterExpr->matches(r->values))
+    if (m_filterExpr && !m_filterExpr->matches(values))
         return false;
     if (OnFilterRecord) {
         bool accept = true;
-        TempState guard(m_state, m_active, TDataSetState::dsFilter, &r->values);
+        TempState guard(m_state, m_active, TDataSetState::dsFilter, const_cast<std::vector<Variant>*>(&values));
         OnFilterRecord(*this, accept);
         return accept;
     }
     return true;
+}
+
+int TDataSet::predictedRow(const TRecord* r, const std::vector<Variant>& values, int row) const
+{
+    const auto& v = rows();
+    auto lessThanNew = [&](const TRecord* a) {
+        if (!m_keys.empty()) {
+            int c = compareKeys(a->values, values, m_keys.size());
+            if (c != 0)
+                return c < 0;
+        }
+        return a->order < r->order;
+    };
+    // Binary search over the rows without `r`.
+    size_t lo = 0, hi = v.size() - 1;
+    while (lo < hi) {
+        size_t mid = (lo + hi) / 2;
+        const TRecord* a = v[mid < size_t(row) ? mid : mid + 1];
+        if (lessThanNew(a))
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return int(lo);
 }
 
 void TDataSet::updateFilterActive()
@@ -762,9 +786,16 @@ void TDataSet::clearSettings()
 
 // ---------------------------------------------------------------- store notifications
 
-void TDataSet::recordLeaving(TRecord* r, bool returning)
+void TDataSet::recordLeaving(TRecord* r, const std::vector<Variant>* newValues)
 {
+    const bool returning = newValues != nullptr;
     int row = rowOf(r);
+    m_inPlaceRow = -1;
+    if (returning && row >= 0 && (!m_filterActive || acceptsValues(*newValues))
+        && predictedRow(r, *newValues, row) == row)
+        m_inPlaceRow = row;
+    if (row >= 0 && m_inPlaceRow < 0)
+        notify([row](TDataLink* l) { l->recordAboutToBeRemoved(row); });
     auto it = std::lower_bound(m_order.begin(), m_order.end(), r,
                                [this](const TRecord* a, const TRecord* b) { return less(a, b); });
     if (it != m_order.end() && *it == r)
@@ -778,6 +809,8 @@ void TDataSet::recordLeaving(TRecord* r, bool returning)
         m_leaving = r;
         m_leavingRow = row;
         m_leavingWasCurrent = wasCurrent;
+        if (row >= 0 && m_inPlaceRow < 0)
+            notify([row](TDataLink* l) { l->recordRemoved(row); });
         return;
     }
     if (r == m_editRecord)
@@ -788,6 +821,8 @@ void TDataSet::recordLeaving(TRecord* r, bool returning)
         settleAt(size_t(std::max(row, 0)));
     if (row >= 0)
         notify([row](TDataLink* l) { l->recordRemoved(row); });
+    if (wasCurrent)
+        notifyScroll();
 }
 
 void TDataSet::recordEntering(TRecord* r, bool changed)
@@ -796,21 +831,28 @@ void TDataSet::recordEntering(TRecord* r, bool changed)
         return;
     auto cmp = [this](const TRecord* a, const TRecord* b) { return less(a, b); };
     auto it = std::lower_bound(m_order.begin(), m_order.end(), r, cmp);
-    int newRow = int(it - m_order.begin());
-    m_order.insert(it, r);
+    int newRow = -1;
+    std::vector<TRecord*>::iterator jt;
     if (m_filterActive) {
-        newRow = -1;
-        if (accepts(r)) {
-            auto jt = std::lower_bound(m_filtered.begin(), m_filtered.end(), r, cmp);
+        if (acceptsValues(r->values)) {
+            jt = std::lower_bound(m_filtered.begin(), m_filtered.end(), r, cmp);
             newRow = int(jt - m_filtered.begin());
-            m_filtered.insert(jt, r);
         }
+    } else {
+        newRow = int(it - m_order.begin());
     }
-    if (changed && r == m_leaving) {
-        int oldRow = m_leavingRow;
-        bool wasCurrent = m_leavingWasCurrent;
+    const bool modification = changed && r == m_leaving;
+    const int inPlace = modification ? m_inPlaceRow : -1;
+    if (inPlace < 0 && newRow >= 0)
+        notify([newRow](TDataLink* l) { l->recordAboutToBeInserted(newRow); });
+    m_order.insert(it, r);
+    if (m_filterActive && newRow >= 0)
+        m_filtered.insert(jt, r);
+    bool scrolled = false;
+    if (modification) {
         m_leaving = nullptr;
-        if (wasCurrent) {
+        m_inPlaceRow = -1;
+        if (m_leavingWasCurrent) {
             if (newRow >= 0) {
                 m_pos = newRow;
                 m_current = r;
@@ -818,26 +860,28 @@ void TDataSet::recordEntering(TRecord* r, bool changed)
             } else {
                 settleAt(insertionRow(r));
             }
+            scrolled = true;
         } else if (m_current && newRow >= 0 && newRow <= m_pos) {
             ++m_pos;
         }
-        if (oldRow == newRow && newRow >= 0) {
-            notify([newRow](TDataLink* l) { l->recordChanged(newRow); });
-        } else {
-            if (oldRow >= 0)
-                notify([oldRow](TDataLink* l) { l->recordRemoved(oldRow); });
-            if (newRow >= 0)
-                notify([newRow](TDataLink* l) { l->recordInserted(newRow); });
+    } else if (newRow >= 0) {
+        if (!m_current) {
+            setPos(newRow);
+            scrolled = true;
+        } else if (newRow <= m_pos) {
+            ++m_pos;
         }
-        return;
     }
-    if (newRow < 0)
-        return;
-    if (!m_current)
-        setPos(newRow);
-    else if (newRow <= m_pos)
-        ++m_pos;
-    notify([newRow](TDataLink* l) { l->recordInserted(newRow); });
+    if (inPlace >= 0) {
+        if (newRow == inPlace)
+            notify([newRow](TDataLink* l) { l->recordChanged(newRow); });
+        else // OnFilterRecord answered otherwise than a moment ago
+            notify([](TDataLink* l) { l->dataSetChanged(); });
+    } else if (newRow >= 0) {
+        notify([newRow](TDataLink* l) { l->recordInserted(newRow); });
+    }
+    if (scrolled)
+        notifyScroll();
 }
 
 void TDataSet::storeReset()

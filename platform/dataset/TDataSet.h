@@ -207,7 +207,7 @@ private:
     };
 
     // TStoreObserver
-    void recordLeaving(TRecord* r, bool returning) override;
+    void recordLeaving(TRecord* r, const std::vector<Variant>* newValues) override;
     void recordEntering(TRecord* r, bool changed) override;
     void storeReset() override;
 
@@ -234,7 +234,10 @@ private:
     void settleAt(size_t at);
     void syncActive();
     void moveTo(int pos, bool bof, bool eof);
-    bool accepts(TRecord* r);
+    bool accepts(TRecord* r) { return acceptsValues(r->values); }
+    bool acceptsValues(const std::vector<Variant>& values);
+    // The row `r` would take with `values`, the other rows staying (r is at `row`).
+    int predictedRow(const TRecord* r, const std::vector<Variant>& values, int row) const;
     void rebuild();
     void rebuildFiltered();
     void buildIndexKeys(const QString& indexName, const QString& fieldNames, std::vector<IndexKey>& out,
@@ -286,6 +289,7 @@ private:
     // a modification in progress (between recordLeaving and recordEntering)
     TRecord* m_leaving = nullptr;
     int m_leavingRow = -1;
+    int m_inPlaceRow = -1; // the change keeps the row where it is
     bool m_leavingWasCurrent = false;
 
     QString m_filterText;

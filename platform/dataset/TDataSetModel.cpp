@@ -124,18 +124,24 @@ void TDataSetModel::fieldsChanged()
     dataSetChanged();
 }
 
-void TDataSetModel::recordInserted(int row)
+void TDataSetModel::recordAboutToBeInserted(int row)
 {
     beginInsertRows(QModelIndex(), row, row);
+}
+
+void TDataSetModel::recordInserted(int)
+{
     ++m_rows;
     endInsertRows();
 }
 
-void TDataSetModel::recordRemoved(int row)
+void TDataSetModel::recordAboutToBeRemoved(int row)
 {
-    if (row >= m_rows)
-        return;
     beginRemoveRows(QModelIndex(), row, row);
+}
+
+void TDataSetModel::recordRemoved(int)
+{
     --m_rows;
     endRemoveRows();
 }

@@ -42,7 +42,9 @@ private:
     // TDataLink
     void dataSetChanged() override;
     void fieldsChanged() override;
+    void recordAboutToBeInserted(int row) override;
     void recordInserted(int row) override;
+    void recordAboutToBeRemoved(int row) override;
     void recordRemoved(int row) override;
     void recordChanged(int row) override;
     void scrolled(int row) override;

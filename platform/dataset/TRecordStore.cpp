@@ -163,7 +163,7 @@ bool TRecordStore::modify(TRecord* r, std::vector<Variant>&& values, bool log)
         return false;
     auto observers = m_observers;
     for (TStoreObserver* o : observers)
-        o->recordLeaving(r, true);
+        o->recordLeaving(r, &values);
     if (log && r->status == TUpdateStatus::usUnmodified) {
         r->original = std::make_unique<std::vector<Variant>>(std::move(r->values));
         r->status = TUpdateStatus::usModified;
@@ -179,7 +179,7 @@ bool TRecordStore::modify(TRecord* r, std::vector<Variant>&& values, bool log)
 void TRecordStore::remove(TRecord* r, bool log)
 {
     for (TStoreObserver* o : std::vector<TStoreObserver*>(m_observers))
-        o->recordLeaving(r, false);
+        o->recordLeaving(r, nullptr);
     if (r->status == TUpdateStatus::usInserted || (!log && r->status == TUpdateStatus::usUnmodified)) {
         release(r);
         return;
@@ -266,13 +266,13 @@ void TRecordStore::revert(TRecord* r)
         return;
     case TUpdateStatus::usInserted:
         for (TStoreObserver* o : std::vector<TStoreObserver*>(m_observers))
-            o->recordLeaving(r, false);
+            o->recordLeaving(r, nullptr);
         release(r);
         return;
     case TUpdateStatus::usModified: {
         auto observers = m_observers;
         for (TStoreObserver* o : observers)
-            o->recordLeaving(r, true);
+            o->recordLeaving(r, r->original.get());
         r->values = std::move(*r->original);
         r->original.reset();
         r->status = TUpdateStatus::usUnmodified;

@@ -27,9 +27,9 @@ struct TRecord {
 // What a cursor is told about changes of the shared records.
 class TStoreObserver {
 public:
-    // `r` is about to change (`returning`) or to disappear.
-    virtual void recordLeaving(TRecord* r, bool returning) = 0;
-    // `r` was added, or changed after recordLeaving(r, true).
+    // `r` is about to take `newValues`, or to disappear (newValues null).
+    virtual void recordLeaving(TRecord* r, const std::vector<Variant>* newValues) = 0;
+    // `r` was added, or changed after recordLeaving(r, newValues).
     virtual void recordEntering(TRecord* r, bool changed) = 0;
     // Many records changed at once: rebuild.
     virtual void storeReset() = 0;
