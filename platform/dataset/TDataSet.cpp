@@ -549,8 +549,58 @@ void TDataSet::rebuild()
         if (r->live)
             m_order.push_back(r);
     if (!m_keys.empty())
-        std::sort(m_order.begin(), m_order.end(), [this](const TRecord* a, const TRecord* b) { return less(a, b); });
+        sortOrder();
     rebuildFiltered();
+}
+
+// Sorts m_order on the index. The first key is copied next to each record
+// (an integer, or a view of the text) so that most comparisons touch no record.
+void TDataSet::sortOrder()
+{
+    auto generic = [this] {
+        std::sort(m_order.begin(), m_order.end(), [this](const TRecord* a, const TRecord* b) { return less(a, b); });
+    };
+    const IndexKey& k0 = m_keys.front();
+    const Variant::Type kind = storageType(k0.field->DataType());
+    if (kind != Variant::Type::Int && (kind != Variant::Type::String || k0.ci))
+        return generic();
+    struct Item {
+        qint64 num;
+        QStringView text;
+        bool null;
+        TRecord* r;
+    };
+    std::vector<Item> items;
+    items.reserve(m_order.size());
+    for (TRecord* r : m_order) {
+        const Variant& v = r->values[size_t(k0.slot)];
+        Item it{0, QStringView(), v.isNull(), r};
+        if (!it.null) {
+            if (v.type() != kind)
+                return generic();
+            if (kind == Variant::Type::Int)
+                it.num = v.intValue();
+            else
+                it.text = QStringView(v.stringValue());
+        }
+        items.push_back(it);
+    }
+    const bool desc = k0.desc;
+    const bool numeric = kind == Variant::Type::Int;
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+        int c;
+        if (a.null || b.null)
+            c = int(b.null) - int(a.null);
+        else if (numeric)
+            c = a.num < b.num ? -1 : (a.num > b.num ? 1 : 0);
+        else
+            c = a.text.compare(b.text);
+        if (c != 0)
+            return desc ? c > 0 : c < 0;
+        return less(a.r, b.r);
+    });
+    for (size_t i = 0; i < items.size(); ++i)
+        m_order[i] = items[i].r;
 }
 
 void TDataSet::setPos(int pos)

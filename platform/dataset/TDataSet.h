@@ -239,6 +239,7 @@ private:
     // The row `r` would take with `values`, the other rows staying (r is at `row`).
     int predictedRow(const TRecord* r, const std::vector<Variant>& values, int row) const;
     void rebuild();
+    void sortOrder();
     void rebuildFiltered();
     void buildIndexKeys(const QString& indexName, const QString& fieldNames, std::vector<IndexKey>& out,
                         bool& unique) const;
