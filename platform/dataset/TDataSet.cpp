@@ -162,7 +162,20 @@ TField& TDataSet::AddField(const QString& name, TFieldType type, int size, TFiel
 
 TField& TDataSet::createFieldFromDef(const TFieldDef& def)
 {
-    auto f = std::make_unique<TField>(this, def.Name(), def.DataType(), def.Size(), TFieldKind::fkData);
+    // A field of the same name and type from an earlier opening is used
+    // again, so that pointers kept across Close and Open stay good.
+    std::unique_ptr<TField> f;
+    for (auto it = m_spareFields.begin(); it != m_spareFields.end(); ++it) {
+        if ((*it)->DataType() == def.DataType() && (*it)->FieldName().compare(def.Name(), Qt::CaseInsensitive) == 0) {
+            f = std::move(*it);
+            m_spareFields.erase(it);
+            break;
+        }
+    }
+    if (f)
+        f->reset(def.Name(), def.Size());
+    else
+        f = std::make_unique<TField>(this, def.Name(), def.DataType(), def.Size(), TFieldKind::fkData);
     f->m_precision = def.Precision();
     f->m_required = def.Required();
     f->m_readOnly = def.Attributes().testFlag(TFieldAttribute::faReadonly);
@@ -181,7 +194,7 @@ void TDataSet::createFields()
     for (const auto& f : m_fields)
         persistent = persistent || f->m_persistent;
     if (!persistent) {
-        m_fields.Clear();
+        retireDynamicFields();
         for (const TFieldDef& d : defs)
             createFieldFromDef(d);
     }
@@ -207,14 +220,17 @@ void TDataSet::createFields()
     }
 }
 
-void TDataSet::destroyDynamicFields()
+void TDataSet::retireDynamicFields()
 {
     std::vector<TField*> gone;
     for (const auto& f : m_fields)
         if (!f->m_persistent)
             gone.push_back(f.get());
-    for (TField* f : gone)
-        m_fields.Remove(f);
+    for (TField* f : gone) {
+        std::unique_ptr<TField> owned = m_fields.Take(f);
+        owned->m_slot = -1;
+        m_spareFields.push_back(std::move(owned));
+    }
     m_calcFieldCount = 0;
 }
 
@@ -386,7 +402,7 @@ void TDataSet::Open()
         m_filterExpr.reset();
         m_current = nullptr;
         m_active = nullptr;
-        destroyDynamicFields();
+        retireDynamicFields();
         m_state = TDataSetState::dsInactive;
         throw;
     }
@@ -423,7 +439,7 @@ void TDataSet::Close()
     m_bof = m_eof = true;
     m_modified = false;
     m_loading = false;
-    destroyDynamicFields();
+    retireDynamicFields();
     m_state = TDataSetState::dsInactive;
     DoAfterClose();
     notify([](TDataLink* l) {

@@ -218,7 +218,9 @@ private:
     Variant oldValueOf(int slot) const;
     void fieldPropertiesChanged();
     void createFields();
-    void destroyDynamicFields();
+    // Closing: the fields made from definitions leave the list but are kept
+    // (unbound) for the next opening.
+    void retireDynamicFields();
     void calcValues(std::vector<Variant>& values);
     bool hasCalcFields() const { return m_calcFieldCount > 0 && OnCalcFields; }
 
@@ -258,6 +260,7 @@ private:
     TFieldDefs m_fieldDefs;
     TFields m_fields;
     TIndexDefs m_indexDefs;
+    std::vector<std::unique_ptr<TField>> m_spareFields;
     int m_calcFieldCount = 0;
 
     TDataSetState m_state = TDataSetState::dsInactive;

@@ -32,6 +32,24 @@ TField::TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int
         m_size = 4;
 }
 
+void TField::reset(const QString& fieldName, int size)
+{
+    m_fieldName = fieldName;
+    m_size = m_type == TFieldType::ftCurrency ? 4 : size;
+    m_precision = 0;
+    m_required = m_readOnly = false;
+    m_visible = true;
+    m_displayLabel.clear();
+    m_displayWidth = 0;
+    m_displayFormat.clear();
+    m_editFormat.clear();
+    m_displayValues.clear();
+    m_providerFlags = TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere;
+    Tag = 0;
+    OnValidate = nullptr;
+    OnChange = nullptr;
+}
+
 int TField::Index() const
 {
     return m_dataSet ? m_dataSet->Fields().IndexOf(this) : -1;

@@ -119,6 +119,8 @@ private:
     friend class TDataSet;
     friend class TFields;
     QString boolText(bool v) const;
+    // Back to a field freshly made for a column (an earlier field used again).
+    void reset(const QString& fieldName, int size);
     void checkRange(qint64 v) const;
     void changed();
 

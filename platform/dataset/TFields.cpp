@@ -52,3 +52,13 @@ void TFields::Remove(TField* f)
     if (i >= 0)
         m_items.erase(m_items.begin() + i);
 }
+
+std::unique_ptr<TField> TFields::Take(TField* f)
+{
+    int i = IndexOf(f);
+    if (i < 0)
+        return nullptr;
+    std::unique_ptr<TField> out = std::move(m_items[size_t(i)]);
+    m_items.erase(m_items.begin() + i);
+    return out;
+}

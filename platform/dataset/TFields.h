@@ -20,6 +20,7 @@ public:
     TField& Add(std::unique_ptr<TField> f);
     void Move(TField* f, int newIndex);
     void Remove(TField* f);
+    std::unique_ptr<TField> Take(TField* f);
     void Clear() { m_items.clear(); }
 
     auto begin() const { return m_items.begin(); }

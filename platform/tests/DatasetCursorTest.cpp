@@ -226,6 +226,23 @@ TEST(DatasetCursor, BookmarksReturnToTheirRecord)
     EXPECT_THROW(ds->GotoBookmark(b), EDatabaseError);
 }
 
+TEST(DatasetCursor, AFieldKeptAcrossCloseAndOpenStaysUsable)
+{
+    auto ds = numbers(2);
+    TField* nome = &ds->FieldByName(QStringLiteral("NOME"));
+    nome->setDisplayLabel(QStringLiteral("Nome"));
+    ds->Close();
+    EXPECT_TRUE(nome->IsNull());
+    ds->FieldDefs().Clear();
+    ds->FieldDefs().Add(QStringLiteral("NOME"), TFieldType::ftString, 20);
+    ds->FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds->LoadRows({{Variant("novo"), Variant(1)}});
+    ds->Open();
+    EXPECT_EQ(&ds->FieldByName(QStringLiteral("NOME")), nome);
+    EXPECT_EQ(nome->AsString(), "novo");
+    EXPECT_EQ(nome->DisplayLabel(), "NOME") << "a field made again starts afresh";
+}
+
 TEST(DatasetCursor, CalculatedFieldsFollowTheRecord)
 {
     TClientDataSet ds;
