@@ -375,11 +375,7 @@ void TDataSet::Open()
         m_fieldDefs = m_store->defs();
         createFields();
         DoAfterFieldsCreated();
-        std::vector<IndexKey> keys;
-        bool unique = false;
-        buildIndexKeys(m_indexName, m_indexFieldNames, keys, unique);
-        m_keys = std::move(keys);
-        m_uniqueIndex = unique;
+        loadIndexKeys();
         if (m_filteredFlag)
             compileFilter(m_filterText, m_filterOptions, m_filterExpr);
         m_store->attach(this);
@@ -394,16 +390,7 @@ void TDataSet::Open()
         m_eof = rows().empty();
         m_modified = false;
     } catch (...) {
-        if (m_store)
-            m_store->detach(this);
-        m_store.reset();
-        m_order.clear();
-        m_filtered.clear();
-        m_filterExpr.reset();
-        m_current = nullptr;
-        m_active = nullptr;
-        retireDynamicFields();
-        m_state = TDataSetState::dsInactive;
+        releaseData();
         throw;
     }
     DoAfterOpen();
@@ -421,6 +408,17 @@ void TDataSet::Close()
     if (!Active())
         return;
     DoBeforeClose();
+    releaseData();
+    DoAfterClose();
+    notify([](TDataLink* l) {
+        l->stateChanged(TDataSetState::dsInactive);
+        l->dataSetChanged();
+    });
+}
+
+// Back to the closed state: no data, no cursor, no fields made from definitions.
+void TDataSet::releaseData()
+{
     if (m_store)
         m_store->detach(this);
     m_store.reset();
@@ -441,11 +439,6 @@ void TDataSet::Close()
     m_loading = false;
     retireDynamicFields();
     m_state = TDataSetState::dsInactive;
-    DoAfterClose();
-    notify([](TDataLink* l) {
-        l->stateChanged(TDataSetState::dsInactive);
-        l->dataSetChanged();
-    });
 }
 
 void TDataSet::Refresh()
@@ -682,16 +675,22 @@ void TDataSet::buildIndexKeys(const QString& indexName, const QString& fieldName
     }
 }
 
-void TDataSet::applyOrder()
+// The keys of the current index (unchanged when a field is unknown).
+void TDataSet::loadIndexKeys()
 {
-    if (!Active())
-        return;
-    CheckBrowseMode();
     std::vector<IndexKey> keys;
     bool unique = false;
     buildIndexKeys(m_indexName, m_indexFieldNames, keys, unique);
     m_keys = std::move(keys);
     m_uniqueIndex = unique;
+}
+
+void TDataSet::applyOrder()
+{
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    loadIndexKeys();
     TRecord* keep = m_current;
     rebuild();
     if (keep) {
@@ -704,11 +703,11 @@ void TDataSet::applyOrder()
     notifyScroll();
 }
 
-void TDataSet::setIndexFieldNames(const QString& fields)
+void TDataSet::setOrder(const QString& fields, const QString& indexName)
 {
     QString oldFields = m_indexFieldNames, oldName = m_indexName;
     m_indexFieldNames = fields;
-    m_indexName.clear();
+    m_indexName = indexName;
     try {
         applyOrder();
     } catch (...) {
@@ -718,18 +717,14 @@ void TDataSet::setIndexFieldNames(const QString& fields)
     }
 }
 
+void TDataSet::setIndexFieldNames(const QString& fields)
+{
+    setOrder(fields, QString());
+}
+
 void TDataSet::setIndexName(const QString& name)
 {
-    QString oldFields = m_indexFieldNames, oldName = m_indexName;
-    m_indexName = name;
-    m_indexFieldNames.clear();
-    try {
-        applyOrder();
-    } catch (...) {
-        m_indexFieldNames = oldFields;
-        m_indexName = oldName;
-        throw;
-    }
+    setOrder(QString(), name);
 }
 
 void TDataSet::AddIndex(const QString& name, const QString& fields, TIndexOptions options, const QString& descFields,
@@ -788,44 +783,42 @@ void TDataSet::refilterAndFirst()
     positionFirst();
 }
 
-void TDataSet::setFilter(const QString& text)
+// The filter after a change of its text, switch or options; a bad text
+// leaves the old filter in place.
+void TDataSet::changeFilter(const QString& text, bool filtered, TFilterOptions options, bool reapply)
 {
-    if (Active() && m_filteredFlag) {
-        std::unique_ptr<TFilterExpression> expr;
-        compileFilter(text, m_filterOptions, expr);
+    if (!Active()) {
         m_filterText = text;
-        m_filterExpr = std::move(expr);
-        refilterAndFirst();
+        m_filteredFlag = filtered;
+        m_filterOptions = options;
         return;
     }
+    bool effective = filtered != m_filteredFlag || (filtered && (reapply || options != m_filterOptions));
+    std::unique_ptr<TFilterExpression> expr;
+    if (filtered)
+        compileFilter(text, options, expr);
     m_filterText = text;
+    m_filteredFlag = filtered;
+    m_filterOptions = options;
+    if (!effective)
+        return;
+    m_filterExpr = std::move(expr);
+    refilterAndFirst();
+}
+
+void TDataSet::setFilter(const QString& text)
+{
+    changeFilter(text, m_filteredFlag, m_filterOptions, true);
 }
 
 void TDataSet::setFiltered(bool v)
 {
-    if (Active() && v != m_filteredFlag) {
-        std::unique_ptr<TFilterExpression> expr;
-        if (v)
-            compileFilter(m_filterText, m_filterOptions, expr);
-        m_filteredFlag = v;
-        m_filterExpr = std::move(expr);
-        refilterAndFirst();
-        return;
-    }
-    m_filteredFlag = v;
+    changeFilter(m_filterText, v, m_filterOptions, false);
 }
 
 void TDataSet::setFilterOptions(TFilterOptions v)
 {
-    if (Active() && m_filteredFlag && v != m_filterOptions) {
-        std::unique_ptr<TFilterExpression> expr;
-        compileFilter(m_filterText, v, expr);
-        m_filterOptions = v;
-        m_filterExpr = std::move(expr);
-        refilterAndFirst();
-        return;
-    }
-    m_filterOptions = v;
+    changeFilter(m_filterText, m_filteredFlag, v, false);
 }
 
 void TDataSet::copySettingsFrom(const TDataSet& other)
@@ -1254,9 +1247,9 @@ void TDataSet::Delete()
     fire(AfterScroll);
 }
 
-void TDataSet::AppendRecord(const std::vector<Variant>& values)
+void TDataSet::addRecord(const std::vector<Variant>& values, bool append)
 {
-    Append();
+    beginInsert(append);
     try {
         for (size_t i = 0; i < values.size() && int(i) < m_fields.Count(); ++i)
             m_fields[int(i)].setValue(values[i]);
@@ -1267,17 +1260,14 @@ void TDataSet::AppendRecord(const std::vector<Variant>& values)
     }
 }
 
+void TDataSet::AppendRecord(const std::vector<Variant>& values)
+{
+    addRecord(values, true);
+}
+
 void TDataSet::InsertRecord(const std::vector<Variant>& values)
 {
-    Insert();
-    try {
-        for (size_t i = 0; i < values.size() && int(i) < m_fields.Count(); ++i)
-            m_fields[int(i)].setValue(values[i]);
-        Post();
-    } catch (...) {
-        Cancel();
-        throw;
-    }
+    addRecord(values, false);
 }
 
 // ---------------------------------------------------------------- bookmarks
@@ -1396,10 +1386,10 @@ Variant TDataSet::Lookup(const QString& keyFields, const std::vector<Variant>& k
     return row < 0 ? Variant() : rows()[size_t(row)]->values[size_t(f.slot())];
 }
 
-bool TDataSet::FindKey(const std::vector<Variant>& keyValues)
+// The first row at or after the key in the current index, and whether it holds the key.
+std::pair<size_t, bool> TDataSet::keyPosition(const std::vector<Variant>& keyValues) const
 {
     checkActive();
-    CheckBrowseMode();
     if (m_keys.empty())
         raise(QStringLiteral("No index currently active"));
     if (keyValues.empty() || keyValues.size() > m_keys.size())
@@ -1407,10 +1397,8 @@ bool TDataSet::FindKey(const std::vector<Variant>& keyValues)
     std::vector<Variant> keys;
     for (size_t i = 0; i < keyValues.size(); ++i)
         keys.push_back(m_keys[i].field->toStorage(keyValues[i]));
-    const auto& v = rows();
-    size_t n = keys.size();
     auto cmp = [&](const TRecord* r) {
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < keys.size(); ++i) {
             const IndexKey& k = m_keys[i];
             int c = compareValues(r->values[size_t(k.slot)], keys[i], k.ci);
             if (c != 0)
@@ -1418,39 +1406,33 @@ bool TDataSet::FindKey(const std::vector<Variant>& keyValues)
         }
         return 0;
     };
+    const auto& v = rows();
     auto it = std::partition_point(v.begin(), v.end(), [&](const TRecord* r) { return cmp(r) < 0; });
-    if (it == v.end() || cmp(*it) != 0)
+    return {size_t(it - v.begin()), it != v.end() && cmp(*it) == 0};
+}
+
+bool TDataSet::FindKey(const std::vector<Variant>& keyValues)
+{
+    CheckBrowseMode();
+    auto [row, found] = keyPosition(keyValues);
+    if (!found)
         return false;
     fire(BeforeScroll);
-    moveTo(int(it - v.begin()), false, false);
+    moveTo(int(row), false, false);
     fire(AfterScroll);
     return true;
 }
 
 void TDataSet::FindNearest(const std::vector<Variant>& keyValues)
 {
-    checkActive();
     CheckBrowseMode();
-    if (m_keys.empty())
-        raise(QStringLiteral("No index currently active"));
-    std::vector<Variant> keys;
-    for (size_t i = 0; i < keyValues.size() && i < m_keys.size(); ++i)
-        keys.push_back(m_keys[i].field->toStorage(keyValues[i]));
-    const auto& v = rows();
-    auto it = std::partition_point(v.begin(), v.end(), [&](const TRecord* r) {
-        for (size_t i = 0; i < keys.size(); ++i) {
-            const IndexKey& k = m_keys[i];
-            int c = compareValues(r->values[size_t(k.slot)], keys[i], k.ci);
-            if (c != 0)
-                return (k.desc ? -c : c) < 0;
-        }
-        return false;
-    });
+    auto [row, found] = keyPosition(keyValues);
+    int n = int(rows().size());
     fire(BeforeScroll);
-    if (v.empty())
+    if (n == 0)
         moveTo(-1, true, true);
     else
-        moveTo(std::min(int(it - v.begin()), int(v.size()) - 1), false, it == v.end());
+        moveTo(std::min(int(row), n - 1), false, int(row) >= n);
     fire(AfterScroll);
 }
 

@@ -120,6 +120,7 @@ public:
     void setIndexName(const QString& name);
     TIndexDefs& IndexDefs() { return m_indexDefs; }
     const TIndexDefs& IndexDefs() const { return m_indexDefs; }
+    // A unique index refuses a duplicate key ("Key violation") while it is the current one.
     void AddIndex(const QString& name, const QString& fields, TIndexOptions options = {},
                   const QString& descFields = {}, const QString& caseInsFields = {});
     void DeleteIndex(const QString& name);
@@ -137,6 +138,8 @@ public:
     void FindNearest(const std::vector<Variant>& keyValues);
 
     // ---- change log
+    // The number of records with a pending change (an insert later modified
+    // is one insert; an insert later deleted is none).
     int ChangeCount() const;
     TUpdateStatus UpdateStatus() const;
     bool LogChanges() const { return m_logChanges; }
@@ -225,6 +228,7 @@ private:
     bool hasCalcFields() const { return m_calcFieldCount > 0 && OnCalcFields; }
 
     // cursor
+    void releaseData();
     void checkActive() const;
     void checkCanModify() const;
     const std::vector<TRecord*>& rows() const { return m_filterActive ? m_filtered : m_order; }
@@ -246,6 +250,12 @@ private:
     void buildIndexKeys(const QString& indexName, const QString& fieldNames, std::vector<IndexKey>& out,
                         bool& unique) const;
     void applyOrder();
+    void setOrder(const QString& fields, const QString& indexName);
+    // A new text applies again even when it is the same.
+    void changeFilter(const QString& text, bool filtered, TFilterOptions options, bool reapply);
+    void loadIndexKeys();
+    void addRecord(const std::vector<Variant>& values, bool append);
+    std::pair<size_t, bool> keyPosition(const std::vector<Variant>& keyValues) const;
     void compileFilter(const QString& text, TFilterOptions options, std::unique_ptr<TFilterExpression>& out) const;
     void updateFilterActive();
     void refilterAndFirst();

@@ -189,25 +189,19 @@ private:
         return n;
     }
 
-    NodePtr parseOr()
+    // AND and OR, left-associative over the next level.
+    NodePtr parseLogical(const char* keyword, Kind kind, NodePtr (Parser::*next)())
     {
-        NodePtr left = parseAnd();
-        while (isKeyword("OR")) {
+        NodePtr left = (this->*next)();
+        while (isKeyword(keyword)) {
             advance();
-            left = binary(Kind::Or, std::move(left), parseAnd());
+            left = binary(kind, std::move(left), (this->*next)());
         }
         return left;
     }
 
-    NodePtr parseAnd()
-    {
-        NodePtr left = parseNot();
-        while (isKeyword("AND")) {
-            advance();
-            left = binary(Kind::And, std::move(left), parseNot());
-        }
-        return left;
-    }
+    NodePtr parseOr() { return parseLogical("OR", Kind::Or, &Parser::parseAnd); }
+    NodePtr parseAnd() { return parseLogical("AND", Kind::And, &Parser::parseNot); }
 
     NodePtr parseNot()
     {
@@ -260,17 +254,7 @@ private:
             NodePtr n = make(Kind::In);
             n->negated = negated;
             n->kids.push_back(std::move(left));
-            for (;;) {
-                n->kids.push_back(parseAdditive());
-                if (m_tok.type == Tok::Comma) {
-                    advance();
-                    continue;
-                }
-                if (m_tok.type != Tok::RParen)
-                    fail(QStringLiteral("')' expected"));
-                advance();
-                break;
-            }
+            parseList(*n);
             return n;
         }
         if (isKeyword("IS")) {
@@ -289,6 +273,22 @@ private:
         return left;
     }
 
+    // Comma-separated values up to the closing parenthesis, as children of `n`.
+    void parseList(Node& n)
+    {
+        for (;;) {
+            n.kids.push_back(parseAdditive());
+            if (m_tok.type == Tok::Comma) {
+                advance();
+                continue;
+            }
+            if (m_tok.type != Tok::RParen)
+                fail(QStringLiteral("')' expected"));
+            advance();
+            return;
+        }
+    }
+
     static void markPartial(Node& n)
     {
         if (n.kind == Kind::Literal && n.value.type() == Variant::Type::String) {
@@ -300,38 +300,38 @@ private:
         }
     }
 
-    NodePtr parseAdditive()
+    struct BinaryOp {
+        const char* text;
+        Op op;
+    };
+
+    // One level of left-associative operators over the next level.
+    template <size_t N>
+    NodePtr parseLevel(const BinaryOp (&ops)[N], NodePtr (Parser::*next)())
     {
-        NodePtr left = parseTerm();
+        NodePtr left = (this->*next)();
         for (;;) {
-            Op op;
-            if (isOp("+"))
-                op = Op::Add;
-            else if (isOp("-"))
-                op = Op::Sub;
-            else if (isOp("||"))
-                op = Op::Concat;
-            else
+            const BinaryOp* hit = nullptr;
+            for (const auto& o : ops)
+                if (isOp(o.text))
+                    hit = &o;
+            if (!hit)
                 return left;
             advance();
-            left = binary(Kind::Arith, std::move(left), parseTerm(), op);
+            left = binary(Kind::Arith, std::move(left), (this->*next)(), hit->op);
         }
+    }
+
+    NodePtr parseAdditive()
+    {
+        static const BinaryOp ops[] = {{"+", Op::Add}, {"-", Op::Sub}, {"||", Op::Concat}};
+        return parseLevel(ops, &Parser::parseTerm);
     }
 
     NodePtr parseTerm()
     {
-        NodePtr left = parseUnary();
-        for (;;) {
-            Op op;
-            if (isOp("*"))
-                op = Op::Mul;
-            else if (isOp("/"))
-                op = Op::Div;
-            else
-                return left;
-            advance();
-            left = binary(Kind::Arith, std::move(left), parseUnary(), op);
-        }
+        static const BinaryOp ops[] = {{"*", Op::Mul}, {"/", Op::Div}};
+        return parseLevel(ops, &Parser::parseUnary);
     }
 
     NodePtr parseUnary()
@@ -443,17 +443,7 @@ private:
             advance(); // (
             NodePtr n = make(Kind::Func);
             n->fn = f.fn;
-            for (;;) {
-                n->kids.push_back(parseAdditive());
-                if (m_tok.type == Tok::Comma) {
-                    advance();
-                    continue;
-                }
-                if (m_tok.type != Tok::RParen)
-                    fail(QStringLiteral("')' expected"));
-                advance();
-                break;
-            }
+            parseList(*n);
             if (int(n->kids.size()) < f.minArgs || int(n->kids.size()) > f.maxArgs)
                 fail(QStringLiteral("wrong number of arguments of %1").arg(name.toUpper()));
             return n;

@@ -52,6 +52,11 @@ void TRecordStore::release(TRecord* r)
     if (r->status != TUpdateStatus::usUnmodified)
         --m_changeCount;
     m_errors.remove(r->id);
+    recycle(r);
+}
+
+void TRecordStore::recycle(TRecord* r)
+{
     r->values.clear();
     r->original.reset();
     r->id = 0;
@@ -195,15 +200,8 @@ void TRecordStore::remove(TRecord* r, bool log)
 
 void TRecordStore::clear()
 {
-    for (TRecord* r : m_natural) {
-        r->values.clear();
-        r->original.reset();
-        r->id = 0;
-        r->logSeq = 0;
-        r->status = TUpdateStatus::usUnmodified;
-        r->live = false;
-        m_free.push_back(r);
-    }
+    for (TRecord* r : m_natural)
+        recycle(r);
     m_natural.clear();
     m_errors.clear();
     m_liveCount = 0;
@@ -222,19 +220,19 @@ std::vector<TRecord*> TRecordStore::changes() const
     return out;
 }
 
+void TRecordStore::unlog(TRecord* r)
+{
+    r->status = TUpdateStatus::usUnmodified;
+    r->original.reset();
+    r->logSeq = 0;
+    --m_changeCount;
+    m_errors.remove(r->id);
+}
+
 void TRecordStore::mergeChangeLog()
 {
-    for (TRecord* r : changes()) {
-        if (r->status == TUpdateStatus::usDeleted) {
-            release(r);
-            continue;
-        }
-        r->status = TUpdateStatus::usUnmodified;
-        r->original.reset();
-        r->logSeq = 0;
-        --m_changeCount;
-    }
-    m_errors.clear();
+    for (TRecord* r : changes())
+        mergeApplied(r);
 }
 
 void TRecordStore::cancelUpdates()
@@ -246,14 +244,11 @@ void TRecordStore::cancelUpdates()
         }
         if (r->original)
             r->values = std::move(*r->original);
-        r->original.reset();
         if (!r->live) {
             r->live = true;
             ++m_liveCount;
         }
-        r->status = TUpdateStatus::usUnmodified;
-        r->logSeq = 0;
-        --m_changeCount;
+        unlog(r);
     }
     m_errors.clear();
     finishLoad();
@@ -274,11 +269,7 @@ void TRecordStore::revert(TRecord* r)
         for (TStoreObserver* o : observers)
             o->recordLeaving(r, r->original.get());
         r->values = std::move(*r->original);
-        r->original.reset();
-        r->status = TUpdateStatus::usUnmodified;
-        r->logSeq = 0;
-        --m_changeCount;
-        m_errors.remove(r->id);
+        unlog(r);
         for (TStoreObserver* o : observers)
             o->recordEntering(r, true);
         return;
@@ -286,13 +277,9 @@ void TRecordStore::revert(TRecord* r)
     case TUpdateStatus::usDeleted:
         if (r->original)
             r->values = std::move(*r->original);
-        r->original.reset();
-        r->status = TUpdateStatus::usUnmodified;
-        r->logSeq = 0;
         r->live = true;
         ++m_liveCount;
-        --m_changeCount;
-        m_errors.remove(r->id);
+        unlog(r);
         for (TStoreObserver* o : std::vector<TStoreObserver*>(m_observers))
             o->recordEntering(r, false);
         return;
@@ -307,11 +294,7 @@ void TRecordStore::mergeApplied(TRecord* r, const std::vector<std::pair<int, Var
         release(r);
         return;
     }
-    r->status = TUpdateStatus::usUnmodified;
-    r->original.reset();
-    r->logSeq = 0;
-    --m_changeCount;
-    m_errors.remove(r->id);
+    unlog(r);
     if (!serverValues.empty()) {
         std::vector<Variant> values = r->values;
         for (const auto& [slot, v] : serverValues)

@@ -92,9 +92,12 @@ public:
 private:
     TRecord* allocate();
     void release(TRecord* r); // frees a record that is in m_natural
+    void recycle(TRecord* r); // puts the slot on the free list
     void renumber();
     size_t naturalIndex(const TRecord* r) const;
     void logChange(TRecord* r);
+    // The record leaves the change log as it is.
+    void unlog(TRecord* r);
 
     TFieldDefs m_defs;
     int m_slotCount;
