@@ -1,0 +1,519 @@
+#include "platform/dataset/TClientDataSet.h"
+
+#include "platform/base/Exception.h"
+#include "platform/dataset/TCustomProvider.h"
+
+#include <mutex>
+#include <random>
+
+namespace {
+
+// Row states of a saved change log.
+constexpr int kRowOriginal = 1;
+constexpr int kRowDeleted = 2;
+constexpr int kRowInserted = 4;
+constexpr int kRowModified = 8;
+
+const QString kProvFlags = QStringLiteral("PROVFLAGS");
+
+std::function<int()>& clientDbSourceRef()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+quint32 defaultKeyDraw()
+{
+    static std::mutex lock;
+    static std::mt19937 engine{std::random_device{}()};
+    static std::uniform_int_distribution<quint32> dist(1u, 4294967294u);
+    std::lock_guard<std::mutex> guard(lock);
+    return dist(engine);
+}
+
+bool isChangeLogParam(const QString& name)
+{
+    return name.compare(QLatin1String("CHANGE_LOG"), Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String("DATASET_DELTA"), Qt::CaseInsensitive) == 0;
+}
+
+const Variant& nullValue()
+{
+    static const Variant v;
+    return v;
+}
+
+} // namespace
+
+TClientDataSet::TClientDataSet() = default;
+
+TClientDataSet::~TClientDataSet() = default;
+
+// ---------------------------------------------------------------- data
+
+void TClientDataSet::CreateDataSet()
+{
+    if (Active())
+        raise(QStringLiteral("Cannot perform this operation on an open dataset"));
+    if (FieldDefs().isEmpty())
+        for (const auto& f : Fields())
+            if (!f->isCalculated())
+                FieldDefs().Add(f->FieldName(), f->DataType(), f->Size(), f->Required()).setPrecision(f->Precision());
+    if (FieldDefs().isEmpty())
+        raise(QStringLiteral("No fields defined. Cannot create dataset"));
+    m_pendingStore = std::make_shared<TRecordStore>(FieldDefs());
+    Open();
+}
+
+void TClientDataSet::EmptyDataSet()
+{
+    if (!Active())
+        raise(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    Cancel();
+    store()->clear();
+}
+
+void TClientDataSet::CloneCursor(TClientDataSet& source, bool reset, bool keepSettings)
+{
+    if (!source.Active())
+        source.raise(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    Close();
+    if (reset)
+        clearSettings();
+    else if (!keepSettings)
+        copySettingsFrom(source);
+    setLogChanges(source.LogChanges());
+    FieldDefs() = source.store()->defs();
+    m_pendingStore = source.store();
+    Open();
+}
+
+void TClientDataSet::AssignData(const TClientDataSet& source)
+{
+    LoadFromPacket(source.SaveToPacket(true));
+}
+
+void TClientDataSet::InternalOpen()
+{
+    if (auto loaded = takeLoadedStore()) {
+        setStore(std::move(loaded));
+        return;
+    }
+    if (m_pendingStore) {
+        setStore(std::move(m_pendingStore));
+        return;
+    }
+    if (m_provider) {
+        FieldDefs().Clear();
+        m_provider->GetData(*this);
+        auto loaded = takeLoadedStore();
+        setStore(loaded ? std::move(loaded) : std::make_shared<TRecordStore>(FieldDefs()));
+        return;
+    }
+    raise(QStringLiteral("Missing data provider or data packet"));
+}
+
+// ---------------------------------------------------------------- provider
+
+void TClientDataSet::setCommandText(const QString& sql)
+{
+    m_commandText = sql;
+    m_params.ParseSQL(sql);
+}
+
+int TClientDataSet::ApplyUpdates(int maxErrors)
+{
+    if (!Active())
+        raise(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    CheckBrowseMode();
+    if (!m_provider)
+        raise(QStringLiteral("Missing data provider or data packet"));
+    return m_provider->ApplyUpdates(*this, maxErrors);
+}
+
+const Variant& TClientDataSet::TPendingChange::oldValue(const TField& f) const
+{
+    if (!oldValues || f.slot() < 0 || size_t(f.slot()) >= oldValues->size())
+        return nullValue();
+    return (*oldValues)[size_t(f.slot())];
+}
+
+const Variant& TClientDataSet::TPendingChange::newValue(const TField& f) const
+{
+    if (!newValues || f.slot() < 0 || size_t(f.slot()) >= newValues->size())
+        return nullValue();
+    return (*newValues)[size_t(f.slot())];
+}
+
+bool TClientDataSet::TPendingChange::changed(const TField& f) const
+{
+    const Variant& a = oldValue(f);
+    const Variant& b = newValue(f);
+    return a.type() != b.type() || !(a == b);
+}
+
+std::vector<TClientDataSet::TPendingChange> TClientDataSet::PendingChanges() const
+{
+    std::vector<TPendingChange> out;
+    if (!Active())
+        return out;
+    for (TRecord* r : store()->changes()) {
+        switch (r->status) {
+        case TUpdateStatus::usInserted:
+            out.push_back({TUpdateKind::ukInsert, r, r->id, nullptr, &r->values});
+            break;
+        case TUpdateStatus::usModified:
+            out.push_back({TUpdateKind::ukModify, r, r->id, &r->originalValues(), &r->values});
+            break;
+        case TUpdateStatus::usDeleted:
+            out.push_back({TUpdateKind::ukDelete, r, r->id, &r->originalValues(), nullptr});
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+TRecord* TClientDataSet::checkedRecord(const TPendingChange& change) const
+{
+    if (!Active() || !change.record || change.record->id != change.id
+        || change.record->status == TUpdateStatus::usUnmodified)
+        raise(QStringLiteral("Record not found"));
+    return change.record;
+}
+
+void TClientDataSet::MergeAppliedChange(const TPendingChange& change,
+                                        const std::vector<std::pair<const TField*, Variant>>& serverValues)
+{
+    TRecord* r = checkedRecord(change);
+    std::vector<std::pair<int, Variant>> values;
+    for (const auto& [f, v] : serverValues)
+        if (f)
+            values.emplace_back(f->slot(), f->toStorage(v));
+    store()->mergeApplied(r, values);
+}
+
+void TClientDataSet::SetChangeError(const TPendingChange& change, const QString& message)
+{
+    store()->setError(checkedRecord(change), message);
+}
+
+QString TClientDataSet::ChangeError(const TPendingChange& change) const
+{
+    return store()->error(checkedRecord(change));
+}
+
+// ---------------------------------------------------------------- data packets
+
+DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
+{
+    if (!Active())
+        raise(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    const TFieldDefs& defs = store()->defs();
+    DataPacket p;
+    p.fields.reserve(size_t(defs.Count()));
+    for (const TFieldDef& d : defs) {
+        DataPacketField f;
+        f.name = d.Name();
+        f.type = d.DataType();
+        if (d.DataType() == TFieldType::ftBCD || d.DataType() == TFieldType::ftFMTBcd) {
+            f.size = d.Precision();
+            f.decimals = d.Size();
+        } else if (isStringType(d.DataType()) && !isBlobType(d.DataType())) {
+            f.size = d.Size();
+        }
+        f.required = d.Required();
+        f.readOnly = d.Attributes().testFlag(TFieldAttribute::faReadonly);
+        f.extraAttributes = d.packetAttributes;
+        const TField* field = FindField(d.Name());
+        TProviderFlags flags = field && !field->isCalculated() ? field->ProviderFlags() : d.ProviderFlags();
+        for (const auto& prm : d.packetParams)
+            if (prm.first.compare(kProvFlags, Qt::CaseInsensitive) != 0)
+                f.params.push_back(prm);
+        if (flags != (TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere))
+            f.params.emplace_back(kProvFlags, QString::number(int(flags.toInt())));
+        p.fields.push_back(std::move(f));
+    }
+    p.params = m_packetParams;
+    const size_t n = size_t(defs.Count());
+    auto dataOf = [n](const std::vector<Variant>& v) {
+        return std::vector<Variant>(v.begin(), v.begin() + qsizetype(std::min(n, v.size())));
+    };
+    p.rows.reserve(size_t(store()->liveCount()));
+    for (const TRecord* r : store()->all()) {
+        if (!withChangeLog) {
+            if (r->live)
+                p.rows.push_back({dataOf(r->values), 0});
+            continue;
+        }
+        switch (r->status) {
+        case TUpdateStatus::usUnmodified: p.rows.push_back({dataOf(r->values), 0}); break;
+        case TUpdateStatus::usInserted: p.rows.push_back({dataOf(r->values), kRowInserted}); break;
+        case TUpdateStatus::usDeleted: p.rows.push_back({dataOf(r->originalValues()), kRowDeleted}); break;
+        case TUpdateStatus::usModified: {
+            const auto& orig = *r->original;
+            p.rows.push_back({dataOf(orig), kRowOriginal});
+            std::vector<Variant> changedOnly(n);
+            for (size_t i = 0; i < n; ++i)
+                if (orig[i].type() != r->values[i].type() || !(orig[i] == r->values[i]))
+                    changedOnly[i] = r->values[i];
+            p.rows.push_back({std::move(changedOnly), kRowModified});
+            break;
+        }
+        }
+    }
+    return p;
+}
+
+void TClientDataSet::LoadFromPacket(const DataPacket& packet)
+{
+    loadPacket(DataPacket(packet));
+}
+
+void TClientDataSet::LoadFromPacket(DataPacket&& packet)
+{
+    loadPacket(std::move(packet));
+}
+
+void TClientDataSet::loadPacket(DataPacket&& packet)
+{
+    if (packet.fields.empty())
+        raise(QStringLiteral("The data packet has no fields"));
+    Close();
+    TFieldDefs defs;
+    for (DataPacketField& pf : packet.fields) {
+        TFieldDef& d = defs.Add(pf.name, pf.type);
+        if (pf.type == TFieldType::ftBCD || pf.type == TFieldType::ftFMTBcd) {
+            d.setPrecision(pf.size);
+            d.setSize(pf.decimals);
+        } else if (isStringType(pf.type)) {
+            d.setSize(pf.size);
+        }
+        d.setRequired(pf.required);
+        if (pf.readOnly)
+            d.setAttributes(d.Attributes() | TFieldAttribute::faReadonly);
+        d.packetAttributes = std::move(pf.extraAttributes);
+        for (auto& prm : pf.params) {
+            if (prm.first.compare(kProvFlags, Qt::CaseInsensitive) == 0) {
+                bool ok = false;
+                int v = prm.second.trimmed().toInt(&ok);
+                if (ok)
+                    d.setProviderFlags(TProviderFlags::fromInt(v & 0x0F));
+            } else {
+                d.packetParams.push_back(std::move(prm));
+            }
+        }
+    }
+    m_packetParams.clear();
+    for (auto& prm : packet.params)
+        if (!isChangeLogParam(prm.first))
+            m_packetParams.push_back(std::move(prm));
+
+    FieldDefs() = defs;
+    auto s = std::make_shared<TRecordStore>(defs);
+    s->reserve(packet.rows.size());
+    const size_t n = size_t(defs.Count());
+    std::vector<std::unique_ptr<TField>> converters;
+    auto normalise = [&](std::vector<Variant>& values) {
+        values.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            Variant& v = values[i];
+            if (v.isNull() || v.type() == storageType(defs[int(i)].DataType()))
+                continue;
+            if (converters.empty())
+                for (const TFieldDef& d : defs)
+                    converters.push_back(std::make_unique<TField>(nullptr, d.Name(), d.DataType(), d.Size()));
+            v = converters[i]->toStorage(std::move(v));
+        }
+    };
+    for (size_t i = 0; i < packet.rows.size(); ++i) {
+        DataPacketRow& row = packet.rows[i];
+        normalise(row.values);
+        int state = row.rowState;
+        if (state & kRowInserted) {
+            s->loadLogged(std::move(row.values), TUpdateStatus::usInserted);
+        } else if (state & kRowDeleted) {
+            s->loadLogged(std::move(row.values), TUpdateStatus::usDeleted);
+        } else if ((state & kRowOriginal) && i + 1 < packet.rows.size()
+                   && (packet.rows[i + 1].rowState & kRowModified)) {
+            DataPacketRow& next = packet.rows[++i];
+            normalise(next.values);
+            auto original = std::make_unique<std::vector<Variant>>(std::move(row.values));
+            std::vector<Variant> current = *original;
+            // Absent values in the changed row are the unchanged ones.
+            for (size_t c = 0; c < n; ++c)
+                if (!next.values[c].isNull())
+                    current[c] = std::move(next.values[c]);
+            s->loadLogged(std::move(current), TUpdateStatus::usModified, std::move(original));
+        } else {
+            s->load(std::move(row.values));
+        }
+    }
+    m_pendingStore = std::move(s);
+    Open();
+}
+
+void TClientDataSet::AppendData(DataPacket&& packet)
+{
+    if (!Active()) {
+        if (!packet.fields.empty())
+            loadPacket(std::move(packet));
+        return;
+    }
+    if (packet.rows.empty())
+        return;
+    const TFieldDefs& defs = store()->defs();
+    if (!packet.fields.empty()) {
+        bool same = int(packet.fields.size()) == defs.Count();
+        for (size_t i = 0; same && i < packet.fields.size(); ++i)
+            same = packet.fields[i].name.compare(defs[int(i)].Name(), Qt::CaseInsensitive) == 0;
+        if (!same)
+            raise(QStringLiteral("The appended data packet does not have the columns of the dataset"));
+    }
+    BeginLoad(packet.rows.size());
+    try {
+        for (DataPacketRow& row : packet.rows)
+            LoadRow(std::move(row.values));
+    } catch (...) {
+        EndLoad();
+        throw;
+    }
+    EndLoad();
+}
+
+// ---------------------------------------------------------------- keys and client base
+
+void TClientDataSet::setClientDbSource(std::function<int()> source)
+{
+    clientDbSourceRef() = std::move(source);
+}
+
+int TClientDataSet::clientDb()
+{
+    const auto& source = clientDbSourceRef();
+    return source ? source() : -1;
+}
+
+void TClientDataSet::DoBeforeOpen()
+{
+    TDataSet::DoBeforeOpen();
+    if (TParam* p = m_params.FindParam(QStringLiteral("DB"))) {
+        p->setParamType(TParamType::ptInput);
+        p->setDataType(TFieldType::ftInteger);
+        p->setValue(Variant(qint64(clientDb())));
+    }
+}
+
+void TClientDataSet::DoAfterFieldsCreated()
+{
+    findKeyFields();
+}
+
+void TClientDataSet::DoAfterOpen()
+{
+    findKeyFields();
+    TDataSet::DoAfterOpen();
+}
+
+void TClientDataSet::markField(const QString& name)
+{
+    if (Fields().Count() == 0)
+        return;
+    if (TField* f = FindField(name)) {
+        f->setProviderFlags(TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere | TProviderFlag::pfInKey);
+        return;
+    }
+    // Only the definition exists (the persistent fields leave it out): the
+    // field is made from it. The names come from the definitions, so there
+    // is always one.
+    if (const TFieldDef* d = FieldDefs().FindDef(name))
+        createFieldFromDef(*d);
+}
+
+void TClientDataSet::findKeyFields()
+{
+    if (m_pk.isEmpty() || !FindField(m_pk)) {
+        for (const TFieldDef& d : FieldDefs()) {
+            QString up = d.Name().toUpper();
+            if (up.startsWith(QLatin1String("PK_")) && up != QLatin1String("PK_AD_REQ")
+                && up != QLatin1String("PK_ORIGEM")) {
+                markField(d.Name());
+                m_pk = d.Name();
+                break;
+            }
+        }
+    }
+    if (m_db.isEmpty()) {
+        for (const TFieldDef& d : FieldDefs()) {
+            if (d.Name().toUpper() == QLatin1String("DB")) {
+                markField(d.Name());
+                m_db = d.Name();
+                break;
+            }
+        }
+    }
+    // Fields made again by a later open (or from a definition) start with the
+    // default flags; the provider still needs the key and DB as the update key.
+    for (const QString& name : {m_pk, m_db})
+        if (!name.isEmpty())
+            if (TField* f = FindField(name))
+                f->setProviderFlags(f->ProviderFlags() | TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere
+                                    | TProviderFlag::pfInKey);
+}
+
+void TClientDataSet::DoOnNewRecord()
+{
+    TDataSet::DoOnNewRecord();
+    try {
+        if (!m_db.isEmpty())
+            if (TField* f = FindField(m_db); f && f->IsNull())
+                f->setAsInteger(clientDb());
+    } catch (const std::exception&) {
+        // The record stays without its database number.
+    }
+    try {
+        assignTemporaryKey();
+    } catch (const std::exception&) {
+        // The record stays without a temporary key.
+    }
+}
+
+bool TClientDataSet::keyInUse(int slot, qint64 key) const
+{
+    for (const TRecord* r : store()->all()) {
+        if (!r->live)
+            continue;
+        const Variant& v = r->values[size_t(slot)];
+        if (v.type() == Variant::Type::Int ? v.intValue() == key : (!v.isNull() && v == Variant(key)))
+            return true;
+    }
+    return false;
+}
+
+void TClientDataSet::assignTemporaryKey()
+{
+    if (m_pk.isEmpty())
+        return;
+    TField* f = FindField(m_pk);
+    if (!f || (!f->IsNull() && f->AsLargeInt() >= 0))
+        return;
+    // A broken generator must not hang the program.
+    for (int attempt = 0; attempt < 100000; ++attempt) {
+        qint64 candidate;
+        if (f->IsNull()) {
+            quint32 drawn = m_keyDraw ? m_keyDraw() : defaultKeyDraw();
+            qint32 asSigned = qint32(drawn);
+            candidate = asSigned > 0 ? -qint64(asSigned) : qint64(asSigned);
+        } else {
+            candidate = f->AsLargeInt();
+        }
+        if (keyInUse(f->slot(), candidate)) {
+            f->Clear();
+            continue;
+        }
+        f->setAsLargeInt(candidate);
+        return;
+    }
+    throw EDatabaseError(QStringLiteral("No free temporary key"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The definition of one column of a dataset: what the data layer reports
+// for a result column, or what a program declares before CreateDataSet.
+#include "platform/dataset/DataSetTypes.h"
+#include "platform/dataset/FieldTypes.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+class TFieldDef {
+public:
+    TFieldDef() = default;
+    TFieldDef(QString name, TFieldType type, int size = 0, bool required = false);
+
+    const QString& Name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+    TFieldType DataType() const { return m_type; }
+    void setDataType(TFieldType type) { m_type = type; }
+    // Characters of texts; decimal places of BCD columns.
+    int Size() const { return m_size; }
+    void setSize(int size) { m_size = size; }
+    // Total digits of BCD columns.
+    int Precision() const { return m_precision; }
+    void setPrecision(int precision) { m_precision = precision; }
+    bool Required() const { return m_attributes.testFlag(TFieldAttribute::faRequired); }
+    void setRequired(bool required) { m_attributes.setFlag(TFieldAttribute::faRequired, required); }
+    TFieldAttributes Attributes() const { return m_attributes; }
+    void setAttributes(TFieldAttributes attributes) { m_attributes = attributes; }
+    // 1-based position in its list.
+    int FieldNo() const { return m_fieldNo; }
+
+    // Provider flags that fields created from this definition start with.
+    TProviderFlags ProviderFlags() const { return m_providerFlags; }
+    void setProviderFlags(TProviderFlags flags) { m_providerFlags = flags; }
+
+    // Data-packet attributes and parameters of the column that have no
+    // meaning here, kept so that a loaded packet saves back unchanged.
+    std::vector<std::pair<QString, QString>> packetAttributes;
+    std::vector<std::pair<QString, QString>> packetParams;
+
+private:
+    friend class TFieldDefs;
+    QString m_name;
+    TFieldType m_type = TFieldType::ftUnknown;
+    int m_size = 0;
+    int m_precision = 0;
+    TFieldAttributes m_attributes;
+    TProviderFlags m_providerFlags = TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere;
+    int m_fieldNo = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The filter texts of datasets, parsed once and evaluated per record:
+//   field names (plain, [in brackets] or "in double quotes"), 'texts' with ''
+//   for a quote, numbers with a point, TRUE, FALSE, NULL; = <> != < > <= >=;
+//   AND, OR, NOT, parentheses; x [NOT] IN (a, b, ...); x [NOT] LIKE 'A%_';
+//   x IS [NOT] NULL; + - * / and || ; UPPER, LOWER, TRIM, TRIMLEFT, TRIMRIGHT,
+//   SUBSTRING(x, start[, length]), YEAR, MONTH, DAY, HOUR, MINUTE, SECOND.
+// A field compared with a literal of another kind compares by the field's
+// kind when the literal reads as one (DB = '7', NUMERO = 12, DATA = '31/01/2024').
+// With partial compare on, a text literal ending in '*' compared with = or <>
+// matches texts that begin with what precedes the '*'.
+#include "platform/base/Variant.h"
+#include "platform/dataset/FieldTypes.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TFilterExpression {
+public:
+    struct FieldRef {
+        int slot;
+        TFieldType type;
+    };
+    // Gives the column of a field name, or nullopt when there is none.
+    using Resolver = std::function<std::optional<FieldRef>(const QString& name)>;
+
+    // Raises EDatabaseError for a text that is not a valid expression or
+    // that names an unknown field.
+    TFilterExpression(const QString& text, const Resolver& resolve, bool caseInsensitive, bool partialCompare);
+    ~TFilterExpression();
+    TFilterExpression(const TFilterExpression&) = delete;
+    TFilterExpression& operator=(const TFilterExpression&) = delete;
+
+    const QString& text() const { return m_text; }
+    bool matches(const std::vector<Variant>& values) const;
+    Variant evaluate(const std::vector<Variant>& values) const;
+
+    // Compares values of different kinds as filters do (see above); false in
+    // `comparable` when they cannot be ordered.
+    static int compareLoose(const Variant& a, const Variant& b, bool caseInsensitive, bool* comparable = nullptr);
+    // SQL LIKE with % and _.
+    static bool like(const QString& text, const QString& pattern, bool caseInsensitive);
+
+    struct Node;
+
+private:
+    QString m_text;
+    bool m_caseInsensitive;
+    std::unique_ptr<Node> m_root;
+};

@@ -1,0 +1,443 @@
+#include "DatasetTestUtil.h"
+
+#include "platform/base/Exception.h"
+#include "platform/dataset/TCustomProvider.h"
+#include "platform/text/Regional.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Change = TClientDataSet::TPendingChange;
+
+class ChangeLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds = makeDataSet({{"CODIGO", TFieldType::ftLargeint}, {"NOME", TFieldType::ftString, 20}},
+                         {{1, "um"}, {2, "dois"}, {3, "tres"}});
+    }
+    TField& codigo() { return ds->FieldByName(QStringLiteral("CODIGO")); }
+    TField& nome() { return ds->FieldByName(QStringLiteral("NOME")); }
+    void go(qint64 code) { ASSERT_TRUE(ds->Locate(QStringLiteral("CODIGO"), Variant(code))); }
+    void rename(qint64 code, const char* name)
+    {
+        go(code);
+        ds->Edit();
+        nome().setAsString(QString::fromLatin1(name));
+        ds->Post();
+    }
+    // "kind:CODIGO old/new" per pending change.
+    QStringList log()
+    {
+        QStringList out;
+        for (const Change& c : ds->PendingChanges()) {
+            const char* kind = c.kind == TUpdateKind::ukInsert ? "I" : c.kind == TUpdateKind::ukModify ? "M" : "D";
+            QString oldT = c.oldValues ? c.oldValue(codigo()).toString() + QLatin1Char(' ') + c.oldValue(nome()).toString() : QStringLiteral("-");
+            QString newT = c.newValues ? c.newValue(codigo()).toString() + QLatin1Char(' ') + c.newValue(nome()).toString() : QStringLiteral("-");
+            out << QStringLiteral("%1 %2 / %3").arg(QLatin1String(kind), oldT, newT);
+        }
+        return out;
+    }
+    std::unique_ptr<TClientDataSet> ds;
+};
+
+TEST_F(ChangeLogTest, InsertThenModifyIsOneInsert)
+{
+    ds->AppendRecord({4, "quatro"});
+    rename(4, "QUATRO");
+    EXPECT_EQ(ds->ChangeCount(), 1);
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usInserted);
+    EXPECT_EQ(log(), texts({"I - / 4 QUATRO"}));
+    EXPECT_TRUE(nome().OldValue().isNull());
+}
+
+TEST_F(ChangeLogTest, InsertThenDeleteIsNothing)
+{
+    ds->AppendRecord({4, "quatro"});
+    ds->Delete();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+    EXPECT_TRUE(log().isEmpty());
+    EXPECT_EQ(ds->RecordCount(), 3);
+}
+
+TEST_F(ChangeLogTest, ModifyThenDeleteKeepsTheOriginalValues)
+{
+    go(2);
+    ds->Edit();
+    codigo().setAsLargeInt(20);
+    nome().setAsString(QStringLiteral("vinte"));
+    ds->Post();
+    EXPECT_EQ(codigo().OldValue(), Variant(2));
+    rename(20, "outra vez");
+    EXPECT_EQ(log(), texts({"M 2 dois / 20 outra vez"}));
+    go(20);
+    ds->Delete();
+    EXPECT_EQ(log(), texts({"D 2 dois / -"}));
+    EXPECT_EQ(ds->ChangeCount(), 1);
+}
+
+TEST_F(ChangeLogTest, ChangesComeInTheOrderTheRecordsFirstChanged)
+{
+    rename(3, "TRES");
+    ds->AppendRecord({4, "quatro"});
+    go(1);
+    ds->Delete();
+    rename(3, "Tres");
+    EXPECT_EQ(log(), texts({"M 3 tres / 3 Tres", "I - / 4 quatro", "D 1 um / -"}));
+    go(3);
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usModified);
+    EXPECT_EQ(nome().OldValue(), Variant("tres"));
+}
+
+TEST_F(ChangeLogTest, PostWithoutAChangeLogsNothing)
+{
+    go(1);
+    ds->Edit();
+    nome().setAsString(QStringLiteral("um"));
+    ds->Post();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+}
+
+TEST_F(ChangeLogTest, MergeChangeLogMakesTheChangesData)
+{
+    rename(1, "UM");
+    ds->AppendRecord({4, "quatro"});
+    go(2);
+    ds->Delete();
+    ds->MergeChangeLog();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+    EXPECT_EQ(columnTexts(*ds, "NOME"), texts({"UM", "tres", "quatro"}));
+    go(1);
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usUnmodified);
+    EXPECT_EQ(nome().OldValue(), Variant("UM"));
+}
+
+TEST_F(ChangeLogTest, CancelUpdatesRestoresTheDataAsLoaded)
+{
+    rename(1, "UM");
+    ds->AppendRecord({4, "quatro"});
+    go(2);
+    ds->Delete();
+    ds->CancelUpdates();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+    EXPECT_EQ(columnTexts(*ds, "NOME"), texts({"um", "dois", "tres"}));
+}
+
+TEST_F(ChangeLogTest, RevertRecordUndoesOneRecord)
+{
+    rename(1, "UM");
+    rename(2, "DOIS");
+    go(1);
+    ds->RevertRecord();
+    EXPECT_EQ(nome().AsString(), "um");
+    EXPECT_EQ(log(), texts({"M 2 dois / 2 DOIS"}));
+}
+
+TEST_F(ChangeLogTest, WithoutLoggingChangesAreDataAtOnce)
+{
+    ds->setLogChanges(false);
+    rename(1, "UM");
+    ds->AppendRecord({4, "quatro"});
+    go(2);
+    ds->Delete();
+    EXPECT_EQ(ds->ChangeCount(), 0);
+    EXPECT_EQ(columnTexts(*ds, "NOME"), texts({"UM", "tres", "quatro"}));
+}
+
+TEST_F(ChangeLogTest, AppliedChangesLeaveTheLogAndFailedOnesStayWithTheirError)
+{
+    ds->AppendRecord({-77, "novo"});
+    rename(3, "TRES");
+    auto changes = ds->PendingChanges();
+    ASSERT_EQ(changes.size(), 2u);
+    ds->MergeAppliedChange(changes[0], {{&codigo(), Variant(1001)}});
+    ds->SetChangeError(changes[1], QStringLiteral("violation of PRIMARY or UNIQUE KEY"));
+    EXPECT_EQ(log(), texts({"M 3 tres / 3 TRES"}));
+    EXPECT_EQ(ds->ChangeError(ds->PendingChanges()[0]), "violation of PRIMARY or UNIQUE KEY");
+    ASSERT_TRUE(ds->Locate(QStringLiteral("CODIGO"), Variant(1001)));
+    EXPECT_EQ(ds->UpdateStatus(), TUpdateStatus::usUnmodified);
+    EXPECT_THROW(ds->MergeAppliedChange(changes[0]), EDatabaseError);
+}
+
+class RecordingProvider : public TCustomProvider {
+public:
+    void GetData(TClientDataSet& target) override
+    {
+        params = target.Params()[0].Value();
+        target.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+        target.BeginLoad();
+        target.LoadRow({Variant(1)});
+        target.LoadRow({Variant(2)});
+        target.EndLoad();
+    }
+    int ApplyUpdates(TClientDataSet& target, int) override
+    {
+        int errors = 0;
+        for (const auto& c : target.PendingChanges()) {
+            if (c.kind == TUpdateKind::ukDelete) {
+                target.SetChangeError(c, QStringLiteral("cannot delete"));
+                ++errors;
+            } else {
+                target.MergeAppliedChange(c);
+            }
+        }
+        return errors;
+    }
+    Variant params;
+};
+
+TEST(ClientDataSetProvider, OpensThroughTheProviderAndAppliesTheLog)
+{
+    RecordingProvider provider;
+    TClientDataSet ds;
+    ds.setName(QStringLiteral("cdsDados"));
+    EXPECT_THROW(ds.ApplyUpdates(-1), EDatabaseError);
+    ds.setCommandText(QStringLiteral("select * from T where EMPRESA = :EMPRESA and X = ':NAO'"));
+    ASSERT_EQ(ds.Params().Count(), 1);
+    ds.Params().ParamByName(QStringLiteral("empresa")).setAsInteger(3);
+    ds.setProvider(&provider);
+    ds.Open();
+    EXPECT_EQ(provider.params, Variant(3));
+    EXPECT_EQ(columnTexts(ds, "ID"), texts({"1", "2"}));
+    ds.AppendRecord({3});
+    ds.First();
+    ds.Delete();
+    EXPECT_EQ(ds.ApplyUpdates(-1), 1);
+    EXPECT_EQ(ds.ChangeCount(), 1);
+    EXPECT_EQ(ds.PendingChanges()[0].kind, TUpdateKind::ukDelete);
+}
+
+TEST(ClientDataSetClone, ClonesShareRowsAndChangeLogButNotTheirSettings)
+{
+    auto src = makeDataSet({{"LINHA", TFieldType::ftInteger}, {"FILTRO", TFieldType::ftString, 20}, {"VALOR", TFieldType::ftInteger}},
+                           {{1, "", 10}, {2, "", 5}, {3, "CALC_+1+2", 0}, {4, "", 1}, {5, "CALC_+3-4", 0}});
+    src->setIndexFieldNames(QStringLiteral("LINHA"));
+    TClientDataSet clone;
+    clone.setName(QStringLiteral("clone"));
+    clone.CloneCursor(*src, true);
+    EXPECT_TRUE(clone.IndexFieldNames().isEmpty());
+    src->setFilter(QStringLiteral(" FILTRO LIKE 'CALC%' "));
+    src->setFiltered(true);
+    EXPECT_EQ(clone.RecordCount(), 5);
+    // Each formula line sums the lines it names, reading values already written.
+    auto lineValue = [&](int line) {
+        return clone.Lookup(QStringLiteral("LINHA"), {line}, QStringLiteral("VALOR")).toInt64();
+    };
+    for (src->First(); !src->Eof(); src->Next()) {
+        QString formula = src->FieldByName(QStringLiteral("FILTRO")).AsString().mid(5);
+        qint64 sum = 0;
+        for (qsizetype i = 0; i < formula.size(); i += 2)
+            sum += (formula[i] == QLatin1Char('+') ? 1 : -1) * lineValue(formula.mid(i + 1, 1).toInt());
+        src->Edit();
+        src->FieldByName(QStringLiteral("VALOR")).setAsLargeInt(sum);
+        src->Post();
+    }
+    EXPECT_EQ(lineValue(3), 15);
+    EXPECT_EQ(lineValue(5), 14);
+    EXPECT_EQ(clone.ChangeCount(), 2);
+    clone.Locate(QStringLiteral("LINHA"), Variant(1));
+    clone.Delete();
+    EXPECT_EQ(src->ChangeCount(), 3);
+    src->setFiltered(false);
+    EXPECT_EQ(src->RecordCount(), 4);
+    src->Close();
+    EXPECT_EQ(clone.RecordCount(), 4);
+    clone.EmptyDataSet();
+    EXPECT_TRUE(clone.IsEmpty());
+}
+
+TEST(ClientDataSetClone, SettingsAreCopiedUnlessResetOrKept)
+{
+    auto src = makeDataSet({{"A", TFieldType::ftInteger}}, {{3}, {1}, {2}});
+    src->setIndexFieldNames(QStringLiteral("A"));
+    src->setFilter(QStringLiteral("A > 1"));
+    src->setFiltered(true);
+    TClientDataSet copied;
+    copied.CloneCursor(*src, false, false);
+    EXPECT_EQ(columnTexts(copied, "A"), texts({"2", "3"}));
+    TClientDataSet kept;
+    kept.setFilter(QStringLiteral("A < 3"));
+    kept.setFiltered(true);
+    kept.CloneCursor(*src, false, true);
+    EXPECT_EQ(columnTexts(kept, "A"), texts({"1", "2"}));
+    src->AppendRecord({0});
+    EXPECT_EQ(columnTexts(kept, "A"), texts({"1", "2", "0"}));
+}
+
+// ---------------------------------------------------------------- data packets
+
+TEST(ClientDataSetPacket, SavesColumnsFlagsAndRowsWithTheirStates)
+{
+    auto ds = makeDataSet({{"PK_X", TFieldType::ftLargeint}, {"NOME", TFieldType::ftString, 30}, {"VALOR", TFieldType::ftBCD, 2}},
+                          {{-1, "a", Decimal(100, 2)}, {-2, "b", Decimal(200, 2)}, {-3, "c", Decimal(300, 2)}});
+    ds->Locate(QStringLiteral("PK_X"), Variant(-2));
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("B"));
+    ds->Post();
+    ds->Locate(QStringLiteral("PK_X"), Variant(-3));
+    ds->Delete();
+    ds->AppendRecord({-4, "d"});
+    DataPacket p = ds->SaveToPacket();
+    ASSERT_EQ(p.fields.size(), 3u);
+    EXPECT_EQ(p.fields[1].size, 30);
+    EXPECT_EQ(p.fields[2].decimals, 2);
+    ASSERT_EQ(p.fields[0].params.size(), 1u);
+    EXPECT_EQ(p.fields[0].params[0], (std::pair<QString, QString>(QStringLiteral("PROVFLAGS"), QStringLiteral("7"))));
+    EXPECT_TRUE(p.fields[1].params.empty());
+    std::vector<int> states;
+    for (const auto& r : p.rows)
+        states.push_back(r.rowState);
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 8, 2, 4}));
+    EXPECT_EQ(p.rows[2].values[1], Variant("B"));
+    EXPECT_TRUE(p.rows[2].values[0].isNull()) << "unchanged values are left out of the changed row";
+    EXPECT_EQ(p.rows[3].values[1], Variant("c"));
+
+    TClientDataSet back;
+    back.LoadFromPacket(p);
+    EXPECT_EQ(back.ChangeCount(), 3);
+    EXPECT_EQ(columnTexts(back, "NOME"), texts({"a", "B", "d"}));
+    back.Locate(QStringLiteral("PK_X"), Variant(-2));
+    EXPECT_EQ(back.FieldByName(QStringLiteral("NOME")).OldValue(), Variant("b"));
+    EXPECT_EQ(back.FieldByName(QStringLiteral("VALOR")).AsBCD().toString(), "2.00");
+    EXPECT_EQ(back.FieldByName(QStringLiteral("PK_X")).ProviderFlags(),
+              TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere | TProviderFlag::pfInKey);
+    back.MergeChangeLog();
+    DataPacket merged = back.SaveToPacket();
+    EXPECT_EQ(merged.rows.size(), 3u);
+    for (const auto& r : merged.rows)
+        EXPECT_EQ(r.rowState, 0);
+    EXPECT_EQ(ds->SaveToPacket(false).rows.size(), 3u);
+}
+
+TEST(ClientDataSetPacket, EveryFieldTypeRoundTrips)
+{
+    DataPacket p;
+    const struct {
+        const char* name;
+        TFieldType type;
+        int size, decimals;
+        Variant value;
+    } cols[] = {
+        {"S", TFieldType::ftString, 10, 0, Variant("Ação")},
+        {"W", TFieldType::ftWideString, 10, 0, Variant("€uro")},
+        {"C", TFieldType::ftFixedChar, 3, 0, Variant("AB ")},
+        {"I2", TFieldType::ftSmallint, 0, 0, Variant(-7)},
+        {"I4", TFieldType::ftInteger, 0, 0, Variant(123456)},
+        {"I8", TFieldType::ftLargeint, 0, 0, Variant(qint64(1) << 40)},
+        {"F", TFieldType::ftFloat, 0, 0, Variant(0.1)},
+        {"M", TFieldType::ftCurrency, 0, 0, Variant(Decimal(922337203685477580, 4))},
+        {"B", TFieldType::ftFMTBcd, 18, 4, Variant(Decimal(-12345, 4))},
+        {"L", TFieldType::ftBoolean, 0, 0, Variant(true)},
+        {"D", TFieldType::ftDate, 0, 0, Variant(QDate(2024, 12, 31))},
+        {"T", TFieldType::ftTime, 0, 0, Variant(QTime(23, 59, 58))},
+        {"DT", TFieldType::ftDateTime, 0, 0, Variant(Regional::makeDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)))},
+        {"TX", TFieldType::ftMemo, 0, 0, Variant("linha 1\r\nlinha 2")},
+        {"BIN", TFieldType::ftBlob, 0, 0, Variant(QByteArray("\x00\xff", 2))},
+    };
+    DataPacketRow row;
+    for (const auto& c : cols) {
+        DataPacketField f;
+        f.name = QString::fromLatin1(c.name);
+        f.type = c.type;
+        f.size = c.size;
+        f.decimals = c.decimals;
+        p.fields.push_back(f);
+        row.values.push_back(c.value);
+    }
+    p.fields[0].required = true;
+    p.fields[0].extraAttributes = {{QStringLiteral("SUBTYPE"), QStringLiteral("X")}};
+    p.params = {{QStringLiteral("LCID"), QStringLiteral("1046")}, {QStringLiteral("CHANGE_LOG"), QStringLiteral("1 0 4")}};
+    p.rows.push_back(row);
+    p.rows.push_back(DataPacketRow{std::vector<Variant>(p.fields.size()), 0});
+    TClientDataSet ds;
+    ds.LoadFromPacket(p);
+    EXPECT_TRUE(ds.FieldByName(QStringLiteral("S")).Required());
+    DataPacket q = ds.SaveToPacket();
+    ASSERT_EQ(q.rows.size(), 2u);
+    for (size_t i = 0; i < p.fields.size(); ++i) {
+        EXPECT_EQ(q.fields[i].name, p.fields[i].name);
+        EXPECT_EQ(q.fields[i].type, p.fields[i].type) << i;
+        EXPECT_EQ(q.fields[i].size, p.fields[i].size) << i;
+        EXPECT_EQ(q.fields[i].decimals, p.fields[i].decimals) << i;
+        EXPECT_EQ(q.rows[0].values[i].type(), row.values[i].type()) << i;
+        EXPECT_EQ(q.rows[0].values[i], row.values[i]) << i;
+        EXPECT_TRUE(q.rows[1].values[i].isNull()) << i;
+    }
+    EXPECT_EQ(q.fields[0].extraAttributes, p.fields[0].extraAttributes);
+    EXPECT_EQ(q.params, (std::vector<std::pair<QString, QString>>{{QStringLiteral("LCID"), QStringLiteral("1046")}}));
+}
+
+TEST(ClientDataSetPacket, AppendDataAddsRowsAndToleratesAnEmptyPacket)
+{
+    auto ds = makeDataSet({{"A", TFieldType::ftInteger}}, {{1}});
+    ds->AppendData(DataPacket());
+    DataPacket more = ds->SaveToPacket();
+    more.rows[0].values[0] = Variant(2);
+    ds->AppendData(DataPacket(more));
+    EXPECT_EQ(columnTexts(*ds, "A"), texts({"1", "2"}));
+    more.fields[0].name = QStringLiteral("B");
+    EXPECT_THROW(ds->AppendData(std::move(more)), EDatabaseError);
+    TClientDataSet copy;
+    copy.AssignData(*ds);
+    EXPECT_EQ(columnTexts(copy, "A"), texts({"1", "2"}));
+    EXPECT_THROW(copy.LoadFromPacket(DataPacket()), EDatabaseError);
+    EXPECT_EQ(copy.RecordCount(), 2) << "a bad packet leaves the data as it was";
+}
+
+// ---------------------------------------------------------------- bulk load
+
+TEST(DatasetBulkLoad, RowsAreTakenOverByMove)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ID"), TFieldType::ftInteger);
+    ds.FieldDefs().Add(QStringLiteral("TEXTO"), TFieldType::ftString, 100);
+    QString big(80, QLatin1Char('x'));
+    const QChar* data = big.constData();
+    std::vector<std::vector<Variant>> rows;
+    rows.push_back({Variant(1), Variant(std::move(big))});
+    rows.push_back({Variant("2"), Variant()}); // another kind is converted
+    ds.LoadRows(std::move(rows));
+    ds.Open();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("TEXTO")).Value().stringValue().constData(), data);
+    ds.Next();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("ID")).Value(), Variant(2));
+    EXPECT_EQ(ds.ChangeCount(), 0);
+    ds.BeginLoad();
+    EXPECT_THROW(ds.LoadRow({Variant(1)}), EDatabaseError);
+    ds.EndLoad();
+}
+
+TEST(DatasetBulkLoad, ManyRowsLoadIndexAndLocate)
+{
+    TClientDataSet ds;
+    const int columns = 10, count = 100000;
+    for (int c = 0; c < columns; ++c)
+        ds.FieldDefs().Add(QStringLiteral("C%1").arg(c), c % 2 ? TFieldType::ftString : TFieldType::ftInteger, 20);
+    ds.BeginLoad(count);
+    for (int i = 0; i < count; ++i) {
+        std::vector<Variant> row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.push_back(c % 2 ? Variant(QStringLiteral("T%1").arg((i * 7 + c) % 1000)) : Variant(qint64(i % 97 + c)));
+        ds.LoadRow(std::move(row));
+    }
+    ds.EndLoad();
+    ds.Open();
+    qint64 sum = 0;
+    TField& c0 = ds.Fields()[0];
+    for (ds.First(); !ds.Eof(); ds.Next())
+        sum += c0.AsLargeInt();
+    qint64 expected = 0;
+    for (int i = 0; i < count; ++i)
+        expected += i % 97;
+    EXPECT_EQ(sum, expected);
+    ds.setIndexFieldNames(QStringLiteral("C1;C0"));
+    ASSERT_TRUE(ds.Locate(QStringLiteral("C1;C0"), {"T500", 50}));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("C1")).AsString(), "T500");
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("C0")).AsInteger(), 50);
+    ds.Prior();
+    EXPECT_LE(ds.FieldByName(QStringLiteral("C1")).AsString(), QStringLiteral("T500"));
+}
+
+} // namespace

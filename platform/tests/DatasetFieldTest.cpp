@@ -1,0 +1,193 @@
+#include "DatasetTestUtil.h"
+
+#include "platform/base/Exception.h"
+#include "platform/text/Formatting.h"
+#include "platform/text/Regional.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Decimal D(const char* s)
+{
+    return *Decimal::parse(QString::fromLatin1(s));
+}
+
+class FieldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ds = makeDataSet({{"NOME", TFieldType::ftString, 5},
+                          {"QTD", TFieldType::ftInteger},
+                          {"PESO", TFieldType::ftFloat},
+                          {"VALOR", TFieldType::ftCurrency},
+                          {"TAXA", TFieldType::ftBCD, 2},
+                          {"DATA", TFieldType::ftDate},
+                          {"MOMENTO", TFieldType::ftDateTime},
+                          {"ATIVO", TFieldType::ftBoolean},
+                          {"PEQ", TFieldType::ftSmallint}});
+        ds->Append();
+    }
+    TField& f(const char* name) { return ds->FieldByName(QString::fromLatin1(name)); }
+    std::unique_ptr<TClientDataSet> ds;
+};
+
+TEST_F(FieldTest, TextsFollowTheRegionalRules)
+{
+    f("PESO").setAsFloat(1234.5);
+    f("VALOR").setAsCurrency(D("1234.5"));
+    f("DATA").setAsDate(QDate(2024, 1, 31));
+    f("MOMENTO").setAsDateTime(Regional::makeDateTime(QDate(2024, 2, 1), QTime(8, 5, 0)));
+    f("ATIVO").setAsBoolean(true);
+    EXPECT_EQ(f("PESO").AsString(), "1234,5");
+    EXPECT_EQ(f("VALOR").AsString(), "1234,5");
+    EXPECT_EQ(f("DATA").AsString(), "31/01/2024");
+    EXPECT_EQ(f("MOMENTO").AsString(), "01/02/2024 08:05:00");
+    EXPECT_EQ(f("ATIVO").AsString(), "True");
+    EXPECT_EQ(f("QTD").AsString(), "");
+}
+
+TEST_F(FieldTest, TextSetOnTypedFieldsIsReadRegionally)
+{
+    f("QTD").setAsString(" 42 ");
+    f("PESO").setAsString("1,25");
+    f("TAXA").setAsString("10,555");
+    f("DATA").setAsString("05/03/2023");
+    f("ATIVO").setAsString("false");
+    EXPECT_EQ(f("QTD").Value(), Variant(42));
+    EXPECT_DOUBLE_EQ(f("PESO").AsFloat(), 1.25);
+    EXPECT_EQ(f("TAXA").AsBCD().toString(), "10.56"); // rescaled half away from zero
+    EXPECT_EQ(f("DATA").AsDate(), QDate(2023, 3, 5));
+    EXPECT_FALSE(f("ATIVO").AsBoolean());
+}
+
+TEST_F(FieldTest, EmptyTextGivesNullOnNonTextFieldsOnly)
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } cases[] = {{"QTD", "1"},         {"PESO", "1,5"},      {"VALOR", "2"},   {"TAXA", "3"},
+                 {"DATA", "01/01/2024"}, {"MOMENTO", "01/01/2024"}, {"ATIVO", "True"}};
+    for (const auto& c : cases) {
+        f(c.name).setAsString(QString::fromLatin1(c.text));
+        ASSERT_FALSE(f(c.name).IsNull()) << c.name;
+        f(c.name).setAsString(QStringLiteral("  "));
+        EXPECT_TRUE(f(c.name).IsNull()) << c.name;
+    }
+    f("NOME").setAsString(QString());
+    EXPECT_FALSE(f("NOME").IsNull());
+    EXPECT_EQ(f("NOME").Value().type(), Variant::Type::String);
+}
+
+TEST_F(FieldTest, ValuesAreStoredInTheFieldsStorageKind)
+{
+    f("QTD").setValue(Variant(7.6));
+    f("PESO").setValue(Variant(3));
+    f("VALOR").setValue(Variant(2.5));
+    f("TAXA").setValue(Variant(D("-0.125")));
+    f("DATA").setValue(Variant(Regional::makeDateTime(QDate(2024, 5, 6), QTime(10, 0))));
+    f("NOME").setValue(Variant(123));
+    EXPECT_EQ(f("QTD").Value().type(), Variant::Type::Int);
+    EXPECT_EQ(f("QTD").AsInteger(), 8);
+    EXPECT_EQ(f("PESO").Value().type(), Variant::Type::Float);
+    EXPECT_EQ(f("VALOR").Value().decimalValue().toString(), "2.5000");
+    EXPECT_EQ(f("TAXA").Value().decimalValue().toString(), "-0.13");
+    EXPECT_EQ(f("DATA").Value(), Variant(QDate(2024, 5, 6)));
+    EXPECT_EQ(f("NOME").Value(), Variant("123"));
+}
+
+TEST_F(FieldTest, LongTextIsCutToTheFieldSize)
+{
+    f("NOME").setAsString(QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(f("NOME").AsString(), "ABCDE");
+}
+
+TEST_F(FieldTest, BadTextRaisesTheConversionError)
+{
+    try {
+        f("QTD").setAsString(QStringLiteral("abc"));
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'abc' is not a valid integer value");
+    }
+    EXPECT_THROW(f("PESO").setAsString(QStringLiteral("1.5")), EConvertError);
+    EXPECT_THROW(f("DATA").setAsString(QStringLiteral("31/02/2024")), EConvertError);
+    EXPECT_TRUE(f("QTD").IsNull());
+}
+
+TEST_F(FieldTest, IntegerRangeIsChecked)
+{
+    EXPECT_THROW(f("PEQ").setAsInteger(40000), EDatabaseError);
+    EXPECT_THROW(f("QTD").setAsLargeInt(qint64(1) << 40), EDatabaseError);
+    f("PEQ").setAsInteger(-32768);
+    EXPECT_EQ(f("PEQ").AsInteger(), -32768);
+}
+
+TEST_F(FieldTest, ValidationCanRefuseAValueAndChangeFollowsAcceptedOnes)
+{
+    int changes = 0;
+    f("QTD").OnValidate = [](TField& fld) {
+        if (fld.AsInteger() < 0)
+            throw EDatabaseError(QStringLiteral("negativo"));
+    };
+    f("QTD").OnChange = [&](TField&) { ++changes; };
+    f("QTD").setAsInteger(5);
+    EXPECT_THROW(f("QTD").setAsInteger(-1), EDatabaseError);
+    EXPECT_EQ(f("QTD").AsInteger(), 5);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FieldTest, DisplayTextUsesFormatsCurrencyAndBooleanTexts)
+{
+    f("PESO").setAsFloat(1234.567);
+    f("PESO").setDisplayFormat(QStringLiteral("#,0.00"));
+    f("VALOR").setAsCurrency(D("-1234.5"));
+    f("DATA").setAsDate(QDate(2024, 3, 9));
+    f("DATA").setDisplayFormat(QStringLiteral("mm/yyyy"));
+    f("ATIVO").setDisplayValues(QStringLiteral("Sim;Não"));
+    f("ATIVO").setAsString(QStringLiteral("Não"));
+    EXPECT_EQ(f("PESO").DisplayText(), "1.234,57");
+    EXPECT_EQ(f("VALOR").DisplayText(), "-R$ 1.234,50");
+    EXPECT_EQ(f("DATA").DisplayText(), "03/2024");
+    EXPECT_EQ(f("ATIVO").DisplayText(), "Não");
+    EXPECT_FALSE(f("ATIVO").AsBoolean());
+}
+
+TEST(FormatFloat, PatternsOfTheSuite)
+{
+    struct Case {
+        const char* pattern;
+        const char* value;
+        const char* out;
+    } cases[] = {
+        {"#,0.00;-#,0.00", "1234567.891", "1.234.567,89"},
+        {"#,0.00;-#,0.00", "-0.5", "-0,50"},
+        {"#,0.00;-#,0.00", "-0.004", "0,00"},
+        {"#,0.00%;-#,0.00%", "12.345", "12,35%"},
+        {"0.00", "2.675", "2,68"},
+        {"000", "7", "007"},
+        {"#.##", "0.5", ",5"},
+        {"#,##0", "999999", "999.999"},
+        {"0.0#", "3.1", "3,1"},
+        {"0.0#", "3.147", "3,15"},
+        {"\"R$ \"#,0.00", "10", "R$ 10,00"},
+        {"0;(0);zero", "0", "zero"},
+        {"0;(0)", "-3", "(3)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Regional::FormatDecimal(QString::fromUtf8(c.pattern), D(c.value)), QString::fromUtf8(c.out))
+            << c.pattern << " " << c.value;
+    EXPECT_EQ(Regional::FormatFloat(QStringLiteral("0.00"), 2.675), "2,68");
+    EXPECT_EQ(Regional::FormatFloat(QString(), 1234.5), "1234,5");
+}
+
+TEST(FormatDateTime, DateAndTimePatterns)
+{
+    QDateTime dt = Regional::makeDateTime(QDate(2024, 3, 9), QTime(14, 7, 5));
+    EXPECT_EQ(Regional::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), dt), "09/03/2024 14:07:05");
+    EXPECT_EQ(Regional::FormatDateTime(QStringLiteral("d/m/yy"), dt), "9/3/24");
+    EXPECT_EQ(Regional::FormatDateTime(QStringLiteral("hh:mm"), dt), "14:07");
+    EXPECT_EQ(Regional::FormatDateTime(QStringLiteral("dddd, d 'de' mmmm"), dt), "sábado, 9 de março");
+}
+
+} // namespace
