@@ -1,5 +1,7 @@
 #include "platform/dataset/TClientDataSet.h"
 
+#include <QStringList>
+
 #include "platform/base/Exception.h"
 #include "platform/dataset/TCustomProvider.h"
 
@@ -9,10 +11,10 @@
 namespace {
 
 // Row states of a saved change log.
-constexpr int kRowOriginal = 1;
-constexpr int kRowDeleted = 2;
-constexpr int kRowInserted = 4;
-constexpr int kRowModified = 8;
+constexpr int kRowOriginal = RowState::Original;
+constexpr int kRowDeleted = RowState::Deleted;
+constexpr int kRowInserted = RowState::Inserted;
+constexpr int kRowModified = RowState::Modified;
 
 const QString kProvFlags = QStringLiteral("PROVFLAGS");
 
@@ -229,10 +231,10 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
         const TField* field = FindField(d.Name());
         TProviderFlags flags = field && !field->isCalculated() ? field->ProviderFlags() : d.ProviderFlags();
         for (const auto& prm : d.packetParams)
-            if (prm.first.compare(kProvFlags, Qt::CaseInsensitive) != 0)
+            if (prm.name.compare(kProvFlags, Qt::CaseInsensitive) != 0)
                 f.params.push_back(prm);
         if (flags != (TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere))
-            f.params.emplace_back(kProvFlags, QString::number(int(flags.toInt())));
+            f.params.push_back({kProvFlags, QString::number(int(flags.toInt())), QStringLiteral("i4"), true});
         p.fields.push_back(std::move(f));
     }
     p.params = m_packetParams;
@@ -241,6 +243,11 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
         return std::vector<Variant>(v.begin(), v.begin() + qsizetype(std::min(n, v.size())));
     };
     p.rows.reserve(size_t(store()->liveCount()));
+    // CHANGE_LOG: "row, row it replaces (0: none), state" per change, rows counted from 1.
+    QStringList changeLog;
+    auto logChange = [&](qsizetype row, qsizetype replaces, int state) {
+        changeLog << QString::number(row) << QString::number(replaces) << QString::number(state);
+    };
     for (const TRecord* r : store()->all()) {
         if (!withChangeLog) {
             if (r->live)
@@ -249,8 +256,14 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
         }
         switch (r->status) {
         case TUpdateStatus::usUnmodified: p.rows.push_back({dataOf(r->values), 0}); break;
-        case TUpdateStatus::usInserted: p.rows.push_back({dataOf(r->values), kRowInserted}); break;
-        case TUpdateStatus::usDeleted: p.rows.push_back({dataOf(r->originalValues()), kRowDeleted}); break;
+        case TUpdateStatus::usInserted:
+            p.rows.push_back({dataOf(r->values), kRowInserted});
+            logChange(qsizetype(p.rows.size()), 0, kRowInserted);
+            break;
+        case TUpdateStatus::usDeleted:
+            p.rows.push_back({dataOf(r->originalValues()), kRowDeleted});
+            logChange(qsizetype(p.rows.size()), 0, kRowDeleted);
+            break;
         case TUpdateStatus::usModified: {
             const auto& orig = *r->original;
             p.rows.push_back({dataOf(orig), kRowOriginal});
@@ -259,10 +272,13 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
                 if (orig[i].type() != r->values[i].type() || !(orig[i] == r->values[i]))
                     changedOnly[i] = r->values[i];
             p.rows.push_back({std::move(changedOnly), kRowModified});
+            logChange(qsizetype(p.rows.size()), qsizetype(p.rows.size()) - 1, kRowModified);
             break;
         }
         }
     }
+    if (!changeLog.isEmpty())
+        p.params.emplace_back(QStringLiteral("CHANGE_LOG"), changeLog.join(QLatin1Char(' ')));
     return p;
 }
 
@@ -295,9 +311,9 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
             d.setAttributes(d.Attributes() | TFieldAttribute::faReadonly);
         d.packetAttributes = std::move(pf.extraAttributes);
         for (auto& prm : pf.params) {
-            if (prm.first.compare(kProvFlags, Qt::CaseInsensitive) == 0) {
+            if (prm.name.compare(kProvFlags, Qt::CaseInsensitive) == 0) {
                 bool ok = false;
-                int v = prm.second.trimmed().toInt(&ok);
+                int v = prm.value.trimmed().toInt(&ok);
                 if (ok)
                     d.setProviderFlags(TProviderFlags::fromInt(v & 0x0F));
             } else {
@@ -327,25 +343,51 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
             v = converters[i]->toStorage(std::move(v));
         }
     };
+    // The original each changed row replaces: from CHANGE_LOG when the packet
+    // has one, else the original row just before it.
+    std::vector<qsizetype> replaces(packet.rows.size(), -1);
+    bool linked = false;
+    if (!packet.param(u"CHANGE_LOG").isEmpty()) {
+        try {
+            for (const DataPacketChange& c : packet.changeLog())
+                if (c.row >= 0 && size_t(c.row) < replaces.size() && (c.state & kRowModified) && c.original >= 0
+                    && size_t(c.original) < replaces.size()) {
+                    replaces[size_t(c.row)] = c.original;
+                    linked = true;
+                }
+        } catch (const EDatabaseError&) {
+            linked = false;
+        }
+    }
+    if (!linked)
+        for (size_t i = 1; i < packet.rows.size(); ++i)
+            if ((packet.rows[i].rowState & kRowModified) && (packet.rows[i - 1].rowState & kRowOriginal))
+                replaces[i] = qsizetype(i - 1);
+    std::vector<bool> consumed(packet.rows.size(), false);
+    for (size_t i = 0; i < replaces.size(); ++i)
+        if (replaces[i] >= 0)
+            consumed[size_t(replaces[i])] = true;
+
+    for (size_t i = 0; i < packet.rows.size(); ++i)
+        normalise(packet.rows[i].values);
     for (size_t i = 0; i < packet.rows.size(); ++i) {
         DataPacketRow& row = packet.rows[i];
-        normalise(row.values);
         int state = row.rowState;
-        if (state & kRowInserted) {
-            s->loadLogged(std::move(row.values), TUpdateStatus::usInserted);
-        } else if (state & kRowDeleted) {
-            s->loadLogged(std::move(row.values), TUpdateStatus::usDeleted);
-        } else if ((state & kRowOriginal) && i + 1 < packet.rows.size()
-                   && (packet.rows[i + 1].rowState & kRowModified)) {
-            DataPacketRow& next = packet.rows[++i];
-            normalise(next.values);
-            auto original = std::make_unique<std::vector<Variant>>(std::move(row.values));
+        if (consumed[i])
+            continue; // loaded with the row that changed it
+        if (replaces[i] >= 0) {
+            DataPacketRow& orig = packet.rows[size_t(replaces[i])];
+            auto original = std::make_unique<std::vector<Variant>>(std::move(orig.values));
             std::vector<Variant> current = *original;
             // Absent values in the changed row are the unchanged ones.
             for (size_t c = 0; c < n; ++c)
-                if (!next.values[c].isNull())
-                    current[c] = std::move(next.values[c]);
+                if (!row.values[c].isNull())
+                    current[c] = std::move(row.values[c]);
             s->loadLogged(std::move(current), TUpdateStatus::usModified, std::move(original));
+        } else if (state & kRowInserted) {
+            s->loadLogged(std::move(row.values), TUpdateStatus::usInserted);
+        } else if (state & kRowDeleted) {
+            s->loadLogged(std::move(row.values), TUpdateStatus::usDeleted);
         } else {
             s->load(std::move(row.values));
         }

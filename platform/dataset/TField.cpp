@@ -2,7 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/dataset/TDataSet.h"
-#include "platform/text/Formatting.h"
+#include "platform/text/Format.h"
 #include "platform/text/Regional.h"
 
 #include <limits>

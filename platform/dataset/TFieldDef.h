@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/dataset/DataPacket.h"
 // The definition of one column of a dataset: what the data layer reports
 // for a result column, or what a program declares before CreateDataSet.
 #include "platform/dataset/DataSetTypes.h"
@@ -37,7 +38,7 @@ public:
     // Data-packet attributes and parameters of the column that have no
     // meaning here, kept so that a loaded packet saves back unchanged.
     std::vector<std::pair<QString, QString>> packetAttributes;
-    std::vector<std::pair<QString, QString>> packetParams;
+    std::vector<DataPacketParam> packetParams;
 
 private:
     friend class TFieldDefs;

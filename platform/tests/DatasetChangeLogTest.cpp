@@ -283,12 +283,15 @@ TEST(ClientDataSetPacket, SavesColumnsFlagsAndRowsWithTheirStates)
     EXPECT_EQ(p.fields[1].size, 30);
     EXPECT_EQ(p.fields[2].decimals, 2);
     ASSERT_EQ(p.fields[0].params.size(), 1u);
-    EXPECT_EQ(p.fields[0].params[0], (std::pair<QString, QString>(QStringLiteral("PROVFLAGS"), QStringLiteral("7"))));
+    EXPECT_EQ(p.fields[0].params[0].name, "PROVFLAGS");
+    EXPECT_EQ(p.fields[0].params[0].value, "7");
+    EXPECT_EQ(p.fields[0].params[0].type, "i4");
     EXPECT_TRUE(p.fields[1].params.empty());
     std::vector<int> states;
     for (const auto& r : p.rows)
         states.push_back(r.rowState);
     EXPECT_EQ(states, (std::vector<int>{0, 1, 8, 2, 4}));
+    EXPECT_EQ(p.param(u"CHANGE_LOG"), "3 2 8 4 0 2 5 0 4");
     EXPECT_EQ(p.rows[2].values[1], Variant("B"));
     EXPECT_TRUE(p.rows[2].values[0].isNull()) << "unchanged values are left out of the changed row";
     EXPECT_EQ(p.rows[3].values[1], Variant("c"));
@@ -308,6 +311,23 @@ TEST(ClientDataSetPacket, SavesColumnsFlagsAndRowsWithTheirStates)
     for (const auto& r : merged.rows)
         EXPECT_EQ(r.rowState, 0);
     EXPECT_EQ(ds->SaveToPacket(false).rows.size(), 3u);
+}
+
+TEST(ClientDataSetPacket, ChangeLogLinksAChangedRowToItsOriginalWhereverItStands)
+{
+    DataPacket p;
+    p.fields = {DataPacketField{QStringLiteral("ID"), TFieldType::ftInteger}, DataPacketField{QStringLiteral("NOME"), TFieldType::ftString, 10}};
+    p.rows = {{{Variant(1), Variant("velho")}, RowState::Original},
+              {{Variant(2), Variant("outro")}, 0},
+              {{Variant(), Variant("novo")}, RowState::Modified}};
+    p.params = {{QStringLiteral("CHANGE_LOG"), QStringLiteral("3 1 8")}};
+    TClientDataSet ds;
+    ds.LoadFromPacket(p);
+    EXPECT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.ChangeCount(), 1);
+    ASSERT_TRUE(ds.Locate(QStringLiteral("ID"), Variant(1)));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("NOME")).AsString(), "novo");
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("NOME")).OldValue(), Variant("velho"));
 }
 
 TEST(ClientDataSetPacket, EveryFieldTypeRoundTrips)

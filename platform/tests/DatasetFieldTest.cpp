@@ -1,7 +1,7 @@
 #include "DatasetTestUtil.h"
 
 #include "platform/base/Exception.h"
-#include "platform/text/Formatting.h"
+#include "platform/text/Format.h"
 #include "platform/text/Regional.h"
 
 #include <gtest/gtest.h>
@@ -177,7 +177,9 @@ TEST(FormatFloat, PatternsOfTheSuite)
     for (const auto& c : cases)
         EXPECT_EQ(Regional::FormatDecimal(QString::fromUtf8(c.pattern), D(c.value)), QString::fromUtf8(c.out))
             << c.pattern << " " << c.value;
-    EXPECT_EQ(Regional::FormatFloat(QStringLiteral("0.00"), 2.675), "2,68");
+    // The double nearest 2.675 lies just below the tie; the exact decimal does not.
+    EXPECT_EQ(Regional::FormatFloat(QStringLiteral("0.00"), 2.675), "2,67");
+    EXPECT_EQ(Regional::FormatDecimal(QStringLiteral("0.00"), D("2.675")), "2,68");
     EXPECT_EQ(Regional::FormatFloat(QString(), 1234.5), "1234,5");
 }
 

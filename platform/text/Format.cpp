@@ -585,4 +585,9 @@ QString ShortDayName(int dayOfWeek)
     return name(kShortDays, 7, dayOfWeek);
 }
 
+QString CurrencyToStr(const Decimal& v)
+{
+    return FormatDecimal(u"'R$ '#,0.00;-'R$ '#,0.00", v);
+}
+
 } // namespace Regional

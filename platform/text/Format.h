@@ -82,6 +82,8 @@ QString FormatFloat(QStringView mask, const Variant& v);
 QString FormatDecimal(QStringView mask, const Decimal& v, RoundingMode mode = RoundingMode::HalfAwayFromZero);
 // The platform's currency formatting: exact, halves to even.
 QString FormatCurr(QStringView mask, const Decimal& v);
+// The currency form of amounts: "R$ 1.234,50", "-R$ 0,75".
+QString CurrencyToStr(const Decimal& v);
 
 // Date masks (letters in any case): d dd ddd dddd ddddd (short date) dddddd
 // (long date), m mm mmm mmmm (minutes when the last letter code was an h),
