@@ -67,4 +67,14 @@ enum class TUpdateStatus : quint8 { usUnmodified, usModified, usInserted, usDele
 
 enum class TUpdateKind : quint8 { ukModify, ukInsert, ukDelete };
 
+// What to do with a change the database refused.
+enum class TReconcileAction : quint8 {
+    raSkip,    // keep it in the change log
+    raAbort,   // keep it and stop looking at the other failures
+    raMerge,   // take it as applied (leaves the log, values kept)
+    raCorrect, // keep it in the log with the values as corrected by the handler
+    raCancel,  // undo it (the record goes back to its original values)
+    raRefresh, // undo it, as the record is to be read again
+};
+
 enum class TParamType : quint8 { ptUnknown, ptInput, ptOutput, ptInputOutput, ptResult };

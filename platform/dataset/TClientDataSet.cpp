@@ -206,6 +206,23 @@ QString TClientDataSet::ChangeError(const TPendingChange& change) const
     return store()->error(checkedRecord(change));
 }
 
+void TClientDataSet::CancelChange(const TPendingChange& change)
+{
+    store()->revert(checkedRecord(change));
+}
+
+bool TClientDataSet::GotoChange(const TPendingChange& change)
+{
+    TRecord* r = checkedRecord(change);
+    if (!r->live)
+        return false;
+    TBookmark b{store().get(), r, r->id};
+    if (!BookmarkValid(b))
+        return false;
+    GotoBookmark(b);
+    return true;
+}
+
 // ---------------------------------------------------------------- data packets
 
 DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
@@ -440,6 +457,8 @@ int TClientDataSet::clientDb()
 void TClientDataSet::DoBeforeOpen()
 {
     TDataSet::DoBeforeOpen();
+    if (!m_clientRules)
+        return;
     if (TParam* p = m_params.FindParam(QStringLiteral("DB"))) {
         p->setParamType(TParamType::ptInput);
         p->setDataType(TFieldType::ftInteger);
@@ -449,12 +468,14 @@ void TClientDataSet::DoBeforeOpen()
 
 void TClientDataSet::DoAfterFieldsCreated()
 {
-    findKeyFields();
+    if (m_clientRules)
+        findKeyFields();
 }
 
 void TClientDataSet::DoAfterOpen()
 {
-    findKeyFields();
+    if (m_clientRules)
+        findKeyFields();
     TDataSet::DoAfterOpen();
 }
 
@@ -507,6 +528,8 @@ void TClientDataSet::findKeyFields()
 void TClientDataSet::DoOnNewRecord()
 {
     TDataSet::DoOnNewRecord();
+    if (!m_clientRules)
+        return;
     try {
         if (!m_db.isEmpty())
             if (TField* f = FindField(m_db); f && f->IsNull())

@@ -49,6 +49,11 @@ public:
     void setProvider(TCustomProvider* provider) { m_provider = provider; }
     // Applies the change log through the provider; returns the number of failed changes.
     int ApplyUpdates(int maxErrors);
+    // Called for each change the database refused, after the apply; the
+    // default action keeps the change in the log.
+    using TReconcileErrorEvent =
+        std::function<void(TClientDataSet&, const QString& message, TUpdateKind, TReconcileAction& action)>;
+    TReconcileErrorEvent OnReconcileError;
 
     // ---- the change log as the provider reads it
     struct TPendingChange {
@@ -71,6 +76,10 @@ public:
     // The change failed: it stays in the log with this error.
     void SetChangeError(const TPendingChange& change, const QString& message);
     QString ChangeError(const TPendingChange& change) const;
+    // Undoes one pending change.
+    void CancelChange(const TPendingChange& change);
+    // Makes the change's record the current one (for a reconcile handler).
+    bool GotoChange(const TPendingChange& change);
 
     // ---- data packets
     // The data as a packet: columns, packet parameters and rows in natural
@@ -96,6 +105,10 @@ public:
     void setKeyGenerator(std::function<quint32()> draw) { m_keyDraw = std::move(draw); }
 
 protected:
+    // Off for datasets that are not client datasets of the suite (queries):
+    // no key or database-number marking, no DB parameter, no temporary keys.
+    void setClientRules(bool on) { m_clientRules = on; }
+    bool clientRules() const { return m_clientRules; }
     void InternalOpen() override;
     void DoBeforeOpen() override;
     void DoAfterFieldsCreated() override;
@@ -119,4 +132,5 @@ private:
     QString m_pk;
     QString m_db;
     std::function<quint32()> m_keyDraw;
+    bool m_clientRules = true;
 };

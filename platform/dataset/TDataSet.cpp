@@ -177,6 +177,8 @@ TField& TDataSet::createFieldFromDef(const TFieldDef& def)
     else
         f = std::make_unique<TField>(this, def.Name(), def.DataType(), def.Size(), TFieldKind::fkData);
     f->m_precision = def.Precision();
+    f->m_originTable = def.OriginTable();
+    f->m_origin = def.Origin();
     f->m_required = def.Required();
     f->m_readOnly = def.Attributes().testFlag(TFieldAttribute::faReadonly);
     f->m_visible = !def.Attributes().testFlag(TFieldAttribute::faHiddenCol);
@@ -209,6 +211,8 @@ void TDataSet::createFields()
             raise(QStringLiteral("Field '%1' not found").arg(f->FieldName()));
         f->m_slot = col;
         f->m_fieldNo = col + 1;
+        f->m_originTable = defs[col].OriginTable();
+        f->m_origin = defs[col].Origin();
     }
     m_calcFieldCount = int(calc.size());
     if (!calc.empty()) {
@@ -1200,7 +1204,7 @@ void TDataSet::Post()
         m_bof = m_eof = true;
     notify([](TDataLink* l) { l->stateChanged(TDataSetState::dsBrowse); });
     notifyScroll();
-    fire(AfterPost);
+    DoAfterPost();
 }
 
 void TDataSet::Cancel()
@@ -1243,7 +1247,7 @@ void TDataSet::Delete()
     m_store->remove(m_current, m_logChanges);
     m_bof = m_eof = rows().empty();
     notify([](TDataLink* l) { l->stateChanged(TDataSetState::dsBrowse); });
-    fire(AfterDelete);
+    DoAfterDelete();
     fire(AfterScroll);
 }
 
@@ -1521,6 +1525,18 @@ void TDataSet::EndLoad()
             calcValues(all[i]->values);
     }
     m_store->finishLoad();
+}
+
+void TDataSet::CancelLoad()
+{
+    if (!m_loading)
+        return;
+    if (Active()) {
+        EndLoad();
+        return;
+    }
+    m_loading = false;
+    m_loadedStore.reset();
 }
 
 void TDataSet::LoadRows(std::vector<std::vector<Variant>>&& rowsToLoad)

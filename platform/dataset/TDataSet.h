@@ -156,6 +156,8 @@ public:
     void BeginLoad(size_t expectedRows = 0);
     void LoadRow(std::vector<Variant>&& row);
     void EndLoad();
+    // Drops what a load into a closed dataset brought (a fetch that failed).
+    void CancelLoad();
     void LoadRows(std::vector<std::vector<Variant>>&& rows);
 
     // ---- reading any row of the current order (grids); row is 0-based
@@ -182,6 +184,10 @@ protected:
     // After the fields were created, before the first record is shown.
     virtual void DoAfterFieldsCreated() {}
     virtual void DoOnNewRecord();
+    // After a post or a delete reached the records (default: the events).
+    void fire(const TDataSetNotifyEvent& e) { if (e) e(*this); }
+    virtual void DoAfterPost() { fire(AfterPost); }
+    virtual void DoAfterDelete() { fire(AfterDelete); }
     virtual void DoBeforeClose();
     virtual void DoAfterClose();
 
@@ -262,7 +268,6 @@ private:
     void checkUnique(const std::vector<Variant>& values, const TRecord* self) const;
     int findRow(const QString& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options) const;
     void beginInsert(bool append);
-    void fire(const TDataSetNotifyEvent& e) { if (e) e(*this); }
     template <class F> void notify(F f);
     void notifyScroll();
 

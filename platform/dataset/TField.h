@@ -28,6 +28,10 @@ public:
     int Size() const { return m_size; }
     int Precision() const { return m_precision; }
     void setPrecision(int p) { m_precision = p; }
+    // The table and column the data comes from (empty for expressions and
+    // for datasets not read from a table).
+    const QString& OriginTable() const { return m_originTable; }
+    const QString& Origin() const { return m_origin; }
     // 1-based number of the column definition; 0 for calculated fields.
     int FieldNo() const { return m_fieldNo; }
     // Position in the dataset's field list.
@@ -130,6 +134,8 @@ private:
     TFieldKind m_kind;
     int m_size;
     int m_precision = 0;
+    QString m_originTable;
+    QString m_origin;
     int m_fieldNo = 0;
     int m_slot = -1;
     bool m_required = false;

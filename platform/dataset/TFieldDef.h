@@ -24,6 +24,14 @@ public:
     // Total digits of BCD columns.
     int Precision() const { return m_precision; }
     void setPrecision(int precision) { m_precision = precision; }
+    // The table and column the data comes from (empty for expressions).
+    const QString& OriginTable() const { return m_originTable; }
+    const QString& Origin() const { return m_origin; }
+    void setOrigin(const QString& table, const QString& column)
+    {
+        m_originTable = table;
+        m_origin = column;
+    }
     bool Required() const { return m_attributes.testFlag(TFieldAttribute::faRequired); }
     void setRequired(bool required) { m_attributes.setFlag(TFieldAttribute::faRequired, required); }
     TFieldAttributes Attributes() const { return m_attributes; }
@@ -46,6 +54,8 @@ private:
     TFieldType m_type = TFieldType::ftUnknown;
     int m_size = 0;
     int m_precision = 0;
+    QString m_originTable;
+    QString m_origin;
     TFieldAttributes m_attributes;
     TProviderFlags m_providerFlags = TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere;
     int m_fieldNo = 0;

@@ -95,6 +95,8 @@ void TFDConnection::attach(bool create, int pageSize, const QString& charset)
     const QString database = m_params.Database().trimmed();
     if (database.isEmpty())
         throw EFDException(QStringLiteral("The connection has no Database to open"));
+    // The keys kept belong to the database last opened.
+    m_primaryKeys.clear();
     const QString cs = m_params.Value(u"CharacterSet").trimmed();
     if (!cs.isEmpty() && cs.compare(QLatin1String("WIN1252"), Qt::CaseInsensitive) != 0)
         throw EFDException(QStringLiteral("CharacterSet '%1' is not supported: connections use WIN1252").arg(cs));
@@ -313,4 +315,25 @@ void TFDConnection::AutoTransaction::commit()
     m_tx->commit(&st);
     st.check(); // on failure the destructor rolls back
     m_tx = nullptr;
+}
+
+const QStringList& TFDConnection::PrimaryKeyColumns(const QString& table)
+{
+    const QString key = table.toUpper();
+    auto it = m_primaryKeys.find(key);
+    if (it != m_primaryKeys.end())
+        return it->second;
+    TFDCommand cmd(*this);
+    cmd.SetCommandText(QStringLiteral(
+        "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+        "WHERE C.RDB$RELATION_NAME = :TABELA AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+        "ORDER BY S.RDB$FIELD_POSITION"));
+    cmd.Params().ParamByName(u"TABELA").SetValue(Variant(table));
+    TFDRowCollector rows;
+    cmd.Open(rows);
+    QStringList columns;
+    for (const auto& r : rows.TakeRows())
+        columns << r[0].toString();
+    return m_primaryKeys.emplace(key, columns).first->second;
 }

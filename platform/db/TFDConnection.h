@@ -16,7 +16,9 @@
 #include "platform/db/TFDConnectionParams.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -78,6 +80,10 @@ public:
     // The first column of the first row; null when there is no row.
     Variant ExecSQLScalar(const QString& sql, const std::vector<Variant>& params = {});
 
+    // The primary-key columns of a table, in key order (empty when it has
+    // none); read once per table from the engine's catalogue and kept.
+    const QStringList& PrimaryKeyColumns(const QString& table);
+
     QDateTime LastActivity() const;
     // LastActivity := now. Done at creation, on connect, and before every
     // query opens and every statement runs.
@@ -124,6 +130,7 @@ private:
     bool m_txLost = false;                  // the connection went with an explicit transaction
     std::vector<TFDCommand*> m_commands;
     Clock m_clock;
+    std::map<QString, QStringList> m_primaryKeys;
     mutable std::mutex m_activityMutex;
     QDateTime m_lastActivity;
 };

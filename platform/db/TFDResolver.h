@@ -1,0 +1,28 @@
+#pragma once
+// Writes the change log of a dataset to one table: an INSERT, UPDATE or
+// DELETE per pending change, every value a bound parameter, the rows found by
+// their key (and database number) or by all their columns.
+//
+// The changes run in the connection's explicit transaction when there is
+// one, else in one of their own. When more than `maxErrors` changes fail
+// (maxErrors -1: no limit) the apply stops at that change, its own
+// transaction is rolled back and the whole change log stays as it was;
+// otherwise the applied changes leave the log and the failed ones stay, each
+// with its error. The dataset's OnReconcileError then sees every failure.
+#include <QString>
+
+class TClientDataSet;
+class TFDConnection;
+
+enum class TUpdateMode {
+    upWhereAll,     // every comparable column of the row
+    upWhereChanged, // the key and the columns that changed
+    upWhereKeyOnly, // the key only (fields marked in-key: the key and DB)
+};
+
+// Returns the number of failed changes.
+int ResolveChanges(TClientDataSet& dataSet, TFDConnection& connection, const QString& table, TUpdateMode mode,
+                   int maxErrors);
+
+// The first table named after FROM in a SELECT ("" when there is none).
+QString TableNameOfSelect(const QString& sql);

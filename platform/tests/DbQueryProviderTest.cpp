@@ -1,0 +1,227 @@
+#include "platform/base/Exception.h"
+#include "platform/db/TDataSetProvider.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/db/TFDScript.h"
+#include "platform/text/Regional.h"
+#include "platform/testkit/Printers.h"
+#include "platform/testkit/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kItens = R"(
+CREATE GENERATOR GEN_ITENS;
+CREATE TABLE ITENS (
+  PK_ITENS BIGINT NOT NULL,
+  DB INTEGER NOT NULL,
+  CODIGO VARCHAR(10) NOT NULL,
+  NOME VARCHAR(60),
+  VALOR NUMERIC(18,4),
+  CONSTRAINT PK_ITENS PRIMARY KEY (PK_ITENS),
+  CONSTRAINT UNQ_ITENS_CODIGO UNIQUE (CODIGO)
+);
+SET TERM ^ ;
+CREATE TRIGGER ITENS_BI FOR ITENS BEFORE INSERT AS
+BEGIN
+  IF (NEW.PK_ITENS IS NULL OR NEW.PK_ITENS < 0) THEN NEW.PK_ITENS = GEN_ID(GEN_ITENS, 1);
+END^
+SET TERM ; ^
+INSERT INTO ITENS VALUES (1, 7, 'A', 'Arroz', 10.5);
+INSERT INTO ITENS VALUES (2, 7, 'B', 'Feijão', 8.25);
+INSERT INTO ITENS VALUES (3, 8, 'C', 'Café', NULL);
+SET GENERATOR GEN_ITENS TO 100;
+)";
+
+class QueryProvider : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TClientDataSet::setClientDbSource([] { return 7; });
+        TFDScript(conn()).ExecuteText(QString::fromUtf8(kItens));
+        query.setSQL(QStringLiteral("SELECT * FROM ITENS WHERE DB = :DB ORDER BY CODIGO"));
+        provider.setDataSet(&query);
+        cds.setProvider(&provider);
+        cds.setCommandText(query.SQL());
+    }
+    void TearDown() override { TClientDataSet::setClientDbSource({}); }
+
+    TFDConnection& conn() { return db.Connection(); }
+    void addItem(const char* codigo, const char* nome)
+    {
+        cds.Append();
+        cds.FieldByName(QStringLiteral("CODIGO")).setAsString(QString::fromUtf8(codigo));
+        cds.FieldByName(QStringLiteral("NOME")).setAsString(QString::fromUtf8(nome));
+        cds.Post();
+    }
+    QStringList table(const QString& where = QStringLiteral("1 = 1"))
+    {
+        TFDQuery q(&conn());
+        q.setSQL(QStringLiteral("SELECT PK_ITENS, DB, CODIGO, NOME, VALOR FROM ITENS WHERE ") + where
+                 + QStringLiteral(" ORDER BY PK_ITENS"));
+        q.Open();
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList cols;
+            for (const auto& f : q.Fields())
+                cols << f->AsString();
+            out << cols.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    TestDatabase db;
+    TFDQuery query{&db.Connection()};
+    TDataSetProvider provider;
+    TClientDataSet cds;
+};
+
+} // namespace
+
+TEST_F(QueryProvider, QueryTakesColumnsTypesAndParameters)
+{
+    TFDQuery q(&conn());
+    q.setSQL(QStringLiteral("SELECT I.*, VALOR * 2 AS DOBRO FROM ITENS I WHERE DB = :DB AND CODIGO >= :DE ORDER BY CODIGO"));
+    q.ParamByName(QStringLiteral("DB")).setAsInteger(7);
+    q.ParamByName(QStringLiteral("DE")).setAsString(QStringLiteral("B"));
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOME")).AsString(), QString::fromUtf8("Feijão"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR")).DataType(), TFieldType::ftFMTBcd);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR")).AsString(), "8,25");
+    // Keys and the database number are filled by others; other NOT NULL columns are required.
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("PK_ITENS")).Required());
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("DB")).Required());
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("CODIGO")).Required());
+    EXPECT_TRUE(q.FieldByName(QStringLiteral("PK_ITENS")).ProviderFlags().testFlag(TProviderFlag::pfInKey));
+    EXPECT_FALSE(q.FieldByName(QStringLiteral("DOBRO")).ProviderFlags().testFlag(TProviderFlag::pfInUpdate));
+
+    q.Close();
+    q.ParamByName(QStringLiteral("DE")).setAsString(QStringLiteral("A"));
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.ExecSQL(QStringLiteral("UPDATE ITENS SET NOME = :N WHERE DB = :D"), {Variant("x"), Variant(7)}), 2);
+}
+
+TEST_F(QueryProvider, ChangesOfAClientDataSetReachTheTableByKeyAndDatabaseNumber)
+{
+    cds.Open();
+    ASSERT_EQ(cds.RecordCount(), 2) << "the parameter DB comes from the client base";
+    EXPECT_EQ(cds.Params().ParamByName(QStringLiteral("DB")).AsInteger(), 7);
+
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QString::fromUtf8("Arroz Ação"));
+    cds.Post();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("B"));
+    cds.Delete();
+    cds.Append();
+    cds.FieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("D"));
+    cds.FieldByName(QStringLiteral("VALOR")).setAsString(QStringLiteral("922337203685477,5807"));
+    cds.Post();
+    qint64 temporary = cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt();
+    EXPECT_LT(temporary, 0);
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("DB")).AsInteger(), 7);
+
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_EQ(table(), (QStringList{QString::fromUtf8("1|7|A|Arroz Ação|10,5"), "3|8|C|Café|", "101|7|D||922337203685477,5807"}));
+    // The final key came back from the database.
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), 101);
+}
+
+TEST_F(QueryProvider, AFailingRowStopsTheApplyAndLeavesTheChangeLogIntact)
+{
+    cds.Open();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Primeiro"));
+    cds.Post();
+    addItem("C", "repete o código"); // unique violation
+    addItem("E", "depois do erro");
+    std::vector<QString> reconciled;
+    cds.OnReconcileError = [&](TClientDataSet&, const QString& msg, TUpdateKind kind, TReconcileAction&) {
+        reconciled.push_back(msg);
+        EXPECT_EQ(kind, TUpdateKind::ukInsert);
+    };
+
+    EXPECT_EQ(cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(cds.ChangeCount(), 3) << "nothing merged";
+    ASSERT_EQ(reconciled.size(), 1u);
+    EXPECT_TRUE(reconciled[0].contains("UNQ_ITENS_CODIGO")) << reconciled[0].toStdString();
+    EXPECT_EQ(table(QStringLiteral("DB = 7")), (QStringList{"1|7|A|Arroz|10,5", QString::fromUtf8("2|7|B|Feijão|8,25")}))
+        << "the change applied before the failure was rolled back";
+
+    // Without a limit the good changes go and the bad one stays with its error.
+    reconciled.clear();
+    EXPECT_EQ(cds.ApplyUpdates(-1), 1);
+    EXPECT_EQ(cds.ChangeCount(), 1);
+    EXPECT_EQ(table(QStringLiteral("CODIGO IN ('A', 'E')")).size(), 2);
+    ASSERT_EQ(cds.PendingChanges().size(), 1u);
+    EXPECT_TRUE(cds.ChangeError(cds.PendingChanges()[0]).contains("UNQ_ITENS_CODIGO"));
+}
+
+TEST_F(QueryProvider, ReconcileCanUndoTheRefusedChange)
+{
+    cds.Open();
+    addItem("A", "duplicado");
+    cds.OnReconcileError = [](TClientDataSet&, const QString&, TUpdateKind, TReconcileAction& a) {
+        a = TReconcileAction::raCancel;
+    };
+    EXPECT_EQ(cds.ApplyUpdates(-1), 1);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_EQ(cds.RecordCount(), 2);
+}
+
+TEST_F(QueryProvider, MatchingAllColumnsSeesAConcurrentChange)
+{
+    cds.Open();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("meu"));
+    cds.Post();
+    conn().ExecSQL(QStringLiteral("UPDATE ITENS SET NOME = 'de outro' WHERE CODIGO = 'A'"));
+    EXPECT_EQ(cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(cds.ChangeError(cds.PendingChanges()[0]), "Record not found or changed by another user");
+
+    // By key only, the last writer wins.
+    provider.UpdateMode = TUpdateMode::upWhereKeyOnly;
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(table(QStringLiteral("CODIGO = 'A'")), QStringList{"1|7|A|meu|10,5"});
+}
+
+TEST_F(QueryProvider, ATableWithoutPkColumnsUsesItsPrimaryKey)
+{
+    conn().ExecSQL(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, DB, NOME) VALUES (1, 1, 'Prefeitura')"));
+    conn().ExecSQL(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, DB, NOME) VALUES (1, 2, 'Outra base')"));
+    TFDQuery q(&conn());
+    q.setSQL(QStringLiteral("SELECT EMPRESA, DB, NOME, TRAVA FROM TABEMPRESA WHERE DB = 1"));
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("TRAVA")).setAsDateTime(Regional::makeDateTime(QDate(2026, 3, 31)));
+    q.Post(); // written at once
+    EXPECT_EQ(conn().ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE TRAVA = '2026-03-31'")).toInt64(), 1);
+}
+
+TEST_F(QueryProvider, AnImmediatePostThatFailsRaisesAndRestoresTheRecord)
+{
+    TFDQuery q(&conn());
+    q.setSQL(QStringLiteral("SELECT * FROM ITENS WHERE CODIGO = 'B'"));
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("A"));
+    EXPECT_THROW(q.Post(), EDatabaseError);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO")).AsString(), "B");
+    EXPECT_EQ(q.ChangeCount(), 0);
+}
+
+TEST_F(QueryProvider, ACallersTransactionDecidesTheOutcome)
+{
+    cds.Open();
+    addItem("F", "na transação do chamador");
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_TRUE(conn().InTransaction());
+    conn().Rollback();
+    EXPECT_TRUE(table(QStringLiteral("CODIGO = 'F'")).isEmpty());
+}
