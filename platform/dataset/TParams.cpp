@@ -1,5 +1,7 @@
 #include "platform/dataset/TParams.h"
 
+#include "platform/db/SqlText.h"
+
 #include "platform/base/Exception.h"
 
 TParam& TParams::CreateParam(TFieldType type, const QString& name, TParamType paramType)
@@ -31,44 +33,11 @@ TParam& TParams::ParamByName(const QString& name)
 
 QStringList TParams::namesInSql(const QString& sql)
 {
+    // The same reading of the text as the command that will run it.
     QStringList names;
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    while (i < n) {
-        QChar c = sql[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            qsizetype j = i + 1;
-            while (j < n) {
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            i = j + 1;
-        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
-            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
-            i = j < 0 ? n : j + 1;
-        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
-            qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = j < 0 ? n : j + 2;
-        } else if (c == QLatin1Char(':') && i + 1 < n
-                   && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))
-                   && (i == 0 || sql[i - 1] != QLatin1Char(':'))) {
-            qsizetype j = i + 1;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_') || sql[j] == QLatin1Char('$')))
-                ++j;
-            QString name = sql.mid(i + 1, j - i - 1);
-            if (!names.contains(name, Qt::CaseInsensitive))
-                names << name;
-            i = j;
-        } else {
-            ++i;
-        }
-    }
+    for (const QString& name : SqlText::findParams(sql).names)
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
     return names;
 }
 
