@@ -1,5 +1,7 @@
 #include "platform/dataset/TClientDataSet.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 
 #include "platform/base/Exception.h"
@@ -411,6 +413,22 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
     }
     m_pendingStore = std::move(s);
     Open();
+}
+
+void TClientDataSet::SaveToFile(const QString& fileName, bool withChangeLog) const
+{
+    QByteArray xml = XMLData(withChangeLog);
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly) || f.write(xml) != xml.size() || !f.commit())
+        raise(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, f.errorString()));
+}
+
+void TClientDataSet::LoadFromFile(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        raise(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, f.errorString()));
+    setXMLData(f.readAll());
 }
 
 void TClientDataSet::AppendData(DataPacket&& packet)

@@ -90,6 +90,13 @@ public:
     // Replaces structure and data with the packet's and opens.
     void LoadFromPacket(const DataPacket& packet);
     void LoadFromPacket(DataPacket&& packet);
+    // The data packet as XML, and back (the form the XML-document store and
+    // the error log keep).
+    QByteArray XMLData(bool withChangeLog = true) const { return SaveToPacket(withChangeLog).toXml(); }
+    void setXMLData(const QByteArray& xml) { LoadFromPacket(DataPacket::fromXml(xml)); }
+    // Raise EDatabaseError when the file cannot be written or read.
+    void SaveToFile(const QString& fileName, bool withChangeLog = true) const;
+    void LoadFromFile(const QString& fileName);
     // Appends the rows of a fetched packet (same columns); an empty packet is
     // no error.
     void AppendData(DataPacket&& packet);

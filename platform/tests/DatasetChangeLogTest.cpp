@@ -4,6 +4,8 @@
 #include "platform/dataset/TCustomProvider.h"
 #include "platform/text/Regional.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -461,3 +463,28 @@ TEST(DatasetBulkLoad, ManyRowsLoadIndexAndLocate)
 }
 
 } // namespace
+
+TEST(ClientDataSetPacket, ReadsAFileOfRawCp1252BytesWithoutDeclaration)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("LOG_ERROS.XML"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" standalone=\"yes\"?>  <DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                "<FIELD attrname=\"STATUS\" fieldtype=\"string\" WIDTH=\"11\"/>"
+                "<FIELD attrname=\"DESCRICAO\" fieldtype=\"string\" WIDTH=\"5000\"/></FIELDS><PARAMS/></METADATA>"
+                "<ROWDATA><ROW STATUS=\"ERRO\" DESCRICAO=\"Dota\xe7\xe3o sem fonte \x96 verificar\"/></ROWDATA></DATAPACKET>");
+    }
+    TClientDataSet ds;
+    ds.LoadFromFile(file);
+    ASSERT_EQ(ds.RecordCount(), 1);
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QString::fromUtf8("Dotação sem fonte – verificar"));
+    // Written back and read again, nothing changes.
+    ds.SaveToFile(file);
+    TClientDataSet again;
+    again.LoadFromFile(file);
+    EXPECT_EQ(again.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QString::fromUtf8("Dotação sem fonte – verificar"));
+    EXPECT_EQ(again.FieldByName(QStringLiteral("STATUS")).Size(), 11);
+    EXPECT_THROW(again.LoadFromFile(dir.filePath(QStringLiteral("nao_existe.xml"))), EDatabaseError);
+}
