@@ -1,0 +1,44 @@
+#include "core/FuncoesMensagens.h"
+
+namespace {
+TMostraHTML& janelaHtml()
+{
+    static TMostraHTML j;
+    return j;
+}
+} // namespace
+
+bool Eh_Texto_HTML(const QString& Texto)
+{
+    return Texto.contains(QLatin1Char('<'))
+           && (Texto.contains(QLatin1String("</")) || Texto.contains(QLatin1String("/>")));
+}
+
+void Define_Janela_HTML(TMostraHTML janela) { janelaHtml() = std::move(janela); }
+
+void Mostra_Mensagem(const QString& Texto, TMsgDlgType Tipo, TMsgDlgButtons Botoes)
+{
+    if (Botoes == TMsgDlgButtons{mbOK} && Eh_Texto_HTML(Texto)) {
+        if (janelaHtml()) {
+            janelaHtml()(Texto, Tipo);
+            return;
+        }
+        MessageDlgRequest r;
+        r.text = Texto;
+        r.type = Tipo;
+        r.buttons = Botoes;
+        r.format = MessageFormat::RichText;
+        DialogService().ShowMessageDlg(r);
+        return;
+    }
+    DialogService().MessageDlg(Texto, Tipo, Botoes);
+}
+
+void Mensagem_OK(const QString& Texto, TMsgDlgType Tipo) { DialogService().MessageDlg(Texto, Tipo, {mbOK}); }
+
+int Pergunta(const QString& Texto, TMsgDlgType Tipo, TMsgDlgButtons Botoes, TMsgDlgBtn Padrao)
+{
+    return DialogService().MessageDlg(Texto, Tipo, Botoes, Padrao);
+}
+
+QString Quebra_Linha() { return QStringLiteral("\r"); }

@@ -1,0 +1,85 @@
+#include "core/testkit/TestInstalacao.h"
+
+#include "core/Configuracao.h"
+#include "core/TDM.h"
+#include "platform/base/Exception.h"
+#include "platform/testkit/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+TestInstalacao::TestInstalacao(const QString& ano, bool criaDM) : m_ano(ano)
+{
+    if (!m_dir.isValid())
+        throw Exception(QStringLiteral("Pasta temporária indisponível para a instalação de teste"));
+    QDir().mkpath(PastaPrograma());
+    m_chaves = {{QStringLiteral("Ano"), ano},
+                {QStringLiteral("Caminho_Base_Dados"), PastaDados()},
+                {QStringLiteral("Diretorio_Servidor"), PastaDados()},
+                {QStringLiteral("SO_Servidor"), QStringLiteral("LINUX")}};
+    gravaIni();
+    QFile g(PastaPrograma() + QStringLiteral("GAVRO.INI"));
+    if (!g.open(QIODevice::WriteOnly))
+        throw Exception(QStringLiteral("Não foi possível gravar %1").arg(g.fileName()));
+    g.write("[BANCO]\r\nUsuario=" + TestDatabase::TestUser().toLatin1() + "\r\nSenha=x\r\n");
+    g.close();
+    Define_Pasta_Programa(PastaPrograma());
+    CriaBase(ano);
+    if (criaDM)
+        CriaDM();
+}
+
+TestInstalacao::~TestInstalacao()
+{
+    delete DM;
+    DM = nullptr;
+    Define_Pasta_Programa(QString());
+}
+
+QString TestInstalacao::CaminhoBase(const QString& ano) const
+{
+    return PastaDados() + QStringLiteral("ARQ") + ano + QStringLiteral("/KWIM") + ano + QStringLiteral(".FDB");
+}
+
+void TestInstalacao::CriaBase(const QString& ano)
+{
+    const QString path = CaminhoBase(ano);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (!QFile::copy(TestDatabase::TemplatePath(), path))
+        throw Exception(QStringLiteral("Base modelo dos testes não encontrada: %1").arg(TestDatabase::TemplatePath()));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestInstalacao::DefineChave(const QString& chave, const QString& valor)
+{
+    m_chaves[chave] = valor;
+    gravaIni();
+}
+
+void TestInstalacao::gravaIni()
+{
+    QFile f(PastaPrograma() + QStringLiteral("KWIM.INI"));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível gravar %1").arg(f.fileName()));
+    QByteArray text = "[KWIM]\r\n";
+    for (const auto& [k, v] : m_chaves)
+        text += k.toUtf8() + '=' + v.toUtf8() + "\r\n";
+    f.write(text);
+}
+
+TDM& TestInstalacao::CriaDM()
+{
+    delete DM;
+    DM = nullptr;
+    DM = new TDM();
+    return *DM;
+}
+
+TDM& TestInstalacao::dm()
+{
+    if (!DM)
+        CriaDM();
+    return *DM;
+}

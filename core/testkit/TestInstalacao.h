@@ -1,0 +1,39 @@
+#pragma once
+// A suite installation in a temporary folder: KWIM.INI and GAVRO.INI in the
+// program folder, year databases copied from the tests' template below the
+// data folder, and (optionally) DM created on it the way the program does.
+#include <QString>
+#include <QTemporaryDir>
+#include <map>
+
+class TDM;
+class TFDConnection;
+
+class TestInstalacao {
+public:
+    // Writes the files for exercise `ano` and creates ARQ<ano>/KWIM<ano>.FDB.
+    explicit TestInstalacao(const QString& ano = QStringLiteral("2026"), bool criaDM = true);
+    ~TestInstalacao();
+
+    QString Raiz() const { return m_dir.path() + QLatin1Char('/'); }
+    QString PastaPrograma() const { return Raiz() + QStringLiteral("programa/"); }
+    QString PastaDados() const { return Raiz() + QStringLiteral("dados/"); }
+    QString Ano() const { return m_ano; }
+    QString CaminhoBase(const QString& ano) const;
+    // A fresh copy of the template as the database of `ano`.
+    void CriaBase(const QString& ano);
+
+    // Key of section KWIM in KWIM.INI (rewrites the file).
+    void DefineChave(const QString& chave, const QString& valor);
+
+    // Creates DM (deleting the one before) and returns it.
+    TDM& CriaDM();
+    TDM& dm();
+
+private:
+    void gravaIni();
+
+    QTemporaryDir m_dir;
+    QString m_ano;
+    std::map<QString, QString> m_chaves;
+};
