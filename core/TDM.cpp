@@ -8,14 +8,16 @@
 #include "core/FuncoesMensagens.h"
 #include "core/TCadCli.h"
 #include "platform/dataset/TClientDataSet.h"
+#include "platform/db/TFDQuery.h"
 #include "platform/ini/TIniFile.h"
 
 TDM* DM = nullptr;
 
 TDM::TDM()
-    : m_evCrip(std::make_unique<TEvCriptografa>(Le_Configuracao_Modulo().ChaveCripto)),
+    : sqlLogo(&Conexao), m_evCrip(std::make_unique<TEvCriptografa>(Le_Configuracao_Modulo().ChaveCripto)),
       m_cpf(std::make_unique<TEvCheckCPF>()), m_cnpj(std::make_unique<TEvCheckCNPJ>())
 {
+    sqlLogo.setSQL(QStringLiteral("select * from LOGO"));
     Conexao.SetBeforeConnect([this](TFDConnection&) { conexaoBeforeConnect(); });
     Conexao.Open();
     CadCli = std::make_unique<TCadCli>(&Conexao, -1);
@@ -57,10 +59,6 @@ bool TDM::AbreConexaoAnoAnterior(const QString& AnoANT, const QString& PathAnoAN
     c.Open();
     return true;
 }
-bool TDM::XML_DB_EXISTE(const QString&, bool) { return false; }
-void TDM::LOAD_XML_DB(TClientDataSet&, const QString&, bool) {}
-bool TDM::SAVE_XML_DB(TClientDataSet&, const QString&, bool) { return false; }
-bool TDM::XML_DB_DELETE(const QString&) { return false; }
 void TDM::ShowCarregando(bool, const QString&, int, int, int) {}
 void TDM::Atualiza_Campo(const QString&, TClientDataSet*, TClientDataSet*) {}
 void Atualiza_Trava(const QString&, const QString&, const QString&) {}

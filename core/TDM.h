@@ -4,6 +4,7 @@
 // the shared datasets and services that the other modules borrow. One
 // instance, DM, lives from start-up to the end of the program.
 #include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
 
 #include <QString>
 #include <memory>
@@ -14,7 +15,6 @@ class TDataSetProvider;
 class TEvCheckCNPJ;
 class TEvCheckCPF;
 class TEvCriptografa;
-class TFDQuery;
 
 class TDM {
 public:
@@ -39,6 +39,9 @@ public:
     TFDConnection Conexao;
     TFDConnection ConexaoAnt;
     TFDConnection ConexaoPCASP;
+
+    // The entity logo of report headers ("select * from LOGO").
+    TFDQuery sqlLogo;
 
     std::unique_ptr<TCadCli> CadCli;
     // The field separator of court files; ";" once a generator module started.
