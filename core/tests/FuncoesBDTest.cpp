@@ -1,0 +1,197 @@
+#include "core/Configuracao.h"
+#include "core/FuncoesBD.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/testkit/Printers.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+const QString kIni = QStringLiteral("GAVROPARAM.ini");
+const QString kSecao = QStringLiteral("ANEXO8");
+
+class FuncoesBD : public ::testing::Test {
+protected:
+    FuncoesBD() : inst(QStringLiteral("2026"), false)
+    {
+        TFDConnection c;
+        Configura_Conexao_Suite(c, inst.CaminhoBase(QStringLiteral("2026")));
+        c.ExecSQL(QStringLiteral("insert into CADCLI (PK_CADCLI, DB, MEXER) values (-1, -1, '2026')"));
+        c.Close();
+        inst.CriaDM();
+    }
+
+    void insereIni(int usuario, const QString& chave, const QString& valor)
+    {
+        DM->Conexao.ExecSQL(QStringLiteral("insert into TAB_INIDB (CODIGO_USER, ARQUIVO, SECAO, CHAVE, VALOR) "
+                                           "values (:U, :A, :S, :C, :V)"),
+                            {usuario, kIni, kSecao, chave, valor});
+    }
+
+    void defineLogin(const QString& login)
+    {
+        TDM::TSessao s;
+        s.Login = login;
+        DM->setSessao(s);
+    }
+
+    TestInstalacao inst;
+    ScriptedDialogService dialogs;
+    DialogServiceScope scope{dialogs};
+};
+
+} // namespace
+
+TEST_F(FuncoesBD, ASettingIsTheUsersElseAnyUsersElseEmpty)
+{
+    insereIni(1, QStringLiteral("PROPRIA"), QStringLiteral("do usuário 1"));
+    insereIni(2, QStringLiteral("PROPRIA"), QStringLiteral("do usuário 2"));
+    insereIni(2, QStringLiteral("COMUM"), QStringLiteral("1234,56"));
+
+    struct Caso {
+        const char* chave;
+        int usuario;
+        const char* valor;
+    } casos[] = {
+        {"PROPRIA", 1, "do usuário 1"},
+        {"PROPRIA", 2, "do usuário 2"},
+        {"COMUM", 1, "1234,56"},
+        {"NENHUMA", 1, ""},
+        {"propria", 1, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        EXPECT_EQ(Le_IniDB(c.usuario, kIni, kSecao, QString::fromUtf8(c.chave), false), u(c.valor));
+    }
+    EXPECT_EQ(Le_IniDB(1, QStringLiteral("OUTRO.ini"), kSecao, QStringLiteral("PROPRIA"), false), QString());
+}
+
+TEST_F(FuncoesBD, WritingASettingUpdatesOrInsertsTheUsersOwnRow)
+{
+    insereIni(2, QStringLiteral("APLICACAO_FUNDEB"), QStringLiteral("10,00"));
+    ASSERT_EQ(Le_IniDB(1, kIni, kSecao, QStringLiteral("APLICACAO_FUNDEB"), false), QStringLiteral("10,00"));
+
+    EXPECT_TRUE(Grava_IniDB(1, kIni, kSecao, QStringLiteral("APLICACAO_FUNDEB"), QStringLiteral("20,00")));
+    EXPECT_TRUE(Grava_IniDB(1, kIni, kSecao, QStringLiteral("APLICACAO_FUNDEB"), u("30,00 d'água")));
+    EXPECT_EQ(Le_IniDB(1, kIni, kSecao, QStringLiteral("APLICACAO_FUNDEB"), false), u("30,00 d'água"));
+    EXPECT_EQ(Le_IniDB(2, kIni, kSecao, QStringLiteral("APLICACAO_FUNDEB"), false), QStringLiteral("10,00"));
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("select count(*) from TAB_INIDB")).toInt64(), 2);
+
+    // A failure is answered, not raised.
+    EXPECT_FALSE(Grava_IniDB(1, kIni, kSecao, QString(201, QLatin1Char('X')), QStringLiteral("1")));
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(FuncoesBD, WithoutThePreviousYearsDatabaseASettingIsEmptyAndSilent)
+{
+    insereIni(1, QStringLiteral("RECEITA_FUNDEB"), QStringLiteral("5,00"));
+    EXPECT_EQ(Le_IniDB(1, kIni, kSecao, QStringLiteral("RECEITA_FUNDEB"), true), QString());
+    EXPECT_TRUE(dialogs.Calls().empty());
+}
+
+TEST_F(FuncoesBD, ThePreviousYearsSettingIsReadFromItsDatabase)
+{
+    if (DM->CadCli->Exercicio().isEmpty())
+        GTEST_SKIP() << "the client record does not give its exercise year yet";
+    inst.CriaBase(QStringLiteral("2025"));
+    TFDConnection c;
+    Configura_Conexao_Suite(c, inst.CaminhoBase(QStringLiteral("2025")));
+    c.ExecSQL(QStringLiteral("insert into TAB_INIDB (CODIGO_USER, ARQUIVO, SECAO, CHAVE, VALOR) "
+                             "values (1, :A, :S, 'RECEITA_FUNDEB', '7,00')"),
+              {kIni, kSecao});
+    insereIni(1, QStringLiteral("RECEITA_FUNDEB"), QStringLiteral("5,00"));
+
+    EXPECT_EQ(Le_IniDB(1, kIni, kSecao, QStringLiteral("RECEITA_FUNDEB"), true), QStringLiteral("7,00"));
+    EXPECT_EQ(Le_IniDB(1, kIni, kSecao, QStringLiteral("RECEITA_FUNDEB"), false), QStringLiteral("5,00"));
+}
+
+TEST_F(FuncoesBD, PermissionsComeFromTheRowElseFromTheLoginRule)
+{
+    DM->Conexao.ExecSQL(QStringLiteral("insert into PERMISSAO (CODIGO, MODULO, OPCAO, CAD, INC, ALT, EXC) "
+                                       "values ('A''1', 'Contas', 'AnexosKX', 'S', null, 'N', 'S')"));
+    struct Caso {
+        const char* codigo;
+        const char* login;
+        const char* opcao;
+        const char* esperado; // CAD INC ALT EXC
+    } casos[] = {
+        {"A'1", "joao", "ANEXOSKX", "SNNS"},
+        {"A'1", "@suporte", "anexoskx", "SNNS"},
+        {"A'1", "@suporte", "ACTARQERRO", "SSSS"},
+        {"B2", "master", "ANEXOSKX", "SSSS"},
+        {"B2", "MASTER", "ANEXOSKX", "SSSS"},
+        {"B2", "joao", "ANEXOSKX", "NNNN"},
+        {"B2", "joao@x", "ANEXOSKX", "NNNN"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.login + " " + c.opcao);
+        defineLogin(QString::fromUtf8(c.login));
+        const TPermissaoUsuarioKWIM p =
+            Permissao_Usuario(QString::fromUtf8(c.codigo), QStringLiteral("contas"), QString::fromUtf8(c.opcao));
+        EXPECT_EQ(p.AcessaCadastro + p.Inclui + p.Altera + p.Exclui, QString::fromUtf8(c.esperado));
+    }
+}
+
+TEST_F(FuncoesBD, TheNameSearchConditionHoldsTheTypedTextOnlyInItsParameters)
+{
+    const TFiltroLike f = Filtro_Like(QStringLiteral("NOME"), QStringLiteral("joao;silva"));
+    EXPECT_EQ(f.condicao, QStringLiteral(" (Upper(NOME) like :FILTRO_LIKE1) AND  (Upper(NOME) like :FILTRO_LIKE2)"));
+    EXPECT_EQ(f.nomes, (std::vector<QString>{QStringLiteral("FILTRO_LIKE1"), QStringLiteral("FILTRO_LIKE2")}));
+    EXPECT_EQ(f.valores, (std::vector<Variant>{QStringLiteral("JOAO%"), QStringLiteral("%SILVA%")}));
+
+    const TFiltroLike q = Filtro_Like(QStringLiteral("S.NOME"), u(" d'ávila ; x' or '1'='1"));
+    EXPECT_EQ(q.condicao, QStringLiteral(" (Upper(S.NOME) like :FILTRO_LIKE1) AND  (Upper(S.NOME) like :FILTRO_LIKE2)"));
+    EXPECT_EQ(q.valores, (std::vector<Variant>{u("D'ÁVILA%"), QStringLiteral("% X' OR '1'='1%")}));
+
+    // Run against the users' names.
+    const char* nomes[] = {"JOAO DA SILVA", "JOAO D'AVILA", "MARIA SILVA", "D'AVILA NETO"};
+    int n = 0;
+    for (const char* nome : nomes)
+        DM->Conexao.ExecSQL(QStringLiteral("insert into SENHA (CODIGO, NOME) values (:C, :N)"),
+                            {QString::number(++n), QString::fromUtf8(nome)});
+    struct Caso {
+        const char* texto;
+        int linhas;
+    } casos[] = {{"joao;silva", 1}, {"joao", 2}, {"d'avila", 1}, {"x' or '1'='1", 0}, {";silva", 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const TFiltroLike cond = Filtro_Like(QStringLiteral("NOME"), QString::fromUtf8(c.texto));
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("select count(*) from SENHA where") + cond.condicao,
+                                            cond.valores)
+                      .toInt64(),
+                  c.linhas);
+    }
+}
+
+TEST_F(FuncoesBD, AStatementThatFailsIsReportedInAMessageBox)
+{
+    Executa_Comando(QStringLiteral("insert into SENHA (CODIGO, NOME) values ('1', 'JOAO')"));
+    Executa_Comando(QStringLiteral("update SENHA set NOME = :NOME where CODIGO = :CODIGO"), {u("JOÃO D'ÁVILA"), "1"});
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("select NOME from SENHA")).toString(), u("JOÃO D'ÁVILA"));
+    EXPECT_TRUE(dialogs.Calls().empty());
+
+    Executa_Comando(QStringLiteral("insert into SENHA (CODIGO, NOME) values ('1', 'REPETIDO')"));
+    Executa_Comando(QStringLiteral("update TABELA_NENHUMA set X = 1"));
+    const auto calls = dialogs.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    for (const auto& call : calls) {
+        EXPECT_EQ(call.kind, ScriptedDialogService::Kind::MessageBox);
+        EXPECT_EQ(call.text, u("Erro no processo de gravação do registro.\rTente Novamente!"));
+        EXPECT_EQ(call.title, u("Atenção"));
+        EXPECT_EQ(call.icon, MessageBoxIcon::Error);
+        EXPECT_EQ(call.boxButtons, MessageBoxButtons::OK);
+    }
+}
+
+TEST_F(FuncoesBD, TheAttachmentStoreIsNotOfferedWithoutTheDocumentFlowIntegration)
+{
+    DM->Conexao.ExecSQL(QStringLiteral("insert into CONFIG_KWIM (PK_CONFIG_KWIM, MODULO, PARAMETRO, VALOR) "
+                                       "values (-1, 'ANEXOS', 'USA_FILESERVER', 'S')"));
+    EXPECT_FALSE(Usa_FileServer());
+}
