@@ -1,29 +1,22 @@
 #pragma once
-// What the program needs before its first connection: where the suite's
-// configuration lives, the path of the year's database and the credentials
-// of the suite's database user.
+// What the program start adds to the core routines: the check that the
+// installation's KWIM.INI is there, the creation of DM with a Portuguese
+// explanation when the year's database does not open, and the client row the
+// main window shows.
 #include <QString>
 
 class TFDConnection;
 
-struct StartupConfig {
-    QString configFolder; // folder of KWIM.INI, with a trailing separator
-    QString ano;          // section KWIM, key Ano
-    QString database;     // server:path or a local path of the year's database
-    QString userName;
-    QString password;
+// Raises Exception with a Portuguese message when KWIM.INI is missing from
+// the configuration folder or cannot be read.
+void VerificaConfiguracao();
+
+// Checks the configuration and creates DM. Raises Exception with a Portuguese
+// message that says what went wrong; DM stays null then.
+void CriaModuloDados();
+
+struct TClienteExibido {
+    QString nome;      // CADCLI.CLNT1
+    QString exercicio; // CADCLI.MEXER
 };
-
-// Reads KWIM.INI of `configFolder` (and the module's own settings beside it).
-// Raises Exception with a Portuguese message when the file is missing or
-// cannot be read.
-StartupConfig ReadStartupConfig(const QString& configFolder);
-
-// The year's database: "KWIM" + year + ".FDB" in the year folder of the
-// configured database folder ("server:" in front in server mode).
-QString YearDatabasePath(const QString& servidor, const QString& caminhoBaseDados, const QString& soServidor,
-                         const QString& ano);
-
-// Opens `conn` on the configured database; raises Exception with a
-// Portuguese message that says what went wrong.
-void OpenYearDatabase(const StartupConfig& config, TFDConnection& conn);
+TClienteExibido LeClienteExibido(TFDConnection& conexao);

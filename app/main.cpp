@@ -1,16 +1,16 @@
-// Program start: Portuguese platform texts, the configuration, the year's
-// database and the main window, then the message loop.
+// Program start: Portuguese platform texts, the main data module on the
+// installation's KWIM.INI and the main window, then the message loop.
 #include "MainWindow.h"
 #include "app/StartupConfig.h"
+#include "core/Configuracao.h"
+#include "core/TDM.h"
 #include "platform/base/Exception.h"
-#include "platform/db/TFDConnection.h"
 #include "platform/ui/IDialogService.h"
 #include "platform/ui/PlatformTexts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -32,31 +32,35 @@ int main(int argc, char** argv)
     args.addOption(screenshot);
     args.process(app);
 
-    const QString folder = args.isSet(configDir) ? QDir(args.value(configDir)).absolutePath()
-                                                 : QCoreApplication::applicationDirPath();
-    TFDConnection conexao;
-    QString cliente, exercicio;
+    if (args.isSet(configDir))
+        Define_Pasta_Programa(QDir(args.value(configDir)).absolutePath());
+
+    TClienteExibido cliente;
     try {
-        StartupConfig config = ReadStartupConfig(folder);
-        OpenYearDatabase(config, conexao);
-        Variant nome = conexao.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 CLNT1 FROM CADCLI"));
-        Variant ano = conexao.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI"));
-        cliente = nome.toString();
-        exercicio = ano.toString();
+        CriaModuloDados();
+        cliente = LeClienteExibido(DM->Conexao);
     } catch (const Exception& e) {
+        delete DM;
+        DM = nullptr;
         DialogService().MessageBox(e.Message(), QStringLiteral("Erro na Base de Dados"), MessageBoxIcon::Error);
         return 1;
     }
 
-    MainWindow window;
-    window.ShowClient(cliente, exercicio);
-    window.show();
-    if (args.isSet(screenshot)) {
-        const QString file = args.value(screenshot);
-        QTimer::singleShot(500, &window, [&window, file] {
-            window.grab().save(file);
-            QCoreApplication::quit();
-        });
+    int resultado = 0;
+    {
+        MainWindow window;
+        window.ShowClient(cliente.nome, cliente.exercicio);
+        window.show();
+        if (args.isSet(screenshot)) {
+            const QString file = args.value(screenshot);
+            QTimer::singleShot(500, &window, [&window, file] {
+                window.grab().save(file);
+                QCoreApplication::quit();
+            });
+        }
+        resultado = app.exec();
     }
-    return app.exec();
+    delete DM;
+    DM = nullptr;
+    return resultado;
 }

@@ -1,12 +1,15 @@
 #include "app/StartupConfig.h"
+#include "core/Configuracao.h"
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/testkit/Printers.h"
-#include "platform/testkit/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,7 +17,7 @@ namespace {
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
 
@@ -30,70 +33,65 @@ QString messageOf(const std::function<void()>& f)
 
 } // namespace
 
-TEST(StartupConfig, BuildsTheYearDatabasePathForLocalAndServerModes)
-{
-    EXPECT_EQ(YearDatabasePath("", "C:\\KWIM_8\\DADOS\\", "WINDOWS", "2026"), "C:\\KWIM_8\\DADOS\\ARQ2026\\KWIM2026.FDB");
-    EXPECT_EQ(YearDatabasePath("srv", "/dados/", "LINUX", "2024"), "srv:/dados/ARQ2024/KWIM2024.FDB");
-    EXPECT_EQ(YearDatabasePath("srv", "C:\\DADOS\\", "linux", "2024"), "srv:C:\\DADOS\\ARQ2024\\KWIM2024.FDB");
-    // Without a year the name has none either.
-    EXPECT_EQ(YearDatabasePath("", "/d/", "LINUX", ""), "/d/ARQ/KWIM.FDB");
-}
-
-TEST(StartupConfig, ReadsTheYearAndTheDatabaseUserWithItsDefault)
-{
-    QTemporaryDir dir;
-    writeFile(dir.filePath("KWIM.INI"), "[KWIM]\r\nAno=2026\r\nServidor=\r\nCaminho_Base_Dados=/dados/\r\nSO_Servidor=LINUX\r\n");
-    StartupConfig c = ReadStartupConfig(dir.path());
-    EXPECT_EQ(c.ano, "2026");
-    EXPECT_EQ(c.database, "/dados/ARQ2026/KWIM2026.FDB");
-    EXPECT_EQ(c.userName, "MUQHTTT3");
-    EXPECT_EQ(c.password, "wolk");
-
-    writeFile(dir.filePath("GAVRO.INI"), "[BANCO]\r\nUsuario=OUTRO\r\nSenha=segredo\r\n");
-    c = ReadStartupConfig(dir.path());
-    EXPECT_EQ(c.userName, "OUTRO");
-    EXPECT_EQ(c.password, "segredo");
-}
-
 TEST(StartupConfig, MissingConfigurationIsExplainedInPortuguese)
 {
     QTemporaryDir dir;
-    QString msg = messageOf([&] { ReadStartupConfig(dir.path()); });
+    Define_Pasta_Programa(dir.path());
+    const QString msg = messageOf([] { CriaModuloDados(); });
+    Define_Pasta_Programa(QString());
     EXPECT_TRUE(msg.startsWith(QString::fromUtf8("Arquivo de configuração não encontrado: "))) << msg.toStdString();
-    EXPECT_TRUE(msg.contains("KWIM.INI"));
+    EXPECT_TRUE(msg.endsWith(QString::fromUtf8("KWIM.INI\rVerifique a instalação do sistema."))) << msg.toStdString();
+    EXPECT_EQ(DM, nullptr);
+}
+
+TEST(StartupConfig, ConfigurationFileOfAnyLetterCaseIsAccepted)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("kwim.ini"), "[KWIM]\r\nAno=2026\r\n");
+    Define_Pasta_Programa(dir.path());
+    EXPECT_NO_THROW(VerificaConfiguracao());
+    Define_Pasta_Programa(QString());
 }
 
 TEST(StartupConfig, DatabaseProblemsAreExplainedAndNothingIsCreated)
 {
-    QTemporaryDir dir;
     struct Case {
-        QString database;
+        const char* servidor;
         const char* expected;
-    } cases[] = {
-        {dir.filePath("ARQ2026/KWIM2026.FDB"), "Base de dados não encontrada ou inacessível: "},
-        {QStringLiteral("127.0.0.1/1:/dados/KWIM2026.FDB"), "O servidor da base de dados não respondeu: "},
+    };
+    const std::vector<Case> cases = {
+        {"", "Base de dados não encontrada ou inacessível: "},
+        {"127.0.0.1/1", "O servidor da base de dados não respondeu: "},
     };
     for (const auto& c : cases) {
-        StartupConfig config;
-        config.database = c.database;
-        config.userName = TestDatabase::TestUser();
-        TFDConnection conn;
-        QString msg = messageOf([&] { OpenYearDatabase(config, conn); });
-        EXPECT_TRUE(msg.startsWith(QString::fromUtf8(c.expected))) << msg.toStdString();
-        EXPECT_TRUE(msg.contains(QString::fromUtf8("Descrição do problema: "))) << msg.toStdString();
-        EXPECT_FALSE(msg.contains("wolk"));
-        EXPECT_FALSE(conn.Connected());
+        SCOPED_TRACE(c.expected);
+        TestInstalacao inst(QStringLiteral("2026"), false);
+        writeFile(inst.PastaPrograma() + "GAVRO.INI", "[BANCO]\r\nUsuario=SYSDBA\r\nSenha=segredo-do-teste\r\n");
+        QFile::remove(inst.CaminhoBase("2026"));
+        inst.DefineChave("Servidor", c.servidor);
+        const QString msg = messageOf([] { CriaModuloDados(); });
+        EXPECT_TRUE(msg.startsWith(QString::fromUtf8(c.expected) + Caminho_Base_Ano())) << msg.toStdString();
+        EXPECT_TRUE(msg.contains(QString::fromUtf8("\r\rDescrição do problema: "))) << msg.toStdString();
+        EXPECT_FALSE(msg.contains("segredo-do-teste"));
+        EXPECT_EQ(DM, nullptr);
+        EXPECT_FALSE(QFile::exists(inst.CaminhoBase("2026")));
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("ARQ2026/KWIM2026.FDB")));
 }
 
-TEST(StartupConfig, OpensTheConfiguredDatabase)
+TEST(StartupConfig, StartsOnTheInstallationAndReadsTheClientRow)
 {
-    TestDatabase db;
-    StartupConfig config;
-    config.database = db.Path();
-    config.userName = TestDatabase::TestUser();
-    TFDConnection conn;
-    OpenYearDatabase(config, conn);
-    EXPECT_TRUE(conn.Connected());
+    TestInstalacao inst(QStringLiteral("2026"), false);
+    {
+        TFDConnection c;
+        Configura_Conexao_Suite(c, inst.CaminhoBase("2026"));
+        c.ExecSQL("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER) VALUES (1, :NOME, '2026')",
+                  {QString::fromUtf8("PREFEITURA MUNICIPAL DE SÃO JOÃO")});
+    }
+    CriaModuloDados();
+    ASSERT_NE(DM, nullptr);
+    EXPECT_TRUE(DM->Conexao.Connected());
+    EXPECT_EQ(DM->Conexao.Params().Database(), inst.CaminhoBase("2026"));
+    const TClienteExibido cliente = LeClienteExibido(DM->Conexao);
+    EXPECT_EQ(cliente.nome, QString::fromUtf8("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
+    EXPECT_EQ(cliente.exercicio, "2026");
 }
