@@ -1,10 +1,88 @@
-// Interim stand-in, replaced by the real checker.
 #include "controls/TEvCheckCNPJ.h"
-#include <QLineEdit>
+
+#include "controls/TEvCheckCPF.h"
+#include "platform/base/Exception.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString Limpa(const QString& s)
+{
+    static const QRegularExpression separadores(QStringLiteral("[./-]"));
+    return s.trimmed().remove(separadores);
+}
+
+bool SoZeros(const QString& s)
+{
+    static const QRegularExpression zeros(QStringLiteral("^[0]+$"));
+    return zeros.match(s).hasMatch();
+}
+
+// Weights aligned to the end of the text: the last character gets 2.
+int DigitoVerificador(const QString& s)
+{
+    static constexpr int pesos[] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    constexpr qsizetype n = sizeof(pesos) / sizeof(pesos[0]);
+    int soma = 0;
+    for (qsizetype i = 0; i < s.size(); ++i)
+        soma += (s.at(i).unicode() - 48) * pesos[n - s.size() + i];
+    const int r = soma % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+} // namespace
+
 TEvCheckCNPJ::TEvCheckCNPJ(QObject* parent) : QObject(parent) {}
-bool TEvCheckCNPJ::IsValid(const QString&) { return false; }
-void TEvCheckCNPJ::setCNPJ(const QString& v) { m_cnpj = v; }
-void TEvCheckCNPJ::setValid(bool) {}
-void TEvCheckCNPJ::setAssociate(QLineEdit* e) { m_associate = e; }
-bool TEvCheckCNPJ::eventFilter(QObject* w, QEvent* e) { return QObject::eventFilter(w, e); }
-QString TEvCheckCNPJ::CalculaDV(const QString&) { return QString(); }
+
+QString TEvCheckCNPJ::CalculaDV(const QString& BaseCNPJ)
+{
+    static const QRegularExpression base(QStringLiteral("^[A-Z0-9]{12}$"));
+    const QString limpo = Limpa(BaseCNPJ);
+    if (BaseCNPJ.isEmpty() || !base.match(limpo).hasMatch() || SoZeros(limpo))
+        throw Exception(QStringLiteral("CNPJ %1 não é válido para o cálculo do DV").arg(BaseCNPJ));
+    const int dv1 = DigitoVerificador(limpo);
+    const int dv2 = DigitoVerificador(limpo + QString::number(dv1));
+    return QString::number(dv1) + QString::number(dv2);
+}
+
+bool TEvCheckCNPJ::IsValid(const QString& CNPJ)
+{
+    static const QRegularExpression completo(QStringLiteral("^[A-Z0-9]{12}[0-9]{2}$"));
+    if (CNPJ.isEmpty())
+        return false;
+    const QString limpo = Limpa(CNPJ);
+    if (!completo.match(limpo).hasMatch() || SoZeros(limpo))
+        return false;
+    try {
+        return limpo.mid(12, 2) == CalculaDV(limpo.left(12));
+    } catch (const Exception&) {
+        // A base of zeros only has no check digits to compare.
+        return false;
+    }
+}
+
+void TEvCheckCNPJ::setCNPJ(const QString& cnpj)
+{
+    if (cnpj == m_cnpj)
+        return;
+    m_cnpj = cnpj;
+    m_valid = IsValid(m_cnpj);
+}
+
+void TEvCheckCNPJ::setValid(bool)
+{
+    m_valid = IsValid(m_cnpj);
+}
+
+void TEvCheckCNPJ::setAssociate(QLineEdit* edit)
+{
+    EvCheck::TrocaAssociado(this, m_associate, edit, m_dentro);
+}
+
+bool TEvCheckCNPJ::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_associate && EvCheck::RecusaSaida(m_associate, event, m_dentro, &IsValid, OnError))
+        return true;
+    return QObject::eventFilter(watched, event);
+}

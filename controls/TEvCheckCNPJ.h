@@ -7,13 +7,13 @@
 #include <QString>
 #include <functional>
 
-
-
 class TEvCheckCNPJ : public QObject {
     Q_OBJECT
 public:
     explicit TEvCheckCNPJ(QObject* parent = nullptr);
 
+    // Twelve capital letters or digits and two check digits, after ".", "/"
+    // and "-" are removed; nothing more, nothing less. Never raises.
     static bool IsValid(const QString& CNPJ);
     // The two check digits of a 12-character base; raises Exception for a
     // base that cannot be used.
@@ -23,8 +23,11 @@ public:
     void setCNPJ(const QString& cnpj);
     bool Valid() const { return m_valid; }
     void setValid(bool);               // recomputes from CNPJ
+    // The edit checked when the user leaves it; the previous edit goes back to
+    // its own behaviour, and an edit that is destroyed is forgotten.
     QLineEdit* Associate() const { return m_associate; }
     void setAssociate(QLineEdit* edit);
+    // Called instead of the beep when the edit's text is not valid.
     std::function<void(QLineEdit*)> OnError;
 
 protected:
@@ -34,4 +37,5 @@ private:
     QString m_cnpj;
     bool m_valid = false;
     QPointer<QLineEdit> m_associate;
+    bool m_dentro = false;             // the edit holds the focus we watch
 };
