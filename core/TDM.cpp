@@ -1,4 +1,3 @@
-// Interim: replaced by the full main data module.
 #include "core/TDM.h"
 
 #include "controls/TEvCheckCNPJ.h"
@@ -7,34 +6,274 @@
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TCadCli.h"
-#include "platform/dataset/TClientDataSet.h"
-#include "platform/db/TFDQuery.h"
+#include "platform/base/Exception.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/text/Regional.h"
+#include "platform/ui/IDialogService.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <utility>
 
 TDM* DM = nullptr;
 
-TDM::TDM()
-    : sqlLogo(&Conexao), m_evCrip(std::make_unique<TEvCriptografa>(Le_Configuracao_Modulo().ChaveCripto)),
-      m_cpf(std::make_unique<TEvCheckCPF>()), m_cnpj(std::make_unique<TEvCheckCNPJ>())
+namespace {
+
+const QString kTituloErroBase = QStringLiteral("Erro na Base de Dados");
+const QString kBasePCASP = QStringLiteral("TCE_PCASP.FDB");
+
+TDM::TAposConectar& aposConectar()
 {
-    sqlLogo.setSQL(QStringLiteral("select * from LOGO"));
-    Conexao.SetBeforeConnect([this](TFDConnection&) { conexaoBeforeConnect(); });
-    Conexao.Open();
-    CadCli = std::make_unique<TCadCli>(&Conexao, -1);
+    static TDM::TAposConectar f;
+    return f;
 }
 
-TDM::~TDM() { CadCli.reset(); }
+TDM::TFabricaAguarde& fabricaAguarde()
+{
+    static TDM::TFabricaAguarde f;
+    return f;
+}
+
+bool carregaBibliotecaCliente()
+{
+#ifdef Q_OS_WIN
+    QLibrary lib(QStringLiteral("fbclient"));
+#else
+    QLibrary lib(QStringLiteral("fbclient"), 2);
+#endif
+    return lib.load() && lib.resolve("fb_get_master_interface") != nullptr;
+}
+
+std::function<bool()>& testeBibliotecaCliente()
+{
+    static std::function<bool()> f = carregaBibliotecaCliente;
+    return f;
+}
+
+bool& finalizacaoSolicitada()
+{
+    static bool pedida = false;
+    return pedida;
+}
+
+// Like the platform's terminate request: the message loop ends as soon as it
+// runs (or at its next turn when it already does); what is under way goes on.
+void solicitaFinalizacao()
+{
+    finalizacaoSolicitada() = true;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void verificaBibliotecaCliente()
+{
+    if (testeBibliotecaCliente() && testeBibliotecaCliente()())
+        return;
+    DialogService().MessageBox(
+        QStringLiteral("Um arquivo de biblioteca necessário para o correto funcionamento do sistema não foi encontrado (")
+            + TDM::BibliotecaCliente() + QStringLiteral(") !!! ") + QStringLiteral("\r\r") + QStringLiteral("SOLUÇÃO:")
+            + QStringLiteral("\r")
+            + QStringLiteral("Faça atualização do sistema utilizando o atualizador automático e marque a opção ")
+            + QStringLiteral("\"Biblioteca para Conexão Nova\"") + QStringLiteral(" .") + QStringLiteral("\r\r")
+            + QStringLiteral("O Sistema será finalizado."),
+        kTituloErroBase, MessageBoxIcon::Error);
+    solicitaFinalizacao();
+}
+
+// Closing a shared dataset leaves no filter or order for its next user.
+void limpaAoFechar(TDataSet& ds)
+{
+    ds.setFilter(QString());
+    ds.setIndexFieldNames(QString());
+}
+
+void ligaCds(TClientDataSet& cds, TDataSetProvider& dsp, TFDQuery& query, const QString& nome)
+{
+    dsp.setDataSet(&query);
+    cds.setProvider(&dsp);
+    cds.setName(nome);
+}
+
+} // namespace
+
+void TDM::DefineAposConectar(TAposConectar f) { aposConectar() = std::move(f); }
+void TDM::DefineFabricaAguarde(TFabricaAguarde f) { fabricaAguarde() = std::move(f); }
+
+std::function<bool()> TDM::DefineTesteBibliotecaCliente(std::function<bool()> f)
+{
+    return std::exchange(testeBibliotecaCliente(), f ? std::move(f) : std::function<bool()>(carregaBibliotecaCliente));
+}
+
+QString TDM::BibliotecaCliente()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("fbclient.dll");
+#else
+    return QStringLiteral("libfbclient.so.2");
+#endif
+}
+
+bool TDM::FinalizacaoSolicitada() { return finalizacaoSolicitada(); }
+
+void TDM::LimpaFinalizacao()
+{
+    finalizacaoSolicitada() = false;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QCoreApplication::removePostedEvents(app, QEvent::MetaCall);
+}
+
+TDM::TDM()
+    : m_evCrip(std::make_unique<TEvCriptografa>(Le_Configuracao_Modulo().ChaveCripto)),
+      m_cpf(std::make_unique<TEvCheckCPF>()), m_cnpj(std::make_unique<TEvCheckCNPJ>())
+{
+    configuraComponentes();
+    Conexao.Open();
+    if (!CadCli)
+        CadCli = std::make_unique<TCadCli>(&Conexao, -1);
+    criaRegrasPlanoContas();
+    // Client datasets fill their DB parameter and new rows' DB from the client record.
+    TClientDataSet::setClientDbSource([this] { return CadCli ? CadCli->DB() : -1; });
+}
+
+TDM::~TDM()
+{
+    TClientDataSet::setClientDbSource({});
+    m_aguarde.reset();
+    CadCli.reset();
+}
+
+void TDM::criaRegrasPlanoContas()
+{
+    // The chart-of-accounts rules and the registration rule checks are not in
+    // this module yet: nothing is created in their place.
+}
+
+void TDM::configuraComponentes()
+{
+    Conexao.SetBeforeConnect([this](TFDConnection&) { conexaoBeforeConnect(); });
+    Conexao.SetAfterConnect([this](TFDConnection&) {
+        if (aposConectar())
+            aposConectar()(*this);
+    });
+    ConexaoPCASP.SetBeforeConnect([this](TFDConnection&) { conexaoPCASPBeforeConnect(); });
+
+    for (TFDQuery* q : {&QRCliente, &QrEntidade, &QrResponsavel, &QrDesFor, &QrAtualiza, &CdsAux, &SQL, &SQLAux1,
+                        &SQLAux2, &SQLAux3, &sqlAuxiliar, &sqlLogo, &SQLConfig_KWIM, &sqlXML_DB, &SqlTravaEntidade})
+        q->setConnection(&Conexao);
+    for (TFDQuery* q : {&sqlAnt, &sqlXML_DB_ANT})
+        q->setConnection(&ConexaoAnt);
+    CdsPCasp.setConnection(&ConexaoPCASP);
+    for (TFDQuery* q : {&QrAtualiza, &CdsAux, &SQL, &CdsPCasp})
+        q->setCachedUpdates(true);
+
+    QRCliente.setSQL(QStringLiteral("select * from cadcli"));
+    ligaCds(CdsCliente, dspCliente, QRCliente, QStringLiteral("CdsCliente"));
+
+    QrEntidade.setSQL(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"));
+    ligaCds(CdsEntidade, dspEntidade, QrEntidade, QStringLiteral("CdsEntidade"));
+    CdsEntidade.OnReconcileError = [](TClientDataSet&, const QString& mensagem, TUpdateKind, TReconcileAction&) {
+        Trata_Erro_BD(mensagem);
+    };
+
+    QrResponsavel.setSQL(QStringLiteral("SELECT * FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA AND CODIGO = :CODIGO"));
+    ligaCds(CdsResponsavel, dspResponsavel, QrResponsavel, QStringLiteral("CdsResponsavel"));
+    dspResponsavel.UpdateMode = TUpdateMode::upWhereKeyOnly;
+    CdsResponsavel.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("EMPRESA"));
+    CdsResponsavel.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("CODIGO"));
+    CdsResponsavel.OnNewRecord = [](TDataSet& ds) { ds.FieldByName(QStringLiteral("CODIGO")).setAsInteger(0); };
+    CdsResponsavel.OnReconcileError = [](TClientDataSet&, const QString& mensagem, TUpdateKind tipo,
+                                         TReconcileAction& acao) {
+        Trata_Erro_BD(mensagem);
+        acao = tipo == TUpdateKind::ukDelete ? TReconcileAction::raCancel : TReconcileAction::raCorrect;
+    };
+
+    QrDesFor.setSQL(QStringLiteral("select * from desfor"));
+    ligaCds(CdsDesFor, dspDesFor, QrDesFor, QStringLiteral("CdsDesFor"));
+
+    TFDQuery* aux[] = {&SQLAux1, &SQLAux2, &SQLAux3};
+    TDataSetProvider* dspAux[] = {&dspAux1, &dspAux2, &dspAux3};
+    TClientDataSet* cdsAux[] = {&CdsAux1, &CdsAux2, &CdsAux3};
+    for (int i = 0; i < 3; ++i) {
+        ligaCds(*cdsAux[i], *dspAux[i], *aux[i], QStringLiteral("CdsAux%1").arg(i + 1));
+        dspAux[i]->AllowCommandText = true;
+        cdsAux[i]->setFilterOptions(TFilterOption::foCaseInsensitive);
+    }
+
+    ligaCds(cdsAnt, dspAnt, sqlAnt, QStringLiteral("cdsAnt"));
+    dspAnt.AllowCommandText = true;
+    cdsAnt.AfterClose = limpaAoFechar;
+    ligaCds(cdsAuxiliar, dspAuxiliar, sqlAuxiliar, QStringLiteral("cdsAuxiliar"));
+    dspAuxiliar.AllowCommandText = true;
+    cdsAuxiliar.AfterClose = limpaAoFechar;
+
+    sqlLogo.setSQL(QStringLiteral("select * from LOGO"));
+    ligaCds(qrLogo, dspLogo, sqlLogo, QStringLiteral("qrLogo"));
+
+    SQLConfig_KWIM.setSQL(QStringLiteral("SELECT * FROM CONFIG_KWIM WHERE MODULO = :MODULO AND PARAMETRO = :PARAMETRO"));
+    ligaCds(CdsConfig_KWIM, dspConfig_KWIM, SQLConfig_KWIM, QStringLiteral("CdsConfig_KWIM"));
+    CdsConfig_KWIM.Params().CreateParam(TFieldType::ftString, QStringLiteral("MODULO"));
+    CdsConfig_KWIM.Params().CreateParam(TFieldType::ftString, QStringLiteral("PARAMETRO"));
+
+    const QString xml = QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO = :NOME");
+    sqlXML_DB.setSQL(xml);
+    ligaCds(cdsXML_DB, dspXML_DB, sqlXML_DB, QStringLiteral("cdsXML_DB"));
+    sqlXML_DB_ANT.setSQL(xml);
+    ligaCds(cdsXML_DB_ANT, dspXML_DB_ANT, sqlXML_DB_ANT, QStringLiteral("cdsXML_DB_ANT"));
+    for (TDataSetProvider* d : {&dspXML_DB, &dspXML_DB_ANT})
+        d->UpdateMode = TUpdateMode::upWhereKeyOnly;
+    for (TClientDataSet* c : {&cdsXML_DB, &cdsXML_DB_ANT})
+        c->Params().CreateParam(TFieldType::ftString, QStringLiteral("NOME"));
+
+    // DB travels with the rows so that a lock date is moved on the client's own base.
+    SqlTravaEntidade.setSQL(
+        QStringLiteral("SELECT EMPRESA, DB, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO FROM TABEMPRESA"));
+    ligaCds(CdsTravaEntidade, dspTravaEntidade, SqlTravaEntidade, QStringLiteral("CdsTravaEntidade"));
+    CdsTravaEntidade.setIndexFieldNames(QStringLiteral("EMPRESA"));
+}
 
 void TDM::conexaoBeforeConnect()
 {
+    verificaBibliotecaCliente();
     TIniFile ini(Pasta_Configuracao(QStringLiteral("KWIM.INI")) + QStringLiteral("KWIM.INI"));
     const QString ano = ini.ReadString(QStringLiteral("KWIM"), QStringLiteral("Ano"), QString());
-    Configura_Conexao_Suite(Conexao, Retorna_Caminho(QStringLiteral("B")) + QStringLiteral("KWIM") + ano + QStringLiteral(".FDB"));
+    Configura_Conexao_Suite(Conexao, Retorna_Caminho(QStringLiteral("B")) + QStringLiteral("KWIM") + ano
+                                         + QStringLiteral(".FDB"));
+}
+
+void TDM::conexaoPCASPBeforeConnect()
+{
+    verificaBibliotecaCliente();
+    if (Testa_Base_Dados(kBasePCASP, QStringLiteral("TD"))) {
+        Configura_Conexao_Suite(ConexaoPCASP, Retorna_Caminho(QStringLiteral("TB")) + kBasePCASP);
+        return;
+    }
+    DialogService().MessageBox(QStringLiteral("Base de Dados do sistema não encontrada ") + kBasePCASP
+                                   + QStringLiteral("!!! O Sistema será finalizado."),
+                               kTituloErroBase, MessageBoxIcon::Error);
+    solicitaFinalizacao();
 }
 
 QString TDM::GET_USUARIO() const { return m_evCrip->TextToCriptoBin(m_sessao.Codigo); }
-QString TDM::RETORNA_PARAMETRO(const QString&, const QString&) { return QString(); }
-QString TDM::StringConexaoAnt(const QString&, const QString&) const { return QString(); }
+
+QString TDM::RETORNA_PARAMETRO(const QString& MODULO, const QString& PARAMETRO)
+{
+    CdsConfig_KWIM.Close();
+    CdsConfig_KWIM.Params().ParamByName(QStringLiteral("MODULO")).setAsString(MODULO);
+    CdsConfig_KWIM.Params().ParamByName(QStringLiteral("PARAMETRO")).setAsString(PARAMETRO);
+    CdsConfig_KWIM.Open();
+    const QString valor =
+        CdsConfig_KWIM.IsEmpty() ? QString() : CdsConfig_KWIM.FieldByName(QStringLiteral("VALOR")).AsString().trimmed();
+    CdsConfig_KWIM.Close();
+    return valor;
+}
+
+QString TDM::StringConexaoAnt(const QString& AnoAtual, const QString& AnoANT) const
+{
+    const int distancia = Regional::StrToInt(AnoAtual) - Regional::StrToInt(AnoANT);
+    return Retorna_Caminho(QStringLiteral("BA") + QString::number(distancia)) + QStringLiteral("KWIM") + AnoANT
+           + QStringLiteral(".FDB");
+}
+
 bool TDM::AbreConexaoAnoAnterior(const QString& AnoANT, const QString& PathAnoANT, bool MostraMSG,
                                  TFDConnection* conexaoAux)
 {
@@ -59,6 +298,82 @@ bool TDM::AbreConexaoAnoAnterior(const QString& AnoANT, const QString& PathAnoAN
     c.Open();
     return true;
 }
-void TDM::ShowCarregando(bool, const QString&, int, int, int) {}
-void TDM::Atualiza_Campo(const QString&, TClientDataSet*, TClientDataSet*) {}
-void Atualiza_Trava(const QString&, const QString&, const QString&) {}
+
+void TDM::ShowCarregando(bool Visible, const QString& Titulo, int, int, int)
+{
+    try {
+        if (Visible) {
+            if (!m_aguarde && fabricaAguarde())
+                m_aguarde = fabricaAguarde()();
+            if (m_aguarde)
+                m_aguarde->Mostra(Titulo);
+        } else {
+            m_aguarde.reset();
+        }
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+    } catch (const std::exception&) {
+        // A wait window is never worth stopping the work it waits for.
+    }
+}
+
+void TDM::Atualiza_Campo(const QString& campo, TClientDataSet* origem, TClientDataSet* destino)
+{
+    const QString nome = campo.trimmed();
+    if (nome.isEmpty() || !origem || !destino)
+        return;
+    try {
+        const TField& de = origem->FieldByName(nome);
+        TField& para = destino->FieldByName(nome);
+        if (!de.AsString().trimmed().isEmpty() || para.AsString().trimmed().isEmpty())
+            para.setValue(de.Value());
+    } catch (const std::exception&) {
+        // A missing field or a dataset not in edit state: the copy is skipped.
+    }
+}
+
+void Atualiza_Trava(const QString& Tipo, const QString& Empresa, const QString& Data)
+{
+    if (!DM)
+        throw Exception(QStringLiteral("Módulo de dados não criado"));
+    TClientDataSet& cds = DM->CdsTravaEntidade;
+    if (!cds.Active())
+        cds.Open();
+    cds.setIndexFieldNames(QStringLiteral("EMPRESA"));
+    bool numero = false;
+    const int empresa = Empresa.trimmed().toInt(&numero);
+    if (!numero)
+        return;
+    // On a database of several client bases, only the client's own entity.
+    const int db = DM->CadCli ? DM->CadCli->DB() : -1;
+    const bool achou = db >= 0 ? cds.Locate(QStringLiteral("EMPRESA;DB"), {Variant(empresa), Variant(db)})
+                               : cds.Locate(QStringLiteral("EMPRESA"), Variant(empresa));
+    if (!achou)
+        return;
+    QString coluna;
+    if (Tipo == QLatin1String("TDO"))
+        coluna = QStringLiteral("TRAVADIARIO");
+    else if (Tipo == QLatin1String("TRA"))
+        coluna = QStringLiteral("TRAVA");
+    else
+        return;
+    if (Data.trimmed().isEmpty())
+        return;
+    const QDate nova = Regional::StrToDate(Data);
+    TField& campo = cds.FieldByName(coluna);
+    const QDate atual = campo.AsDate();
+    if (atual.isValid() && atual > nova)
+        return;
+    cds.Edit();
+    campo.setAsDate(nova);
+    cds.Post();
+    if (cds.ApplyUpdates(-1) > 0) {
+        // The database refused it: nothing is kept as if it had been written.
+        const auto pendentes = cds.PendingChanges();
+        const QString erro = pendentes.empty() ? QString() : cds.ChangeError(pendentes.front());
+        cds.CancelUpdates();
+        throw EDatabaseError(erro);
+    }
+    cds.Close();
+    cds.Open();
+}

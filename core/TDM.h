@@ -3,30 +3,43 @@
 // the chart-of-accounts database, the client record, the session values and
 // the shared datasets and services that the other modules borrow. One
 // instance, DM, lives from start-up to the end of the program.
+#include "platform/dataset/TClientDataSet.h"
+#include "platform/db/TDataSetProvider.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TCadCli;
-class TClientDataSet;
-class TDataSetProvider;
 class TEvCheckCNPJ;
 class TEvCheckCPF;
 class TEvCriptografa;
 
+// The shared wait window, made by the program's window layer.
+class IJanelaAguarde {
+public:
+    virtual ~IJanelaAguarde() = default;
+    // Shows the window (not modal) with the title at the left of its label.
+    virtual void Mostra(const QString& Titulo) = 0;
+};
+
 class TDM {
 public:
-    // The session the suite's main module hands over (Part of the main
-    // window's start); all texts.
+    // The session the suite's main module hands over; all texts.
     struct TSessao {
         QString Codigo;        // user code, plain
         QString Login;
         QString Senha;         // only for the document-flow facade; never shown or logged
         QString Usuario;       // user name
         QString NumeroUsuario; // SENHA.LOGIN_NUMERO
+        QString Empresa;       // entity code: the suite does not hand it to this module
+        QString Pk_Senha;      // user key: the suite does not hand it to this module
     };
+
+    using TAposConectar = std::function<void(TDM&)>;
+    using TFabricaAguarde = std::function<std::unique_ptr<IJanelaAguarde>()>;
 
     // Creation: opens Conexao (KWIM.INI of Pasta_Configuracao, the year's
     // database of Retorna_Caminho("B")) and reads the client record. A
@@ -36,12 +49,80 @@ public:
     TDM(const TDM&) = delete;
     TDM& operator=(const TDM&) = delete;
 
+    // Run after every connect of Conexao, the first one during creation
+    // (the database audit session starts there). None by default.
+    static void DefineAposConectar(TAposConectar f);
+    // Makes the wait window of ShowCarregando. None by default: no window.
+    static void DefineFabricaAguarde(TFabricaAguarde f);
+    // Whether the database client library can be used; the default loads it.
+    // Returns the previous test.
+    static std::function<bool()> DefineTesteBibliotecaCliente(std::function<bool()> f);
+    // The file name of the client library the connections need.
+    static QString BibliotecaCliente();
+    // Set once a check asked the program to end; the request also ends the
+    // message loop as soon as it runs.
+    static bool FinalizacaoSolicitada();
+    static void LimpaFinalizacao();
+
     TFDConnection Conexao;
     TFDConnection ConexaoAnt;
     TFDConnection ConexaoPCASP;
 
+    // The client row ("select * from cadcli").
+    TFDQuery QRCliente;
+    TDataSetProvider dspCliente;
+    TClientDataSet CdsCliente;
+    // The entities ("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC").
+    TFDQuery QrEntidade;
+    TDataSetProvider dspEntidade;
+    TClientDataSet CdsEntidade;
+    // One responsible person, by the integer parameters EMPRESA and CODIGO.
+    TFDQuery QrResponsavel;
+    TDataSetProvider dspResponsavel;
+    TClientDataSet CdsResponsavel;
+    // The suppliers ("select * from desfor").
+    TFDQuery QrDesFor;
+    TDataSetProvider dspDesFor;
+    TClientDataSet CdsDesFor;
+    // General-purpose queries: cached updates, results fetched whole.
+    TFDQuery QrAtualiza;
+    TFDQuery CdsAux;
+    TFDQuery SQL;
+    // General-purpose client datasets whose command text the caller sets;
+    // their filters ignore letter case.
+    TFDQuery SQLAux1, SQLAux2, SQLAux3;
+    TDataSetProvider dspAux1, dspAux2, dspAux3;
+    TClientDataSet CdsAux1, CdsAux2, CdsAux3;
+    // General-purpose query of the chart-of-accounts database.
+    TFDQuery CdsPCasp;
+    // General-purpose datasets of the earlier year's database and of the
+    // year's; closing them clears their filter and their order.
+    TFDQuery sqlAnt;
+    TDataSetProvider dspAnt;
+    TClientDataSet cdsAnt;
+    TFDQuery sqlAuxiliar;
+    TDataSetProvider dspAuxiliar;
+    TClientDataSet cdsAuxiliar;
     // The entity logo of report headers ("select * from LOGO").
     TFDQuery sqlLogo;
+    TDataSetProvider dspLogo;
+    TClientDataSet qrLogo;
+    // The parameter reader's row of CONFIG_KWIM.
+    TFDQuery SQLConfig_KWIM;
+    TDataSetProvider dspConfig_KWIM;
+    TClientDataSet CdsConfig_KWIM;
+    // The XML-document store, by the text parameter NOME, on the year's and
+    // on the earlier year's database.
+    TFDQuery sqlXML_DB;
+    TDataSetProvider dspXML_DB;
+    TClientDataSet cdsXML_DB;
+    TFDQuery sqlXML_DB_ANT;
+    TDataSetProvider dspXML_DB_ANT;
+    TClientDataSet cdsXML_DB_ANT;
+    // The entities' lock dates (Atualiza_Trava).
+    TFDQuery SqlTravaEntidade;
+    TDataSetProvider dspTravaEntidade;
+    TClientDataSet CdsTravaEntidade;
 
     std::unique_ptr<TCadCli> CadCli;
     // The field separator of court files; ";" once a generator module started.
@@ -52,14 +133,20 @@ public:
     QString getKWIM_Codigo() const { return m_sessao.Codigo; }
     QString getKWIM_Login() const { return m_sessao.Login; }
     QString getKWIM_Usuario() const { return m_sessao.Usuario; }
-    QString getKWIM_Empresa() const { return QString(); }  // never filled in this module
-    QString getKWIM_Pk_Senha() const { return QString(); } // never filled in this module
+    QString getKWIM_Empresa() const { return m_sessao.Empresa; }
+    QString getKWIM_Pk_Senha() const { return m_sessao.Pk_Senha; }
     QString getKWIM_NumeroUsuario() const { return m_sessao.NumeroUsuario; }
+    // The user code as column CODIGO of SENHA stores it.
     QString GET_USUARIO() const;
     static QString GET_MODULO() { return QStringLiteral("CONTAS"); }
 
+    // The trimmed VALOR of the CONFIG_KWIM row of that module and parameter
+    // (exact texts, any client base); empty when there is none.
     QString RETORNA_PARAMETRO(const QString& MODULO, const QString& PARAMETRO);
+    // The database path of year AnoANT seen from year AnoAtual.
     QString StringConexaoAnt(const QString& AnoAtual, const QString& AnoANT) const;
+    // Opens KWIM<AnoANT>.FDB of the year folder PathAnoANT years back on
+    // conexaoAux (else ConexaoAnt); false when it does not open.
     bool AbreConexaoAnoAnterior(const QString& AnoANT, const QString& PathAnoANT, bool MostraMSG,
                                 TFDConnection* conexaoAux = nullptr);
 
@@ -69,7 +156,12 @@ public:
     bool SAVE_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool mostraMsg);
     bool XML_DB_DELETE(const QString& ARQUIVO);
 
+    // Shows (Visible) or removes the shared wait window; the three integers
+    // are not used. Never fails.
     void ShowCarregando(bool Visible, const QString& Titulo, int Parte = 0, int Total = 0, int SizeLabel1 = 0);
+    bool AguardeVisivel() const { return m_aguarde != nullptr; }
+    // Copies one field from origem to destino unless that would blank a
+    // filled value. Never fails.
     static void Atualiza_Campo(const QString& campo, TClientDataSet* origem, TClientDataSet* destino);
 
     TEvCriptografa& EvCrip() { return *m_evCrip; }
@@ -77,15 +169,21 @@ public:
     TEvCheckCNPJ& cnpj_verifica() { return *m_cnpj; }
 
 private:
+    void configuraComponentes();
     void conexaoBeforeConnect();
+    void conexaoPCASPBeforeConnect();
+    // The chart-of-accounts rules and the rule checks come with their own module.
+    void criaRegrasPlanoContas();
 
     TSessao m_sessao;
     std::unique_ptr<TEvCriptografa> m_evCrip;
     std::unique_ptr<TEvCheckCPF> m_cpf;
     std::unique_ptr<TEvCheckCNPJ> m_cnpj;
+    std::unique_ptr<IJanelaAguarde> m_aguarde;
 };
 
 extern TDM* DM;
 
-// Moves an entity's lock date ("TDO" daily, "TRA" monthly) forward only.
+// Moves an entity's lock date ("TDO" daily, "TRA" monthly) forward only;
+// Data in the regional short date form (dd/mm/yyyy).
 void Atualiza_Trava(const QString& Tipo, const QString& Empresa, const QString& Data);

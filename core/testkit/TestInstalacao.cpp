@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDConnection.h"
 #include "platform/testkit/TestDatabase.h"
 
 #include <QDir>
@@ -56,6 +57,21 @@ void TestInstalacao::DefineChave(const QString& chave, const QString& valor)
 {
     m_chaves[chave] = valor;
     gravaIni();
+}
+
+void TestInstalacao::RemoveChave(const QString& chave)
+{
+    m_chaves.erase(chave);
+    gravaIni();
+}
+
+void TestInstalacao::Executa(const QString& ano, const QStringList& comandos)
+{
+    TFDConnection c;
+    c.Params().SetDatabase(CaminhoBase(ano));
+    c.Params().SetUserName(TestDatabase::TestUser());
+    for (const QString& sql : comandos)
+        c.ExecSQL(sql);
 }
 
 void TestInstalacao::gravaIni()

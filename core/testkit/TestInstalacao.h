@@ -3,6 +3,7 @@
 // program folder, year databases copied from the tests' template below the
 // data folder, and (optionally) DM created on it the way the program does.
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <map>
 
@@ -25,6 +26,10 @@ public:
 
     // Key of section KWIM in KWIM.INI (rewrites the file).
     void DefineChave(const QString& chave, const QString& valor);
+    void RemoveChave(const QString& chave);
+
+    // Runs statements on the database of `ano` through a connection of its own.
+    void Executa(const QString& ano, const QStringList& comandos);
 
     // Creates DM (deleting the one before) and returns it.
     TDM& CriaDM();
