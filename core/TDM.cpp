@@ -7,7 +7,6 @@
 #include "core/FuncoesMensagens.h"
 #include "core/TCadCli.h"
 #include "platform/base/Exception.h"
-#include "platform/ini/TIniFile.h"
 #include "platform/text/Regional.h"
 #include "platform/ui/IDialogService.h"
 
@@ -234,10 +233,7 @@ void TDM::configuraComponentes()
 void TDM::conexaoBeforeConnect()
 {
     verificaBibliotecaCliente();
-    TIniFile ini(Pasta_Configuracao(QStringLiteral("KWIM.INI")) + QStringLiteral("KWIM.INI"));
-    const QString ano = ini.ReadString(QStringLiteral("KWIM"), QStringLiteral("Ano"), QString());
-    Configura_Conexao_Suite(Conexao, Retorna_Caminho(QStringLiteral("B")) + QStringLiteral("KWIM") + ano
-                                         + QStringLiteral(".FDB"));
+    Configura_Conexao_Suite(Conexao, Caminho_Base_Ano());
 }
 
 void TDM::conexaoPCASPBeforeConnect()

@@ -4,6 +4,7 @@
 // the first time its document is looked up.
 #include "core/TDM.h"
 
+#include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TClientDataSet.h"
@@ -23,15 +24,6 @@ QString chaveDocumento(const QString& arquivo)
 {
     const qsizetype barra = std::max(arquivo.lastIndexOf(QLatin1Char('\\')), arquivo.lastIndexOf(QLatin1Char('/')));
     return arquivo.mid(barra + 1).toUpper();
-}
-
-// Callers build the path from the data folder, which may be written with
-// backslashes; the file itself is reached through the local form.
-QString caminhoLocal(const QString& arquivo)
-{
-    QString s = arquivo;
-    s.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return s;
 }
 
 // The rows of one document name on one connection, opened at construction;
@@ -102,7 +94,9 @@ private:
 // name.
 void assumeArquivoLegado(TFDConnection& conexao, const QString& ARQUIVO)
 {
-    const QString local = caminhoLocal(ARQUIVO);
+    // Callers build the path from the data folder, which may be written with
+    // backslashes; the file itself is reached through the local form.
+    const QString local = Caminho_Local(ARQUIVO);
     const QFileInfo info(local);
     if (!info.isFile())
         return;
