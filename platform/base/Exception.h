@@ -46,3 +46,9 @@ class EEncodingError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// A file or folder that cannot be opened, read or deleted ("Cannot open file ...").
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,107 @@
+// Fields formatted per second by the court-file field formatter, on a mix of
+// codes, widths and values as the records of a monthly package carry them
+// (mostly texts, integers, amounts and dates), and per code.
+#include "core/Funcoes.h"
+
+#include <benchmark/benchmark.h>
+#include <vector>
+
+namespace {
+
+struct Campo {
+    QString tipo;
+    int tamanho;
+    QString valor;
+};
+
+const char* const kNomes[] = {
+    "PREFEITURA MUNICIPAL DE SÃO JOÃO DEL-REI",
+    "JOSÉ DA CONCEIÇÃO ARAÚJO",
+    "Manutenção de vias públicas – trecho 2, conforme “contrato” nº 15/2026",
+    "FUNDO MUNICIPAL DE SAÚDE",
+    "COMPANHIA D'ÁGUA E ESGOTO LTDA",
+    "  Aquisição de material de expediente para a Secretaria de Educação\tconforme requisição",
+    "MARIA APARECIDA",
+    "",
+};
+const char* const kValores[] = {"12345,67", "-0,5", "1500", "0,125", "987654,321", "", "42,1", "-1234,56"};
+const char* const kDatas[] = {"31/01/2026", "15/03/2026 00:00:00", "01/02/2026", "   "};
+const char* const kNumeros[] = {"2026000123", "12.345.678/0001-90", "7", "01020003", "123.456.789-09", ""};
+
+// The fields of a few typical records, then values varied from a fixed seed.
+std::vector<Campo> pacote(int quantidade)
+{
+    struct Modelo {
+        const char* tipo;
+        int tamanho;
+        int fonte; // 0 names, 1 amounts, 2 dates, 3 numbers
+    };
+    static const Modelo kModelos[] = {
+        {"TF", 2, 3},   {"ST", 15, 3},  {"IN", 15, 3}, {"DS", 8, 2},   {"ST", 250, 0}, {"VL", 14, 1},
+        {"SE", 50, 0},  {"ST", 14, 3},  {"IN", 6, 3},  {"VL", 14, 1},  {"ST", 100, 0}, {"DS", 8, 2},
+        {"VL", 14, 1},  {"ST", 1, 3},   {"SE", 120, 0}, {"IN", 2, 3},  {"TF", 8, 3},   {"VL4", 14, 1},
+        {"ST", 50, 0},  {"VE", 14, 1},  {"SP", 14, 3}, {"ST", 30, 0},  {"IN", 22, 3},  {"VL", 14, 1},
+        {"DTR", 10, 2},
+    };
+    std::vector<Campo> campos;
+    campos.reserve(size_t(quantidade));
+    quint32 semente = 12345;
+    auto sorteia = [&](int n) {
+        semente = semente * 1103515245u + 12345u;
+        return int((semente >> 16) % quint32(n));
+    };
+    for (int i = 0; i < quantidade; ++i) {
+        const Modelo& m = kModelos[i % std::size(kModelos)];
+        const char* valor = nullptr;
+        switch (m.fonte) {
+        case 0:
+            valor = kNomes[sorteia(int(std::size(kNomes)))];
+            break;
+        case 1:
+            valor = kValores[sorteia(int(std::size(kValores)))];
+            break;
+        case 2:
+            valor = kDatas[sorteia(int(std::size(kDatas)))];
+            break;
+        default:
+            valor = kNumeros[sorteia(int(std::size(kNumeros)))];
+        }
+        campos.push_back({QString::fromLatin1(m.tipo), m.tamanho, QString::fromUtf8(valor)});
+    }
+    return campos;
+}
+
+void executa(benchmark::State& state, const std::vector<Campo>& campos)
+{
+    for (auto _ : state)
+        for (const Campo& c : campos)
+            benchmark::DoNotOptimize(Formata_Campo(c.tipo, c.tamanho, c.valor));
+    const double total = double(state.iterations()) * double(campos.size());
+    state.SetItemsProcessed(qint64(total));
+    state.counters["campos/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
+}
+
+void BM_PacoteMensal(benchmark::State& state)
+{
+    executa(state, pacote(4096));
+}
+
+// One code alone, with the values of the mix that it takes.
+void BM_Codigo(benchmark::State& state, const char* tipo)
+{
+    std::vector<Campo> campos;
+    for (Campo& c : pacote(4096 * 4))
+        if (c.tipo == QLatin1String(tipo))
+            campos.push_back(std::move(c));
+    executa(state, campos);
+}
+
+} // namespace
+
+BENCHMARK(BM_PacoteMensal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, ST, "ST")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, SE, "SE")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, IN, "IN")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, VL, "VL")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, DS, "DS")->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,580 @@
+// The court-file field formatter. It runs once per field of every line of
+// every court file, so it works on raw UTF-16 units with one allocation per
+// call (the result) and stack buffers for everything in between.
+#include "core/Funcoes.h"
+#include "core/TDM.h"
+
+#include "platform/base/Exception.h"
+#include "platform/text/Regional.h"
+
+#include <QDate>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace {
+
+using FuncoesTexto::SemAcento;
+using Buffer = QVarLengthArray<char16_t, 256>;
+
+enum class Codigo : quint8 { ST, SE, IN, TF, SP, VL, VE, VZ, DB, DTR, DS, Outro };
+
+struct Formato {
+    Codigo codigo = Codigo::Outro;
+    int casas = 2; // decimals of VL and VE
+};
+
+// Codes are compared exactly: "st" is an unknown code.
+Formato classifica(const QString& tipo)
+{
+    const qsizetype n = tipo.size();
+    const QChar* t = tipo.constData();
+    auto eh = [&](const char16_t* c) {
+        for (qsizetype i = 0; i < n; ++i)
+            if (c[i] != t[i].unicode())
+                return false;
+        return c[n] == 0;
+    };
+    if (n >= 2 && t[0] == u'V' && (t[1] == u'L' || t[1] == u'E')) {
+        Formato r{t[1] == u'L' ? Codigo::VL : Codigo::VE, 2};
+        if (n >= 3 && t[2] >= u'1' && t[2] <= u'9')
+            r.casas = t[2].unicode() - u'0';
+        return r;
+    }
+    if (n == 2) {
+        if (eh(u"ST"))
+            return {Codigo::ST};
+        if (eh(u"IN"))
+            return {Codigo::IN};
+        if (eh(u"SE"))
+            return {Codigo::SE};
+        if (eh(u"DS"))
+            return {Codigo::DS};
+        if (eh(u"TF"))
+            return {Codigo::TF};
+        if (eh(u"SP"))
+            return {Codigo::SP};
+        if (eh(u"VZ"))
+            return {Codigo::VZ};
+        if (eh(u"DB"))
+            return {Codigo::DB};
+    } else if (n == 3 && eh(u"DTR")) {
+        return {Codigo::DTR};
+    }
+    return {};
+}
+
+// The result: written through a pointer into a string sized for the worst
+// case, then cut to what was written and followed by the separator.
+class Saida {
+public:
+    Saida(qsizetype maximo, QStringView separador)
+        : m_texto(maximo + separador.size(), Qt::Uninitialized), m_separador(separador)
+    {
+        m_p = m_inicio = reinterpret_cast<char16_t*>(m_texto.data());
+    }
+    void poe(char16_t c) { *m_p++ = c; }
+    void poe(const char16_t* c, qsizetype n)
+    {
+        if (n > 0)
+            std::memcpy(m_p, c, size_t(n) * sizeof(char16_t));
+        m_p += n;
+    }
+    void repete(char16_t c, qsizetype n)
+    {
+        for (qsizetype i = 0; i < n; ++i)
+            *m_p++ = c;
+    }
+    char16_t* inicio() { return m_inicio; }
+    qsizetype tamanho() const { return m_p - m_inicio; }
+    void posiciona(qsizetype n) { m_p = m_inicio + n; }
+    QString fecha()
+    {
+        poe(reinterpret_cast<const char16_t*>(m_separador.data()), m_separador.size());
+        m_texto.truncate(m_p - m_inicio);
+        return std::move(m_texto);
+    }
+
+private:
+    QString m_texto;
+    QStringView m_separador;
+    char16_t* m_inicio;
+    char16_t* m_p;
+};
+
+inline bool ehDigito(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Blanks and control characters, as the platform's Trim takes them.
+inline bool ehBrancoTrim(char16_t c)
+{
+    return c <= 32;
+}
+
+// Trailing blanks off, never the first character.
+qsizetype semBrancosDireita(const char16_t* c, qsizetype n)
+{
+    while (n > 1 && c[n - 1] == u' ')
+        --n;
+    return n;
+}
+
+// An empty text padded to the width and trimmed on the right.
+QString umBranco(qsizetype largura, QStringView separador)
+{
+    Saida s(1, separador);
+    if (largura > 0)
+        s.poe(u' ');
+    return s.fecha();
+}
+
+// --- Amounts -------------------------------------------------------------
+
+// An amount as significant decimal digits: value = 0.d1 d2 ... dn x 10^pos,
+// no leading zero digit; no digits is zero. Exact for any length of text.
+struct Montante {
+    QVarLengthArray<char, 48> d;
+    qint64 pos = 0;
+    bool negativo = false;
+
+    // [blanks][+|-]digits[,digits][(E|e)[+|-]digits][blanks] with a digit at
+    // least. Exponent forms and numbers beyond the range of a double are read
+    // too, but the caller checks them against the platform's reader first.
+    enum class Leitura { Ok, Expoente, Invalido };
+    Leitura le(const char16_t* c, qsizetype n);
+
+    // Half to even at `casas` decimals.
+    void arredonda(int casas);
+    // "#0.00;-#0.00"-like: at least one integer digit, `casas` decimals,
+    // the minus only when the rounded value is not zero.
+    void escreve(Saida& s, int casas, bool comSinal) const;
+    qsizetype tamanhoMaximo(int casas) const { return std::max<qint64>(pos, 1) + casas + 2; }
+
+    static Montante deDouble(double v);
+};
+
+Montante::Leitura Montante::le(const char16_t* c, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && QChar::isSpace(c[i]))
+        ++i;
+    while (n > i && QChar::isSpace(c[n - 1]))
+        --n;
+    if (i < n && (c[i] == u'-' || c[i] == u'+')) {
+        negativo = c[i] == u'-';
+        ++i;
+    }
+    bool algum = false;
+    for (; i < n && ehDigito(c[i]); ++i) {
+        algum = true;
+        if (d.isEmpty() && c[i] == u'0')
+            continue;
+        d.append(char(c[i]));
+        ++pos;
+    }
+    if (i < n && c[i] == Regional::DecimalSeparator.unicode()) {
+        for (++i; i < n && ehDigito(c[i]); ++i) {
+            algum = true;
+            if (d.isEmpty() && c[i] == u'0') {
+                --pos;
+                continue;
+            }
+            d.append(char(c[i]));
+        }
+    }
+    if (!algum)
+        return Leitura::Invalido;
+    if (i < n && (c[i] == u'e' || c[i] == u'E')) {
+        ++i;
+        bool menos = false;
+        if (i < n && (c[i] == u'-' || c[i] == u'+'))
+            menos = c[i++] == u'-';
+        qint64 e = 0;
+        bool digitos = false;
+        for (; i < n && ehDigito(c[i]); ++i) {
+            digitos = true;
+            e = std::min<qint64>(e * 10 + (c[i] - u'0'), 1'000'000);
+        }
+        if (!digitos || i < n)
+            return Leitura::Invalido;
+        pos = d.isEmpty() ? 0 : pos + (menos ? -e : e);
+        return Leitura::Expoente;
+    }
+    if (i < n)
+        return Leitura::Invalido;
+    if (d.isEmpty())
+        pos = 0;
+    return pos > 300 ? Leitura::Expoente : Leitura::Ok;
+}
+
+void Montante::arredonda(int casas)
+{
+    const qint64 manter = pos + casas;
+    const qsizetype n = d.size();
+    if (manter >= n)
+        return;
+    if (manter < 0) { // below half of the last place kept
+        d.clear();
+        pos = 0;
+        return;
+    }
+    const qsizetype k = qsizetype(manter);
+    const char primeiro = d[k];
+    bool resto = false;
+    for (qsizetype i = k + 1; i < n && !resto; ++i)
+        resto = d[i] != '0';
+    const bool impar = k > 0 && (d[k - 1] - '0') % 2 == 1;
+    const bool sobe = primeiro > '5' || (primeiro == '5' && (resto || impar));
+    d.resize(k);
+    if (sobe) {
+        while (!d.isEmpty() && d.back() == '9')
+            d.removeLast();
+        if (d.isEmpty()) {
+            d.append('1');
+            ++pos;
+        } else {
+            ++d.back();
+        }
+    }
+    while (!d.isEmpty() && d.back() == '0')
+        d.removeLast();
+    if (d.isEmpty())
+        pos = 0;
+}
+
+void Montante::escreve(Saida& s, int casas, bool comSinal) const
+{
+    const qsizetype n = d.size();
+    if (comSinal && negativo && n > 0)
+        s.poe(u'-');
+    if (pos <= 0)
+        s.poe(u'0');
+    for (qint64 j = 0; j < pos; ++j)
+        s.poe(j < n ? char16_t(d[qsizetype(j)]) : u'0');
+    if (casas > 0) {
+        s.poe(Regional::DecimalSeparator.unicode());
+        for (int j = 0; j < casas; ++j) {
+            const qint64 idx = pos + j;
+            s.poe(idx >= 0 && idx < n ? char16_t(d[qsizetype(idx)]) : u'0');
+        }
+    }
+}
+
+Montante Montante::deDouble(double v)
+{
+    // The shortest text that reads back as v.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    char16_t texto[64];
+    qsizetype n = 0;
+    for (const char* p = buf; p < r.ptr; ++p)
+        texto[n++] = *p == '.' ? Regional::DecimalSeparator.unicode() : char16_t(*p);
+    Montante x;
+    x.le(texto, n);
+    return x;
+}
+
+// Reads the cut text as the platform reads a floating point text, keeping
+// every digit; a text the platform does not read raises its conversion error.
+Montante leValor(const char16_t* c, qsizetype n)
+{
+    Montante x;
+    const Montante::Leitura l = x.le(c, n);
+    if (l == Montante::Leitura::Ok)
+        return x;
+    const QString texto = QString::fromUtf16(c, n);
+    const double v = Regional::StrToFloat(texto); // raises for what it does not read
+    if (l == Montante::Leitura::Expoente)
+        return x;
+    return Montante::deDouble(v);
+}
+
+// Rounded to four decimals first, then to the field's decimals.
+Montante valorArredondado(const char16_t* c, qsizetype n, int casas)
+{
+    Montante x = leValor(c, n);
+    x.arredonda(4);
+    if (casas < 4)
+        x.arredonda(casas);
+    return x;
+}
+
+// --- Dates -----------------------------------------------------------------
+
+void poeNumero(Saida& s, int v, int largura)
+{
+    char16_t buf[12];
+    int n = 0;
+    unsigned u = unsigned(v);
+    do {
+        buf[n++] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u);
+    for (int i = n; i < largura; ++i)
+        s.poe(u'0');
+    while (n)
+        s.poe(buf[--n]);
+}
+
+struct Data {
+    int ano, mes, dia;
+};
+
+Data leData(QStringView t)
+{
+    // The usual dd/mm/yyyy without going through the general reader.
+    if (t.size() == 10 && t[2] == Regional::DateSeparator && t[5] == Regional::DateSeparator) {
+        static constexpr int kPos[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+        bool ok = true;
+        for (int p : kPos)
+            ok = ok && ehDigito(t[p].unicode());
+        if (ok) {
+            auto num = [&](int a, int n) {
+                int v = 0;
+                for (int i = a; i < a + n; ++i)
+                    v = v * 10 + (t[i].unicode() - u'0');
+                return v;
+            };
+            const Data d{num(6, 4), num(3, 2), num(0, 2)};
+            if (d.ano >= 1 && QDate::isValid(d.ano, d.mes, d.dia))
+                return d;
+        }
+    }
+    Data d;
+    Regional::StrToDate(t.toString()).getDate(&d.ano, &d.mes, &d.dia);
+    return d;
+}
+
+} // namespace
+
+QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
+{
+    const QStringView separador = DM ? QStringView(DM->Delimitador) : QStringView();
+    const Formato tipo = classifica(Tipo);
+    const qsizetype largura = std::max(Tamanho, 0);
+
+    // ";", CR and LF are removed from the value before anything else.
+    const char16_t* v = reinterpret_cast<const char16_t*>(Valor.constData());
+    qsizetype n = Valor.size();
+    Buffer limpo;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = v[i];
+        if (c == u';' || c == u'\r' || c == u'\n') {
+            limpo.reserve(n);
+            limpo.append(v, i);
+            for (++i; i < n; ++i)
+                if (v[i] != u';' && v[i] != u'\r' && v[i] != u'\n')
+                    limpo.append(v[i]);
+            v = limpo.constData();
+            n = limpo.size();
+            break;
+        }
+    }
+    const qsizetype corte = std::min(n, largura); // the cut text is v[0, corte)
+
+    switch (tipo.codigo) {
+    case Codigo::ST: {
+        if (corte == 0) // empty: padded to the width, then one blank is left
+            return umBranco(largura, separador);
+        // Trailing blanks (accents that became blanks among them) off first;
+        // typographic marks are normalised after that, so a bullet can make
+        // the field shorter.
+        qsizetype fim = corte;
+        while (fim > 1 && SemAcento(v[fim - 1]) == u' ')
+            --fim;
+        Saida s(fim, separador);
+        char16_t* o = s.inicio();
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < fim; ++i) {
+            char16_t c = SemAcento(v[i]);
+            if (c >= 0x80 || c == u'\t') {
+                switch (c) {
+                case u'\t':
+                    c = u' ';
+                    break;
+                case u'“':
+                case u'”':
+                    c = u'"';
+                    break;
+                case u'–':
+                    c = u'-';
+                    break;
+                case u'’':
+                case u'‘':
+                    c = u'\'';
+                    break;
+                case u'•':
+                    continue;
+                default:
+                    break;
+                }
+            }
+            o[k++] = c;
+        }
+        s.posiciona(k);
+        return s.fecha();
+    }
+    case Codigo::SE: {
+        Saida s(std::max<qsizetype>(corte, 1), separador);
+        char16_t* o = s.inicio();
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < corte; ++i) {
+            const char16_t c = v[i];
+            switch (c) {
+            case u'"':
+            case u'“':
+            case u'”':
+            case u'-':
+            case u'’':
+            case u'´':
+            case u'`':
+            case u'°':
+                break;
+            default:
+                o[k++] = c;
+            }
+        }
+        if (k == 0) {
+            if (largura > 0)
+                o[k++] = u' ';
+        } else {
+            k = semBrancosDireita(o, k);
+        }
+        s.posiciona(k);
+        return s.fecha();
+    }
+    case Codigo::IN: {
+        // The digits of the whole value: an integer field is never cut.
+        qsizetype digitos = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            digitos += ehDigito(v[i]);
+        const qsizetype total = std::max<qsizetype>(std::max<qsizetype>(digitos, 1), largura);
+        Saida s(total, separador);
+        s.repete(u'0', total - std::max<qsizetype>(digitos, 1));
+        if (digitos == 0)
+            s.poe(u'0');
+        for (qsizetype i = 0; i < n; ++i)
+            if (ehDigito(v[i]))
+                s.poe(v[i]);
+        return s.fecha();
+    }
+    case Codigo::TF:
+    case Codigo::SP: {
+        const bool sp = tipo.codigo == Codigo::SP;
+        Buffer x;
+        x.reserve(corte);
+        for (qsizetype i = 0; i < corte; ++i) {
+            const char16_t c = SemAcento(v[i]);
+            if (c == u'.' || c == u',' || (sp && (c == u'-' || c == u'/')))
+                continue;
+            x.append(c);
+        }
+        // Zeros in front until the text without surrounding blanks reaches
+        // the width; leading blanks become inner ones after the first zero.
+        const qsizetype m = x.size();
+        qsizetype a = 0, b = m;
+        while (a < b && ehBrancoTrim(x[a]))
+            ++a;
+        while (b > a && ehBrancoTrim(x[b - 1]))
+            --b;
+        qsizetype zeros = 0;
+        if (b - a < largura) {
+            const qsizetype semFinal = b == a ? 0 : b; // length without the trailing blanks
+            zeros = std::max<qsizetype>(1, largura - semFinal);
+        }
+        Saida s(zeros + m, separador);
+        s.repete(u'0', zeros);
+        s.poe(x.constData(), m);
+        return s.fecha();
+    }
+    case Codigo::VL:
+    case Codigo::VE:
+    case Codigo::VZ: {
+        char16_t vazio[] = u"0";
+        Buffer x;
+        x.resize(corte);
+        for (qsizetype i = 0; i < corte; ++i)
+            x[i] = SemAcento(v[i]);
+        const char16_t* t = x.constData();
+        qsizetype tn = corte;
+        if (tn == 0) {
+            if (tipo.codigo == Codigo::VE) // an optional amount left empty: one blank
+                return umBranco(largura, separador);
+            if (tipo.codigo == Codigo::VL) {
+                t = vazio;
+                tn = 1;
+            }
+        }
+        if (tipo.codigo != Codigo::VZ) {
+            const Montante a = valorArredondado(t, tn, tipo.casas);
+            Saida s(a.tamanhoMaximo(tipo.casas), separador);
+            a.escreve(s, tipo.casas, true);
+            return s.fecha();
+        }
+        // Zero-padded to the width with the minus in the first place. A value
+        // whose digits fill the width gets the minus in front rather than
+        // over its first digit; an amount that rounds to zero has no sign.
+        const Montante a = valorArredondado(t, tn, 2);
+        const bool negativo = a.negativo && !a.d.isEmpty();
+        Saida s(a.tamanhoMaximo(2) + largura, separador);
+        char16_t* o = s.inicio();
+        s.posiciona(largura); // room for the padding
+        a.escreve(s, 2, false);
+        const qsizetype digitos = s.tamanho() - largura;
+        qsizetype zeros = std::max<qsizetype>(largura - digitos, 0);
+        if (negativo && zeros > 0)
+            --zeros;
+        const qsizetype frente = zeros + (negativo ? 1 : 0);
+        std::memmove(o + frente, o + largura, size_t(digitos) * sizeof(char16_t));
+        qsizetype k = 0;
+        if (negativo)
+            o[k++] = u'-';
+        while (k < frente)
+            o[k++] = u'0';
+        s.posiciona(frente + digitos);
+        return s.fecha();
+    }
+    case Codigo::DB:
+    case Codigo::DTR:
+    case Codigo::DS: {
+        // The first ten characters of the whole value; blanks only: empty field.
+        const qsizetype dn = std::min<qsizetype>(n, 10);
+        bool branco = true;
+        for (qsizetype i = 0; i < dn && branco; ++i)
+            branco = v[i] == u' ';
+        if (branco)
+            return Saida(0, separador).fecha();
+        const Data d = leData(QStringView(v, dn));
+        Saida s(16, separador);
+        if (tipo.codigo == Codigo::DTR) {
+            poeNumero(s, d.ano, 4);
+            s.poe(u'-');
+            poeNumero(s, d.mes, 2);
+            s.poe(u'-');
+            poeNumero(s, d.dia, 2);
+        } else {
+            const bool barras = tipo.codigo == Codigo::DB;
+            poeNumero(s, d.dia, 2);
+            if (barras)
+                s.poe(u'/');
+            poeNumero(s, d.mes, 2);
+            if (barras)
+                s.poe(u'/');
+            poeNumero(s, d.ano, 4);
+        }
+        return s.fecha();
+    }
+    case Codigo::Outro: {
+        Saida s(corte, separador);
+        char16_t* o = s.inicio();
+        for (qsizetype i = 0; i < corte; ++i)
+            o[i] = SemAcento(v[i]);
+        s.posiciona(corte);
+        return s.fecha();
+    }
+    }
+    return QString();
+}
