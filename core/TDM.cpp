@@ -5,6 +5,7 @@
 #include "controls/TEvCriptografa.h"
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
+#include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QWidget>
 #include <utility>
 
 TDM* DM = nullptr;
@@ -372,4 +374,10 @@ void Atualiza_Trava(const QString& Tipo, const QString& Empresa, const QString& 
     }
     cds.Close();
     cds.Open();
+}
+
+void TDM::CaptionForm(QWidget* NameForm)
+{
+    if (NameForm)
+        NameForm->setWindowTitle(Versao_Sistema(TituloModulo()));
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
 class TCadCli;
 class TEvCheckCNPJ;
 class TEvCheckCPF;
@@ -158,6 +159,9 @@ public:
 
     // Shows (Visible) or removes the shared wait window; the three integers
     // are not used. Never fails.
+    // The module's title and program version as the window's caption.
+    static QString TituloModulo() { return QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV"); }
+    static void CaptionForm(QWidget* NameForm);
     void ShowCarregando(bool Visible, const QString& Titulo, int Parte = 0, int Total = 0, int SizeLabel1 = 0);
     bool AguardeVisivel() const { return m_aguarde != nullptr; }
     // Copies one field from origem to destino unless that would blank a

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -456,4 +457,12 @@ TEST(TDMResponsavel, NewPersonsAndFailedChanges)
     EXPECT_EQ(cds.ApplyUpdates(-1), 1);
     EXPECT_EQ(cds.ChangeCount(), 0);
     EXPECT_EQ(cds.RecordCount(), 1);
+}
+
+TEST(TDMCaption, TitleThenProgramVersion)
+{
+    QWidget w;
+    TDM::CaptionForm(&w);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV (8.0.0.1)"));
+    TDM::CaptionForm(nullptr);
 }
