@@ -5,7 +5,6 @@
 #include "platform/base/Exception.h"
 #include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDConnection.h"
-#include "platform/db/TFDQuery.h"
 #include "platform/ini/TIniFile.h"
 
 #include <QDir>
@@ -73,17 +72,4 @@ void CriaModuloDados()
         DM = nullptr;
         throw Exception(explicaFalhaAbertura(e));
     }
-}
-
-TClienteExibido LeClienteExibido(TFDConnection& conexao)
-{
-    TFDQuery q(&conexao);
-    q.setSQL(QStringLiteral("SELECT FIRST 1 CLNT1, MEXER FROM CADCLI"));
-    q.Open();
-    TClienteExibido c;
-    if (!q.Eof()) {
-        c.nome = q.FieldByName(QStringLiteral("CLNT1")).AsString();
-        c.exercicio = q.FieldByName(QStringLiteral("MEXER")).AsString();
-    }
-    return c;
 }

@@ -1,9 +1,17 @@
 // Program start: Portuguese platform texts, the main data module on the
-// installation's KWIM.INI and the main window, then the message loop.
-#include "MainWindow.h"
+// installation's KWIM.INI, the check of the session the suite handed over,
+// the main window, the base data module, then the message loop.
+//
+// The suite's other start-up modules have nothing to do here: the database
+// client library is chosen by the connection layer itself, and the shared
+// images are the windows' own resources.
+#include "app/Modulos.h"
+#include "app/Sessao.h"
 #include "app/StartupConfig.h"
+#include "app/TFRM_PRINCIPAL.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
+#include "core/TdmBase.h"
 #include "platform/base/Exception.h"
 #include "platform/ui/IDialogService.h"
 #include "platform/ui/PlatformTexts.h"
@@ -11,7 +19,41 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
+
+namespace {
+
+void encerraModulos()
+{
+    delete dmBase;
+    dmBase = nullptr;
+    delete DM;
+    DM = nullptr;
+}
+
+// The window with its caption drawn above it: a bare X server such as the
+// one of scripts/demo has no window manager to draw the title bar.
+void salvaImagem(QWidget& janela, const QString& arquivo)
+{
+    const QPixmap corpo = janela.grab();
+    const int barra = 30;
+    QImage imagem(corpo.width(), corpo.height() + barra, QImage::Format_RGB32);
+    imagem.fill(QColor(0x23, 0x48, 0x6B));
+    QPainter p(&imagem);
+    p.setPen(Qt::white);
+    QFont fonte = janela.font();
+    fonte.setBold(true);
+    p.setFont(fonte);
+    p.drawText(QRect(10, 0, corpo.width() - 20, barra), Qt::AlignVCenter | Qt::AlignLeft, janela.windowTitle());
+    p.drawPixmap(0, barra, corpo);
+    p.end();
+    imagem.save(arquivo);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,37 +72,48 @@ int main(int argc, char** argv)
                                   QStringLiteral("arquivo.png"));
     args.addOption(configDir);
     args.addOption(screenshot);
+    AdicionaOpcoesSessao(args);
     args.process(app);
+    const TSessaoInformada sessao = LeSessaoInformada(args);
 
     if (args.isSet(configDir))
         Define_Pasta_Programa(QDir(args.value(configDir)).absolutePath());
 
-    TClienteExibido cliente;
     try {
         CriaModuloDados();
-        cliente = LeClienteExibido(DM->Conexao);
     } catch (const Exception& e) {
-        delete DM;
-        DM = nullptr;
+        encerraModulos();
         DialogService().MessageBox(e.Message(), QStringLiteral("Erro na Base de Dados"), MessageBoxIcon::Error);
+        return 1;
+    }
+    if (TDM::FinalizacaoSolicitada()) {
+        encerraModulos();
+        return 1;
+    }
+    try {
+        VerificaSessao(*DM, sessao);
+    } catch (const Exception& e) {
+        encerraModulos();
+        DialogService().MessageBox(e.Message(), QStringLiteral("Atenção"), MessageBoxIcon::Error);
         return 1;
     }
 
     int resultado = 0;
     {
-        MainWindow window;
-        window.ShowClient(cliente.nome, cliente.exercicio);
-        window.show();
+        TFRM_PRINCIPAL janela(sessao);
+        FRM_PRINCIPAL = &janela;
+        dmBase = new TdmBase();
+        janela.showMaximized();
         if (args.isSet(screenshot)) {
-            const QString file = args.value(screenshot);
-            QTimer::singleShot(500, &window, [&window, file] {
-                window.grab().save(file);
+            const QString arquivo = args.value(screenshot);
+            QTimer::singleShot(800, &janela, [&janela, arquivo] {
+                salvaImagem(janela, arquivo);
                 QCoreApplication::quit();
             });
         }
         resultado = app.exec();
+        FRM_PRINCIPAL = nullptr;
     }
-    delete DM;
-    DM = nullptr;
+    encerraModulos();
     return resultado;
 }

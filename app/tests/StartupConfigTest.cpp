@@ -1,5 +1,6 @@
 #include "app/StartupConfig.h"
 #include "core/Configuracao.h"
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
@@ -91,7 +92,6 @@ TEST(StartupConfig, StartsOnTheInstallationAndReadsTheClientRow)
     ASSERT_NE(DM, nullptr);
     EXPECT_TRUE(DM->Conexao.Connected());
     EXPECT_EQ(DM->Conexao.Params().Database(), inst.CaminhoBase("2026"));
-    const TClienteExibido cliente = LeClienteExibido(DM->Conexao);
-    EXPECT_EQ(cliente.nome, QString::fromUtf8("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
-    EXPECT_EQ(cliente.exercicio, "2026");
+    EXPECT_EQ(DM->CadCli->CLNT1(), QString::fromUtf8("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
+    EXPECT_EQ(DM->CadCli->Exercicio(), "2026");
 }

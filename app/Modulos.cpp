@@ -1,0 +1,5 @@
+#include "app/Modulos.h"
+
+#include "core/TdmBase.h"
+
+TdmBase* dmBase = nullptr;

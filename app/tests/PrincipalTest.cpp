@@ -1,0 +1,263 @@
+#include "AppTestUtil.h"
+
+#include "app/TBarraGrupos.h"
+#include "app/TFRM_PRINCIPAL.h"
+#include "app/TJanelasModulo.h"
+#include "app/TRegraMDI.h"
+#include "core/FuncoesTexto.h"
+#include "core/TForm.h"
+#include "platform/os/RecordingShell.h"
+#include "platform/testkit/Printers.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A user without PERMISSAO rows who sees everything the window shows by design.
+TSessaoInformada usuarioComum(AppInstalacao& app)
+{
+    app.usuario("12", "MARIA", "MARIA DA SILVA", "SSSSSSSSSS");
+    return AppInstalacao::sessao("12", "MARIA", "MARIA DA SILVA");
+}
+
+// Registers a window class for the length of a test.
+class JanelaDeTeste {
+public:
+    explicit JanelaDeTeste(const QString& classe) : m_classe(classe)
+    {
+        TJanelasModulo::Registra(classe, [this] {
+            auto* w = new QWidget;
+            w->setObjectName(m_classe);
+            ++criadas;
+            return w;
+        });
+    }
+    ~JanelaDeTeste() { TJanelasModulo::Remove(m_classe); }
+    int criadas = 0;
+
+private:
+    QString m_classe;
+};
+
+QStringList titulosMDI(QMdiArea& area)
+{
+    QStringList t;
+    for (QMdiSubWindow* s : area.subWindowList())
+        t << s->widget()->objectName();
+    return t;
+}
+
+} // namespace
+
+TEST(Principal, CaptionStatusBarAndYearLabels)
+{
+    AppInstalacao app(QStringLiteral("2026"), QStringLiteral("PREFEITURA MUNICIPAL DE VALE DAS ACÁCIAS"));
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    EXPECT_EQ(janela.windowTitle(), QString::fromUtf8("KWIM 8.0 - MÓDULO GERADOR CSV "));
+    janela.show();
+
+    const QString versao = Versao_Sistema(QString());
+    EXPECT_EQ(versao.split('.').size(), 4);
+    EXPECT_EQ(janela.windowTitle(), QString::fromUtf8("KWIM 8.0 - MÓDULO GERADOR CSV   -  Versão: ") + versao);
+    EXPECT_EQ(janela.AnoATU, "2026");
+    EXPECT_EQ(janela.Rotulo("SCliente")->text(), QString::fromUtf8("PREFEITURA MUNICIPAL DE VALE DAS ACÁCIAS"));
+    EXPECT_EQ(janela.Rotulo("Exerc")->text(), "2026");
+    EXPECT_EQ(janela.Rotulo("Vrs")->text(), "Vrs." + versao);
+    EXPECT_EQ(janela.Rotulo("LabANO1")->text(), "- 2026 ");
+    EXPECT_EQ(janela.Rotulo("LabANO2")->text(), "- 2026 ");
+    for (TGrupoBarra* g : janela.Barra().Grupos())
+        EXPECT_FALSE(g->Aberto()) << g->objectName().toStdString();
+    EXPECT_FALSE(janela.Barra().Grupo("grpSIACE")->Visivel());
+    EXPECT_TRUE(dialogos.Calls().empty());
+
+    // Showing the window again repeats nothing.
+    janela.hide();
+    janela.show();
+    EXPECT_EQ(janela.windowTitle(), QString::fromUtf8("KWIM 8.0 - MÓDULO GERADOR CSV   -  Versão: ") + versao);
+}
+
+TEST(Principal, SideBarCaptionsAndThePermissionOptions)
+{
+    AppInstalacao app;
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    EXPECT_EQ(janela.ActionList1().size(), 29u);
+
+    QStringList grupos;
+    for (TGrupoBarra* g : janela.Barra().Grupos())
+        grupos << g->Titulo();
+    EXPECT_EQ(grupos.join('|'), QString::fromUtf8("Gerador|Configurações|Contas|Compras/Licitação|Frota|RPPS|Dados LRF|"
+                                                  "SIACE/LRF|Relatórios|Parâmetros"));
+
+    const std::vector<TOpcaoPermissao> opcoes = janela.OpcoesMenu();
+    QStringList acoes;
+    for (const auto& o : opcoes)
+        acoes << o.Action;
+    EXPECT_EQ(acoes.join(' '),
+              "actGeradorCSV actLogErros actArqErro actEntidades actResponsaveis actFornecedores actCONSID actUnidOrcam "
+              "actContratos actContaBancaria actRestos actExtra actEmpenhosRPPS actConvenios actLicPrevOrcam "
+              "actItensLic actProcLic actUnidMedida actControleRemessa actRotasEscolares actVeiculos actDIPR "
+              "actPublicLRF actDadosComplLRF actOperCredLRF actSIACE actRelatorios actAnexos Permissoes");
+    EXPECT_EQ(opcoes[6].Acao, QString::fromUtf8("Configurações - Considerações (Arq. CONSID)"));
+    EXPECT_EQ(opcoes[18].Acao, QString::fromUtf8("Compras/Licitação - Controle de Remessas"));
+    EXPECT_EQ(opcoes[28].Acao, QString::fromUtf8("Parâmetros - Permissões de Usuários"));
+
+    EXPECT_EQ(janela.Acao("actControleRemessa")->text(), "Controle de Remessas");
+    EXPECT_EQ(janela.Botao("actControleRemessa")->text(), "Controle de \nRemessas");
+    EXPECT_EQ(janela.Botao("actDIPR")->text(), "Arquivo DIPR");
+    EXPECT_EQ(janela.Botao("actUnidOrcam")->text(), QString::fromUtf8("Unidades \nOrçamentárias"));
+    EXPECT_NE(janela.Botao(" Portal SICOM"), nullptr);
+    EXPECT_NE(janela.Botao("Divida Consolidada"), nullptr);
+    // Hidden by design whatever the rights say.
+    for (const char* oculto : {"actArqErro", "Deduções da\nReceita", "Responsáveis\nda Licit."})
+        EXPECT_FALSE(janela.Botao(QString::fromUtf8(oculto))->Visivel()) << oculto;
+}
+
+TEST(Principal, SubmissionControlOnlyFromExercise2025)
+{
+    struct Caso {
+        const char* ano;
+        bool comDireito;
+        bool visivel;
+    };
+    const std::vector<Caso> casos = {
+        {"2024", true, false}, {"2025", true, true}, {"2025", false, false}, {"2026", true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + (c.comDireito ? " com direito" : " sem direito"));
+        AppInstalacao app(QString::fromLatin1(c.ano));
+        app.usuario("12", "MARIA", "MARIA DA SILVA", "SSSSSSSSSS");
+        app.permissao("12", "actGeradorCSV", "S");
+        if (c.comDireito)
+            app.permissao("12", "actControleRemessa", "S");
+        TFRM_PRINCIPAL janela(AppInstalacao::sessao("12", "MARIA", "MARIA DA SILVA"));
+        janela.show();
+        EXPECT_EQ(janela.Botao("actControleRemessa")->Visivel(), c.visivel);
+        // Applying the permissions again keeps the exercise rule.
+        janela.AplicaPermissoes();
+        EXPECT_EQ(janela.Botao("actControleRemessa")->Visivel(), c.visivel);
+    }
+}
+
+TEST(Principal, ActionsOfWindowsNotYetInTheProgramSaySo)
+{
+    AppInstalacao app;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    janela.show();
+    for (const char* acao : {"actEntidades", "actResponsaveis", "actLogErros", "actGeradorCSV", "actDIPR"}) {
+        SCOPED_TRACE(acao);
+        dialogos.Clear();
+        janela.Acao(QString::fromLatin1(acao))->trigger();
+        const auto calls = dialogos.Calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].kind, ScriptedDialogService::Kind::MessageBox);
+        EXPECT_EQ(calls[0].text, QString::fromUtf8("Funcionalidade ainda não disponível neste módulo."));
+        EXPECT_EQ(calls[0].title, QString::fromUtf8("Atenção"));
+    }
+    EXPECT_TRUE(janela.AreaMDI().subWindowList().isEmpty());
+}
+
+TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
+{
+    struct Caso {
+        const char* ano;
+        const char* acao;
+        const char* janela; // empty: nothing opens
+    };
+    const std::vector<Caso> casos = {
+        {"2026", "actGeradorCSV", "TFRM_GERA2026"}, {"2018", "actGeradorCSV", "TFRM_GERA2018"},
+        {"2017", "actGeradorCSV", ""},              {"2027", "actGeradorCSV", ""},
+        {"2022", "actDIPR", "TFrmRPPS_DIPR"},       {"2023", "actDIPR", "TFrmRPPS_DIPR_2023"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + c.acao);
+        AppInstalacao app(QString::fromLatin1(c.ano));
+        JanelaDeTeste aberta("TFrmEntidade");
+        std::vector<std::unique_ptr<JanelaDeTeste>> janelas;
+        for (const char* classe : {"TFRM_GERA2026", "TFRM_GERA2018", "TFrmRPPS_DIPR", "TFrmRPPS_DIPR_2023"})
+            janelas.push_back(std::make_unique<JanelaDeTeste>(QString::fromLatin1(classe)));
+        TFRM_PRINCIPAL janela(usuarioComum(app));
+        janela.show();
+        janela.Acao("actEntidades")->trigger();
+        ASSERT_EQ(titulosMDI(janela.AreaMDI()), QStringList{"TFrmEntidade"});
+        janela.Acao(QString::fromLatin1(c.acao))->trigger();
+        // The child that was open is closed in every case.
+        EXPECT_EQ(titulosMDI(janela.AreaMDI()),
+                  *c.janela ? QStringList{QString::fromLatin1(c.janela)} : QStringList{});
+    }
+}
+
+TEST(Principal, ExitClosesTheOpenChildFirstThenAsks)
+{
+    AppInstalacao app;
+    JanelaDeTeste entidade("TFrmEntidade");
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    janela.show();
+    janela.Acao("actEntidades")->trigger();
+    ASSERT_EQ(janela.AreaMDI().subWindowList().size(), 1);
+
+    janela.Sair();
+    EXPECT_TRUE(janela.AreaMDI().subWindowList().isEmpty());
+    EXPECT_TRUE(dialogos.Calls().empty());
+    EXPECT_TRUE(janela.isVisible());
+
+    dialogos.AnswerBox(IDNO);
+    janela.Sair();
+    ASSERT_EQ(dialogos.Calls().size(), 1u);
+    const auto pergunta = dialogos.Calls()[0];
+    EXPECT_EQ(pergunta.text, QString::fromUtf8("Deseja Finalizar o Módulo Gerador CSV?"));
+    EXPECT_EQ(pergunta.title, QString::fromUtf8("Atenção"));
+    EXPECT_EQ(pergunta.boxButtons, MessageBoxButtons::YesNo);
+    EXPECT_EQ(pergunta.boxDefault, MessageBoxDefault::Button2);
+    EXPECT_TRUE(janela.isVisible());
+
+    const bool sai = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    dialogos.AnswerBox(IDYES);
+    janela.Sair();
+    EXPECT_FALSE(janela.isVisible());
+    QGuiApplication::setQuitOnLastWindowClosed(sai);
+}
+
+TEST(Principal, PortalOpensTheConfiguredAddress)
+{
+    AppInstalacao app;
+    RecordingShell shell;
+    ShellScope escopo(shell);
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    janela.Botao(" Portal SICOM")->click();
+    EXPECT_EQ(shell.Abertos(), QStringList{"https://portalsicom1.tce.mg.gov.br/"});
+
+    QFile ini(app.inst().PastaPrograma() + "GAVRO.INI");
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[SICOM]\r\nPortal=https://portal.exemplo.gov.br/sicom\r\n");
+    ini.close();
+    janela.Botao(" Portal SICOM")->click();
+    EXPECT_EQ(shell.Abertos().last(), "https://portal.exemplo.gov.br/sicom");
+}
+
+TEST(Principal, ShowingTheWindowReportsItsPageView)
+{
+    AppInstalacao app;
+    QStringList vistas;
+    const auto anterior = TForm::DefinePaginaVista(
+        [&vistas](const QString& pagina, const QString& titulo) { vistas << pagina + "/" + titulo; });
+    {
+        TFRM_PRINCIPAL janela(usuarioComum(app));
+        janela.show();
+    }
+    TForm::DefinePaginaVista(anterior);
+    EXPECT_EQ(vistas, QStringList{"TFRM_PRINCIPAL/TFRM_PRINCIPAL"});
+}
