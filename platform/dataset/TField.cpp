@@ -5,6 +5,8 @@
 #include "platform/text/Format.h"
 #include "platform/text/Regional.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -269,8 +271,14 @@ Decimal TField::AsBCD() const
     const Variant& v = Value();
     if (v.type() == Variant::Type::Decimal)
         return v.decimalValue();
-    if (v.type() == Variant::Type::Float)
-        return Decimal::fromDouble(v.floatValue(), Decimal::MaxScale).normalized();
+    if (v.type() == Variant::Type::Float) {
+        // A double holds about 15 significant digits: keep those, as far as
+        // the decimal's 64-bit mantissa allows.
+        const double f = v.floatValue();
+        const int inteiros = f == 0 ? 0 : std::max(0, int(std::floor(std::log10(std::fabs(f)))) + 1);
+        const int escala = std::clamp(15 - inteiros, 0, int(Decimal::MaxScale));
+        return Decimal::fromDouble(f, escala).normalized();
+    }
     return v.toDecimal(isDecimalType(m_type) ? scale() : 0);
 }
 

@@ -193,3 +193,16 @@ TEST(FormatDateTime, DateAndTimePatterns)
 }
 
 } // namespace
+
+TEST_F(FieldTest, FloatValuesReadAsDecimalsOfAnySize)
+{
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {{1.25, "1.25"}, {9.5, "9.5"}, {1234567.89, "1234567.89"}, {-98765432109.5, "-98765432109.5"}, {0.0, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        f("PESO").setAsFloat(c.value);
+        EXPECT_EQ(f("PESO").AsBCD().toString(), c.expected);
+    }
+}
