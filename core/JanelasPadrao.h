@@ -1,0 +1,8 @@
+#pragma once
+// Puts the shared windows in place, once at the start of the program, before
+// the first window opens: the HTML message window of the message routines,
+// the application's error handler (installed the first time the
+// configuration folder is looked up) and the wait window of ShowCarregando.
+// The error handler only sees what the event loop lets through when the
+// program's application object is a TAplicacao.
+void Instala_Janelas_Padrao();

@@ -1,0 +1,28 @@
+#pragma once
+// The entity picker: the entities by name; the caller shows it modally and,
+// on OK, reads EMPRESA and NOME of cdsLocEmpresa.
+#include "core/TPesquisaEmpresaDados.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class TModeloGradePesquisa;
+
+class TFrmPesquisaEmpresa : public QDialog, public TPesquisaEmpresaDados {
+public:
+    explicit TFrmPesquisaEmpresa(QWidget* parent = nullptr, TFDConnection* conexao = nullptr);
+
+    QLabel* PnTitulo;
+    QTableView* Grade;
+    QPushButton* btnConfirmar;
+    QPushButton* btnCancelar;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    TModeloGradePesquisa* m_modelo;
+};

@@ -1,0 +1,52 @@
+#include "core/TPesquisaEmpresaDados.h"
+
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+
+namespace {
+
+TFDConnection* conexaoOuDM(TFDConnection* c)
+{
+    if (c)
+        return c;
+    return DM ? &DM->Conexao : nullptr;
+}
+
+} // namespace
+
+TPesquisaEmpresaDados::TPesquisaEmpresaDados(TFDConnection* conexao) : cdsLocEmpresa(conexaoOuDM(conexao))
+{
+    cdsLocEmpresa.setName(QStringLiteral("cdsLocEmpresa"));
+    cdsLocEmpresa.setSQL(QStringLiteral("select A.EMPRESA, A.NOME from TABEMPRESA A order by A.NOME"));
+}
+
+TPesquisaEmpresaDados::~TPesquisaEmpresaDados() = default;
+
+QString TPesquisaEmpresaDados::Caption() { return Versao_Sistema(QStringLiteral("Contas")); }
+
+void TPesquisaEmpresaDados::AoMostrar()
+{
+    cdsLocEmpresa.Close();
+    cdsLocEmpresa.setIndexFieldNames(QString());
+    cdsLocEmpresa.Open();
+    if (!DM)
+        return;
+    if (!DM->QRCliente.Active())
+        DM->QRCliente.Open();
+    const TField* empresa = DM->QRCliente.FindField(QStringLiteral("EMPRESA"));
+    if (empresa && !empresa->IsNull())
+        cdsLocEmpresa.Locate(QStringLiteral("EMPRESA"), empresa->Value());
+}
+
+void TPesquisaEmpresaDados::OrdenaPor(const QString& campo)
+{
+    cdsLocEmpresa.setIndexFieldNames(campo);
+    cdsLocEmpresa.First();
+}
+
+bool TPesquisaEmpresaDados::VaiParaInicial(QChar letra)
+{
+    cdsLocEmpresa.setIndexFieldNames(QStringLiteral("NOME"));
+    return cdsLocEmpresa.Locate(QStringLiteral("NOME"), Variant(QString(letra)),
+                                TLocateOptions(TLocateOption::loCaseInsensitive) | TLocateOption::loPartialKey);
+}
