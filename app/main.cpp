@@ -10,6 +10,8 @@
 #include "app/StartupConfig.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "core/Configuracao.h"
+#include "core/JanelasPadrao.h"
+#include "core/TAplicacao.h"
 #include "core/TDM.h"
 #include "core/TdmBase.h"
 #include "platform/base/Exception.h"
@@ -57,10 +59,11 @@ void salvaImagem(QWidget& janela, const QString& arquivo)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    TAplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gavro"));
     QApplication::setApplicationDisplayName(QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV"));
     InstallPortugueseTexts();
+    Instala_Janelas_Padrao();
 
     QCommandLineParser args;
     args.addHelpOption();
