@@ -1,0 +1,22 @@
+#include "controls/TDialogCheckConfirm.h"
+
+#include "controls/DialogKit.h"
+#include "controls/TFrmCheckDialog.h"
+
+#include <QLabel>
+
+IDialogCheckConfirmRef TDialogCheckConfirm::New()
+{
+    return std::make_shared<TDialogCheckConfirm>();
+}
+
+bool TDialogCheckConfirm::Show(const QString& AContent)
+{
+    bool confirmed = false;
+    DialogKit::RunOnMainThread([&] {
+        TFrmCheckDialog form(DialogKit::MainForm());
+        form.lblTexto->setText(AContent);
+        confirmed = form.exec() == QDialog::Accepted;
+    });
+    return confirmed;
+}

@@ -1,0 +1,26 @@
+#include "controls/TDialogInputBox.h"
+
+#include "controls/DialogKit.h"
+#include "controls/TBlockUI.h"
+
+#include <QInputDialog>
+
+IDialogInputBoxRef TDialogInputBox::New()
+{
+    return std::make_shared<TDialogInputBox>();
+}
+
+QString TDialogInputBox::Show(const QString& ADescription, const QString& ADefault)
+{
+    QString text = ADefault;
+    DialogKit::RunOnMainThread([&] {
+        IBlockUIRef block = TBlockUI::New();
+        QInputDialog dialog(DialogKit::MainForm());
+        dialog.setWindowTitle(DialogKit::Title());
+        dialog.setLabelText(ADescription);
+        dialog.setTextValue(ADefault);
+        if (dialog.exec() == QDialog::Accepted)
+            text = dialog.textValue();
+    });
+    return text;
+}

@@ -1,0 +1,13 @@
+#include "controls/TDialogModalError.h"
+
+#include "controls/DialogKit.h"
+
+IDialogModalRef TDialogModalError::New()
+{
+    return std::make_shared<TDialogModalError>();
+}
+
+void TDialogModalError::Show(const QString& AContent, bool)
+{
+    DialogKit::BlockedMessageBox(AContent, MessageBoxIcon::Error, MessageBoxButtons::OK);
+}

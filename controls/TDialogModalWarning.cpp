@@ -1,0 +1,13 @@
+#include "controls/TDialogModalWarning.h"
+
+#include "controls/DialogKit.h"
+
+IDialogModalRef TDialogModalWarning::New()
+{
+    return std::make_shared<TDialogModalWarning>();
+}
+
+void TDialogModalWarning::Show(const QString& AContent, bool)
+{
+    DialogKit::BlockedMessageBox(AContent, MessageBoxIcon::Warning, MessageBoxButtons::OK);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Runs some work on the shared thread pool while the wait screen is
+// shown: modally over the application (Start returns when the work is over),
+// or inside a block control, which is blocked meanwhile (Start returns at
+// once). When the work ends, on the GUI thread: the screen goes, the closing
+// step runs, and the TWait frees itself; do not use it after Start.
+//
+// The work may change the screen and its progress bar through the TWait from
+// its own thread: each change is handed to the GUI thread and waited for. An
+// exception raised by the work is shown by the application's exception
+// display (DialogKit::ShowException) on the GUI thread; the screen still
+// goes and the closing step still runs. The work hands its result to the
+// closing step through what both capture.
+#include "controls/IProgressBar.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class TFrmWait;
+
+class TWait {
+public:
+    using TProc = std::function<void()>;
+
+    // A new wait with its screen; chain the setters, then Start.
+    static TWait& Create(const QString& ATitle);
+    TWait(const TWait&) = delete;
+    TWait& operator=(const TWait&) = delete;
+
+    TWait& SetTitle(const QString& ATitle);
+    TWait& SetSubTitle(const QString& ASubTitle);
+    TWait& HideSubTitle();
+    // Keeps the screen centred on its old centre.
+    TWait& SetWidth(int AWidth);
+    TWait& SetAlphaBlendValue(int AValue);
+    TWait& SetBlockControl(QWidget* AWinControl);
+    TWait& SetMainProcess(TProc AMainProcedure);
+    TWait& SetFinallyProcess(TProc AFinnalyProcedure);
+    TWait& SetShowScreen(bool AValue);
+    IProgressBar& ProgressBar();
+    QString Content();
+
+    // Runs the main process when one was set, otherwise AProcess.
+    void Start(TProc AProcess = {});
+
+    // Runs `AMethod` on the GUI thread and waits for it.
+    static void Synchronize(const TProc& AMethod);
+
+    // The screen while it exists (tests look at it).
+    TFrmWait* WaitForm() const { return FWaitForm; }
+
+private:
+    explicit TWait(const QString& ATitle);
+    ~TWait();
+    void ShowWaitForm();
+    void finish();
+    void onScreen(const std::function<void(TFrmWait&)>& change);
+
+    IProgressBarRef FProgressBar;
+    QPointer<TFrmWait> FWaitForm;
+    TProc FMainProcess;
+    TProc FFinnalyProcess;
+    bool FShowScreen = true;
+    bool m_started = false;
+    bool m_inModal = false;
+    bool m_deleteAfterModal = false;
+};
