@@ -21,17 +21,40 @@ TdmBase::TdmBase()
         setConexao(&DM->Conexao);
 }
 
+namespace {
+
+struct TFabricas {
+    TdmBase::TFabricaLog cria;
+    TdmBase::TConectaLog conecta;
+};
+
+TFabricas& fabricasLog()
+{
+    static TFabricas f;
+    return f;
+}
+
+} // namespace
+
+void TdmBase::DefineFabricaLog(TFabricaLog cria, TConectaLog conecta)
+{
+    fabricasLog() = {std::move(cria), std::move(conecta)};
+}
+
 TdmBase::~TdmBase() = default;
 
 void TdmBase::criaLog()
 {
-    // The module's audit logger is created here and handed every connection
-    // setConexao() receives; until it exists the module logs nothing.
+    if (fabricasLog().cria)
+        m_log = fabricasLog().cria();
+    _Log = m_log.get();
 }
 
 void TdmBase::setConexao(TFDConnection* c)
 {
     m_conexao = c;
+    if (_Log && fabricasLog().conecta)
+        fabricasLog().conecta(*_Log, c);
     apontaAux(sqlAux);
     apontaAux(sqlValida);
     apontaAux(sqlBusca);

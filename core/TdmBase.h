@@ -13,6 +13,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class TFDConnection;
@@ -72,8 +74,13 @@ public:
     TTransactionDesc TD;
     int Erros = 0;
 
-    // The module's own audit logger; none yet (see criaLog).
+    // The module's own audit logger, made by the factory the audit layer
+    // registers; null without one (the module then logs nothing).
     TdmNewLog* _Log = nullptr;
+    using TFabricaLog = std::function<std::shared_ptr<TdmNewLog>()>;
+    using TConectaLog = std::function<void(TdmNewLog&, TFDConnection*)>;
+    // `cria` makes a module's logger, `conecta` hands it the module's connection.
+    static void DefineFabricaLog(TFabricaLog cria, TConectaLog conecta);
 
     // FormatFloat with "#," + mask + ";-#," + mask; null or empty is 0.
     QString FormataComMascara(const QString& vMascara, const Variant& vValor) const;
@@ -98,11 +105,11 @@ private:
         TClientDataSet* cds;
     };
 
-    // Where the module's audit logger is created once that logger exists.
     void criaLog();
     void aponta(const Registro& r) const;
     void apontaAux(TFDQuery& q) const;
 
     TFDConnection* m_conexao = nullptr;
     std::vector<Registro> m_registros;
+    std::shared_ptr<TdmNewLog> m_log;
 };
