@@ -10,7 +10,15 @@
 #include "app/StartupConfig.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "core/Configuracao.h"
+#include "controls/DialogKit.h"
+#include "controls/TEvFocusColor.h"
 #include "core/JanelasPadrao.h"
+#include "core/TfrmAppException.h"
+#include "core/TForm.h"
+#include "log/InstalaLog.h"
+#include "log/TGoogleAnalytics.h"
+#include "log/TLogDB.h"
+#include "log/TdmNewLog.h"
 #include "core/TAplicacao.h"
 #include "core/TDM.h"
 #include "core/TdmBase.h"
@@ -30,6 +38,8 @@ namespace {
 
 void encerraModulos()
 {
+    delete dmNewLog;
+    dmNewLog = nullptr;
     delete dmBase;
     dmBase = nullptr;
     delete DM;
@@ -64,6 +74,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV"));
     InstallPortugueseTexts();
     Instala_Janelas_Padrao();
+    Instala_Log_Sessao();
+    // Windows report themselves as page views; the dialog kit's errors go to the error handler.
+    TForm::DefinePaginaVista([](const QString& pagina, const QString&) { Registra_Visualizacao_Pagina(pagina); });
+    DialogKit::SetExceptionDisplay([](const Exception& e) {
+        TfrmAppException::Instancia().AppException(nullptr, std::make_exception_ptr(e));
+    });
+    TEvFocusColor foco(&app);
+    foco.setColor(clMoneyGreen);
+    QFont fonteFoco(QStringLiteral("Tahoma"));
+    fonteFoco.setPixelSize(11);
+    foco.setFont(fonteFoco);
 
     QCommandLineParser args;
     args.addHelpOption();
@@ -105,7 +126,10 @@ int main(int argc, char** argv)
     {
         TFRM_PRINCIPAL janela(sessao);
         FRM_PRINCIPAL = &janela;
+        // DM's first connection carried no user: the session is known now.
+        NewLogDB(&DM->Conexao)->logNomeUsuarioKWIM(DM->getKWIM_Usuario());
         dmBase = new TdmBase();
+        dmNewLog = new TdmNewLog();
         janela.showMaximized();
         if (args.isSet(screenshot)) {
             const QString arquivo = args.value(screenshot);
@@ -118,5 +142,6 @@ int main(int argc, char** argv)
         FRM_PRINCIPAL = nullptr;
     }
     encerraModulos();
+    Finaliza_GoogleAnalytics();
     return resultado;
 }
