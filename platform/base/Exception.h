@@ -17,6 +17,12 @@ private:
     std::string m_utf8;
 };
 
+// A silent stop: the work ends without a message (the user was already told).
+class EAbort : public Exception {
+public:
+    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+};
+
 // Dataset and field errors ("Field 'X' not found", "Dataset not in edit or insert mode" ...).
 class EDatabaseError : public Exception {
 public:

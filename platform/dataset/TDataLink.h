@@ -4,6 +4,7 @@
 #include "platform/dataset/DataSetTypes.h"
 
 class TDataSet;
+class TField;
 
 class TDataLink {
 public:
@@ -21,6 +22,11 @@ public:
     // The current record is now `row` (-1 on an empty or closed dataset).
     virtual void scrolled(int row) {}
     virtual void stateChanged(TDataSetState state) {}
+    // A field of the record being edited got a new value.
+    virtual void fieldChanged(TField& field) {}
+    // The record is about to be posted: a control holding a changed value
+    // writes it into its field now (it may raise to stop the post).
+    virtual void updateRecord() {}
     // The dataset is being destroyed; the link must forget it.
     virtual void dataSetDestroyed() {}
 };

@@ -293,6 +293,7 @@ void TDataSet::writeField(TField& f, Variant&& v)
     m_modified = true;
     if (!f.isCalculated() && hasCalcFields())
         calcValues(m_editBuffer);
+    notify([&f](TDataLink* l) { l->fieldChanged(f); });
     if (f.OnChange)
         f.OnChange(f);
 }
@@ -1086,6 +1087,7 @@ void TDataSet::CheckBrowseMode()
 {
     checkActive();
     if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert) {
+        updateRecord();
         if (m_modified)
             Post();
         else
@@ -1164,11 +1166,19 @@ void TDataSet::checkUnique(const std::vector<Variant>& values, const TRecord* se
             raise(QStringLiteral("Key violation"));
 }
 
+void TDataSet::updateRecord()
+{
+    // Even with the controls disabled: a value typed into a control must not be lost.
+    for (TDataLink* l : std::vector<TDataLink*>(m_links))
+        l->updateRecord();
+}
+
 void TDataSet::Post()
 {
     checkActive();
     if (m_state != TDataSetState::dsEdit && m_state != TDataSetState::dsInsert)
         raise(QStringLiteral("Dataset not in edit or insert mode"));
+    updateRecord();
     fire(BeforePost);
     for (const auto& f : m_fields)
         if (f->Required() && !f->isCalculated() && activeValue(f->slot()).isNull())

@@ -103,6 +103,9 @@ public:
     bool ControlsDisabled() const { return m_disableCount > 0; }
     void addLink(TDataLink* link);
     void removeLink(TDataLink* link);
+    // Asks the links to write the values their controls hold (Post and
+    // CheckBrowseMode do it first).
+    void updateRecord();
 
     // ---- filter
     const QString& Filter() const { return m_filterText; }
