@@ -35,6 +35,12 @@ TDM::TFabricaAguarde& fabricaAguarde()
     return f;
 }
 
+TDM::TFabricaPCASP& fabricaPCASP()
+{
+    static TDM::TFabricaPCASP f;
+    return f;
+}
+
 bool carregaBibliotecaCliente()
 {
 #ifdef Q_OS_WIN
@@ -99,6 +105,7 @@ void ligaCds(TClientDataSet& cds, TDataSetProvider& dsp, TFDQuery& query, const 
 
 void TDM::DefineAposConectar(TAposConectar f) { aposConectar() = std::move(f); }
 void TDM::DefineFabricaAguarde(TFabricaAguarde f) { fabricaAguarde() = std::move(f); }
+void TDM::DefineFabricaPCASP(TFabricaPCASP f) { fabricaPCASP() = std::move(f); }
 
 std::function<bool()> TDM::DefineTesteBibliotecaCliente(std::function<bool()> f)
 {
@@ -139,14 +146,25 @@ TDM::TDM()
 TDM::~TDM()
 {
     TClientDataSet::setClientDbSource({});
+    PCASP_OBJ.reset();
     m_aguarde.reset();
     CadCli.reset();
 }
 
 void TDM::criaRegrasPlanoContas()
 {
-    // The chart-of-accounts rules and the registration rule checks are not in
-    // this module yet: nothing is created in their place.
+    if (!fabricaPCASP() || !CadCli)
+        return;
+    // A database of several client bases refuses rules without a number: the
+    // module is still made, without them, and the user is told why.
+    try {
+        PCASP_OBJ = fabricaPCASP()(*this, CadCli->Estado(), CadCli->Exercicio(), -1);
+    } catch (const Exception& e) {
+        PCASP_OBJ.reset();
+        // A missing chart database has already been told and ends the program.
+        if (!FinalizacaoSolicitada())
+            Mostra_Mensagem(e.Message(), mtError, {mbOK});
+    }
 }
 
 void TDM::configuraComponentes()

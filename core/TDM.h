@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class IPCASP;
 class QWidget;
 class TCadCli;
 class TEvCheckCNPJ;
@@ -41,6 +42,10 @@ public:
 
     using TAposConectar = std::function<void(TDM&)>;
     using TFabricaAguarde = std::function<std::unique_ptr<IJanelaAguarde>()>;
+    // Builds the chart-of-accounts rules of the client's state and exercise
+    // for a database number (-1: none) over the module's connections.
+    using TFabricaPCASP =
+        std::function<std::shared_ptr<IPCASP>(TDM&, const QString& Estado, const QString& Exercicio, int DB)>;
 
     // Creation: opens Conexao (KWIM.INI of Pasta_Configuracao, the year's
     // database of Retorna_Caminho("B")) and reads the client record. A
@@ -55,6 +60,8 @@ public:
     static void DefineAposConectar(TAposConectar f);
     // Makes the wait window of ShowCarregando. None by default: no window.
     static void DefineFabricaAguarde(TFabricaAguarde f);
+    // Makes the chart-of-accounts rules at creation. None by default: PCASP_OBJ stays empty.
+    static void DefineFabricaPCASP(TFabricaPCASP f);
     // Whether the database client library can be used; the default loads it.
     // Returns the previous test.
     static std::function<bool()> DefineTesteBibliotecaCliente(std::function<bool()> f);
@@ -126,6 +133,9 @@ public:
     TClientDataSet CdsTravaEntidade;
 
     std::unique_ptr<TCadCli> CadCli;
+    // The chart-of-accounts rules of the client, built at creation; empty
+    // when they could not be built.
+    std::shared_ptr<IPCASP> PCASP_OBJ;
     // The field separator of court files; ";" once a generator module started.
     QString Delimitador;
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 TestInstalacao::TestInstalacao(const QString& ano, bool criaDM) : m_ano(ano)
@@ -51,6 +52,19 @@ void TestInstalacao::CriaBase(const QString& ano)
     if (!QFile::copy(TestDatabase::TemplatePath(), path))
         throw Exception(QStringLiteral("Base modelo dos testes não encontrada: %1").arg(TestDatabase::TemplatePath()));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString TestInstalacao::CriaBasePCASP()
+{
+    // The build keeps the chart's template beside the year database's.
+    const QString modelo = QFileInfo(TestDatabase::TemplatePath()).absolutePath() + QStringLiteral("/pcasp-template.fdb");
+    const QString path = Retorna_Caminho(QStringLiteral("TB")) + QStringLiteral("TCE_PCASP.FDB");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (!QFile::copy(modelo, path))
+        throw Exception(QStringLiteral("Base modelo do plano de contas não encontrada: %1").arg(modelo));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
 }
 
 void TestInstalacao::DefineChave(const QString& chave, const QString& valor)

@@ -24,6 +24,10 @@ public:
     // A fresh copy of the template as the database of `ano`.
     void CriaBase(const QString& ano);
 
+    // A fresh copy of the chart-of-accounts template as TABDEF/TCE_PCASP.FDB;
+    // returns its path.
+    QString CriaBasePCASP();
+
     // Key of section KWIM in KWIM.INI (rewrites the file).
     void DefineChave(const QString& chave, const QString& valor);
     void RemoveChave(const QString& chave);
