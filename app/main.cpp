@@ -16,6 +16,7 @@
 #include "core/TfrmAppException.h"
 #include "core/TForm.h"
 #include "log/InstalaLog.h"
+#include "pcasp/InstalaPCASP.h"
 #include "log/TGoogleAnalytics.h"
 #include "log/TLogDB.h"
 #include "log/TdmNewLog.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     InstallPortugueseTexts();
     Instala_Janelas_Padrao();
     Instala_Log_Sessao();
+    Instala_PCASP();
     // Windows report themselves as page views; the dialog kit's errors go to the error handler.
     TForm::DefinePaginaVista([](const QString& pagina, const QString&) { Registra_Visualizacao_Pagina(pagina); });
     DialogKit::SetExceptionDisplay([](const Exception& e) {
