@@ -1,0 +1,104 @@
+// Rows per second of the band reports: the layout of a grouped listing (with
+// groups kept together and a growing memo), and its PDF and spreadsheet.
+#include "platform/dataset/TClientDataSet.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/TReport.h"
+#include "platform/report/TReportDocument.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::unique_ptr<TClientDataSet> dados(int linhas)
+{
+    auto ds = std::make_unique<TClientDataSet>();
+    ds->FieldDefs().Add(QStringLiteral("ARQUIVO"), TFieldType::ftString, 20);
+    ds->FieldDefs().Add(QStringLiteral("DESCRICAO"), TFieldType::ftString, 500);
+    ds->FieldDefs().Add(QStringLiteral("VALOR"), TFieldType::ftBCD, 2);
+    ds->CreateDataSet();
+    for (int i = 0; i < linhas; ++i) {
+        const QString texto = i % 7 == 0 ? QStringLiteral("Empenho de despesa com manutenção de vias públicas, conforme "
+                                                          "contrato nº %1 e seus aditivos de prazo e valor.")
+                                                .arg(i)
+                                          : QStringLiteral("Prestação de serviços nº %1").arg(i);
+        ds->AppendRecord({Variant(QStringLiteral("ARQ-%1").arg(i / 40)), Variant(texto),
+                          Variant(Decimal(qint64(i) * 1234 % 1000000, 2))});
+    }
+    ds->MergeChangeLog();
+    return ds;
+}
+
+void monta(TReport& r, TDataSet& ds)
+{
+    r.dataSet = &ds;
+    r.pageHeader.height = 12;
+    r.pageHeader.addText(QStringLiteral("Listagem"), 0, 0, 100, 7, {.size = 14, .bold = true});
+    r.pageHeader.addSystemValue(TReportSystem::PageNofM, 150, 0, 47, 5, {.size = 8}, TReportAlign::Right);
+    TReportGroup& g = r.addGroup(QStringLiteral("ARQUIVO"));
+    g.keepTogether = true;
+    g.header.height = 6;
+    g.header.addBox(0, 0, 197, 6, QColor(0xD9, 0xD9, 0xD9));
+    g.header.addField(&ds, QStringLiteral("ARQUIVO"), 1, 0.5, 60, 5, {.bold = true});
+    g.footer.height = 6;
+    g.footer.addAggregate(QStringLiteral("VALOR"), &g, 150, 0, 47, 5).displayFormat = QStringLiteral("#,0.00;-#,0.00");
+    r.detail.height = 5;
+    TReportField& memo = r.detail.addField(&ds, QStringLiteral("DESCRICAO"), 0, 0, 140, 5, {.italic = true},
+                                           TReportAlign::Justify);
+    memo.stretch = true;
+    r.detail.addField(&ds, QStringLiteral("VALOR"), 150, 0, 47, 5, {}, TReportAlign::Right).displayFormat =
+        QStringLiteral("#,0.00;-#,0.00");
+}
+
+void BM_Layout(benchmark::State& state)
+{
+    auto ds = dados(int(state.range(0)));
+    TReport r;
+    monta(r, *ds);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.layout());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Layout)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_Pdf(benchmark::State& state)
+{
+    auto ds = dados(int(state.range(0)));
+    TReport r;
+    monta(r, *ds);
+    r.output.pdfA = true;
+    const TReportDocument doc = r.layout();
+    QTemporaryDir dir;
+    for (auto _ : state)
+        ReportWritePdf(doc, dir.filePath(QStringLiteral("b.pdf")), r.output);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Pdf)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_Xlsx(benchmark::State& state)
+{
+    auto ds = dados(int(state.range(0)));
+    TReport r;
+    monta(r, *ds);
+    r.output.application = QStringLiteral("KWIM 8.0");
+    const TReportDocument doc = r.layout();
+    QTemporaryDir dir;
+    for (auto _ : state)
+        ReportWriteXlsx(doc, dir.filePath(QStringLiteral("b.xlsx")), r.output);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_Xlsx)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

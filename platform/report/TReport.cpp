@@ -1,0 +1,250 @@
+#include "platform/report/TReport.h"
+
+#include "platform/base/Exception.h"
+#include "platform/report/ReportOutput.h"
+#include "platform/report/TReportDocument.h"
+#include "platform/report/TReportPreview.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+template <class T>
+T& place(T& e, double left, double top, double width, double height)
+{
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+    return e;
+}
+
+template <class T>
+T& placeText(T& e, double left, double top, double width, double height, const TReportFont& font,
+             TReportAlign align)
+{
+    place(e, left, top, width, height);
+    e.font = font;
+    e.align = align;
+    return e;
+}
+
+TReport::TPreviewHandler& previewHandler()
+{
+    static TReport::TPreviewHandler h = [](const TReportDocument& doc, const TReportOutput& out) {
+        TReportPreview preview(doc, out);
+        preview.run();
+    };
+    return h;
+}
+
+TReport::TFileOpener& fileOpener()
+{
+    static TReport::TFileOpener h = [](const QString& fileName) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+    };
+    return h;
+}
+
+// The file of a file device: the one set, else (with the dialog) the user's
+// choice, else the default name in the documents folder. Empty: cancelled.
+QString outputFile(const TReportOutput& out, TReportDevice device)
+{
+    if (!out.fileName.trimmed().isEmpty())
+        return out.fileName.trimmed();
+    const QString proposta = ReportDefaultFilePath(out, device);
+    if (!out.showPrintDialog)
+        return proposta;
+    const QString filtro = device == TReportDevice::Xlsx ? QStringLiteral("Planilha (*.xlsx)")
+                                                         : QStringLiteral("PDF (*.pdf)");
+    return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Salvar como"), proposta, filtro);
+}
+
+} // namespace
+
+TReportSubReport::TReportSubReport() : TReportElement(Kind::SubReport), m_report(std::make_unique<TReport>()) {}
+
+TReportSubReport::~TReportSubReport() = default;
+
+TReportText& TReportBand::addText(const QString& text, double left, double top, double width, double height,
+                                  const TReportFont& font, TReportAlign align)
+{
+    auto& e = placeText(add<TReportText>(), left, top, width, height, font, align);
+    e.text = text;
+    return e;
+}
+
+TReportField& TReportBand::addField(TDataSet* dataSet, const QString& fieldName, double left, double top,
+                                    double width, double height, const TReportFont& font, TReportAlign align)
+{
+    auto& e = placeText(add<TReportField>(), left, top, width, height, font, align);
+    e.dataSet = dataSet;
+    e.fieldName = fieldName;
+    return e;
+}
+
+TReportExpression& TReportBand::addExpression(std::function<Variant()> value, double left, double top,
+                                              double width, double height, const TReportFont& font,
+                                              TReportAlign align)
+{
+    auto& e = placeText(add<TReportExpression>(), left, top, width, height, font, align);
+    e.value = std::move(value);
+    return e;
+}
+
+TReportSystemValue& TReportBand::addSystemValue(TReportSystem system, double left, double top, double width,
+                                                double height, const TReportFont& font, TReportAlign align)
+{
+    auto& e = placeText(add<TReportSystemValue>(), left, top, width, height, font, align);
+    e.system = system;
+    return e;
+}
+
+TReportAggregate& TReportBand::addAggregate(const QString& fieldName, const TReportGroup* group, double left,
+                                            double top, double width, double height, const TReportFont& font,
+                                            TReportAlign align)
+{
+    auto& e = placeText(add<TReportAggregate>(), left, top, width, height, font, align);
+    e.fieldName = fieldName;
+    e.group = group;
+    return e;
+}
+
+TReportImage& TReportBand::addImage(const QImage& image, double left, double top, double width, double height)
+{
+    auto& e = place(add<TReportImage>(), left, top, width, height);
+    e.image = image;
+    return e;
+}
+
+TReportImage& TReportBand::addImageField(TDataSet* dataSet, const QString& fieldName, double left, double top,
+                                         double width, double height)
+{
+    auto& e = place(add<TReportImage>(), left, top, width, height);
+    e.dataSet = dataSet;
+    e.fieldName = fieldName;
+    return e;
+}
+
+TReportLine& TReportBand::addLine(double left, double top, double width, double height, double penWidth)
+{
+    auto& e = place(add<TReportLine>(), left, top, width, height);
+    e.penWidth = penWidth;
+    return e;
+}
+
+TReportBox& TReportBand::addBox(double left, double top, double width, double height, const QColor& fill,
+                                double penWidth)
+{
+    auto& e = place(add<TReportBox>(), left, top, width, height);
+    e.fill = fill;
+    e.penWidth = penWidth;
+    return e;
+}
+
+TReport& TReportBand::addSubReport(double left, double width, double top)
+{
+    auto& e = place(add<TReportSubReport>(), left, top, width, 0);
+    return e.report();
+}
+
+TReportElement* TReportBand::find(const QString& name) const
+{
+    for (const auto& e : m_elements)
+        if (e->name == name)
+            return e.get();
+    return nullptr;
+}
+
+TReport::TReport() = default;
+TReport::~TReport() = default;
+
+TReportGroup& TReport::addGroup(const QString& breakFields)
+{
+    m_groups.push_back(std::make_unique<TReportGroup>());
+    m_groups.back()->breakFields = breakFields;
+    return *m_groups.back();
+}
+
+bool TReport::print()
+{
+    const TReportDocument doc = layout();
+    if (doc.pages.empty())
+        return false;
+    const TReportDevice device = output.device == TReportDevice::None ? TReportDevice::Screen : output.device;
+    switch (device) {
+    case TReportDevice::None:
+    case TReportDevice::Screen:
+        if (previewHandler())
+            previewHandler()(doc, output);
+        return true;
+    case TReportDevice::Printer: {
+        QPrinter printer(QPrinter::HighResolution);
+        ReportSetupPrinter(printer, doc);
+        printer.setDocName(output.documentTitle);
+        if (output.showPrintDialog) {
+            QPrintDialog dialog(&printer);
+            dialog.setMinMax(1, doc.pageCount());
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+        }
+        ReportPrint(doc, printer);
+        return true;
+    }
+    case TReportDevice::Pdf: {
+        const QString file = outputFile(output, device);
+        if (file.isEmpty())
+            return false;
+        ReportWritePdf(doc, file, output);
+        return true;
+    }
+    case TReportDevice::Xlsx: {
+        const QString file = outputFile(output, device);
+        if (file.isEmpty())
+            return false;
+        ReportWriteXlsx(doc, file, output);
+        if (output.openAfterExport)
+            openFile(file);
+        return true;
+    }
+    }
+    return false;
+}
+
+TReport::TPreviewHandler TReport::setPreviewHandler(TPreviewHandler handler)
+{
+    TPreviewHandler old = std::move(previewHandler());
+    previewHandler() = std::move(handler);
+    return old;
+}
+
+TReport::TFileOpener TReport::setFileOpener(TFileOpener opener)
+{
+    TFileOpener old = std::move(fileOpener());
+    fileOpener() = std::move(opener);
+    return old;
+}
+
+void TReport::openFile(const QString& fileName)
+{
+    if (fileOpener())
+        fileOpener()(fileName);
+}
+
+double TReportPage::width() const
+{
+    const QSizeF s = QPageSize(paper).size(QPageSize::Millimeter);
+    return orientation == QPageLayout::Landscape ? s.height() : s.width();
+}
+
+double TReportPage::height() const
+{
+    const QSizeF s = QPageSize(paper).size(QPageSize::Millimeter);
+    return orientation == QPageLayout::Landscape ? s.width() : s.height();
+}
