@@ -1,5 +1,9 @@
 #include "app/TFRM_PRINCIPAL.h"
 
+#include "log/TdmLogErros.h"
+
+#include <QFileInfo>
+
 #include "app/TBarraGrupos.h"
 #include "app/TFrmPermissao.h"
 #include "app/TImportaRestos.h"
@@ -129,10 +133,7 @@ void TFRM_PRINCIPAL::montaAcoes()
     novaAcao("Permissoes", u("Permissões \nde Usuários"));
 
     liga("actGeradorCSV", [this] { geradorCSV(); });
-    // The error-log print comes with the error-log report.
-    liga("actLogErros", [] {
-        DialogService().MessageBox(TJanelasModulo::TextoIndisponivel(), kAtencao, MessageBoxIcon::Information);
-    });
+    liga("actLogErros", [this] { logErros(); });
     ligaJanela("actEntidades", "TFrmEntidade", TModo::MDI);
     ligaJanela("actResponsaveis", "TFrmCadResponsavel", TModo::Modal);
     ligaJanela("actFornecedores", "Tfrm_fornecedor", TModo::MDI);
@@ -506,6 +507,19 @@ void TFRM_PRINCIPAL::abreJanela(const QString& classe, TModo modo)
         abreModal(TJanelasModulo::Cria(classe));
         break;
     }
+}
+
+// The last generation's error log, unfiltered.
+void TFRM_PRINCIPAL::logErros()
+{
+    if (!QFileInfo(TdmLogErros::ArquivoLog()).isFile()) {
+        DialogService().MessageBox(QStringLiteral("Arquivo de Log não Econtrado!"), kAtencao, MessageBoxIcon::Error);
+        return;
+    }
+    if (!m_logErros)
+        m_logErros = std::make_unique<TdmLogErros>();
+    m_logErros->filtra_log.clear();
+    m_logErros->imprimirLog();
 }
 
 void TFRM_PRINCIPAL::geradorCSV()

@@ -20,6 +20,7 @@ class QPushButton;
 class TBarraGrupos;
 class TBotaoBarra;
 class TRegraMDI;
+class TdmLogErros;
 class TTextoRolante;
 
 class TFRM_PRINCIPAL : public QMainWindow {
@@ -78,6 +79,7 @@ private:
     void abreJanela(const QString& classe, TModo modo);
     void abreModal(QWidget* janela);
     void geradorCSV();
+    void logErros();
     void arquivoDIPR();
     void permissoes();
     void portal();
@@ -90,6 +92,7 @@ private:
     TBarraGrupos* m_barra = nullptr;
     QMdiArea* m_area = nullptr;
     std::unique_ptr<TRegraMDI> m_mdi;
+    std::unique_ptr<TdmLogErros> m_logErros;
     std::map<QString, QLabel*> m_rotulos;
     TTextoRolante* m_rolante = nullptr;
     TBotaoBarra* m_botaoControleRemessa = nullptr;

@@ -154,7 +154,7 @@ TEST(Principal, ActionsOfWindowsNotYetInTheProgramSaySo)
     DialogServiceScope escopo(dialogos);
     TFRM_PRINCIPAL janela(usuarioComum(app));
     janela.show();
-    for (const char* acao : {"actEntidades", "actResponsaveis", "actLogErros", "actGeradorCSV", "actDIPR"}) {
+    for (const char* acao : {"actEntidades", "actResponsaveis", "actGeradorCSV", "actDIPR"}) {
         SCOPED_TRACE(acao);
         dialogos.Clear();
         janela.Acao(QString::fromLatin1(acao))->trigger();
@@ -260,4 +260,17 @@ TEST(Principal, ShowingTheWindowReportsItsPageView)
     }
     TForm::DefinePaginaVista(anterior);
     EXPECT_EQ(vistas, QStringList{"TFRM_PRINCIPAL/TFRM_PRINCIPAL"});
+}
+
+TEST(Principal, ErrorLogWithoutTheFileWarns)
+{
+    AppInstalacao app;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TFRM_PRINCIPAL janela(usuarioComum(app));
+    janela.Acao("actLogErros")->trigger();
+    ASSERT_EQ(dialogos.Calls().size(), 1u);
+    EXPECT_EQ(dialogos.Calls()[0].text, QString::fromUtf8("Arquivo de Log não Econtrado!"));
+    EXPECT_EQ(dialogos.Calls()[0].title, QString::fromUtf8("Atenção"));
+    EXPECT_EQ(dialogos.Calls()[0].icon, MessageBoxIcon::Error);
 }
