@@ -308,3 +308,35 @@ void TEvButtonEdit::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange)
         update();
 }
+
+bool TEvButtonEdit::UpdateRecordOnExit(TFieldDataLink& link)
+{
+    try {
+        link.UpdateRecord();
+        return true;
+    } catch (const EAbort&) {
+    } catch (const Exception& e) {
+        // The record could not take the value: the user is told and stays.
+        DialogService().MessageDlg(e.Message(), mtError, {mbOK}, std::nullopt, this);
+    }
+    RefuseExit();
+    return false;
+}
+
+bool TEvButtonEdit::HandleFieldKey(TFieldDataLink& link, QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        link.Reset();
+        selectAll();
+        event->ignore();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QLineEdit::keyPressEvent(event);
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -86,6 +86,12 @@ protected:
     // The bound dataset into edit mode for typing; an error of the dataset
     // (a refused edit) is shown to the user and nothing is typed.
     bool EditRecord(TFieldDataLink& link);
+    // Leaving a bound edit: the pending text goes into the record; a refusal
+    // (shown to the user unless silent) keeps the focus here: false.
+    bool UpdateRecordOnExit(TFieldDataLink& link);
+    // Esc restores the field's value, Enter goes on to the window: true when
+    // the key was one of them.
+    bool HandleFieldKey(TFieldDataLink& link, QKeyEvent* event);
 
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -186,17 +186,8 @@ void TEvDBDateEdit::focusOutEvent(QFocusEvent* event)
     }
     if (r.text != text())
         setText(r.text);
-    try {
-        m_link.UpdateRecord();
-    } catch (const EAbort&) {
-        RefuseExit();
+    if (!UpdateRecordOnExit(m_link))
         return;
-    } catch (const Exception& e) {
-        // The record could not take the value: the user is told and stays.
-        DialogService().MessageDlg(e.Message(), mtError, {mbOK}, std::nullopt, this);
-        RefuseExit();
-        return;
-    }
     SetFocused(false);
     setCursorPosition(0);
     QLineEdit::focusOutEvent(event);
@@ -205,20 +196,7 @@ void TEvDBDateEdit::focusOutEvent(QFocusEvent* event)
 
 void TEvDBDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        m_link.Reset();
-        selectAll();
-        event->ignore();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        QLineEdit::keyPressEvent(event);
-        event->ignore();
-        return;
-    default: break;
-    }
-    if (HandleCommonKey(event))
+    if (HandleFieldKey(m_link, event) || HandleCommonKey(event))
         return;
     const QString t = event->text();
     const bool digito = t.size() == 1 && t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9');

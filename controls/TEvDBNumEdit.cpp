@@ -194,16 +194,8 @@ void TEvDBNumEdit::focusOutEvent(QFocusEvent* event)
         RefuseExit();
         return;
     }
-    try {
-        m_link.UpdateRecord();
-    } catch (const EAbort&) {
-        RefuseExit();
+    if (!UpdateRecordOnExit(m_link))
         return;
-    } catch (const Exception& e) {
-        DialogService().MessageDlg(e.Message(), mtError, {mbOK}, std::nullopt, this);
-        RefuseExit();
-        return;
-    }
     SetFocused(false);
     setCursorPosition(0);
     QLineEdit::focusOutEvent(event);
@@ -212,20 +204,7 @@ void TEvDBNumEdit::focusOutEvent(QFocusEvent* event)
 
 void TEvDBNumEdit::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        m_link.Reset();
-        selectAll();
-        event->ignore();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        QLineEdit::keyPressEvent(event);
-        event->ignore();
-        return;
-    default: break;
-    }
-    if (HandleCommonKey(event))
+    if (HandleFieldKey(m_link, event) || HandleCommonKey(event))
         return;
     if (event->matches(QKeySequence::Paste)) {
         PasteNumber();
