@@ -6,9 +6,13 @@
 #include "platform/db/EFDScriptError.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/db/TFDScript.h"
+#include "platform/db/TFDService.h"
 #include "platform/ini/TIniFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -48,6 +52,19 @@ QString literal(const QString& texto)
 {
     return QLatin1Char('\'') + QString(texto).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
+
+// A program's name without folder and extension, from a Windows or a local path.
+QString nomeModulo(const QString& caminho)
+{
+    const qsizetype barra = std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\')));
+    QString nome = caminho.mid(barra + 1).trimmed();
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    if (ponto > 0)
+        nome.truncate(ponto);
+    return nome;
+}
+
+constexpr int kMaxProcessos = 20;
 
 } // namespace
 
@@ -270,22 +287,157 @@ void TFDScripts::ClassificaServidor(const QString& texto, TGetParams& p)
     p.GetVrsFBClientRequired.clear();
 }
 
+QString TFDScripts::hostServico() const
+{
+    if (!m_dividido || vServer.isEmpty())
+        return QString();
+    return vServer + QLatin1Char('/') + vPort;
+}
+
 QString TFDScripts::getVrsFD()
 {
     if (_paramsConfig.User_Name.trimmed().isEmpty())
         return QString();
-    const bool aberta = m_cnx.Connected();
-    const QString versao =
-        m_cnx.ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('SYSTEM', 'ENGINE_VERSION') FROM RDB$DATABASE"))
-            .toString()
-            .trimmed();
-    if (!aberta)
-        m_cnx.Close();
-    // The form the server's service manager reports: platform, version, product.
-    const QString produto = versao.section(QLatin1Char('.'), 0, 1);
-    const QString texto = QStringLiteral("LI-V") + versao + QStringLiteral(" Firebird ") + produto;
+    TFDService info({hostServico(), _paramsConfig.User_Name, _paramsConfig.Password});
+    const QString texto = info.ServerVersion();
     ClassificaServidor(texto, _getParams);
     return texto;
+}
+
+QString TFDScripts::getCaminhoFD()
+{
+    TFDService info({hostServico(), _paramsConfig.Default_User_Name, _paramsConfig.Default_Password});
+    return info.ServerRoot();
+}
+
+QStringList TFDScripts::ProgramasDaSuite()
+{
+    const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
+    QStringList nomes;
+    for (const QString& n : ini.ReadString(QStringLiteral("PROCESSOS"), QStringLiteral("Suite"), QStringLiteral("KWIM"))
+                                .split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!nomeModulo(n).isEmpty())
+            nomes << nomeModulo(n);
+    if (QCoreApplication::instance())
+        nomes << nomeModulo(QCoreApplication::applicationFilePath());
+    return nomes;
+}
+
+QString TFDScripts::ListaProcessos(const std::vector<TAnexo>& anexos, const QStringList& programas)
+{
+    auto endereco = [](const QString& e) { return e.section(QLatin1Char('/'), 0, 0).trimmed(); };
+    QString meuEndereco;
+    for (const TAnexo& a : anexos)
+        if (a.Atual)
+            meuEndereco = endereco(a.Endereco);
+    auto daSuite = [&](const QString& processo) {
+        const QString nome = nomeModulo(processo);
+        return std::any_of(programas.begin(), programas.end(),
+                           [&](const QString& p) { return p.compare(nome, Qt::CaseInsensitive) == 0; });
+    };
+    // Ordered by process, then address; each pair once.
+    std::set<std::pair<QString, QString>> linhas;
+    for (const TAnexo& a : anexos) {
+        const QString e = endereco(a.Endereco);
+        if (a.Atual || (e == meuEndereco && daSuite(a.Processo)))
+            continue;
+        linhas.emplace(a.Processo.trimmed(), e);
+    }
+    QString texto;
+    int n = 0;
+    for (const auto& [processo, e] : linhas) {
+        if (n == kMaxProcessos)
+            break;
+        texto += e + QLatin1Char(' ') + processo + QLatin1Char('\r');
+        ++n;
+    }
+    if (n == kMaxProcessos)
+        texto += QStringLiteral("...");
+    return texto;
+}
+
+QString TFDScripts::getListaProcessosConectados()
+{
+    testCnx(true);
+    TFDQuery q(&m_cnx);
+    // Engine-internal attachments (garbage collector, cache writer) are no processes.
+    q.setSQL(QStringLiteral("SELECT MON$REMOTE_ADDRESS AS ENDERECO, MON$REMOTE_PROCESS AS PROCESSO, "
+                            "IIF(MON$ATTACHMENT_ID = CURRENT_CONNECTION, 1, 0) AS ATUAL "
+                            "FROM MON$ATTACHMENTS WHERE COALESCE(MON$SYSTEM_FLAG, 0) = 0"));
+    q.Open();
+    std::vector<TAnexo> anexos;
+    for (q.First(); !q.Eof(); q.Next())
+        anexos.push_back({q.FieldByName(QStringLiteral("ENDERECO")).AsString(),
+                          q.FieldByName(QStringLiteral("PROCESSO")).AsString(),
+                          q.FieldByName(QStringLiteral("ATUAL")).AsInteger() == 1});
+    q.Close();
+    return ListaProcessos(anexos, ProgramasDaSuite());
+}
+
+QString TFDScripts::OcultaNomes(QString linha, const QStringList& nomes)
+{
+    for (const QString& n : nomes)
+        if (!n.trimmed().isEmpty())
+            linha.replace(n.trimmed(), QStringLiteral("*****"), Qt::CaseInsensitive);
+    return linha;
+}
+
+bool TFDScripts::executaServico(QString& erros, bool mostraNomes, QStringList* linhas,
+                                const std::function<void(TFDService&, const std::function<void(const QString&)>&)>& acao)
+{
+    const QStringList nomes{_paramsConfig.User_Name, _paramsConfig.Default_User_Name};
+    auto progresso = [&](const QString& linha) {
+        if (linhas)
+            linhas->append(mostraNomes ? linha : OcultaNomes(linha, nomes));
+    };
+    try {
+        TFDService servico({hostServico(), _paramsConfig.User_Name, _paramsConfig.Password});
+        acao(servico, progresso);
+    } catch (const Exception& e) {
+        for (const QString& l : e.Message().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (!erros.isEmpty())
+                erros += QLatin1Char('\r');
+            erros += l;
+        }
+        throw;
+    }
+    return true;
+}
+
+bool TFDScripts::execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    if (pathBackupFile.trimmed().isEmpty())
+        return false;
+    FErrorBackupExec.clear();
+    return executaServico(FErrorBackupExec, showUserNameMsgProgress, vMemoLines, [&](TFDService& s, const auto& l) {
+        s.Backup(vDatabase, pathBackupFile.trimmed(), true, l);
+    });
+}
+
+bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    if (pathBackupFile.trimmed().isEmpty())
+        return false;
+    FErrorRestoreExec.clear();
+    bool numero = false;
+    const int pagina = _paramsConfig.PageSize.trimmed().toInt(&numero);
+    return executaServico(FErrorRestoreExec, showUserNameMsgProgress, vMemoLines, [&](TFDService& s, const auto& l) {
+        s.Restore(pathBackupFile.trimmed(), vDatabase, true, numero ? pagina : 0, true, l);
+    });
+}
+
+bool TFDScripts::execSweep(bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    FErrorValidateExec.clear();
+    return executaServico(FErrorValidateExec, showUserNameMsgProgress, vMemoLines,
+                          [&](TFDService& s, const auto& l) { s.Sweep(vDatabase, l); });
+}
+
+bool TFDScripts::execAnalyze(bool showUserNameMsgProgress, QStringList* vMemoLines)
+{
+    FErrorValidateExec.clear();
+    return executaServico(FErrorValidateExec, showUserNameMsgProgress, vMemoLines,
+                          [&](TFDService& s, const auto& l) { s.Validate(vDatabase, l); });
 }
 
 QString TFDScripts::getVrsDB()

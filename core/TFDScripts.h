@@ -1,7 +1,13 @@
 #pragma once
 // Maintenance of one suite database on a private connection: the server's
 // version text, the database's structure version, the database user a
-// module needs, and upgrade scripts.
+// module needs, upgrade scripts, and through the server's service manager
+// backup, restore, sweep and validation.
+//
+// A database text split into server, port and path reaches the service
+// manager of that server ("server/port"); a bare path, or a split that leaves
+// the server empty, the engine of this process, the one that opens a bare
+// path.
 //
 // The server administrator's account comes from the module settings
 // (GAVRO.INI, section ADMINISTRADOR, keys Usuario and Senha); there is no
@@ -9,9 +15,12 @@
 #include "platform/db/TFDConnection.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class TdmBase;
+class TFDService;
 
 struct TParamsConfig {
     // Server, "/", port, ":", database path; or a bare database path.
@@ -85,13 +94,50 @@ public:
     // The description of the database's on-disk structure (fills the ODS fields).
     QString getVrsDB();
 
+    // The server's installation folder (administrator's account).
+    QString getCaminhoFD();
+    // Other processes attached to the database, one "address process" line
+    // each ended by CR, at most 20 (then "..."); the current connection and
+    // this machine's own suite programs are left out.
+    QString getListaProcessosConectados();
+
+    // Service runs. Progress lines go to vMemoLines when given, with the
+    // connection's and the administrator's user names shown as "*****"
+    // unless showUserNameMsgProgress. A blank file gives false; a failure
+    // is added to the service's error text and passed on.
+    bool execBackup(const QString& pathBackupFile, bool showUserNameMsgProgress = false,
+                    QStringList* vMemoLines = nullptr);
+    // Replaces the database with the backup's content (page size PageSize).
+    bool execRestore(const QString& pathBackupFile, bool showUserNameMsgProgress = false,
+                     QStringList* vMemoLines = nullptr);
+    bool execSweep(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
+    // Online validation of the database (read only).
+    bool execAnalyze(bool showUserNameMsgProgress = false, QStringList* vMemoLines = nullptr);
+
     // Classification of a server version text (see getVrsFD).
     static void ClassificaServidor(const QString& texto, TGetParams& p);
+    // `linha` with each non-blank name replaced by "*****" (letter case aside).
+    static QString OcultaNomes(QString linha, const QStringList& nomes);
+    // Suite programs whose attachments from this machine are not listed as
+    // other processes (names without folder and extension, letter case aside).
+    static QStringList ProgramasDaSuite();
+
+    // One attachment of the database as the monitoring tables show it.
+    struct TAnexo {
+        QString Endereco; // client address; empty for this machine's engine
+        QString Processo; // the client program's path
+        bool Atual = false;
+    };
+    // The text of getListaProcessosConectados for these attachments.
+    static QString ListaProcessos(const std::vector<TAnexo>& anexos, const QStringList& programas);
 
     TdmBase* getFDM() const { return FDM; }
     int getNroScriptExec() const { return FNroScriptExec; }
     const QString& getScriptExec() const { return FScriptExec; }
     const QString& getErrorScriptExec() const { return FErrorScriptExec; }
+    const QString& getErrorValidateExec() const { return FErrorValidateExec; }
+    const QString& getErrorBackupExec() const { return FErrorBackupExec; }
+    const QString& getErrorRestoreExec() const { return FErrorRestoreExec; }
 
     // The parts of Server_Port_Database as the last setParamsConfig split them.
     const QString& Servidor() const { return vServer; }
@@ -108,6 +154,11 @@ private:
     // split parts with the local form when the server is this machine.
     void parametrosConexao(bool separados);
     void adicionaErro(const QString& texto);
+    // The service manager that serves the database text, with the given account.
+    QString hostServico() const;
+    // Runs one service action with its progress and error handling.
+    bool executaServico(QString& erros, bool mostraNomes, QStringList* linhas,
+                        const std::function<void(TFDService&, const std::function<void(const QString&)>&)>& acao);
 
     TdmBase* FDM;
     TFDConnection m_cnx;
@@ -118,4 +169,7 @@ private:
     int FNroScriptExec = -1;
     QString FScriptExec;
     QString FErrorScriptExec;
+    QString FErrorValidateExec;
+    QString FErrorBackupExec;
+    QString FErrorRestoreExec;
 };

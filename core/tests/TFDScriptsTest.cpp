@@ -3,13 +3,16 @@
 #include "core/TFDScripts.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
+#include "platform/db/FirebirdEnv.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -284,6 +287,219 @@ TEST_F(TFDScriptsTest, AddingTheDatabaseUserNeedsTheAdministratorsPasswordFromTh
     TFDScripts t;
     EXPECT_EQ(t._paramsConfig.Default_User_Name, QStringLiteral("ADMIN_KWIM"));
     EXPECT_EQ(t._paramsConfig.Default_Password, QStringLiteral("segredo"));
+}
+
+TEST_F(TFDScriptsTest, BackupAndRestoreCarryTheDatabaseThroughTheServiceManager)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("CREATE TABLE T_COPIA (ID INTEGER, TEXTO VARCHAR(20))"),
+                              QString::fromUtf8("INSERT INTO T_COPIA VALUES (1, 'Conceição')")});
+    TFDScripts s;
+    configura(s);
+    EXPECT_FALSE(s.execBackup(QStringLiteral("  ")));
+    const QString copia = inst.Raiz() + QStringLiteral("cópia.fbk");
+    QStringList progresso;
+    ASSERT_TRUE(s.execBackup(copia, false, &progresso));
+    EXPECT_TRUE(QFileInfo(copia).size() > 0);
+    EXPECT_TRUE(progresso.contains(QStringLiteral("gbak:creating file ") + copia)) << progresso.join('\n').toStdString();
+    EXPECT_EQ(s.getErrorBackupExec(), QString());
+
+    // Into a new file with another page size; then over the original.
+    const QString nova = inst.Raiz() + QStringLiteral("restaurada.fdb");
+    TFDScripts r;
+    r._paramsConfig.Server_Port_Database = nova;
+    r._paramsConfig.User_Name = TestDatabase::TestUser();
+    r._paramsConfig.PageSize = QStringLiteral("16384");
+    r.setParamsConfig();
+    progresso.clear();
+    ASSERT_TRUE(r.execRestore(copia, false, &progresso));
+    EXPECT_FALSE(progresso.isEmpty());
+    r.getVrsDB();
+    EXPECT_EQ(r._getParams.GetPageSize, QStringLiteral("16384"));
+    r.closeCnx();
+
+    inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM T_COPIA")});
+    ASSERT_TRUE(s.execRestore(copia));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ID, TEXTO FROM T_COPIA")),
+              (QList<QStringList>{{QStringLiteral("1"), QString::fromUtf8("Conceição")}}));
+}
+
+TEST_F(TFDScriptsTest, AFailedServiceRunIsAnErrorAndLeavesTheDatabaseAsItWas)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("CREATE TABLE T_FICA (ID INTEGER)"),
+                              QStringLiteral("INSERT INTO T_FICA VALUES (7)")});
+    TFDScripts s;
+    configura(s);
+    // A backup file that is not there replaces nothing.
+    EXPECT_THROW(s.execRestore(inst.Raiz() + QStringLiteral("nao_existe.fbk")), Exception);
+    EXPECT_TRUE(s.getErrorRestoreExec().contains(QStringLiteral("nao_existe.fbk"))) << s.getErrorRestoreExec().toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ID FROM T_FICA")), (QList<QStringList>{{QStringLiteral("7")}}));
+
+    TFDScripts semBase;
+    semBase._paramsConfig.Server_Port_Database = inst.Raiz() + QStringLiteral("nao_existe.fdb");
+    semBase._paramsConfig.User_Name = TestDatabase::TestUser();
+    semBase.setParamsConfig();
+    EXPECT_THROW(semBase.execBackup(inst.Raiz() + QStringLiteral("b.fbk")), Exception);
+    EXPECT_TRUE(semBase.getErrorBackupExec().contains(QStringLiteral("nao_existe.fdb")));
+    EXPECT_FALSE(QFileInfo::exists(inst.Raiz() + QStringLiteral("b.fbk")));
+    EXPECT_THROW(semBase.execSweep(), Exception);
+    EXPECT_FALSE(semBase.getErrorValidateExec().isEmpty());
+}
+
+TEST_F(TFDScriptsTest, SweepAndValidationReportTheirProgress)
+{
+    TFDScripts s;
+    configura(s);
+    QStringList progresso;
+    EXPECT_TRUE(s.execSweep(false, &progresso));
+    progresso.clear();
+    EXPECT_TRUE(s.execAnalyze(false, &progresso));
+    EXPECT_TRUE(progresso.first().endsWith(QStringLiteral("Validation started"))) << progresso.join('\n').toStdString();
+    EXPECT_TRUE(progresso.last().endsWith(QStringLiteral("Validation finished")));
+    EXPECT_EQ(s.getErrorValidateExec(), QString());
+}
+
+TEST_F(TFDScriptsTest, ProgressLinesHideTheUserNamesUnlessAsked)
+{
+    const QStringList nomes{QStringLiteral("SYSDBA"), QStringLiteral(" kwim_anexos "), QString()};
+    EXPECT_EQ(TFDScripts::OcultaNomes(QStringLiteral("gbak: restoring privilege for user sysdba and KWIM_ANEXOS"), nomes),
+              QStringLiteral("gbak: restoring privilege for user ***** and *****"));
+    EXPECT_EQ(TFDScripts::OcultaNomes(QStringLiteral("gbak: writing tables"), nomes), QStringLiteral("gbak: writing tables"));
+
+    // A restore names the owner of the objects it restores.
+    inst.Executa(inst.Ano(), {QStringLiteral("CREATE TABLE T_DONO (ID INTEGER)"),
+                              QStringLiteral("GRANT SELECT ON T_DONO TO USUARIO_LEITOR")});
+    TFDScripts s;
+    configura(s);
+    const QString copia = inst.Raiz() + QStringLiteral("dono.fbk");
+    ASSERT_TRUE(s.execBackup(copia));
+    for (bool mostra : {false, true}) {
+        SCOPED_TRACE(mostra);
+        QStringList progresso;
+        ASSERT_TRUE(s.execRestore(copia, mostra, &progresso));
+        const QString texto = progresso.join('\n');
+        EXPECT_EQ(texto.contains(TestDatabase::TestUser(), Qt::CaseInsensitive), mostra) << texto.toStdString();
+        EXPECT_EQ(texto.contains(QStringLiteral("*****")), !mostra);
+    }
+}
+
+TEST_F(TFDScriptsTest, ServerFolderComesFromTheServiceManager)
+{
+    TFDScripts s;
+    configura(s);
+    const QString pasta = s.getCaminhoFD();
+    // The engine's root is known once the client library is in use.
+    EXPECT_EQ(QDir(pasta).canonicalPath(), QDir(qEnvironmentVariable("FIREBIRD")).canonicalPath());
+    EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/firebird.conf"))) << pasta.toStdString();
+}
+
+TEST_F(TFDScriptsTest, ConnectedProcessesLeaveOutThisMachinesSuitePrograms)
+{
+    using A = TFDScripts::TAnexo;
+    const QStringList suite{QStringLiteral("KWIM"), QStringLiteral("gavro")};
+    struct Caso {
+        const char* nome;
+        std::vector<A> anexos;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"only the current connection", {{"10.0.0.5/4021", "C:\\KWIM\\GAVRO.EXE", true}}, ""},
+        {"suite programs of the same machine left out, others listed",
+         {{"10.0.0.5", "C:\\KWIM\\gavro.exe", true},
+          {"10.0.0.5/4100", "C:\\KWIM\\kwim.exe", false},
+          {"10.0.0.5", "C:\\KWIM\\CONTAB.EXE", false},
+          {"10.0.0.9/5000", "C:\\KWIM\\KWIM.EXE", false},
+          {"10.0.0.9", "C:\\KWIM\\KWIM.EXE", false}},
+         "10.0.0.5 C:\\KWIM\\CONTAB.EXE\r10.0.0.9 C:\\KWIM\\KWIM.EXE\r"},
+        {"ordered by process, then address",
+         {{"", "/opt/gavro", true}, {"10.0.0.2", "B.EXE", false}, {"10.0.0.1", "B.EXE", false},
+          {"10.0.0.3", "A.EXE", false}},
+         "10.0.0.3 A.EXE\r10.0.0.1 B.EXE\r10.0.0.2 B.EXE\r"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(TFDScripts::ListaProcessos(c.anexos, suite), QString::fromUtf8(c.esperado));
+    }
+
+    std::vector<A> muitos{{QString(), QStringLiteral("gavro"), true}};
+    for (int i = 0; i < 25; ++i)
+        muitos.push_back({QStringLiteral("10.1.0.%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("P.EXE"), false});
+    const QString lista = TFDScripts::ListaProcessos(muitos, suite);
+    EXPECT_EQ(lista.count(QLatin1Char('\r')), 20);
+    EXPECT_TRUE(lista.endsWith(QStringLiteral("10.1.0.19 P.EXE\r...")));
+}
+
+TEST_F(TFDScriptsTest, ConnectedProcessesAreReadFromTheMonitoringTables)
+{
+    auto conecta = [&](TFDConnection& c, const QString& programa) {
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        c.Params().SetValue(QStringLiteral("ApplicationName"), programa);
+        c.Open();
+    };
+    TFDConnection principal, outro, proprio;
+    conecta(principal, QStringLiteral("C:\\KWIM\\KWIM.EXE"));
+    conecta(outro, QStringLiteral("C:\\Contab\\CONTAB.EXE"));
+    conecta(proprio, QCoreApplication::applicationFilePath());
+    TFDScripts s;
+    configura(s);
+    EXPECT_EQ(s.getListaProcessosConectados(), QStringLiteral(" C:\\Contab\\CONTAB.EXE\r"));
+}
+
+// Run by the next test in a process of its own, whose engine takes the
+// database below as its own security database.
+TEST_F(TFDScriptsTest, DISABLED_DatabaseUserOnASecurityDatabase)
+{
+    const QString base = qEnvironmentVariable("GAVRO_BASE_SEGURANCA");
+    ASSERT_FALSE(base.isEmpty());
+    TFDScripts s;
+    s._paramsConfig.Server_Port_Database = base;
+    s._paramsConfig.User_Name = QStringLiteral("kwim_anexos");
+    s._paramsConfig.Password = QStringLiteral("s3nh'a");
+    s._paramsConfig.Default_Password = QStringLiteral("qualquer");
+    s.setParamsConfig();
+    TFDConnection c;
+    c.Params().SetDatabase(base);
+    c.Params().SetUserName(QStringLiteral("SYSDBA"));
+    c.ExecSQL(QStringLiteral("CREATE USER PASSAGEIRO PASSWORD 'x'"));
+    c.ExecSQL(QStringLiteral("DROP USER PASSAGEIRO"));
+    EXPECT_FALSE(s.verifFD_addUsrDB()); // the server lists no users
+
+    c.ExecSQL(QStringLiteral("CREATE USER SYSDBA PASSWORD 'x'"));
+    EXPECT_TRUE(s.verifFD_addUsrDB());
+    EXPECT_TRUE(s.verifFD_addUsrDB()); // there already: not added twice
+    EXPECT_EQ(c.ExecSQLScalar(QStringLiteral("SELECT LIST(TRIM(SEC$USER_NAME), ',') FROM "
+                                             "(SELECT SEC$USER_NAME FROM SEC$USERS ORDER BY 1)"))
+                  .toString(),
+              QStringLiteral("KWIM_ANEXOS,SYSDBA"));
+}
+
+TEST_F(TFDScriptsTest, AMissingDatabaseUserIsAddedOnTheServer)
+{
+    // An engine root whose databases.conf makes one database its own security database.
+    const QString raiz = inst.Raiz() + QStringLiteral("motor");
+    FirebirdEnv::PrepareRoot(raiz, FirebirdEnv::SystemHome());
+    const QString base = inst.Raiz() + QStringLiteral("seguranca.fdb");
+    ASSERT_TRUE(QFile::copy(TestDatabase::TemplatePath(), base));
+    QFile conf(raiz + QStringLiteral("/databases.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write((base + QStringLiteral(" = ") + base + QStringLiteral("\n{\n  SecurityDatabase = ") + base
+                + QStringLiteral("\n}\n"))
+                   .toUtf8());
+    conf.close();
+
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD"), raiz);
+    env.insert(QStringLiteral("GAVRO_BASE_SEGURANCA"), base);
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=TFDScriptsTest.DISABLED_DatabaseUserOnASecurityDatabase")});
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    const QByteArray saida = filho.readAll();
+    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains("[  PASSED  ] 1 test")) << saida.toStdString();
 }
 
 } // namespace

@@ -103,6 +103,8 @@ QString FirebirdEnv::DefaultRoot()
     return cache + QStringLiteral("/gavro/firebird3");
 }
 
+QString FirebirdEnv::SystemHome() { return QStringLiteral(GAVRO_FIREBIRD_HOME); }
+
 void FirebirdEnv::PrepareRoot(const QString& root, const QString& systemHome)
 {
     QString intl = root + QStringLiteral("/intl");
@@ -124,7 +126,7 @@ void FirebirdEnv::Ensure()
         if (!qEnvironmentVariableIsEmpty("FIREBIRD"))
             return;
         QString root = DefaultRoot();
-        PrepareRoot(root, QStringLiteral(GAVRO_FIREBIRD_HOME));
+        PrepareRoot(root, SystemHome());
         qputenv("FIREBIRD", QFile::encodeName(root));
     });
 }

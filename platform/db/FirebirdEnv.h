@@ -15,6 +15,8 @@ public:
 
     // $XDG_CACHE_HOME (else ~/.cache) + "/gavro/firebird3".
     static QString DefaultRoot();
+    // The system's engine folder the roots borrow from.
+    static QString SystemHome();
 
     // Builds or refreshes `root` from the engine folder `systemHome`:
     // firebird.conf with "ServerMode = SuperClassic"; symlinks to plugins/,

@@ -5,7 +5,9 @@
 #include "platform/db/TFDCommand.h"
 #include "platform/db/TFDRowCollector.h"
 
+#include <QCoreApplication>
 #include <optional>
+#include <unistd.h>
 
 using namespace Firebird;
 
@@ -121,6 +123,13 @@ void TFDConnection::attach(bool create, int pageSize, const QString& charset)
     addText(isc_dpb_sql_role_name, m_params.RoleName());
     dpb->insertString(&st, isc_dpb_lc_ctype, "WIN1252");
     dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+    // Who is attached, for the monitoring tables (the remote client sends
+    // this by itself; the embedded engine only knows what it is told).
+    QString programa = m_params.Value(u"ApplicationName").trimmed();
+    if (programa.isEmpty() && QCoreApplication::instance())
+        programa = QCoreApplication::applicationFilePath();
+    addText(isc_dpb_process_name, programa);
+    dpb->insertInt(&st, isc_dpb_process_id, int(::getpid()));
     if (create) {
         dpb->insertInt(&st, isc_dpb_page_size, pageSize);
         addText(isc_dpb_set_db_charset, charset);

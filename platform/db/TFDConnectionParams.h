@@ -2,7 +2,8 @@
 // The connection parameters as name=value pairs (names compare without regard
 // to case), in the order they were first set. Those the connection reads:
 // Database ("path", "host:path" or "host/port:path"), User_Name, Password,
-// RoleName, CharacterSet (WIN1252) and SQLDialect (3); others are kept and
+// RoleName, ApplicationName (the program shown to the monitoring tables; this
+// program by default), CharacterSet (WIN1252) and SQLDialect (3); others are kept and
 // shown but have no effect.
 #include <QString>
 #include <QStringView>
