@@ -88,6 +88,14 @@ void TestInstalacao::Executa(const QString& ano, const QStringList& comandos)
         c.ExecSQL(sql);
 }
 
+void TestInstalacao::Executa(const QString& ano, const QString& sql, const std::vector<Variant>& valores)
+{
+    TFDConnection c;
+    c.Params().SetDatabase(CaminhoBase(ano));
+    c.Params().SetUserName(TestDatabase::TestUser());
+    c.ExecSQL(sql, valores);
+}
+
 void TestInstalacao::gravaIni()
 {
     QFile f(PastaPrograma() + QStringLiteral("KWIM.INI"));

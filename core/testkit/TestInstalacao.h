@@ -2,10 +2,13 @@
 // A suite installation in a temporary folder: KWIM.INI and GAVRO.INI in the
 // program folder, year databases copied from the tests' template below the
 // data folder, and (optionally) DM created on it the way the program does.
+#include "platform/base/Variant.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <map>
+#include <vector>
 
 class TDM;
 class TFDConnection;
@@ -34,6 +37,8 @@ public:
 
     // Runs statements on the database of `ano` through a connection of its own.
     void Executa(const QString& ano, const QStringList& comandos);
+    // One statement with the values of its :NAME parameters.
+    void Executa(const QString& ano, const QString& sql, const std::vector<Variant>& valores);
 
     // Creates DM (deleting the one before) and returns it.
     TDM& CriaDM();

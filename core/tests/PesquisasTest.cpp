@@ -38,8 +38,10 @@ struct VerificacoesFalsas : IVerificacoesFonte {
 
 void preparaBase(TestInstalacao& inst, const QString& uf, bool multibase)
 {
+    inst.Executa(inst.Ano(),
+                 QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, EST, EMPRESA, MEXER) VALUES (1, 7, :EST, 3, '2026')"),
+                 {Variant(uf)});
     QStringList sql = {
-        QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, EST, EMPRESA, MEXER) VALUES (1, 7, '%1', 3, '2026')").arg(uf),
         QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, DB, NOME) VALUES (1, 7, 'PREFEITURA MUNICIPAL')"),
         QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, DB, NOME) VALUES (2, 7, 'PREVIDENCIA')"),
         QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, DB, NOME) VALUES (3, 7, 'CAMARA MUNICIPAL')"),

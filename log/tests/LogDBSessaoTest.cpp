@@ -61,7 +61,7 @@ TEST_F(LogDBSessao, TheTokenWeavesTheConnectionIdThroughTheClientRow)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         limpaRecebidos();
-        executa(QStringLiteral("UPDATE CADCLI SET CLNT1 = '%1'").arg(QLatin1String(c.clnt1)));
+        executa(QStringLiteral("UPDATE CADCLI SET CLNT1 = :CLNT1"), {Variant(QString::fromLatin1(c.clnt1))});
         NewLogDB(&conexao())->iniciaLog();
         const QString id = conexao().ExecSQLScalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toString();
         const QString ch1 = recebido(QStringLiteral("CH1"));

@@ -120,6 +120,7 @@ protected:
         return out;
     }
     void executa(const QString& sql) { inst.Executa(inst.Ano(), {sql}); }
+    void executa(const QString& sql, const std::vector<Variant>& valores) { inst.Executa(inst.Ano(), sql, valores); }
 
     TestInstalacao inst;
     FakeSystemInfo fake;
