@@ -397,6 +397,11 @@ QString Remove_Espacos(const QString& Texto)
     return filtra(Texto, [](char16_t c) { return c != u' '; });
 }
 
+QString Nome_Arquivo(const QString& Caminho)
+{
+    return Caminho.mid(std::max(Caminho.lastIndexOf(QLatin1Char('/')), Caminho.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
 QString Remove_Caracteres_Especiais(const QString& Texto)
 {
     return mapeia(Texto, [](char16_t c) { return c < 256 ? kEspeciais[c] : c; });

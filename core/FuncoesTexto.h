@@ -66,6 +66,8 @@ QString Troca_Espacos(const QString& Texto);
 QString Remove_Caractere(const QString& Texto, const QString& Caractere);
 QString Remove_Quebra_Linha(const QString& Texto);
 QString Remove_Espacos(const QString& Texto);
+// The file name of a path without its folder; suite paths use either separator.
+QString Nome_Arquivo(const QString& Caminho);
 // Punctuation and symbols to blanks, "&" to "E", accented letters to plain ones.
 QString Remove_Caracteres_Especiais(const QString& Texto);
 // a to z into A to Z; nothing else changes.

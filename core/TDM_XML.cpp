@@ -6,6 +6,7 @@
 
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
+#include "core/FuncoesTexto.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/db/TDataSetProvider.h"
@@ -13,7 +14,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
@@ -22,8 +22,7 @@ const QString kConsulta = QStringLiteral("select * from XMLFORFILES where NOMEAR
 // The document name: the file name of the path, without its folder, upper-cased.
 QString chaveDocumento(const QString& arquivo)
 {
-    const qsizetype barra = std::max(arquivo.lastIndexOf(QLatin1Char('\\')), arquivo.lastIndexOf(QLatin1Char('/')));
-    return arquivo.mid(barra + 1).toUpper();
+    return Nome_Arquivo(arquivo).toUpper();
 }
 
 // The rows of one document name on one connection, opened at construction;

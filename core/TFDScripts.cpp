@@ -1,6 +1,7 @@
 #include "core/TFDScripts.h"
 
 #include "core/Configuracao.h"
+#include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/EFDScriptError.h"
@@ -56,8 +57,7 @@ QString literal(const QString& texto)
 // A program's name without folder and extension, from a Windows or a local path.
 QString nomeModulo(const QString& caminho)
 {
-    const qsizetype barra = std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\')));
-    QString nome = caminho.mid(barra + 1).trimmed();
+    QString nome = Nome_Arquivo(caminho).trimmed();
     const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
     if (ponto > 0)
         nome.truncate(ponto);

@@ -12,7 +12,6 @@
 #include "platform/text/Regional.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
@@ -63,9 +62,7 @@ QString Caminho() { return SystemInfo().CaminhoPrograma(); }
 
 QString Nome()
 {
-    // Suite paths may use either separator.
-    const QString c = Caminho();
-    return c.mid(std::max(c.lastIndexOf(QLatin1Char('/')), c.lastIndexOf(QLatin1Char('\\'))) + 1);
+    return Nome_Arquivo(Caminho());
 }
 
 QString Versao() { return Versao_Sistema(); }

@@ -211,6 +211,9 @@ TEST(TextoGeral, SmallHelpers)
     EXPECT_EQ(Remove_Caractere(QStringLiteral("a-b-c"), QString()), QStringLiteral("a-b-c"));
     EXPECT_EQ(Remove_Quebra_Linha(QStringLiteral("a\r\nb\nc\rd")), QStringLiteral("abcd"));
     EXPECT_EQ(Remove_Espacos(QStringLiteral(" a b\t c ")), QStringLiteral("ab\tc"));
+    EXPECT_EQ(Nome_Arquivo(QStringLiteral("C:\\KWIM\\dados/GAVRO.EXE")), QStringLiteral("GAVRO.EXE"));
+    EXPECT_EQ(Nome_Arquivo(QStringLiteral("/opt/kwim\\bin/gavro")), QStringLiteral("gavro"));
+    EXPECT_EQ(Nome_Arquivo(QStringLiteral("KWIM.INI")), QStringLiteral("KWIM.INI"));
     EXPECT_EQ(Escolhe_Valor(false, Variant(1), Variant(QStringLiteral("x"))).toString(), QStringLiteral("x"));
 }
 
