@@ -77,7 +77,7 @@ void verificaBibliotecaCliente()
     if (testeBibliotecaCliente() && testeBibliotecaCliente()())
         return;
     DialogService().MessageBox(
-        QStringLiteral("Um arquivo de biblioteca necessário para o correto funcionamento do sistema não foi encontrado (")
+        QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (")
             + TDM::BibliotecaCliente() + QStringLiteral(") !!! ") + QStringLiteral("\r\r") + QStringLiteral("SOLUÇÃO:")
             + QStringLiteral("\r")
             + QStringLiteral("Faça atualização do sistema utilizando o atualizador automático e marque a opção ")

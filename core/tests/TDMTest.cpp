@@ -208,7 +208,7 @@ TEST(TDMInicio, AMissingClientLibraryAsksTheProgramToEnd)
     EXPECT_EQ(calls[0].title, QStringLiteral("Erro na Base de Dados"));
     EXPECT_EQ(calls[0].icon, MessageBoxIcon::Error);
     EXPECT_EQ(calls[0].text,
-              QStringLiteral("Um arquivo de biblioteca necessário para o correto funcionamento do sistema não foi "
+              QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi "
                              "encontrado (libfbclient.so.2) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o "
                              "atualizador automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema "
                              "será finalizado."));
