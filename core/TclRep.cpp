@@ -19,7 +19,7 @@ namespace {
 const QString kPrograma = QStringLiteral("TOVEX.exe");
 
 struct TConfiguracaoTOVEX {
-    QString Chave;  // shared with the program, which unscrambles with it
+    QString Chave;  // shared with the program, which unscrambles with it; no default
     QString SHA256; // of TOVEX.exe as the installer ships it
 };
 
@@ -27,7 +27,7 @@ TConfiguracaoTOVEX leConfiguracao()
 {
     const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
     TConfiguracaoTOVEX c;
-    c.Chave = ini.ReadString(QStringLiteral("TOVEX"), QStringLiteral("Chave"), QStringLiteral("KWIMTOVEXPDF26"));
+    c.Chave = ini.ReadString(QStringLiteral("TOVEX"), QStringLiteral("Chave"), QString());
     c.SHA256 = ini.ReadString(QStringLiteral("TOVEX"), QStringLiteral("SHA256"), QString()).trimmed().toLower();
     return c;
 }
@@ -137,6 +137,9 @@ QString TclRep::getTOVEX(const QString& Caminho, const TParametrosTOVEX& Paramet
                                                "(GAVRO.INI, seção TOVEX, chave SHA256)."));
     if (sha256(original) != cfg.SHA256)
         return recusa(original, QStringLiteral("o arquivo não confere com a assinatura SHA-256 configurada."));
+    if (cfg.Chave.isEmpty())
+        return recusa(original, QStringLiteral("a chave de embaralhamento dos parâmetros não está configurada "
+                                               "(GAVRO.INI, seção TOVEX, chave Chave)."));
     const auto versao = ReadFileVersion(original);
     if (!versao)
         return recusa(original, QStringLiteral("o arquivo não tem informação de versão."));

@@ -32,9 +32,10 @@ public:
     // password; the password goes, scrambled the same way and followed by a
     // line feed, to the program's standard input, so that no other process
     // can read it from the process list. The program runs only when its
-    // SHA-256 is the one configured in GAVRO.INI ([TOVEX] SHA256); otherwise,
-    // or when it is missing or has no version, the result is a Portuguese
-    // text saying why. Empty when the program could not be started.
+    // SHA-256 is the one configured in GAVRO.INI ([TOVEX] SHA256) and the
+    // scrambling key is configured there ([TOVEX] Chave, no default);
+    // otherwise, or when it is missing or has no version, the result is a
+    // Portuguese text saying why. Empty when the program could not be started.
     // `Esperar` has no effect: the call always waits for the program's end,
     // keeping the windows alive meanwhile.
     static QString getTOVEX(const QString& Caminho, const TParametrosTOVEX& Parametros, bool Esperar);

@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString kChave = QStringLiteral("KWIMTOVEXPDF26");
+// The key the installation shares with the program; none is built in.
+const QString kChave = QStringLiteral("ChaveDeTeste-7");
 
 QString desembaralha(const QString& hex, const QString& chave)
 {
@@ -57,8 +58,10 @@ protected:
         if (executavel)
             p |= QFileDevice::ExeOwner;
         f.setPermissions(p);
-        if (configura)
+        if (configura) {
             configuraAssinatura(sha256(programa()));
+            configuraChave(kChave);
+        }
     }
     static QString sha256(const QString& arquivo)
     {
@@ -70,6 +73,14 @@ protected:
     {
         TIniFile ini(pasta + QStringLiteral("GAVRO.INI"));
         ini.WriteString(QStringLiteral("TOVEX"), QStringLiteral("SHA256"), sha.toUpper());
+    }
+    void configuraChave(const QString& chave)
+    {
+        TIniFile ini(pasta + QStringLiteral("GAVRO.INI"));
+        if (chave.isNull())
+            ini.DeleteKey(QStringLiteral("TOVEX"), QStringLiteral("Chave"));
+        else
+            ini.WriteString(QStringLiteral("TOVEX"), QStringLiteral("Chave"), chave);
     }
     QStringList arquivos() const { return QDir(pasta).entryList(QDir::Files); }
 
@@ -225,6 +236,17 @@ TEST_F(TclRepTest, AnUncheckedProgramIsNeverRun)
          },
          QStringLiteral("o arquivo não confere com a assinatura SHA-256 configurada")},
         {"no version", [&] { criaPrograma(marca, std::nullopt); }, QStringLiteral("não tem informação de versão")},
+        {"no scrambling key", [&] {
+             criaPrograma(marca);
+             configuraChave(QString());
+         },
+         QStringLiteral("a chave de embaralhamento dos parâmetros não está configurada "
+                        "(GAVRO.INI, seção TOVEX, chave Chave).")},
+        {"an empty scrambling key", [&] {
+             criaPrograma(marca);
+             configuraChave(QStringLiteral(""));
+         },
+         QStringLiteral("a chave de embaralhamento dos parâmetros não está configurada")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
