@@ -3,6 +3,7 @@
 #include "controls/TBlockUI.h"
 
 #include "platform/base/Exception.h"
+#include "platform/ui/ApplicationTitle.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -36,7 +37,7 @@ void SetMainForm(QWidget* form)
 
 QString Title()
 {
-    QString title = QGuiApplication::applicationDisplayName();
+    const QString title = ApplicationTitle();
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 

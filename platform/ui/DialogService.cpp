@@ -1,5 +1,6 @@
 #include "platform/ui/IDialogService.h"
 
+#include "platform/ui/ApplicationTitle.h"
 #include "platform/ui/PlatformTexts.h"
 #include "platform/ui/QtDialogService.h"
 
@@ -47,7 +48,7 @@ QString MessageDlgTitle(TMsgDlgType type)
     case mtConfirmation: return PlatformText("MessageDlg", "Confirm");
     case mtCustom: break;
     }
-    return QGuiApplication::applicationDisplayName();
+    return ApplicationTitle();
 }
 
 QString MsgDlgButtonCaption(TMsgDlgBtn b)
