@@ -15,7 +15,6 @@ const QString kOpcaoLogin = QStringLiteral("login");
 const QString kOpcaoUsuario = QStringLiteral("usuario");
 const QString kOpcaoDB = QStringLiteral("db");
 const QString kFinaliza = QStringLiteral("\rO módulo será finalizado.");
-const QString kMaster = QStringLiteral("MASTER");
 // SENHA.CODIGO holds at most this many characters.
 constexpr int kTamanhoCodigo = 6;
 
@@ -84,8 +83,9 @@ void VerificaSessao(TDM& dm, const TSessaoInformada& sessao)
         throw Exception(QStringLiteral("O login informado (%1) não é o do usuário de código %2.")
                             .arg(sessao.Login, sessao.Codigo)
                         + kFinaliza);
-    // The user name MASTER lifts every permission: only the master user may carry it.
-    if (sessao.Usuario == kMaster && !mesmoTexto(login, kMaster) && !mesmoTexto(nome, kMaster))
+    // The name goes into the audit log and lifts every permission when it is
+    // MASTER: it must be the user's own.
+    if (!mesmoTexto(nome, sessao.Usuario))
         throw Exception(QStringLiteral("O nome de usuário informado (%1) não é o do usuário de código %2.")
                             .arg(sessao.Usuario, sessao.Codigo)
                         + kFinaliza);

@@ -25,8 +25,9 @@ TSessaoInformada LeSessaoInformada(const QCommandLineParser& parser);
 
 // The permission rules trust the session's user, so it is checked before
 // anything uses it: the user must be in SENHA under the enciphered code, with
-// the same login; the user name MASTER, which is never filtered, only for the
-// user whose login or name is MASTER; the database number, when given, a
+// the same login and the same name (blanks and letter case aside), so that
+// the audit log and the permission rules never carry another name (MASTER,
+// which is never filtered, included); the database number, when given, a
 // number. Raises Exception with the Portuguese explanation otherwise.
 void VerificaSessao(TDM& dm, const TSessaoInformada& sessao);
 
