@@ -3,6 +3,7 @@
 #include "controls/TEvCriptografa.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
+#include "log/TdmNewLog.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
@@ -16,12 +17,6 @@ const QString kS = QStringLiteral("S");
 const QString kN = QStringLiteral("N");
 const QString kCampos[] = {QStringLiteral("Permissao"), QStringLiteral("Incluir"), QStringLiteral("Alterar"),
                            QStringLiteral("Excluir")};
-
-TdmPermissao::TRegistraSQL& registroSQL()
-{
-    static TdmPermissao::TRegistraSQL r;
-    return r;
-}
 
 QString citado(const QString& s)
 {
@@ -46,11 +41,6 @@ public:
 };
 
 } // namespace
-
-TdmPermissao::TRegistraSQL TdmPermissao::DefineRegistroSQL(TRegistraSQL registro)
-{
-    return std::exchange(registroSQL(), std::move(registro));
-}
 
 TdmPermissao::TdmPermissao(const std::vector<TOpcaoPermissao>& opcoes)
 {
@@ -92,8 +82,8 @@ void TdmPermissao::criaOpcoes(const std::vector<TOpcaoPermissao>& opcoes)
 
 void TdmPermissao::registra(const QString& sql) const
 {
-    if (registroSQL())
-        registroSQL()(sql);
+    if (_Log)
+        _Log->Log_SQL(Kwim_Usuario(), sql, TAcao::acSQL);
 }
 
 void TdmPermissao::iniciaForm()

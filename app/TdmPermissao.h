@@ -23,11 +23,6 @@ public:
     explicit TdmPermissao(const std::vector<TOpcaoPermissao>& opcoes);
     ~TdmPermissao() override;
 
-    // Where the statements the editor runs go for the audit log. None by
-    // default. Returns the previous receiver.
-    using TRegistraSQL = std::function<void(const QString& sql)>;
-    static TRegistraSQL DefineRegistroSQL(TRegistraSQL registro);
-
     // CODIGO (as SENHA keeps it, enciphered) and NOME.
     TClientDataSet cdsLista;
     // Codigo, Permissao, Acao, Incluir, Alterar, Excluir, Action, Manutencao.
@@ -71,6 +66,7 @@ private:
     // After a change of the current option: the other options of the same
     // action take its four boxes.
     void replicaAcao();
+    // The statement in the module's audit log, under the session's user name.
     void registra(const QString& sql) const;
 
     QString m_filtro;

@@ -5,47 +5,20 @@
 // The suite's other start-up modules have nothing to do here: the database
 // client library is chosen by the connection layer itself, and the shared
 // images are the windows' own resources.
-#include "app/Modulos.h"
-#include "app/Sessao.h"
-#include "app/StartupConfig.h"
+#include "app/Inicio.h"
 #include "app/TFRM_PRINCIPAL.h"
-#include "core/Configuracao.h"
-#include "controls/DialogKit.h"
 #include "controls/TEvFocusColor.h"
-#include "core/JanelasPadrao.h"
-#include "core/TfrmAppException.h"
-#include "core/TForm.h"
-#include "log/InstalaLog.h"
-#include "pcasp/InstalaPCASP.h"
-#include "log/TGoogleAnalytics.h"
-#include "log/TLogDB.h"
-#include "log/TdmNewLog.h"
 #include "core/TAplicacao.h"
-#include "core/TDM.h"
-#include "core/TdmBase.h"
-#include "platform/base/Exception.h"
-#include "platform/ui/IDialogService.h"
-#include "platform/ui/PlatformTexts.h"
+#include "log/TGoogleAnalytics.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 
 namespace {
-
-void encerraModulos()
-{
-    delete dmNewLog;
-    dmNewLog = nullptr;
-    delete dmBase;
-    dmBase = nullptr;
-    delete DM;
-    DM = nullptr;
-}
 
 // The window with its caption drawn above it: a bare X server such as the
 // one of scripts/demo has no window manager to draw the title bar.
@@ -71,17 +44,7 @@ void salvaImagem(QWidget& janela, const QString& arquivo)
 int main(int argc, char** argv)
 {
     TAplicacao app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("gavro"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV"));
-    InstallPortugueseTexts();
-    Instala_Janelas_Padrao();
-    Instala_Log_Sessao();
-    Instala_PCASP();
-    // Windows report themselves as page views; the dialog kit's errors go to the error handler.
-    TForm::DefinePaginaVista([](const QString& pagina, const QString&) { Registra_Visualizacao_Pagina(pagina); });
-    DialogKit::SetExceptionDisplay([](const Exception& e) {
-        TfrmAppException::Instancia().AppException(nullptr, std::make_exception_ptr(e));
-    });
+    Prepara_Programa();
     TEvFocusColor foco(&app);
     foco.setColor(clMoneyGreen);
     QFont fonteFoco(QStringLiteral("Tahoma"));
@@ -89,61 +52,30 @@ int main(int argc, char** argv)
     foco.setFont(fonteFoco);
 
     QCommandLineParser args;
-    args.addHelpOption();
-    QCommandLineOption configDir(QStringLiteral("config-dir"),
-                                 QStringLiteral("Pasta do KWIM.INI (padrão: a pasta do programa)."),
-                                 QStringLiteral("pasta"));
-    QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                  QStringLiteral("Grava uma imagem da janela principal e encerra."),
-                                  QStringLiteral("arquivo.png"));
-    args.addOption(configDir);
-    args.addOption(screenshot);
-    AdicionaOpcoesSessao(args);
+    Define_Opcoes_Programa(args);
     args.process(app);
-    const TSessaoInformada sessao = LeSessaoInformada(args);
+    const TSessaoInformada sessao = Aplica_Linha_Comando(args);
+    const QString imagem = Arquivo_Imagem(args);
 
-    if (args.isSet(configDir))
-        Define_Pasta_Programa(QDir(args.value(configDir)).absolutePath());
-
-    try {
-        CriaModuloDados();
-    } catch (const Exception& e) {
-        encerraModulos();
-        DialogService().MessageBox(e.Message(), QStringLiteral("Erro na Base de Dados"), MessageBoxIcon::Error);
+    if (!Abre_Sessao(sessao))
         return 1;
-    }
-    if (TDM::FinalizacaoSolicitada()) {
-        encerraModulos();
-        return 1;
-    }
-    try {
-        VerificaSessao(*DM, sessao);
-    } catch (const Exception& e) {
-        encerraModulos();
-        DialogService().MessageBox(e.Message(), QStringLiteral("Atenção"), MessageBoxIcon::Error);
-        return 1;
-    }
 
     int resultado = 0;
     {
         TFRM_PRINCIPAL janela(sessao);
         FRM_PRINCIPAL = &janela;
-        // DM's first connection carried no user: the session is known now.
-        NewLogDB(&DM->Conexao)->logNomeUsuarioKWIM(DM->getKWIM_Usuario());
-        dmBase = new TdmBase();
-        dmNewLog = new TdmNewLog();
+        Cria_Modulos_Sessao();
         janela.showMaximized();
-        if (args.isSet(screenshot)) {
-            const QString arquivo = args.value(screenshot);
-            QTimer::singleShot(800, &janela, [&janela, arquivo] {
-                salvaImagem(janela, arquivo);
+        if (!imagem.isEmpty()) {
+            QTimer::singleShot(800, &janela, [&janela, imagem] {
+                salvaImagem(janela, imagem);
                 QCoreApplication::quit();
             });
         }
         resultado = app.exec();
         FRM_PRINCIPAL = nullptr;
     }
-    encerraModulos();
+    Encerra_Modulos();
     Finaliza_GoogleAnalytics();
     return resultado;
 }

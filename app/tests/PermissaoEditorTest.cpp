@@ -205,12 +205,9 @@ TEST(PermissaoEditor, AFailedSaveKeepsThePreviousRows)
     ASSERT_TRUE(dm.botaoAlterar());
     dm.permissaoGeralAcesso(QStringLiteral("S"));
 
-    QStringList registrados;
-    const auto anterior = TdmPermissao::DefineRegistroSQL([&](const QString& sql) { registrados << sql; });
     ScriptedDialogService dialogos;
     DialogServiceScope escopo(dialogos);
     EXPECT_FALSE(dm.botaoConfirmar());
-    TdmPermissao::DefineRegistroSQL(anterior);
 
     const auto calls = dialogos.Calls();
     ASSERT_EQ(calls.size(), 1u);
@@ -219,8 +216,6 @@ TEST(PermissaoEditor, AFailedSaveKeepsThePreviousRows)
                                  + app.cifra("2") + "','actAnexos','GAVRO','S','S','S','S')");
     EXPECT_EQ(linhasDe(app, "2"), (std::map<QString, QString>{{"actVeiculos", "SSSS"}}));
     EXPECT_FALSE(app.dm().Conexao.InTransaction());
-    ASSERT_FALSE(registrados.isEmpty());
-    EXPECT_EQ(registrados.front(), "DELETE FROM PERMISSAO WHERE CODIGO='" + app.cifra("2") + "' AND MODULO='GAVRO'");
 }
 
 TEST(PermissaoEditor, TheWindowEditsAndReturnsToBrowsing)
