@@ -23,7 +23,7 @@ enum class Origem { Win1252, Utf8, Utf16LE, Utf16BE };
 // original is touched removes the partial temporary file.
 class Destino {
 public:
-    Destino(const QString& caminho) : m_arquivo(caminho)
+    explicit Destino(const QString& caminho) : m_arquivo(caminho)
     {
         if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
@@ -180,32 +180,31 @@ QString TArquivoCSV::CaminhoTemporario(const QString& caminho)
 
 void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function<bool(const QString&)>& apagar)
 {
-    using namespace TArquivoCSV_;
     const QString temporario = CaminhoTemporario(caminho);
     {
         QFile fonte(caminho);
         if (!fonte.open(QIODevice::ReadOnly))
             throw EInOutError(
-                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo(caminho), fonte.errorString()));
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
         const auto falhaLeitura = [&] {
             throw EInOutError(
-                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo(caminho), fonte.errorString()));
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
         };
         const QByteArray inicio = fonte.peek(3);
-        Origem origem = Origem::Win1252;
+        TArquivoCSV_::Origem origem = TArquivoCSV_::Origem::Win1252;
         if (inicio.startsWith("\xEF\xBB\xBF")) {
-            origem = Origem::Utf8;
+            origem = TArquivoCSV_::Origem::Utf8;
             fonte.skip(3);
         } else if (inicio.startsWith("\xFF\xFE")) {
-            origem = Origem::Utf16LE;
+            origem = TArquivoCSV_::Origem::Utf16LE;
             fonte.skip(2);
         } else if (inicio.startsWith("\xFE\xFF")) {
-            origem = Origem::Utf16BE;
+            origem = TArquivoCSV_::Origem::Utf16BE;
             fonte.skip(2);
         }
-        Destino destino(temporario);
+        TArquivoCSV_::Destino destino(temporario);
         qint64 numero = 0;
-        if (origem == Origem::Win1252 || origem == Origem::Utf8) {
+        if (origem == TArquivoCSV_::Origem::Win1252 || origem == TArquivoCSV_::Origem::Utf8) {
             // Both keep CR and LF as single bytes, so lines are cut on bytes.
             while (!fonte.atEnd()) {
                 QByteArray pedaco = fonte.readLine(); // up to and including LF
@@ -224,12 +223,12 @@ void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function
                         j = pedaco.size();
                     const QByteArrayView bytes = QByteArrayView(pedaco).sliced(i, j - i);
                     ++numero;
-                    if (origem == Origem::Win1252) {
+                    if (origem == TArquivoCSV_::Origem::Win1252) {
                         destino.linha(Codec::fromCp1252(bytes), caminho, numero);
                     } else {
                         if (!Codec::isValidUtf8(bytes))
                             throw EEncodingError(QStringLiteral("O arquivo %1 não está em UTF-8 válido (linha %2).")
-                                                     .arg(nativo(caminho))
+                                                     .arg(TArquivoCSV_::nativo(caminho))
                                                      .arg(numero));
                         destino.linha(QString::fromUtf8(bytes), caminho, numero);
                     }
@@ -242,12 +241,12 @@ void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function
             const QByteArray tudo = fonte.readAll();
             if (fonte.error() != QFileDevice::NoError)
                 falhaLeitura();
-            QStringDecoder dec(origem == Origem::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            QStringDecoder dec(origem == TArquivoCSV_::Origem::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
             const QString texto = dec.decode(tudo);
             if (dec.hasError())
                 throw EEncodingError(
-                    QStringLiteral("O arquivo %1 não está em UTF-16 válido.").arg(nativo(caminho)));
-            paraCadaLinha(texto, [&](QStringView l) { destino.linha(l, caminho, ++numero); });
+                    QStringLiteral("O arquivo %1 não está em UTF-16 válido.").arg(TArquivoCSV_::nativo(caminho)));
+            TArquivoCSV_::paraCadaLinha(texto, [&](QStringView l) { destino.linha(l, caminho, ++numero); });
         }
         destino.fecha();
     }
@@ -256,7 +255,7 @@ void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function
         throw EInOutError(QStringLiteral("Não foi possível substituir o arquivo original."));
     if (!QFile::rename(temporario, caminho))
         throw EInOutError(QStringLiteral("Não foi possível renomear o arquivo %1 para %2.")
-                              .arg(nativo(temporario), nativo(caminho)));
+                              .arg(TArquivoCSV_::nativo(temporario), TArquivoCSV_::nativo(caminho)));
 }
 
 QString TArquivoCSV::TextoTamanho(const QString& caminho)

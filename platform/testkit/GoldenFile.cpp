@@ -121,11 +121,10 @@ QString Visible(const QByteArray& bytes)
 
 QString Differences(const QByteArray& esperado, const QByteArray& produzido)
 {
-    using namespace GoldenFile_;
     if (esperado == produzido)
         return {};
-    const QList<Linha> g = linhas(esperado);
-    const QList<Linha> p = linhas(produzido);
+    const QList<GoldenFile_::Linha> g = GoldenFile_::linhas(esperado);
+    const QList<GoldenFile_::Linha> p = GoldenFile_::linhas(produzido);
     qsizetype i = 0;
     while (i < g.size() && i < p.size() && g[i].corpo == p[i].corpo && g[i].fim == p[i].fim)
         ++i;
@@ -135,21 +134,21 @@ QString Differences(const QByteArray& esperado, const QByteArray& produzido)
                     .arg(esperado.size())
                     .arg(p.size())
                     .arg(produzido.size());
-    const QString fimG = fimDoArquivo(g), fimP = fimDoArquivo(p);
+    const QString fimG = GoldenFile_::fimDoArquivo(g), fimP = GoldenFile_::fimDoArquivo(p);
     if (fimG != fimP)
         m += QStringLiteral("line ends differ: golden %1, produced %2\n").arg(fimG, fimP);
     else if (i < g.size() && i < p.size() && g[i].fim != p[i].fim)
         m += QStringLiteral("line end of line %1 differs: golden %2, produced %3\n")
                  .arg(i + 1)
-                 .arg(nomeFim(g[i].fim), nomeFim(p[i].fim));
-    const QString codG = codificacao(esperado), codP = codificacao(produzido);
+                 .arg(GoldenFile_::nomeFim(g[i].fim), GoldenFile_::nomeFim(p[i].fim));
+    const QString codG = GoldenFile_::codificacao(esperado), codP = GoldenFile_::codificacao(produzido);
     if (codG != codP && codG != QLatin1String("ASCII") && codP != QLatin1String("ASCII"))
         m += QStringLiteral("encoding differs: golden %1, produced %2\n").arg(codG, codP);
     else if (codG != codP)
         m += QStringLiteral("encoding: golden %1, produced %2\n").arg(codG, codP);
-    m += QStringLiteral("golden:   %1\nproduced: %2\n").arg(mostraLinha(g, i), mostraLinha(p, i));
-    const QList<QByteArray> cg = i < g.size() ? campos(g[i]) : QList<QByteArray>();
-    const QList<QByteArray> cp = i < p.size() ? campos(p[i]) : QList<QByteArray>();
+    m += QStringLiteral("golden:   %1\nproduced: %2\n").arg(GoldenFile_::mostraLinha(g, i), GoldenFile_::mostraLinha(p, i));
+    const QList<QByteArray> cg = i < g.size() ? GoldenFile_::campos(g[i]) : QList<QByteArray>();
+    const QList<QByteArray> cp = i < p.size() ? GoldenFile_::campos(p[i]) : QList<QByteArray>();
     m += QStringLiteral("field  golden | produced\n");
     for (qsizetype k = 0; k < std::max(cg.size(), cp.size()); ++k) {
         const bool temG = k < cg.size(), temP = k < cp.size();

@@ -45,7 +45,7 @@ private:
     QByteArray m_anterior;
 };
 
-class GoldenFile : public ::testing::Test {
+class GoldenFileCompare : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     // A rewrite asked for in the caller's shell must not rewrite the tests' own files.
@@ -65,9 +65,9 @@ protected:
 
 } // namespace GoldenFileTest_
 
-using GoldenFileTest_::GoldenFile;
+using GoldenFileTest_::GoldenFileCompare;
 
-TEST_F(GoldenFile, EqualBytesPass)
+TEST_F(GoldenFileCompare, EqualBytesPass)
 {
     GoldenFileTest_::grava(golden, QByteArray("10;S\xe3o; ;\r\n99;\r\n"));
     GoldenFileTest_::grava(produzido, QByteArray("10;S\xe3o; ;\r\n99;\r\n"));
@@ -75,7 +75,7 @@ TEST_F(GoldenFile, EqualBytesPass)
     EXPECT_GOLDEN(produzido, golden);
 }
 
-TEST_F(GoldenFile, MismatchShowsTheFirstDifferingLineFieldByField)
+TEST_F(GoldenFileCompare, MismatchShowsTheFirstDifferingLineFieldByField)
 {
     const std::string m = mensagem("10;A;\r\n20;X;Y;Z;\r\n30;\r\n", "10;A;\r\n20;X;W;Z;\r\n30;\r\n");
     EXPECT_NE(m.find("first difference at line 2"), std::string::npos) << m;
@@ -86,7 +86,7 @@ TEST_F(GoldenFile, MismatchShowsTheFirstDifferingLineFieldByField)
     EXPECT_NE(m.find("    5  \\r\\n | \\r\\n"), std::string::npos) << m; // the line end after the last ";"
 }
 
-TEST_F(GoldenFile, CrLfAgainstLfIsNamed)
+TEST_F(GoldenFileCompare, CrLfAgainstLfIsNamed)
 {
     const std::string m = mensagem("10;A;\r\n99;\r\n", "10;A;\n99;\n");
     EXPECT_NE(m.find("first difference at line 1"), std::string::npos) << m;
@@ -94,20 +94,20 @@ TEST_F(GoldenFile, CrLfAgainstLfIsNamed)
     EXPECT_NE(m.find("produced: 10;A;\\n"), std::string::npos) << m;
 }
 
-TEST_F(GoldenFile, MissingLastLineEndIsNamed)
+TEST_F(GoldenFileCompare, MissingLastLineEndIsNamed)
 {
     const std::string m = mensagem("10;A;\r\n20;B;\r\n", "10;A;\r\n20;B;");
     EXPECT_NE(m.find("line end of line 2 differs: golden CR LF, produced none (end of file)"), std::string::npos) << m;
 }
 
-TEST_F(GoldenFile, Utf8AgainstIso88591IsNamedAndHighBytesShown)
+TEST_F(GoldenFileCompare, Utf8AgainstIso88591IsNamedAndHighBytesShown)
 {
     const std::string m = mensagem(QByteArray("10;S\xe3o;\r\n"), QByteArray("10;S\xc3\xa3o;\r\n"));
     EXPECT_NE(m.find("encoding differs: golden ISO-8859-1, produced UTF-8"), std::string::npos) << m;
     EXPECT_NE(m.find("*   2  S\\xE3o; | S\\xC3\\xA3o;"), std::string::npos) << m;
 }
 
-TEST_F(GoldenFile, ExtraLineOfTheProducedFile)
+TEST_F(GoldenFileCompare, ExtraLineOfTheProducedFile)
 {
     const std::string m = mensagem("99;\r\n", "10;A;\r\n99;\r\n");
     EXPECT_NE(m.find("golden: 1 lines"), std::string::npos) << m;
@@ -117,7 +117,7 @@ TEST_F(GoldenFile, ExtraLineOfTheProducedFile)
     EXPECT_NE(m2.find("produced: (no such line)"), std::string::npos) << m2;
 }
 
-TEST_F(GoldenFile, RewriteModeWritesTheGoldenFileAndStillFails)
+TEST_F(GoldenFileCompare, RewriteModeWritesTheGoldenFileAndStillFails)
 {
     GoldenFileTest_::grava(produzido, QByteArray("10;novo;\r\n"));
     const QString novo = dir.filePath(QStringLiteral("golden/AM/EMP/caso.CSV"));
@@ -133,7 +133,7 @@ TEST_F(GoldenFile, RewriteModeWritesTheGoldenFileAndStillFails)
     EXPECT_TRUE(::GoldenFile::Compare(produzido, novo));
 }
 
-TEST_F(GoldenFile, MissingGoldenFileFailsAndSaysHowToWriteIt)
+TEST_F(GoldenFileCompare, MissingGoldenFileFailsAndSaysHowToWriteIt)
 {
     GoldenFileTest_::grava(produzido, "99;\r\n");
     const ::testing::AssertionResult r = ::GoldenFile::Compare(produzido, dir.filePath(QStringLiteral("nada.CSV")));

@@ -67,51 +67,47 @@ using PacoteZipTest_::PacoteZip;
 
 TEST_F(PacoteZip, CsvFilesOfEverySubfolderAtTheRootWithTheirBytes)
 {
-    using namespace PacoteZipTest_;
-    grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
-    grava(p("AM/emp.csv"), QByteArray("10;S\xe3o;\r\n"));
-    grava(p("AM/sub/LIQ.Csv"), "99;\r\n");
-    grava(p("AM/sub/mais/fundo/PAG.CSV"), "99;\r\n");
-    grava(p("AM/notas.txt"), "nao");
-    grava(p("AM/IDE.CSV.bak"), "nao");
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
+    PacoteZipTest_::grava(p("AM/emp.csv"), QByteArray("10;S\xe3o;\r\n"));
+    PacoteZipTest_::grava(p("AM/sub/LIQ.Csv"), "99;\r\n");
+    PacoteZipTest_::grava(p("AM/sub/mais/fundo/PAG.CSV"), "99;\r\n");
+    PacoteZipTest_::grava(p("AM/notas.txt"), "nao");
+    PacoteZipTest_::grava(p("AM/IDE.CSV.bak"), "nao");
     EXPECT_EQ(TPacoteZip::Criar(p("AM/AM_05_2026.zip"), p("AM"), {QStringLiteral("*.CSV")}), 4);
     const QMap<QString, QByteArray> esperado{{"IDE.CSV", "10;IDE;\r\n"},
                                              {"emp.csv", QByteArray("10;S\xe3o;\r\n")},
                                              {"LIQ.Csv", "99;\r\n"},
                                              {"PAG.CSV", "99;\r\n"}};
-    EXPECT_EQ(conteudo(p("AM/AM_05_2026.zip")), esperado);
+    EXPECT_EQ(PacoteZipTest_::conteudo(p("AM/AM_05_2026.zip")), esperado);
 }
 
 TEST_F(PacoteZip, DocumentsPackageTakesBothMasks)
 {
-    using namespace PacoteZipTest_;
-    grava(p("DOCS/a.pdf"), "%PDF-a");
-    grava(p("DOCS/x/B.XLSX"), "PK-b");
-    grava(p("DOCS/c.CSV"), "nao");
+    PacoteZipTest_::grava(p("DOCS/a.pdf"), "%PDF-a");
+    PacoteZipTest_::grava(p("DOCS/x/B.XLSX"), "PK-b");
+    PacoteZipTest_::grava(p("DOCS/c.CSV"), "nao");
     EXPECT_EQ(TPacoteZip::Criar(p("DOCS/DOCS.zip"), p("DOCS"), {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX")}), 2);
     const QMap<QString, QByteArray> esperado{{"a.pdf", "%PDF-a"}, {"B.XLSX", "PK-b"}};
-    EXPECT_EQ(conteudo(p("DOCS/DOCS.zip")), esperado);
+    EXPECT_EQ(PacoteZipTest_::conteudo(p("DOCS/DOCS.zip")), esperado);
 }
 
 TEST_F(PacoteZip, OlderPackageIsReplacedByTheNewOne)
 {
-    using namespace PacoteZipTest_;
-    grava(p("AM/IDE.CSV"), "velho");
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "velho");
     TPacoteZip::Criar(p("AM/P.zip"), p("AM"), {QStringLiteral("*.CSV")});
-    grava(p("AM/IDE.CSV"), "novo");
-    grava(p("AM/EMP.CSV"), "99;\r\n");
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "novo");
+    PacoteZipTest_::grava(p("AM/EMP.CSV"), "99;\r\n");
     TPacoteZip::Criar(p("AM/P.zip"), p("AM"), {QStringLiteral("*.CSV")});
     const QMap<QString, QByteArray> esperado{{"EMP.CSV", "99;\r\n"}, {"IDE.CSV", "novo"}};
-    EXPECT_EQ(conteudo(p("AM/P.zip")), esperado);
-    EXPECT_EQ(arquivosDaPasta(p("AM")), (QStringList{"EMP.CSV", "IDE.CSV", "P.zip"})); // no temporary left
+    EXPECT_EQ(PacoteZipTest_::conteudo(p("AM/P.zip")), esperado);
+    EXPECT_EQ(PacoteZipTest_::arquivosDaPasta(p("AM")), (QStringList{"EMP.CSV", "IDE.CSV", "P.zip"})); // no temporary left
 }
 
 TEST_F(PacoteZip, FailureMidwayKeepsTheOldPackage)
 {
-    using namespace PacoteZipTest_;
-    grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
     TPacoteZip::Criar(p("AM/P.zip"), p("AM"), {QStringLiteral("*.CSV")});
-    const QByteArray antigo = le(p("AM/P.zip"));
+    const QByteArray antigo = PacoteZipTest_::le(p("AM/P.zip"));
     ASSERT_FALSE(antigo.isEmpty());
     QDir().mkpath(p("AM/EMP.CSV.d"));
     const struct {
@@ -131,17 +127,16 @@ TEST_F(PacoteZip, FailureMidwayKeepsTheOldPackage)
             EXPECT_TRUE(e.Message().contains(QLatin1String(c.textoZip))) << e.what();
             EXPECT_TRUE(e.Message().contains(p("AM/P.zip"))) << e.what();
         }
-        EXPECT_EQ(le(p("AM/P.zip")), antigo);
-        EXPECT_EQ(arquivosDaPasta(p("AM")), (QStringList{"IDE.CSV", "P.zip"}));
+        EXPECT_EQ(PacoteZipTest_::le(p("AM/P.zip")), antigo);
+        EXPECT_EQ(PacoteZipTest_::arquivosDaPasta(p("AM")), (QStringList{"IDE.CSV", "P.zip"}));
     }
 }
 
 TEST_F(PacoteZip, SameNameInTwoSubfoldersIsRefused)
 {
-    using namespace PacoteZipTest_;
-    grava(p("AM/IDE.CSV"), "raiz");
-    grava(p("AM/velhos/ide.csv"), "sub");
-    grava(p("AM/P.zip"), "pacote anterior");
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "raiz");
+    PacoteZipTest_::grava(p("AM/velhos/ide.csv"), "sub");
+    PacoteZipTest_::grava(p("AM/P.zip"), "pacote anterior");
     try {
         TPacoteZip::Criar(p("AM/P.zip"), p("AM"), {QStringLiteral("*.CSV")});
         FAIL() << "no error";
@@ -150,14 +145,13 @@ TEST_F(PacoteZip, SameNameInTwoSubfoldersIsRefused)
         EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(p("AM/velhos/ide.csv")))) << e.what();
         EXPECT_TRUE(e.Message().contains(QString::fromUtf8("mesmo nome"))) << e.what();
     }
-    EXPECT_EQ(le(p("AM/P.zip")), QByteArray("pacote anterior"));
+    EXPECT_EQ(PacoteZipTest_::le(p("AM/P.zip")), QByteArray("pacote anterior"));
 }
 
 TEST_F(PacoteZip, NothingMatchingMakesNoPackage)
 {
-    using namespace PacoteZipTest_;
-    grava(p("AM/notas.txt"), "x");
-    grava(p("AM/P.zip"), "pacote anterior");
+    PacoteZipTest_::grava(p("AM/notas.txt"), "x");
+    PacoteZipTest_::grava(p("AM/P.zip"), "pacote anterior");
     EXPECT_EQ(TPacoteZip::Criar(p("AM/P.zip"), p("AM"), {QStringLiteral("*.CSV")}), 0);
     EXPECT_FALSE(QFileInfo::exists(p("AM/P.zip")));
 }
