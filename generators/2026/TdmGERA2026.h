@@ -83,9 +83,6 @@ public:
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
-    void GeraAM_ORGAO();
-    void GeraAM_CONSOR();
-    void GeraAM_PAREC();
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;

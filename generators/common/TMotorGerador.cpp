@@ -132,7 +132,10 @@ void TMotorGerador::Gravar_Linha(const QString& linha, bool fimLinha)
 
 void TMotorGerador::Gravar_Arquivo_Vazio()
 {
-    Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("99")), true);
+    if (Apenas_Log)
+        return;
+    m_arquivo.GravarArquivoVazio();
+    ++SeqLINHA;
 }
 
 void TMotorGerador::Limpar_Filtros()
