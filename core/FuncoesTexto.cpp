@@ -1,6 +1,7 @@
 #include "core/FuncoesTexto.h"
 
 #include "platform/base/Exception.h"
+#include "platform/os/VersaoPrograma.h"
 #include "platform/text/Format.h"
 #include "platform/text/Regional.h"
 
@@ -12,10 +13,6 @@
 #include <initializer_list>
 #include <string_view>
 #include <vector>
-
-#ifndef GAVRO_VERSAO
-#error "GAVRO_VERSAO (the project version) must be defined by the build"
-#endif
 
 namespace {
 
@@ -300,7 +297,7 @@ double Arredonda(double Valor, int Decimais)
 
 QString Versao_Sistema(const QString& Texto)
 {
-    const QString versao = QStringLiteral(GAVRO_VERSAO);
+    const QString versao = VersaoPrograma();
     if (Texto_Em_Branco(Texto))
         return versao;
     return Texto + QStringLiteral(" (") + versao + QLatin1Char(')');

@@ -7,6 +7,7 @@
 #include "log/TGoogleAnalyticsHits.h"
 #include "platform/base/Exception.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/os/Relogio.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -103,7 +104,7 @@ TConfiguracaoAnalytics Le_Configuracao_Analytics()
 
 qint64 TGoogleAnalytics::UnixTime()
 {
-    const QDateTime agora = QDateTime::currentDateTime();
+    const QDateTime agora = Relogio::agora();
     return QDateTime(agora.date(), agora.time(), Qt::UTC).toSecsSinceEpoch();
 }
 

@@ -1,6 +1,7 @@
 #include "core/FuncoesTexto.h"
 
 #include "platform/base/Exception.h"
+#include "platform/os/VersaoPrograma.h"
 #include "platform/testkit/Printers.h"
 
 #include <QDir>
@@ -303,3 +304,10 @@ TEST_F(Arquivos, ApagaArquivosDaMascara)
 }
 
 } // namespace
+
+TEST(Versao, TheFixedVersionOfATest)
+{
+    VersaoFixa fixa(QStringLiteral("7.6.5.4"));
+    EXPECT_EQ(Versao_Sistema(), QStringLiteral("7.6.5.4"));
+    EXPECT_EQ(Versao_Sistema(QStringLiteral("GAVRO")), QStringLiteral("GAVRO (7.6.5.4)"));
+}

@@ -1,0 +1,530 @@
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Configuracao.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesBD.h"
+#include "core/FuncoesMensagens.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+#include "generators/2026/Perfil2026.h"
+#include "generators/common/TTituloLayout.h"
+#include "log/TLogDB.h"
+#include "platform/base/Exception.h"
+#include "platform/ini/TIniFile.h"
+#include "platform/os/Relogio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace TdmGERA2026_ {
+
+// The audit log of the main connection is off while a run writes and back on
+// at every way out of the run, an error or an early stop included.
+class AuditoriaDesligada {
+public:
+    AuditoriaDesligada() { muda(false); }
+    ~AuditoriaDesligada()
+    {
+        try {
+            muda(true);
+        } catch (...) {
+        }
+    }
+    AuditoriaDesligada(const AuditoriaDesligada&) = delete;
+    AuditoriaDesligada& operator=(const AuditoriaDesligada&) = delete;
+
+private:
+    static void muda(bool ligado)
+    {
+        if (!DM)
+            return;
+        auto log = NewLogDB(&DM->Conexao);
+        ligado ? log->logLigado() : log->logDesligado();
+    }
+};
+
+const char* const kMeses[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+
+} // namespace TdmGERA2026_
+
+TdmGERA2026::TdmGERA2026() : TMotorGerador(Perfil2026())
+{
+    registra_aux(aux1, QStringLiteral("CdsAux1"));
+    registra_aux(aux2, QStringLiteral("CdsAux2"));
+    registra_aux(aux3, QStringLiteral("CdsAux3"));
+    registra_aux(aux4, QStringLiteral("CdsAux4"));
+    registra_aux(aux5, QStringLiteral("CdsAux5"));
+    registra_aux(aux6, QStringLiteral("CdsAux6"));
+    registra_aux(aux7, QStringLiteral("cdsAux7"));
+    registra_aux(aux8, QStringLiteral("CdsAux8"));
+    // Closing one of them leaves no filter or order for its next user.
+    for (TClientDataSet* c : Datasets_Filtraveis())
+        c->AfterClose = [](TDataSet& ds) {
+            ds.setFiltered(false);
+            ds.setIndexFieldNames(QString());
+            ds.setFilter(QString());
+        };
+}
+
+TdmGERA2026::~TdmGERA2026() = default;
+
+std::vector<TClientDataSet*> TdmGERA2026::Datasets_Filtraveis()
+{
+    return {&CdsAux, &CdsAux1, &CdsAux2, &CdsAux3, &CdsAux4, &CdsAux5, &CdsAux6, &cdsAux7, &CdsAux8};
+}
+
+QString TdmGERA2026::PegaTipoOrgao(int tipo)
+{
+    switch (tipo) {
+    case 1:
+    case 3: return QStringLiteral("02");
+    case 2: return QStringLiteral("01");
+    case 4:
+    case 6: return QStringLiteral("04");
+    case 5: return QStringLiteral("03");
+    case 8: return QStringLiteral("05");
+    case 9: return QStringLiteral("09");
+    case 11: return QStringLiteral("51");
+    default: return QStringLiteral("08");
+    }
+}
+
+QString TdmGERA2026::Dias_Mes_Texto(const QString& mes) const
+{
+    static const QStringList trinta{QStringLiteral("04"), QStringLiteral("06"), QStringLiteral("09"),
+                                    QStringLiteral("11")};
+    static const QStringList trintaEUm{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"),
+                                       QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("10"),
+                                       QStringLiteral("12")};
+    if (trintaEUm.contains(mes))
+        return QStringLiteral("31");
+    if (trinta.contains(mes))
+        return QStringLiteral("30");
+    if (mes == QLatin1String("02"))
+        return AnoAtu.toInt() % 4 == 0 ? QStringLiteral("29") : QStringLiteral("28");
+    return QString();
+}
+
+void TdmGERA2026::Executar_SQL(const QString& sql, const TValores& valores)
+{
+    if (!DM)
+        return;
+    try {
+        if (!DM->Conexao.Connected())
+            DM->Conexao.Open();
+        TFDQuery q;
+        q.setConnection(&DM->Conexao);
+        q.setSQL(sql);
+        for (const auto& [nome, valor] : valores)
+            q.ParamByName(nome).setValue(valor);
+        q.ExecSQL();
+    } catch (...) {
+    }
+}
+
+void TdmGERA2026::iniciaForm()
+{
+    Delimitador = QStringLiteral(";");
+    if (!DM)
+        return;
+    DM->Delimitador = QStringLiteral(";");
+    DM->CdsCliente.Close();
+    DM->CdsCliente.Open();
+    AnoAtu = DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString();
+}
+
+bool TdmGERA2026::para(const QString& mensagem, const QString& foco)
+{
+    Mostra_Mensagem(mensagem, mtWarning, {mbOK});
+    ComponenteFocus = foco;
+    return false;
+}
+
+void TdmGERA2026::Arquivo_Indisponivel(const QString& titulo)
+{
+    const TTituloLayout t(titulo);
+    if (Fechar || !Arquivo_Selecionado(t.Item()))
+        return;
+    NomeARQ = t.CodigoArquivo();
+    SeqLINHA = 0;
+    Gravar_Log({titulo, QStringLiteral("Arquivo ainda não disponível neste módulo."), QString(), false});
+}
+
+std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(int tipo) const
+{
+    struct Escritor {
+        int tipo;
+        const char* codigo;
+        TEscritor gera;
+    };
+    static const Escritor tabela[] = {
+        {tAM, "IDE", &TdmGERA2026::GeraAM_IDE},
+    };
+    std::vector<std::pair<QString, TEscritor>> lista;
+    if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())
+        return lista;
+    for (const QString& item : perfil().tipos[size_t(tipo)].itens) {
+        const QString codigo = TTituloLayout(item).CodigoArquivo();
+        TEscritor gera = nullptr;
+        for (const Escritor& e : tabela)
+            if (e.tipo == tipo && codigo == QLatin1String(e.codigo))
+                gera = e.gera;
+        lista.emplace_back(item, gera);
+    }
+    return lista;
+}
+
+bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCadastro,
+                            const QString& ACaminhoArquivoOriginal, const QString& AAmbiente)
+{
+    using TdmGERA2026_::AuditoriaDesligada;
+
+    // Preparation.
+    LimparMsgs();
+    listaItensRemessa = std::make_unique<QStringList>();
+    listaFornRemessa = std::make_unique<QStringList>();
+    CodEntidade = Entidade;
+    FUsarControleNovoEdital = AControleNovo;
+    FAmbienteEdital = AAmbiente;
+    FForcarTipoCadastroEdital = AForcarTipoCadastro;
+    FRetificouABERLIC = false;
+    FConteudoRemessaOriginal.reset();
+    if (!ACaminhoArquivoOriginal.isEmpty() && QFileInfo::exists(ACaminhoArquivoOriginal)) {
+        QFile f(ACaminhoArquivoOriginal);
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            FConteudoRemessaOriginal = std::make_unique<QStringList>();
+            QTextStream in(&f);
+            while (!in.atEnd())
+                *FConteudoRemessaOriginal << in.readLine();
+        }
+    }
+    FProcLicAnuladoLista = std::make_unique<QStringList>();
+    AuditoriaDesligada auditoria;
+
+    FazLRF = true;
+    contadorDOCS = 0;
+    PathDOCS.clear();
+    ArqZipDOCS.clear();
+    Reiniciar_Contadores();
+    Preparar_Base();
+    Recriar_Nomes_Arquivos();
+
+    // Validation.
+    QVariant v;
+    Tela_Combo(QStringLiteral("PEGA_INDEX"), tela.comboTIPO, v);
+    const int tipo = v.toString().isEmpty() ? -1 : v.toInt();
+    if (tipo < 0)
+        return para(QStringLiteral("Selecione pelo menos um Tipo de Geração."), QStringLiteral("ComboTipo"));
+    Tela_Combo(QStringLiteral("PEGA_INDEX"), tela.comboMUN, v);
+    if (v.toString().isEmpty() || v.toInt() < 0)
+        return para(QStringLiteral("Escolha o Município!"), QStringLiteral("ComboMUN"));
+    Tela_Combo(QStringLiteral("PEGA_TEXTO"), tela.comboMUN, v);
+    const QString municipio = QStringLiteral("0") + v.toString().left(4);
+    codMunicipio = tipoOrgao == QLatin1String("51") ? QStringLiteral("99999") : municipio;
+    if (tipo == tEDITAL && nroSeqRemessaMes.trimmed().isEmpty())
+        return para(QStringLiteral("Informe o número sequencial da remessa no mês de referência!"),
+                    QStringLiteral("edtSequencia"));
+    auto* pasta = dynamic_cast<IEditTela*>(tela.edPasta);
+    const QString textoPasta = pasta ? pasta->texto() : QString();
+    if (textoPasta.trimmed().isEmpty())
+        return para(QStringLiteral("Escolha o local onde será gravados os arquivos!"), QStringLiteral("Edpasta"));
+    if (!QDir(textoPasta).exists())
+        return para(QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), QStringLiteral("Edpasta"));
+
+    sqlBusca.Close();
+    sqlBusca.setSQL(QStringLiteral("SELECT CGC, TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+    sqlBusca.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
+    sqlBusca.Open();
+    CgcENT = Somente_Numeros(sqlBusca.FieldByName(QStringLiteral("CGC")).AsString());
+    FazPrefeitura = sqlBusca.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("1");
+    sqlBusca.Close();
+
+    Tela_Combo(QStringLiteral("PEGA_TEXTO"), tela.comboMES, v);
+    const QString textoMes = v.toString();
+    if ((tipo == tAIP || tipo == tAM || tipo == tBALANCETE || tipo == tOBRA) && textoMes.trimmed().isEmpty())
+        return para(QStringLiteral("Escolha o Mês de Referência!"), QStringLiteral("ComboMes"));
+    if (tipo == tIP) {
+        const int habitantes = DM ? DM->CdsCliente.FieldByName(QStringLiteral("HABITANTES")).AsInteger() : 0;
+        if (habitantes < 1)
+            return para(QStringLiteral("Informe o nº de Habitantes do Município em Configurações / Entidades"),
+                        QString());
+        Tela_Combo(QStringLiteral("PEGA_INDEX"), tela.comboLRF, v);
+        const int lrf = v.toString().isEmpty() ? -1 : v.toInt();
+        if (habitantes < 50000) {
+            if (lrf < 0)
+                return para(QStringLiteral("Selecione o Relatório LRF"), QStringLiteral("ComboLRF"));
+            OpcaoSemestral = lrf == 0 ? 1 : 2;
+        } else {
+            FazLRF = false;
+            OpcaoSemestral = 2;
+        }
+    }
+    if (tipo == tDCASP || tipo == tEDITAL || tipo == tBASICO)
+        mesAtu = Relogio::hoje().toString(QStringLiteral("MM"));
+
+    // Reference period.
+    if (!textoMes.trimmed().isEmpty())
+        mesAtu = textoMes.left(2);
+    AnoAtu = DM ? DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString() : AnoAtu;
+    DataINI = QStringLiteral("01.") + mesAtu + QLatin1Char('.') + AnoAtu;
+    const QString ultimo = Dias_Mes_Texto(mesAtu);
+    DataFIM = (ultimo.isEmpty() ? QStringLiteral("31") : ultimo) + QLatin1Char('.') + mesAtu + QLatin1Char('.') + AnoAtu;
+
+    // Pre-checks that refuse the run.
+    if (!m_verificacoes)
+        m_verificacoes = IVerificacoes2026::Cria();
+    if (tipo == tAM) {
+        QString ini = DataINI, fim = DataFIM;
+        if (m_verificacoes->Verificar_Boletim_Caixa(*this, ini.replace(QLatin1Char('.'), QLatin1Char('/')),
+                                                   fim.replace(QLatin1Char('.'), QLatin1Char('/')),
+                                                   QString::number(CodEntidade)))
+            return para(QStringLiteral("Foram encontradas inconsistências no mês ") + textoMes + QStringLiteral("! ")
+                            + QLatin1Char('\r')
+                            + QStringLiteral("Verifique no módulo CONTAS >> Relatórios >> Boletim Caixa >> Analisar "
+                                             "Inconsistências"),
+                        QString());
+    }
+    if (tipo == tBALANCETE && !Apenas_Log) {
+        sqlBusca.Close();
+        sqlBusca.setSQL(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
+        sqlBusca.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
+        sqlBusca.Open();
+        if (!sqlBusca.Eof()) {
+            const QDate trava = sqlBusca.FieldByName(QStringLiteral("TRAVA")).AsDate();
+            const QString mesTrava = trava.isValid() ? trava.toString(QStringLiteral("MM")) : QString();
+            const bool aceito = mesAtu == QLatin1String("13") && mesTrava == QLatin1String("12");
+            if (mesAtu > mesTrava && !aceito) {
+                sqlBusca.Close();
+                return para(QStringLiteral("Não foram feitos os lançamentos do Diário referentes ao mês ") + textoMes
+                                + QStringLiteral("!") + QStringLiteral(" Efetuar o lançamento no módulo Diário / Razão!"),
+                            QString());
+            }
+        }
+        sqlBusca.Close();
+    }
+
+    // Start of the run.
+    Tela_Label(QStringLiteral("TEXTO"), tela.lblArqAtual, QStringLiteral("Iniciando Processo..."));
+    Tela_Label(QStringLiteral("TEXTO"), tela.lblRegAtual, QStringLiteral("Iniciando Processo..."));
+    Fechar = false;
+    Tela_Botao(QStringLiteral("ATIVAR"), tela.btnConfirma, false);
+    PathCSV = Pasta_Saida(QString());
+    if (CheckBox_Marcado(tela.chkRemoverArq))
+        Recriar_Nomes_Arquivos();
+    Iniciar_Log_Execucao();
+    NomeENT = DM ? DM->CdsCliente.FieldByName(QStringLiteral("CLNT1")).AsString() : QString();
+    CodMunENT = municipio;
+    DataATU = Somente_Numeros(Relogio::hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    Tela_Botao(QStringLiteral("TEXTO"), tela.btnFechar, QStringLiteral("Cancelar"));
+    Limpar_Lista();
+    int marcados = 0;
+    Tela_CheckList(QStringLiteral("CONTAGEM"), tela.checkTXT, v);
+    for (int i = 0; i < v.toInt(); ++i)
+        marcados += Item_Marcado(tela.checkTXT, i) ? 1 : 0;
+    Atualizar_Progresso(tela.progTotal, 0, 0, false);
+    Atualizar_Progresso(tela.progParcial, 0, 0, false);
+    Atualizar_Progresso(tela.progTotal, -99, marcados, false);
+
+    if (!Preparar_Tipo(tipo))
+        return true;
+    Escrever_Arquivos(tipo);
+    listaItensRemessa.reset();
+    listaFornRemessa.reset();
+    return true;
+}
+
+void TdmGERA2026::Preparar_Documentos(const QString& pasta, const QStringList& mascaras)
+{
+    PathDOCS = Pasta_Saida(pasta);
+    if (QDir(PathDOCS).exists()) {
+        for (const QString& m : mascaras)
+            Apaga_Arquivos(PathDOCS + m);
+    } else {
+        QDir().mkpath(PathDOCS);
+    }
+}
+
+bool TdmGERA2026::Preparar_Tipo(int tipo)
+{
+    const QString sep = QStringLiteral("_");
+    switch (tipo) {
+    case tIP:
+        PathCSV = Pasta_Saida(QStringLiteral("INSTR_PLAN/"));
+        ArqZIP = QStringLiteral("IP_") + CodMunENT + sep + AnoAtu;
+        m_verificacoes->Verificar_Vinculo_Grupo(*this);
+        break;
+    case tAIP:
+        PathCSV = Pasta_Saida(QStringLiteral("INCL_PROG/"));
+        ArqZIP = QStringLiteral("AIP_") + CodMunENT + sep + AnoAtu;
+        break;
+    case tAM:
+        PathCSV = Pasta_Saida(QStringLiteral("ACOMP_MENS/"));
+        ArqZIP = QStringLiteral("AM_") + CodMunENT + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
+        m_verificacoes->Verificar_Vinculo_Grupo(*this);
+        break;
+    case tBALANCETE:
+        PathCSV = Pasta_Saida(QStringLiteral("BALANCETE/"));
+        ArqZIP = QStringLiteral("BALANCETE_") + CodMunENT + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
+        break;
+    case tDCASP:
+        PathCSV = Pasta_Saida(QStringLiteral("DEMO_CONTABEIS/"));
+        ArqZIP = QStringLiteral("DCASP_") + tipoDCASP + sep + CodMunENT + sep + CodigoSicom + sep + AnoAtu;
+        break;
+    case tEDITAL: {
+        QString orgao = CodigoSicom;
+        if (tipoOrgao == QLatin1String("51")) {
+            bool numero = false;
+            const int codigo = CodigoSicom.trimmed().toInt(&numero);
+            if (!numero)
+                throw Exception(QStringLiteral("Código do órgão no TCE não é um número: ") + CodigoSicom);
+            orgao = QStringLiteral("%1").arg(codigo, 3, 10, QLatin1Char('0'));
+        }
+        const QString partes = codMunicipio + sep + orgao + sep + AnoAtu;
+        PathCSV = Pasta_Saida(QStringLiteral("EDITAL/"));
+        ArqZIP = QStringLiteral("EDITAL_") + partes;
+        ArqZipDOCS = QStringLiteral("EDITAL_ANEXO_") + partes;
+        Preparar_Documentos(QStringLiteral("DOCUMENTOS_EDITAL/"),
+                            {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX"), QStringLiteral("*.ZIP")});
+        Executar_SQL(QStringLiteral("DELETE FROM GAVRO_CONTROLE_EDITAL WHERE arquivo =  'ABERLIC';"));
+        break;
+    }
+    case tOBRA: {
+        const QString partes = codMunicipio + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
+        PathCSV = Pasta_Saida(QStringLiteral("OBRA/"));
+        ArqZIP = QStringLiteral("OBRA_") + partes;
+        ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_") + partes;
+        Preparar_Documentos(QStringLiteral("DOCUMENTOS_OBRA/"), {QStringLiteral("*.PDF"), QStringLiteral("*.ZIP")});
+        break;
+    }
+    case tBASICO: {
+        PathCSV = Pasta_Saida(QStringLiteral("CADASTRO_BASICO/"));
+        ArqZIP = QStringLiteral("BASICO_") + codMunicipio + sep + CodigoSicom + sep + AnoAtu;
+        Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM GAVRO_CADBASREMESSA WHERE SEQUENCIA = :SEQUENCIA"),
+                       CdsAux, {{QStringLiteral("SEQUENCIA"), Variant(nroSeqRemessaCadBas.trimmed())}});
+        const bool existe = CdsAux.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+        CdsAux.Close();
+        if (!existe) {
+            Gravar_Log({QStringLiteral("Erro no Cadastro Básico!"),
+                        QStringLiteral("Sequência ") + nroSeqRemessaCadBas + QStringLiteral(" não existe para envio!"),
+                        QStringLiteral("Verifique em Configurações/Fornecedores/Cad. Basico ou Compras/Licitação/Itens "
+                                       "da Licit./Cad. Basico"),
+                        false});
+            return false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void TdmGERA2026::Escrever_Arquivos(int tipo)
+{
+    for (const auto& [titulo, gera] : escritores(tipo)) {
+        if (gera)
+            (this->*gera)();
+        else
+            Arquivo_Indisponivel(titulo);
+    }
+}
+
+void TdmGERA2026::Preparar_Base()
+{
+    static const char* const marcas[][2] = {
+        {"(CNDT)", "CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS (CNDT)"},
+        {"(CVM)", "COMISSÃO DE VALORES MOBILIÁRIOS (CVM)"},
+        {"(INSS)", "CERTIDÃO DE REGULARIDADE DO INSS (INSS)"},
+        {"(FGTS)", "CERTIDÃO DE REGULARIDADE DO FGTS (FGTS)"},
+    };
+    for (const auto& m : marcas) {
+        sqlBusca.Close();
+        sqlBusca.setSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM DesForCrc_Padrao WHERE DESCR CONTAINING :MARCA"));
+        sqlBusca.ParamByName(QStringLiteral("MARCA")).setValue(Variant(QString::fromUtf8(m[0])));
+        sqlBusca.Open();
+        const bool existe = sqlBusca.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+        sqlBusca.Close();
+        if (!existe)
+            Executar_SQL(QStringLiteral("INSERT INTO DesForCrc_Padrao (Codigo, Descr) "
+                                        "SELECT COALESCE(MAX(CODIGO), 0) + 1, :DESCR FROM DesForCrc_Padrao"),
+                         {{QStringLiteral("DESCR"), Variant(QString::fromUtf8(m[1]))}});
+    }
+    Preparar_Base_Entidade();
+    CdsAux.Close();
+}
+
+void TdmGERA2026::Preparar_Base_Entidade()
+{
+    const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
+    const QString cnpj = ini.ReadString(QStringLiteral("GERADOR"), QStringLiteral("CNPJ_Reparos"), QString()).trimmed();
+    if (cnpj.isEmpty())
+        return;
+    try {
+        sqlBusca.Close();
+        sqlBusca.setSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM CADCLI WHERE EST = 'MG' AND CGC = :CGC"));
+        sqlBusca.ParamByName(QStringLiteral("CGC")).setValue(Variant(cnpj));
+        sqlBusca.Open();
+        const bool daEntidade = sqlBusca.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+        sqlBusca.Close();
+        if (!daEntidade)
+            return;
+    } catch (...) {
+        return;
+    }
+    Executar_SQL(QStringLiteral(
+        "EXECUTE BLOCK AS BEGIN "
+        "IF (NOT EXISTS(SELECT 1 FROM EXTRA WHERE COD_TIPOEXTRA IS NOT NULL)) THEN BEGIN "
+        "DELETE FROM TIPO_EXTRA; "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (1, 1, 1, 'INSS'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (2, 1, 2, 'RPPS'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (3, 1, 3, 'IRRF'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (4, 1, 4, 'ISSQN'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (5, 2, 1, 'ARO'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (6, 3, 1, 'Salário-família'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (7, 3, 2, 'Salário-maternidade'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (8, 3, 3, "
+        "'Outros benefícios com mais de um favorecido'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (9, 4, 1, 'Repasse à Câmara'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (10, 4, 2, "
+        "'Devolução de numerário para a prefeitura'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (11, 4, 3, "
+        "'Aporte de Recursos para Cobertura de Insuficiência Financeira para o RPPS'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (12, 4, 4, "
+        "'Aporte de Recursos para Formação de Reserva Financeira para o RPPS'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (13, 4, 5, "
+        "'Outros Aportes Financeiros para o RPPS'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (14, 4, 6, "
+        "'Aporte de Recursos para Cobertura de Déficit Financeiro para o RPPS'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (15, 4, 7, "
+        "'Aporte de Recursos para Cobertura ou Amortização de Déficit Atuarial para o RPPS'); "
+        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (16, 4, 8, "
+        "'Outros Aportes Previdenciários para o RPPS'); "
+        "END END"));
+    Executar_SQL(QStringLiteral(
+        "UPDATE DESPES SET CFPRO_ANT = SUBSTRING(CFPRO_ANT FROM 1 FOR 2) || '.' || SUBSTRING(CFPRO_ANT FROM 3 FOR 3) "
+        "|| '.' || SUBSTRING(CFPRO_ANT FROM 6 FOR 4) || '.' || SUBSTRING(CFPRO_ANT FROM 10 FOR 4) || '.0000' "
+        "WHERE ANO_RESTO IS NOT NULL AND CFPRO_ANT IS NOT NULL AND CFPRO_ANT <> '' "
+        "AND SUBSTRING(CFPRO_ANT FROM 3 FOR 1) <> '.'"));
+    Executar_SQL(QStringLiteral(
+        "UPDATE DESPES SET CATEC_ANT = SUBSTRING(CATEC_ANT FROM 1 FOR 1) || '.' || SUBSTRING(CATEC_ANT FROM 2 FOR 1) "
+        "|| '.' || SUBSTRING(CATEC_ANT FROM 3 FOR 2) || '.' || SUBSTRING(CATEC_ANT FROM 5 FOR 2) || '.' "
+        "|| SUBSTRING(CATEC_ANT FROM 7 FOR 2) "
+        "WHERE ANO_RESTO IS NOT NULL AND CATEC_ANT IS NOT NULL AND CATEC_ANT <> '' "
+        "AND SUBSTRING(CATEC_ANT FROM 2 FOR 1) <> '.'"));
+    Executar_SQL(QStringLiteral("UPDATE DESCON SET CONTAC = CONTA WHERE EMPRESA = '2' AND CONTAC IS NULL"));
+    Executar_SQL(QStringLiteral("UPDATE DESCON SET FONGRUPO = '1' WHERE EMPRESA = '2' AND FONGRUPO = '01'"));
+    Executar_SQL(QStringLiteral("UPDATE DESCON SET FONGRUPO = '1' WHERE EMPRESA = '2' AND FONGRUPO IS NULL"));
+    Executar_SQL(QStringLiteral("UPDATE DESCON SET FONCODIGO = '00' WHERE EMPRESA = '2' AND FONCODIGO IS NULL"));
+    Executar_SQL(QStringLiteral(
+        "UPDATE DESDIS SET FONCODIGO = '00' WHERE FICHA IN (SELECT D.FICHA FROM DESDIS D WHERE D.EMPRESA = '2' "
+        "AND D.FONGRUPO = '1' AND D.FONCODIGO IS NULL)"));
+    Executar_SQL(QStringLiteral(
+        "UPDATE RECDIS SET FONCODIGO = '00' WHERE FICHA IN (SELECT R.FICHA FROM RECDIS R WHERE R.EMPRESA = '2' "
+        "AND R.FONGRUPO = '1' AND R.FONCODIGO IS NULL)"));
+    Executar_SQL(QStringLiteral(
+        "UPDATE RATEIO_PAGAMENTO SET TIPODOCFINAN = '99' WHERE EMPRESA = '2' AND TIPODOCFINAN IS NULL"));
+    Executar_SQL(QStringLiteral(
+        "UPDATE DESFOR SET DT_INSERIR = '2014-01-01' WHERE DT_INSERIR BETWEEN '2014-05-01' AND '2014-05-31'"));
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The 2026 generator's data module: the run dispatcher, the database
+// preparation and the writers of the court files, one member per file
+// (GeraAM_IDE ...), each in a source file named after its file.
+#include "generators/2026/IVerificacoes2026.h"
+#include "generators/common/TMotorGerador.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class TdmGERA2026 : public TMotorGerador {
+public:
+    TdmGERA2026();
+    ~TdmGERA2026() override;
+
+    // The generation types, by their index in the type combo.
+    enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
+
+    // ---- the writers' further datasets
+    TDataSetAux aux1, aux2, aux3, aux4, aux5, aux6, aux7, aux8;
+    TClientDataSet& CdsAux1 = aux1.cds;
+    TClientDataSet& CdsAux2 = aux2.cds;
+    TClientDataSet& CdsAux3 = aux3.cds;
+    TClientDataSet& CdsAux4 = aux4.cds;
+    TClientDataSet& CdsAux5 = aux5.cds;
+    TClientDataSet& CdsAux6 = aux6.cds;
+    TClientDataSet& cdsAux7 = aux7.cds;
+    TClientDataSet& CdsAux8 = aux8.cds;
+
+    // ---- set by the window before a run
+    QString tipoDCASP;
+    bool ApenasObras = false;
+    int tamanhoEmp = 0;
+    int tamanhoLiq = 0;
+    QString nroSeqRemessaMes;
+    QString nroSeqRemessaCadBas;
+    QString linkEdital;
+    // By the entity lookup.
+    QString CodigoSicom;
+    QString CodOrgao_Resplic;
+    QString CodUnid_Resplic;
+    QString tipoOrgao;
+    QString cgcEntidade;
+
+    // ---- set by confirmar for the writers
+    int CodEntidade = 0;
+    bool FUsarControleNovoEdital = false;
+    QString FAmbienteEdital;
+    int FForcarTipoCadastroEdital = 0;
+    bool FRetificouABERLIC = false;
+    std::unique_ptr<QStringList> FConteudoRemessaOriginal;
+    std::unique_ptr<QStringList> FProcLicAnuladoLista;
+    std::unique_ptr<QStringList> listaItensRemessa;
+    std::unique_ptr<QStringList> listaFornRemessa;
+    bool FazLRF = true;
+    int OpcaoSemestral = 0;
+    QString CgcENT;
+    bool FazPrefeitura = false;
+    QString codMunicipio;
+    QString CodMunENT;
+    QString NomeENT;
+    QString DataATU;
+    QString Delimitador = QStringLiteral(";");
+
+    // The run; false when a validation or a pre-check stopped it
+    // (ComponenteFocus then names the control to focus).
+    bool confirmar(int Entidade, bool AControleNovo, int AForcarTipoCadastro,
+                   const QString& ACaminhoArquivoOriginal, const QString& AAmbiente);
+
+    // When the window shows: the separator, the client record, the exercise.
+    void iniciaForm();
+    void Preparar_Base();
+    // The repairs of one client base's data, keyed on the tax number in
+    // GAVRO.INI [GERADOR] CNPJ_Reparos (none without it).
+    void Preparar_Base_Entidade();
+    // Runs one statement; any error is swallowed.
+    void Executar_SQL(const QString& sql, const TValores& valores = {});
+    static QString PegaTipoOrgao(int tipo);
+    // "31", "30", "29"/"28" (the year divisible by 4) or empty.
+    QString Dias_Mes_Texto(const QString& mes) const;
+
+    // ---- the monthly follow-up writers
+    void GeraAM_IDE();
+
+protected:
+    std::vector<TClientDataSet*> Datasets_Filtraveis() override;
+
+private:
+    using TEscritor = void (TdmGERA2026::*)();
+    // The writers of a type in their order, with the title of each; a null
+    // writer is a file this module does not write yet.
+    std::vector<std::pair<QString, TEscritor>> escritores(int tipo) const;
+    void Arquivo_Indisponivel(const QString& titulo);
+    // Folder, package name and first steps of the type; false when the run
+    // ends here (a basic registration whose submission does not exist).
+    bool Preparar_Tipo(int tipo);
+    void Escrever_Arquivos(int tipo);
+    // The documents folder of a procurement-notice or works run, emptied of
+    // the files of `mascaras` or created.
+    void Preparar_Documentos(const QString& pasta, const QStringList& mascaras);
+    bool para(const QString& mensagem, const QString& foco);
+
+    std::unique_ptr<IVerificacoes2026> m_verificacoes;
+};

@@ -1,0 +1,166 @@
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/MunicipiosTCE.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/os/Relogio.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ConfirmarTest_ {
+
+struct Confirmar : ::testing::Test {
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TdmGERA2026> dm;
+
+    void SetUp() override
+    {
+        inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST, HABITANTES) "
+                                                 "VALUES (1, 'MUNICÍPIO DE ABADIA DOS DOURADOS', '2026', 'MG', 12000)")});
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        for (const QString& tipo : {"INSTRUMENTOS DE PLANEJAMENTO", "INCLUSÃO DE PROGRAMAS", "ACOMPANHAMENTO MENSAL",
+                                    "BALANCETE CONTÁBIL", "DEMONSTRAÇÕES CONTÁBEIS", "EDITAL E LICITAÇÃO",
+                                    "EXEC. DE OBRAS E SERV. DE ENGENHARIA", "CADASTRO BÁSICO"})
+            g.comboTIPO.inserirItem(tipo);
+        g.comboMUN.itens = MunicipiosTCE();
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+            g.comboMES.inserirItem(QString::fromUtf8(m));
+        g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
+        g.comboLRF.inserirItem(QStringLiteral("2 - NÃO SEMESTRAL"));
+        g.edPasta.valor = saida.path();
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+    }
+    void escolhe(int tipo, int municipio, int mes)
+    {
+        g.comboTIPO.selecionar(tipo);
+        g.comboMUN.selecionar(municipio);
+        g.comboMES.selecionar(mes);
+        g.checkTXT = {};
+    }
+    bool roda() { return dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")); }
+    QString sessaoLog()
+    {
+        return DM->Conexao
+            .ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE"))
+            .toString();
+    }
+};
+
+TEST_F(Confirmar, ValidationStopsInOrderWithFocus)
+{
+    struct Caso {
+        int tipo, municipio, mes;
+        QString pasta;
+        QString seqEdital;
+        QString mensagem;
+        QString foco;
+    };
+    const QString ok = saida.path();
+    const QString falta = saida.path() + QStringLiteral("/nao-existe");
+    const Caso casos[] = {
+        {-1, 0, 4, ok, {}, QStringLiteral("Selecione pelo menos um Tipo de Geração."), QStringLiteral("ComboTipo")},
+        {2, -1, 4, ok, {}, QStringLiteral("Escolha o Município!"), QStringLiteral("ComboMUN")},
+        // The blank sequence of a procurement run is reported before the folder.
+        {5, 0, 4, QString(), QString(),
+         QStringLiteral("Informe o número sequencial da remessa no mês de referência!"), QStringLiteral("edtSequencia")},
+        {2, 0, 4, QStringLiteral("  "), {}, QStringLiteral("Escolha o local onde será gravados os arquivos!"),
+         QStringLiteral("Edpasta")},
+        {2, 0, 4, falta, {}, QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), QStringLiteral("Edpasta")},
+        {2, 0, -1, ok, {}, QStringLiteral("Escolha o Mês de Referência!"), QStringLiteral("ComboMes")},
+        {0, 0, -1, ok, {}, QStringLiteral("Selecione o Relatório LRF"), QStringLiteral("ComboLRF")},
+    };
+    for (const Caso& c : casos) {
+        dialogos.Clear();
+        escolhe(c.tipo, c.municipio, c.mes);
+        g.comboLRF.selecionar(-1);
+        g.edPasta.valor = c.pasta;
+        dm->nroSeqRemessaMes = c.seqEdital;
+        EXPECT_FALSE(roda()) << c.mensagem.toStdString();
+        const auto calls = dialogos.Calls();
+        ASSERT_EQ(calls.size(), 1u) << c.mensagem.toStdString();
+        EXPECT_EQ(calls[0].text, c.mensagem);
+        EXPECT_EQ(calls[0].type, mtWarning);
+        EXPECT_EQ(dm->ComponenteFocus, c.foco);
+        // The audit log is back on after every early stop.
+        EXPECT_EQ(sessaoLog(), QStringLiteral("S")) << c.mensagem.toStdString();
+    }
+}
+
+TEST_F(Confirmar, PeriodOfTheMonth)
+{
+    struct Caso {
+        QString mes, ano, fim;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("02"), QStringLiteral("2026"), QStringLiteral("28")},
+        {QStringLiteral("02"), QStringLiteral("2028"), QStringLiteral("29")},
+        {QStringLiteral("04"), QStringLiteral("2026"), QStringLiteral("30")},
+        {QStringLiteral("05"), QStringLiteral("2026"), QStringLiteral("31")},
+        {QStringLiteral("13"), QStringLiteral("2026"), QString()},
+    };
+    for (const Caso& c : casos) {
+        dm->AnoAtu = c.ano;
+        EXPECT_EQ(dm->Dias_Mes_Texto(c.mes), c.fim) << c.mes.toStdString() << "/" << c.ano.toStdString();
+    }
+}
+
+TEST_F(Confirmar, OrganTypeOfAnEntity)
+{
+    const std::pair<int, const char*> casos[] = {{1, "02"}, {2, "01"}, {3, "02"}, {4, "04"}, {5, "03"}, {6, "04"},
+                                                 {7, "08"}, {8, "05"}, {9, "09"}, {10, "08"}, {11, "51"}, {0, "08"}};
+    for (const auto& [tipo, codigo] : casos)
+        EXPECT_EQ(TdmGERA2026::PegaTipoOrgao(tipo), QString::fromLatin1(codigo)) << tipo;
+}
+
+TEST_F(Confirmar, MonthlyRunNamesItsFolderAndPackage)
+{
+    escolhe(2, 0, 4); // 1338 - ABADIA DOS DOURADOS, 05 - MAIO
+    EXPECT_TRUE(roda());
+    EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2026"));
+    EXPECT_EQ(dm->PathCSV, saida.path() + QStringLiteral("/ACOMP_MENS/"));
+    EXPECT_EQ(dm->DataINI, QStringLiteral("01.05.2026"));
+    EXPECT_EQ(dm->DataFIM, QStringLiteral("31.05.2026"));
+    EXPECT_EQ(dm->CodMunENT, QStringLiteral("01338"));
+    EXPECT_EQ(dm->DataATU, QStringLiteral("03062026"));
+    EXPECT_EQ(sessaoLog(), QStringLiteral("S"));
+}
+
+TEST_F(Confirmar, ConsortiumProcurementPackageUsesItsOwnMunicipalityCode)
+{
+    escolhe(5, 0, 4);
+    dm->tipoOrgao = QStringLiteral("51");
+    dm->CodigoSicom = QStringLiteral("05");
+    dm->nroSeqRemessaMes = QStringLiteral("1");
+    EXPECT_TRUE(roda());
+    EXPECT_EQ(dm->ArqZIP, QStringLiteral("EDITAL_99999_005_2026"));
+    EXPECT_EQ(dm->ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_99999_005_2026"));
+    EXPECT_TRUE(QDir(saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL")).exists());
+}
+
+TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
+{
+    escolhe(2, 0, 4);
+    g.checkTXT.adicionar(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"), true);
+    EXPECT_TRUE(roda());
+    EXPECT_EQ(dm->ErrosGeral, 1);
+    dm->CdsLog.First();
+    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QStringLiteral("REC"));
+    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+              QStringLiteral("Arquivo ainda não disponível neste módulo."));
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("REC.CSV")));
+}
+
+} // namespace ConfirmarTest_

@@ -1,0 +1,267 @@
+#include "generators/common/TArquivoCSV.h"
+
+#include "platform/base/Exception.h"
+#include "platform/text/Codec.h"
+#include "platform/text/Format.h"
+#include "platform/text/TabelaLatin1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+
+namespace TArquivoCSV_ {
+
+QString nativo(const QString& caminho)
+{
+    return QDir::toNativeSeparators(caminho);
+}
+
+enum class Origem { Win1252, Utf8, Utf16LE, Utf16BE };
+
+// The converted lines go to the temporary file; a failure before the
+// original is touched removes the partial temporary file.
+class Destino {
+public:
+    explicit Destino(const QString& caminho) : m_arquivo(caminho)
+    {
+        if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                                  .arg(nativo(caminho), m_arquivo.errorString()));
+    }
+    ~Destino()
+    {
+        if (!m_pronto) {
+            m_arquivo.close();
+            m_arquivo.remove();
+        }
+    }
+    Destino(const Destino&) = delete;
+    Destino& operator=(const Destino&) = delete;
+
+    void linha(QStringView texto, const QString& original, qint64 numero)
+    {
+        QByteArray bytes;
+        try {
+            bytes = TabelaLatin1::Codifica(texto);
+        } catch (const EEncodingError& e) {
+            throw EEncodingError(QStringLiteral("%1 Arquivo %2, linha %3.").arg(e.Message(), nativo(original)).arg(numero));
+        }
+        bytes.append("\r\n", 2);
+        if (m_arquivo.write(bytes) != bytes.size())
+            falha();
+    }
+    void fecha()
+    {
+        if (!m_arquivo.flush())
+            falha();
+        m_arquivo.close();
+        if (m_arquivo.error() != QFileDevice::NoError)
+            falha();
+        m_pronto = true;
+    }
+
+private:
+    [[noreturn]] void falha()
+    {
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+    }
+    QFile m_arquivo;
+    bool m_pronto = false;
+};
+
+// Lines end at CR LF, LF or CR; the end of the last line is optional.
+template <typename F>
+void paraCadaLinha(QStringView texto, F&& f)
+{
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && texto[j] != u'\n' && texto[j] != u'\r')
+            ++j;
+        f(texto.mid(i, j - i));
+        if (j < n && texto[j] == u'\r' && j + 1 < n && texto[j + 1] == u'\n')
+            ++j;
+        i = j + 1;
+    }
+}
+
+} // namespace TArquivoCSV_
+
+TArquivoCSV::~TArquivoCSV()
+{
+    m_arquivo.close();
+}
+
+void TArquivoCSV::Abrir(const QString& caminho)
+{
+    Fechar();
+    if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink()) {
+        QFile antigo(caminho);
+        if (!antigo.remove())
+            throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo %1: %2")
+                                  .arg(TArquivoCSV_::nativo(caminho), antigo.errorString()));
+    }
+    m_arquivo.setFileName(caminho);
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                              .arg(TArquivoCSV_::nativo(caminho), m_arquivo.errorString()));
+}
+
+QString TArquivoCSV::AplicarBrancos(QStringView linha)
+{
+    QString r;
+    r.reserve(linha.size() + 8);
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        if (linha[i] == u';' && i > 0 && linha[i - 1] == u';')
+            r.append(u' ');
+        r.append(linha[i]);
+    }
+    return r;
+}
+
+void TArquivoCSV::grava(const QByteArray& bytes)
+{
+    if (!m_arquivo.isOpen())
+        throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
+    if (m_arquivo.write(bytes) != bytes.size() || !m_arquivo.flush())
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+}
+
+void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
+{
+    QString texto = AplicarBrancos(linha);
+    if (fimDeLinha)
+        texto.append(QLatin1String("\r\n"));
+    QByteArray bytes;
+    try {
+        bytes = Codec::toCp1252(texto);
+    } catch (const EEncodingError& e) {
+        throw EEncodingError(QStringLiteral("%1 Arquivo %2.").arg(e.Message(), TArquivoCSV_::nativo(Caminho())));
+    }
+    grava(bytes);
+}
+
+void TArquivoCSV::GravarArquivoVazio()
+{
+    GravarLinha(u"99;", true);
+}
+
+void TArquivoCSV::Esvaziar()
+{
+    if (!m_arquivo.isOpen())
+        throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
+    if (!m_arquivo.resize(0) || !m_arquivo.seek(0))
+        throw EInOutError(QStringLiteral("Não foi possível esvaziar o arquivo %1: %2")
+                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+}
+
+void TArquivoCSV::Fechar()
+{
+    if (!m_arquivo.isOpen())
+        return;
+    const bool gravou = m_arquivo.flush();
+    m_arquivo.close();
+    if (!gravou || m_arquivo.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("Não foi possível fechar o arquivo %1: %2")
+                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+}
+
+QString TArquivoCSV::CaminhoTemporario(const QString& caminho)
+{
+    const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));
+    const qsizetype ponto = caminho.lastIndexOf(u'.');
+    const QString base = ponto > barra ? caminho.left(ponto) : caminho;
+    return base + QStringLiteral(".tmp");
+}
+
+void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function<bool(const QString&)>& apagar)
+{
+    const QString temporario = CaminhoTemporario(caminho);
+    {
+        QFile fonte(caminho);
+        if (!fonte.open(QIODevice::ReadOnly))
+            throw EInOutError(
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
+        const auto falhaLeitura = [&] {
+            throw EInOutError(
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
+        };
+        const QByteArray inicio = fonte.peek(3);
+        TArquivoCSV_::Origem origem = TArquivoCSV_::Origem::Win1252;
+        if (inicio.startsWith("\xEF\xBB\xBF")) {
+            origem = TArquivoCSV_::Origem::Utf8;
+            fonte.skip(3);
+        } else if (inicio.startsWith("\xFF\xFE")) {
+            origem = TArquivoCSV_::Origem::Utf16LE;
+            fonte.skip(2);
+        } else if (inicio.startsWith("\xFE\xFF")) {
+            origem = TArquivoCSV_::Origem::Utf16BE;
+            fonte.skip(2);
+        }
+        TArquivoCSV_::Destino destino(temporario);
+        qint64 numero = 0;
+        if (origem == TArquivoCSV_::Origem::Win1252 || origem == TArquivoCSV_::Origem::Utf8) {
+            // Both keep CR and LF as single bytes, so lines are cut on bytes.
+            while (!fonte.atEnd()) {
+                QByteArray pedaco = fonte.readLine(); // up to and including LF
+                if (pedaco.isEmpty() && fonte.error() != QFileDevice::NoError)
+                    falhaLeitura();
+                if (pedaco.endsWith('\n'))
+                    pedaco.chop(1);
+                if (pedaco.endsWith('\r'))
+                    pedaco.chop(1);
+                // A CR alone inside still ends a line.
+                qsizetype i = 0;
+                while (true) {
+                    qsizetype j = pedaco.indexOf('\r', i);
+                    const bool ultima = j < 0;
+                    if (ultima)
+                        j = pedaco.size();
+                    const QByteArrayView bytes = QByteArrayView(pedaco).sliced(i, j - i);
+                    ++numero;
+                    if (origem == TArquivoCSV_::Origem::Win1252) {
+                        destino.linha(Codec::fromCp1252(bytes), caminho, numero);
+                    } else {
+                        if (!Codec::isValidUtf8(bytes))
+                            throw EEncodingError(QStringLiteral("O arquivo %1 não está em UTF-8 válido (linha %2).")
+                                                     .arg(TArquivoCSV_::nativo(caminho))
+                                                     .arg(numero));
+                        destino.linha(QString::fromUtf8(bytes), caminho, numero);
+                    }
+                    if (ultima)
+                        break;
+                    i = j + 1;
+                }
+            }
+        } else {
+            const QByteArray tudo = fonte.readAll();
+            if (fonte.error() != QFileDevice::NoError)
+                falhaLeitura();
+            QStringDecoder dec(origem == TArquivoCSV_::Origem::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            const QString texto = dec.decode(tudo);
+            if (dec.hasError())
+                throw EEncodingError(
+                    QStringLiteral("O arquivo %1 não está em UTF-16 válido.").arg(TArquivoCSV_::nativo(caminho)));
+            TArquivoCSV_::paraCadaLinha(texto, [&](QStringView l) { destino.linha(l, caminho, ++numero); });
+        }
+        destino.fecha();
+    }
+    const bool apagou = apagar ? apagar(caminho) : QFile::remove(caminho);
+    if (!apagou)
+        throw EInOutError(QStringLiteral("Não foi possível substituir o arquivo original."));
+    if (!QFile::rename(temporario, caminho))
+        throw EInOutError(QStringLiteral("Não foi possível renomear o arquivo %1 para %2.")
+                              .arg(TArquivoCSV_::nativo(temporario), TArquivoCSV_::nativo(caminho)));
+}
+
+QString TArquivoCSV::TextoTamanho(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.isFile())
+        return QStringLiteral("1");
+    return Regional::FormatFloat(u"0.000", double(info.size()) / 1024.0);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// One court file being written. Lines are written in WIN1252 (the
+// database's code page) and each line reaches the disk at once, so a run
+// that stops midway keeps every line written so far. After closing, the
+// engine converts the file to ISO-8859-1 with Converter_ISO88591, which also
+// ends every line with CR LF.
+//
+// The order at closing: Esvaziar (only when the permission rule empties a
+// file with errors), Fechar, Converter_ISO88591, TextoTamanho for the file list.
+//
+// Input/output failures raise EInOutError naming the path; text the code
+// page cannot hold raises EEncodingError.
+#include <QFile>
+#include <QString>
+#include <QStringView>
+#include <functional>
+
+class TArquivoCSV {
+public:
+    TArquivoCSV() = default;
+    // Closes an open file (no conversion).
+    ~TArquivoCSV();
+    TArquivoCSV(const TArquivoCSV&) = delete;
+    TArquivoCSV& operator=(const TArquivoCSV&) = delete;
+
+    // Deletes an existing file of that path and creates it empty. A file
+    // still open is closed first.
+    void Abrir(const QString& caminho);
+    bool Aberto() const { return m_arquivo.isOpen(); }
+    QString Caminho() const { return m_arquivo.fileName(); }
+
+    // Writes one line: every ";" that directly follows another ";" gets one
+    // blank before it (an empty field is one blank), then CR LF when
+    // `fimDeLinha` is set; written and flushed at once.
+    void GravarLinha(QStringView linha, bool fimDeLinha);
+    // The record of a file without records: "99;" and CR LF.
+    void GravarArquivoVazio();
+    // Truncates the open file to nothing (a file with errors its user may not send).
+    void Esvaziar();
+    // Closes the file; nothing when it is not open.
+    void Fechar();
+
+    // The blank rule of GravarLinha on its own: "10;;X;" gives "10; ;X;";
+    // a ";" at the very beginning gets no blank.
+    static QString AplicarBrancos(QStringView linha);
+
+    // Re-encodes a closed file to ISO-8859-1: read line by line as WIN1252
+    // (UTF-8 or UTF-16 when it starts with their byte-order mark), written to
+    // the path with its extension changed to ".tmp" through the fixed table of
+    // TabelaLatin1, every line followed by CR LF; then the original is deleted
+    // and the temporary file takes its name. When the original cannot be
+    // deleted: EInOutError "Não foi possível substituir o arquivo original."
+    // and the ".tmp" stays beside it. A character neither code page holds
+    // raises EEncodingError and leaves the original untouched.
+    // `apagar` deletes the original (QFile::remove unless given; tests make it fail).
+    static void Converter_ISO88591(const QString& caminho,
+                                   const std::function<bool(const QString&)>& apagar = {});
+    // The path with its extension changed to ".tmp" ("X/EMP.CSV" gives "X/EMP.tmp").
+    static QString CaminhoTemporario(const QString& caminho);
+
+    // The size for the file list: bytes / 1024 with three decimals, decimal
+    // comma, no grouping ("0,005" for 5 bytes); "1" when the file is not found.
+    static QString TextoTamanho(const QString& caminho);
+
+private:
+    void grava(const QByteArray& bytes);
+
+    QFile m_arquivo;
+};

@@ -1,0 +1,204 @@
+#include "generators/common/TMotorGerador.h"
+
+#include "core/Configuracao.h"
+#include "core/Funcoes.h"
+#include "generators/common/TTituloLayout.h"
+#include "platform/base/Exception.h"
+#include "platform/os/Relogio.h"
+#include "core/FuncoesMensagens.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace TMotorGerador_ {
+constexpr int kLarguraEndereco = 100;
+} // namespace TMotorGerador_
+
+TMotorGerador::TMotorGerador(const TPerfilAno& perfil)
+    : TLogExecucao(perfil, static_cast<TPonteTela&>(*this)), m_perfil(perfil)
+{
+    registra_aux(aux, QStringLiteral("CdsAux"));
+    CdsNomesArquivos.setName(QStringLiteral("CdsNomesArquivos"));
+    CdsNomesArquivos.AddField(QStringLiteral("Endereco"), TFieldType::ftString, TMotorGerador_::kLarguraEndereco);
+    CdsNomesArquivos.CreateDataSet();
+}
+
+TMotorGerador::~TMotorGerador() = default;
+
+void TMotorGerador::registra_aux(TDataSetAux& d, const QString& nome)
+{
+    d.cds.setName(nome);
+    registra(d.query, QStringLiteral("q") + nome);
+    registra(d.cds, nome);
+}
+
+void TMotorGerador::Recriar_Nomes_Arquivos()
+{
+    CdsNomesArquivos.Close();
+    CdsNomesArquivos.CreateDataSet();
+}
+
+QString TMotorGerador::Arquivo_Log()
+{
+    return Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("LOG_ERROS.XML");
+}
+
+void TMotorGerador::Iniciar_Log_Execucao()
+{
+    const QString arquivo = Arquivo_Log();
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo ") + arquivo);
+    Recriar();
+    Salvar(arquivo);
+}
+
+bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
+{
+    tempoInicio = Relogio::agora();
+    const TTituloLayout t(titulo);
+    NomeARQ = t.CodigoArquivo();
+    if (Fechar)
+        return false;
+    if (!PathCSV.isEmpty() && !QDir(PathCSV).exists())
+        QDir().mkdir(PathCSV);
+    if (!Arquivo_Selecionado(t.Item()))
+        return false;
+    TipoERRO.clear();
+    QtdErros = 0;
+    SeqLINHA = 1;
+    Arq = NomeARQ + QStringLiteral(".CSV");
+    Atualizar_Progresso(tela.progTotal, -99, -99, true);
+    if (Apenas_Log)
+        return true;
+    Iniciar_Item_Lista(Arq, ArqZIP);
+    m_arquivo.Abrir(PathCSV + Arq);
+    return true;
+}
+
+bool TMotorGerador::Arquivo_Selecionado(const QString& numero)
+{
+    DescrARQ.clear();
+    QVariant contagem;
+    Tela_CheckList(QStringLiteral("CONTAGEM"), tela.checkTXT, contagem);
+    const QString chave = numero.left(4);
+    for (indiceCheckList = 0; indiceCheckList < contagem.toInt(); ++indiceCheckList) {
+        QVariant texto;
+        Tela_CheckList(QStringLiteral("PEGA_TEXTO"), tela.checkTXT, texto);
+        if (texto.toString().left(4) == chave) {
+            DescrARQ = texto.toString();
+            return Item_Marcado(tela.checkTXT, indiceCheckList);
+        }
+    }
+    Mostra_Mensagem(QStringLiteral("Arquivo não Listado. Nome: ") + NomeARQ + QStringLiteral(" (") + numero
+                        + QStringLiteral(")"),
+                    mtWarning, {mbOK});
+    return false;
+}
+
+void TMotorGerador::Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores)
+{
+    Tela_Label(QStringLiteral("TEXTO"), tela.lblRegAtual, QStringLiteral("Gerando Registro ") + DescrARQ);
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, QStringLiteral(" "));
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1,
+              QStringLiteral("-- ############ ") + NomeARQ.toUpper() + QStringLiteral(" ############"));
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, QStringLiteral(" "));
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, sql);
+    cds.Close();
+    cds.setFilter(QString());
+    cds.setFiltered(false);
+    cds.setIndexFieldNames(QString());
+    cds.setCommandText(sql);
+    for (const auto& [nome, valor] : valores)
+        cds.Params().ParamByName(nome).setValue(valor);
+    cds.Open();
+    cds.First();
+    Processar_Mensagens();
+}
+
+void TMotorGerador::Proximo_Registro()
+{
+    CdsAux.Next();
+    Atualizar_Progresso(tela.progParcial, -99, -99, true);
+    Processar_Mensagens();
+}
+
+void TMotorGerador::Gravar_Linha(const QString& linha, bool fimLinha)
+{
+    if (Apenas_Log)
+        return;
+    m_arquivo.GravarLinha(linha, fimLinha);
+    ++SeqLINHA;
+}
+
+void TMotorGerador::Gravar_Arquivo_Vazio()
+{
+    if (Apenas_Log)
+        return;
+    m_arquivo.GravarArquivoVazio();
+    ++SeqLINHA;
+}
+
+void TMotorGerador::Limpar_Filtros()
+{
+    for (TClientDataSet* c : Datasets_Filtraveis()) {
+        c->setFilter(QString());
+        c->setFiltered(false);
+        c->setIndexFieldNames(QString());
+    }
+}
+
+const QStringList& TMotorGerador::Logins_Recusam_Erro()
+{
+    if (!m_loginsRecusados) {
+        QStringList logins;
+        sqlBusca.Close();
+        sqlBusca.setSQL(QStringLiteral("SELECT S.LOGIN FROM SENHA S JOIN PERMISSAO P ON S.PK_SENHA = P.FK_SENHA "
+                                       "WHERE P.MODULO = 'GAVRO' AND P.OPCAO = 'actArqErro' AND P.CAD = 'N'"));
+        sqlBusca.Open();
+        for (; !sqlBusca.Eof(); sqlBusca.Next())
+            logins << sqlBusca.FieldByName(QStringLiteral("LOGIN")).AsString().trimmed();
+        sqlBusca.Close();
+        m_loginsRecusados = std::move(logins);
+    }
+    return *m_loginsRecusados;
+}
+
+void TMotorGerador::esvaziarSeRecusado()
+{
+    const QString login = Kwim_Login().trimmed();
+    if (login.startsWith(QLatin1Char('@')) || QtdErros <= 0)
+        return;
+    if (!Logins_Recusam_Erro().contains(login, Qt::CaseInsensitive))
+        return;
+    Gravar_Log({QStringLiteral("Dados do arquivo não serão gerados com erro(s)! "),
+                QStringLiteral("Corrigir o(s) erro(s) apontado(s) acima! "),
+                QStringLiteral("Conforme parametrização de sua representação, somente será gerado dados no "
+                               "arquivo sem erro."),
+                false});
+    m_arquivo.Esvaziar();
+    arquivo_com_erro = true;
+}
+
+void TMotorGerador::Fechar_Arquivo()
+{
+    if (Apenas_Log)
+        return;
+    CdsAux.Close();
+    Limpar_Filtros();
+    esvaziarSeRecusado();
+    Processar_Mensagens();
+    m_arquivo.Fechar();
+    const QString caminho = PathCSV + Arq;
+    TArquivoCSV::Converter_ISO88591(caminho);
+    if (CheckBox_Marcado(tela.chkRemoverArq)) {
+        // A path longer than the field does not fit: that file is not removed.
+        const QString completo = QFileInfo(caminho).absoluteFilePath();
+        if (completo.size() <= TMotorGerador_::kLarguraEndereco) {
+            CdsNomesArquivos.Append();
+            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(completo);
+            CdsNomesArquivos.Post();
+        }
+    }
+    Finalizar_Item_Lista(caminho, TArquivoCSV::TextoTamanho(caminho), QtdErros, TipoERRO);
+    tempoFim = Relogio::agora();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The engine every layout year's generator data module is built on: the
+// screen bridge, the error log of the run and the protocol by which each
+// writer opens, fills and closes one court file. A year's data module
+// derives from it and adds its run dispatcher, its rules and its writers;
+// what differs between years comes in its TPerfilAno.
+#include "core/TdmBase.h"
+#include "generators/common/TArquivoCSV.h"
+#include "generators/common/TDataSetAux.h"
+#include "generators/common/TLogExecucao.h"
+#include "generators/common/TPerfilAno.h"
+#include "generators/common/TPonteTela.h"
+#include "platform/db/TDataSetProvider.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/dataset/TClientDataSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TMotorGerador : public TdmBase, public TPonteTela, public TLogExecucao {
+public:
+    explicit TMotorGerador(const TPerfilAno& perfil);
+    ~TMotorGerador() override;
+
+    // Values bound to the :NAME parameters of a writer's query.
+    using TValores = std::vector<std::pair<QString, Variant>>;
+
+    // ---- the file being written
+    QString Arq;
+    QString DescrARQ;
+    int Contador = 0;
+    QDateTime tempoInicio;
+    QDateTime tempoFim;
+
+    // ---- the run
+    QString PathCSV;
+    QString PathDOCS;
+    QString ArqZIP;
+    // The documents package of the run and the documents the writers saved.
+    QString ArqZipDOCS;
+    int contadorDOCS = 0;
+    // The reference month (two digits), the exercise and the period
+    // (day.month.year).
+    QString mesAtu;
+    QString AnoAtu;
+    QString DataINI;
+    QString DataFIM;
+    bool Apenas_Log = false;
+    // The cancel flag: every file not yet opened is skipped.
+    bool Fechar = false;
+    // A file was emptied because its user may not send files with errors.
+    bool arquivo_com_erro = false;
+
+    // The writers' main dataset, on a query of the module's connection.
+    TDataSetAux aux;
+    TClientDataSet& CdsAux = aux.cds;
+    // The CSV files closed while "Remover arquivos da pasta após zipar?" was
+    // ticked (field Endereco).
+    TClientDataSet CdsNomesArquivos;
+
+    // ---- the protocol of a writer
+    // True when the file of `titulo` is to be written: not cancelled, its item
+    // listed and ticked. Opens it (outside the log-only run) and its list row.
+    bool Abrir_Arquivo(const QString& titulo);
+    bool Arquivo_Selecionado(const QString& numero);
+    void Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores = {});
+    void Proximo_Registro();
+    void Gravar_Linha(const QString& linha, bool fimLinha = true);
+    void Gravar_Arquivo_Vazio();
+    void Fechar_Arquivo();
+
+    void Recriar_Nomes_Arquivos();
+    // The error log of a new run: the old LOG_ERROS.XML deleted, CdsLog
+    // rebuilt empty and saved at once as the new, empty file.
+    void Iniciar_Log_Execucao();
+    // LOG_ERROS.XML in the year's data folder.
+    static QString Arquivo_Log();
+
+protected:
+    // Registers a dataset of the year's pool with the module's connection.
+    void registra_aux(TDataSetAux& d, const QString& nome);
+    // The datasets whose filters and orders a closing file clears; the year
+    // lists its pool.
+    virtual std::vector<TClientDataSet*> Datasets_Filtraveis() { return {&CdsAux}; }
+    void Limpar_Filtros();
+    // Logins refused files with errors (module GAVRO, option actArqErro, CAD
+    // 'N'), read once per module.
+    const QStringList& Logins_Recusam_Erro();
+
+    const TPerfilAno& perfil() const { return m_perfil; }
+
+private:
+    void esvaziarSeRecusado();
+
+    const TPerfilAno& m_perfil;
+    TArquivoCSV m_arquivo;
+    std::optional<QStringList> m_loginsRecusados;
+};

@@ -1,0 +1,119 @@
+#include "generators/common/TPosExecucao.h"
+
+#include "core/Configuracao.h"
+#include "core/FuncoesMensagens.h"
+#include "core/TDM.h"
+#include "generators/common/TMotorGerador.h"
+#include "platform/zip/TPacoteZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TPosExecucao::TPosExecucao(TMotorGerador& motor, TTrava trava, const QString& empresa)
+    : m_motor(motor), m_trava(trava), m_empresa(empresa)
+{
+}
+
+QString TPosExecucao::Definir_Arquivo_Zip(const QString& caminho)
+{
+    const qsizetype ponto = caminho.lastIndexOf(QLatin1Char('.'));
+    const QString extensao = ponto < 0 ? QString() : caminho.mid(ponto);
+    if (extensao.compare(QLatin1String(".zip"), Qt::CaseInsensitive) == 0)
+        return caminho;
+    return caminho + QStringLiteral(".zip");
+}
+
+bool TPosExecucao::zipar(const QString& pasta, const QString& nome, const QStringList& mascaras)
+{
+    return TPacoteZip::Criar(Definir_Arquivo_Zip(pasta + nome), pasta, mascaras) > 0;
+}
+
+QString TPosExecucao::gravarTrava()
+{
+    const QString dataFim = m_motor.DataFIM;
+    QString barras = dataFim;
+    barras.replace(QLatin1Char('.'), QLatin1Char('/'));
+    try {
+        if (m_trava == TTrava::Movimento && !m_motor.mesAtu.startsWith(QLatin1String("13")) && DM) {
+            const QDate data = QDate::fromString(dataFim, QStringLiteral("dd.MM.yyyy"));
+            if (!data.isValid())
+                return QString();
+            // The client base in use: its row of CADCLI only.
+            DM->Conexao.ExecSQL(QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :BLOQUEIO WHERE 1 = 1")
+                                    + Filtro_DB(QString(), QStringLiteral("AND")),
+                                {Variant(data)});
+            return QStringLiteral("\rAs movimentações retroativas dos Módulos Contas e Compras até a data '") + barras
+                   + QStringLiteral("' serão bloqueadas.\rEsse bloqueio pode ser alterado em: Módulo Contas > "
+                                    "Parâmetros > Sistema > Informações da Entidade.");
+        }
+        if (m_trava == TTrava::Diario) {
+            Atualiza_Trava(QStringLiteral("TDO"), m_empresa, barras);
+            return QStringLiteral("\rTrava do Diário atualizada para '") + barras + QStringLiteral("!'");
+        }
+    } catch (...) {
+        // A lock that cannot be written only shortens the success message.
+    }
+    return QString();
+}
+
+void TPosExecucao::removerArquivos()
+{
+    TClientDataSet& nomes = m_motor.CdsNomesArquivos;
+    for (nomes.First(); !nomes.Eof(); nomes.Next())
+        QFile::remove(nomes.FieldByName(QStringLiteral("Endereco")).AsString());
+}
+
+TPosExecucao::TResultado TPosExecucao::Executar()
+{
+    TResultado r;
+    TMotorGerador& m = m_motor;
+    // A cancelled run wrote only part of its files: no package may look
+    // complete and no lock may be moved.
+    const bool cancelado = m.Fechar;
+    const bool semPacote = m.Apenas_Log || m.arquivo_com_erro || cancelado;
+    if (!semPacote) {
+        r.pacoteCriado = zipar(m.PathCSV, m.ArqZIP, {QStringLiteral("*.CSV")});
+        if (!m.ArqZipDOCS.trimmed().isEmpty() && m.contadorDOCS > 0)
+            r.documentosCriados = zipar(m.PathDOCS, m.ArqZipDOCS, {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX")});
+    }
+
+    const int linhas = m.Total_Linhas();
+    r.mostrarLog = true;
+    if (cancelado) {
+        r.selecionarLog = m.ErrosGeral > 0;
+    } else if (m.ErrosGeral > 0) {
+        r.mensagem = (m.Apenas_Log || m.arquivo_com_erro) ? QStringLiteral("Existem Erros!")
+                                                           : QStringLiteral("Existem Arquivos Gerados com Erro!");
+        r.selecionarLog = true;
+        Mostra_Mensagem(r.mensagem, mtError, {mbOK});
+    } else if (m.Apenas_Log) {
+        r.mensagem = linhas == 0 ? QStringLiteral("Não existem advertências/erros!")
+                                 : QStringLiteral("Existem Advertências!");
+        Mostra_Mensagem(r.mensagem, linhas == 0 ? mtInformation : mtWarning, {mbOK});
+    } else if (linhas > 0) {
+        r.mensagem = QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!");
+        Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
+    } else {
+        r.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!");
+        // A lock only follows a package that is really there.
+        if (r.pacoteCriado) {
+            const QString linhaTrava = gravarTrava();
+            r.travaGravada = !linhaTrava.isEmpty();
+            r.mensagem += linhaTrava;
+        }
+        Mostra_Mensagem(r.mensagem, mtInformation, {mbOK});
+    }
+    m.Salvar(TMotorGerador::Arquivo_Log());
+
+    if (!m.Apenas_Log && (m.CheckBox_Marcado(m.tela.chkRemoverArq) || m.arquivo_com_erro)) {
+        const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP);
+        if (QFileInfo::exists(pacote) || m.arquivo_com_erro)
+            removerArquivos();
+        else if (!cancelado)
+            Mostra_Mensagem(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados "
+                                           "manualmente"),
+                            mtInformation, {mbOK});
+    }
+    return r;
+}

@@ -1,0 +1,202 @@
+#include "generators/common/TMotorGerador.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace MotorGeradorTest_ {
+
+class Motor : public TMotorGerador {
+public:
+    explicit Motor(const TPerfilAno& p) : TMotorGerador(p) {}
+};
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
+struct Protocolo : ::testing::Test {
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    TPerfilAno perfil;
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<Motor> m;
+
+    void SetUp() override
+    {
+        m = std::make_unique<Motor>(perfil);
+        m->tela = g.tela();
+        m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
+        m->ArqZIP = QStringLiteral("AM_01338_02_05_2026");
+        g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
+        g.checkTXT.adicionar(QStringLiteral("5.02 ORGAO - Órgão"), false);
+        g.checkTXT.adicionar(QStringLiteral("5.03 CONSOR – Consórcios"), true);
+    }
+    QString caminho(const char* arq) const { return m->PathCSV + QString::fromLatin1(arq); }
+};
+
+TEST_F(Protocolo, TickedFileIsWrittenConvertedAndListed)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    EXPECT_TRUE(QDir(m->PathCSV).exists());
+    EXPECT_EQ(m->NomeARQ, QStringLiteral("IDE"));
+    EXPECT_EQ(m->Arq, QStringLiteral("IDE.CSV"));
+    EXPECT_EQ(m->DescrARQ, QStringLiteral("5.01 IDE - Identificação da Remessa"));
+    EXPECT_EQ(g.progTotal.f, 1);
+    m->Gravar_Linha(QStringLiteral("10;;;X;"));
+    EXPECT_EQ(m->SeqLINHA, 2);
+    m->Gravar_Linha(QStringLiteral("11;Ação–€;"), false);
+    m->Fechar_Arquivo();
+    // One blank between adjacent separators, CR LF on every line, ISO-8859-1.
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10; ; ;X;\r\n11;A\xe7\xe3o-E;\r\n"));
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].imagem, 1);
+    EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(1), QStringLiteral("2"));
+}
+
+TEST_F(Protocolo, FileWithoutRecordsGetsTheEmptyRecord)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")));
+    EXPECT_EQ(m->NomeARQ, QStringLiteral("CONSOR"));
+    m->Gravar_Arquivo_Vazio();
+    m->Fechar_Arquivo();
+    EXPECT_EQ(ler(caminho("CONSOR.CSV")), QByteArray("99;\r\n"));
+}
+
+TEST_F(Protocolo, UntickedFileIsNeitherCreatedNorDeleted)
+{
+    QDir().mkpath(m->PathCSV);
+    QFile antigo(caminho("ORGAO.CSV"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    EXPECT_FALSE(m->Abrir_Arquivo(QStringLiteral("5.02 ORGAO - Órgão")));
+    EXPECT_EQ(ler(caminho("ORGAO.CSV")), QByteArray("antigo"));
+    EXPECT_TRUE(g.LstArqs.linhas.empty());
+    EXPECT_EQ(g.progTotal.f, 0);
+    EXPECT_TRUE(dialogos.Calls().empty());
+}
+
+TEST_F(Protocolo, UnlistedItemIsReportedAndSkipped)
+{
+    EXPECT_FALSE(m->Abrir_Arquivo(QStringLiteral("5.99 XYZ - Não existe")));
+    const auto calls = dialogos.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, QStringLiteral("Arquivo não Listado. Nome: XYZ (5.99)"));
+    EXPECT_EQ(calls[0].type, mtWarning);
+    EXPECT_FALSE(QFile::exists(caminho("XYZ.CSV")));
+}
+
+TEST_F(Protocolo, CancelSkipsEveryLaterFile)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Fechar = true; // the user cancels while IDE is being written
+    m->Gravar_Linha(QStringLiteral("1;"));
+    m->Fechar_Arquivo();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("1;\r\n"));
+    EXPECT_FALSE(m->Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")));
+    EXPECT_FALSE(QFile::exists(caminho("CONSOR.CSV")));
+}
+
+TEST_F(Protocolo, LogOnlyRunTouchesNoFile)
+{
+    QDir().mkpath(m->PathCSV);
+    QFile antigo(caminho("IDE.CSV"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    m->Apenas_Log = true;
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Log({QStringLiteral("CAMPO"), QStringLiteral("NÃO INFORMADO."), QStringLiteral("Informar."), false});
+    m->Gravar_Linha(QStringLiteral("10;X;"));
+    m->Gravar_Log({QStringLiteral("CAMPO"), QStringLiteral("NÃO INFORMADO."), QStringLiteral("Informar."), false});
+    m->Fechar_Arquivo();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("antigo"));
+    EXPECT_TRUE(g.LstArqs.linhas.empty());
+    EXPECT_EQ(m->SeqLINHA, 1);
+    EXPECT_EQ(m->CdsLog.RecordCount(), 1);
+}
+
+TEST_F(Protocolo, WrittenFilesAreListedForRemovalWhenAsked)
+{
+    g.chkRemoverArq.estado = true;
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Arquivo_Vazio();
+    m->Fechar_Arquivo();
+    ASSERT_EQ(m->CdsNomesArquivos.RecordCount(), 1);
+    m->CdsNomesArquivos.First();
+    EXPECT_EQ(m->CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).AsString(),
+              QFileInfo(caminho("IDE.CSV")).absoluteFilePath());
+}
+
+struct Permissao : Protocolo {
+    void defineUsuario(const QString& login, bool recusaErro)
+    {
+        inst.Executa(inst.Ano(), QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME) VALUES (:C, :L, :N)"),
+                     {Variant(QStringLiteral("X9")), Variant(login), Variant(QStringLiteral("USUÁRIO"))});
+        if (recusaErro)
+            inst.Executa(inst.Ano(),
+                         QStringLiteral("INSERT INTO PERMISSAO (CODIGO, MODULO, OPCAO, CAD) "
+                                        "VALUES (:C, 'GAVRO', 'actArqErro', 'N')"),
+                         {Variant(QStringLiteral("X9"))});
+        TDM::TSessao s = inst.dm().Sessao();
+        s.Login = login;
+        inst.dm().setSessao(s);
+    }
+    void escreveComErro()
+    {
+        ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+        m->Gravar_Log({QStringLiteral("CNPJ"), QStringLiteral("NÃO ENCONTRADO"), QStringLiteral("Informar."), false});
+        m->Gravar_Linha(QStringLiteral("10;X;"));
+        m->Fechar_Arquivo();
+    }
+};
+
+TEST_F(Permissao, UserRefusedFilesWithErrorsGetsAnEmptyFile)
+{
+    defineUsuario(QStringLiteral("MARIA"), true);
+    escreveComErro();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray());
+    EXPECT_TRUE(m->arquivo_com_erro);
+    EXPECT_EQ(m->CdsLog.RecordCount(), 2);
+    m->CdsLog.Last();
+    EXPECT_EQ(m->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString(),
+              QStringLiteral("Dados do arquivo não serão gerados com erro(s)! "));
+    EXPECT_EQ(m->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+              QStringLiteral("Corrigir o(s) erro(s) apontado(s) acima! "));
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].imagem, 3);
+    EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(4), QStringLiteral("2 REGISTROS COM ERROS!"));
+}
+
+TEST_F(Permissao, OtherUsersAndAtLoginsKeepTheirFile)
+{
+    struct Caso {
+        QString login;
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{QStringLiteral("@MARIA"), true}, Caso{QStringLiteral("JOAO"), false}}) {
+        inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM PERMISSAO"), QStringLiteral("DELETE FROM SENHA")});
+        m = std::make_unique<Motor>(perfil);
+        m->tela = g.tela();
+        m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
+        defineUsuario(c.login, c.recusa);
+        escreveComErro();
+        EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;X;\r\n")) << c.login.toStdString();
+        EXPECT_FALSE(m->arquivo_com_erro);
+    }
+}
+
+} // namespace MotorGeradorTest_

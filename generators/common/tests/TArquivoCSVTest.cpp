@@ -1,0 +1,213 @@
+#include "generators/common/TArquivoCSV.h"
+#include "platform/base/Exception.h"
+#include "platform/testkit/Printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace TArquivoCSVTest_ {
+
+QByteArray le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot read)");
+}
+
+void grava(const QString& caminho, const QByteArray& bytes)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class ArquivoCSV : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString caminho = dir.filePath(QStringLiteral("EMP.CSV"));
+    TArquivoCSV arq;
+
+    // Writes the lines (text, end-of-line flag), closes and converts.
+    QByteArray entrega(std::initializer_list<std::pair<const char*, bool>> linhas)
+    {
+        arq.Abrir(caminho);
+        for (const auto& [texto, fim] : linhas)
+            arq.GravarLinha(QString::fromUtf8(texto), fim);
+        arq.Fechar();
+        TArquivoCSV::Converter_ISO88591(caminho);
+        return le(caminho);
+    }
+};
+
+} // namespace TArquivoCSVTest_
+
+using TArquivoCSVTest_::ArquivoCSV;
+
+TEST_F(ArquivoCSV, EmptyFieldsGetOneBlank)
+{
+    const struct {
+        const char* montada;
+        const char* gravada;
+    } casos[] = {
+        {"10;;X;", "10; ;X;"},
+        {";;;", "; ; ;"},
+        {"10;X;;", "10;X; ;"},
+        {"10;;;X;", "10; ; ;X;"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.montada);
+        EXPECT_EQ(TArquivoCSV::AplicarBrancos(QString::fromLatin1(c.montada)), QString::fromLatin1(c.gravada));
+        arq.Abrir(caminho);
+        arq.GravarLinha(QString::fromLatin1(c.montada), true);
+        arq.Fechar();
+        EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray(c.gravada) + "\r\n");
+    }
+}
+
+TEST_F(ArquivoCSV, FileWithoutRecordsIsExactly99)
+{
+    arq.Abrir(caminho);
+    arq.GravarArquivoVazio();
+    arq.Fechar();
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("99;\r\n"));
+    TArquivoCSV::Converter_ISO88591(caminho);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("99;\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("EMP.tmp"))));
+}
+
+TEST_F(ArquivoCSV, LastLineWithoutEndOfLineEndsWithCrLfWhenDelivered)
+{
+    EXPECT_EQ(entrega({{"10;A;", true}, {"20;;B;", false}}), QByteArray("10;A;\r\n20; ;B;\r\n"));
+}
+
+TEST_F(ArquivoCSV, EnDashAndEuroWrittenInWin1252AndDeliveredThroughTheFixedTable)
+{
+    arq.Abrir(caminho);
+    arq.GravarLinha(QString::fromUtf8("10;Ação – 5 €;"), true);
+    arq.Fechar();
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10;A\xe7\xe3o \x96 5 \x80;\r\n"));
+    TArquivoCSV::Converter_ISO88591(caminho);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10;A\xe7\xe3o - 5 E;\r\n"));
+}
+
+TEST_F(ArquivoCSV, EachLineIsOnDiskBeforeTheFileIsClosed)
+{
+    arq.Abrir(caminho);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray());
+    arq.GravarLinha(u"10;;A;", true);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10; ;A;\r\n"));
+    arq.GravarLinha(u"20;B;", false);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10; ;A;\r\n20;B;"));
+    EXPECT_TRUE(arq.Aberto());
+}
+
+TEST_F(ArquivoCSV, OpeningReplacesAnOlderFileWithAnEmptyOne)
+{
+    TArquivoCSVTest_::grava(caminho, "arquivo da remessa anterior\r\n");
+    arq.Abrir(caminho);
+    EXPECT_TRUE(QFileInfo::exists(caminho));
+    EXPECT_EQ(QFileInfo(caminho).size(), 0);
+    EXPECT_EQ(arq.Caminho(), caminho);
+}
+
+TEST_F(ArquivoCSV, EmptiedFileStaysEmptyWhenDelivered)
+{
+    arq.Abrir(caminho);
+    arq.GravarLinha(u"10;A;", true);
+    arq.GravarLinha(u"10;B;", true);
+    arq.Esvaziar();
+    arq.Fechar();
+    EXPECT_EQ(QFileInfo(caminho).size(), 0);
+    TArquivoCSV::Converter_ISO88591(caminho);
+    EXPECT_TRUE(QFileInfo::exists(caminho));
+    EXPECT_EQ(QFileInfo(caminho).size(), 0);
+}
+
+TEST_F(ArquivoCSV, ConversionThatCannotDeleteTheOriginalKeepsTheTemporaryFile)
+{
+    TArquivoCSVTest_::grava(caminho, "10;\x96;\r\n");
+    try {
+        TArquivoCSV::Converter_ISO88591(caminho, [](const QString&) { return false; });
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível substituir o arquivo original."));
+    }
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10;\x96;\r\n"));
+    EXPECT_EQ(TArquivoCSVTest_::le(dir.filePath(QStringLiteral("EMP.tmp"))), QByteArray("10;-;\r\n"));
+}
+
+TEST_F(ArquivoCSV, LineEndsOfTheSourceBecomeCrLf)
+{
+    TArquivoCSVTest_::grava(caminho, "10;A;\n20;B;\r30;C;\r\n\r\n40;D;");
+    TArquivoCSV::Converter_ISO88591(caminho);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10;A;\r\n20;B;\r\n30;C;\r\n\r\n40;D;\r\n"));
+}
+
+TEST_F(ArquivoCSV, SourceWithByteOrderMark)
+{
+    TArquivoCSVTest_::grava(caminho, "\xEF\xBB\xBF" "10;S\xC3\xA3o \xE2\x80\x94 \xE2\x82\xAC;\r\n");
+    TArquivoCSV::Converter_ISO88591(caminho);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10;S\xe3o - E;\r\n"));
+
+    TArquivoCSVTest_::grava(caminho, QByteArray("\xFF\xFE" "1\0;\0\x13\x20;\0\r\0\n\0", 14));
+    TArquivoCSV::Converter_ISO88591(caminho);
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("1;-;\r\n"));
+}
+
+TEST_F(ArquivoCSV, CharacterNeitherCodePageHoldsLeavesTheOriginalUntouched)
+{
+    const QByteArray original("\xEF\xBB\xBF" "10;A;\r\n20;\xCE\xA9;\r\n");
+    TArquivoCSVTest_::grava(caminho, original);
+    try {
+        TArquivoCSV::Converter_ISO88591(caminho);
+        FAIL() << "no error";
+    } catch (const EEncodingError& e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("\"Ω\""))) << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("linha 2"))) << e.what();
+        EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(caminho))) << e.what();
+    }
+    EXPECT_EQ(TArquivoCSVTest_::le(caminho), original);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("EMP.tmp"))));
+
+    arq.Abrir(caminho);
+    EXPECT_THROW(arq.GravarLinha(QString::fromUtf8("10;Ω;"), true), EEncodingError);
+}
+
+TEST_F(ArquivoCSV, InputOutputFailuresNameThePath)
+{
+    const QString semPasta = dir.filePath(QStringLiteral("NAO_EXISTE/EMP.CSV"));
+    try {
+        arq.Abrir(semPasta);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(semPasta))) << e.what();
+    }
+    try {
+        TArquivoCSV::Converter_ISO88591(semPasta);
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(semPasta))) << e.what();
+    }
+    EXPECT_THROW(arq.GravarLinha(u"10;", true), EInOutError); // nothing open
+}
+
+TEST(ArquivoCSVNomes, TemporaryFileAndSizeText)
+{
+    EXPECT_EQ(TArquivoCSV::CaminhoTemporario(QStringLiteral("/r/AM/EMP.CSV")), QStringLiteral("/r/AM/EMP.tmp"));
+    EXPECT_EQ(TArquivoCSV::CaminhoTemporario(QStringLiteral("/r/A.M/EMP")), QStringLiteral("/r/A.M/EMP.tmp"));
+
+    QTemporaryDir dir;
+    const struct {
+        qint64 bytes;
+        const char* texto;
+    } casos[] = {{0, "0,000"}, {5, "0,005"}, {4, "0,004"}, {2048, "2,000"}, {1536000, "1500,000"}, {1535, "1,499"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.bytes);
+        const QString p = dir.filePath(QStringLiteral("X.CSV"));
+        TArquivoCSVTest_::grava(p, QByteArray(qsizetype(c.bytes), 'x'));
+        EXPECT_EQ(TArquivoCSV::TextoTamanho(p), QString::fromLatin1(c.texto));
+    }
+    EXPECT_EQ(TArquivoCSV::TextoTamanho(dir.filePath(QStringLiteral("NAO_HA.CSV"))), QStringLiteral("1"));
+}

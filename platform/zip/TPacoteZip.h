@@ -1,0 +1,33 @@
+#pragma once
+// Submission packages: the files of a folder (subfolders included) whose
+// names match one of the masks, each stored at the root of the package under
+// its own file name. The package is written beside its final name and put in
+// place only once complete, so a failure or a kill leaves the old package (or
+// none) under that name, never a partial one. Failures raise EInOutError with
+// libzip's text.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TPacoteZip {
+public:
+    struct TEntrada {
+        QString Nome;   // name inside the package (a file name, no folder)
+        QString Origem; // full path of the file
+    };
+
+    // The files of `pasta` and its subfolders whose names match one of
+    // `mascaras` ("*.CSV"; "*" and "?", case ignored), sorted by path. Two
+    // files of the same name (case ignored) in different subfolders raise
+    // EInOutError: the package could hold only one of them.
+    static QList<TEntrada> Listar(const QString& pasta, const QStringList& mascaras);
+
+    // Writes `pacote` with the entries, replacing an older package of that
+    // name only when the new one is complete. With no entries no package is
+    // made and an older one of that name is removed. Returns the number of
+    // entries stored.
+    static int Criar(const QString& pacote, const QList<TEntrada>& entradas);
+
+    // Listar + Criar; the package itself is never one of its entries.
+    static int Criar(const QString& pacote, const QString& pasta, const QStringList& mascaras);
+};
