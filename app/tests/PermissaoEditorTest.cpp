@@ -6,6 +6,7 @@
 #include "core/FuncoesTexto.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -207,10 +208,10 @@ TEST(PermissaoEditor, AFailedSaveKeepsThePreviousRows)
 
     QStringList registrados;
     const auto anterior = TdmPermissao::DefineRegistroSQL([&](const QString& sql) { registrados << sql; });
+    const ScopeExit volta([&] { TdmPermissao::DefineRegistroSQL(anterior); });
     ScriptedDialogService dialogos;
     DialogServiceScope escopo(dialogos);
     EXPECT_FALSE(dm.botaoConfirmar());
-    TdmPermissao::DefineRegistroSQL(anterior);
 
     const auto calls = dialogos.Calls();
     ASSERT_EQ(calls.size(), 1u);
