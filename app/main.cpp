@@ -24,6 +24,7 @@
 #include "core/TDM.h"
 #include "core/TdmBase.h"
 #include "platform/base/Exception.h"
+#include "platform/os/ProcessLocale.h"
 #include "platform/ui/IDialogService.h"
 #include "platform/ui/PlatformTexts.h"
 
@@ -71,6 +72,7 @@ void salvaImagem(QWidget& janela, const QString& arquivo)
 int main(int argc, char** argv)
 {
     TAplicacao app(argc, argv);
+    SetProcessLocale();
     QApplication::setApplicationName(QStringLiteral("gavro"));
     QApplication::setApplicationDisplayName(QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV"));
     InstallPortugueseTexts();
