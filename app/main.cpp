@@ -10,6 +10,7 @@
 #include "controls/TEvFocusColor.h"
 #include "core/TAplicacao.h"
 #include "log/TGoogleAnalytics.h"
+#include "platform/os/ProcessLocale.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,6 +45,8 @@ void salvaImagem(QWidget& janela, const QString& arquivo)
 int main(int argc, char** argv)
 {
     TAplicacao app(argc, argv);
+    // Qt resets the process locale from the environment when the application object is made.
+    SetProcessLocale();
     Prepara_Programa();
     TEvFocusColor foco(&app);
     foco.setColor(clMoneyGreen);

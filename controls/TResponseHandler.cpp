@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -130,8 +129,8 @@ QString TResponseHandler::FindControlByField(const QString& AFieldName, QWidget*
 {
     if (!AContainer)
         return QString();
-    const QLocale locale;
-    const QString wanted = locale.toLower(AFieldName);
+    // Field names are identifiers: matched without the user's locale, where
+    // the Turkish lower case of "I" is a dotless i.
     for (QObject* o : AContainer->children()) {
         auto* child = qobject_cast<QWidget*>(o);
         if (!child)
@@ -139,7 +138,8 @@ QString TResponseHandler::FindControlByField(const QString& AFieldName, QWidget*
         const QString found = FindControlByField(AFieldName, child);
         if (!found.isEmpty())
             return found;
-        if (isDataControl(child) && locale.toLower(child->property("dataField").toString()) == wanted)
+        if (isDataControl(child)
+            && child->property("dataField").toString().compare(AFieldName, Qt::CaseInsensitive) == 0)
             return child->objectName();
     }
     return QString();

@@ -6,6 +6,7 @@
 #include "core/FuncoesTexto.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QAction>
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "core/TForm.h"
 #include "platform/os/RecordingShell.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/Scopes.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QAction>
@@ -254,11 +255,11 @@ TEST(Principal, ShowingTheWindowReportsItsPageView)
     QStringList vistas;
     const auto anterior = TForm::DefinePaginaVista(
         [&vistas](const QString& pagina, const QString& titulo) { vistas << pagina + "/" + titulo; });
+    const ScopeExit volta([&] { TForm::DefinePaginaVista(anterior); });
     {
         TFRM_PRINCIPAL janela(usuarioComum(app));
         janela.show();
     }
-    TForm::DefinePaginaVista(anterior);
     EXPECT_EQ(vistas, QStringList{"TFRM_PRINCIPAL/TFRM_PRINCIPAL"});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDScript.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -26,7 +27,7 @@ QString recusa(TDM& dm, const TSessaoInformada& s)
 
 TEST(Sessao, OptionsAndPasswordFromTheEnvironment)
 {
-    qputenv(kVariavelSenha, "s3nh@");
+    const EnvironmentScope senha(kVariavelSenha, QByteArray("s3nh@"));
     QCommandLineParser parser;
     AdicionaOpcoesSessao(parser);
     ASSERT_TRUE(parser.parse({QStringLiteral("gavro"), QStringLiteral("--codigo"), QStringLiteral("12"),

@@ -6,9 +6,11 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -38,8 +40,8 @@ TEST(StartupConfig, MissingConfigurationIsExplainedInPortuguese)
 {
     QTemporaryDir dir;
     Define_Pasta_Programa(dir.path());
+    const ScopeExit volta([] { Define_Pasta_Programa(QString()); });
     const QString msg = messageOf([] { CriaModuloDados(); });
-    Define_Pasta_Programa(QString());
     EXPECT_TRUE(msg.startsWith(QString::fromUtf8("Arquivo de configuração não encontrado: "))) << msg.toStdString();
     EXPECT_TRUE(msg.endsWith(QString::fromUtf8("KWIM.INI\rVerifique a instalação do sistema."))) << msg.toStdString();
     EXPECT_EQ(DM, nullptr);
@@ -50,8 +52,11 @@ TEST(StartupConfig, ConfigurationFileOfAnyLetterCaseIsAccepted)
     QTemporaryDir dir;
     writeFile(dir.filePath("kwim.ini"), "[KWIM]\r\nAno=2026\r\n");
     Define_Pasta_Programa(dir.path());
-    EXPECT_NO_THROW(VerificaConfiguracao());
-    Define_Pasta_Programa(QString());
+    const ScopeExit volta([] { Define_Pasta_Programa(QString()); });
+    EXPECT_EQ(messageOf([] { VerificaConfiguracao(); }), QString());
+    // The file found is the one on disk, in its own letter case.
+    EXPECT_EQ(QFileInfo(Arquivo_Configuracao(QStringLiteral("KWIM.INI"))).canonicalFilePath(),
+              QFileInfo(dir.filePath("kwim.ini")).canonicalFilePath());
 }
 
 TEST(StartupConfig, DatabaseProblemsAreExplainedAndNothingIsCreated)

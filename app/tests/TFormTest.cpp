@@ -1,5 +1,7 @@
 #include "core/TForm.h"
+#include "platform/testkit/Scopes.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -61,9 +63,17 @@ TEST(TForm, EveryShowOfAReportedWindowIsOnePageView)
 TEST(TForm, WithoutAReceiverNothingIsSent)
 {
     const auto anterior = TForm::DefinePaginaVista({});
+    const ScopeExit volta([&] { TForm::DefinePaginaVista(anterior); });
     TFrmExemplo janela;
-    EXPECT_NO_THROW(janela.show());
-    TForm::DefinePaginaVista(anterior);
+    janela.show();
+    QCoreApplication::processEvents();
+    // Nothing was kept back for a receiver that comes later: it sees only what follows.
+    Vistas vistas;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vistas.lista.isEmpty()) << vistas.lista.join(QLatin1Char(',')).toStdString();
+    janela.hide();
+    janela.show();
+    EXPECT_EQ(vistas.lista, (QStringList{"TFrmExemplo|TFrmExemplo"}));
 }
 
 TEST(TForm, TheFirstApplicationCodeEditGetsFourCharacters)

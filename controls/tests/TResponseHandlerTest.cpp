@@ -6,6 +6,7 @@
 #include "KitTestUtil.h"
 
 #include "platform/dataset/TClientDataSet.h"
+#include "platform/testkit/Scopes.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -154,6 +155,19 @@ TEST_F(Window, OnlyDataControlsAreFoundByField)
     EXPECT_FALSE(TResponseHandler::IsReadOnlyControl(busca));
     ativo->setProperty("readOnly", true);
     EXPECT_TRUE(TResponseHandler::IsReadOnlyControl(ativo));
+}
+
+TEST_F(Window, FieldNamesAreFoundWhateverTheUsersLocale)
+{
+    // The Turkish lower case of "I" is the dotless "ı": "ATIVO" is not "atıvo".
+    LocaleScope turco("tr_TR.UTF-8", QLocale(QLocale::Turkish, QLocale::Turkey));
+    ASSERT_TRUE(turco.ok()) << "locale tr_TR.UTF-8 missing: run scripts/setup";
+    for (const char* field : {"ativo", "Ativo", "ATIVO", "aTiVo"}) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(TResponseHandler::FindControlByField(QString::fromLatin1(field), &window), QStringLiteral("chkAtivo"));
+    }
+    EXPECT_EQ(TResponseHandler::FindControlByField(QStringLiteral("nome"), &window), QStringLiteral("edtNome"));
+    EXPECT_EQ(TResponseHandler::FindControlByField(QString::fromUtf8("atıvo"), &window), QString());
 }
 
 TEST_F(Window, CalledFromAnotherThreadTheWorkIsDoneOnTheGuiThread)

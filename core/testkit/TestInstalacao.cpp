@@ -27,9 +27,17 @@ TestInstalacao::TestInstalacao(const QString& ano, bool criaDM) : m_ano(ano)
     g.write("[BANCO]\r\nUsuario=" + TestDatabase::TestUser().toLatin1() + "\r\nSenha=x\r\n");
     g.close();
     Define_Pasta_Programa(PastaPrograma());
-    CriaBase(ano);
-    if (criaDM)
-        CriaDM();
+    try {
+        CriaBase(ano);
+        if (criaDM)
+            CriaDM();
+    } catch (...) {
+        // No destructor runs for a half-made installation: put the globals back here.
+        delete DM;
+        DM = nullptr;
+        Define_Pasta_Programa(QString());
+        throw;
+    }
 }
 
 TestInstalacao::~TestInstalacao()

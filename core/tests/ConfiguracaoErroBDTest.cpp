@@ -187,12 +187,14 @@ TEST(TrataErroBDBase, EngineMessagesGetTheirExplanation)
     QString unica, coluna;
     try {
         c.ExecSQL("INSERT INTO CADCLI (PK_CADCLI, CLNT1) VALUES (1, 'B')");
+        ADD_FAILURE() << "no error";
     } catch (const EFDDBEngineException& e) {
         ASSERT_TRUE(e.isUniqueViolation());
         unica = e.Message();
     }
     try {
         c.ExecSQLScalar("SELECT NAO_EXISTE FROM CADCLI");
+        ADD_FAILURE() << "no error";
     } catch (const EFDDBEngineException& e) {
         ASSERT_TRUE(e.isMissingColumn());
         coluna = e.Message();

@@ -97,8 +97,8 @@ TEST_F(FuncoesBD, WithoutThePreviousYearsDatabaseASettingIsEmptyAndSilent)
 
 TEST_F(FuncoesBD, ThePreviousYearsSettingIsReadFromItsDatabase)
 {
-    if (DM->CadCli->Exercicio().isEmpty())
-        GTEST_SKIP() << "the client record does not give its exercise year yet";
+    // The earlier year is the one before the client record's exercise.
+    ASSERT_EQ(DM->CadCli->Exercicio(), QStringLiteral("2026"));
     inst.CriaBase(QStringLiteral("2025"));
     TFDConnection c;
     Configura_Conexao_Suite(c, inst.CaminhoBase(QStringLiteral("2025")));

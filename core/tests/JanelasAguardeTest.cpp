@@ -5,6 +5,7 @@
 #include "core/TFrmAguarde.h"
 #include "core/TfrmAguardeVista.h"
 #include "core/testkit/TestInstalacao.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,6 +30,11 @@ TEST(JanelasAguarde, ShowCarregandoShowsAndFreesTheProgressWindow)
 {
     TestInstalacao inst;
     Instala_Janelas_Padrao();
+    const ScopeExit desinstala([] {
+        Define_Janela_HTML({});
+        Define_Instalador_Tratamento_Excecao({});
+        TDM::DefineFabricaAguarde({});
+    });
     DM->ShowCarregando(true, QStringLiteral("Gerando arquivos..."));
     TFrmAguarde* a = janelaAguarde();
     ASSERT_NE(a, nullptr);
@@ -49,9 +55,6 @@ TEST(JanelasAguarde, ShowCarregandoShowsAndFreesTheProgressWindow)
     EXPECT_EQ(janelaAguarde(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    Define_Janela_HTML({});
-    Define_Instalador_Tratamento_Excecao({});
-    TDM::DefineFabricaAguarde({});
 }
 
 TEST(JanelasAguarde, PlainWaitWindowShowsItsBarOnlyWithTag99AndARange)

@@ -7,6 +7,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,6 +229,7 @@ TEST(PesquisasEstados, StatesDecideTheOnlyValidBox)
         {"RS", false, false, 4}, {"MG", false, true, 4}};
     VerificacoesFalsas verificacoes;
     TPesquisaDados::DefineVerificacoes(&verificacoes);
+    const ScopeExit volta([] { TPesquisaDados::DefineVerificacoes(nullptr); });
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.uf);
         TestInstalacao inst{QStringLiteral("2026"), false};
@@ -239,7 +241,6 @@ TEST(PesquisasEstados, StatesDecideTheOnlyValidBox)
         EXPECT_EQ(p.SomenteValidos(), c.marcado);
         EXPECT_EQ(p.query1.RecordCount(), c.linhas);
     }
-    TPesquisaDados::DefineVerificacoes(nullptr);
 }
 
 TEST_F(Pesquisas, InvalidRowsAreRedWhileTheBoxIsShown)
@@ -492,6 +493,7 @@ TEST_F(Pesquisas, GridSearchFiltersByTheChosenColumn)
 TEST_F(Pesquisas, GridSearchKeepsAColumnTheCallerChose)
 {
     prepara(QStringLiteral("MG"));
+    const ScopeExit volta([antes = TPesquisarDados::TipoCampoFiltro()] { TPesquisarDados::DefineTipoCampoFiltro(antes); });
     TPesquisarDados::DefineTipoCampoFiltro(QStringLiteral("I"));
     TFrmPesquisar f;
     f.VarPesqSQL = QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA");

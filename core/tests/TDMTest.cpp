@@ -4,6 +4,7 @@
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
+#include "platform/testkit/Scopes.h"
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 
@@ -182,8 +183,8 @@ TEST(TDMInicio, TheAfterConnectHookSeesTheFirstConnection)
         ++chamadas;
         conectada = dm.Conexao.Connected();
     });
+    const ScopeExit volta([] { TDM::DefineAposConectar({}); });
     inst.CriaDM();
-    TDM::DefineAposConectar({});
     EXPECT_EQ(chamadas, 1);
     EXPECT_TRUE(conectada);
 }
@@ -194,8 +195,11 @@ TEST(TDMInicio, AMissingClientLibraryAsksTheProgramToEnd)
     ScriptedDialogService dialogs;
     DialogServiceScope scope(dialogs);
     auto anterior = TDM::DefineTesteBibliotecaCliente([] { return false; });
+    const ScopeExit volta([&] {
+        TDM::DefineTesteBibliotecaCliente(anterior);
+        TDM::LimpaFinalizacao();
+    });
     inst.CriaDM();
-    TDM::DefineTesteBibliotecaCliente(anterior);
     const bool pedida = TDM::FinalizacaoSolicitada();
     TDM::LimpaFinalizacao();
 
@@ -276,6 +280,7 @@ TEST(TDMInicio, WaitWindowComesAndGoes)
         ++criadas;
         return std::make_unique<JanelaFalsa>(vivas, titulos);
     });
+    const ScopeExit volta([] { TDM::DefineFabricaAguarde({}); });
     DM->ShowCarregando(true, QStringLiteral("Carregando..."));
     DM->ShowCarregando(true, QStringLiteral("Gravando..."));
     DM->ShowCarregando(true, QStringLiteral("falha"));
@@ -286,9 +291,11 @@ TEST(TDMInicio, WaitWindowComesAndGoes)
     EXPECT_EQ(vivas, 0);
     DM->ShowCarregando(false, QString());
 
+    // A window that cannot be made is no error, and none is shown.
     TDM::DefineFabricaAguarde([]() -> std::unique_ptr<IJanelaAguarde> { throw Exception(QStringLiteral("x")); });
     EXPECT_NO_THROW(DM->ShowCarregando(true, QStringLiteral("x")));
-    TDM::DefineFabricaAguarde({});
+    EXPECT_FALSE(DM->AguardeVisivel());
+    EXPECT_EQ(vivas, 0);
 }
 
 // ---------------------------------------------------------------- Atualiza_Campo

@@ -3,6 +3,7 @@
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/TKWIMMsgDlgHTMLUtil.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -180,6 +181,11 @@ TEST(TKWIMMsgDlgHTMLUtil, PageLoadsNothingFromFiles)
 TEST(TKWIMMsgDlgHTMLUtil, InstalledWindowShowsTheMarkUpMessagesOfMostraMensagem)
 {
     Instala_Janelas_Padrao();
+    const ScopeExit desinstala([] {
+        Define_Janela_HTML({});
+        Define_Instalador_Tratamento_Excecao({});
+        TDM::DefineFabricaAguarde({});
+    });
     QString titulo, texto;
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -191,7 +197,4 @@ TEST(TKWIMMsgDlgHTMLUtil, InstalledWindowShowsTheMarkUpMessagesOfMostraMensagem)
     Mostra_Mensagem(QStringLiteral("<ul><li>Conta sem fonte</li></ul>"), mtError, {mbOK});
     EXPECT_EQ(titulo, QStringLiteral("Erro"));
     EXPECT_TRUE(texto.contains(QStringLiteral("Conta sem fonte")));
-    Define_Janela_HTML({});
-    Define_Instalador_Tratamento_Excecao({});
-    TDM::DefineFabricaAguarde({});
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Exception.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -111,9 +112,13 @@ TEST(TTOVEXConfigSingleton, OneInstanceAndDirectConstructionIsRefused)
                                               "com TTOVEXConfigSingleton.GetInstance"));
     }
     QTemporaryDir programa;
-    Define_Pasta_Programa(programa.path() + QLatin1Char('/'));
-    TTOVEXConfigSingleton& c = TTOVEXConfigSingleton::GetInstance();
-    Define_Pasta_Programa(QString());
+    TTOVEXConfigSingleton* instancia = nullptr;
+    {
+        Define_Pasta_Programa(programa.path() + QLatin1Char('/'));
+        const ScopeExit volta([] { Define_Pasta_Programa(QString()); });
+        instancia = &TTOVEXConfigSingleton::GetInstance();
+    }
+    TTOVEXConfigSingleton& c = *instancia;
     EXPECT_EQ(&c, &TTOVEXConfigSingleton::GetInstance());
     EXPECT_EQ(c.Sistema(), QStringLiteral("KWIM8"));
     EXPECT_TRUE(c.Requerido());

@@ -10,6 +10,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/testkit/Scopes.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -435,6 +436,10 @@ TEST(TfrmAppException, InstalledAsTheApplicationsExceptionEventOnTheFirstConfigu
     TestInstalacao inst(QStringLiteral("2026"), false);
     TAplicacao::DefineOnException({});
     Define_Instalador_Tratamento_Excecao([] { TfrmAppException::Instala(); });
+    const ScopeExit volta([] {
+        Define_Instalador_Tratamento_Excecao({});
+        TAplicacao::DefineOnException({});
+    });
     EXPECT_FALSE(TAplicacao::TemOnException());
     Pasta_Configuracao(QStringLiteral("KWIM.INI"));
     EXPECT_TRUE(TAplicacao::TemOnException());
@@ -447,9 +452,6 @@ TEST(TfrmAppException, InstalledAsTheApplicationsExceptionEventOnTheFirstConfigu
     const auto r = caixas(dialogos);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(r[0].texto.startsWith(QStringLiteral("Data ou Número Inválido.")));
-
-    Define_Instalador_Tratamento_Excecao({});
-    TAplicacao::DefineOnException({});
 }
 
 TEST(TAplicacao, EventsLeaveTheirErrorsWithTheExceptionEvent)
@@ -457,6 +459,7 @@ TEST(TAplicacao, EventsLeaveTheirErrorsWithTheExceptionEvent)
     std::vector<QString> vistos;
     QObject receptor;
     QObject* visto = nullptr;
+    const ScopeExit volta([] { TAplicacao::DefineOnException({}); });
     TAplicacao::DefineOnException([&](QObject* s, std::exception_ptr e) {
         visto = s;
         QString t;

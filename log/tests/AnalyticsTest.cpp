@@ -378,10 +378,12 @@ TEST_F(AnalyticsTest, NothingLeavesTheMachineWithoutAnalyticsOrForMasterOrWithou
         EXPECT_EQ(ga->HitCount(), 2u); // prepared all the same
         EXPECT_TRUE(coletor.recebidas().empty());
     }
-    // Off, the window hook does not even make the client.
+    // Off, the window hook does not even make the client: one made without a
+    // property ID would raise. Nothing reaches the collector.
     Finaliza_GoogleAnalytics();
     configura(QStringLiteral("N"), coletor.Endereco(), QString());
     EXPECT_NO_THROW(Registra_Visualizacao_Pagina(QStringLiteral("TFrmEntidade")));
+    EXPECT_TRUE(coletor.recebidas().empty());
 }
 
 TEST_F(AnalyticsTest, AnEndpointThatDoesNotAnswerNeitherReceivesNorHoldsTheCaller)

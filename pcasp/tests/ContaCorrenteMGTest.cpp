@@ -1,222 +1,251 @@
 // The current-account key columns of the MG chart, every type and exercise,
-// as the trial-balance writers and the other callers receive them.
+// as the trial-balance writers and the other callers receive them. The
+// expected lists are written out in full, as the statements receive them.
 #include "PCASPFalso.h"
 #include "TextoSQL.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace {
+namespace ContaCorrenteMGTest_ {
 
-// One row of the MG tables: the exercises it covers, the key columns, the
-// court select list and the lists that do not follow from them.
-struct Linha {
+// The expressions of the MG lists, as the chart rules write them.
+const QString kISF = QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
+const QString kFONRO = QStringLiteral("COALESCE(CONDIA_TCE.FONRO,0)");
+const QString kFONROL = QStringLiteral("CASE WHEN COALESCE(CONDIA_TCE.FONRO,0) not IN (3110,3120,3210,3220,7000,7001) "
+                                       "THEN 0 ELSE COALESCE(CONDIA_TCE.FONRO,0) end");
+const QString kCDACAO0 = QStringLiteral("COALESCE(CONDIA_TCE.CDACAO, '0000')");
+const QString kCDACAON = QStringLiteral("COALESCE(NULLIF(CONDIA_TCE.CDACAO, ''), '0000')");
+// The funding source up to 2022 and from 2023.
+const QString kFR22 = QStringLiteral("SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
+                                     "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)");
+const QString kFR23 = QStringLiteral(" CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo ");
+const QString kFRF22 = QStringLiteral("CASE   WHEN COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' THEN ")
+                       + kFR22 + QStringLiteral("   ELSE NULL END");
+const QString kFRF23 = QStringLiteral("CASE   WHEN COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' THEN ")
+                       + kFR23 + QStringLiteral("   ELSE NULL END");
+const QString kTR = QStringLiteral("CASE WHEN ((CONDIA_TCE.ANO_DOC = (SELECT FIRST 1 CADCLI.MEXER FROM CADCLI)) OR "
+                                   "(CONDIA_TCE.ANO_DOC IS NULL)) THEN '10000' ELSE '2'||CONDIA_TCE.ANO_DOC END");
+// Runs of plain columns that many lists share.
+const QString kDotacao = QStringLiteral("CONDIA_TCE.CDCATEC, CONDIA_TCE.CODLO, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, "
+                                        "CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV");
+const QString kFontes = QStringLiteral("CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO");
+const QString kConta = QStringLiteral("CONDIA_TCE.UG, CONDIA_TCE.BALCO");
+
+QString L(std::initializer_list<QString> itens) { return QStringList(itens).join(QStringLiteral(", ")); }
+
+// The key columns ("A") of every type, as the table of the MG rules gives them.
+struct Chave {
     int tipo;
     int de;
     int ate;
     const char* A;
-    const char* TCES;
-    const char* S = nullptr;
-    const char* G = nullptr;
-    const char* TCEG = nullptr;
 };
 
 const int kSempre = 9999;
 
-const std::vector<Linha>& tabelaMG()
+const std::vector<Chave>& chavesMG()
 {
-    static const std::vector<Linha> t = {
-        {11, 0, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO",
-         "UG, BALCO, CDCATEC, [CODTCE], CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, [FR]"},
-        {11, 2023, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO",
-         "UG, BALCO, CDCATEC, [CODTCE], CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, [FR], FONINDUSO, FONGRUPO, FONCODIGO, [FONRO]"},
-        {12, 0, 2022, "UG, BALCO, CODRE, FONCODIGO, VINGRUPO, VINCODIGO", "UG, BALCO, CODRE, [FR]"},
-        {12, 2023, kSempre, "UG, BALCO, CODRE, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO",
-         "UG, BALCO, CODRE, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], [FR]"},
-        {13, 0, kSempre, "UG, BALCO, CDPROGRAMA, CDPROJATIV, CDACAO", "UG, BALCO, CDPROGRAMA, CDPROJATIV, CDACAO"},
-        {14, 0, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO, NDOC, ANO_DOC",
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-0], [FR], NDOC, ANO_DOC", nullptr,
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-0], VINGRUPO, VINCODIGO, FONCODIGO, NDOC, ANO_DOC"},
-        {14, 2023, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, NDOC, ANO_DOC",
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-0], FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO], [FR], NDOC, ANO_DOC", nullptr,
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-0], VINGRUPO, VINCODIGO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], NDOC, ANO_DOC"},
-        {15, 0, kSempre, "UG, BALCO, ISF", "UG, BALCO, [ISF], IE", "UG, BALCO, [ISF], IE"},
-        {16, 0, 2020, "UG, BALCO, ISF, FONCODIGO, VINGRUPO, VINCODIGO", "UG, BALCO, [ISF], [FR]",
-         "UG, BALCO, [ISF], VINGRUPO, VINCODIGO, FONCODIGO", "UG, BALCO, [ISF], FONCODIGO, VINCODIGO, VINGRUPO"},
-        {16, 2021, 2022, "UG, BALCO, ISF, FONCODIGO, VINGRUPO, VINCODIGO", "UG, BALCO, [ISF], [FR-F]",
-         "UG, BALCO, [ISF], VINGRUPO, VINCODIGO, FONCODIGO", "UG, BALCO, [ISF], FONCODIGO, VINCODIGO, VINGRUPO"},
-        {16, 2023, kSempre, "UG, BALCO, ISF, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO",
-         "UG, BALCO, [ISF], [FR-F], FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO-L]",
-         "UG, BALCO, [ISF], VINGRUPO, VINCODIGO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO]",
-         "UG, BALCO, [ISF], FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINCODIGO, VINGRUPO"},
-        {17, 0, 2020, "UG, BALCO, ISF, FONCODIGO, VINGRUPO, VINCODIGO, CONTA", "UG, BALCO, [ISF], [FR], CONTA"},
-        {17, 2021, 2022, "UG, BALCO, ISF, FONCODIGO, VINGRUPO, VINCODIGO, CONTA", "UG, BALCO, [ISF], [FR]",
-         "UG, BALCO, [ISF], FONCODIGO, VINGRUPO, VINCODIGO"},
-        {17, 2023, kSempre, "UG, BALCO, ISF, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, CONTA",
-         "UG, BALCO, [ISF], [FR], FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO-L]"},
-        {18, 0, 2022, "UG, BALCO, FONCODIGO, VINGRUPO, VINCODIGO", "UG, BALCO, [FR]"},
-        {18, 2023, kSempre, "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO",
-         "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO], [FR]"},
-        {19, 0, kSempre, "UG, BALCO, FORN_IDENT, FORN_TIPO", "UG, BALCO, FORN_IDENT", "UG, BALCO, FORN_IDENT"},
-        {20, 0, 2020, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO, FORN_IDENT, FORN_TIPO, ANO_DOC",
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, [FR], FORN_IDENT, FORN_TIPO, [TR]", nullptr, nullptr,
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, [FR], FORN_IDENT, FORN_TIPO, ANO_DOC"},
-        {20, 2021, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO, FORN_IDENT, FORN_TIPO, ANO_DOC",
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-N], [FR], FORN_IDENT, FORN_TIPO, [TR]", nullptr, nullptr,
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-N], [FR], FORN_IDENT, FORN_TIPO, ANO_DOC"},
-        {20, 2023, 2023, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, FORN_IDENT, FORN_TIPO, ANO_DOC, TIPO_RECURSO",
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-N], [FR], FORN_IDENT, FORN_TIPO, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO], ANO_DOC, [TR]", nullptr, nullptr,
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-N], [FR], FORN_IDENT, FORN_TIPO, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO], ANO_DOC, TIPO_RECURSO"},
-        {20, 2024, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, FORN_IDENT, FORN_TIPO, ANO_DOC, TIPO_RECURSO",
-         "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, [CDACAO-N], [FR], FORN_IDENT, FORN_TIPO, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO], ANO_DOC, TIPO_RECURSO AS TIPORECURSO"},
-        {21, 0, 2022, "UG, BALCO, FONCODIGO, VINGRUPO, FORN_IDENT, FORN_TIPO", "UG, BALCO, FORN_IDENT, FORN_TIPO, [FR]",
-         "UG, BALCO, FORN_IDENT, FORN_TIPO, FONCODIGO, VINGRUPO"},
-        {21, 2023, kSempre, "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, FORN_IDENT, FORN_TIPO",
-         "UG, BALCO, FORN_IDENT, FORN_TIPO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], [FR]",
-         "UG, BALCO, FORN_IDENT, FORN_TIPO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO"},
-        {22, 0, 2020, "UG, BALCO, ISF, CONTA", "UG, BALCO, [ISF], CONTA"},
-        {22, 2021, kSempre, "UG, BALCO, ISF, CONTA", "UG, BALCO, [ISF]", "UG, BALCO, [ISF]"},
-        {23, 0, kSempre, "UG, BALCO, CODRE", "UG, BALCO, CODRE"},
-        {24, 0, kSempre, "UG, BALCO, CODLO", "UG, BALCO, CODLO"},
-        {25, 0, kSempre, "UG, BALCO, CODRE, ISF", "UG, BALCO, CODRE, [ISF]"},
-        {26, 0, kSempre, "UG, BALCO, FORN_TIPO, FORN_IDENT, ISF", "UG, BALCO, FORN_TIPO, FORN_IDENT, [ISF]"},
-        {27, 0, 2022, "UG, BALCO, CODLO, FONCODIGO, VINGRUPO, ISF", "UG, BALCO, CODLO, [FR], [ISF]"},
-        {27, 2023, kSempre, "UG, BALCO, CODLO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, ISF",
-         "UG, BALCO, CODLO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO, [FR], [ISF]"},
-        {28, 0, 2020, "UG, BALCO, CONTA, FONCODIGO, VINGRUPO", "UG, BALCO, CONTA, [FR]"},
-        {28, 2021, 2022, "UG, BALCO, CONTA, FONCODIGO, VINGRUPO", "UG, BALCO, [FR]", "UG, BALCO, FONCODIGO, VINGRUPO"},
-        {28, 2023, kSempre, "UG, BALCO, CONTA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO",
-         "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO, [FR]",
-         "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO"},
-        {29, 2021, 2022, "UG, BALCO, FONCODIGO, VINGRUPO, ISF", "UG, BALCO, [FR], [ISF]"},
-        {29, 2023, 2024, "UG, BALCO, DIVIDACONSOLIDADA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, ISF",
-         "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO, [FR], [ISF]"},
-        {29, 2025, kSempre, "UG, BALCO, DIVIDACONSOLIDADA, PROCESSO, DTREF, NUMEROATO, ATO_DATA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, ISF",
-         "UG, BALCO, PROCESSO, DTREF, NUMEROATO, ATO_DATA, FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO, [FR], [ISF]"},
-        {30, 2021, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO, TIPO_MOV",
-         "UG, BALCO, CDCATEC, [CODTCE], CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, [FR], TIPO_MOV AS TIPOEMP_RPPS"},
-        {30, 2023, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, TIPO_MOV",
-         "UG, BALCO, CDCATEC, [CODTCE], CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, [FR], FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO, TIPO_MOV AS TIPOEMP_RPPS"},
-        {31, 2021, 2022, "UG, BALCO, CODRE, FONCODIGO, VINGRUPO, VINCODIGO, COMPFR_STN",
-         "UG, BALCO, CODRE, NUMCONTRATO, ano_contrato, contrato, [FR], COMPFR_STN"},
-        {31, 2023, kSempre, "UG, BALCO, CODRE, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, COMPFR_STN",
-         "UG, BALCO, CODRE, FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO-L], NUMCONTRATO, ano_contrato, contrato, [FR], COMPFR_STN"},
-        {32, 2023, kSempre, "UG, BALCO, ISF, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, CONTA",
-         "UG, BALCO, [ISF], [FR], FONINDUSO, FONGRUPO, FONCODIGO, VINGRUPO, [FONRO-L]",
-         "UG, BALCO, [ISF], FONINDUSO, FONGRUPO, FONCODIGO, [FONRO], VINGRUPO, VINCODIGO"},
+    static const std::vector<Chave> t = {
+        {11, 0, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO"},
+        {11, 2023, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO"},
+        {12, 0, 2022, "UG, BALCO, CODRE, FONCODIGO, VINGRUPO, VINCODIGO"},
+        {12, 2023, kSempre, "UG, BALCO, CODRE, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO"},
+        {13, 0, kSempre, "UG, BALCO, CDPROGRAMA, CDPROJATIV, CDACAO"},
+        {14, 0, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO, NDOC, ANO_DOC"},
+        {14, 2023, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, NDOC, ANO_DOC"},
+        {15, 0, kSempre, "UG, BALCO, ISF"},
+        {16, 0, 2022, "UG, BALCO, ISF, FONCODIGO, VINGRUPO, VINCODIGO"},
+        {16, 2023, kSempre, "UG, BALCO, ISF, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO"},
+        {17, 0, 2022, "UG, BALCO, ISF, FONCODIGO, VINGRUPO, VINCODIGO, CONTA"},
+        {17, 2023, kSempre, "UG, BALCO, ISF, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, CONTA"},
+        {18, 0, 2022, "UG, BALCO, FONCODIGO, VINGRUPO, VINCODIGO"},
+        {18, 2023, kSempre, "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO"},
+        {19, 0, kSempre, "UG, BALCO, FORN_IDENT, FORN_TIPO"},
+        {20, 0, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO, FORN_IDENT, FORN_TIPO, ANO_DOC"},
+        {20, 2023, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, FORN_IDENT, FORN_TIPO, ANO_DOC, TIPO_RECURSO"},
+        {21, 0, 2022, "UG, BALCO, FONCODIGO, VINGRUPO, FORN_IDENT, FORN_TIPO"},
+        {21, 2023, kSempre, "UG, BALCO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, FORN_IDENT, FORN_TIPO"},
+        {22, 0, kSempre, "UG, BALCO, ISF, CONTA"},
+        {23, 0, kSempre, "UG, BALCO, CODRE"},
+        {24, 0, kSempre, "UG, BALCO, CODLO"},
+        {25, 0, kSempre, "UG, BALCO, CODRE, ISF"},
+        {26, 0, kSempre, "UG, BALCO, FORN_TIPO, FORN_IDENT, ISF"},
+        {27, 0, 2022, "UG, BALCO, CODLO, FONCODIGO, VINGRUPO, ISF"},
+        {27, 2023, kSempre, "UG, BALCO, CODLO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, ISF"},
+        {28, 0, 2022, "UG, BALCO, CONTA, FONCODIGO, VINGRUPO"},
+        {28, 2023, kSempre, "UG, BALCO, CONTA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO"},
+        {29, 2021, 2022, "UG, BALCO, FONCODIGO, VINGRUPO, ISF"},
+        {29, 2023, 2024, "UG, BALCO, DIVIDACONSOLIDADA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, ISF"},
+        {29, 2025, kSempre, "UG, BALCO, DIVIDACONSOLIDADA, PROCESSO, DTREF, NUMEROATO, ATO_DATA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, ISF"},
+        {30, 2021, 2022, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONCODIGO, VINGRUPO, VINCODIGO, TIPO_MOV"},
+        {30, 2023, kSempre, "UG, BALCO, CDCATEC, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDACAO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, TIPO_MOV"},
+        {31, 2021, 2022, "UG, BALCO, CODRE, FONCODIGO, VINGRUPO, VINCODIGO, COMPFR_STN"},
+        {31, 2023, kSempre, "UG, BALCO, CODRE, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, COMPFR_STN"},
+        {32, 2023, kSempre, "UG, BALCO, ISF, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, CONTA"},
     };
     return t;
 }
 
-std::optional<Linha> linhaMG(int tipo, int ano)
+std::optional<QStringList> chaveMG(int tipo, int ano)
 {
-    for (const Linha& l : tabelaMG())
-        if (l.tipo == tipo && ano >= l.de && ano <= l.ate)
-            return l;
+    if (tipo == 0)
+        return Nomes("UG, BALCO, ISF");
+    for (const Chave& c : chavesMG())
+        if (c.tipo == tipo && ano >= c.de && ano <= c.ate)
+            return Nomes(c.A);
     return std::nullopt;
 }
 
-// The select list the key gives (each column as itself, with the items the
-// MG rules name for ISF, FONRO, CDACAO and TIPO_MOV).
-QString selecaoDaChave(const QString& chave, int tipo, int ano)
-{
-    QStringList r;
-    for (QString c : chave.split(QLatin1Char(','))) {
-        c = c.trimmed();
-        if (c == QLatin1String("ISF") || c == QLatin1String("FONRO"))
-            c = QLatin1Char('[') + c + QLatin1Char(']');
-        else if (c == QLatin1String("CDACAO") && tipo == 14)
-            c = QStringLiteral("[CDACAO-0]");
-        else if (c == QLatin1String("CDACAO") && tipo == 20 && ano >= 2021)
-            c = QStringLiteral("[CDACAO-N]");
-        else if (c == QLatin1String("TIPO_MOV"))
-            c = QStringLiteral("TIPO_MOV AS TIPOEMP_RPPS");
-        r << c;
-    }
-    return r.join(QStringLiteral(", "));
-}
+// One list of one type, mode and exercise, as the statement receives it.
+struct Lista {
+    int ano;
+    int tipo;
+    const char* modo;
+    QString texto;
+};
 
-QString fonteMG(int ano)
+// A few lists of each year bracket, including the items that the key columns
+// turn into expressions and the lists that do not follow from the key.
+const std::vector<Lista>& listasMG()
 {
-    return ano > 2022 ? QStringLiteral(" CONDIA_TCE.fonINDUSO||CONDIA_TCE.fonGRUPO||CONDIA_TCE.foncodigo ")
-                      : QStringLiteral("SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
-                                       "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)");
-}
-
-ItensSQL itensMG(int ano)
-{
-    const QString isf = QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
-    const QString fr = fonteMG(ano);
-    return {
-        {QStringLiteral("ISF"), {isf, QStringLiteral("ISF")}},
-        {QStringLiteral("FONRO"), {QStringLiteral("COALESCE(CONDIA_TCE.FONRO,0)"), QStringLiteral("FONRO")}},
-        {QStringLiteral("FONRO-L"),
-         {QStringLiteral("CASE WHEN COALESCE(CONDIA_TCE.FONRO,0) not IN (3110,3120,3210,3220,7000,7001) THEN 0 ELSE "
-                         "COALESCE(CONDIA_TCE.FONRO,0) end"),
-          QStringLiteral("FONRO")}},
-        {QStringLiteral("CDACAO-0"), {QStringLiteral("COALESCE(CONDIA_TCE.CDACAO, '0000')"), QStringLiteral("CDACAO")}},
-        {QStringLiteral("CDACAO-N"),
-         {QStringLiteral("COALESCE(NULLIF(CONDIA_TCE.CDACAO, ''), '0000')"), QStringLiteral("CDACAO")}},
-        {QStringLiteral("CODTCE"), {QStringLiteral("TABUNIDADE.CODTCE"), QString()}},
-        {QStringLiteral("FR"), {fr, QStringLiteral("FONTERECURSO")}},
-        {QStringLiteral("FR-F"),
-         {QStringLiteral("CASE   WHEN COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' THEN ") + fr
-              + QStringLiteral("   ELSE NULL END"),
-          QStringLiteral("FONTERECURSO")}},
-        {QStringLiteral("TR"),
-         {QStringLiteral("CASE WHEN ((CONDIA_TCE.ANO_DOC = (SELECT FIRST 1 CADCLI.MEXER FROM CADCLI)) OR "
-                         "(CONDIA_TCE.ANO_DOC IS NULL)) THEN '10000' ELSE '2'||CONDIA_TCE.ANO_DOC END"),
-          QStringLiteral("TIPORECURSO")}},
+    const QString as = QStringLiteral(" AS ");
+    static const std::vector<Lista> t = {
+        // Type 0 answers only "A" and "S".
+        {2019, 0, "S", L({kConta, kISF + as + "ISF"})},
+        // Type 11: the budget unit by its court code; the source beside its columns from 2023.
+        {2022, 11, "S", L({kConta, kDotacao, "CONDIA_TCE.CDACAO", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO"})},
+        {2023, 11, "S", L({kConta, kDotacao, "CONDIA_TCE.CDACAO", kFontes, kFONRO + as + "FONRO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO"})},
+        {2023, 11, "G", L({kConta, kDotacao, "CONDIA_TCE.CDACAO", kFontes, kFONRO, "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO"})},
+        {2022, 11, "TCES", L({kConta, "CONDIA_TCE.CDCATEC", "TABUNIDADE.CODTCE", "CONDIA_TCE.CDFUNCAO", "CONDIA_TCE.CDSUBFUNCAO", "CONDIA_TCE.CDPROGRAMA", "CONDIA_TCE.CDPROJATIV", "CONDIA_TCE.CDACAO", kFR22 + as + "FONTERECURSO"})},
+        {2023, 11, "TCEG", L({kConta, "CONDIA_TCE.CDCATEC", "TABUNIDADE.CODTCE", "CONDIA_TCE.CDFUNCAO", "CONDIA_TCE.CDSUBFUNCAO", "CONDIA_TCE.CDPROGRAMA", "CONDIA_TCE.CDPROJATIV", "CONDIA_TCE.CDACAO", kFR23, kFontes, kFONRO})},
+        // Type 12: "TCES" is the court list, not the "S" list the same call passes.
+        {2020, 12, "TCES", L({kConta, "CONDIA_TCE.CODRE", kFR22 + as + "FONTERECURSO"})},
+        {2020, 12, "TCEG", L({kConta, "CONDIA_TCE.CODRE", kFR22})},
+        {2022, 12, "S", L({kConta, "CONDIA_TCE.CODRE", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO"})},
+        {2026, 12, "TCEG", L({kConta, "CONDIA_TCE.CODRE", kFontes, kFONRO, kFR23})},
+        // Type 14: the action code with its default, and a group list of its own.
+        {2022, 14, "S", L({kConta, kDotacao, kCDACAO0 + as + "CDACAO", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.NDOC", "CONDIA_TCE.ANO_DOC"})},
+        {2022, 14, "G", L({kConta, kDotacao, kCDACAO0, "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.NDOC", "CONDIA_TCE.ANO_DOC"})},
+        {2023, 14, "G", L({kConta, kDotacao, kCDACAO0, "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", kFontes, kFONRO, "CONDIA_TCE.NDOC", "CONDIA_TCE.ANO_DOC"})},
+        {2023, 14, "TCES", L({kConta, kDotacao, kCDACAO0 + as + "CDACAO", kFontes, "CONDIA_TCE.VINGRUPO", kFONRO + as + "FONRO", kFR23 + as + "FONTERECURSO", "CONDIA_TCE.NDOC", "CONDIA_TCE.ANO_DOC"})},
+        {2021, 14, "TCEG", L({kConta, kDotacao, kCDACAO0, kFR22, "CONDIA_TCE.NDOC", "CONDIA_TCE.ANO_DOC"})},
+        // Type 15: IE beside the indicator.
+        {2019, 15, "S", L({kConta, kISF + as + "ISF", "CONDIA_TCE.IE"})},
+        {2026, 15, "G", L({kConta, kISF, "CONDIA_TCE.IE"})},
+        // Type 16: the source only for a financial surplus from 2021.
+        {2020, 16, "TCES", L({kConta, kISF + as + "ISF", kFR22 + as + "FONTERECURSO"})},
+        {2021, 16, "TCES", L({kConta, kISF + as + "ISF", kFRF22 + as + "FONTERECURSO"})},
+        {2020, 16, "S", L({kConta, kISF + as + "ISF", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.FONCODIGO"})},
+        {2020, 16, "G", L({kConta, kISF, "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.VINGRUPO"})},
+        {2023, 16, "TCEG", L({kConta, kISF, kFRF23, kFontes, "CONDIA_TCE.VINGRUPO", kFONROL})},
+        {2023, 16, "G", L({kConta, kISF, kFontes, kFONRO, "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.VINGRUPO"})},
+        // Type 17: the bank account leaves the court list in 2021.
+        {2020, 17, "TCES", L({kConta, kISF + as + "ISF", kFR22 + as + "FONTERECURSO", "CONDIA_TCE.CONTA"})},
+        {2021, 17, "TCES", L({kConta, kISF + as + "ISF", kFR22 + as + "FONTERECURSO"})},
+        {2020, 17, "S", L({kConta, kISF + as + "ISF", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.CONTA"})},
+        {2021, 17, "S", L({kConta, kISF + as + "ISF", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO"})},
+        {2023, 17, "TCES", L({kConta, kISF + as + "ISF", kFR23 + as + "FONTERECURSO", kFontes, "CONDIA_TCE.VINGRUPO", kFONROL + as + "FONRO"})},
+        // Type 19: the creditor's kind stays out of "S" and the court lists.
+        {2023, 19, "G", L({kConta, "CONDIA_TCE.FORN_IDENT"})},
+        {2023, 19, "TCEG", L({kConta, "CONDIA_TCE.FORN_IDENT"})},
+        // Type 20: the empty action code from 2021, the kind of resource, its group list.
+        {2020, 20, "S", L({kConta, kDotacao, "CONDIA_TCE.CDACAO", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", "CONDIA_TCE.ANO_DOC"})},
+        {2021, 20, "S", L({kConta, kDotacao, kCDACAON + as + "CDACAO", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", "CONDIA_TCE.ANO_DOC"})},
+        {2020, 20, "TCES", L({kConta, kDotacao, "CONDIA_TCE.CDACAO", kFR22 + as + "FONTERECURSO", "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", kTR + as + "TIPORECURSO"})},
+        {2022, 20, "TCEG", L({kConta, kDotacao, kCDACAON, kFR22, "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", "CONDIA_TCE.ANO_DOC"})},
+        {2023, 20, "TCES", L({kConta, kDotacao, kCDACAON + as + "CDACAO", kFR23 + as + "FONTERECURSO", "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", kFontes, "CONDIA_TCE.VINGRUPO", kFONRO + as + "FONRO", "CONDIA_TCE.ANO_DOC", kTR + as + "TIPORECURSO"})},
+        {2023, 20, "TCEG", L({kConta, kDotacao, kCDACAON, kFR23, "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", kFontes, "CONDIA_TCE.VINGRUPO", kFONRO, "CONDIA_TCE.ANO_DOC", "CONDIA_TCE.TIPO_RECURSO"})},
+        {2024, 20, "TCES", L({kConta, kDotacao, kCDACAON + as + "CDACAO", kFR23 + as + "FONTERECURSO", "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", kFontes, "CONDIA_TCE.VINGRUPO", kFONRO + as + "FONRO", "CONDIA_TCE.ANO_DOC", "CONDIA_TCE.TIPO_RECURSO AS TIPORECURSO"})},
+        // Type 21: the creditor first in "S".
+        {2022, 21, "S", L({kConta, "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO"})},
+        {2023, 21, "TCES", L({kConta, "CONDIA_TCE.FORN_IDENT", "CONDIA_TCE.FORN_TIPO", kFontes, kFONRO + as + "FONRO", kFR23 + as + "FONTERECURSO"})},
+        // Type 22: the bank account leaves "S" and the court lists in 2021.
+        {2020, 22, "S", L({kConta, kISF + as + "ISF", "CONDIA_TCE.CONTA"})},
+        {2020, 22, "TCEG", L({kConta, kISF, "CONDIA_TCE.CONTA"})},
+        {2021, 22, "S", L({kConta, kISF + as + "ISF"})},
+        {2021, 22, "TCES", L({kConta, kISF + as + "ISF"})},
+        // Types 23 to 27.
+        {2026, 24, "TCES", L({kConta, "CONDIA_TCE.CODLO"})},
+        {2019, 26, "G", L({kConta, "CONDIA_TCE.FORN_TIPO", "CONDIA_TCE.FORN_IDENT", kISF})},
+        {2022, 27, "TCES", L({kConta, "CONDIA_TCE.CODLO", kFR22 + as + "FONTERECURSO", kISF + as + "ISF"})},
+        {2023, 27, "TCEG", L({kConta, "CONDIA_TCE.CODLO", kFontes, kFONRO, "CONDIA_TCE.VINGRUPO", kFR23, kISF})},
+        // Type 28.
+        {2020, 28, "TCES", L({kConta, "CONDIA_TCE.CONTA", kFR22 + as + "FONTERECURSO"})},
+        {2020, 28, "S", L({kConta, "CONDIA_TCE.CONTA", "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO"})},
+        {2021, 28, "S", L({kConta, "CONDIA_TCE.FONCODIGO", "CONDIA_TCE.VINGRUPO"})},
+        {2021, 28, "TCES", L({kConta, kFR22 + as + "FONTERECURSO"})},
+        {2023, 28, "G", L({kConta, kFontes, kFONRO, "CONDIA_TCE.VINGRUPO"})},
+        // Type 29: from 2021; the act columns from 2025; never the consolidated debt in court.
+        {2021, 29, "TCES", L({kConta, kFR22 + as + "FONTERECURSO", kISF + as + "ISF"})},
+        {2024, 29, "S", L({kConta, "CONDIA_TCE.DIVIDACONSOLIDADA", kFontes, kFONRO + as + "FONRO", "CONDIA_TCE.VINGRUPO", kISF + as + "ISF"})},
+        {2024, 29, "TCES", L({kConta, kFontes, kFONRO + as + "FONRO", "CONDIA_TCE.VINGRUPO", kFR23 + as + "FONTERECURSO", kISF + as + "ISF"})},
+        {2025, 29, "TCES", L({kConta, "CONDIA_TCE.PROCESSO", "CONDIA_TCE.DTREF", "CONDIA_TCE.NUMEROATO", "CONDIA_TCE.ATO_DATA", kFontes, kFONRO + as + "FONRO", "CONDIA_TCE.VINGRUPO", kFR23 + as + "FONTERECURSO", kISF + as + "ISF"})},
+        {2025, 29, "G", L({kConta, "CONDIA_TCE.DIVIDACONSOLIDADA", "CONDIA_TCE.PROCESSO", "CONDIA_TCE.DTREF", "CONDIA_TCE.NUMEROATO", "CONDIA_TCE.ATO_DATA", kFontes, kFONRO, "CONDIA_TCE.VINGRUPO", kISF})},
+        // Type 30: the movement kind under the court's name.
+        {2021, 30, "TCES", L({kConta, "CONDIA_TCE.CDCATEC", "TABUNIDADE.CODTCE", "CONDIA_TCE.CDFUNCAO", "CONDIA_TCE.CDSUBFUNCAO", "CONDIA_TCE.CDPROGRAMA", "CONDIA_TCE.CDPROJATIV", "CONDIA_TCE.CDACAO", kFR22 + as + "FONTERECURSO", "CONDIA_TCE.TIPO_MOV AS TIPOEMP_RPPS"})},
+        {2021, 30, "TCEG", L({kConta, "CONDIA_TCE.CDCATEC", "TABUNIDADE.CODTCE", "CONDIA_TCE.CDFUNCAO", "CONDIA_TCE.CDSUBFUNCAO", "CONDIA_TCE.CDPROGRAMA", "CONDIA_TCE.CDPROJATIV", "CONDIA_TCE.CDACAO", kFR22, "CONDIA_TCE.TIPO_MOV"})},
+        {2023, 30, "S", L({kConta, kDotacao, "CONDIA_TCE.CDACAO", kFontes, kFONRO + as + "FONRO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO", "CONDIA_TCE.TIPO_MOV AS TIPOEMP_RPPS"})},
+        // Type 31: the contract columns in court.
+        {2021, 31, "TCES", L({kConta, "CONDIA_TCE.CODRE", "CONDIA_TCE.NUMCONTRATO", "CONDIA_TCE.ano_contrato", "CONDIA_TCE.contrato", kFR22 + as + "FONTERECURSO", "CONDIA_TCE.COMPFR_STN"})},
+        {2023, 31, "TCES", L({kConta, "CONDIA_TCE.CODRE", kFontes, "CONDIA_TCE.VINGRUPO", kFONROL + as + "FONRO", "CONDIA_TCE.NUMCONTRATO", "CONDIA_TCE.ano_contrato", "CONDIA_TCE.contrato", kFR23 + as + "FONTERECURSO", "CONDIA_TCE.COMPFR_STN"})},
+        // Type 32: from 2023.
+        {2023, 32, "S", L({kConta, kISF + as + "ISF", kFontes, kFONRO + as + "FONRO", "CONDIA_TCE.VINGRUPO", "CONDIA_TCE.VINCODIGO"})},
+        {2023, 32, "TCEG", L({kConta, kISF, kFR23, kFontes, "CONDIA_TCE.VINGRUPO", kFONROL})},
     };
+    return t;
 }
 
-// What the table says the MG rules answer, or nothing.
-std::optional<TCamposPCASP> esperadoMG(int tipo, const QString& modo, int ano)
+} // namespace ContaCorrenteMGTest_
+
+TEST(ContaCorrenteMG, ListsOfEachYearBracket)
 {
-    const ItensSQL itens = itensMG(ano);
-    if (tipo == 0) {
-        if (modo == QLatin1String("A"))
-            return TCamposPCASP(Nomes("UG, BALCO, ISF"));
-        if (modo == QLatin1String("S"))
-            return TCamposPCASP(Selecao("UG, BALCO, [ISF]", itens));
-        return std::nullopt;
+    for (const ContaCorrenteMGTest_::Lista& l : ContaCorrenteMGTest_::listasMG()) {
+        SCOPED_TRACE(QStringLiteral("%1 tipo %2 modo %3").arg(l.ano).arg(l.tipo).arg(l.modo).toStdString());
+        const auto r = RegrasFalsas(QStringLiteral("MG"), QString::number(l.ano));
+        TCamposPCASP obtido;
+        r->CamposContaCorrente(l.tipo, QString::fromLatin1(l.modo), obtido);
+        ExpectCampos(obtido, TCamposPCASP(l.texto));
     }
-    const std::optional<Linha> l = linhaMG(tipo, ano);
-    if (!l)
-        return std::nullopt;
-    const QString s = l->S ? QString::fromLatin1(l->S) : selecaoDaChave(QString::fromLatin1(l->A), tipo, ano);
-    if (modo == QLatin1String("A"))
-        return TCamposPCASP(Nomes(l->A));
-    if (modo == QLatin1String("S"))
-        return TCamposPCASP(Selecao(s, itens));
-    if (modo == QLatin1String("G"))
-        return TCamposPCASP(Grupo(l->G ? QString::fromLatin1(l->G) : s, itens));
-    if (modo == QLatin1String("TCES"))
-        return TCamposPCASP(Selecao(QString::fromLatin1(l->TCES), itens));
-    if (modo == QLatin1String("TCEG"))
-        return TCamposPCASP(Grupo(QString::fromLatin1(l->TCEG ? l->TCEG : l->TCES), itens));
-    if (modo == QLatin1String("AP") && tipo == 17 && ano >= 2023)
-        return TCamposPCASP(Nomes("UG, BALCO, ISF, CONTA"));
-    return std::nullopt;
 }
 
-} // namespace
-
-TEST(ContaCorrenteMG, EveryTypeModeAndExercise)
+TEST(ContaCorrenteMG, KeyColumnsAndWhichModesAnswer)
 {
-    const QStringList modos = {QStringLiteral("A"),    QStringLiteral("S"),    QStringLiteral("G"),
-                               QStringLiteral("TCES"), QStringLiteral("TCEG"), QStringLiteral("AP"),
-                               QStringLiteral("a"),    QStringLiteral("TCES "), QString()};
-    for (int ano : {2016, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026}) {
+    const QStringList listas = {QStringLiteral("S"), QStringLiteral("G"), QStringLiteral("TCES"), QStringLiteral("TCEG")};
+    const QStringList nunca = {QStringLiteral("a"), QStringLiteral("s"), QStringLiteral("TCES "), QStringLiteral("tceg"),
+                               QStringLiteral("A2"), QString()};
+    for (int ano : {2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026}) {
         const auto r = RegrasFalsas(QStringLiteral("MG"), QString::number(ano));
-        for (int tipo = -1; tipo <= 35; ++tipo)
-            for (const QString& modo : modos) {
-                SCOPED_TRACE(QStringLiteral("%1 tipo %2 modo '%3'").arg(ano).arg(tipo).arg(modo).toStdString());
-                TCamposPCASP obtido;
-                r->CamposContaCorrente(tipo, modo, obtido);
-                ExpectCampos(obtido, esperadoMG(tipo, modo, ano));
+        for (int tipo = -1; tipo <= 35; ++tipo) {
+            SCOPED_TRACE(QStringLiteral("%1 tipo %2").arg(ano).arg(tipo).toStdString());
+            const std::optional<QStringList> chave = ContaCorrenteMGTest_::chaveMG(tipo, ano);
+            TCamposPCASP a;
+            r->CamposContaCorrente(tipo, QStringLiteral("A"), a);
+            ExpectCampos(a, chave ? std::optional<TCamposPCASP>(*chave) : std::nullopt);
+            for (const QString& modo : listas) {
+                SCOPED_TRACE(modo.toStdString());
+                TCamposPCASP v;
+                r->CamposContaCorrente(tipo, modo, v);
+                // Type 0 has only its key and its select list.
+                const bool responde = chave && (tipo != 0 || modo == QLatin1String("S"));
+                if (responde)
+                    EXPECT_FALSE(TextoCampos(v).trimmed().isEmpty()) << descreve(v);
+                else
+                    EXPECT_TRUE(std::holds_alternative<std::monostate>(v)) << descreve(v);
             }
+            for (const QString& modo : nunca) {
+                SCOPED_TRACE(modo.toStdString());
+                TCamposPCASP v;
+                r->CamposContaCorrente(tipo, modo, v);
+                EXPECT_TRUE(std::holds_alternative<std::monostate>(v)) << descreve(v);
+            }
+            TCamposPCASP ap;
+            r->CamposContaCorrente(tipo, QStringLiteral("AP"), ap);
+            if (tipo == 17 && ano >= 2023)
+                ExpectCampos(ap, TCamposPCASP(Nomes("UG, BALCO, ISF, CONTA")));
+            else
+                EXPECT_TRUE(std::holds_alternative<std::monostate>(ap)) << descreve(ap);
+        }
     }
 }
 

@@ -21,6 +21,8 @@ TEST(FragmentosMG, CourtListsRunInATrialBalanceStatement)
     const QString juncoes = QStringLiteral(" FROM CONDIA_TCE LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO "
                                            "left join tabunidade on tabunidade.codlo = condia_tce.codlo ");
     for (int ano : {2020, 2022, 2023, 2024, 2025}) {
+        // Every exercise has lists of each kind to run.
+        int corte = 0, selecoes = 0, chaves = 0;
         const auto r = RegrasFalsas(QStringLiteral("MG"), QString::number(ano));
         for (int tipo = 0; tipo <= 32; ++tipo) {
             SCOPED_TRACE(QStringLiteral("%1 tipo %2").arg(ano).arg(tipo).toStdString());
@@ -35,17 +37,23 @@ TEST(FragmentosMG, CourtListsRunInATrialBalanceStatement)
                                     + QStringLiteral(", sum(condia_tce.debit) as debit") + juncoes
                                     + QStringLiteral("group by ") + TextoCampos(tceg);
                 EXPECT_NO_THROW(c.ExecSQLScalar(sql)) << sql.toStdString();
+                ++corte;
             }
             if (!TextoCampos(s).isEmpty() && !TextoCampos(g).isEmpty()) {
                 const QString sql = QStringLiteral("SELECT ") + TextoCampos(s) + QStringLiteral(", count(*)") + juncoes
                                     + QStringLiteral("group by ") + TextoCampos(g);
                 EXPECT_NO_THROW(c.ExecSQLScalar(sql)) << sql.toStdString();
+                ++selecoes;
             }
             if (!NomesCampos(a).isEmpty()) {
                 const QString sql = QStringLiteral("SELECT FIRST 1 CONDIA_TCE.")
                                     + NomesCampos(a).join(QStringLiteral(", CONDIA_TCE.")) + QStringLiteral(" FROM CONDIA_TCE");
                 EXPECT_NO_THROW(c.ExecSQLScalar(sql)) << sql.toStdString();
+                ++chaves;
             }
         }
+        EXPECT_GT(corte, 0) << ano;
+        EXPECT_GT(selecoes, 0) << ano;
+        EXPECT_GT(chaves, 0) << ano;
     }
 }

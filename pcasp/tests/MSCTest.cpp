@@ -170,6 +170,7 @@ TEST(MSC, FragmentsRunOnABalanceQuery)
                              "NUMERO = TEXTO; SUSPEND; END"));
     for (const char* ano : {"2018", "2019", "2021", "2026"}) {
         const auto r = RegrasFalsas(QStringLiteral("MG"), QString::fromLatin1(ano));
+        int executadas = 0; // every exercise has fragments to run
         for (int tipo = 1; tipo <= 9; ++tipo) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(ano).arg(tipo).toStdString());
             const QString s = msc(r, tipo, "S"), l = msc(r, tipo, "L"), g = msc(r, tipo, "G");
@@ -181,6 +182,8 @@ TEST(MSC, FragmentsRunOnABalanceQuery)
                                                                                     "LEFT JOIN CONTA_MSC B ON B.BALCO = A.BALCO")
                                 + l + QStringLiteral(" GROUP BY A.UG, A.BALCO") + g;
             EXPECT_NO_THROW(c.ExecSQLScalar(sql)) << sql.toStdString();
+            ++executadas;
         }
+        EXPECT_GT(executadas, 0) << ano;
     }
 }

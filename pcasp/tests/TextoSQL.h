@@ -1,21 +1,12 @@
 #pragma once
-// Expected column lists written as the tables of the chart rules write them:
-// a plain name is that column of CONDIA_TCE, "c AS n" the column under an
-// output name, "[X]" an expression of the test's own list.
+// Comparing the column lists of the chart rules with what a test expects.
 #include "pcasp/IPCASP.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-#include <map>
 #include <optional>
-
-struct ItemSQL {
-    QString expressao;
-    QString nome; // output name, empty for none
-};
-using ItensSQL = std::map<QString, ItemSQL>;
 
 inline QStringList Nomes(const QString& lista)
 {
@@ -25,33 +16,6 @@ inline QStringList Nomes(const QString& lista)
     return r;
 }
 inline QStringList Nomes(const char* lista) { return Nomes(QString::fromLatin1(lista)); }
-
-inline QString montaLista(const QString& lista, const ItensSQL& itens, bool comNomes)
-{
-    QStringList r;
-    for (const QString& t : Nomes(lista)) {
-        if (t.startsWith(QLatin1Char('['))) {
-            const auto it = itens.find(t.mid(1, t.size() - 2));
-            if (it == itens.end()) {
-                ADD_FAILURE() << "item sem definição no teste: " << t.toStdString();
-                continue;
-            }
-            r << (comNomes && !it->second.nome.isEmpty() ? it->second.expressao + QStringLiteral(" AS ") + it->second.nome
-                                                         : it->second.expressao);
-            continue;
-        }
-        const qsizetype as = t.indexOf(QLatin1String(" AS "));
-        if (as > 0)
-            r << QStringLiteral("CONDIA_TCE.") + t.left(as) + (comNomes ? t.mid(as) : QString());
-        else
-            r << QStringLiteral("CONDIA_TCE.") + t;
-    }
-    return r.join(QStringLiteral(", "));
-}
-inline QString Selecao(const QString& lista, const ItensSQL& itens = {}) { return montaLista(lista, itens, true); }
-inline QString Selecao(const char* lista, const ItensSQL& itens = {}) { return Selecao(QString::fromLatin1(lista), itens); }
-inline QString Grupo(const QString& lista, const ItensSQL& itens = {}) { return montaLista(lista, itens, false); }
-inline QString Grupo(const char* lista, const ItensSQL& itens = {}) { return Grupo(QString::fromLatin1(lista), itens); }
 
 // Blanks around items and inside expressions carry no meaning.
 inline QString SemBrancos(const QString& sql)

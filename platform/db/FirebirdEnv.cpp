@@ -2,22 +2,24 @@
 
 #include "platform/base/Exception.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef GAVRO_FIREBIRD_HOME
 #error "GAVRO_FIREBIRD_HOME must name the system's engine folder"
 #endif
 
-namespace {
+namespace FirebirdEnv_ {
 
 [[noreturn]] void fail(const QString& what, const QString& path, const QString& reason)
 {
@@ -93,14 +95,62 @@ void copyWhenChanged(const QString& dir, const QString& name, const QString& sou
     }
 }
 
-} // namespace
+// The home folder of the user's account entry, for a process started without HOME.
+QString accountHome()
+{
+    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    QByteArray buf(size > 0 ? size : 16384, Qt::Uninitialized);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) != 0 || !found || !found->pw_dir)
+        return QString();
+    return QFile::decodeName(found->pw_dir);
+}
+
+// A folder of the user's own under the temporary folder: made closed to
+// others, and refused when someone else made it first or it is a link.
+QString privateTempFolder()
+{
+    const QString dir = QDir::tempPath() + QStringLiteral("/gavro-%1").arg(::getuid());
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        fail(QStringLiteral("creating"), dir, errnoText());
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        fail(QStringLiteral("checking"), dir, errnoText());
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0)
+        fail(QStringLiteral("checking"), dir, QStringLiteral("not a private folder of this user"));
+    return dir;
+}
+
+// The folder of the running program.
+QString programFolder()
+{
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+    return n > 0 ? QFileInfo(QFile::decodeName(QByteArray(buf, n))).absolutePath() : QString();
+}
+
+} // namespace FirebirdEnv_
+
+QString FirebirdEnv::CacheFolder()
+{
+    const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home))
+        home = FirebirdEnv_::accountHome();
+    if (QDir::isAbsolutePath(home) && home != QLatin1String("/"))
+        return QDir::cleanPath(home) + QStringLiteral("/.cache");
+    return FirebirdEnv_::privateTempFolder();
+}
 
 QString FirebirdEnv::DefaultRoot()
 {
-    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (cache.isEmpty())
-        cache = QDir::homePath() + QStringLiteral("/.cache");
-    return cache + QStringLiteral("/gavro/firebird3");
+    const QByteArray key = QFile::encodeName(SystemHome()) + '\n' + QFile::encodeName(FirebirdEnv_::programFolder());
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(12);
+    return CacheFolder() + QStringLiteral("/gavro/firebird3-") + QString::fromLatin1(hash);
 }
 
 QString FirebirdEnv::SystemHome() { return QStringLiteral(GAVRO_FIREBIRD_HOME); }
@@ -109,13 +159,13 @@ void FirebirdEnv::PrepareRoot(const QString& root, const QString& systemHome)
 {
     QString intl = root + QStringLiteral("/intl");
     if (!QDir().mkpath(intl))
-        fail(QStringLiteral("creating"), intl, errnoText());
-    writeIfDifferent(root + QStringLiteral("/firebird.conf"), QByteArrayLiteral("ServerMode = SuperClassic\n"));
-    linkTo(root, QStringLiteral("plugins"), systemHome + QStringLiteral("/plugins"));
-    linkTo(root, QStringLiteral("firebird.msg"), systemHome + QStringLiteral("/firebird.msg"));
-    linkTo(root, QStringLiteral("plugins.conf"), systemHome + QStringLiteral("/plugins.conf"));
-    copyWhenChanged(intl, QStringLiteral("libfbintl.so"), systemHome + QStringLiteral("/intl/libfbintl.so"));
-    copyWhenChanged(intl, QStringLiteral("fbintl.conf"), systemHome + QStringLiteral("/intl/fbintl.conf"));
+        FirebirdEnv_::fail(QStringLiteral("creating"), intl, FirebirdEnv_::errnoText());
+    FirebirdEnv_::writeIfDifferent(root + QStringLiteral("/firebird.conf"), QByteArrayLiteral("ServerMode = SuperClassic\n"));
+    FirebirdEnv_::linkTo(root, QStringLiteral("plugins"), systemHome + QStringLiteral("/plugins"));
+    FirebirdEnv_::linkTo(root, QStringLiteral("firebird.msg"), systemHome + QStringLiteral("/firebird.msg"));
+    FirebirdEnv_::linkTo(root, QStringLiteral("plugins.conf"), systemHome + QStringLiteral("/plugins.conf"));
+    FirebirdEnv_::copyWhenChanged(intl, QStringLiteral("libfbintl.so"), systemHome + QStringLiteral("/intl/libfbintl.so"));
+    FirebirdEnv_::copyWhenChanged(intl, QStringLiteral("fbintl.conf"), systemHome + QStringLiteral("/intl/fbintl.conf"));
 }
 
 void FirebirdEnv::Ensure()

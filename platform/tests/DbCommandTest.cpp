@@ -113,6 +113,7 @@ TEST_F(DbCommand, EngineErrorsAreToldApart)
     // The text that the application's error rules read.
     try {
         conn.ExecSQL("select * from XYZ");
+        ADD_FAILURE() << "no error";
     } catch (const EFDDBEngineException& e) {
         EXPECT_EQ(e.Message(), "Dynamic SQL Error\nSQL error code = -204\nTable unknown\nXYZ\nAt line 1, column 15");
         EXPECT_EQ(e.sqlCode(), -204);

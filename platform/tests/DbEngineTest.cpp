@@ -1,14 +1,24 @@
 #include "platform/base/Exception.h"
 #include "platform/db/EFDDBEngineException.h"
 #include "platform/db/FirebirdEnv.h"
+#include "platform/db/TFDConnection.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/Scopes.h"
+#include "platform/testkit/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ibase.h>
+#include <langinfo.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +140,109 @@ TEST_F(FirebirdRoot, MissingSystemFilesAreReported)
 {
     QFile::remove(system + "/intl/libfbintl.so");
     EXPECT_THROW(FirebirdEnv::PrepareRoot(root, system), EFDException);
+}
+
+// ---------------------------------------------------------------- the cache folder
+
+TEST(FirebirdCache, FolderFromTheEnvironmentElseTheAccountEntry)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    {
+        EnvironmentScope xdg("XDG_CACHE_HOME", QFile::encodeName(d.filePath("xdg")));
+        EnvironmentScope home("HOME", QByteArray("/nao/usada"));
+        EXPECT_EQ(FirebirdEnv::CacheFolder(), d.filePath("xdg"));
+    }
+    {
+        // Only an absolute XDG_CACHE_HOME counts.
+        EnvironmentScope xdg("XDG_CACHE_HOME", QByteArray("relativa/cache"));
+        EnvironmentScope home("HOME", QFile::encodeName(d.filePath("casa")));
+        EXPECT_EQ(FirebirdEnv::CacheFolder(), d.filePath("casa") + "/.cache");
+    }
+    {
+        // Started without HOME (a service, a scheduler): the account's home folder.
+        EnvironmentScope xdg("XDG_CACHE_HOME", std::nullopt);
+        EnvironmentScope home("HOME", std::nullopt);
+        const passwd* conta = ::getpwuid(::getuid());
+        ASSERT_NE(conta, nullptr);
+        EXPECT_EQ(FirebirdEnv::CacheFolder(), QDir::cleanPath(QFile::decodeName(conta->pw_dir)) + "/.cache");
+    }
+}
+
+TEST(FirebirdCache, WithoutAHomeAPrivateFolderUnderTheTemporaryFolder)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    EnvironmentScope tmp("TMPDIR", QFile::encodeName(d.path()));
+    EnvironmentScope xdg("XDG_CACHE_HOME", std::nullopt);
+    EnvironmentScope home("HOME", QByteArray("/"));
+    const QString esperada = d.filePath(QStringLiteral("gavro-%1").arg(::getuid()));
+    EXPECT_EQ(FirebirdEnv::CacheFolder(), esperada);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(esperada).constData(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(FirebirdEnv::CacheFolder(), esperada); // found again
+
+    // A folder others can enter, or a link, is not taken.
+    ASSERT_EQ(::chmod(QFile::encodeName(esperada).constData(), 0755), 0);
+    EXPECT_THROW(FirebirdEnv::CacheFolder(), EFDException);
+    ASSERT_TRUE(QDir(esperada).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(d.filePath("outra")));
+    ASSERT_TRUE(QFile::link(d.filePath("outra"), esperada));
+    EXPECT_THROW(FirebirdEnv::CacheFolder(), EFDException);
+}
+
+TEST(FirebirdCache, TheEngineFolderIsThisProgramsOwn)
+{
+    QTemporaryDir d;
+    ASSERT_TRUE(d.isValid());
+    EnvironmentScope xdg("XDG_CACHE_HOME", QFile::encodeName(d.path()));
+    const QString raiz = FirebirdEnv::DefaultRoot();
+    const QRegularExpression forma(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(d.path() + "/gavro/firebird3-") + QStringLiteral("[0-9a-f]{12}")));
+    EXPECT_TRUE(forma.match(raiz).hasMatch()) << raiz.toStdString();
+    EXPECT_EQ(FirebirdEnv::DefaultRoot(), raiz);
+    // Not the folder an earlier version shared with every copy of the program.
+    EXPECT_NE(raiz, d.path() + "/gavro/firebird3");
+}
+
+// ---------------------------------------------------------------- the locale
+
+// The part of the test that runs in a second runner under the plain locale.
+const char* const kFilhoLocale = "GAVRO_TESTE_LOCALE_FILHO";
+
+TEST(DbEngineLocale, AnAccentedFolderOpensUnderAPlainLocale)
+{
+    if (qEnvironmentVariableIsSet(kFilhoLocale)) {
+        // Started with LC_ALL=C: the runner's start gave a UTF-8 character type.
+        EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        const QString pasta = d.filePath(QString::fromUtf8("Prefeitura de São João/Exercício"));
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString base = pasta + QStringLiteral("/KWIM2026.FDB");
+        ASSERT_TRUE(QFile::copy(TestDatabase::TemplatePath(), base));
+        TFDConnection c;
+        c.Params().SetUserName(TestDatabase::TestUser());
+        c.Params().SetDatabase(base);
+        c.Open();
+        EXPECT_EQ(c.ExecSQLScalar(QStringLiteral("select 1 from rdb$database")).toInt64(), 1);
+        return;
+    }
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANG"));
+    env.insert(QString::fromLatin1(kFilhoLocale), QStringLiteral("1"));
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=DbEngineLocale.AnAccentedFolderOpensUnderAPlainLocale")});
+    ASSERT_TRUE(filho.waitForFinished(120000)) << filho.errorString().toStdString();
+    const QString saida = QString::fromUtf8(filho.readAll());
+    EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
 }
 
 } // namespace

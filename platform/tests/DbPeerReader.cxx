@@ -2,11 +2,13 @@
 // named on the command line and prints the value of row 1 of table PEER.
 // (Named .cxx so that the test runner does not take it as one of its sources.)
 #include "platform/db/TFDConnection.h"
+#include "platform/os/ProcessLocale.h"
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    SetProcessLocale();
     if (argc != 2) {
         std::fputs("usage: db_peer_reader DATABASE\n", stderr);
         return 2;

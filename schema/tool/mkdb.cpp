@@ -5,6 +5,7 @@
 #include "platform/db/EFDScriptError.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDScript.h"
+#include "platform/os/ProcessLocale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ int usage()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    SetProcessLocale();
     QString out, schemaDir = QStringLiteral(GAVRO_SCHEMA_DIR), user = QStringLiteral("SYSDBA");
     bool demo = false;
     const QStringList args = app.arguments();
