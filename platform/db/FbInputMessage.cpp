@@ -5,11 +5,50 @@
 #include "platform/db/FbStatus.h"
 #include "platform/db/TFDParam.h"
 #include "platform/text/Codec.h"
+#include "platform/text/Regional.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace Firebird;
+
+namespace FbInputMessage_ {
+
+// A text for a date, time, timestamp or exact decimal is read with the
+// suite's rules (dd/mm/yyyy, decimal comma): the engine would read
+// "01/02/2026" month first and refuse "1234,56". Other targets get the text.
+Variant regionalValue(const QString& text, unsigned type, int scale, const QString& paramName)
+{
+    auto refuse = [&](const char* what) -> Variant {
+        throw EConvertError(QStringLiteral("O valor '%1' do parâmetro %2 %3").arg(text, paramName, QString::fromUtf8(what)));
+    };
+    switch (type) {
+    case SQL_TYPE_DATE:
+        if (auto d = Regional::TryStrToDate(text))
+            return Variant(*d);
+        return refuse("não é uma data válida (dd/mm/aaaa)");
+    case SQL_TYPE_TIME:
+        if (auto t = Regional::TryStrToTime(text))
+            return Variant(*t);
+        return refuse("não é uma hora válida (hh:mm:ss)");
+    case SQL_TIMESTAMP:
+        if (auto dt = Regional::TryStrToDateTime(text))
+            return Variant(*dt);
+        return refuse("não é uma data e hora válida (dd/mm/aaaa hh:mm:ss)");
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        if (scale >= 0)
+            break; // integers: the engine's reading is the same
+        if (auto n = Regional::TryStrToDecimal(text))
+            return Variant(*n);
+        return refuse("não é um número válido (vírgula decimal, sem separador de milhar)");
+    default: break;
+    }
+    return Variant(text);
+}
+
+} // namespace FbInputMessage_
 
 namespace {
 
@@ -109,6 +148,8 @@ void FbInputMessage::setValues(const std::vector<const TFDParam*>& params)
         s.value = convertTo(p.Value(), p.DataType());
         s.bytes.clear();
         const bool blob = s.described.type == SQL_BLOB;
+        if (s.value.type() == Variant::Type::String)
+            s.value = FbInputMessage_::regionalValue(s.value.stringValue(), s.described.type, s.described.scale, s.name);
         switch (s.value.type()) {
         case Variant::Type::Null: s.wanted = s.described; break;
         case Variant::Type::String:
