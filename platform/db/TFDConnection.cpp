@@ -35,17 +35,6 @@ std::optional<EFDDBEngineException> endTransaction(ITransaction* tx, bool commit
     return failure;
 }
 
-void bindPositional(TFDCommand& cmd, const std::vector<Variant>& values)
-{
-    TFDParams& params = cmd.Params();
-    if (size_t(params.Count()) != values.size())
-        throw EFDException(QStringLiteral("The command has %1 parameters but %2 values were given")
-                               .arg(params.Count())
-                               .arg(values.size()));
-    for (int i = 0; i < params.Count(); ++i)
-        params[i].SetValue(values[size_t(i)]);
-}
-
 } // namespace
 
 TFDConnection::TFDConnection(Clock clock) : m_clock(std::move(clock))
@@ -157,7 +146,9 @@ void TFDConnection::Close()
         c->dropStatement(true);
     std::optional<EFDDBEngineException> failure;
     if (m_tx) {
-        failure = endTransaction(m_tx, m_options.CommitOnDisconnect);
+        // Work cut short by an exception is never committed on the way out.
+        const bool unwinding = std::uncaught_exceptions() > m_uncaughtAtCreation;
+        failure = endTransaction(m_tx, m_options.CommitOnDisconnect && !unwinding);
         m_tx = nullptr;
     }
     FbStatus st;
@@ -269,7 +260,7 @@ qint64 TFDConnection::ExecSQL(const QString& sql, const std::vector<Variant>& pa
 {
     TFDCommand cmd(*this);
     cmd.SetCommandText(sql);
-    bindPositional(cmd, params);
+    cmd.SetParamValues(params);
     return cmd.Execute();
 }
 
@@ -277,7 +268,7 @@ Variant TFDConnection::ExecSQLScalar(const QString& sql, const std::vector<Varia
 {
     TFDCommand cmd(*this);
     cmd.SetCommandText(sql);
-    bindPositional(cmd, params);
+    cmd.SetParamValues(params);
     TFDRowCollector rows(1);
     cmd.Open(rows);
     if (rows.Rows().empty() || rows.Rows().front().empty())

@@ -9,7 +9,9 @@
 // automatic one, committed after it or rolled back when it fails. The
 // connection keeps the platform's defaults: results are fetched whole, the
 // connection connects itself when a command needs it (also after it was
-// lost), and Close() commits an explicit transaction still open.
+// lost), and Close() commits an explicit transaction still open, unless it
+// runs while an exception leaves the scope (a destructor or guard on the way
+// out of a failure), which rolls it back.
 //
 // Used from one thread; only LastActivity may be read from another.
 #include "platform/base/Variant.h"
@@ -17,6 +19,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -36,7 +39,8 @@ public:
 
     struct TOptions {
         bool AutoConnect = true;        // a command on a closed connection connects it
-        bool CommitOnDisconnect = true; // Close() commits an open explicit transaction (else rolls it back)
+        bool CommitOnDisconnect = true; // Close() commits an open explicit transaction (else rolls it back);
+                                        // never while an exception unwinds
         bool TrimFixedChar = true;      // CHAR(n) values lose their trailing blanks
     };
 
@@ -130,6 +134,9 @@ private:
     bool m_txLost = false;                  // the connection went with an explicit transaction
     std::vector<TFDCommand*> m_commands;
     Clock m_clock;
+    // Exceptions in flight when the connection was made: more at Close()
+    // means it runs while an exception unwinds.
+    int m_uncaughtAtCreation = std::uncaught_exceptions();
     std::map<QString, QStringList> m_primaryKeys;
     mutable std::mutex m_activityMutex;
     QDateTime m_lastActivity;
