@@ -216,6 +216,8 @@ qint64 TFDCommand::Execute()
             return fetch(tx, nullptr);
         FbStatus st;
         bindInput(st, tx);
+        if (m_type == isc_info_sql_stmt_ddl)
+            connection().definitionRuns(this);
         executeOnce(st, tx);
         qint64 rows = qint64(m_stmt->getAffectedRecords(&st));
         st.check();

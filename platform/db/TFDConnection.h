@@ -21,7 +21,9 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -83,6 +85,14 @@ public:
     qint64 ExecSQL(const QString& sql, const std::vector<Variant>& params = {});
     // The first column of the first row; null when there is no row.
     Variant ExecSQLScalar(const QString& sql, const std::vector<Variant>& params = {});
+    // The statements of the latest texts run through ExecSQL and ExecSQLScalar
+    // stay prepared (definitions excepted), so that a repeated text is
+    // prepared once. They are prepared again after a reconnect and after a
+    // definition (DDL) ran through this connection; one that the engine finds
+    // out of date is prepared again and run once more. The engine goes on
+    // running a kept statement as prepared when another connection changes
+    // the definitions: those are seen after a reconnect.
+    static constexpr int StatementCacheSize = 32;
 
     // The primary-key columns of a table, in key order (empty when it has
     // none); read once per table from the engine's catalogue and kept.
@@ -125,6 +135,18 @@ private:
     void addCommand(TFDCommand* c) { m_commands.push_back(c); }
     void removeCommand(TFDCommand* c);
 
+    // A statement kept prepared for ExecSQL / ExecSQLScalar.
+    struct CachedStatement {
+        std::unique_ptr<TFDCommand> cmd;
+        bool busy = false; // running (a connect step may run others meanwhile)
+    };
+    template <typename Run>
+    qint64 runCached(const QString& sql, const std::vector<Variant>& params, Run&& run);
+    // Before a definition runs (the kept statements would hold its objects)
+    // and after one is committed: the kept statements are prepared anew.
+    void definitionRuns(const TFDCommand* definition);
+    void unprepareCached(const TFDCommand* except);
+
     TFDConnectionParams m_params;
     TOptions m_options;
     Handler m_beforeConnect;
@@ -133,6 +155,8 @@ private:
     Firebird::ITransaction* m_tx = nullptr; // the explicit transaction
     bool m_txLost = false;                  // the connection went with an explicit transaction
     std::vector<TFDCommand*> m_commands;
+    std::list<CachedStatement> m_cache; // the most recently used first
+    bool m_definitionInTransaction = false; // a definition ran in the explicit transaction
     Clock m_clock;
     // Exceptions in flight when the connection was made: more at Close()
     // means it runs while an exception unwinds.
