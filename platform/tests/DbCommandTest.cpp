@@ -364,16 +364,18 @@ struct TextCase {
     const char* stored;
 };
 
-TEST_F(DbCommandTexts, TextsForDatesTimesAndDecimalsAreReadDayFirstWithDecimalComma)
+TEST_F(DbCommandTexts, TextsForDatesTimesAndDecimalsAreReadDayFirstOrYearFirstWithDecimalComma)
 {
     const TextCase cases[] = {
         {0, "01/02/2026", "2026-02-01"},
         {0, "31/01/2026", "2026-01-31"},
         {0, " 9/3/2026 ", "2026-03-09"},
+        {0, "2026-01-31", "2026-01-31"},
         {1, "13:45:10", "13:45:10.0000"},
         {1, "07:05", "07:05:00.0000"},
         {2, "31/01/2026 13:45:10", "2026-01-31 13:45:10.0000"},
         {2, "01/02/2026", "2026-02-01 00:00:00.0000"},
+        {2, "2026-02-01 10:00:00.5", "2026-02-01 10:00:00.5000"},
         {3, "1234,56", "1234.5600"},
         {3, "-0,5", "-0.5000"},
         {3, "42", "42.0000"},
@@ -396,12 +398,14 @@ TEST_F(DbCommandTexts, TextsThatAreNoRegionalValueAreRefusedInPortuguese)
         const char* says; // part of the message
     };
     const Refused cases[] = {
-        {0, "2026-01-31", "não é uma data válida"},
+        {0, "01-02-2026", "não é uma data válida"},
+        {0, "2026-31-01", "não é uma data válida"},
         {0, "13/31/2026", "não é uma data válida"},
         {0, "31/02/2026", "não é uma data válida"},
         {0, "", "não é uma data válida"},
         {1, "25:00:00", "não é uma hora válida"},
-        {2, "2026-01-31 10:00:00", "não é uma data e hora válida"},
+        {2, "01-02-2026 10:00:00", "não é uma data e hora válida"},
+        {2, "2026-01-31 25:00", "não é uma data e hora válida"},
         {3, "1.234,56", "não é um número válido"},
         {3, "1234.56", "não é um número válido"},
         {3, "abc", "não é um número válido"},
