@@ -5,11 +5,86 @@
 #include "platform/db/FbStatus.h"
 #include "platform/db/TFDParam.h"
 #include "platform/text/Codec.h"
+#include "platform/text/Regional.h"
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 using namespace Firebird;
+
+namespace FbInputMessage_ {
+
+// yyyy-mm-dd, which cannot be read month first.
+std::optional<QDate> isoDate(const QString& t)
+{
+    if (t.size() != 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-'))
+        return std::nullopt;
+    for (qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!t[i].isDigit())
+            return std::nullopt;
+    QDate d(t.left(4).toInt(), t.mid(5, 2).toInt(), t.mid(8, 2).toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+std::optional<QDate> dateOf(const QString& text)
+{
+    if (auto d = Regional::TryStrToDate(text))
+        return d;
+    return isoDate(text.trimmed());
+}
+
+std::optional<QDateTime> dateTimeOf(const QString& text)
+{
+    if (auto dt = Regional::TryStrToDateTime(text))
+        return dt;
+    const QString t = text.trimmed();
+    const qsizetype sp = t.indexOf(QLatin1Char(' '));
+    auto d = isoDate(sp < 0 ? t : t.left(sp));
+    if (!d)
+        return std::nullopt;
+    if (sp < 0)
+        return Regional::makeDateTime(*d);
+    if (auto tm = Regional::TryStrToTime(t.mid(sp + 1)))
+        return Regional::makeDateTime(*d, *tm);
+    return std::nullopt;
+}
+
+// A text for a date, time, timestamp or exact decimal is read with the
+// suite's rules (dd/mm/yyyy, decimal comma; yyyy-mm-dd also): the engine would
+// read "01/02/2026" month first and refuse "1234,56". Other targets get the text.
+Variant regionalValue(const QString& text, unsigned type, int scale, const QString& paramName)
+{
+    auto refuse = [&](const char* what) -> Variant {
+        throw EConvertError(QStringLiteral("O valor '%1' do parâmetro %2 %3").arg(text, paramName, QString::fromUtf8(what)));
+    };
+    switch (type) {
+    case SQL_TYPE_DATE:
+        if (auto d = dateOf(text))
+            return Variant(*d);
+        return refuse("não é uma data válida (dd/mm/aaaa)");
+    case SQL_TYPE_TIME:
+        if (auto t = Regional::TryStrToTime(text))
+            return Variant(*t);
+        return refuse("não é uma hora válida (hh:mm:ss)");
+    case SQL_TIMESTAMP:
+        if (auto dt = dateTimeOf(text))
+            return Variant(*dt);
+        return refuse("não é uma data e hora válida (dd/mm/aaaa hh:mm:ss)");
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+        if (scale >= 0)
+            break; // integers: the engine's reading is the same
+        if (auto n = Regional::TryStrToDecimal(text))
+            return Variant(*n);
+        return refuse("não é um número válido (vírgula decimal, sem separador de milhar)");
+    default: break;
+    }
+    return Variant(text);
+}
+
+} // namespace FbInputMessage_
 
 namespace {
 
@@ -109,6 +184,8 @@ void FbInputMessage::setValues(const std::vector<const TFDParam*>& params)
         s.value = convertTo(p.Value(), p.DataType());
         s.bytes.clear();
         const bool blob = s.described.type == SQL_BLOB;
+        if (s.value.type() == Variant::Type::String)
+            s.value = FbInputMessage_::regionalValue(s.value.stringValue(), s.described.type, s.described.scale, s.name);
         switch (s.value.type()) {
         case Variant::Type::Null: s.wanted = s.described; break;
         case Variant::Type::String:

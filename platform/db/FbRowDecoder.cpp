@@ -7,6 +7,16 @@
 
 using namespace Firebird;
 
+namespace FbRowDecoder_ {
+
+// Names come in the attachment's character set (always WIN1252), not UTF-8.
+QString attachmentName(const char* s)
+{
+    return s ? Codec::fromCp1252(s, qsizetype(std::strlen(s))).trimmed() : QString();
+}
+
+} // namespace FbRowDecoder_
+
 namespace {
 
 constexpr unsigned csOctets = 1;
@@ -20,10 +30,6 @@ T get(const unsigned char* at)
     return v;
 }
 
-QString utf8(const char* s)
-{
-    return QString::fromUtf8(s).trimmed();
-}
 
 QDate dateOf(ISC_DATE d)
 {
@@ -58,9 +64,9 @@ FbRowDecoder::FbRowDecoder(FbStatus& st, IMessageMetadata* meta) : m_meta(meta)
         const int scale = -m_meta->getScale(&st, i);
         const unsigned charSet = m_meta->getCharSet(&st, i);
         TFDColumnDesc& d = m_columns[i];
-        d.Name = utf8(m_meta->getAlias(&st, i));
-        d.OriginTable = utf8(m_meta->getRelation(&st, i));
-        d.OriginColumn = utf8(m_meta->getField(&st, i));
+        d.Name = FbRowDecoder_::attachmentName(m_meta->getAlias(&st, i));
+        d.OriginTable = FbRowDecoder_::attachmentName(m_meta->getRelation(&st, i));
+        d.OriginColumn = FbRowDecoder_::attachmentName(m_meta->getField(&st, i));
         d.Nullable = m_meta->isNullable(&st, i);
         Column& c = m_decoders[i];
         c = {Kind::Null, 0, m_meta->getOffset(&st, i), m_meta->getNullOffset(&st, i), length};

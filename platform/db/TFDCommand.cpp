@@ -80,6 +80,16 @@ void TFDCommand::SetParamCreate(bool on)
     SetCommandText(m_text);
 }
 
+void TFDCommand::SetParamValues(const std::vector<Variant>& values)
+{
+    if (size_t(m_params.Count()) != values.size())
+        throw EFDException(QStringLiteral("The command has %1 parameters but %2 values were given")
+                               .arg(m_params.Count())
+                               .arg(values.size()));
+    for (int i = 0; i < m_params.Count(); ++i)
+        m_params[i].SetValue(values[size_t(i)]);
+}
+
 const std::vector<TFDColumnDesc>& TFDCommand::Columns() const
 {
     static const std::vector<TFDColumnDesc> none;
@@ -206,6 +216,8 @@ qint64 TFDCommand::Execute()
             return fetch(tx, nullptr);
         FbStatus st;
         bindInput(st, tx);
+        if (m_type == isc_info_sql_stmt_ddl)
+            connection().definitionRuns(this);
         executeOnce(st, tx);
         qint64 rows = qint64(m_stmt->getAffectedRecords(&st));
         st.check();

@@ -39,6 +39,9 @@ public:
 
     TFDParams& Params() { return m_params; }
     const TFDParams& Params() const { return m_params; }
+    // One value per parameter, in the order of their first appearance;
+    // raises EFDException, setting nothing, when the counts differ.
+    void SetParamValues(const std::vector<Variant>& values);
 
     // Prepares now (connecting when needed); Execute and Open prepare by themselves.
     void Prepare();

@@ -6,6 +6,7 @@
 #include "platform/db/TFDRowCollector.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <optional>
 #include <unistd.h>
 
@@ -35,18 +36,18 @@ std::optional<EFDDBEngineException> endTransaction(ITransaction* tx, bool commit
     return failure;
 }
 
-void bindPositional(TFDCommand& cmd, const std::vector<Variant>& values)
+} // namespace
+
+namespace TFDConnection_ {
+
+// The engine no longer knows the statement, or its definitions changed.
+bool isStaleStatement(const EFDDBEngineException& e)
 {
-    TFDParams& params = cmd.Params();
-    if (size_t(params.Count()) != values.size())
-        throw EFDException(QStringLiteral("The command has %1 parameters but %2 values were given")
-                               .arg(params.Count())
-                               .arg(values.size()));
-    for (int i = 0; i < params.Count(); ++i)
-        params[i].SetValue(values[size_t(i)]);
+    return e.hasGdsCode(isc_bad_stmt_handle) || e.hasGdsCode(isc_bad_req_handle) || e.hasGdsCode(isc_unprepared_stmt)
+        || e.hasGdsCode(isc_obsolete_metadata);
 }
 
-} // namespace
+} // namespace TFDConnection_
 
 TFDConnection::TFDConnection(Clock clock) : m_clock(std::move(clock))
 {
@@ -157,7 +158,9 @@ void TFDConnection::Close()
         c->dropStatement(true);
     std::optional<EFDDBEngineException> failure;
     if (m_tx) {
-        failure = endTransaction(m_tx, m_options.CommitOnDisconnect);
+        // Work cut short by an exception is never committed on the way out.
+        const bool unwinding = std::uncaught_exceptions() > m_uncaughtAtCreation;
+        failure = endTransaction(m_tx, m_options.CommitOnDisconnect && !unwinding);
         m_tx = nullptr;
     }
     FbStatus st;
@@ -166,6 +169,7 @@ void TFDConnection::Close()
         m_att->release();
     m_att = nullptr;
     m_txLost = false;
+    m_definitionInTransaction = false;
     if (failure)
         throw *failure;
 }
@@ -219,11 +223,17 @@ void TFDConnection::Commit()
         throw e;
     }
     m_tx = nullptr;
+    if (m_definitionInTransaction) {
+        // Statements prepared before the commit saw the old definitions.
+        m_definitionInTransaction = false;
+        unprepareCached(nullptr);
+    }
 }
 
 void TFDConnection::Rollback()
 {
     m_txLost = false;
+    m_definitionInTransaction = false;
     if (!m_tx)
         return;
     ITransaction* tx = m_tx;
@@ -265,24 +275,90 @@ void TFDConnection::removeCommand(TFDCommand* c)
     std::erase(m_commands, c);
 }
 
+template <typename Run>
+qint64 TFDConnection::runCached(const QString& sql, const std::vector<Variant>& params, Run&& run)
+{
+    auto it = std::find_if(m_cache.begin(), m_cache.end(),
+                           [&](const CachedStatement& e) { return e.cmd->CommandText() == sql; });
+    if (it != m_cache.end() && it->busy) {
+        // The same text is running further up (from a connect step): a command of its own.
+        TFDCommand cmd(*this);
+        cmd.SetCommandText(sql);
+        cmd.SetParamValues(params);
+        return run(cmd);
+    }
+    if (it != m_cache.end()) {
+        m_cache.splice(m_cache.begin(), m_cache, it);
+    } else {
+        auto cmd = std::make_unique<TFDCommand>(*this);
+        cmd->SetCommandText(sql);
+        m_cache.push_front({std::move(cmd)});
+        // The least recently used go; one still running stays.
+        for (auto old = std::prev(m_cache.end()); int(m_cache.size()) > StatementCacheSize && old != m_cache.begin();) {
+            auto victim = old--;
+            if (!victim->busy)
+                m_cache.erase(victim);
+        }
+    }
+    it = m_cache.begin();
+    TFDCommand& cmd = *it->cmd;
+    struct Busy {
+        CachedStatement* e;
+        ~Busy()
+        {
+            if (e)
+                e->busy = false;
+        }
+    } busy{&*it};
+    it->busy = true;
+    cmd.SetParamValues(params);
+    const bool reused = cmd.Prepared();
+    qint64 result;
+    try {
+        result = run(cmd);
+    } catch (const EFDDBEngineException& e) {
+        // Out of date after a change of definitions elsewhere: nothing ran, so once more.
+        if (!reused || !Connected() || !TFDConnection_::isStaleStatement(e))
+            throw;
+        cmd.Unprepare();
+        result = run(cmd);
+    }
+    if (cmd.m_type == isc_info_sql_stmt_ddl) {
+        busy.e = nullptr;
+        m_cache.erase(it); // definitions are seldom run twice
+    }
+    return result;
+}
+
 qint64 TFDConnection::ExecSQL(const QString& sql, const std::vector<Variant>& params)
 {
-    TFDCommand cmd(*this);
-    cmd.SetCommandText(sql);
-    bindPositional(cmd, params);
-    return cmd.Execute();
+    return runCached(sql, params, [](TFDCommand& cmd) { return cmd.Execute(); });
 }
 
 Variant TFDConnection::ExecSQLScalar(const QString& sql, const std::vector<Variant>& params)
 {
-    TFDCommand cmd(*this);
-    cmd.SetCommandText(sql);
-    bindPositional(cmd, params);
-    TFDRowCollector rows(1);
-    cmd.Open(rows);
-    if (rows.Rows().empty() || rows.Rows().front().empty())
-        return Variant();
-    return rows.Rows().front().front();
+    Variant value;
+    runCached(sql, params, [&value](TFDCommand& cmd) {
+        TFDRowCollector rows(1);
+        cmd.Open(rows);
+        value = rows.Rows().empty() || rows.Rows().front().empty() ? Variant() : rows.Rows().front().front();
+        return qint64(0);
+    });
+    return value;
+}
+
+void TFDConnection::definitionRuns(const TFDCommand* definition)
+{
+    if (m_tx)
+        m_definitionInTransaction = true; // takes effect at the commit
+    unprepareCached(definition);
+}
+
+void TFDConnection::unprepareCached(const TFDCommand* except)
+{
+    for (CachedStatement& e : m_cache)
+        if (e.cmd.get() != except && !e.busy)
+            e.cmd->Unprepare();
 }
 
 QDateTime TFDConnection::LastActivity() const

@@ -9,7 +9,9 @@
 // automatic one, committed after it or rolled back when it fails. The
 // connection keeps the platform's defaults: results are fetched whole, the
 // connection connects itself when a command needs it (also after it was
-// lost), and Close() commits an explicit transaction still open.
+// lost), and Close() commits an explicit transaction still open, unless it
+// runs while an exception leaves the scope (a destructor or guard on the way
+// out of a failure), which rolls it back.
 //
 // Used from one thread; only LastActivity may be read from another.
 #include "platform/base/Variant.h"
@@ -17,8 +19,11 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <exception>
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -36,7 +41,8 @@ public:
 
     struct TOptions {
         bool AutoConnect = true;        // a command on a closed connection connects it
-        bool CommitOnDisconnect = true; // Close() commits an open explicit transaction (else rolls it back)
+        bool CommitOnDisconnect = true; // Close() commits an open explicit transaction (else rolls it back);
+                                        // never while an exception unwinds
         bool TrimFixedChar = true;      // CHAR(n) values lose their trailing blanks
     };
 
@@ -79,6 +85,14 @@ public:
     qint64 ExecSQL(const QString& sql, const std::vector<Variant>& params = {});
     // The first column of the first row; null when there is no row.
     Variant ExecSQLScalar(const QString& sql, const std::vector<Variant>& params = {});
+    // The statements of the latest texts run through ExecSQL and ExecSQLScalar
+    // stay prepared (definitions excepted), so that a repeated text is
+    // prepared once. They are prepared again after a reconnect and after a
+    // definition (DDL) ran through this connection; one that the engine finds
+    // out of date is prepared again and run once more. The engine goes on
+    // running a kept statement as prepared when another connection changes
+    // the definitions: those are seen after a reconnect.
+    static constexpr int StatementCacheSize = 32;
 
     // The primary-key columns of a table, in key order (empty when it has
     // none); read once per table from the engine's catalogue and kept.
@@ -121,6 +135,18 @@ private:
     void addCommand(TFDCommand* c) { m_commands.push_back(c); }
     void removeCommand(TFDCommand* c);
 
+    // A statement kept prepared for ExecSQL / ExecSQLScalar.
+    struct CachedStatement {
+        std::unique_ptr<TFDCommand> cmd;
+        bool busy = false; // running (a connect step may run others meanwhile)
+    };
+    template <typename Run>
+    qint64 runCached(const QString& sql, const std::vector<Variant>& params, Run&& run);
+    // Before a definition runs (the kept statements would hold its objects)
+    // and after one is committed: the kept statements are prepared anew.
+    void definitionRuns(const TFDCommand* definition);
+    void unprepareCached(const TFDCommand* except);
+
     TFDConnectionParams m_params;
     TOptions m_options;
     Handler m_beforeConnect;
@@ -129,7 +155,12 @@ private:
     Firebird::ITransaction* m_tx = nullptr; // the explicit transaction
     bool m_txLost = false;                  // the connection went with an explicit transaction
     std::vector<TFDCommand*> m_commands;
+    std::list<CachedStatement> m_cache; // the most recently used first
+    bool m_definitionInTransaction = false; // a definition ran in the explicit transaction
     Clock m_clock;
+    // Exceptions in flight when the connection was made: more at Close()
+    // means it runs while an exception unwinds.
+    int m_uncaughtAtCreation = std::uncaught_exceptions();
     std::map<QString, QStringList> m_primaryKeys;
     mutable std::mutex m_activityMutex;
     QDateTime m_lastActivity;

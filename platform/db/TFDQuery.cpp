@@ -88,7 +88,10 @@ void TFDQuery::ExecSQL()
 
 qint64 TFDQuery::ExecSQL(const QString& sql)
 {
-    return ExecSQL(sql, {});
+    Close();
+    m_sql = sql;
+    m_rowsAffected = command(sql).Execute();
+    return m_rowsAffected;
 }
 
 qint64 TFDQuery::ExecSQL(const QString& sql, const std::vector<Variant>& params)
@@ -96,8 +99,7 @@ qint64 TFDQuery::ExecSQL(const QString& sql, const std::vector<Variant>& params)
     Close();
     m_sql = sql;
     TFDCommand& cmd = command(sql);
-    for (int i = 0; i < cmd.Params().Count() && size_t(i) < params.size(); ++i)
-        cmd.Params()[i].SetValue(params[size_t(i)]);
+    cmd.SetParamValues(params);
     m_rowsAffected = cmd.Execute();
     return m_rowsAffected;
 }

@@ -7,6 +7,7 @@
 #include "platform/db/TFDRowCollector.h"
 
 #include <QRegularExpression>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -130,6 +131,7 @@ private:
 
     QString whereClause(const TClientDataSet::TPendingChange& c, std::vector<const Variant*>& values)
     {
+        m_bounds.clear();
         QStringList conds;
         for (const Column& col : m_columns) {
             const TField* f = col.field;
@@ -146,6 +148,19 @@ private:
             const Variant& old = c.oldValue(*f);
             if (old.isNull()) {
                 conds << quoted(col.name) + QStringLiteral(" IS NULL");
+            } else if (old.type() == Variant::Type::Time || old.type() == Variant::Type::DateTime) {
+                // The engine keeps 1/10000 s, the value read back whole milliseconds:
+                // the stored value lies within the millisecond that was read.
+                conds << QStringLiteral("%1 >= :P%2").arg(quoted(col.name)).arg(values.size());
+                values.push_back(&old);
+                Variant next = old.type() == Variant::Type::Time ? Variant(old.timeValue().addMSecs(1))
+                                                                  : Variant(old.dateTimeValue().addMSecs(1));
+                // A time of day has no millisecond after 23:59:59.999.
+                if (old.type() == Variant::Type::DateTime || next.timeValue() > old.timeValue()) {
+                    conds.last() += QStringLiteral(" AND %1 < :P%2").arg(quoted(col.name)).arg(values.size());
+                    m_bounds.push_back(std::move(next));
+                    values.push_back(&m_bounds.back());
+                }
             } else {
                 conds << QStringLiteral("%1 = :P%2").arg(quoted(col.name)).arg(values.size());
                 values.push_back(&old);
@@ -176,6 +191,7 @@ private:
     TUpdateMode m_mode;
     std::vector<Column> m_columns;
     std::map<QString, std::unique_ptr<TFDCommand>> m_commands;
+    std::deque<Variant> m_bounds; // upper ends of time ranges in where clauses (stable addresses)
 };
 
 } // namespace

@@ -339,3 +339,108 @@ TEST_F(DbCommand, GeneratorsProceduresAndScalars)
 }
 
 } // namespace
+
+namespace DbCommandRegional {
+
+class DbCommandTexts : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        conn.ExecSQL("create table regional (id integer, d date, t time, ts timestamp, n numeric(18,4), i integer)");
+    }
+    // The column's value in the engine's own words.
+    QString stored(const char* column)
+    {
+        return conn.ExecSQLScalar(QStringLiteral("select cast(%1 as varchar(30)) from regional").arg(column)).toString();
+    }
+};
+
+// The column names come from this fixed list only.
+const char* const kColumns[] = {"d", "t", "ts", "n", "i"};
+
+struct TextCase {
+    int column; // into kColumns
+    const char* text;
+    const char* stored;
+};
+
+TEST_F(DbCommandTexts, TextsForDatesTimesAndDecimalsAreReadDayFirstOrYearFirstWithDecimalComma)
+{
+    const TextCase cases[] = {
+        {0, "01/02/2026", "2026-02-01"},
+        {0, "31/01/2026", "2026-01-31"},
+        {0, " 9/3/2026 ", "2026-03-09"},
+        {0, "2026-01-31", "2026-01-31"},
+        {1, "13:45:10", "13:45:10.0000"},
+        {1, "07:05", "07:05:00.0000"},
+        {2, "31/01/2026 13:45:10", "2026-01-31 13:45:10.0000"},
+        {2, "01/02/2026", "2026-02-01 00:00:00.0000"},
+        {2, "2026-02-01 10:00:00.5", "2026-02-01 10:00:00.5000"},
+        {3, "1234,56", "1234.5600"},
+        {3, "-0,5", "-0.5000"},
+        {3, "42", "42.0000"},
+        {4, "12", "12"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        conn.ExecSQL("delete from regional");
+        conn.ExecSQL(QStringLiteral("insert into regional (id, %1) values (1, :v)").arg(kColumns[c.column]),
+                     {QString::fromUtf8(c.text)});
+        EXPECT_EQ(stored(kColumns[c.column]), QString::fromLatin1(c.stored));
+    }
+}
+
+TEST_F(DbCommandTexts, TextsThatAreNoRegionalValueAreRefusedInPortuguese)
+{
+    struct Refused {
+        int column;
+        const char* text;
+        const char* says; // part of the message
+    };
+    const Refused cases[] = {
+        {0, "01-02-2026", "não é uma data válida"},
+        {0, "2026-31-01", "não é uma data válida"},
+        {0, "13/31/2026", "não é uma data válida"},
+        {0, "31/02/2026", "não é uma data válida"},
+        {0, "", "não é uma data válida"},
+        {1, "25:00:00", "não é uma hora válida"},
+        {2, "01-02-2026 10:00:00", "não é uma data e hora válida"},
+        {2, "2026-01-31 25:00", "não é uma data e hora válida"},
+        {3, "1.234,56", "não é um número válido"},
+        {3, "1234.56", "não é um número válido"},
+        {3, "abc", "não é um número válido"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            conn.ExecSQL(QStringLiteral("insert into regional (id, %1) values (1, :valor)").arg(kColumns[c.column]),
+                         {QString::fromUtf8(c.text)});
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.says))) << e.what();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("'%1'").arg(QString::fromUtf8(c.text)))) << e.what();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8("parâmetro valor"))) << e.what();
+        } catch (const Exception& e) {
+            ADD_FAILURE() << "another error: " << e.what();
+        }
+    }
+    EXPECT_EQ(count("regional"), 0);
+}
+
+TEST_F(DbCommand, NamesAndAliasesWithAccentsComeBackWhole)
+{
+    conn.ExecSQL(QString::fromUtf8("create table \"AÇÕES\" (\"DESCRIÇÃO\" varchar(20))"));
+    TFDCommand cmd(conn);
+    cmd.SetCommandText(QString::fromUtf8("select \"DESCRIÇÃO\", 1 as \"AÇÃO\", 2 as \"Preço €\" from \"AÇÕES\""));
+    cmd.Prepare();
+    const auto& cols = cmd.Columns();
+    ASSERT_EQ(cols.size(), 3u);
+    EXPECT_EQ(cols[0].Name, QString::fromUtf8("DESCRIÇÃO"));
+    EXPECT_EQ(cols[0].OriginTable, QString::fromUtf8("AÇÕES"));
+    EXPECT_EQ(cols[0].OriginColumn, QString::fromUtf8("DESCRIÇÃO"));
+    EXPECT_EQ(cols[1].Name, QString::fromUtf8("AÇÃO"));
+    EXPECT_EQ(cols[2].Name, QString::fromUtf8("Preço €"));
+}
+
+} // namespace DbCommandRegional

@@ -3,6 +3,8 @@
 #include "platform/db/EFDDBEngineException.h"
 
 #include <QDir>
+#include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -273,3 +275,45 @@ TEST_F(DbConnectionLost, ALostTransactionIsNeverReportedAsCommitted)
 }
 
 } // namespace
+
+namespace DbConnectionUnwinding {
+
+// Closes the connection from a destructor, as a scope guard does.
+struct Closer {
+    TFDConnection& c;
+    ~Closer() { c.Close(); }
+};
+
+TEST_F(DbConnection, AConnectionLeftThroughAnExceptionUndoesItsTransaction)
+{
+    struct Case {
+        const char* how;
+        bool byGuard; // else by the connection's destructor
+        bool failing;
+        qint64 seen;
+    };
+    const Case cases[] = {
+        {"destroyed while an exception unwinds", false, true, 10},
+        {"closed by a guard while an exception unwinds", true, true, 10},
+        {"destroyed normally", false, false, 77},
+        {"closed by a guard normally", true, false, 77},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        conn.ExecSQL("update t set v = 10");
+        try {
+            auto other = second();
+            other->StartTransaction();
+            other->ExecSQL("update t set v = 77");
+            std::optional<Closer> closer;
+            if (c.byGuard)
+                closer.emplace(*other);
+            if (c.failing)
+                throw std::runtime_error("falhou");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(valueSeenByAnother(), c.seen);
+    }
+}
+
+} // namespace DbConnectionUnwinding

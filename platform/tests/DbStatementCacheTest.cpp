@@ -1,0 +1,129 @@
+#include "DbTestSupport.h"
+
+#include "platform/db/EFDDBEngineException.h"
+
+namespace DbStatementCacheTest {
+
+class DbStatementCache : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        conn.ExecSQL("create table cache_t (id integer not null primary key, v varchar(10))");
+    }
+    // The statements this attachment holds prepared whose text starts so
+    // (as sent: parameters as "?").
+    std::vector<qint64> prepared(const QString& start)
+    {
+        TFDCommand cmd(conn);
+        cmd.SetCommandText("select mon$statement_id from mon$statements where mon$attachment_id = current_connection "
+                           "and mon$sql_text starting with :s order by 1");
+        cmd.Params()[0].SetValue(start);
+        TFDRowCollector sink;
+        cmd.Open(sink);
+        std::vector<qint64> ids;
+        for (const auto& r : sink.Rows())
+            ids.push_back(r[0].toInt64());
+        return ids;
+    }
+};
+
+const char* const kInsert = "insert into cache_t (id, v) values (:id, :v)";
+
+TEST_F(DbStatementCache, ARepeatedStatementIsPreparedOnce)
+{
+    conn.ExecSQL(kInsert, {1, "a"});
+    const auto first = prepared("insert into cache_t");
+    ASSERT_EQ(first.size(), 1u);
+    conn.ExecSQL(kInsert, {2, "b"});
+    conn.StartTransaction();
+    conn.ExecSQL(kInsert, {3, "c"});
+    conn.Commit();
+    EXPECT_EQ(prepared("insert into cache_t"), first);
+    EXPECT_EQ(count("cache_t"), 3);
+    EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {3}), Variant("c"));
+
+    // A failure leaves the statement usable.
+    EXPECT_THROW(conn.ExecSQL(kInsert, {3, "d"}), EFDDBEngineException);
+    conn.ExecSQL(kInsert, {4, "d"});
+    EXPECT_EQ(prepared("insert into cache_t"), first);
+    EXPECT_EQ(count("cache_t"), 4);
+}
+
+TEST_F(DbStatementCache, OnlyTheLatestStatementsAreKept)
+{
+    const int n = TFDConnection::StatementCacheSize + 8;
+    for (int i = 0; i < n; ++i)
+        conn.ExecSQL(QStringLiteral("insert into cache_t (id, v) values (:id, '%1')").arg(i), {i});
+    EXPECT_EQ(prepared("insert into cache_t").size(), size_t(TFDConnection::StatementCacheSize));
+    EXPECT_TRUE(prepared("insert into cache_t (id, v) values (?, '0')").empty());
+    EXPECT_EQ(prepared(QStringLiteral("insert into cache_t (id, v) values (?, '%1')").arg(n - 1)).size(), 1u);
+    EXPECT_EQ(count("cache_t"), n);
+}
+
+TEST_F(DbStatementCache, DefinitionsChangedByThisConnectionAreSeen)
+{
+    conn.ExecSQL(kInsert, {1, "a"});
+    EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {1}), Variant("a"));
+    // The kept statements hold the table; dropping it must still work.
+    conn.ExecSQL("drop table cache_t");
+    conn.ExecSQL("create table cache_t (v varchar(10), id bigint, extra integer default 7)");
+    conn.ExecSQL(kInsert, {2, "b"});
+    auto r = rows("select id, v, extra from cache_t");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][0].toInt64(), 2);
+    EXPECT_EQ(r[0][1], Variant("b"));
+    EXPECT_EQ(r[0][2].toInt64(), 7);
+    EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {2}), Variant("b"));
+
+    // Also inside a transaction, and through a command of the caller's.
+    conn.StartTransaction();
+    TFDCommand alter(conn);
+    alter.SetCommandText("alter table cache_t drop extra");
+    alter.Execute();
+    conn.Commit();
+    EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {2}), Variant("b"));
+    EXPECT_EQ(rows("select * from cache_t")[0].size(), 2u);
+}
+
+// The engine goes on running a kept statement with the definitions it was
+// prepared with when another connection changes them: a reconnect sees them.
+TEST_F(DbStatementCache, DefinitionsChangedByAnotherConnectionAreSeenAfterAReconnect)
+{
+    conn.ExecSQL(kInsert, {1, "a"});
+    EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {1}), Variant("a"));
+    TFDConnection other;
+    DbTestSupport::useTestUser(other);
+    other.Params().SetDatabase(dbPath());
+    other.ExecSQL("alter table cache_t drop v");
+    other.ExecSQL("alter table cache_t add v integer");
+    conn.Close();
+    try {
+        conn.ExecSQL(kInsert, {2, "b"});
+        ADD_FAILURE() << "a text went into an integer";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_TRUE(e.Message().contains("conversion error")) << e.what();
+    }
+    conn.ExecSQL(kInsert, {2, 22});
+    EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {2}), Variant(22));
+    EXPECT_TRUE(conn.ExecSQLScalar("select v from cache_t where id = :id", {1}).isNull());
+}
+
+TEST_F(DbStatementCache, AReconnectOrAnotherDatabaseStartsAfresh)
+{
+    conn.ExecSQL(kInsert, {1, "a"});
+    conn.Close();
+    conn.ExecSQL(kInsert, {2, "b"});
+    EXPECT_EQ(count("cache_t"), 2);
+    EXPECT_EQ(prepared("insert into cache_t").size(), 1u);
+
+    conn.Close();
+    ASSERT_TRUE(QFile::copy(DbTestSupport::templatePath(), m_dir.filePath("other.fdb")));
+    conn.Params().SetDatabase(m_dir.filePath("other.fdb"));
+    conn.ExecSQL("create table cache_t (id integer, v varchar(10))");
+    conn.ExecSQL(kInsert, {3, "c"});
+    EXPECT_EQ(conn.ExecSQLScalar("select count(*) from cache_t where id = :id", {3}).toInt64(), 1);
+    EXPECT_EQ(count("cache_t"), 1);
+}
+
+} // namespace DbStatementCacheTest
