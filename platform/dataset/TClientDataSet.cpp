@@ -362,53 +362,19 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
             v = converters[i]->toStorage(std::move(v));
         }
     };
-    // The original each changed row replaces: from CHANGE_LOG when the packet
-    // has one, else the original row just before it.
-    std::vector<qsizetype> replaces(packet.rows.size(), -1);
-    bool linked = false;
-    if (!packet.param(u"CHANGE_LOG").isEmpty()) {
-        try {
-            for (const DataPacketChange& c : packet.changeLog())
-                if (c.row >= 0 && size_t(c.row) < replaces.size() && (c.state & kRowModified) && c.original >= 0
-                    && size_t(c.original) < replaces.size()) {
-                    replaces[size_t(c.row)] = c.original;
-                    linked = true;
-                }
-        } catch (const EDatabaseError&) {
-            linked = false;
-        }
-    }
-    if (!linked)
-        for (size_t i = 1; i < packet.rows.size(); ++i)
-            if ((packet.rows[i].rowState & kRowModified) && (packet.rows[i - 1].rowState & kRowOriginal))
-                replaces[i] = qsizetype(i - 1);
-    std::vector<bool> consumed(packet.rows.size(), false);
-    for (size_t i = 0; i < replaces.size(); ++i)
-        if (replaces[i] >= 0)
-            consumed[size_t(replaces[i])] = true;
-
-    for (size_t i = 0; i < packet.rows.size(); ++i)
-        normalise(packet.rows[i].values);
-    for (size_t i = 0; i < packet.rows.size(); ++i) {
-        DataPacketRow& row = packet.rows[i];
-        int state = row.rowState;
-        if (consumed[i])
-            continue; // loaded with the row that changed it
-        if (replaces[i] >= 0) {
-            DataPacketRow& orig = packet.rows[size_t(replaces[i])];
-            auto original = std::make_unique<std::vector<Variant>>(std::move(orig.values));
-            std::vector<Variant> current = *original;
-            // Absent values in the changed row are the unchanged ones.
-            for (size_t c = 0; c < n; ++c)
-                if (!row.values[c].isNull())
-                    current[c] = std::move(row.values[c]);
-            s->loadLogged(std::move(current), TUpdateStatus::usModified, std::move(original));
-        } else if (state & kRowInserted) {
-            s->loadLogged(std::move(row.values), TUpdateStatus::usInserted);
-        } else if (state & kRowDeleted) {
-            s->loadLogged(std::move(row.values), TUpdateStatus::usDeleted);
-        } else {
-            s->load(std::move(row.values));
+    for (DataPacketRow& row : packet.rows)
+        normalise(row.values);
+    // A stored change log is read as the packet itself reads it; a malformed
+    // CHANGE_LOG is read as if absent.
+    for (DataPacketRecord& rec : packet.records(true)) {
+        switch (rec.state) {
+        case kRowInserted: s->loadLogged(std::move(rec.values), TUpdateStatus::usInserted); break;
+        case kRowDeleted: s->loadLogged(std::move(rec.values), TUpdateStatus::usDeleted); break;
+        case kRowModified:
+            s->loadLogged(std::move(rec.values), TUpdateStatus::usModified,
+                          std::make_unique<std::vector<Variant>>(std::move(rec.original)));
+            break;
+        default: s->load(std::move(rec.values)); break;
         }
     }
     m_pendingStore = std::move(s);
