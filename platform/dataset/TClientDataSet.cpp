@@ -200,7 +200,31 @@ void TClientDataSet::MergeAppliedChange(const TPendingChange& change,
 
 void TClientDataSet::SetChangeError(const TPendingChange& change, const QString& message)
 {
-    store()->setError(checkedRecord(change), message);
+    store()->setError(checkedRecord(change), message, std::make_exception_ptr(EDatabaseError(message)));
+}
+
+void TClientDataSet::SetChangeError(const TPendingChange& change, std::exception_ptr error)
+{
+    if (!error) {
+        SetChangeError(change, QStringLiteral("Unknown error"));
+        return;
+    }
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        message = e.Message();
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    store()->setError(checkedRecord(change), message, std::move(error));
+}
+
+std::exception_ptr TClientDataSet::ChangeException(const TPendingChange& change) const
+{
+    return store()->errorObject(checkedRecord(change));
 }
 
 QString TClientDataSet::ChangeError(const TPendingChange& change) const

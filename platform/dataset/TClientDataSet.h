@@ -14,8 +14,10 @@
 #include "platform/dataset/TDataSet.h"
 #include "platform/dataset/TParams.h"
 
+#include <exception>
 #include <functional>
 
+class Exception;
 class TCustomProvider;
 
 class TClientDataSet : public TDataSet {
@@ -49,10 +51,11 @@ public:
     void setProvider(TCustomProvider* provider) { m_provider = provider; }
     // Applies the change log through the provider; returns the number of failed changes.
     int ApplyUpdates(int maxErrors);
-    // Called for each change the database refused, after the apply; the
+    // Called for each change the database refused, after the apply, with the
+    // error as raised (an EFDDBEngineException keeps the engine's codes); the
     // default action keeps the change in the log.
     using TReconcileErrorEvent =
-        std::function<void(TClientDataSet&, const QString& message, TUpdateKind, TReconcileAction& action)>;
+        std::function<void(TClientDataSet&, const Exception& error, TUpdateKind, TReconcileAction& action)>;
     TReconcileErrorEvent OnReconcileError;
 
     // ---- the change log as the provider reads it
@@ -75,7 +78,11 @@ public:
                             const std::vector<std::pair<const TField*, Variant>>& serverValues = {});
     // The change failed: it stays in the log with this error.
     void SetChangeError(const TPendingChange& change, const QString& message);
+    void SetChangeError(const TPendingChange& change, std::exception_ptr error);
     QString ChangeError(const TPendingChange& change) const;
+    // The error as it was raised (an EDatabaseError for one set by its text);
+    // null when the change has none.
+    std::exception_ptr ChangeException(const TPendingChange& change) const;
     // Undoes one pending change.
     void CancelChange(const TPendingChange& change);
     // Makes the change's record the current one (for a reconcile handler).

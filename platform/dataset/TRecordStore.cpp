@@ -304,9 +304,9 @@ void TRecordStore::mergeApplied(TRecord* r, const std::vector<std::pair<int, Var
     }
 }
 
-void TRecordStore::setError(const TRecord* r, const QString& message)
+void TRecordStore::setError(const TRecord* r, const QString& message, std::exception_ptr error)
 {
-    m_errors.insert(r->id, message);
+    m_errors.insert(r->id, {message, std::move(error)});
 }
 
 void TRecordStore::attach(TStoreObserver* o)

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -83,8 +84,9 @@ public:
     // The change of `r` was applied: it becomes unmodified data (a deletion
     // disappears); `serverValues` (column, value) are values the database gave back.
     void mergeApplied(TRecord* r, const std::vector<std::pair<int, Variant>>& serverValues = {});
-    void setError(const TRecord* r, const QString& message);
-    QString error(const TRecord* r) const { return m_errors.value(r->id); }
+    void setError(const TRecord* r, const QString& message, std::exception_ptr error = {});
+    QString error(const TRecord* r) const { return m_errors.value(r->id).message; }
+    std::exception_ptr errorObject(const TRecord* r) const { return m_errors.value(r->id).error; }
 
     void attach(TStoreObserver* o);
     void detach(TStoreObserver* o);
@@ -105,7 +107,11 @@ private:
     std::vector<TRecord*> m_free;
     std::vector<TRecord*> m_natural;
     std::vector<TStoreObserver*> m_observers;
-    QHash<quint64, QString> m_errors;
+    struct ChangeError {
+        QString message;
+        std::exception_ptr error;
+    };
+    QHash<quint64, ChangeError> m_errors;
     quint64 m_nextId = 1;
     quint64 m_nextLogSeq = 1;
     int m_liveCount = 0;

@@ -115,11 +115,13 @@ void TFDQuery::applyNow()
     if (m_cachedUpdates || ChangeCount() == 0)
         return;
     ResolveChanges(*this, connection(), UpdateTableName(), m_updateOptions.UpdateMode, 0);
+    // The database refused it: the records go back to what it holds, and the
+    // caller gets the engine's own error.
     for (const auto& c : PendingChanges()) {
-        // The database refused it: the records go back to what it holds.
-        QString message = ChangeError(c);
-        CancelUpdates();
-        raise(message);
+        if (std::exception_ptr error = ChangeException(c)) {
+            CancelUpdates();
+            std::rethrow_exception(error);
+        }
     }
 }
 

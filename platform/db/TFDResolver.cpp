@@ -26,7 +26,7 @@ struct Column {
 
 struct Failure {
     TClientDataSet::TPendingChange change;
-    QString message;
+    std::exception_ptr error; // as raised: the engine's codes stay with it
 };
 
 class Resolver {
@@ -205,8 +205,8 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
             try {
                 resolver.apply(c, serverValues);
                 applied.push_back({c, std::move(serverValues)});
-            } catch (const Exception& e) {
-                failures.push_back({c, e.Message()});
+            } catch (const Exception&) {
+                failures.push_back({c, std::current_exception()});
                 if (maxErrors >= 0 && int(failures.size()) > maxErrors) {
                     exceeded = true;
                     break;
@@ -226,7 +226,7 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
     }
 
     for (const Failure& f : failures)
-        ds.SetChangeError(f.change, f.message);
+        ds.SetChangeError(f.change, f.error);
     if (!exceeded)
         for (const Applied& a : applied)
             ds.MergeAppliedChange(a.change, a.serverValues);
@@ -235,7 +235,11 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         for (const Failure& f : failures) {
             TReconcileAction action = TReconcileAction::raSkip;
             ds.GotoChange(f.change);
-            ds.OnReconcileError(ds, f.message, f.change.kind, action);
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const Exception& e) {
+                ds.OnReconcileError(ds, e, f.change.kind, action);
+            }
             if (action == TReconcileAction::raAbort)
                 break;
             if (action == TReconcileAction::raCancel || action == TReconcileAction::raRefresh)

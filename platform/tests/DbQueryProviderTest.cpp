@@ -1,4 +1,5 @@
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TDataSetProvider.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/db/TFDScript.h"
@@ -6,6 +7,7 @@
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,8 +142,8 @@ TEST_F(QueryProvider, AFailingRowStopsTheApplyAndLeavesTheChangeLogIntact)
     addItem("C", "repete o código"); // unique violation
     addItem("E", "depois do erro");
     std::vector<QString> reconciled;
-    cds.OnReconcileError = [&](TClientDataSet&, const QString& msg, TUpdateKind kind, TReconcileAction&) {
-        reconciled.push_back(msg);
+    cds.OnReconcileError = [&](TClientDataSet&, const Exception& error, TUpdateKind kind, TReconcileAction&) {
+        reconciled.push_back(error.Message());
         EXPECT_EQ(kind, TUpdateKind::ukInsert);
     };
 
@@ -165,7 +167,7 @@ TEST_F(QueryProvider, ReconcileCanUndoTheRefusedChange)
 {
     cds.Open();
     addItem("A", "duplicado");
-    cds.OnReconcileError = [](TClientDataSet&, const QString&, TUpdateKind, TReconcileAction& a) {
+    cds.OnReconcileError = [](TClientDataSet&, const Exception&, TUpdateKind, TReconcileAction& a) {
         a = TReconcileAction::raCancel;
     };
     EXPECT_EQ(cds.ApplyUpdates(-1), 1);
@@ -224,4 +226,66 @@ TEST_F(QueryProvider, ACallersTransactionDecidesTheOutcome)
     EXPECT_TRUE(conn().InTransaction());
     conn().Rollback();
     EXPECT_TRUE(table(QStringLiteral("CODIGO = 'F'")).isEmpty());
+}
+
+TEST_F(QueryProvider, AnImmediatePostRaisesTheEnginesErrorWithItsCodes)
+{
+    TFDQuery q(&conn());
+    q.setSQL(QStringLiteral("SELECT * FROM ITENS WHERE CODIGO = 'B'"));
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("A"));
+    try {
+        q.Post();
+        ADD_FAILURE() << "the duplicate code was written";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_EQ(e.kind(), EFDDBEngineException::ekUKViolated);
+        EXPECT_TRUE(e.hasGdsCode(335544665)) << "violation of PRIMARY or UNIQUE KEY";
+        EXPECT_EQ(e.sqlCode(), -803);
+        EXPECT_EQ(e.sqlState(), "23000");
+        EXPECT_TRUE(e.Message().contains("UNQ_ITENS_CODIGO")) << e.Message().toStdString();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the engine's error was lost: " << e.what();
+    }
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO")).AsString(), "B");
+}
+
+TEST_F(QueryProvider, ATextLongerThanItsTableColumnIsRefused)
+{
+    cds.Open();
+    cds.Append();
+    TField& codigo = cds.FieldByName(QStringLiteral("CODIGO"));
+    codigo.setAsString(QStringLiteral("ABCDEFGHIJ"));
+    try {
+        codigo.setAsString(QStringLiteral("ABCDEFGHIJK"));
+        ADD_FAILURE() << "the text was cut to " << codigo.AsString().toStdString();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("O campo CODIGO aceita no máximo 10 caracteres; o texto informado tem 11."));
+    }
+    EXPECT_EQ(codigo.AsString(), "ABCDEFGHIJ");
+    cds.Cancel();
+}
+
+TEST_F(QueryProvider, TheReconcileHandlerAndTheCallerGetTheEnginesError)
+{
+    cds.Open();
+    addItem("A", "duplicado");
+    std::vector<long> codes;
+    cds.OnReconcileError = [&](TClientDataSet&, const Exception& error, TUpdateKind, TReconcileAction&) {
+        const auto* engine = dynamic_cast<const EFDDBEngineException*>(&error);
+        ASSERT_NE(engine, nullptr) << error.Message().toStdString();
+        EXPECT_EQ(engine->kind(), EFDDBEngineException::ekUKViolated);
+        codes = engine->gdsCodes();
+    };
+    EXPECT_EQ(cds.ApplyUpdates(-1), 1);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 335544665L), codes.end());
+    ASSERT_EQ(cds.PendingChanges().size(), 1u);
+    try {
+        std::rethrow_exception(cds.ChangeException(cds.PendingChanges()[0]));
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_EQ(e.sqlCode(), -803);
+        EXPECT_EQ(e.Message(), cds.ChangeError(cds.PendingChanges()[0]));
+    } catch (...) {
+        ADD_FAILURE() << "the change keeps a plain text";
+    }
 }
