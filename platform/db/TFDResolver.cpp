@@ -180,6 +180,20 @@ private:
 
 } // namespace
 
+namespace TFDResolver_ {
+
+// Savepoint around an apply in the caller's transaction, so that an apply
+// that stops leaves nothing of its own there.
+const QString kSavepoint = QStringLiteral("GAVRO_APLICA");
+
+void undoToSavepoint(TFDConnection& conn)
+{
+    conn.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
+    conn.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint + QStringLiteral(" ONLY"));
+}
+
+} // namespace TFDResolver_
+
 int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table, TUpdateMode mode, int maxErrors)
 {
     if (table.isEmpty())
@@ -197,6 +211,8 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
     const bool ownTransaction = !conn.InTransaction();
     if (ownTransaction)
         conn.StartTransaction();
+    else
+        conn.ExecSQL(QStringLiteral("SAVEPOINT ") + TFDResolver_::kSavepoint);
     bool exceeded = false;
     try {
         Resolver resolver(ds, conn, table, mode);
@@ -218,10 +234,22 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
                 conn.Rollback();
             else
                 conn.Commit();
+        } else if (exceeded) {
+            TFDResolver_::undoToSavepoint(conn);
+        } else {
+            conn.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + TFDResolver_::kSavepoint + QStringLiteral(" ONLY"));
         }
     } catch (...) {
-        if (ownTransaction && conn.InTransaction())
-            conn.Rollback();
+        if (ownTransaction) {
+            if (conn.InTransaction())
+                conn.Rollback();
+        } else if (conn.InTransaction()) {
+            try {
+                TFDResolver_::undoToSavepoint(conn);
+            } catch (const std::exception&) {
+                // The error that stopped the apply is the one to report.
+            }
+        }
         throw;
     }
 

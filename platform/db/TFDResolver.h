@@ -4,9 +4,10 @@
 // their key (and database number) or by all their columns.
 //
 // The changes run in the connection's explicit transaction when there is
-// one, else in one of their own. When more than `maxErrors` changes fail
-// (maxErrors -1: no limit) the apply stops at that change, its own
-// transaction is rolled back and the whole change log stays as it was;
+// one (inside a savepoint), else in one of their own. When more than
+// `maxErrors` changes fail (maxErrors -1: no limit) the apply stops at that
+// change, undoes what it ran (its own transaction or the savepoint) and the
+// whole change log stays as it was;
 // otherwise the applied changes leave the log and the failed ones stay, each
 // with its error. The dataset's OnReconcileError then sees every failure.
 #include <QString>

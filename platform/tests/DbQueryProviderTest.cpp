@@ -289,3 +289,39 @@ TEST_F(QueryProvider, TheReconcileHandlerAndTheCallerGetTheEnginesError)
         ADD_FAILURE() << "the change keeps a plain text";
     }
 }
+
+namespace DbQueryProviderTest_ {
+
+QStringList storedItems()
+{
+    return {"1|7|A|Arroz|10,5", QString::fromUtf8("2|7|B|Feijão|8,25"), QString::fromUtf8("3|8|C|Café|")};
+}
+
+} // namespace DbQueryProviderTest_
+
+TEST_F(QueryProvider, AnApplyThatStopsInACallersTransactionUndoesWhatItRan)
+{
+    cds.Open();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Primeiro"));
+    cds.Post();
+    addItem("C", "repete o código"); // unique violation
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(cds.ChangeCount(), 2);
+    EXPECT_TRUE(conn().InTransaction());
+    conn().Commit();
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems()) << "the change run before the failure was undone";
+
+    // Mended and applied again, each change is written once.
+    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGO"), Variant("C")));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("G"));
+    cds.Post();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    // The refused insert had already drawn 101 from the generator.
+    EXPECT_EQ(table(QStringLiteral("DB = 7")),
+              (QStringList{"1|7|A|Primeiro|10,5", QString::fromUtf8("2|7|B|Feijão|8,25"),
+                           QString::fromUtf8("102|7|G|repete o código|")}));
+}
