@@ -192,6 +192,43 @@ void undoToSavepoint(TFDConnection& conn)
     conn.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint + QStringLiteral(" ONLY"));
 }
 
+bool sameValue(const Variant& a, const Variant& b)
+{
+    return !a.isNull() && a.type() == b.type() && a == b;
+}
+
+// Inserts that a later delete of the same key removes again: nothing of
+// either is written. Pairs of (insert, delete) positions in `changes`.
+std::vector<std::pair<size_t, size_t>> cancellingPairs(TClientDataSet& ds,
+                                                       const std::vector<TClientDataSet::TPendingChange>& changes)
+{
+    std::vector<const TField*> keys;
+    for (const auto& f : ds.Fields())
+        if (!f->isCalculated() && f->ProviderFlags().testFlag(TProviderFlag::pfInKey))
+            keys.push_back(f.get());
+    std::vector<std::pair<size_t, size_t>> pairs;
+    if (keys.empty())
+        return pairs;
+    std::vector<bool> used(changes.size(), false);
+    for (size_t d = 0; d < changes.size(); ++d) {
+        if (changes[d].kind != TUpdateKind::ukDelete)
+            continue;
+        for (size_t i = 0; i < d; ++i) {
+            if (used[i] || changes[i].kind != TUpdateKind::ukInsert)
+                continue;
+            bool same = true;
+            for (const TField* k : keys)
+                same = same && sameValue(changes[i].newValue(*k), changes[d].oldValue(*k));
+            if (same) {
+                used[i] = used[d] = true;
+                pairs.emplace_back(i, d);
+                break;
+            }
+        }
+    }
+    return pairs;
+}
+
 } // namespace TFDResolver_
 
 int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table, TUpdateMode mode, int maxErrors)
@@ -206,6 +243,11 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         TClientDataSet::TPendingChange change;
         std::vector<std::pair<const TField*, Variant>> serverValues;
     };
+    const auto pairs = TFDResolver_::cancellingPairs(ds, changes);
+    std::vector<bool> cancelled(changes.size(), false);
+    for (const auto& [i, d] : pairs)
+        cancelled[i] = cancelled[d] = true;
+
     std::vector<Applied> applied;
     std::vector<Failure> failures;
     const bool ownTransaction = !conn.InTransaction();
@@ -216,7 +258,10 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
     bool exceeded = false;
     try {
         Resolver resolver(ds, conn, table, mode);
-        for (const auto& c : changes) {
+        for (size_t n = 0; n < changes.size(); ++n) {
+            const auto& c = changes[n];
+            if (cancelled[n])
+                continue;
             std::vector<std::pair<const TField*, Variant>> serverValues;
             try {
                 resolver.apply(c, serverValues);
@@ -255,9 +300,14 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
 
     for (const Failure& f : failures)
         ds.SetChangeError(f.change, f.error);
-    if (!exceeded)
+    if (!exceeded) {
+        for (const auto& [i, d] : pairs) {
+            ds.MergeAppliedChange(changes[d]);
+            ds.CancelChange(changes[i]);
+        }
         for (const Applied& a : applied)
             ds.MergeAppliedChange(a.change, a.serverValues);
+    }
 
     if (ds.OnReconcileError) {
         for (const Failure& f : failures) {

@@ -9,7 +9,9 @@
 // change, undoes what it ran (its own transaction or the savepoint) and the
 // whole change log stays as it was;
 // otherwise the applied changes leave the log and the failed ones stay, each
-// with its error. The dataset's OnReconcileError then sees every failure.
+// with its error. An insert and a later delete of the same key write
+// nothing and leave the log. The dataset's OnReconcileError then sees every
+// failure.
 #include <QString>
 
 class TClientDataSet;

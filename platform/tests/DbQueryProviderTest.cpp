@@ -325,3 +325,25 @@ TEST_F(QueryProvider, AnApplyThatStopsInACallersTransactionUndoesWhatItRan)
               (QStringList{"1|7|A|Primeiro|10,5", QString::fromUtf8("2|7|B|Feijão|8,25"),
                            QString::fromUtf8("102|7|G|repete o código|")}));
 }
+
+TEST_F(QueryProvider, AnInsertAndADeleteOfTheSameKeyCancelOut)
+{
+    cds.Open();
+    addItem("F", "novo");
+    // A stored change log that deleted the new row through a row of its own.
+    DataPacket p = cds.SaveToPacket();
+    ASSERT_EQ(p.rows.back().rowState, RowState::Inserted);
+    DataPacketRow deleted = p.rows.back();
+    deleted.rowState = RowState::Deleted;
+    p.rows.push_back(deleted);
+    for (auto& [name, value] : p.params)
+        if (name == QLatin1String("CHANGE_LOG"))
+            value += QStringLiteral(" %1 0 2").arg(p.rows.size());
+    cds.LoadFromPacket(p);
+    ASSERT_EQ(cds.ChangeCount(), 2);
+
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_EQ(cds.RecordCount(), 2);
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems()) << "nothing was written";
+}
