@@ -162,6 +162,20 @@ std::vector<TClientDataSet::TPendingChange> TClientDataSet::PendingChanges() con
     if (!Active())
         return out;
     for (TRecord* r : store()->changes()) {
+        if (const TAppliedChange* a = r->applied.get()) {
+            if (a->deleted)
+                continue;
+            if (!r->live) {
+                out.push_back({TUpdateKind::ukDelete, r, r->id, &a->values, nullptr});
+                continue;
+            }
+            bool same = true;
+            for (size_t i = 0; i < r->values.size() && same; ++i)
+                same = r->values[i].type() == a->values[i].type() && r->values[i] == a->values[i];
+            if (!same)
+                out.push_back({TUpdateKind::ukModify, r, r->id, &a->values, &r->values});
+            continue;
+        }
         switch (r->status) {
         case TUpdateStatus::usInserted:
             out.push_back({TUpdateKind::ukInsert, r, r->id, nullptr, &r->values});
@@ -196,6 +210,35 @@ void TClientDataSet::MergeAppliedChange(const TPendingChange& change,
         if (f)
             values.emplace_back(f->slot(), f->toStorage(v));
     store()->mergeApplied(r, values);
+}
+
+void TClientDataSet::MarkAppliedChange(const TPendingChange& change,
+                                       const std::vector<std::pair<const TField*, Variant>>& serverValues)
+{
+    TRecord* r = checkedRecord(change);
+    std::vector<std::pair<int, Variant>> values;
+    for (const auto& [f, v] : serverValues)
+        if (f)
+            values.emplace_back(f->slot(), f->toStorage(v));
+    store()->markApplied(r, values);
+}
+
+std::function<void(bool)> TClientDataSet::AppliedSettler(const std::vector<TPendingChange>& marked) const
+{
+    if (!Active())
+        return [](bool) {};
+    std::vector<std::pair<TRecord*, quint64>> records;
+    for (const TPendingChange& c : marked)
+        records.emplace_back(c.record, c.id);
+    std::weak_ptr<TRecordStore> weak = store();
+    return [weak, records = std::move(records)](bool committed) {
+        auto s = weak.lock();
+        if (!s)
+            return;
+        for (const auto& [r, id] : records)
+            if (r->id == id)
+                s->settleApplied(r, committed);
+    };
 }
 
 void TClientDataSet::SetChangeError(const TPendingChange& change, const QString& message)

@@ -12,6 +12,15 @@
 #include <memory>
 #include <vector>
 
+// A change written in a transaction that its caller ends: until then the
+// database holds `values` for the record, or no row when `deleted`.
+struct TAppliedChange {
+    TUpdateStatus status;                          // of the record when it was first written
+    bool deleted = false;
+    std::vector<Variant> values;                   // as written, with the values the database gave back
+    std::vector<std::pair<int, Variant>> replaced; // (column, value) that a value given back replaced
+};
+
 struct TRecord {
     std::vector<Variant> values;                    // current values, one per store column
     std::unique_ptr<std::vector<Variant>> original; // values before the first logged change
@@ -20,6 +29,7 @@ struct TRecord {
     quint64 logSeq = 0;                             // when the record entered the change log
     TUpdateStatus status = TUpdateStatus::usUnmodified;
     bool live = false; // false for a logged deletion and for a freed slot
+    std::unique_ptr<TAppliedChange> applied; // set while its transaction is open
 
     // The values the database holds for this record (before any pending change).
     const std::vector<Variant>& originalValues() const { return original ? *original : values; }
@@ -84,6 +94,13 @@ public:
     // The change of `r` was applied: it becomes unmodified data (a deletion
     // disappears); `serverValues` (column, value) are values the database gave back.
     void mergeApplied(TRecord* r, const std::vector<std::pair<int, Variant>>& serverValues = {});
+    // The change of `r` was written in a transaction its caller ends: it stays
+    // in the log (what was written is no longer pending) until settleApplied.
+    void markApplied(TRecord* r, const std::vector<std::pair<int, Variant>>& serverValues = {});
+    // That transaction ended. Committed: what was written becomes data and an
+    // edit made since stays pending. Rolled back: the change is pending as
+    // before, without the values the database gave back.
+    void settleApplied(TRecord* r, bool committed);
     void setError(const TRecord* r, const QString& message, std::exception_ptr error = {});
     QString error(const TRecord* r) const { return m_errors.value(r->id).message; }
     std::exception_ptr errorObject(const TRecord* r) const { return m_errors.value(r->id).error; }
@@ -100,6 +117,8 @@ private:
     void logChange(TRecord* r);
     // The record leaves the change log as it is.
     void unlog(TRecord* r);
+    // A written change gets back the values it was written with.
+    void undoSinceApplied(TRecord* r);
 
     TFieldDefs m_defs;
     int m_slotCount;

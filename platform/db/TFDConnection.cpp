@@ -159,6 +159,7 @@ void TFDConnection::Close()
     if (m_tx) {
         failure = endTransaction(m_tx, m_options.CommitOnDisconnect);
         m_tx = nullptr;
+        transactionEnded(m_options.CommitOnDisconnect && !failure);
     }
     FbStatus st;
     m_att->detach(&st); // releases the attachment when it succeeds
@@ -219,6 +220,7 @@ void TFDConnection::Commit()
         throw e;
     }
     m_tx = nullptr;
+    transactionEnded(true);
 }
 
 void TFDConnection::Rollback()
@@ -230,6 +232,8 @@ void TFDConnection::Rollback()
     m_tx = nullptr;
     FbStatus st;
     tx->rollback(&st);
+    // Its work is undone even when the engine reports an error here.
+    transactionEnded(false);
     if (st.failed()) {
         tx->release();
         EFDDBEngineException e = st.exception();
@@ -253,11 +257,26 @@ void TFDConnection::connectionLost()
         m_tx->release();
         m_tx = nullptr;
         m_txLost = true;
+        transactionEnded(false);
     }
     if (m_att) {
         m_att->release();
         m_att = nullptr;
     }
+}
+
+void TFDConnection::OnTransactionEnd(std::function<void(bool committed)> handler)
+{
+    if (m_tx && handler)
+        m_txEndHandlers.push_back(std::move(handler));
+}
+
+void TFDConnection::transactionEnded(bool committed)
+{
+    auto handlers = std::move(m_txEndHandlers);
+    m_txEndHandlers.clear();
+    for (auto& h : handlers)
+        h(committed);
 }
 
 void TFDConnection::removeCommand(TFDCommand* c)

@@ -250,6 +250,7 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
 
     std::vector<Applied> applied;
     std::vector<Failure> failures;
+    // In the caller's transaction the changes stay in the log until it ends.
     const bool ownTransaction = !conn.InTransaction();
     if (ownTransaction)
         conn.StartTransaction();
@@ -305,8 +306,17 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
             ds.MergeAppliedChange(changes[d]);
             ds.CancelChange(changes[i]);
         }
-        for (const Applied& a : applied)
-            ds.MergeAppliedChange(a.change, a.serverValues);
+        if (ownTransaction) {
+            for (const Applied& a : applied)
+                ds.MergeAppliedChange(a.change, a.serverValues);
+        } else if (!applied.empty()) {
+            std::vector<TClientDataSet::TPendingChange> marked;
+            for (const Applied& a : applied) {
+                ds.MarkAppliedChange(a.change, a.serverValues);
+                marked.push_back(a.change);
+            }
+            conn.OnTransactionEnd(ds.AppliedSettler(marked));
+        }
     }
 
     if (ds.OnReconcileError) {

@@ -347,3 +347,73 @@ TEST_F(QueryProvider, AnInsertAndADeleteOfTheSameKeyCancelOut)
     EXPECT_EQ(cds.RecordCount(), 2);
     EXPECT_EQ(table(), DbQueryProviderTest_::storedItems()) << "nothing was written";
 }
+
+TEST_F(QueryProvider, AfterTheCallersRollbackEveryChangeIsStillPendingAndALaterApplyWritesIt)
+{
+    cds.Open();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("alterado"));
+    cds.Post();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("B"));
+    cds.Delete();
+    addItem("F", "novo");
+    const qint64 temporary = cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt();
+
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 3) << "the log stays until the transaction ends";
+    conn().Rollback();
+
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems());
+    EXPECT_EQ(cds.ChangeCount(), 3);
+    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGO"), Variant("F")));
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), temporary)
+        << "the key of the undone insert does not stay";
+    EXPECT_EQ(cds.UpdateStatus(), TUpdateStatus::usInserted);
+
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    // The generator does not go back: the undone insert used 101.
+    EXPECT_EQ(table(), (QStringList{"1|7|A|alterado|10,5", QString::fromUtf8("3|8|C|Café|"), "102|7|F|novo|"}));
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), 102);
+}
+
+TEST_F(QueryProvider, ChangesAppliedInACallersTransactionAreMergedWhenItCommits)
+{
+    cds.Open();
+    addItem("F", "novo");
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 1) << "the log stays until the transaction ends";
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), 101)
+        << "the final key is there for the rest of the transaction";
+    EXPECT_EQ(cds.ApplyUpdates(0), 0) << "an applied change is not written twice";
+    // Edited again before the commit: only that edit is left to write.
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("depois"));
+    cds.Post();
+    conn().Commit();
+
+    EXPECT_EQ(table(QStringLiteral("CODIGO = 'F'")), QStringList{"101|7|F|novo|"});
+    ASSERT_EQ(cds.ChangeCount(), 1);
+    EXPECT_EQ(cds.UpdateStatus(), TUpdateStatus::usModified);
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("NOME")).OldValue(), Variant("novo"));
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_EQ(table(QStringLiteral("CODIGO = 'F'")), QStringList{"101|7|F|depois|"});
+}
+
+TEST_F(QueryProvider, AnInsertDeletedBeforeTheCallersRollbackLeavesNothing)
+{
+    cds.Open();
+    addItem("F", "novo");
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    cds.Delete();
+    conn().Rollback();
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_FALSE(cds.Locate(QStringLiteral("CODIGO"), Variant("F")));
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems());
+}
