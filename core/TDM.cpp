@@ -190,8 +190,8 @@ void TDM::configuraComponentes()
 
     QrEntidade.setSQL(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"));
     ligaCds(CdsEntidade, dspEntidade, QrEntidade, QStringLiteral("CdsEntidade"));
-    CdsEntidade.OnReconcileError = [](TClientDataSet&, const QString& mensagem, TUpdateKind, TReconcileAction&) {
-        Trata_Erro_BD(mensagem);
+    CdsEntidade.OnReconcileError = [](TClientDataSet&, const Exception& erro, TUpdateKind, TReconcileAction&) {
+        Trata_Erro_BD(erro.Message());
     };
 
     QrResponsavel.setSQL(QStringLiteral("SELECT * FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA AND CODIGO = :CODIGO"));
@@ -200,9 +200,9 @@ void TDM::configuraComponentes()
     CdsResponsavel.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("EMPRESA"));
     CdsResponsavel.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("CODIGO"));
     CdsResponsavel.OnNewRecord = [](TDataSet& ds) { ds.FieldByName(QStringLiteral("CODIGO")).setAsInteger(0); };
-    CdsResponsavel.OnReconcileError = [](TClientDataSet&, const QString& mensagem, TUpdateKind tipo,
+    CdsResponsavel.OnReconcileError = [](TClientDataSet&, const Exception& erro, TUpdateKind tipo,
                                          TReconcileAction& acao) {
-        Trata_Erro_BD(mensagem);
+        Trata_Erro_BD(erro.Message());
         acao = tipo == TUpdateKind::ukDelete ? TReconcileAction::raCancel : TReconcileAction::raCorrect;
     };
 

@@ -1201,52 +1201,86 @@ std::vector<DataPacketChange> DataPacket::changeLog() const
     return log;
 }
 
-std::vector<DataPacketRow> DataPacket::currentRows() const
+std::vector<DataPacketRecord> DataPacket::records(bool ignoreBadChangeLog) const
 {
+    using namespace RowState;
     const qsizetype n = qsizetype(rows.size());
-    // next[i]: the later form of record i; every row that is a later form is not a record of its own.
+    auto state = [&](qsizetype i) { return rows[size_t(i)].rowState; };
+    // A row that holds a later form of a record, and a row that a later form may follow.
+    auto laterForm = [&](qsizetype i) { return (state(i) & (Modified | Deleted)) && !(state(i) & Inserted); };
+    auto mayChange = [&](qsizetype i) { return (state(i) & (Original | Inserted | Modified)) && !(state(i) & Deleted); };
+    // next[i]: the later form of record i; a row that is a later form is not a record of its own.
     std::vector<qsizetype> next(size_t(n), -1);
     std::vector<char> later(size_t(n), 0);
-    for (const DataPacketChange& c : changeLog()) {
-        if (c.original >= 0 && c.original != c.row && next[size_t(c.original)] < 0 && !later[size_t(c.row)]) {
-            next[size_t(c.original)] = c.row;
-            later[size_t(c.row)] = 1;
-        }
+    auto link = [&](qsizetype from, qsizetype to) {
+        next[size_t(from)] = to;
+        later[size_t(to)] = 1;
+    };
+    std::vector<DataPacketChange> log;
+    try {
+        log = changeLog();
+    } catch (const EDatabaseError&) {
+        if (!ignoreBadChangeLog)
+            throw;
     }
-    // A changed row the log does not link replaces the nearest earlier original still open.
+    for (const DataPacketChange& c : log)
+        if (c.original >= 0 && c.original < c.row && laterForm(c.row) && mayChange(c.original)
+            && next[size_t(c.original)] < 0 && !later[size_t(c.row)])
+            link(c.original, c.row);
+    // A changed row the log does not link changes the nearest earlier original still open.
     for (qsizetype i = 0; i < n; ++i) {
-        if (!(rows[size_t(i)].rowState & RowState::Modified) || later[size_t(i)])
+        if (!(state(i) & Modified) || !laterForm(i) || later[size_t(i)])
             continue;
         for (qsizetype j = i - 1; j >= 0; --j) {
-            if ((rows[size_t(j)].rowState & RowState::Original) && next[size_t(j)] < 0) {
-                next[size_t(j)] = i;
-                later[size_t(i)] = 1;
+            if ((state(j) & Original) && mayChange(j) && next[size_t(j)] < 0) {
+                link(j, i);
                 break;
             }
         }
     }
 
-    std::vector<DataPacketRow> out;
+    std::vector<DataPacketRecord> out;
     out.reserve(size_t(n));
     for (qsizetype i = 0; i < n; ++i) {
         if (later[size_t(i)])
             continue;
         const DataPacketRow& first = rows[size_t(i)];
-        bool deleted = first.rowState & RowState::Deleted;
-        DataPacketRow cur;
-        cur.values = first.values;
-        // A field a change leaves absent keeps its earlier value.
-        qsizetype steps = 0;
-        for (qsizetype k = next[size_t(i)]; k >= 0 && steps < n; k = next[size_t(k)], ++steps) {
+        DataPacketRecord rec;
+        rec.values = first.values;
+        bool changed = false;
+        bool deleted = false;
+        for (qsizetype k = next[size_t(i)]; k >= 0 && !deleted; k = next[size_t(k)]) {
             const DataPacketRow& change = rows[size_t(k)];
-            if (change.rowState & RowState::Deleted)
+            if (change.rowState & Deleted) {
                 deleted = true;
-            for (size_t f = 0; f < cur.values.size() && f < change.values.size(); ++f)
+                break;
+            }
+            changed = true;
+            for (size_t f = 0; f < rec.values.size() && f < change.values.size(); ++f)
                 if (!change.values[f].isNull())
-                    cur.values[f] = change.values[f];
+                    rec.values[f] = change.values[f];
         }
-        if (!deleted)
-            out.push_back(std::move(cur));
+        if (first.rowState & Inserted) {
+            if (deleted)
+                continue; // inserted and deleted again: nothing
+            rec.state = Inserted;
+        } else if (deleted || (first.rowState & Deleted)) {
+            rec.values = first.values;
+            rec.state = Deleted;
+        } else if (changed) {
+            rec.original = first.values;
+            rec.state = Modified;
+        }
+        out.push_back(std::move(rec));
     }
+    return out;
+}
+
+std::vector<DataPacketRow> DataPacket::currentRows() const
+{
+    std::vector<DataPacketRow> out;
+    for (DataPacketRecord& r : records())
+        if (r.state != RowState::Deleted)
+            out.push_back({std::move(r.values), 0});
     return out;
 }

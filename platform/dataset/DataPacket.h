@@ -56,6 +56,13 @@ struct DataPacketChange {
     int state = 0;           // RowState bits of the change
 };
 
+// One record of a packet as its rows and change log describe it.
+struct DataPacketRecord {
+    std::vector<Variant> values;   // as the record stands; for a deletion, as the database holds it
+    std::vector<Variant> original; // of a changed record: as the database holds it; else empty
+    int state = 0;                 // 0 (no pending change), RowState::Inserted, ::Modified or ::Deleted
+};
+
 struct DataPacket {
     std::vector<DataPacketField> fields;
     std::vector<std::pair<QString, QString>> params; // attributes of <PARAMS>, in order
@@ -73,7 +80,15 @@ struct DataPacket {
     QString param(QStringView name) const;
     // The CHANGE_LOG parameter read as entries; EDatabaseError when it is malformed.
     std::vector<DataPacketChange> changeLog() const;
-    // The current records with the change log applied: deleted records gone, changed
-    // records in their last form, every RowState 0. Rows without RowState come back as they are.
+    // The records with their pending changes, in the order of their first rows. The
+    // RowState of each row says what it is; a CHANGE_LOG entry that contradicts it
+    // is not followed. A changed or deleted row takes the values of the record it
+    // changes, as linked by CHANGE_LOG (else a changed row changes the nearest earlier
+    // original still unchanged); a value a changed row leaves absent keeps the earlier
+    // value. An insert deleted afterwards is no record. A malformed CHANGE_LOG raises
+    // EDatabaseError, or with ignoreBadChangeLog is read as if absent.
+    std::vector<DataPacketRecord> records(bool ignoreBadChangeLog = false) const;
+    // The current records with the change log applied (records() without the deleted
+    // ones), every RowState 0. Rows without RowState come back as they are.
     std::vector<DataPacketRow> currentRows() const;
 };

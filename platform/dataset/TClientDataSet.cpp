@@ -162,6 +162,20 @@ std::vector<TClientDataSet::TPendingChange> TClientDataSet::PendingChanges() con
     if (!Active())
         return out;
     for (TRecord* r : store()->changes()) {
+        if (const TAppliedChange* a = r->applied.get()) {
+            if (a->deleted)
+                continue;
+            if (!r->live) {
+                out.push_back({TUpdateKind::ukDelete, r, r->id, &a->values, nullptr});
+                continue;
+            }
+            bool same = true;
+            for (size_t i = 0; i < r->values.size() && same; ++i)
+                same = r->values[i].type() == a->values[i].type() && r->values[i] == a->values[i];
+            if (!same)
+                out.push_back({TUpdateKind::ukModify, r, r->id, &a->values, &r->values});
+            continue;
+        }
         switch (r->status) {
         case TUpdateStatus::usInserted:
             out.push_back({TUpdateKind::ukInsert, r, r->id, nullptr, &r->values});
@@ -198,9 +212,62 @@ void TClientDataSet::MergeAppliedChange(const TPendingChange& change,
     store()->mergeApplied(r, values);
 }
 
+void TClientDataSet::MarkAppliedChange(const TPendingChange& change,
+                                       const std::vector<std::pair<const TField*, Variant>>& serverValues)
+{
+    TRecord* r = checkedRecord(change);
+    std::vector<std::pair<int, Variant>> values;
+    for (const auto& [f, v] : serverValues)
+        if (f)
+            values.emplace_back(f->slot(), f->toStorage(v));
+    store()->markApplied(r, values);
+}
+
+std::function<void(bool)> TClientDataSet::AppliedSettler(const std::vector<TPendingChange>& marked) const
+{
+    if (!Active())
+        return [](bool) {};
+    std::vector<std::pair<TRecord*, quint64>> records;
+    for (const TPendingChange& c : marked)
+        records.emplace_back(c.record, c.id);
+    std::weak_ptr<TRecordStore> weak = store();
+    return [weak, records = std::move(records)](bool committed) {
+        auto s = weak.lock();
+        if (!s)
+            return;
+        for (const auto& [r, id] : records)
+            if (r->id == id)
+                s->settleApplied(r, committed);
+    };
+}
+
 void TClientDataSet::SetChangeError(const TPendingChange& change, const QString& message)
 {
-    store()->setError(checkedRecord(change), message);
+    store()->setError(checkedRecord(change), message, std::make_exception_ptr(EDatabaseError(message)));
+}
+
+void TClientDataSet::SetChangeError(const TPendingChange& change, std::exception_ptr error)
+{
+    if (!error) {
+        SetChangeError(change, QStringLiteral("Unknown error"));
+        return;
+    }
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& e) {
+        message = e.Message();
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    store()->setError(checkedRecord(change), message, std::move(error));
+}
+
+std::exception_ptr TClientDataSet::ChangeException(const TPendingChange& change) const
+{
+    return store()->errorObject(checkedRecord(change));
 }
 
 QString TClientDataSet::ChangeError(const TPendingChange& change) const
@@ -362,53 +429,19 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
             v = converters[i]->toStorage(std::move(v));
         }
     };
-    // The original each changed row replaces: from CHANGE_LOG when the packet
-    // has one, else the original row just before it.
-    std::vector<qsizetype> replaces(packet.rows.size(), -1);
-    bool linked = false;
-    if (!packet.param(u"CHANGE_LOG").isEmpty()) {
-        try {
-            for (const DataPacketChange& c : packet.changeLog())
-                if (c.row >= 0 && size_t(c.row) < replaces.size() && (c.state & kRowModified) && c.original >= 0
-                    && size_t(c.original) < replaces.size()) {
-                    replaces[size_t(c.row)] = c.original;
-                    linked = true;
-                }
-        } catch (const EDatabaseError&) {
-            linked = false;
-        }
-    }
-    if (!linked)
-        for (size_t i = 1; i < packet.rows.size(); ++i)
-            if ((packet.rows[i].rowState & kRowModified) && (packet.rows[i - 1].rowState & kRowOriginal))
-                replaces[i] = qsizetype(i - 1);
-    std::vector<bool> consumed(packet.rows.size(), false);
-    for (size_t i = 0; i < replaces.size(); ++i)
-        if (replaces[i] >= 0)
-            consumed[size_t(replaces[i])] = true;
-
-    for (size_t i = 0; i < packet.rows.size(); ++i)
-        normalise(packet.rows[i].values);
-    for (size_t i = 0; i < packet.rows.size(); ++i) {
-        DataPacketRow& row = packet.rows[i];
-        int state = row.rowState;
-        if (consumed[i])
-            continue; // loaded with the row that changed it
-        if (replaces[i] >= 0) {
-            DataPacketRow& orig = packet.rows[size_t(replaces[i])];
-            auto original = std::make_unique<std::vector<Variant>>(std::move(orig.values));
-            std::vector<Variant> current = *original;
-            // Absent values in the changed row are the unchanged ones.
-            for (size_t c = 0; c < n; ++c)
-                if (!row.values[c].isNull())
-                    current[c] = std::move(row.values[c]);
-            s->loadLogged(std::move(current), TUpdateStatus::usModified, std::move(original));
-        } else if (state & kRowInserted) {
-            s->loadLogged(std::move(row.values), TUpdateStatus::usInserted);
-        } else if (state & kRowDeleted) {
-            s->loadLogged(std::move(row.values), TUpdateStatus::usDeleted);
-        } else {
-            s->load(std::move(row.values));
+    for (DataPacketRow& row : packet.rows)
+        normalise(row.values);
+    // A stored change log is read as the packet itself reads it; a malformed
+    // CHANGE_LOG is read as if absent.
+    for (DataPacketRecord& rec : packet.records(true)) {
+        switch (rec.state) {
+        case kRowInserted: s->loadLogged(std::move(rec.values), TUpdateStatus::usInserted); break;
+        case kRowDeleted: s->loadLogged(std::move(rec.values), TUpdateStatus::usDeleted); break;
+        case kRowModified:
+            s->loadLogged(std::move(rec.values), TUpdateStatus::usModified,
+                          std::make_unique<std::vector<Variant>>(std::move(rec.original)));
+            break;
+        default: s->load(std::move(rec.values)); break;
         }
     }
     m_pendingStore = std::move(s);

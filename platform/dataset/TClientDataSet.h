@@ -14,8 +14,10 @@
 #include "platform/dataset/TDataSet.h"
 #include "platform/dataset/TParams.h"
 
+#include <exception>
 #include <functional>
 
+class Exception;
 class TCustomProvider;
 
 class TClientDataSet : public TDataSet {
@@ -49,10 +51,11 @@ public:
     void setProvider(TCustomProvider* provider) { m_provider = provider; }
     // Applies the change log through the provider; returns the number of failed changes.
     int ApplyUpdates(int maxErrors);
-    // Called for each change the database refused, after the apply; the
+    // Called for each change the database refused, after the apply, with the
+    // error as raised (an EFDDBEngineException keeps the engine's codes); the
     // default action keeps the change in the log.
     using TReconcileErrorEvent =
-        std::function<void(TClientDataSet&, const QString& message, TUpdateKind, TReconcileAction& action)>;
+        std::function<void(TClientDataSet&, const Exception& error, TUpdateKind, TReconcileAction& action)>;
     TReconcileErrorEvent OnReconcileError;
 
     // ---- the change log as the provider reads it
@@ -68,14 +71,31 @@ public:
         bool changed(const TField& f) const;
     };
     // In the order the records first changed. Valid until the data changes.
+    // A change written in a transaction still open (MarkAppliedChange) is not
+    // pending; an edit made since is, as a change of what was written.
     std::vector<TPendingChange> PendingChanges() const;
     // The change was applied: it leaves the log. `serverValues` are
     // (field, value) pairs the database gave back (a final key, say).
     void MergeAppliedChange(const TPendingChange& change,
                             const std::vector<std::pair<const TField*, Variant>>& serverValues = {});
+    // The change was written in a transaction that the caller ends: it stays
+    // in the log, not pending, until the settler of AppliedSettler is called.
+    // The values the database gave back go into the record at once.
+    void MarkAppliedChange(const TPendingChange& change,
+                           const std::vector<std::pair<const TField*, Variant>>& serverValues = {});
+    // Ends the marked changes when their transaction ends. Committed: what
+    // was written leaves the log (an edit made since stays pending, as a
+    // change of what was written). Rolled back: every change is pending as
+    // before and the values the database gave back are undone. The settler
+    // may outlive the dataset or its data; it then does nothing.
+    std::function<void(bool committed)> AppliedSettler(const std::vector<TPendingChange>& marked) const;
     // The change failed: it stays in the log with this error.
     void SetChangeError(const TPendingChange& change, const QString& message);
+    void SetChangeError(const TPendingChange& change, std::exception_ptr error);
     QString ChangeError(const TPendingChange& change) const;
+    // The error as it was raised (an EDatabaseError for one set by its text);
+    // null when the change has none.
+    std::exception_ptr ChangeException(const TPendingChange& change) const;
     // Undoes one pending change.
     void CancelChange(const TPendingChange& change);
     // Makes the change's record the current one (for a reconcile handler).

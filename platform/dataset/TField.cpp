@@ -218,7 +218,24 @@ void TField::setValue(const Variant& v)
 void TField::setValue(Variant&& v)
 {
     m_dataSet->checkFieldModify(*this);
+    checkLength(v);
     m_dataSet->writeField(*this, toStorage(std::move(v)));
+}
+
+void TField::checkLength(const Variant& v) const
+{
+    // The column of a table would refuse it; cut here, it would be written cut.
+    if (m_originTable.isEmpty() || m_size <= 0 || v.isNull() || storageType(m_type) != Variant::Type::String
+        || isBlobType(m_type))
+        return;
+    const qsizetype length = v.type() == Variant::Type::String ? v.stringValue().size()
+                             : v.type() == Variant::Type::Bool ? boolText(v.boolValue()).size()
+                                                               : v.toString().size();
+    if (length > m_size)
+        throw EDatabaseError(QStringLiteral("O campo %1 aceita no máximo %2 caracteres; o texto informado tem %3.")
+                                 .arg(DisplayName())
+                                 .arg(m_size)
+                                 .arg(length));
 }
 
 Variant TField::OldValue() const

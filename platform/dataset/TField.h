@@ -126,6 +126,8 @@ private:
     // Back to a field freshly made for a column (an earlier field used again).
     void reset(const QString& fieldName, int size);
     void checkRange(qint64 v) const;
+    // A text longer than the table column it goes to raises EDatabaseError.
+    void checkLength(const Variant& v) const;
     void changed();
 
     TDataSet* m_dataSet;

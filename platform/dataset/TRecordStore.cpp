@@ -59,6 +59,7 @@ void TRecordStore::recycle(TRecord* r)
 {
     r->values.clear();
     r->original.reset();
+    r->applied.reset();
     r->id = 0;
     r->logSeq = 0;
     r->status = TUpdateStatus::usUnmodified;
@@ -185,7 +186,8 @@ void TRecordStore::remove(TRecord* r, bool log)
 {
     for (TStoreObserver* o : std::vector<TStoreObserver*>(m_observers))
         o->recordLeaving(r, nullptr);
-    if (r->status == TUpdateStatus::usInserted || (!log && r->status == TUpdateStatus::usUnmodified)) {
+    // An insert already written in an open transaction must be deleted there.
+    if ((r->status == TUpdateStatus::usInserted && !r->applied) || (!log && r->status == TUpdateStatus::usUnmodified)) {
         release(r);
         return;
     }
@@ -224,6 +226,7 @@ void TRecordStore::unlog(TRecord* r)
 {
     r->status = TUpdateStatus::usUnmodified;
     r->original.reset();
+    r->applied.reset();
     r->logSeq = 0;
     --m_changeCount;
     m_errors.remove(r->id);
@@ -238,6 +241,10 @@ void TRecordStore::mergeChangeLog()
 void TRecordStore::cancelUpdates()
 {
     for (TRecord* r : changes()) {
+        if (r->applied) {
+            undoSinceApplied(r);
+            continue;
+        }
         if (r->status == TUpdateStatus::usInserted) {
             release(r);
             continue;
@@ -254,8 +261,36 @@ void TRecordStore::cancelUpdates()
     finishLoad();
 }
 
+void TRecordStore::undoSinceApplied(TRecord* r)
+{
+    const TAppliedChange& a = *r->applied;
+    if (a.deleted)
+        return;
+    r->values = a.values;
+    r->status = a.status;
+    if (!r->live) {
+        r->live = true;
+        ++m_liveCount;
+    }
+    m_errors.remove(r->id);
+}
+
 void TRecordStore::revert(TRecord* r)
 {
+    if (r->applied) {
+        // What is already written stays; only the later edit is undone.
+        if (r->applied->deleted)
+            return;
+        auto observers = m_observers;
+        const bool wasLive = r->live;
+        if (wasLive)
+            for (TStoreObserver* o : observers)
+                o->recordLeaving(r, &r->applied->values);
+        undoSinceApplied(r);
+        for (TStoreObserver* o : observers)
+            o->recordEntering(r, wasLive);
+        return;
+    }
     switch (r->status) {
     case TUpdateStatus::usUnmodified:
         return;
@@ -304,9 +339,88 @@ void TRecordStore::mergeApplied(TRecord* r, const std::vector<std::pair<int, Var
     }
 }
 
-void TRecordStore::setError(const TRecord* r, const QString& message)
+void TRecordStore::markApplied(TRecord* r, const std::vector<std::pair<int, Variant>>& serverValues)
 {
-    m_errors.insert(r->id, message);
+    if (r->status == TUpdateStatus::usUnmodified)
+        return;
+    auto a = std::make_unique<TAppliedChange>();
+    // Written again in the same transaction: the values to restore are those from before the first write.
+    a->status = r->applied ? r->applied->status : r->status;
+    if (r->applied)
+        a->replaced = std::move(r->applied->replaced);
+    r->applied.reset();
+    m_errors.remove(r->id);
+    if (r->live && !serverValues.empty()) {
+        std::vector<Variant> values = r->values;
+        for (const auto& [slot, v] : serverValues) {
+            if (slot < 0 || slot >= m_slotCount)
+                continue;
+            const Variant& before = values[size_t(slot)];
+            if (before.type() == v.type() && before == v)
+                continue;
+            bool known = false;
+            for (const auto& kept : a->replaced)
+                known = known || kept.first == slot;
+            if (!known)
+                a->replaced.emplace_back(slot, before);
+            values[size_t(slot)] = v;
+        }
+        modify(r, std::move(values), false);
+    }
+    a->deleted = !r->live;
+    a->values = r->live ? r->values : r->originalValues();
+    r->applied = std::move(a);
+}
+
+void TRecordStore::settleApplied(TRecord* r, bool committed)
+{
+    if (!r->applied)
+        return;
+    std::unique_ptr<TAppliedChange> a = std::move(r->applied);
+    if (committed) {
+        if (a->deleted) {
+            if (!r->live)
+                release(r);
+            return;
+        }
+        if (!r->live) {
+            // Deleted after it was written: that deletion is still to write.
+            r->status = TUpdateStatus::usDeleted;
+            r->original = std::make_unique<std::vector<Variant>>(std::move(a->values));
+            return;
+        }
+        bool same = true;
+        for (size_t i = 0; i < r->values.size() && same; ++i)
+            same = r->values[i].type() == a->values[i].type() && r->values[i] == a->values[i];
+        if (same) {
+            unlog(r);
+            return;
+        }
+        r->status = TUpdateStatus::usModified;
+        r->original = std::make_unique<std::vector<Variant>>(std::move(a->values));
+        return;
+    }
+    // Rolled back: the database holds what it held before the write.
+    if (a->status == TUpdateStatus::usInserted && !r->live) {
+        release(r); // inserted and deleted: nothing left to write
+        return;
+    }
+    if (!r->live)
+        return; // still a deletion to write
+    std::vector<Variant> values = r->values;
+    for (const auto& [slot, old] : a->replaced) {
+        Variant& v = values[size_t(slot)];
+        const Variant& written = a->values[size_t(slot)];
+        if (v.type() == written.type() && v == written)
+            v = old;
+    }
+    r->status = a->status;
+    modify(r, std::move(values), false);
+}
+
+void TRecordStore::setError(const TRecord* r, const QString& message, std::exception_ptr error)
+{
+    m_errors.insert(r->id, {message, std::move(error)});
 }
 
 void TRecordStore::attach(TStoreObserver* o)

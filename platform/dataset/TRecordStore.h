@@ -8,8 +8,18 @@
 
 #include <QHash>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <vector>
+
+// A change written in a transaction that its caller ends: until then the
+// database holds `values` for the record, or no row when `deleted`.
+struct TAppliedChange {
+    TUpdateStatus status;                          // of the record when it was first written
+    bool deleted = false;
+    std::vector<Variant> values;                   // as written, with the values the database gave back
+    std::vector<std::pair<int, Variant>> replaced; // (column, value) that a value given back replaced
+};
 
 struct TRecord {
     std::vector<Variant> values;                    // current values, one per store column
@@ -19,6 +29,7 @@ struct TRecord {
     quint64 logSeq = 0;                             // when the record entered the change log
     TUpdateStatus status = TUpdateStatus::usUnmodified;
     bool live = false; // false for a logged deletion and for a freed slot
+    std::unique_ptr<TAppliedChange> applied; // set while its transaction is open
 
     // The values the database holds for this record (before any pending change).
     const std::vector<Variant>& originalValues() const { return original ? *original : values; }
@@ -83,8 +94,16 @@ public:
     // The change of `r` was applied: it becomes unmodified data (a deletion
     // disappears); `serverValues` (column, value) are values the database gave back.
     void mergeApplied(TRecord* r, const std::vector<std::pair<int, Variant>>& serverValues = {});
-    void setError(const TRecord* r, const QString& message);
-    QString error(const TRecord* r) const { return m_errors.value(r->id); }
+    // The change of `r` was written in a transaction its caller ends: it stays
+    // in the log (what was written is no longer pending) until settleApplied.
+    void markApplied(TRecord* r, const std::vector<std::pair<int, Variant>>& serverValues = {});
+    // That transaction ended. Committed: what was written becomes data and an
+    // edit made since stays pending. Rolled back: the change is pending as
+    // before, without the values the database gave back.
+    void settleApplied(TRecord* r, bool committed);
+    void setError(const TRecord* r, const QString& message, std::exception_ptr error = {});
+    QString error(const TRecord* r) const { return m_errors.value(r->id).message; }
+    std::exception_ptr errorObject(const TRecord* r) const { return m_errors.value(r->id).error; }
 
     void attach(TStoreObserver* o);
     void detach(TStoreObserver* o);
@@ -98,6 +117,8 @@ private:
     void logChange(TRecord* r);
     // The record leaves the change log as it is.
     void unlog(TRecord* r);
+    // A written change gets back the values it was written with.
+    void undoSinceApplied(TRecord* r);
 
     TFieldDefs m_defs;
     int m_slotCount;
@@ -105,7 +126,11 @@ private:
     std::vector<TRecord*> m_free;
     std::vector<TRecord*> m_natural;
     std::vector<TStoreObserver*> m_observers;
-    QHash<quint64, QString> m_errors;
+    struct ChangeError {
+        QString message;
+        std::exception_ptr error;
+    };
+    QHash<quint64, ChangeError> m_errors;
     quint64 m_nextId = 1;
     quint64 m_nextLogSeq = 1;
     int m_liveCount = 0;

@@ -162,6 +162,7 @@ void TFDConnection::Close()
         const bool unwinding = std::uncaught_exceptions() > m_uncaughtAtCreation;
         failure = endTransaction(m_tx, m_options.CommitOnDisconnect && !unwinding);
         m_tx = nullptr;
+        transactionEnded(m_options.CommitOnDisconnect && !failure);
     }
     FbStatus st;
     m_att->detach(&st); // releases the attachment when it succeeds
@@ -228,6 +229,7 @@ void TFDConnection::Commit()
         m_definitionInTransaction = false;
         unprepareCached(nullptr);
     }
+    transactionEnded(true);
 }
 
 void TFDConnection::Rollback()
@@ -240,6 +242,8 @@ void TFDConnection::Rollback()
     m_tx = nullptr;
     FbStatus st;
     tx->rollback(&st);
+    // Its work is undone even when the engine reports an error here.
+    transactionEnded(false);
     if (st.failed()) {
         tx->release();
         EFDDBEngineException e = st.exception();
@@ -263,11 +267,26 @@ void TFDConnection::connectionLost()
         m_tx->release();
         m_tx = nullptr;
         m_txLost = true;
+        transactionEnded(false);
     }
     if (m_att) {
         m_att->release();
         m_att = nullptr;
     }
+}
+
+void TFDConnection::OnTransactionEnd(std::function<void(bool committed)> handler)
+{
+    if (m_tx && handler)
+        m_txEndHandlers.push_back(std::move(handler));
+}
+
+void TFDConnection::transactionEnded(bool committed)
+{
+    auto handlers = std::move(m_txEndHandlers);
+    m_txEndHandlers.clear();
+    for (auto& h : handlers)
+        h(committed);
 }
 
 void TFDConnection::removeCommand(TFDCommand* c)

@@ -79,6 +79,10 @@ public:
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_tx != nullptr || m_txLost; }
+    // Called once when the explicit transaction open now ends: committed
+    // true, or false when it was rolled back or lost (also by Close()).
+    // Nothing happens when none is open. The handler must not raise.
+    void OnTransactionEnd(std::function<void(bool committed)> handler);
 
     // Runs a statement; `params` are the values of its :NAME parameters in the
     // order of their first appearance. Returns the rows affected.
@@ -134,6 +138,7 @@ private:
     void connectionLost();
     void addCommand(TFDCommand* c) { m_commands.push_back(c); }
     void removeCommand(TFDCommand* c);
+    void transactionEnded(bool committed);
 
     // A statement kept prepared for ExecSQL / ExecSQLScalar.
     struct CachedStatement {
@@ -154,6 +159,7 @@ private:
     Firebird::IAttachment* m_att = nullptr;
     Firebird::ITransaction* m_tx = nullptr; // the explicit transaction
     bool m_txLost = false;                  // the connection went with an explicit transaction
+    std::vector<std::function<void(bool)>> m_txEndHandlers;
     std::vector<TFDCommand*> m_commands;
     std::list<CachedStatement> m_cache; // the most recently used first
     bool m_definitionInTransaction = false; // a definition ran in the explicit transaction

@@ -117,12 +117,18 @@ void TFDQuery::applyNow()
     if (m_cachedUpdates || ChangeCount() == 0)
         return;
     ResolveChanges(*this, connection(), UpdateTableName(), m_updateOptions.UpdateMode, 0);
+    // The database refused it: the records go back to what it holds, and the
+    // caller gets the engine's own error.
+    std::exception_ptr error;
     for (const auto& c : PendingChanges()) {
-        // The database refused it: the records go back to what it holds.
-        QString message = ChangeError(c);
-        CancelUpdates();
-        raise(message);
+        if (std::exception_ptr e = ChangeException(c)) {
+            error = e;
+            CancelChange(c);
+            break;
+        }
     }
+    if (error)
+        std::rethrow_exception(error);
 }
 
 void TFDQuery::DoAfterPost()

@@ -45,7 +45,8 @@ public:
     TUpdateOptions& UpdateOptions() { return m_updateOptions; }
     // Writes the kept changes to the table; returns the number that failed.
     int ApplyUpdates(int maxErrors = -1);
-    // The applied changes leave the change log.
+    // The applied changes leave the change log. Changes applied in a
+    // transaction of the caller's leave it by themselves when it commits.
     void CommitUpdates() { MergeChangeLog(); }
 
     // The table edits are written to.

@@ -27,7 +27,7 @@ struct Column {
 
 struct Failure {
     TClientDataSet::TPendingChange change;
-    QString message;
+    std::exception_ptr error; // as raised: the engine's codes stay with it
 };
 
 class Resolver {
@@ -196,6 +196,57 @@ private:
 
 } // namespace
 
+namespace TFDResolver_ {
+
+// Savepoint around an apply in the caller's transaction, so that an apply
+// that stops leaves nothing of its own there.
+const QString kSavepoint = QStringLiteral("GAVRO_APLICA");
+
+void undoToSavepoint(TFDConnection& conn)
+{
+    conn.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kSavepoint);
+    conn.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + kSavepoint + QStringLiteral(" ONLY"));
+}
+
+bool sameValue(const Variant& a, const Variant& b)
+{
+    return !a.isNull() && a.type() == b.type() && a == b;
+}
+
+// Inserts that a later delete of the same key removes again: nothing of
+// either is written. Pairs of (insert, delete) positions in `changes`.
+std::vector<std::pair<size_t, size_t>> cancellingPairs(TClientDataSet& ds,
+                                                       const std::vector<TClientDataSet::TPendingChange>& changes)
+{
+    std::vector<const TField*> keys;
+    for (const auto& f : ds.Fields())
+        if (!f->isCalculated() && f->ProviderFlags().testFlag(TProviderFlag::pfInKey))
+            keys.push_back(f.get());
+    std::vector<std::pair<size_t, size_t>> pairs;
+    if (keys.empty())
+        return pairs;
+    std::vector<bool> used(changes.size(), false);
+    for (size_t d = 0; d < changes.size(); ++d) {
+        if (changes[d].kind != TUpdateKind::ukDelete)
+            continue;
+        for (size_t i = 0; i < d; ++i) {
+            if (used[i] || changes[i].kind != TUpdateKind::ukInsert)
+                continue;
+            bool same = true;
+            for (const TField* k : keys)
+                same = same && sameValue(changes[i].newValue(*k), changes[d].oldValue(*k));
+            if (same) {
+                used[i] = used[d] = true;
+                pairs.emplace_back(i, d);
+                break;
+            }
+        }
+    }
+    return pairs;
+}
+
+} // namespace TFDResolver_
+
 int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table, TUpdateMode mode, int maxErrors)
 {
     if (table.isEmpty())
@@ -208,21 +259,32 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         TClientDataSet::TPendingChange change;
         std::vector<std::pair<const TField*, Variant>> serverValues;
     };
+    const auto pairs = TFDResolver_::cancellingPairs(ds, changes);
+    std::vector<bool> cancelled(changes.size(), false);
+    for (const auto& [i, d] : pairs)
+        cancelled[i] = cancelled[d] = true;
+
     std::vector<Applied> applied;
     std::vector<Failure> failures;
+    // In the caller's transaction the changes stay in the log until it ends.
     const bool ownTransaction = !conn.InTransaction();
     if (ownTransaction)
         conn.StartTransaction();
+    else
+        conn.ExecSQL(QStringLiteral("SAVEPOINT ") + TFDResolver_::kSavepoint);
     bool exceeded = false;
     try {
         Resolver resolver(ds, conn, table, mode);
-        for (const auto& c : changes) {
+        for (size_t n = 0; n < changes.size(); ++n) {
+            const auto& c = changes[n];
+            if (cancelled[n])
+                continue;
             std::vector<std::pair<const TField*, Variant>> serverValues;
             try {
                 resolver.apply(c, serverValues);
                 applied.push_back({c, std::move(serverValues)});
-            } catch (const Exception& e) {
-                failures.push_back({c, e.Message()});
+            } catch (const Exception&) {
+                failures.push_back({c, std::current_exception()});
                 if (maxErrors >= 0 && int(failures.size()) > maxErrors) {
                     exceeded = true;
                     break;
@@ -234,24 +296,54 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
                 conn.Rollback();
             else
                 conn.Commit();
+        } else if (exceeded) {
+            TFDResolver_::undoToSavepoint(conn);
+        } else {
+            conn.ExecSQL(QStringLiteral("RELEASE SAVEPOINT ") + TFDResolver_::kSavepoint + QStringLiteral(" ONLY"));
         }
     } catch (...) {
-        if (ownTransaction && conn.InTransaction())
-            conn.Rollback();
+        if (ownTransaction) {
+            if (conn.InTransaction())
+                conn.Rollback();
+        } else if (conn.InTransaction()) {
+            try {
+                TFDResolver_::undoToSavepoint(conn);
+            } catch (const std::exception&) {
+                // The error that stopped the apply is the one to report.
+            }
+        }
         throw;
     }
 
     for (const Failure& f : failures)
-        ds.SetChangeError(f.change, f.message);
-    if (!exceeded)
-        for (const Applied& a : applied)
-            ds.MergeAppliedChange(a.change, a.serverValues);
+        ds.SetChangeError(f.change, f.error);
+    if (!exceeded) {
+        for (const auto& [i, d] : pairs) {
+            ds.MergeAppliedChange(changes[d]);
+            ds.CancelChange(changes[i]);
+        }
+        if (ownTransaction) {
+            for (const Applied& a : applied)
+                ds.MergeAppliedChange(a.change, a.serverValues);
+        } else if (!applied.empty()) {
+            std::vector<TClientDataSet::TPendingChange> marked;
+            for (const Applied& a : applied) {
+                ds.MarkAppliedChange(a.change, a.serverValues);
+                marked.push_back(a.change);
+            }
+            conn.OnTransactionEnd(ds.AppliedSettler(marked));
+        }
+    }
 
     if (ds.OnReconcileError) {
         for (const Failure& f : failures) {
             TReconcileAction action = TReconcileAction::raSkip;
             ds.GotoChange(f.change);
-            ds.OnReconcileError(ds, f.message, f.change.kind, action);
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const Exception& e) {
+                ds.OnReconcileError(ds, e, f.change.kind, action);
+            }
             if (action == TReconcileAction::raAbort)
                 break;
             if (action == TReconcileAction::raCancel || action == TReconcileAction::raRefresh)

@@ -4,11 +4,15 @@
 // their key (and database number) or by all their columns.
 //
 // The changes run in the connection's explicit transaction when there is
-// one, else in one of their own. When more than `maxErrors` changes fail
-// (maxErrors -1: no limit) the apply stops at that change, its own
-// transaction is rolled back and the whole change log stays as it was;
-// otherwise the applied changes leave the log and the failed ones stay, each
-// with its error. The dataset's OnReconcileError then sees every failure.
+// one (inside a savepoint), else in one of their own. When more than
+// `maxErrors` changes fail (maxErrors -1: no limit) the apply stops at that
+// change, undoes what it ran (its own transaction or the savepoint) and the
+// whole change log stays as it was. Otherwise the failed changes stay, each
+// with the error as raised, and the applied ones leave the log: at once in
+// the apply's own transaction, and in the caller's when it commits (on a
+// rollback they are pending again, without the keys the database gave
+// back). An insert and a later delete of the same key write nothing and
+// leave the log. The dataset's OnReconcileError then sees every failure.
 #include <QString>
 
 class TClientDataSet;

@@ -488,3 +488,70 @@ TEST(ClientDataSetPacket, ReadsAFileOfRawCp1252BytesWithoutDeclaration)
     EXPECT_EQ(again.FieldByName(QStringLiteral("STATUS")).Size(), 11);
     EXPECT_THROW(again.LoadFromFile(dir.filePath(QStringLiteral("nao_existe.xml"))), EDatabaseError);
 }
+
+namespace DatasetChangeLogTest_ {
+
+// Column N, a row per value (null: absent), the RowState of each and a CHANGE_LOG.
+DataPacket numbers(std::initializer_list<std::pair<int, int>> rows, const char* changeLog)
+{
+    DataPacket p;
+    DataPacketField n;
+    n.name = QStringLiteral("N");
+    n.type = TFieldType::ftInteger;
+    p.fields = {n};
+    for (const auto& [value, state] : rows)
+        p.rows.push_back({{value == 0 ? Variant() : Variant(value)}, state});
+    if (*changeLog)
+        p.params = {{QStringLiteral("CHANGE_LOG"), QString::fromLatin1(changeLog)}};
+    return p;
+}
+
+QStringList valuesOf(const std::vector<DataPacketRow>& rows)
+{
+    QStringList out;
+    for (const DataPacketRow& r : rows)
+        out << r.values[0].toString();
+    return out;
+}
+
+} // namespace DatasetChangeLogTest_
+
+TEST(ClientDataSetPacket, TheRowStatesDecideWhereTheChangeLogContradictsThem)
+{
+    using DatasetChangeLogTest_::numbers;
+    constexpr int O = RowState::Original, D = RowState::Deleted, I = RowState::Inserted, M = RowState::Modified;
+    const struct {
+        const char* name;
+        DataPacket packet;
+        QStringList current;      // the records as they stand now
+        int changes;              // entries of the change log once loaded
+        TUpdateStatus firstStatus; // of the first record
+    } cases[] = {
+        {"an insert the log calls a change of a stored row", numbers({{1, 0}, {2, I}}, "2 1 8"), texts({"1", "2"}), 1,
+         TUpdateStatus::usUnmodified},
+        {"a plain row the log calls the change", numbers({{1, O}, {10, M}, {3, 0}}, "3 1 8"), texts({"10", "3"}), 1,
+         TUpdateStatus::usModified},
+        {"an insert changed afterwards stays an insert", numbers({{3, I}, {30, M}}, "1 0 4 2 1 8"), texts({"30"}), 1,
+         TUpdateStatus::usInserted},
+        {"an insert deleted afterwards is nothing", numbers({{5, I}, {5, D}, {6, 0}}, "1 0 4 2 1 2"), texts({"6"}), 0,
+         TUpdateStatus::usUnmodified},
+        {"a stored row deleted through a row of its own", numbers({{9, O}, {0, D}}, "2 1 2"), QStringList{}, 1,
+         TUpdateStatus::usDeleted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(DatasetChangeLogTest_::valuesOf(c.packet.currentRows()), c.current);
+        TClientDataSet ds;
+        ds.LoadFromPacket(c.packet);
+        EXPECT_EQ(columnTexts(ds, "N"), c.current);
+        EXPECT_EQ(ds.ChangeCount(), c.changes);
+        if (c.firstStatus == TUpdateStatus::usDeleted) {
+            ASSERT_EQ(ds.PendingChanges().size(), 1u);
+            EXPECT_EQ(ds.PendingChanges()[0].kind, TUpdateKind::ukDelete);
+            EXPECT_EQ(ds.PendingChanges()[0].oldValue(ds.FieldByName(QStringLiteral("N"))), Variant(9));
+        } else {
+            ds.First();
+            EXPECT_EQ(ds.UpdateStatus(), c.firstStatus);
+        }
+    }
+}

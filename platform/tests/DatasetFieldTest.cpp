@@ -206,3 +206,24 @@ TEST_F(FieldTest, FloatValuesReadAsDecimalsOfAnySize)
         EXPECT_EQ(f("PESO").AsBCD().toString(), c.expected);
     }
 }
+
+TEST(FieldLength, ATextLongerThanATableColumnIsRefusedNamingTheField)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("NOME"), TFieldType::ftString, 5).setOrigin(QStringLiteral("ITENS"), QStringLiteral("NOME"));
+    ds.FieldDefs().Add(QStringLiteral("MEMO"), TFieldType::ftString, 5);
+    ds.CreateDataSet();
+    ds.Append();
+    TField& nome = ds.FieldByName(QStringLiteral("NOME"));
+    nome.setAsString(QStringLiteral("ABCDE"));
+    try {
+        nome.setAsString(QStringLiteral("ABCDEF"));
+        ADD_FAILURE() << "cut to " << nome.AsString().toStdString();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("O campo NOME aceita no máximo 5 caracteres; o texto informado tem 6."));
+    }
+    EXPECT_EQ(nome.AsString(), "ABCDE");
+    // A column of the dataset's own keeps the platform's cut.
+    ds.FieldByName(QStringLiteral("MEMO")).setAsString(QStringLiteral("ABCDEF"));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("MEMO")).AsString(), "ABCDE");
+}

@@ -1,4 +1,5 @@
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TDataSetProvider.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/db/TFDScript.h"
@@ -6,6 +7,7 @@
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,8 +142,8 @@ TEST_F(QueryProvider, AFailingRowStopsTheApplyAndLeavesTheChangeLogIntact)
     addItem("C", "repete o código"); // unique violation
     addItem("E", "depois do erro");
     std::vector<QString> reconciled;
-    cds.OnReconcileError = [&](TClientDataSet&, const QString& msg, TUpdateKind kind, TReconcileAction&) {
-        reconciled.push_back(msg);
+    cds.OnReconcileError = [&](TClientDataSet&, const Exception& error, TUpdateKind kind, TReconcileAction&) {
+        reconciled.push_back(error.Message());
         EXPECT_EQ(kind, TUpdateKind::ukInsert);
     };
 
@@ -165,7 +167,7 @@ TEST_F(QueryProvider, ReconcileCanUndoTheRefusedChange)
 {
     cds.Open();
     addItem("A", "duplicado");
-    cds.OnReconcileError = [](TClientDataSet&, const QString&, TUpdateKind, TReconcileAction& a) {
+    cds.OnReconcileError = [](TClientDataSet&, const Exception&, TUpdateKind, TReconcileAction& a) {
         a = TReconcileAction::raCancel;
     };
     EXPECT_EQ(cds.ApplyUpdates(-1), 1);
@@ -224,4 +226,194 @@ TEST_F(QueryProvider, ACallersTransactionDecidesTheOutcome)
     EXPECT_TRUE(conn().InTransaction());
     conn().Rollback();
     EXPECT_TRUE(table(QStringLiteral("CODIGO = 'F'")).isEmpty());
+}
+
+TEST_F(QueryProvider, AnImmediatePostRaisesTheEnginesErrorWithItsCodes)
+{
+    TFDQuery q(&conn());
+    q.setSQL(QStringLiteral("SELECT * FROM ITENS WHERE CODIGO = 'B'"));
+    q.Open();
+    q.Edit();
+    q.FieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("A"));
+    try {
+        q.Post();
+        ADD_FAILURE() << "the duplicate code was written";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_EQ(e.kind(), EFDDBEngineException::ekUKViolated);
+        EXPECT_TRUE(e.hasGdsCode(335544665)) << "violation of PRIMARY or UNIQUE KEY";
+        EXPECT_EQ(e.sqlCode(), -803);
+        EXPECT_EQ(e.sqlState(), "23000");
+        EXPECT_TRUE(e.Message().contains("UNQ_ITENS_CODIGO")) << e.Message().toStdString();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the engine's error was lost: " << e.what();
+    }
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO")).AsString(), "B");
+}
+
+TEST_F(QueryProvider, ATextLongerThanItsTableColumnIsRefused)
+{
+    cds.Open();
+    cds.Append();
+    TField& codigo = cds.FieldByName(QStringLiteral("CODIGO"));
+    codigo.setAsString(QStringLiteral("ABCDEFGHIJ"));
+    try {
+        codigo.setAsString(QStringLiteral("ABCDEFGHIJK"));
+        ADD_FAILURE() << "the text was cut to " << codigo.AsString().toStdString();
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(e.Message(), QString::fromUtf8("O campo CODIGO aceita no máximo 10 caracteres; o texto informado tem 11."));
+    }
+    EXPECT_EQ(codigo.AsString(), "ABCDEFGHIJ");
+    cds.Cancel();
+}
+
+TEST_F(QueryProvider, TheReconcileHandlerAndTheCallerGetTheEnginesError)
+{
+    cds.Open();
+    addItem("A", "duplicado");
+    std::vector<long> codes;
+    cds.OnReconcileError = [&](TClientDataSet&, const Exception& error, TUpdateKind, TReconcileAction&) {
+        const auto* engine = dynamic_cast<const EFDDBEngineException*>(&error);
+        ASSERT_NE(engine, nullptr) << error.Message().toStdString();
+        EXPECT_EQ(engine->kind(), EFDDBEngineException::ekUKViolated);
+        codes = engine->gdsCodes();
+    };
+    EXPECT_EQ(cds.ApplyUpdates(-1), 1);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 335544665L), codes.end());
+    ASSERT_EQ(cds.PendingChanges().size(), 1u);
+    try {
+        std::rethrow_exception(cds.ChangeException(cds.PendingChanges()[0]));
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_EQ(e.sqlCode(), -803);
+        EXPECT_EQ(e.Message(), cds.ChangeError(cds.PendingChanges()[0]));
+    } catch (...) {
+        ADD_FAILURE() << "the change keeps a plain text";
+    }
+}
+
+namespace DbQueryProviderTest_ {
+
+QStringList storedItems()
+{
+    return {"1|7|A|Arroz|10,5", QString::fromUtf8("2|7|B|Feijão|8,25"), QString::fromUtf8("3|8|C|Café|")};
+}
+
+} // namespace DbQueryProviderTest_
+
+TEST_F(QueryProvider, AnApplyThatStopsInACallersTransactionUndoesWhatItRan)
+{
+    cds.Open();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Primeiro"));
+    cds.Post();
+    addItem("C", "repete o código"); // unique violation
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 1);
+    EXPECT_EQ(cds.ChangeCount(), 2);
+    EXPECT_TRUE(conn().InTransaction());
+    conn().Commit();
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems()) << "the change run before the failure was undone";
+
+    // Mended and applied again, each change is written once.
+    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGO"), Variant("C")));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("CODIGO")).setAsString(QStringLiteral("G"));
+    cds.Post();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    // The refused insert had already drawn 101 from the generator.
+    EXPECT_EQ(table(QStringLiteral("DB = 7")),
+              (QStringList{"1|7|A|Primeiro|10,5", QString::fromUtf8("2|7|B|Feijão|8,25"),
+                           QString::fromUtf8("102|7|G|repete o código|")}));
+}
+
+TEST_F(QueryProvider, AnInsertAndADeleteOfTheSameKeyCancelOut)
+{
+    cds.Open();
+    addItem("F", "novo");
+    // A stored change log that deleted the new row through a row of its own.
+    DataPacket p = cds.SaveToPacket();
+    ASSERT_EQ(p.rows.back().rowState, RowState::Inserted);
+    DataPacketRow deleted = p.rows.back();
+    deleted.rowState = RowState::Deleted;
+    p.rows.push_back(deleted);
+    for (auto& [name, value] : p.params)
+        if (name == QLatin1String("CHANGE_LOG"))
+            value += QStringLiteral(" %1 0 2").arg(p.rows.size());
+    cds.LoadFromPacket(p);
+    ASSERT_EQ(cds.ChangeCount(), 2);
+
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_EQ(cds.RecordCount(), 2);
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems()) << "nothing was written";
+}
+
+TEST_F(QueryProvider, AfterTheCallersRollbackEveryChangeIsStillPendingAndALaterApplyWritesIt)
+{
+    cds.Open();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("A"));
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("alterado"));
+    cds.Post();
+    cds.Locate(QStringLiteral("CODIGO"), Variant("B"));
+    cds.Delete();
+    addItem("F", "novo");
+    const qint64 temporary = cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt();
+
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 3) << "the log stays until the transaction ends";
+    conn().Rollback();
+
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems());
+    EXPECT_EQ(cds.ChangeCount(), 3);
+    ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGO"), Variant("F")));
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), temporary)
+        << "the key of the undone insert does not stay";
+    EXPECT_EQ(cds.UpdateStatus(), TUpdateStatus::usInserted);
+
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    // The generator does not go back: the undone insert used 101.
+    EXPECT_EQ(table(), (QStringList{"1|7|A|alterado|10,5", QString::fromUtf8("3|8|C|Café|"), "102|7|F|novo|"}));
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), 102);
+}
+
+TEST_F(QueryProvider, ChangesAppliedInACallersTransactionAreMergedWhenItCommits)
+{
+    cds.Open();
+    addItem("F", "novo");
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 1) << "the log stays until the transaction ends";
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), 101)
+        << "the final key is there for the rest of the transaction";
+    EXPECT_EQ(cds.ApplyUpdates(0), 0) << "an applied change is not written twice";
+    // Edited again before the commit: only that edit is left to write.
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("depois"));
+    cds.Post();
+    conn().Commit();
+
+    EXPECT_EQ(table(QStringLiteral("CODIGO = 'F'")), QStringList{"101|7|F|novo|"});
+    ASSERT_EQ(cds.ChangeCount(), 1);
+    EXPECT_EQ(cds.UpdateStatus(), TUpdateStatus::usModified);
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("NOME")).OldValue(), Variant("novo"));
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_EQ(table(QStringLiteral("CODIGO = 'F'")), QStringList{"101|7|F|depois|"});
+}
+
+TEST_F(QueryProvider, AnInsertDeletedBeforeTheCallersRollbackLeavesNothing)
+{
+    cds.Open();
+    addItem("F", "novo");
+    conn().StartTransaction();
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    cds.Delete();
+    conn().Rollback();
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    EXPECT_FALSE(cds.Locate(QStringLiteral("CODIGO"), Variant("F")));
+    EXPECT_EQ(cds.ApplyUpdates(0), 0);
+    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems());
 }
