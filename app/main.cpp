@@ -22,6 +22,8 @@
 #include "log/TdmNewLog.h"
 #include "core/TAplicacao.h"
 #include "core/TDM.h"
+#include "app/TJanelasModulo.h"
+#include "generators/2026/ui/TFRM_GERA2026.h"
 #include "core/TdmBase.h"
 #include "platform/base/Exception.h"
 #include "platform/ui/IDialogService.h"
@@ -75,6 +77,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV"));
     InstallPortugueseTexts();
     Instala_Janelas_Padrao();
+    TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
     Instala_Log_Sessao();
     Instala_PCASP();
     // Windows report themselves as page views; the dialog kit's errors go to the error handler.
