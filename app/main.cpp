@@ -9,6 +9,8 @@
 #include "app/TFRM_PRINCIPAL.h"
 #include "controls/TEvFocusColor.h"
 #include "core/TAplicacao.h"
+#include "app/TJanelasModulo.h"
+#include "generators/2026/ui/TFRM_GERA2026.h"
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"
 
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
     // Qt resets the process locale from the environment when the application object is made.
     SetProcessLocale();
     Prepara_Programa();
+    TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
     TEvFocusColor foco(&app);
     foco.setColor(clMoneyGreen);
     QFont fonteFoco(QStringLiteral("Tahoma"));

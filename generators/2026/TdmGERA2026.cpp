@@ -135,6 +135,22 @@ void TdmGERA2026::iniciaForm()
     AnoAtu = DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString();
 }
 
+QString TdmGERA2026::getSequencia_Cad_Basico()
+{
+    QString r;
+    try {
+        sqlBusca.Close();
+        sqlBusca.setSQL(QStringLiteral("SELECT COALESCE(max(sequencia),1) AS maximo FROM GAVRO_CADBASREMESSA "));
+        sqlBusca.Open();
+        r = sqlBusca.FieldByName(QStringLiteral("maximo")).AsString();
+        sqlBusca.Close();
+    } catch (const std::exception&) {
+        Mostra_Mensagem(QStringLiteral("Atualizar as Definições de Tabela (TABDEF)"), mtInformation, {mbOK});
+        r.clear();
+    }
+    return r;
+}
+
 bool TdmGERA2026::para(const QString& mensagem, const QString& foco)
 {
     Mostra_Mensagem(mensagem, mtWarning, {mbOK});

@@ -78,6 +78,9 @@ public:
     // Runs one statement; any error is swallowed.
     void Executar_SQL(const QString& sql, const TValores& valores = {});
     static QString PegaTipoOrgao(int tipo);
+    // The highest sequence of the basic registration (1 when none), proposed
+    // by the window for CADASTRO BÁSICO; empty, with a message, on an error.
+    QString getSequencia_Cad_Basico();
     // "31", "30", "29"/"28" (the year divisible by 4) or empty.
     QString Dias_Mes_Texto(const QString& mes) const;
 

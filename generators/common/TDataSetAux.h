@@ -13,6 +13,9 @@ struct TDataSetAux {
     TDataSetAux()
     {
         provider.setDataSet(&query);
+        // The writer's text is the query: without this the provider would
+        // run the query's own, empty, SQL.
+        provider.AllowCommandText = true;
         cds.setProvider(&provider);
     }
     TDataSetAux(const TDataSetAux&) = delete;

@@ -163,4 +163,23 @@ TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("REC.CSV")));
 }
 
+TEST_F(Confirmar, BasicRegistrationSequenceProposal)
+{
+    EXPECT_EQ(dm->getSequencia_Cad_Basico(), QStringLiteral("1"));
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO GAVRO_CADBASREMESSA (PK_GAVRO_CADBASREMESSA, SEQUENCIA) "
+                                             "VALUES (1, 3)"),
+                              QStringLiteral("INSERT INTO GAVRO_CADBASREMESSA (PK_GAVRO_CADBASREMESSA, SEQUENCIA) "
+                                             "VALUES (2, 7)")});
+    // The highest one, not the next.
+    EXPECT_EQ(dm->getSequencia_Cad_Basico(), QStringLiteral("7"));
+    EXPECT_TRUE(dialogos.Calls().empty());
+    DM->Conexao.Close();
+    inst.Executa(inst.Ano(), {QStringLiteral("DROP TABLE GAVRO_CADBASREMESSA")});
+    EXPECT_EQ(dm->getSequencia_Cad_Basico(), QString());
+    const auto calls = dialogos.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, QStringLiteral("Atualizar as Definições de Tabela (TABDEF)"));
+    EXPECT_EQ(calls[0].type, mtInformation);
+}
+
 } // namespace ConfirmarTest_

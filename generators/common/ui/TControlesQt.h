@@ -1,0 +1,134 @@
+#pragma once
+// The engine's controls over the generator window's Qt widgets. Each adapter
+// only points at its widget; the window owns the widgets and the adapters.
+#include "generators/common/TTela.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QAbstractButton;
+
+class TRotuloQt : public IRotuloTela {
+public:
+    explicit TRotuloQt(QLabel* w) : m_w(w) {}
+    void definirTexto(const QString& texto) override;
+    void definirVisivel(bool visivel) override;
+
+private:
+    QLabel* m_w;
+};
+
+class TComboQt : public IComboTela {
+public:
+    explicit TComboQt(QComboBox* w) : m_w(w) {}
+    void inserirItem(const QString& texto) override;
+    void limparItens() override;
+    void selecionar(int indice) override;
+    QString texto() const override;
+    int indice() const override;
+
+private:
+    QComboBox* m_w;
+};
+
+class TBotaoQt : public IBotaoTela {
+public:
+    explicit TBotaoQt(QAbstractButton* w) : m_w(w) {}
+    void definirTexto(const QString& texto) override;
+    void definirAtivo(bool ativo) override;
+
+private:
+    QAbstractButton* m_w;
+};
+
+// A check list: a list of checkable items.
+class TCheckListQt : public ICheckListTela {
+public:
+    explicit TCheckListQt(QListWidget* w) : m_w(w) {}
+    int contagem() const override;
+    QString textoItem(int indice) const override;
+    bool itemMarcado(int indice) const override;
+
+private:
+    QListWidget* m_w;
+};
+
+class TCheckBoxQt : public ICheckBoxTela {
+public:
+    explicit TCheckBoxQt(QCheckBox* w) : m_w(w) {}
+    bool marcado() const override;
+
+private:
+    QCheckBox* m_w;
+};
+
+class TEditQt : public IEditTela {
+public:
+    explicit TEditQt(QLineEdit* w) : m_w(w) {}
+    QString texto() const override;
+
+private:
+    QLineEdit* m_w;
+};
+
+class TMemoQt : public IMemoTela {
+public:
+    explicit TMemoQt(QPlainTextEdit* w) : m_w(w) {}
+    void inserirLinha(const QString& linha) override;
+    void limpar() override;
+
+private:
+    QPlainTextEdit* m_w;
+};
+
+class TBarraQt : public IBarraProgressoTela {
+public:
+    explicit TBarraQt(QProgressBar* w) : m_w(w) {}
+    int feitas() const override;
+    int total() const override;
+    void definirFeitas(int feitas) override;
+    void definirTotal(int total) override;
+
+private:
+    QProgressBar* m_w;
+};
+
+// The report-style list of the files of a run: caption, then package, lines,
+// date, size, status and an untitled column; one state image per row.
+class TListaArquivosQt : public IListaArquivosTela {
+public:
+    explicit TListaArquivosQt(QTreeWidget* w);
+    int adicionarLinha(const QString& legenda) override;
+    void adicionarSubItem(int linha, const QString& texto) override;
+    void definirImagem(int linha, int imagem) override;
+    void mostrarUltima() override;
+    void limpar() override;
+
+    // The headers of the list's columns.
+    static QStringList Colunas();
+    // The five state images: 0 errors, 1 clean, 2 being written, 3 no line,
+    // 4 warnings only; and their legend captions in that order.
+    static QIcon Imagem(int indice);
+    static QStringList Legendas();
+    // The image index a row shows (-1: none).
+    int imagem(int linha) const;
+    // Light red for a status ending in "COM ERROS!", the button face for one
+    // ending in "COM ADVERTÊNCIA!", invalid (the list's default) otherwise;
+    // only rows with all five sub-items are painted.
+    static QColor CorLinha(const QStringList& subItens);
+
+private:
+    void colorir(int linha);
+
+    QTreeWidget* m_w;
+};
