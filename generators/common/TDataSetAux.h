@@ -13,6 +13,9 @@ struct TDataSetAux {
     TDataSetAux()
     {
         provider.setDataSet(&query);
+        // The writer's own text is the query's: without this the provider
+        // would run the (empty) text of the query instead.
+        provider.AllowCommandText = true;
         cds.setProvider(&provider);
     }
     TDataSetAux(const TDataSetAux&) = delete;
