@@ -71,7 +71,9 @@ void TdmGERA2026::Verificar_Codigo_Receita()
                         + CdsAux8.FieldByName(QStringLiteral("EMPRESA")).AsString() + QStringLiteral(" - Ficha: ")
                         + CdsAux8.FieldByName(QStringLiteral("FICHA")).AsString() + QStringLiteral(" - N.º Lanc:  ")
                         + CdsAux8.FieldByName(QStringLiteral("NLANC")).AsString() + QStringLiteral(" - R$: ")
-                        + CdsAux8.FieldByName(QStringLiteral("VALOR")).AsString() + QStringLiteral(" - Descrição: ")
+                        // All four stored decimals, so the user sees what to fix.
+                        + Formata_Valor(CdsAux8.FieldByName(QStringLiteral("VALOR")).AsFloat(), 4)
+                        + QStringLiteral(" - Descrição: ")
                         + CdsAux8.FieldByName(QStringLiteral("HISTOR")).AsString(),
                     false});
     CdsAux8.Close();

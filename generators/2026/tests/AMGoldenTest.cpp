@@ -142,11 +142,14 @@ const Caso kCasos[] = {
     {"ORGAO", "sem_responsavel", "05"},
     {"ORGAO", "sem_assessoria", "05"},
     {"ORGAO", "sem_telefone", "05"},
+    {"ORGAO", "assessoria_estrangeira", "05"},
+    {"ORGAO", "assessoria_sem_documento", "05"},
     {"CONSOR", "mes_nao_dezembro", "05"},
     {"CONSOR", "dezembro", "12"},
     {"CONSOR", "sem_consorcio", "05"},
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
+    {"PAREC", "codigo_receita_fora_do_padrao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
