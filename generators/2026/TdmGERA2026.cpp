@@ -177,6 +177,9 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
     };
     static const Escritor tabela[] = {
         {tAM, "IDE", &TdmGERA2026::GeraAM_IDE},
+        {tAM, "ORGAO", &TdmGERA2026::GeraAM_ORGAO},
+        {tAM, "CONSOR", &TdmGERA2026::GeraAM_CONSOR},
+        {tAM, "PAREC", &TdmGERA2026::GeraAM_PAREC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -86,6 +86,20 @@ public:
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
+    void GeraAM_ORGAO();
+    void GeraAM_CONSOR();
+    void GeraAM_PAREC();
+
+    // ---- helpers of the writers
+    // The court's funding-source code of a row of `alias` as an SQL
+    // expression (seven characters after 2022); `segundaParte` takes the
+    // columns fri, frg and frc. `ano` empty means AnoAtu.
+    QString SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano = QString()) const;
+    // Revenue codes out of the system's pattern and postings of the month
+    // with more than two decimals, logged under the open file (from 2023).
+    void Verificar_Codigo_Receita();
+    // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
+    static QString CNPJ_Fornecedor_Software();
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
@@ -104,6 +118,7 @@ private:
     // the files of `mascaras` or created.
     void Preparar_Documentos(const QString& pasta, const QStringList& mascaras);
     bool para(const QString& mensagem, const QString& foco);
+    QString SQL_PAREC(bool comFonte) const;
 
     std::unique_ptr<IVerificacoes2026> m_verificacoes;
 };

@@ -1,0 +1,182 @@
+// 5.03 CONSOR: the consortia of the entity registered in the month (10), the
+// apportionment transfers (20), the consortia's accountability (30) and, in
+// December, the balances of their accounts (40).
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace CONSOR_ {
+
+QString valor(TClientDataSet& cds, const char* campo)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(campo)).AsFloat(), 2);
+}
+
+} // namespace CONSOR_
+
+void TdmGERA2026::GeraAM_CONSOR()
+{
+    using CONSOR_::valor;
+    if (!Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")))
+        return;
+    Contador = 0;
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
+    // The accountability's month and year are texts.
+    TValores periodoPrest = periodo;
+    periodoPrest.emplace_back(QStringLiteral("MESREF"), Variant(mesAtu));
+    periodoPrest.emplace_back(QStringLiteral("ANOREF"), Variant(AnoAtu));
+
+    // Record 10.
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT f.insmf, a.atuacao, a.desc_atuacao "
+                                  "FROM consorcio a "
+                                  "JOIN contratos c ON c.pk_contratos = a.fk_contratos "
+                                  "JOIN desfor f ON f.codif = c.fk_codif "
+                                  "WHERE a.empresa = :EMPRESA "
+                                  "AND EXTRACT(MONTH FROM a.dt_cadastro) = :MES "
+                                  "AND EXTRACT(YEAR FROM a.dt_cadastro) = :ANO"),
+                   CdsAux, periodo);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const QString atuacao = CdsAux.FieldByName(QStringLiteral("ATUACAO")).AsString();
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("ST"), 14,
+                                         Somente_Numeros(CdsAux.FieldByName(QStringLiteral("INSMF")).AsString()))
+                         + Formata_Campo(QStringLiteral("ST"), 2, atuacao)
+                         + Formata_Campo(QStringLiteral("ST"), 150,
+                                         atuacao.trimmed() == QLatin1String("99")
+                                             ? CdsAux.FieldByName(QStringLiteral("DESC_ATUACAO")).AsString()
+                                             : QString()),
+                     true);
+        ++Contador;
+        Proximo_Registro();
+    }
+
+    // Record 20.
+    Abrir_Consulta(
+        QStringLiteral("SELECT cnpj, fonte_recurso, codCO, prestacao, SUM(repasse) AS repasse FROM ("
+                       "SELECT f.insmf AS cnpj, ")
+            + SQL_Fonte_Recurso(QStringLiteral("c"), false)
+            + QStringLiteral(" AS fonte_recurso, COALESCE(c.fonro, 0) AS codCO, "
+                             "CASE WHEN EXISTS (SELECT 1 FROM consorcio_prest p WHERE p.fk_consorcio = e.pk_consorcio "
+                             "AND p.mesref = :MESREF AND p.anoref = :ANOREF) THEN '1' ELSE '2' END AS prestacao, "
+                             "e.pk_consorcio, COALESCE(v.vapag, 0) AS repasse "
+                             "FROM consorcio e "
+                             "JOIN contratos d ON d.pk_contratos = e.fk_contratos "
+                             "JOIN despes b ON b.fk_contratos = d.pk_contratos "
+                             "JOIN desdis c ON c.ficha = b.ficha "
+                             "JOIN desfor f ON f.codif = d.fk_codif "
+                             "LEFT JOIN viewvapag v ON v.empresa = e.empresa AND v.pkemp = b.pkemp "
+                             "AND v.ficha = b.ficha "
+                             "AND EXTRACT(MONTH FROM v.dtpag) = :MES AND EXTRACT(YEAR FROM v.dtpag) = :ANO "
+                             "AND SUBSTRING(c.catec FROM 8 FOR 2) = '70' "
+                             "AND SUBSTRING(c.catec FROM 5 FOR 2) IN ('71', '73', '74') "
+                             "WHERE e.empresa = :EMPRESA) "
+                             "GROUP BY 1, 2, 3, 4"),
+        CdsAux1, periodoPrest);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
+    for (; !CdsAux1.Eof(); CdsAux1.Next()) {
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("ST"), 14,
+                                         Somente_Numeros(CdsAux1.FieldByName(QStringLiteral("CNPJ")).AsString()))
+                         + Formata_Campo(QStringLiteral("IN"), 7,
+                                         CdsAux1.FieldByName(QStringLiteral("FONTE_RECURSO")).AsString())
+                         + Formata_Campo(QStringLiteral("IN"), 4, CdsAux1.FieldByName(QStringLiteral("CODCO")).AsString())
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "REPASSE"))
+                         + Formata_Campo(QStringLiteral("IN"), 1,
+                                         CdsAux1.FieldByName(QStringLiteral("PRESTACAO")).AsString()),
+                     true);
+        ++Contador;
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        Processar_Mensagens();
+    }
+
+    // Record 30.
+    Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT b.insmf, e.mesref, SUBSTRING(d.cfpro FROM 1 FOR 2) AS funcao, "
+                       "SUBSTRING(d.cfpro FROM 4 FOR 3) AS subfuncao, "
+                       "SUBSTRING(f.catec FROM 1 FOR 9) AS natureza, SUBSTRING(f.catec FROM 11 FOR 2) AS subelemento, ")
+            + SQL_Fonte_Recurso(QStringLiteral("d"), true)
+            + QStringLiteral(" AS fonte_recurso, COALESCE(d.fonro, 0) AS codCO, a.pk_consorcio, "
+                             "SUM(f.vlr_empenhado) AS empenhado, SUM(f.vlr_empenhadoa) AS empenhadoa, "
+                             "SUM(f.vlr_liquidado) AS liquidado, SUM(f.vlr_liquidadoa) AS liquidadoa, "
+                             "SUM(f.vlr_pago) AS pago, SUM(f.vlr_pagoa) AS pagoa "
+                             "FROM consorcio a "
+                             "JOIN contratos c ON c.pk_contratos = a.fk_contratos "
+                             "JOIN desfor b ON b.codif = c.fk_codif "
+                             "JOIN consorcio_prest e ON e.fk_consorcio = a.pk_consorcio "
+                             "JOIN consorcio_pdetalhe f ON f.fk_consorcio_prest = e.pk_consorcio_prest "
+                             "JOIN consorcio_ficha d ON d.pk_consorcio_ficha = f.fk_consorcio_ficha "
+                             "LEFT JOIN tabcatec g ON g.catec = f.catec "
+                             "WHERE a.empresa = :EMPRESA AND e.mesref = :MESREF AND e.anoref = :ANOREF "
+                             "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9"),
+        CdsAux2,
+        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}, {QStringLiteral("MESREF"), Variant(mesAtu)},
+         {QStringLiteral("ANOREF"), Variant(AnoAtu)}});
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
+    for (; !CdsAux2.Eof(); CdsAux2.Next()) {
+        auto campo = [this](const char* nome) { return CdsAux2.FieldByName(QString::fromLatin1(nome)).AsString(); };
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                         + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo("INSMF")))
+                         + Formata_Campo(QStringLiteral("ST"), 2, campo("MESREF"))
+                         + Formata_Campo(QStringLiteral("ST"), 2, campo("FUNCAO"))
+                         + Formata_Campo(QStringLiteral("ST"), 3, campo("SUBFUNCAO"))
+                         + Formata_Campo(QStringLiteral("IN"), 6, Somente_Numeros(campo("NATUREZA")))
+                         + Formata_Campo(QStringLiteral("ST"), 2, campo("SUBELEMENTO"))
+                         + Formata_Campo(QStringLiteral("IN"), 7, campo("FONTE_RECURSO"))
+                         + Formata_Campo(QStringLiteral("IN"), 4, campo("CODCO"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "EMPENHADO"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "EMPENHADOA"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "LIQUIDADO"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "LIQUIDADOA"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "PAGO"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "PAGOA")),
+                     true);
+        ++Contador;
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        Processar_Mensagens();
+    }
+
+    // Record 40: the balances at the end of the exercise.
+    if (mesAtu == QLatin1String("12")) {
+        Abrir_Consulta(QStringLiteral("SELECT DISTINCT b.insmf, ")
+                           + SQL_Fonte_Recurso(QStringLiteral("a"), true)
+                           + QStringLiteral(" AS fonte_recurso, "
+                                            "COALESCE(e.ente_repassado, 0) AS repassado, "
+                                            "COALESCE((SELECT SUM(p.vlr_pago) FROM consorcio_pdetalhe p "
+                                            "JOIN consorcio_ficha x ON x.pk_consorcio_ficha = p.fk_consorcio_ficha "
+                                            "WHERE x.fk_consorcio = e.pk_consorcio AND p.db = a.db), 0) AS pago "
+                                            "FROM consorcio_ficha a "
+                                            "JOIN consorcio e ON e.pk_consorcio = a.fk_consorcio "
+                                            "JOIN contratos c ON c.pk_contratos = e.fk_contratos "
+                                            "JOIN desfor b ON b.codif = c.fk_codif "
+                                            "WHERE e.empresa = :EMPRESA "
+                                            "AND EXISTS (SELECT 1 FROM consorcio_prest p WHERE "
+                                            "p.fk_consorcio = e.pk_consorcio AND p.anoref = :ANOREF)"),
+                       CdsAux3,
+                       {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                        {QStringLiteral("ANOREF"), Variant(AnoAtu)}});
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
+        for (; !CdsAux3.Eof(); CdsAux3.Next()) {
+            const double saldo = CdsAux3.FieldByName(QStringLiteral("REPASSADO")).AsFloat()
+                                 - CdsAux3.FieldByName(QStringLiteral("PAGO")).AsFloat();
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+                             + Formata_Campo(QStringLiteral("ST"), 14,
+                                             Somente_Numeros(CdsAux3.FieldByName(QStringLiteral("INSMF")).AsString()))
+                             + Formata_Campo(QStringLiteral("IN"), 7,
+                                             CdsAux3.FieldByName(QStringLiteral("FONTE_RECURSO")).AsString())
+                             + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(saldo, 2)),
+                         true);
+            ++Contador;
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+            Processar_Mensagens();
+        }
+    }
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}

@@ -1,0 +1,207 @@
+// The first four files of the monthly package against their golden files:
+// the base month of fixtures/AM/base.sql plus each case's rows, the writer
+// run with a fixed clock and version, the file compared byte for byte and
+// the log rows as text beside it.
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/TestDatabase.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace AMGoldenTest_ {
+
+const char* const kFixtures = "generators/2026/tests/fixtures/AM/";
+const char* const kGolden = "generators/2026/tests/golden/AM/";
+
+// The statements of a fixture file (one per ";" at a line end, "--" lines
+// skipped), all in one transaction.
+void Carrega(TestInstalacao& inst, const QString& relativo)
+{
+    QFile f(GoldenFile::SourcePath(QString::fromLatin1(kFixtures) + relativo));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    QStringList comandos;
+    QString atual;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString l = linha.trimmed();
+        if (l.isEmpty() || l.startsWith(QLatin1String("--")))
+            continue;
+        atual += linha + QLatin1Char('\n');
+        if (l.endsWith(QLatin1Char(';'))) {
+            atual = atual.trimmed();
+            atual.chop(1);
+            comandos << atual;
+            atual.clear();
+        }
+    }
+    TFDConnection c;
+    c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+    c.Params().SetUserName(TestDatabase::TestUser());
+    c.StartTransaction();
+    for (const QString& sql : comandos) {
+        try {
+            c.ExecSQL(sql);
+        } catch (...) {
+            ADD_FAILURE() << relativo.toStdString() << ": " << sql.toStdString();
+            throw;
+        }
+    }
+    c.Commit();
+}
+
+struct Caso {
+    const char* arquivo;
+    const char* caso;
+    const char* mes;
+};
+
+struct ArquivosAM : ::testing::TestWithParam<Caso> {
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TdmGERA2026> dm;
+
+    void SetUp() override
+    {
+        QFile ini(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write("[GERADOR]\r\nCNPJ_Fornecedor_Software=00.111.222/0001-33\r\n");
+        ini.close();
+        Carrega(inst, QStringLiteral("base.sql"));
+        const Caso c = GetParam();
+        Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso)
+                          + QStringLiteral(".sql"));
+        inst.CriaDM();
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        dm->CodEntidade = 1;
+        dm->CodMunENT = QStringLiteral("01338");
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->mesAtu = QString::fromLatin1(c.mes);
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+            g.checkTXT.adicionar(QString::fromUtf8(item), true);
+        dm->Iniciar_Log_Execucao();
+    }
+
+    // The log rows as text: status, file, line, caption, description, advice.
+    QByteArray Log()
+    {
+        QByteArray texto;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
+            QStringList campos;
+            for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
+                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString();
+            texto += campos.join(QStringLiteral(" | ")).toUtf8() + '\n';
+        }
+        return texto;
+    }
+};
+
+TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
+{
+    const Caso c = GetParam();
+    const QString arquivo = QString::fromLatin1(c.arquivo);
+    if (arquivo == QLatin1String("IDE"))
+        dm->GeraAM_IDE();
+    else if (arquivo == QLatin1String("ORGAO"))
+        dm->GeraAM_ORGAO();
+    else if (arquivo == QLatin1String("CONSOR"))
+        dm->GeraAM_CONSOR();
+    else
+        dm->GeraAM_PAREC();
+    const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
+                                                  + QString::fromLatin1(c.caso));
+    EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
+    EXPECT_TRUE(GoldenFile::CompareBytes(Log(), golden + QStringLiteral(".log")));
+}
+
+const Caso kCasos[] = {
+    {"IDE", "dois_cadcli", "05"},
+    {"IDE", "sem_cnpj_prefeitura", "05"},
+    {"ORGAO", "vigencia_fora_do_exercicio", "05"},
+    {"ORGAO", "sem_responsavel", "05"},
+    {"ORGAO", "sem_assessoria", "05"},
+    {"ORGAO", "sem_telefone", "05"},
+    {"ORGAO", "assessoria_estrangeira", "05"},
+    {"ORGAO", "assessoria_sem_documento", "05"},
+    {"CONSOR", "mes_nao_dezembro", "05"},
+    {"CONSOR", "dezembro", "12"},
+    {"CONSOR", "sem_consorcio", "05"},
+    {"PAREC", "reducao", "05"},
+    {"PAREC", "duas_deducoes", "05"},
+    {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+};
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
+    return std::string(info.param.arquivo) + "_" + info.param.caso;
+});
+
+} // namespace AMGoldenTest_
+
+namespace AMGoldenTest_ {
+
+// The monthly run of May with only the first four files ticked: on a clean
+// month it logs nothing and leaves the four files in the type's folder.
+TEST(ConfirmarAM, FirstFourFilesOfACleanMonth)
+{
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    Carrega(inst, QStringLiteral("base.sql"));
+    inst.CriaDM();
+    TelaGravador g;
+    QTemporaryDir saida;
+    TdmGERA2026 dm;
+    dm.tela = g.tela();
+    dm.iniciaForm();
+    for (const QString& tipo : {"INSTRUMENTOS DE PLANEJAMENTO", "INCLUSÃO DE PROGRAMAS", "ACOMPANHAMENTO MENSAL"})
+        g.comboTIPO.inserirItem(tipo);
+    g.comboTIPO.selecionar(2);
+    g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+    g.comboMUN.selecionar(0);
+    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+        g.comboMES.inserirItem(QString::fromUtf8(m));
+    g.comboMES.selecionar(4);
+    g.edPasta.valor = saida.path();
+    dm.CodigoSicom = QStringLiteral("02");
+    dm.tipoOrgao = QStringLiteral("02");
+    const QStringList quatro{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"),
+                             QStringLiteral("PAREC")};
+    // Every item of the type listed, only the four ticked.
+    for (const QString& item : Perfil2026().tipos[2].itens)
+        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
+    EXPECT_TRUE(dialogos.Calls().empty());
+    const QString pasta = saida.path() + QStringLiteral("/ACOMP_MENS/");
+    QStringList arquivos = QDir(pasta).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(arquivos, (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
+                                     QStringLiteral("PAREC.CSV")}));
+    for (const QString& a : quatro)
+        EXPECT_GT(QFileInfo(pasta + a + QStringLiteral(".CSV")).size(), 4) << a.toStdString();
+}
+
+} // namespace AMGoldenTest_
