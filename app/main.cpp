@@ -35,7 +35,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-namespace {
+namespace main_ {
 
 void encerraModulos()
 {
@@ -66,7 +66,7 @@ void salvaImagem(QWidget& janela, const QString& arquivo)
     imagem.save(arquivo);
 }
 
-} // namespace
+} // namespace main_
 
 int main(int argc, char** argv)
 {
@@ -108,18 +108,18 @@ int main(int argc, char** argv)
     try {
         CriaModuloDados();
     } catch (const Exception& e) {
-        encerraModulos();
+        main_::encerraModulos();
         DialogService().MessageBox(e.Message(), QStringLiteral("Erro na Base de Dados"), MessageBoxIcon::Error);
         return 1;
     }
     if (TDM::FinalizacaoSolicitada()) {
-        encerraModulos();
+        main_::encerraModulos();
         return 1;
     }
     try {
         VerificaSessao(*DM, sessao);
     } catch (const Exception& e) {
-        encerraModulos();
+        main_::encerraModulos();
         DialogService().MessageBox(e.Message(), QStringLiteral("Atenção"), MessageBoxIcon::Error);
         return 1;
     }
@@ -136,14 +136,14 @@ int main(int argc, char** argv)
         if (args.isSet(screenshot)) {
             const QString arquivo = args.value(screenshot);
             QTimer::singleShot(800, &janela, [&janela, arquivo] {
-                salvaImagem(janela, arquivo);
+                main_::salvaImagem(janela, arquivo);
                 QCoreApplication::quit();
             });
         }
         resultado = app.exec();
         FRM_PRINCIPAL = nullptr;
     }
-    encerraModulos();
+    main_::encerraModulos();
     Finaliza_GoogleAnalytics();
     return resultado;
 }

@@ -18,7 +18,7 @@
 #include <limits>
 #include <map>
 
-namespace {
+namespace TResponseHandler_ {
 
 bool isOwnEdit(const QWidget* w)
 {
@@ -66,7 +66,7 @@ void focus(QWidget* control)
         control->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace
+} // namespace TResponseHandler_
 
 IResponseHandlerRef TResponseHandler::New(QWidget* AOwner)
 {
@@ -139,7 +139,7 @@ QString TResponseHandler::FindControlByField(const QString& AFieldName, QWidget*
         const QString found = FindControlByField(AFieldName, child);
         if (!found.isEmpty())
             return found;
-        if (isDataControl(child) && locale.toLower(child->property("dataField").toString()) == wanted)
+        if (TResponseHandler_::isDataControl(child) && locale.toLower(child->property("dataField").toString()) == wanted)
             return child->objectName();
     }
     return QString();
@@ -147,9 +147,9 @@ QString TResponseHandler::FindControlByField(const QString& AFieldName, QWidget*
 
 bool TResponseHandler::IsReadOnlyControl(QWidget* AControl)
 {
-    if (isOwnEdit(AControl))
+    if (TResponseHandler_::isOwnEdit(AControl))
         return true;
-    const bool data = isDataControl(AControl);
+    const bool data = TResponseHandler_::isDataControl(AControl);
     if (auto* e = qobject_cast<QLineEdit*>(AControl))
         return (data || AControl->metaObject() == &QLineEdit::staticMetaObject) ? e->isReadOnly() : true;
     if (!data)
@@ -168,7 +168,7 @@ void TResponseHandler::FocusComponent(const QString& AName)
     if (!FOwner || AName.isEmpty())
         return;
     if (QWidget* control = FOwner->findChild<QWidget*>(AName))
-        focus(control);
+        TResponseHandler_::focus(control);
 }
 
 void TResponseHandler::FocusFirstEditable()
@@ -198,5 +198,5 @@ void TResponseHandler::FocusFirstEditable()
         }
     }
     if (best)
-        focus(best);
+        TResponseHandler_::focus(best);
 }

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace SessaoTest_ {
 
 QString recusa(TDM& dm, const TSessaoInformada& s)
 {
@@ -22,7 +22,6 @@ QString recusa(TDM& dm, const TSessaoInformada& s)
     return QString();
 }
 
-} // namespace
 
 TEST(Sessao, OptionsAndPasswordFromTheEnvironment)
 {
@@ -113,3 +112,5 @@ TEST(Sessao, TheDemoUserIsAccepted)
         app.dm().Conexao.ExecSQLScalar("SELECT PERMISSAO FROM SENHA WHERE LOGIN = 'CONTADOR'").toString());
     EXPECT_EQ(permissao, "SSSSSSSSSS");
 }
+
+} // namespace SessaoTest_

@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TResponseHandlerTest_ {
 
 QLineEdit* dataEdit(QWidget* parent, const char* name, const char* field)
 {
@@ -72,7 +72,6 @@ struct Window : ::testing::Test {
     QWidget* focused() const { return window.focusWidget(); }
 };
 
-} // namespace
 
 TEST_F(Window, ErrorOnAFieldSwitchesToItsPage)
 {
@@ -169,3 +168,5 @@ TEST_F(Window, CalledFromAnotherThreadTheWorkIsDoneOnTheGuiThread)
     EXPECT_EQ(r->GetComponenteFocus(), QStringLiteral("edtCpf"));
     EXPECT_EQ(tabs->currentWidget(), documentos);
 }
+
+} // namespace TResponseHandlerTest_

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace FuncoesTextoTest_ {
 
 QString u(const char* s)
 {
@@ -302,4 +302,4 @@ TEST_F(Arquivos, ApagaArquivosDaMascara)
     EXPECT_EQ(restantes(), QStringList({"pasta.csv"}));
 }
 
-} // namespace
+} // namespace FuncoesTextoTest_

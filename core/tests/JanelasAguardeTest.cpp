@@ -13,7 +13,7 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
-namespace {
+namespace JanelasAguardeTest_ {
 
 TFrmAguarde* janelaAguarde()
 {
@@ -23,7 +23,6 @@ TFrmAguarde* janelaAguarde()
     return nullptr;
 }
 
-} // namespace
 
 TEST(JanelasAguarde, ShowCarregandoShowsAndFreesTheProgressWindow)
 {
@@ -93,3 +92,5 @@ TEST(JanelasAguarde, PlainWaitWindowClosedAsAWorkAreaChildFreesItself)
     EXPECT_TRUE(area.subWindowList().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+} // namespace JanelasAguardeTest_

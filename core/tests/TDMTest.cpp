@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TDMTest_ {
 
 const QStringList kDuasBases = {
     QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)"),
@@ -21,7 +21,6 @@ const QStringList kDuasBases = {
     QStringLiteral("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (8, 'OITO', '2026')"),
 };
 
-} // namespace
 
 TEST(TDM, DatabaseNameOfAnInstallationWithoutYear)
 {
@@ -247,7 +246,6 @@ TEST(TDMInicio, ChartOfAccountsDatabase)
     EXPECT_FALSE(TDM::FinalizacaoSolicitada());
 }
 
-namespace {
 
 struct JanelaFalsa : IJanelaAguarde {
     explicit JanelaFalsa(int& vivas, QStringList& titulos) : m_vivas(vivas), m_titulos(titulos) { ++m_vivas; }
@@ -262,7 +260,6 @@ struct JanelaFalsa : IJanelaAguarde {
     QStringList& m_titulos;
 };
 
-} // namespace
 
 TEST(TDMInicio, WaitWindowComesAndGoes)
 {
@@ -293,7 +290,6 @@ TEST(TDMInicio, WaitWindowComesAndGoes)
 
 // ---------------------------------------------------------------- Atualiza_Campo
 
-namespace {
 
 void abre(TClientDataSet& cds, const Variant& valor)
 {
@@ -303,7 +299,6 @@ void abre(TClientDataSet& cds, const Variant& valor)
     cds.FieldByName(QStringLiteral("NOME")).setValue(valor);
 }
 
-} // namespace
 
 TEST(TDMAtualizaCampo, CopiesUnlessItWouldBlankAFilledValue)
 {
@@ -344,7 +339,6 @@ TEST(TDMAtualizaCampo, FaultsAreSkipped)
 
 // ---------------------------------------------------------------- Atualiza_Trava
 
-namespace {
 
 class TDMTravaTest : public ::testing::Test {
 protected:
@@ -370,7 +364,6 @@ protected:
     TestInstalacao m_inst;
 };
 
-} // namespace
 
 TEST_F(TDMTravaTest, LockDatesOnlyMoveForward)
 {
@@ -466,3 +459,5 @@ TEST(TDMCaption, TitleThenProgramVersion)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV (8.0.0.1)"));
     TDM::CaptionForm(nullptr);
 }
+
+} // namespace TDMTest_

@@ -15,7 +15,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TFDScriptsTest_ {
 
 class TFDScriptsTest : public ::testing::Test {
 protected:
@@ -502,4 +502,4 @@ TEST_F(TFDScriptsTest, AMissingDatabaseUserIsAddedOnTheServer)
     EXPECT_TRUE(saida.contains("[  PASSED  ] 1 test")) << saida.toStdString();
 }
 
-} // namespace
+} // namespace TFDScriptsTest_

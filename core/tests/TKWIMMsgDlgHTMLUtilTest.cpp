@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TKWIMMsgDlgHTMLUtilTest_ {
 
 QString repete(const QString& s, int n)
 {
@@ -32,7 +32,6 @@ QTextBrowser* navegador(QDialog& d) { return d.findChild<QTextBrowser*>(QStringL
 
 int moldura(QDialog& d) { return d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d); }
 
-} // namespace
 
 TEST(TKWIMMsgDlgHTMLUtil, LineEstimateWeighsEachTagAndRoundsEachTermToEven)
 {
@@ -195,3 +194,5 @@ TEST(TKWIMMsgDlgHTMLUtil, InstalledWindowShowsTheMarkUpMessagesOfMostraMensagem)
     Define_Instalador_Tratamento_Excecao({});
     TDM::DefineFabricaAguarde({});
 }
+
+} // namespace TKWIMMsgDlgHTMLUtilTest_

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TclRepTest_ {
 
 const QString kChave = QStringLiteral("KWIMTOVEXPDF26");
 
@@ -88,7 +88,6 @@ protected:
     QString pasta;
 };
 
-} // namespace
 
 TEST(TTOVEXConfigSingleton, OneInstanceAndDirectConstructionIsRefused)
 {
@@ -244,3 +243,5 @@ TEST_F(TclRepTest, AProgramThatCannotStartGivesAnEmptyResult)
     criaPrograma("echo OK", FileVersionNumbers{1, 2, 3, 45}, false);
     EXPECT_EQ(TclRep::getTOVEX(pasta, parametros(), false), QString());
 }
+
+} // namespace TclRepTest_

@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TfrmAppExceptionTest_ {
 
 using TClasse = TfrmAppException::TClasse;
 using TMensagem = TfrmAppException::TMensagem;
@@ -114,7 +114,6 @@ EFDDBEngineException erroReal(TFDConnection& c, const QString& sql)
     return EFDDBEngineException(QString(), {}, 0, QString());
 }
 
-} // namespace
 
 TEST(TfrmAppException, OlderAccessLayerCodes)
 {
@@ -484,3 +483,5 @@ TEST(TAplicacao, EventsLeaveTheirErrorsWithTheExceptionEvent)
     EXPECT_EQ(r[0].texto, QStringLiteral("sem tratamento"));
     EXPECT_EQ(r[0].icone, MessageBoxIcon::Error);
 }
+
+} // namespace TfrmAppExceptionTest_

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ContaCorrenteEstadosTest_ {
 
 const QString kISF = QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
 const QString kNomeX = QStringLiteral("(SELECT FIRST 1 X.NOME FROM DESFOR X WHERE X.AUDESP_NUMERO = (SELECT Z.NUMERO FROM "
@@ -110,7 +110,6 @@ void semModosDoTribunal(const char* uf, std::initializer_list<int> tipos)
             }
 }
 
-} // namespace
 
 TEST(ContaCorrenteEstados, MS)
 {
@@ -444,3 +443,5 @@ TEST(ContaCorrenteEstados, SPAndGOAnswerAlike)
     semModosDoTribunal("SP", {0, 8});
     semModosDoTribunal("GO", {1, 38});
 }
+
+} // namespace ContaCorrenteEstadosTest_

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace {
+namespace ContaCorrenteMGTest_ {
 
 // One row of the MG tables: the exercises it covers, the key columns, the
 // court select list and the lists that do not follow from them.
@@ -201,7 +201,6 @@ std::optional<TCamposPCASP> esperadoMG(int tipo, const QString& modo, int ano)
     return std::nullopt;
 }
 
-} // namespace
 
 TEST(ContaCorrenteMG, EveryTypeModeAndExercise)
 {
@@ -286,3 +285,5 @@ TEST(ContaCorrenteDispatch, MGOnTheStandardChartGetsNoCourtLists)
     // The standard chart's own type 1.
     EXPECT_EQ(NomesCampos(a), Nomes("UG, BALCO, FONGRUPO, VINGRUPO, VINCODIGO, CA_COMPLETO"));
 }
+
+} // namespace ContaCorrenteMGTest_

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <random>
 
-namespace {
+namespace TClientDataSet_ {
 
 // Row states of a saved change log.
 constexpr int kRowOriginal = RowState::Original;
@@ -47,7 +47,7 @@ const Variant& nullValue()
     return v;
 }
 
-} // namespace
+} // namespace TClientDataSet_
 
 TClientDataSet::TClientDataSet() = default;
 
@@ -138,14 +138,14 @@ int TClientDataSet::ApplyUpdates(int maxErrors)
 const Variant& TClientDataSet::TPendingChange::oldValue(const TField& f) const
 {
     if (!oldValues || f.slot() < 0 || size_t(f.slot()) >= oldValues->size())
-        return nullValue();
+        return TClientDataSet_::nullValue();
     return (*oldValues)[size_t(f.slot())];
 }
 
 const Variant& TClientDataSet::TPendingChange::newValue(const TField& f) const
 {
     if (!newValues || f.slot() < 0 || size_t(f.slot()) >= newValues->size())
-        return nullValue();
+        return TClientDataSet_::nullValue();
     return (*newValues)[size_t(f.slot())];
 }
 
@@ -250,10 +250,10 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
         const TField* field = FindField(d.Name());
         TProviderFlags flags = field && !field->isCalculated() ? field->ProviderFlags() : d.ProviderFlags();
         for (const auto& prm : d.packetParams)
-            if (prm.name.compare(kProvFlags, Qt::CaseInsensitive) != 0)
+            if (prm.name.compare(TClientDataSet_::kProvFlags, Qt::CaseInsensitive) != 0)
                 f.params.push_back(prm);
         if (flags != (TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere))
-            f.params.push_back({kProvFlags, QString::number(int(flags.toInt())), QStringLiteral("i4"), true});
+            f.params.push_back({TClientDataSet_::kProvFlags, QString::number(int(flags.toInt())), QStringLiteral("i4"), true});
         p.fields.push_back(std::move(f));
     }
     p.params = m_packetParams;
@@ -276,22 +276,22 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
         switch (r->status) {
         case TUpdateStatus::usUnmodified: p.rows.push_back({dataOf(r->values), 0}); break;
         case TUpdateStatus::usInserted:
-            p.rows.push_back({dataOf(r->values), kRowInserted});
-            logChange(qsizetype(p.rows.size()), 0, kRowInserted);
+            p.rows.push_back({dataOf(r->values), TClientDataSet_::kRowInserted});
+            logChange(qsizetype(p.rows.size()), 0, TClientDataSet_::kRowInserted);
             break;
         case TUpdateStatus::usDeleted:
-            p.rows.push_back({dataOf(r->originalValues()), kRowDeleted});
-            logChange(qsizetype(p.rows.size()), 0, kRowDeleted);
+            p.rows.push_back({dataOf(r->originalValues()), TClientDataSet_::kRowDeleted});
+            logChange(qsizetype(p.rows.size()), 0, TClientDataSet_::kRowDeleted);
             break;
         case TUpdateStatus::usModified: {
             const auto& orig = *r->original;
-            p.rows.push_back({dataOf(orig), kRowOriginal});
+            p.rows.push_back({dataOf(orig), TClientDataSet_::kRowOriginal});
             std::vector<Variant> changedOnly(n);
             for (size_t i = 0; i < n; ++i)
                 if (orig[i].type() != r->values[i].type() || !(orig[i] == r->values[i]))
                     changedOnly[i] = r->values[i];
-            p.rows.push_back({std::move(changedOnly), kRowModified});
-            logChange(qsizetype(p.rows.size()), qsizetype(p.rows.size()) - 1, kRowModified);
+            p.rows.push_back({std::move(changedOnly), TClientDataSet_::kRowModified});
+            logChange(qsizetype(p.rows.size()), qsizetype(p.rows.size()) - 1, TClientDataSet_::kRowModified);
             break;
         }
         }
@@ -330,7 +330,7 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
             d.setAttributes(d.Attributes() | TFieldAttribute::faReadonly);
         d.packetAttributes = std::move(pf.extraAttributes);
         for (auto& prm : pf.params) {
-            if (prm.name.compare(kProvFlags, Qt::CaseInsensitive) == 0) {
+            if (prm.name.compare(TClientDataSet_::kProvFlags, Qt::CaseInsensitive) == 0) {
                 bool ok = false;
                 int v = prm.value.trimmed().toInt(&ok);
                 if (ok)
@@ -342,7 +342,7 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
     }
     m_packetParams.clear();
     for (auto& prm : packet.params)
-        if (!isChangeLogParam(prm.first))
+        if (!TClientDataSet_::isChangeLogParam(prm.first))
             m_packetParams.push_back(std::move(prm));
 
     FieldDefs() = defs;
@@ -369,7 +369,7 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
     if (!packet.param(u"CHANGE_LOG").isEmpty()) {
         try {
             for (const DataPacketChange& c : packet.changeLog())
-                if (c.row >= 0 && size_t(c.row) < replaces.size() && (c.state & kRowModified) && c.original >= 0
+                if (c.row >= 0 && size_t(c.row) < replaces.size() && (c.state & TClientDataSet_::kRowModified) && c.original >= 0
                     && size_t(c.original) < replaces.size()) {
                     replaces[size_t(c.row)] = c.original;
                     linked = true;
@@ -380,7 +380,7 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
     }
     if (!linked)
         for (size_t i = 1; i < packet.rows.size(); ++i)
-            if ((packet.rows[i].rowState & kRowModified) && (packet.rows[i - 1].rowState & kRowOriginal))
+            if ((packet.rows[i].rowState & TClientDataSet_::kRowModified) && (packet.rows[i - 1].rowState & TClientDataSet_::kRowOriginal))
                 replaces[i] = qsizetype(i - 1);
     std::vector<bool> consumed(packet.rows.size(), false);
     for (size_t i = 0; i < replaces.size(); ++i)
@@ -403,9 +403,9 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
                 if (!row.values[c].isNull())
                     current[c] = std::move(row.values[c]);
             s->loadLogged(std::move(current), TUpdateStatus::usModified, std::move(original));
-        } else if (state & kRowInserted) {
+        } else if (state & TClientDataSet_::kRowInserted) {
             s->loadLogged(std::move(row.values), TUpdateStatus::usInserted);
-        } else if (state & kRowDeleted) {
+        } else if (state & TClientDataSet_::kRowDeleted) {
             s->loadLogged(std::move(row.values), TUpdateStatus::usDeleted);
         } else {
             s->load(std::move(row.values));
@@ -463,12 +463,12 @@ void TClientDataSet::AppendData(DataPacket&& packet)
 
 void TClientDataSet::setClientDbSource(std::function<int()> source)
 {
-    clientDbSourceRef() = std::move(source);
+    TClientDataSet_::clientDbSourceRef() = std::move(source);
 }
 
 int TClientDataSet::clientDb()
 {
-    const auto& source = clientDbSourceRef();
+    const auto& source = TClientDataSet_::clientDbSourceRef();
     return source ? source() : -1;
 }
 
@@ -585,7 +585,7 @@ void TClientDataSet::assignTemporaryKey()
     for (int attempt = 0; attempt < 100000; ++attempt) {
         qint64 candidate;
         if (f->IsNull()) {
-            quint32 drawn = m_keyDraw ? m_keyDraw() : defaultKeyDraw();
+            quint32 drawn = m_keyDraw ? m_keyDraw() : TClientDataSet_::defaultKeyDraw();
             qint32 asSigned = qint32(drawn);
             candidate = asSigned > 0 ? -qint64(asSigned) : qint64(asSigned);
         } else {

@@ -17,7 +17,7 @@
 #error "GAVRO_FIREBIRD_HOME must name the system's engine folder"
 #endif
 
-namespace {
+namespace FirebirdEnv_ {
 
 [[noreturn]] void fail(const QString& what, const QString& path, const QString& reason)
 {
@@ -93,7 +93,7 @@ void copyWhenChanged(const QString& dir, const QString& name, const QString& sou
     }
 }
 
-} // namespace
+} // namespace FirebirdEnv_
 
 QString FirebirdEnv::DefaultRoot()
 {
@@ -109,13 +109,13 @@ void FirebirdEnv::PrepareRoot(const QString& root, const QString& systemHome)
 {
     QString intl = root + QStringLiteral("/intl");
     if (!QDir().mkpath(intl))
-        fail(QStringLiteral("creating"), intl, errnoText());
-    writeIfDifferent(root + QStringLiteral("/firebird.conf"), QByteArrayLiteral("ServerMode = SuperClassic\n"));
-    linkTo(root, QStringLiteral("plugins"), systemHome + QStringLiteral("/plugins"));
-    linkTo(root, QStringLiteral("firebird.msg"), systemHome + QStringLiteral("/firebird.msg"));
-    linkTo(root, QStringLiteral("plugins.conf"), systemHome + QStringLiteral("/plugins.conf"));
-    copyWhenChanged(intl, QStringLiteral("libfbintl.so"), systemHome + QStringLiteral("/intl/libfbintl.so"));
-    copyWhenChanged(intl, QStringLiteral("fbintl.conf"), systemHome + QStringLiteral("/intl/fbintl.conf"));
+        FirebirdEnv_::fail(QStringLiteral("creating"), intl, FirebirdEnv_::errnoText());
+    FirebirdEnv_::writeIfDifferent(root + QStringLiteral("/firebird.conf"), QByteArrayLiteral("ServerMode = SuperClassic\n"));
+    FirebirdEnv_::linkTo(root, QStringLiteral("plugins"), systemHome + QStringLiteral("/plugins"));
+    FirebirdEnv_::linkTo(root, QStringLiteral("firebird.msg"), systemHome + QStringLiteral("/firebird.msg"));
+    FirebirdEnv_::linkTo(root, QStringLiteral("plugins.conf"), systemHome + QStringLiteral("/plugins.conf"));
+    FirebirdEnv_::copyWhenChanged(intl, QStringLiteral("libfbintl.so"), systemHome + QStringLiteral("/intl/libfbintl.so"));
+    FirebirdEnv_::copyWhenChanged(intl, QStringLiteral("fbintl.conf"), systemHome + QStringLiteral("/intl/fbintl.conf"));
 }
 
 void FirebirdEnv::Ensure()

@@ -11,7 +11,7 @@
 
 using namespace Firebird;
 
-namespace {
+namespace TFDConnection_ {
 
 // Read committed with record versions; no wait, so that a conflict raises at once.
 const unsigned char transactionParams[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
@@ -46,7 +46,7 @@ void bindPositional(TFDCommand& cmd, const std::vector<Variant>& values)
         params[i].SetValue(values[size_t(i)]);
 }
 
-} // namespace
+} // namespace TFDConnection_
 
 TFDConnection::TFDConnection(Clock clock) : m_clock(std::move(clock))
 {
@@ -157,7 +157,7 @@ void TFDConnection::Close()
         c->dropStatement(true);
     std::optional<EFDDBEngineException> failure;
     if (m_tx) {
-        failure = endTransaction(m_tx, m_options.CommitOnDisconnect);
+        failure = TFDConnection_::endTransaction(m_tx, m_options.CommitOnDisconnect);
         m_tx = nullptr;
     }
     FbStatus st;
@@ -186,7 +186,7 @@ IAttachment* TFDConnection::attachment()
 ITransaction* TFDConnection::beginTransaction()
 {
     FbStatus st;
-    ITransaction* tx = m_att->startTransaction(&st, sizeof transactionParams, transactionParams);
+    ITransaction* tx = m_att->startTransaction(&st, sizeof TFDConnection_::transactionParams, TFDConnection_::transactionParams);
     st.check();
     return tx;
 }
@@ -269,7 +269,7 @@ qint64 TFDConnection::ExecSQL(const QString& sql, const std::vector<Variant>& pa
 {
     TFDCommand cmd(*this);
     cmd.SetCommandText(sql);
-    bindPositional(cmd, params);
+    TFDConnection_::bindPositional(cmd, params);
     return cmd.Execute();
 }
 
@@ -277,7 +277,7 @@ Variant TFDConnection::ExecSQLScalar(const QString& sql, const std::vector<Varia
 {
     TFDCommand cmd(*this);
     cmd.SetCommandText(sql);
-    bindPositional(cmd, params);
+    TFDConnection_::bindPositional(cmd, params);
     TFDRowCollector rows(1);
     cmd.Open(rows);
     if (rows.Rows().empty() || rows.Rows().front().empty())
@@ -310,7 +310,7 @@ TFDConnection::AutoTransaction::~AutoTransaction()
 {
     if (m_own && m_tx) {
         try {
-            endTransaction(m_tx, false);
+            TFDConnection_::endTransaction(m_tx, false);
         } catch (...) {
         }
     }

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace TFDResolver_ {
 
 QString quoted(const QString& identifier)
 {
@@ -178,7 +178,7 @@ private:
     std::map<QString, std::unique_ptr<TFDCommand>> m_commands;
 };
 
-} // namespace
+} // namespace TFDResolver_
 
 int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table, TUpdateMode mode, int maxErrors)
 {
@@ -193,13 +193,13 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         std::vector<std::pair<const TField*, Variant>> serverValues;
     };
     std::vector<Applied> applied;
-    std::vector<Failure> failures;
+    std::vector<TFDResolver_::Failure> failures;
     const bool ownTransaction = !conn.InTransaction();
     if (ownTransaction)
         conn.StartTransaction();
     bool exceeded = false;
     try {
-        Resolver resolver(ds, conn, table, mode);
+        TFDResolver_::Resolver resolver(ds, conn, table, mode);
         for (const auto& c : changes) {
             std::vector<std::pair<const TField*, Variant>> serverValues;
             try {
@@ -225,14 +225,14 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         throw;
     }
 
-    for (const Failure& f : failures)
+    for (const TFDResolver_::Failure& f : failures)
         ds.SetChangeError(f.change, f.message);
     if (!exceeded)
         for (const Applied& a : applied)
             ds.MergeAppliedChange(a.change, a.serverValues);
 
     if (ds.OnReconcileError) {
-        for (const Failure& f : failures) {
+        for (const TFDResolver_::Failure& f : failures) {
             TReconcileAction action = TReconcileAction::raSkip;
             ds.GotoChange(f.change);
             ds.OnReconcileError(ds, f.message, f.change.kind, action);

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetChangeLogTest_ {
 
 using Change = TClientDataSet::TPendingChange;
 
@@ -462,7 +462,6 @@ TEST(DatasetBulkLoad, ManyRowsLoadIndexAndLocate)
     EXPECT_LE(ds.FieldByName(QStringLiteral("C1")).AsString(), QStringLiteral("T500"));
 }
 
-} // namespace
 
 TEST(ClientDataSetPacket, ReadsAFileOfRawCp1252BytesWithoutDeclaration)
 {
@@ -488,3 +487,5 @@ TEST(ClientDataSetPacket, ReadsAFileOfRawCp1252BytesWithoutDeclaration)
     EXPECT_EQ(again.FieldByName(QStringLiteral("STATUS")).Size(), 11);
     EXPECT_THROW(again.LoadFromFile(dir.filePath(QStringLiteral("nao_existe.xml"))), EDatabaseError);
 }
+
+} // namespace DatasetChangeLogTest_

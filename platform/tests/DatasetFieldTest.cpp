@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetFieldTest_ {
 
 Decimal D(const char* s)
 {
@@ -192,7 +192,6 @@ TEST(FormatDateTime, DateAndTimePatterns)
     EXPECT_EQ(Regional::FormatDateTime(QStringLiteral("dddd, d 'de' mmmm"), dt), "sábado, 9 de março");
 }
 
-} // namespace
 
 TEST_F(FieldTest, FloatValuesReadAsDecimalsOfAnySize)
 {
@@ -206,3 +205,5 @@ TEST_F(FieldTest, FloatValuesReadAsDecimalsOfAnySize)
         EXPECT_EQ(f("PESO").AsBCD().toString(), c.expected);
     }
 }
+
+} // namespace DatasetFieldTest_

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+namespace DbCommandTest_ {
 
 const char* const kAccents = "Ação – “São João” €";
 
@@ -337,4 +337,4 @@ TEST_F(DbCommand, GeneratorsProceduresAndScalars)
     EXPECT_THROW(ddl.Open(none), EFDException);
 }
 
-} // namespace
+} // namespace DbCommandTest_

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-namespace {
+namespace DbConnectionTest_ {
 
 using Kind = EFDDBEngineException::Kind;
 
@@ -223,9 +223,7 @@ TEST(DbConnectionCreate, FolderNamesWithAccentsWork)
     EXPECT_EQ(again.ExecSQLScalar("select 1 from rdb$database").toInt64(), 1);
 }
 
-} // namespace
 
-namespace {
 
 class DbConnectionLost : public DbConnection {
 protected:
@@ -272,4 +270,4 @@ TEST_F(DbConnectionLost, ALostTransactionIsNeverReportedAsCommitted)
     EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 10);
 }
 
-} // namespace
+} // namespace DbConnectionTest_

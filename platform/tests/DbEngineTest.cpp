@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <ibase.h>
 
-namespace {
+namespace DbEngineTest_ {
 
 using E = EFDDBEngineException;
 
@@ -132,4 +132,4 @@ TEST_F(FirebirdRoot, MissingSystemFilesAreReported)
     EXPECT_THROW(FirebirdEnv::PrepareRoot(root, system), EFDException);
 }
 
-} // namespace
+} // namespace DbEngineTest_

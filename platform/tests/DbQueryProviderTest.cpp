@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DbQueryProviderTest_ {
 
 const char* kItens = R"(
 CREATE GENERATOR GEN_ITENS;
@@ -76,7 +76,6 @@ protected:
     TClientDataSet cds;
 };
 
-} // namespace
 
 TEST_F(QueryProvider, QueryTakesColumnsTypesAndParameters)
 {
@@ -225,3 +224,5 @@ TEST_F(QueryProvider, ACallersTransactionDecidesTheOutcome)
     conn().Rollback();
     EXPECT_TRUE(table(QStringLiteral("CODIGO = 'F'")).isEmpty());
 }
+
+} // namespace DbQueryProviderTest_

@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-namespace {
+namespace mkdb_ {
 
 void runScripts(TFDConnection& conn, const QString& dir)
 {
@@ -29,7 +29,7 @@ int usage()
     return 2;
 }
 
-} // namespace
+} // namespace mkdb_
 
 int main(int argc, char** argv)
 {
@@ -47,10 +47,10 @@ int main(int argc, char** argv)
         else if (args[i] == QLatin1String("--demo"))
             demo = true;
         else
-            return usage();
+            return mkdb_::usage();
     }
     if (out.isEmpty())
-        return usage();
+        return mkdb_::usage();
 
     // Built beside the target and renamed at the end, so that a failed run
     // never leaves a half-built database under the final name.
@@ -62,9 +62,9 @@ int main(int argc, char** argv)
         TFDConnection conn;
         conn.Params().SetUserName(user);
         conn.CreateDatabase(partial);
-        runScripts(conn, schemaDir);
+        mkdb_::runScripts(conn, schemaDir);
         if (demo)
-            runScripts(conn, QDir(schemaDir).filePath(QStringLiteral("demo")));
+            mkdb_::runScripts(conn, QDir(schemaDir).filePath(QStringLiteral("demo")));
         conn.Close();
     } catch (const EFDScriptError& e) {
         std::fprintf(stderr, "%s\n", e.what());
