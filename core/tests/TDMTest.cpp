@@ -237,9 +237,7 @@ TEST(TDMInicio, ChartOfAccountsDatabase)
         EXPECT_EQ(calls[0].icon, MessageBoxIcon::Error);
     }
     const QString caminho = Retorna_Caminho(QStringLiteral("TB")) + QStringLiteral("TCE_PCASP.FDB");
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    ASSERT_TRUE(QFile::copy(TestDatabase::TemplatePath(), caminho));
-    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner);
+    TestDatabase::CopyTemplate(TestDatabase::TemplatePath(), caminho);
     DM->ConexaoPCASP.Open();
     EXPECT_TRUE(DM->ConexaoPCASP.Connected());
     EXPECT_EQ(DM->ConexaoPCASP.Params().Database(), caminho);

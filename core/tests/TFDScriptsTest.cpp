@@ -479,7 +479,7 @@ TEST_F(TFDScriptsTest, AMissingDatabaseUserIsAddedOnTheServer)
     const QString raiz = inst.Raiz() + QStringLiteral("motor");
     FirebirdEnv::PrepareRoot(raiz, FirebirdEnv::SystemHome());
     const QString base = inst.Raiz() + QStringLiteral("seguranca.fdb");
-    ASSERT_TRUE(QFile::copy(TestDatabase::TemplatePath(), base));
+    TestDatabase::CopyTemplate(TestDatabase::TemplatePath(), base);
     QFile conf(raiz + QStringLiteral("/databases.conf"));
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
     conf.write((base + QStringLiteral(" = ") + base + QStringLiteral("\n{\n  SecurityDatabase = ") + base

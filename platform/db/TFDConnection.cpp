@@ -134,6 +134,10 @@ void TFDConnection::attach(bool create, int pageSize, const QString& charset)
         dpb->insertInt(&st, isc_dpb_page_size, pageSize);
         addText(isc_dpb_set_db_charset, charset);
         dpb->insertInt(&st, isc_dpb_set_db_sql_dialect, 3);
+        // Throw-away databases (the tests' templates) skip the synchronous
+        // writes; the copies inherit the setting from the file's header.
+        if (m_params.Value(u"ForcedWrites").trimmed().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            dpb->insertInt(&st, isc_dpb_force_write, 0);
     }
     st.check();
     const QByteArray file = database.toUtf8();

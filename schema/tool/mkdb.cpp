@@ -1,6 +1,7 @@
 // Builds a database of the suite from the scripts of schema/: the structure
 // (schema/*.sql in name order) and, with --demo, the demo data
-// (schema/demo/*.sql). Used for the test template and for the demo.
+// (schema/demo/*.sql). Used for the test template and for the demo; the
+// tests' templates are made with --no-forced-writes, the demo's are not.
 #include "platform/base/Exception.h"
 #include "platform/db/EFDScriptError.h"
 #include "platform/db/TFDConnection.h"
@@ -25,7 +26,7 @@ void runScripts(TFDConnection& conn, const QString& dir)
 
 int usage()
 {
-    std::fprintf(stderr, "uso: gavro_mkdb --out ARQUIVO.FDB [--schema PASTA] [--demo] [--user USUARIO]\n");
+    std::fprintf(stderr, "uso: gavro_mkdb --out ARQUIVO.FDB [--schema PASTA] [--demo] [--user USUARIO] [--no-forced-writes]\n");
     return 2;
 }
 
@@ -35,7 +36,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString out, schemaDir = QStringLiteral(GAVRO_SCHEMA_DIR), user = QStringLiteral("SYSDBA");
-    bool demo = false;
+    bool demo = false, forcedWrites = true;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--out") && i + 1 < args.size())
@@ -46,6 +47,8 @@ int main(int argc, char** argv)
             user = args[++i];
         else if (args[i] == QLatin1String("--demo"))
             demo = true;
+        else if (args[i] == QLatin1String("--no-forced-writes"))
+            forcedWrites = false;
         else
             return mkdb_::usage();
     }
@@ -61,6 +64,8 @@ int main(int argc, char** argv)
     try {
         TFDConnection conn;
         conn.Params().SetUserName(user);
+        if (!forcedWrites)
+            conn.Params().SetValue(QStringLiteral("ForcedWrites"), QStringLiteral("False"));
         conn.CreateDatabase(partial);
         mkdb_::runScripts(conn, schemaDir);
         if (demo)
