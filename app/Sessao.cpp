@@ -8,7 +8,7 @@
 
 #include <QCommandLineParser>
 
-namespace {
+namespace Sessao_ {
 
 const QString kOpcaoCodigo = QStringLiteral("codigo");
 const QString kOpcaoLogin = QStringLiteral("login");
@@ -32,23 +32,22 @@ bool numeroBase(const QString& texto, int* numero)
     return ok;
 }
 
-} // namespace
-
+} // namespace Sessao_
 void AdicionaOpcoesSessao(QCommandLineParser& parser)
 {
-    parser.addOption({kOpcaoCodigo, QStringLiteral("Código do usuário da sessão."), QStringLiteral("codigo")});
-    parser.addOption({kOpcaoLogin, QStringLiteral("Login do usuário da sessão."), QStringLiteral("login")});
-    parser.addOption({kOpcaoUsuario, QStringLiteral("Nome do usuário da sessão."), QStringLiteral("nome")});
-    parser.addOption({kOpcaoDB, QStringLiteral("Número da base de dados (opcional)."), QStringLiteral("numero")});
+    parser.addOption({Sessao_::kOpcaoCodigo, QStringLiteral("Código do usuário da sessão."), QStringLiteral("codigo")});
+    parser.addOption({Sessao_::kOpcaoLogin, QStringLiteral("Login do usuário da sessão."), QStringLiteral("login")});
+    parser.addOption({Sessao_::kOpcaoUsuario, QStringLiteral("Nome do usuário da sessão."), QStringLiteral("nome")});
+    parser.addOption({Sessao_::kOpcaoDB, QStringLiteral("Número da base de dados (opcional)."), QStringLiteral("numero")});
 }
 
 TSessaoInformada LeSessaoInformada(const QCommandLineParser& parser)
 {
     TSessaoInformada s;
-    s.Codigo = parser.value(kOpcaoCodigo);
-    s.Login = parser.value(kOpcaoLogin);
-    s.Usuario = parser.value(kOpcaoUsuario);
-    s.DB = parser.value(kOpcaoDB);
+    s.Codigo = parser.value(Sessao_::kOpcaoCodigo);
+    s.Login = parser.value(Sessao_::kOpcaoLogin);
+    s.Usuario = parser.value(Sessao_::kOpcaoUsuario);
+    s.DB = parser.value(Sessao_::kOpcaoDB);
     s.Senha = qEnvironmentVariable(kVariavelSenha);
     qunsetenv(kVariavelSenha);
     return s;
@@ -59,16 +58,16 @@ void VerificaSessao(TDM& dm, const TSessaoInformada& sessao)
     if (sessao.Codigo.trimmed().isEmpty() || sessao.Login.trimmed().isEmpty())
         throw Exception(QStringLiteral("O módulo deve ser iniciado pelo sistema KWIM, que informa o usuário da sessão "
                                        "(código e login do usuário).")
-                        + kFinaliza);
-    if (!sessao.DB.trimmed().isEmpty() && !numeroBase(sessao.DB, nullptr))
+                        + Sessao_::kFinaliza);
+    if (!sessao.DB.trimmed().isEmpty() && !Sessao_::numeroBase(sessao.DB, nullptr))
         throw Exception(QStringLiteral("O número da base de dados informado não é válido: %1").arg(sessao.DB)
-                        + kFinaliza);
+                        + Sessao_::kFinaliza);
 
     const QString naoCadastrado =
         QStringLiteral("O usuário informado (código %1) não está cadastrado nesta base de dados.").arg(sessao.Codigo)
-        + kFinaliza;
+        + Sessao_::kFinaliza;
     const QString cifrado = dm.EvCrip().TextToCriptoBin(sessao.Codigo);
-    if (cifrado.size() > kTamanhoCodigo)
+    if (cifrado.size() > Sessao_::kTamanhoCodigo)
         throw Exception(naoCadastrado);
 
     TFDQuery q(&dm.Conexao);
@@ -79,16 +78,16 @@ void VerificaSessao(TDM& dm, const TSessaoInformada& sessao)
         throw Exception(naoCadastrado);
     const QString login = q.FieldByName(QStringLiteral("LOGIN")).AsString();
     const QString nome = q.FieldByName(QStringLiteral("NOME")).AsString();
-    if (!mesmoTexto(login, sessao.Login))
+    if (!Sessao_::mesmoTexto(login, sessao.Login))
         throw Exception(QStringLiteral("O login informado (%1) não é o do usuário de código %2.")
                             .arg(sessao.Login, sessao.Codigo)
-                        + kFinaliza);
+                        + Sessao_::kFinaliza);
     // The name goes into the audit log and lifts every permission when it is
     // MASTER: it must be the user's own.
-    if (!mesmoTexto(nome, sessao.Usuario))
+    if (!Sessao_::mesmoTexto(nome, sessao.Usuario))
         throw Exception(QStringLiteral("O nome de usuário informado (%1) não é o do usuário de código %2.")
                             .arg(sessao.Usuario, sessao.Codigo)
-                        + kFinaliza);
+                        + Sessao_::kFinaliza);
 }
 
 void AssumeSessao(TDM& dm, const TSessaoInformada& sessao)
@@ -119,6 +118,6 @@ void AssumeSessao(TDM& dm, const TSessaoInformada& sessao)
     q.Close();
 
     int db = -1;
-    if (!sessao.DB.trimmed().isEmpty() && numeroBase(sessao.DB, &db) && dm.CadCli)
+    if (!sessao.DB.trimmed().isEmpty() && Sessao_::numeroBase(sessao.DB, &db) && dm.CadCli)
         dm.CadCli->refreshConnection(db);
 }

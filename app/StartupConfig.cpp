@@ -9,7 +9,7 @@
 
 #include <QDir>
 
-namespace {
+namespace StartupConfig_ {
 
 // The engine's text goes below the explanation; it never holds the password.
 QString explicaFalhaAbertura(const std::exception& e)
@@ -43,7 +43,7 @@ QString explicaFalhaAbertura(const std::exception& e)
     return why.arg(base) + QStringLiteral("\r\rDescrição do problema: ") + detalhe;
 }
 
-} // namespace
+} // namespace StartupConfig_
 
 void VerificaConfiguracao()
 {
@@ -70,6 +70,6 @@ void CriaModuloDados()
         DM = new TDM();
     } catch (const std::exception& e) {
         DM = nullptr;
-        throw Exception(explicaFalhaAbertura(e));
+        throw Exception(StartupConfig_::explicaFalhaAbertura(e));
     }
 }

@@ -38,7 +38,7 @@
 
 TFRM_PRINCIPAL* FRM_PRINCIPAL = nullptr;
 
-namespace {
+namespace TFRM_PRINCIPAL_ {
 
 const QString kAtencao = QStringLiteral("Atenção");
 const QString kPortalPadrao = QStringLiteral("https://portalsicom1.tce.mg.gov.br/");
@@ -48,7 +48,7 @@ QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QStringList linhas(const char* utf8) { return u(utf8).split(QLatin1Char('\n')); }
 
-} // namespace
+} // namespace TFRM_PRINCIPAL_
 
 TFRM_PRINCIPAL::TFRM_PRINCIPAL(const TSessaoInformada& sessao, QWidget* parent) : QMainWindow(parent)
 {
@@ -86,7 +86,7 @@ TFRM_PRINCIPAL::~TFRM_PRINCIPAL()
 QString TFRM_PRINCIPAL::EnderecoPortal()
 {
     const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
-    return ini.ReadString(QStringLiteral("SICOM"), QStringLiteral("Portal"), kPortalPadrao);
+    return ini.ReadString(QStringLiteral("SICOM"), QStringLiteral("Portal"), TFRM_PRINCIPAL_::kPortalPadrao);
 }
 
 // ---- construction
@@ -102,35 +102,35 @@ QAction* TFRM_PRINCIPAL::novaAcao(const char* nome, const QString& titulo)
 
 void TFRM_PRINCIPAL::montaAcoes()
 {
-    novaAcao("actGeradorCSV", u("Gerador CSV"));
-    novaAcao("actLogErros", u("Log de Erros"));
-    novaAcao("actArqErro", u("Permite Geração de Arquivo com Erro"));
-    novaAcao("actEntidades", u("Entidades"));
-    novaAcao("actResponsaveis", u("Responsáveis"));
-    novaAcao("actFornecedores", u("Fornecedores"));
-    novaAcao("actCONSID", u("Considerações \n(Arq. CONSID)"));
-    novaAcao("actUnidOrcam", u("Unidades \nOrçamentárias"));
-    novaAcao("actContratos", u("Contratos"));
-    novaAcao("actContaBancaria", u("Conta Bancária"));
-    novaAcao("actRestos", u("Restos a Pagar"));
-    novaAcao("actExtra", u("Extra \nOrçamentárias"));
-    novaAcao("actEmpenhosRPPS", u("Empenhos RPPS"));
-    novaAcao("actConvenios", u("Convênios"));
-    novaAcao("actLicPrevOrcam", u("Licitação: \nPrevisão Orç."));
-    novaAcao("actItensLic", u("Itens da Licit."));
-    novaAcao("actProcLic", u("Processos \nLicitatórios"));
-    novaAcao("actUnidMedida", u("Unidade de \nMedida"));
-    novaAcao("actControleRemessa", u("Controle de Remessas"));
-    novaAcao("actRotasEscolares", u("Rotas Escolares"));
-    novaAcao("actVeiculos", u("Veículos"));
-    novaAcao("actDIPR", u("Arquivo DIPR"));
-    novaAcao("actPublicLRF", u("Publicação LRF"));
-    novaAcao("actDadosComplLRF", u("Dados \nComplementares"));
-    novaAcao("actOperCredLRF", u("Operações \nde Crédito"));
-    novaAcao("actSIACE", u("Gerador SIACE"));
-    novaAcao("actRelatorios", u("Relatórios"));
-    novaAcao("actAnexos", u("Anexos"));
-    novaAcao("Permissoes", u("Permissões \nde Usuários"));
+    novaAcao("actGeradorCSV", TFRM_PRINCIPAL_::u("Gerador CSV"));
+    novaAcao("actLogErros", TFRM_PRINCIPAL_::u("Log de Erros"));
+    novaAcao("actArqErro", TFRM_PRINCIPAL_::u("Permite Geração de Arquivo com Erro"));
+    novaAcao("actEntidades", TFRM_PRINCIPAL_::u("Entidades"));
+    novaAcao("actResponsaveis", TFRM_PRINCIPAL_::u("Responsáveis"));
+    novaAcao("actFornecedores", TFRM_PRINCIPAL_::u("Fornecedores"));
+    novaAcao("actCONSID", TFRM_PRINCIPAL_::u("Considerações \n(Arq. CONSID)"));
+    novaAcao("actUnidOrcam", TFRM_PRINCIPAL_::u("Unidades \nOrçamentárias"));
+    novaAcao("actContratos", TFRM_PRINCIPAL_::u("Contratos"));
+    novaAcao("actContaBancaria", TFRM_PRINCIPAL_::u("Conta Bancária"));
+    novaAcao("actRestos", TFRM_PRINCIPAL_::u("Restos a Pagar"));
+    novaAcao("actExtra", TFRM_PRINCIPAL_::u("Extra \nOrçamentárias"));
+    novaAcao("actEmpenhosRPPS", TFRM_PRINCIPAL_::u("Empenhos RPPS"));
+    novaAcao("actConvenios", TFRM_PRINCIPAL_::u("Convênios"));
+    novaAcao("actLicPrevOrcam", TFRM_PRINCIPAL_::u("Licitação: \nPrevisão Orç."));
+    novaAcao("actItensLic", TFRM_PRINCIPAL_::u("Itens da Licit."));
+    novaAcao("actProcLic", TFRM_PRINCIPAL_::u("Processos \nLicitatórios"));
+    novaAcao("actUnidMedida", TFRM_PRINCIPAL_::u("Unidade de \nMedida"));
+    novaAcao("actControleRemessa", TFRM_PRINCIPAL_::u("Controle de Remessas"));
+    novaAcao("actRotasEscolares", TFRM_PRINCIPAL_::u("Rotas Escolares"));
+    novaAcao("actVeiculos", TFRM_PRINCIPAL_::u("Veículos"));
+    novaAcao("actDIPR", TFRM_PRINCIPAL_::u("Arquivo DIPR"));
+    novaAcao("actPublicLRF", TFRM_PRINCIPAL_::u("Publicação LRF"));
+    novaAcao("actDadosComplLRF", TFRM_PRINCIPAL_::u("Dados \nComplementares"));
+    novaAcao("actOperCredLRF", TFRM_PRINCIPAL_::u("Operações \nde Crédito"));
+    novaAcao("actSIACE", TFRM_PRINCIPAL_::u("Gerador SIACE"));
+    novaAcao("actRelatorios", TFRM_PRINCIPAL_::u("Relatórios"));
+    novaAcao("actAnexos", TFRM_PRINCIPAL_::u("Anexos"));
+    novaAcao("Permissoes", TFRM_PRINCIPAL_::u("Permissões \nde Usuários"));
 
     liga("actGeradorCSV", [this] { geradorCSV(); });
     liga("actLogErros", [this] { logErros(); });
@@ -187,7 +187,7 @@ void TFRM_PRINCIPAL::montaBarra()
         return g->AdicionaBotao(a->text().split(QLatin1Char('\n')), a);
     };
     auto semAcao = [this](TGrupoBarra* g, const char* titulo, const char* classe, TModo modo, bool oculto) {
-        TBotaoBarra* btn = g->AdicionaBotao(linhas(titulo), nullptr, oculto);
+        TBotaoBarra* btn = g->AdicionaBotao(TFRM_PRINCIPAL_::linhas(titulo), nullptr, oculto);
         const QString nome = QString::fromLatin1(classe);
         connect(btn, &QToolButton::clicked, this, [this, nome, modo] {
             try {
@@ -199,20 +199,20 @@ void TFRM_PRINCIPAL::montaBarra()
         return btn;
     };
 
-    TGrupoBarra* g = b.AdicionaGrupo(QStringLiteral("grpGerador"), u("Gerador"));
+    TGrupoBarra* g = b.AdicionaGrupo(QStringLiteral("grpGerador"), TFRM_PRINCIPAL_::u("Gerador"));
     botao(g, "actGeradorCSV");
     botao(g, "actLogErros");
-    TBotaoBarra* portalBtn = g->AdicionaBotao({u(" Portal SICOM")});
+    TBotaoBarra* portalBtn = g->AdicionaBotao({TFRM_PRINCIPAL_::u(" Portal SICOM")});
     portalBtn->setObjectName(QStringLiteral("btnPortal"));
     connect(portalBtn, &QToolButton::clicked, this, [this] { portal(); });
     g->AdicionaBotao({Acao(QStringLiteral("actArqErro"))->text()}, Acao(QStringLiteral("actArqErro")), true);
 
-    g = b.AdicionaGrupo(QStringLiteral("grpConfig"), u("Configurações"));
+    g = b.AdicionaGrupo(QStringLiteral("grpConfig"), TFRM_PRINCIPAL_::u("Configurações"));
     for (const char* a : {"actEntidades", "actResponsaveis", "actFornecedores", "actCONSID", "actUnidOrcam",
                           "actContratos"})
         botao(g, a);
 
-    g = b.AdicionaGrupo(QStringLiteral("grpContas"), u("Contas"));
+    g = b.AdicionaGrupo(QStringLiteral("grpContas"), TFRM_PRINCIPAL_::u("Contas"));
     botao(g, "actContaBancaria");
     botao(g, "actRestos");
     botao(g, "actExtra");
@@ -220,36 +220,36 @@ void TFRM_PRINCIPAL::montaBarra()
     botao(g, "actEmpenhosRPPS");
     botao(g, "actConvenios");
 
-    g = b.AdicionaGrupo(QStringLiteral("grpCompras"), u("Compras/Licitação"));
+    g = b.AdicionaGrupo(QStringLiteral("grpCompras"), TFRM_PRINCIPAL_::u("Compras/Licitação"));
     botao(g, "actLicPrevOrcam");
     botao(g, "actItensLic");
     semAcao(g, "Responsáveis\nda Licit.", "TFrmFaseLicitacao", TModo::MDI, true);
     botao(g, "actProcLic");
     botao(g, "actUnidMedida");
-    m_botaoControleRemessa = g->AdicionaBotao(linhas("Controle de \nRemessas"), Acao(QStringLiteral("actControleRemessa")));
+    m_botaoControleRemessa = g->AdicionaBotao(TFRM_PRINCIPAL_::linhas("Controle de \nRemessas"), Acao(QStringLiteral("actControleRemessa")));
 
-    g = b.AdicionaGrupo(QStringLiteral("grpFrota"), u("Frota"));
+    g = b.AdicionaGrupo(QStringLiteral("grpFrota"), TFRM_PRINCIPAL_::u("Frota"));
     botao(g, "actRotasEscolares");
     botao(g, "actVeiculos");
 
-    g = b.AdicionaGrupo(QStringLiteral("grpRPPS"), u("RPPS"));
+    g = b.AdicionaGrupo(QStringLiteral("grpRPPS"), TFRM_PRINCIPAL_::u("RPPS"));
     botao(g, "actDIPR");
 
-    g = b.AdicionaGrupo(QStringLiteral("grpDadosLRF"), u("Dados LRF"));
+    g = b.AdicionaGrupo(QStringLiteral("grpDadosLRF"), TFRM_PRINCIPAL_::u("Dados LRF"));
     botao(g, "actPublicLRF");
     botao(g, "actDadosComplLRF");
     botao(g, "actOperCredLRF");
     semAcao(g, "Divida Consolidada", "TfrmImpDivida", TModo::Modal, false)->setObjectName(QStringLiteral("btnDivida"));
 
-    g = b.AdicionaGrupo(QStringLiteral("grpSIACE"), u("SIACE/LRF"));
+    g = b.AdicionaGrupo(QStringLiteral("grpSIACE"), TFRM_PRINCIPAL_::u("SIACE/LRF"));
     botao(g, "actSIACE");
     g->DefineVisivel(false);
 
-    g = b.AdicionaGrupo(QStringLiteral("grpRel"), u("Relatórios"));
+    g = b.AdicionaGrupo(QStringLiteral("grpRel"), TFRM_PRINCIPAL_::u("Relatórios"));
     botao(g, "actRelatorios");
     botao(g, "actAnexos");
 
-    g = b.AdicionaGrupo(QStringLiteral("grpParametros"), u("Parâmetros"));
+    g = b.AdicionaGrupo(QStringLiteral("grpParametros"), TFRM_PRINCIPAL_::u("Parâmetros"));
     botao(g, "Permissoes");
 }
 
@@ -286,7 +286,7 @@ void TFRM_PRINCIPAL::montaTopo()
     layout->addWidget(ano);
     layout->addStretch(1);
 
-    m_btnSaldos = new QPushButton(u("Gerar Saldos do Balancete"), topo);
+    m_btnSaldos = new QPushButton(TFRM_PRINCIPAL_::u("Gerar Saldos do Balancete"), topo);
     m_btnSaldos->setObjectName(QStringLiteral("btnGerarSaldos"));
     m_btnSaldos->setVisible(false);
     connect(m_btnSaldos, &QPushButton::clicked, this, [this] {
@@ -297,7 +297,7 @@ void TFRM_PRINCIPAL::montaTopo()
         }
     });
     layout->addWidget(m_btnSaldos);
-    m_btnSair = new QPushButton(u("Sair"), topo);
+    m_btnSair = new QPushButton(TFRM_PRINCIPAL_::u("Sair"), topo);
     m_btnSair->setObjectName(QStringLiteral("btnSair"));
     m_btnSair->setMinimumWidth(90);
     connect(m_btnSair, &QPushButton::clicked, this, &TFRM_PRINCIPAL::Sair);
@@ -310,7 +310,7 @@ void TFRM_PRINCIPAL::montaStatus()
 {
     QStatusBar* s = statusBar();
     s->setObjectName(QStringLiteral("StsMain"));
-    m_rolante = new TTextoRolante(kTribunal, 50, s);
+    m_rolante = new TTextoRolante(TFRM_PRINCIPAL_::kTribunal, 50, s);
     m_rolante->setMinimumWidth(320);
     s->addWidget(m_rolante, 1);
     for (const char* nome : {"Data", "Hora", "Exerc", "SCliente", "Vrs"}) {
@@ -320,8 +320,8 @@ void TFRM_PRINCIPAL::montaStatus()
         s->addPermanentWidget(l);
         m_rotulos[l->objectName()] = l;
     }
-    m_rotulos[QStringLiteral("Exerc")]->setToolTip(u("Exercício"));
-    m_rotulos[QStringLiteral("SCliente")]->setToolTip(u("Cliente"));
+    m_rotulos[QStringLiteral("Exerc")]->setToolTip(TFRM_PRINCIPAL_::u("Exercício"));
+    m_rotulos[QStringLiteral("SCliente")]->setToolTip(TFRM_PRINCIPAL_::u("Cliente"));
     connect(&m_relogio, &QTimer::timeout, this, &TFRM_PRINCIPAL::atualizaRelogio);
     m_relogio.start(1000);
     atualizaRelogio();
@@ -440,7 +440,7 @@ void TFRM_PRINCIPAL::FormShow()
     try {
         DM->Conexao.Open();
     } catch (const Exception&) {
-        DialogService().MessageBox(u("Não foi possível efetuar a conexão com a base de dados"), kAtencao,
+        DialogService().MessageBox(TFRM_PRINCIPAL_::u("Não foi possível efetuar a conexão com a base de dados"), TFRM_PRINCIPAL_::kAtencao,
                                    MessageBoxIcon::None);
     }
     try {
@@ -493,7 +493,7 @@ void TFRM_PRINCIPAL::abreModal(QWidget* janela)
 void TFRM_PRINCIPAL::abreJanela(const QString& classe, TModo modo)
 {
     if (!TJanelasModulo::Existe(classe)) {
-        DialogService().MessageBox(TJanelasModulo::TextoIndisponivel(), kAtencao, MessageBoxIcon::Information);
+        DialogService().MessageBox(TJanelasModulo::TextoIndisponivel(), TFRM_PRINCIPAL_::kAtencao, MessageBoxIcon::Information);
         return;
     }
     switch (modo) {
@@ -513,7 +513,7 @@ void TFRM_PRINCIPAL::abreJanela(const QString& classe, TModo modo)
 void TFRM_PRINCIPAL::logErros()
 {
     if (!QFileInfo(TdmLogErros::ArquivoLog()).isFile()) {
-        DialogService().MessageBox(QStringLiteral("Arquivo de Log não Econtrado!"), kAtencao, MessageBoxIcon::Error);
+        DialogService().MessageBox(QStringLiteral("Arquivo de Log não Econtrado!"), TFRM_PRINCIPAL_::kAtencao, MessageBoxIcon::Error);
         return;
     }
     if (!m_logErros)
@@ -561,7 +561,7 @@ void TFRM_PRINCIPAL::Sair()
         return;
     }
     const int resposta = DialogService().MessageBox(
-        QStringLiteral("Deseja Finalizar o Módulo ") + TituloCurto() + QStringLiteral("?"), kAtencao,
+        QStringLiteral("Deseja Finalizar o Módulo ") + TituloCurto() + QStringLiteral("?"), TFRM_PRINCIPAL_::kAtencao,
         MessageBoxIcon::Question, MessageBoxButtons::YesNo, MessageBoxDefault::Button2, this);
     if (resposta == IDYES)
         close();

@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace TFrmPermissao_ {
 
 // Columns of the options grid: the fields of cdsAcoes that show.
 enum ColunaOpcao { ColAcesso, ColAcao, ColIncluir, ColAlterar, ColExcluir };
@@ -81,7 +81,7 @@ QTableView* novaGrade(QWidget* parent, TDataSetModel* modelo, bool comCaixas)
     return g;
 }
 
-} // namespace
+} // namespace TFrmPermissao_
 
 TFrmPermissao::TFrmPermissao(const std::vector<TOpcaoPermissao>& opcoes, QWidget* parent)
     : TForm(parent), m_dm(std::make_unique<TdmPermissao>(opcoes))
@@ -123,7 +123,7 @@ void TFrmPermissao::montaTela()
     tituloUsuarios->setStyleSheet(QStringLiteral("font-weight: bold;"));
     esquerda->addWidget(tituloUsuarios);
     m_modeloUsuarios = new TDataSetModel(nullptr, nullptr);
-    m_gridUsuarios = novaGrade(this, m_modeloUsuarios, false);
+    m_gridUsuarios = TFrmPermissao_::novaGrade(this, m_modeloUsuarios, false);
     m_gridUsuarios->setObjectName(QStringLiteral("GridUsuarios"));
     esquerda->addWidget(m_gridUsuarios, 1);
     meio->addLayout(esquerda, 2);
@@ -147,7 +147,7 @@ void TFrmPermissao::montaTela()
     m_marcaTodos->setToolButtonStyle(Qt::ToolButtonTextOnly);
     paginaLayout->addWidget(m_marcaTodos, 0, Qt::AlignLeft);
     m_modeloOpcoes = new TDataSetModel(&m_dm->cdsAcoes, nullptr);
-    m_gridOpcoes = novaGrade(pagina, m_modeloOpcoes, true);
+    m_gridOpcoes = TFrmPermissao_::novaGrade(pagina, m_modeloOpcoes, true);
     m_gridOpcoes->setObjectName(QStringLiteral("GridOpcoes"));
     paginaLayout->addWidget(m_gridOpcoes, 1);
     m_paginas->addTab(pagina, QStringLiteral("Acesso aos Menus"));
@@ -164,8 +164,8 @@ void TFrmPermissao::montaTela()
     acoes.FieldByName(QStringLiteral("Alterar")).setDisplayLabel(QStringLiteral("     Alterar"));
     acoes.FieldByName(QStringLiteral("Excluir")).setDisplayLabel(QStringLiteral("     Excluir/Anular"));
     m_modeloOpcoes->setDataSet(&acoes);
-    m_gridOpcoes->setColumnWidth(ColAcesso, 32);
-    for (int c : {ColIncluir, ColAlterar, ColExcluir})
+    m_gridOpcoes->setColumnWidth(TFrmPermissao_::ColAcesso, 32);
+    for (int c : {TFrmPermissao_::ColIncluir, TFrmPermissao_::ColAlterar, TFrmPermissao_::ColExcluir})
         m_gridOpcoes->setColumnHidden(c, true);
 
     // Buttons and status.
@@ -288,16 +288,16 @@ void TFrmPermissao::ClicaOpcao(int linha, int coluna)
         return;
     acoes.setRecNo(linha + 1);
     switch (coluna) {
-    case ColAcesso:
+    case TFrmPermissao_::ColAcesso:
         m_dm->clicaAcesso();
         break;
-    case ColIncluir:
+    case TFrmPermissao_::ColIncluir:
         m_dm->clicaMarca(QStringLiteral("Incluir"));
         break;
-    case ColAlterar:
+    case TFrmPermissao_::ColAlterar:
         m_dm->clicaMarca(QStringLiteral("Alterar"));
         break;
-    case ColExcluir:
+    case TFrmPermissao_::ColExcluir:
         m_dm->clicaMarca(QStringLiteral("Excluir"));
         break;
     default:

@@ -7,7 +7,7 @@
 #include "platform/db/TDataSetProvider.h"
 #include "platform/db/TFDQuery.h"
 
-namespace {
+namespace TImportaRestos_ {
 
 const QString kDocumento = QStringLiteral("GAVRO_RESTOS.XML");
 
@@ -85,7 +85,7 @@ void grava(TFDConnection& conexao, TClientDataSet& tabela)
     conexao.Commit();
 }
 
-} // namespace
+} // namespace TImportaRestos_
 
 void TImportaRestos::Importa(TDM& dm, bool baseAnterior)
 {
@@ -97,31 +97,31 @@ void TImportaRestos::Importa(TDM& dm, bool baseAnterior)
         TClientDataSet tabela;
         tabela.setProvider(&dspTabelaRestos);
         tabela.Open();
-        if (!tabela.IsEmpty() || !dm.XML_DB_EXISTE(kDocumento, baseAnterior))
+        if (!tabela.IsEmpty() || !dm.XML_DB_EXISTE(TImportaRestos_::kDocumento, baseAnterior))
             return;
         TClientDataSet documento;
-        dm.LOAD_XML_DB(documento, kDocumento, baseAnterior);
+        dm.LOAD_XML_DB(documento, TImportaRestos_::kDocumento, baseAnterior);
         if (!documento.Active())
             return;
         for (documento.First(); !documento.Eof(); documento.Next()) {
             tabela.Append();
-            copiaLinha(documento, tabela);
+            TImportaRestos_::copiaLinha(documento, tabela);
             tabela.Post();
         }
         if (tabela.ChangeCount() == 0)
             return;
         try {
-            grava(conexao, tabela);
+            TImportaRestos_::grava(conexao, tabela);
         } catch (const std::exception& e) {
             if (conexao.InTransaction())
                 conexao.Rollback();
             Mensagem_OK(QStringLiteral("Erro ao gravar os dados na tabela de configurações de Restos a Pagar!")
-                            + Quebra_Linha() + textoDe(e),
+                            + Quebra_Linha() + TImportaRestos_::textoDe(e),
                         mtError);
         }
     } catch (const std::exception& e) {
         QString texto;
-        if (tabelaDesconhecida(e))
+        if (TImportaRestos_::tabelaDesconhecida(e))
             texto = baseAnterior ? QStringLiteral("Erro ao importar XML de Restos a Pagar da Base Anterior! Verifique se "
                                                   "o TABDEF da base anterior está atualizado!")
                                  : QStringLiteral("Erro ao importar XML de Restos a Pagar! Verifique se o TABDEF está "
@@ -131,7 +131,7 @@ void TImportaRestos::Importa(TDM& dm, bool baseAnterior)
                                                    "de configuração de Restos a Pagar!")
                                   : QStringLiteral("Erro ao importar XML de Restos a Pagar para a tabela de configuração "
                                                    "de Restos a Pagar!"))
-                    + Quebra_Linha() + textoDe(e);
+                    + Quebra_Linha() + TImportaRestos_::textoDe(e);
         Mensagem_OK(texto, mtError);
     }
 }

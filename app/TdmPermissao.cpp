@@ -11,7 +11,7 @@
 #include <QSet>
 #include <utility>
 
-namespace {
+namespace TdmPermissao_ {
 
 const QString kS = QStringLiteral("S");
 const QString kN = QStringLiteral("N");
@@ -40,8 +40,7 @@ public:
     explicit EGravacao(const QString& sql) : Exception(sql) {}
 };
 
-} // namespace
-
+} // namespace TdmPermissao_
 TdmPermissao::TdmPermissao(const std::vector<TOpcaoPermissao>& opcoes)
 {
     cdsLista.setName(QStringLiteral("cdsLista"));
@@ -72,8 +71,8 @@ void TdmPermissao::criaOpcoes(const std::vector<TOpcaoPermissao>& opcoes)
     for (const TOpcaoPermissao& o : opcoes) {
         QString acao = o.Acao;
         acao.remove(QLatin1Char('&'));
-        cdsAcoes.AppendRecord({Variant(qint64(++codigo)), Variant(kN), Variant(acao), Variant(kN), Variant(kN),
-                               Variant(kN), Variant(o.Action), Variant(o.Tag == 0 ? kS : kN)});
+        cdsAcoes.AppendRecord({Variant(qint64(++codigo)), Variant(TdmPermissao_::kN), Variant(acao), Variant(TdmPermissao_::kN), Variant(TdmPermissao_::kN),
+                               Variant(TdmPermissao_::kN), Variant(o.Action), Variant(o.Tag == 0 ? TdmPermissao_::kS : TdmPermissao_::kN)});
     }
     cdsAcoes.MergeChangeLog();
     cdsAcoes.setIndexFieldNames(QStringLiteral("Codigo"));
@@ -97,7 +96,7 @@ void TdmPermissao::iniciaForm()
     TEvCriptografa& cripto = DM->EvCrip();
     for (q.First(); !q.Eof(); q.Next()) {
         const QString permissao = cripto.CriptoBinToText(q.FieldByName(QStringLiteral("PERMISSAO")).AsString());
-        if (permissao.startsWith(kS))
+        if (permissao.startsWith(TdmPermissao_::kS))
             cdsLista.AppendRecord({q.FieldByName(QStringLiteral("CODIGO")).Value(),
                                    q.FieldByName(QStringLiteral("NOME")).Value()});
     }
@@ -122,7 +121,7 @@ QString TdmPermissao::usuarioSelecionado() const
 
 void TdmPermissao::defineMarcas(const QString& valor)
 {
-    for (const QString& c : kCampos)
+    for (const QString& c : TdmPermissao_::kCampos)
         cdsAcoes.FieldByName(c).setAsString(valor);
 }
 
@@ -145,7 +144,7 @@ bool TdmPermissao::botaoAlterar()
     const QString codigo = usuarioSelecionado();
     if (codigo.isEmpty())
         return false;
-    marcaTodas(kN);
+    marcaTodas(TdmPermissao_::kN);
 
     TFDQuery q(Conexao());
     q.setSQL(QStringLiteral("SELECT OPCAO, INC, ALT, EXC, CAD FROM PERMISSAO WHERE CODIGO = :CODIGO AND MODULO='GAVRO'"));
@@ -153,7 +152,7 @@ bool TdmPermissao::botaoAlterar()
     q.Open();
     if (q.IsEmpty()) {
         // A user never configured has every option, as the main window treats him.
-        marcaTodas(kS);
+        marcaTodas(TdmPermissao_::kS);
         cdsAcoes.First();
         return true;
     }
@@ -178,7 +177,7 @@ bool TdmPermissao::botaoAlterar()
 
 void TdmPermissao::cancela()
 {
-    marcaTodas(kN);
+    marcaTodas(TdmPermissao_::kN);
     cdsAcoes.First();
 }
 
@@ -189,7 +188,7 @@ void TdmPermissao::replicaAcao()
     const QString action = cdsAcoes.FieldByName(QStringLiteral("Action")).AsString();
     QString marcas[4];
     for (int i = 0; i < 4; ++i)
-        marcas[i] = cdsAcoes.FieldByName(kCampos[i]).AsString();
+        marcas[i] = cdsAcoes.FieldByName(TdmPermissao_::kCampos[i]).AsString();
     cdsAcoes.DisableControls();
     for (cdsAcoes.First(); !cdsAcoes.Eof(); cdsAcoes.Next()) {
         if (cdsAcoes.FieldByName(QStringLiteral("Codigo")).AsInteger() == codigo
@@ -197,7 +196,7 @@ void TdmPermissao::replicaAcao()
             continue;
         cdsAcoes.Edit();
         for (int i = 0; i < 4; ++i)
-            cdsAcoes.FieldByName(kCampos[i]).setAsString(marcas[i]);
+            cdsAcoes.FieldByName(TdmPermissao_::kCampos[i]).setAsString(marcas[i]);
         cdsAcoes.Post();
     }
     cdsAcoes.GotoBookmark(atual);
@@ -208,9 +207,9 @@ void TdmPermissao::clicaAcesso()
 {
     if (!cdsAcoes.Active() || cdsAcoes.IsEmpty())
         return;
-    const bool permitido = cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString() == kS;
+    const bool permitido = cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString() == TdmPermissao_::kS;
     cdsAcoes.Edit();
-    defineMarcas(permitido ? kN : kS);
+    defineMarcas(permitido ? TdmPermissao_::kN : TdmPermissao_::kS);
     cdsAcoes.Post();
     replicaAcao();
 }
@@ -219,13 +218,13 @@ void TdmPermissao::clicaMarca(const QString& campo)
 {
     if (!cdsAcoes.Active() || cdsAcoes.IsEmpty())
         return;
-    if (campo != kCampos[1] && campo != kCampos[2] && campo != kCampos[3])
+    if (campo != TdmPermissao_::kCampos[1] && campo != TdmPermissao_::kCampos[2] && campo != TdmPermissao_::kCampos[3])
         return;
-    if (cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString() != kS)
+    if (cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString() != TdmPermissao_::kS)
         return;
     TField& f = cdsAcoes.FieldByName(campo);
     cdsAcoes.Edit();
-    f.setAsString(oposto(f.AsString()));
+    f.setAsString(TdmPermissao_::oposto(f.AsString()));
     cdsAcoes.Post();
     replicaAcao();
 }
@@ -235,7 +234,7 @@ void TdmPermissao::permissaoGeralAcesso(std::optional<QString> valor)
     if (!cdsAcoes.Active() || cdsAcoes.IsEmpty())
         return;
     DM->ShowCarregando(true, QStringLiteral("Aguarde..."));
-    const QString novo = valor ? *valor : oposto(cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString());
+    const QString novo = valor ? *valor : TdmPermissao_::oposto(cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString());
     marcaTodas(novo);
     DM->ShowCarregando(false, QString());
 }
@@ -249,10 +248,10 @@ void TdmPermissao::marcaGeral(const QString& campo, std::optional<QString> valor
     cdsAcoes.DisableControls();
     std::optional<QString> novo = valor;
     for (cdsAcoes.First(); !cdsAcoes.Eof(); cdsAcoes.Next()) {
-        if (cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString() != kS)
+        if (cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString() != TdmPermissao_::kS)
             continue;
         if (!novo)
-            novo = oposto(cdsAcoes.FieldByName(campo).AsString());
+            novo = TdmPermissao_::oposto(cdsAcoes.FieldByName(campo).AsString());
         cdsAcoes.Edit();
         cdsAcoes.FieldByName(campo).setAsString(*novo);
         cdsAcoes.Post();
@@ -263,9 +262,9 @@ void TdmPermissao::marcaGeral(const QString& campo, std::optional<QString> valor
     DM->ShowCarregando(false, QString());
 }
 
-void TdmPermissao::permissaoGeralIncluir(std::optional<QString> valor) { marcaGeral(kCampos[1], std::move(valor)); }
-void TdmPermissao::permissaoGeralAlterar(std::optional<QString> valor) { marcaGeral(kCampos[2], std::move(valor)); }
-void TdmPermissao::permissaoGeralExcluir(std::optional<QString> valor) { marcaGeral(kCampos[3], std::move(valor)); }
+void TdmPermissao::permissaoGeralIncluir(std::optional<QString> valor) { marcaGeral(TdmPermissao_::kCampos[1], std::move(valor)); }
+void TdmPermissao::permissaoGeralAlterar(std::optional<QString> valor) { marcaGeral(TdmPermissao_::kCampos[2], std::move(valor)); }
+void TdmPermissao::permissaoGeralExcluir(std::optional<QString> valor) { marcaGeral(TdmPermissao_::kCampos[3], std::move(valor)); }
 
 bool TdmPermissao::botaoConfirmar()
 {
@@ -277,7 +276,7 @@ bool TdmPermissao::botaoConfirmar()
         if (!c.InTransaction())
             c.StartTransaction();
         c.ExecSQL(QStringLiteral("DELETE FROM PERMISSAO WHERE CODIGO = :CODIGO AND MODULO = 'GAVRO'"), {Variant(codigo)});
-        registra(QStringLiteral("DELETE FROM PERMISSAO WHERE CODIGO=") + citado(codigo)
+        registra(QStringLiteral("DELETE FROM PERMISSAO WHERE CODIGO=") + TdmPermissao_::citado(codigo)
                  + QStringLiteral(" AND MODULO='GAVRO'"));
 
         const QString insere = QStringLiteral("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, CAD, INC, ALT, EXC) "
@@ -288,43 +287,43 @@ bool TdmPermissao::botaoConfirmar()
             const QString action = cdsAcoes.FieldByName(QStringLiteral("Action")).AsString();
             const QString acesso = cdsAcoes.FieldByName(QStringLiteral("Permissao")).AsString();
             QString marcas[4];
-            if (acesso == kS) {
+            if (acesso == TdmPermissao_::kS) {
                 for (int i = 0; i < 4; ++i)
-                    marcas[i] = cdsAcoes.FieldByName(kCampos[i]).AsString();
-            } else if (acesso == kN && cdsAcoes.FieldByName(QStringLiteral("Manutencao")).AsString() == kS) {
+                    marcas[i] = cdsAcoes.FieldByName(TdmPermissao_::kCampos[i]).AsString();
+            } else if (acesso == TdmPermissao_::kN && cdsAcoes.FieldByName(QStringLiteral("Manutencao")).AsString() == TdmPermissao_::kS) {
                 for (QString& m : marcas)
-                    m = kN;
+                    m = TdmPermissao_::kN;
             } else {
                 continue;
             }
             if (gravadas.contains(action))
                 continue;
             QString texto = QStringLiteral("INSERT INTO PERMISSAO(CODIGO,OPCAO,MODULO,CAD,INC,ALT,EXC)")
-                            + (acesso == kS ? QStringLiteral("  VALUES (") : QStringLiteral(" VALUES ("))
-                            + citado(codigo) + QLatin1Char(',') + citado(action) + QStringLiteral(",'GAVRO'");
+                            + (acesso == TdmPermissao_::kS ? QStringLiteral("  VALUES (") : QStringLiteral(" VALUES ("))
+                            + TdmPermissao_::citado(codigo) + QLatin1Char(',') + TdmPermissao_::citado(action) + QStringLiteral(",'GAVRO'");
             for (const QString& m : marcas)
-                texto += QLatin1Char(',') + citado(m);
+                texto += QLatin1Char(',') + TdmPermissao_::citado(m);
             texto += QLatin1Char(')');
             try {
                 c.ExecSQL(insere, {Variant(codigo), Variant(action), Variant(marcas[0]), Variant(marcas[1]),
                                    Variant(marcas[2]), Variant(marcas[3])});
                 registra(texto);
             } catch (const std::exception&) {
-                throw EGravacao(texto);
+                throw TdmPermissao_::EGravacao(texto);
             }
             gravadas.insert(action);
         }
         c.Commit();
         cdsAcoes.First();
         return true;
-    } catch (const EGravacao& e) {
+    } catch (const TdmPermissao_::EGravacao& e) {
         if (c.InTransaction())
             c.Rollback();
         Mensagem_OK(QStringLiteral("Erro ao Gravar:") + e.Message(), mtWarning);
     } catch (const std::exception& e) {
         if (c.InTransaction())
             c.Rollback();
-        Mensagem_OK(QStringLiteral("Erro: ") + textoDe(e), mtWarning);
+        Mensagem_OK(QStringLiteral("Erro: ") + TdmPermissao_::textoDe(e), mtWarning);
     }
     cdsAcoes.First();
     return false;

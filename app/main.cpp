@@ -21,7 +21,7 @@
 #include <QPixmap>
 #include <QTimer>
 
-namespace {
+namespace main_ {
 
 // The window with its caption drawn above it: a bare X server such as the
 // one of scripts/demo has no window manager to draw the title bar.
@@ -42,7 +42,7 @@ void salvaImagem(QWidget& janela, const QString& arquivo)
     imagem.save(arquivo);
 }
 
-} // namespace
+} // namespace main_
 
 int main(int argc, char** argv)
 {
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
         janela.showMaximized();
         if (!imagem.isEmpty()) {
             QTimer::singleShot(800, &janela, [&janela, imagem] {
-                salvaImagem(janela, imagem);
+                main_::salvaImagem(janela, imagem);
                 QCoreApplication::quit();
             });
         }

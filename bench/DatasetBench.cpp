@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace DatasetBench_ {
 
 constexpr int kColumns = 10;
 
@@ -115,12 +115,12 @@ void BM_Filter(benchmark::State& state)
         ds->setFilter(QStringLiteral("C0 = %1 AND C1 LIKE 'TEXTO 1%'").arg(i++ % 1000));
 }
 
-} // namespace
+} // namespace DatasetBench_
 
-BENCHMARK(BM_Load)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Scan)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_IndexTwoFields)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LocateIndexed)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LocateScan)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Filter)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DatasetBench_::BM_Load)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DatasetBench_::BM_Scan)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DatasetBench_::BM_IndexTwoFields)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(DatasetBench_::BM_LocateIndexed)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DatasetBench_::BM_LocateScan)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DatasetBench_::BM_Filter)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

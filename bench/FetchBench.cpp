@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace FetchBench_ {
 
 constexpr int kRows = 100000;
 const char* kSelect = "SELECT ID, NOME, CIDADE, VALOR, SALDO, DATA, MOMENTO, ATIVO, TAXA, OBS FROM BENCH";
@@ -109,7 +109,7 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-} // namespace
+} // namespace FetchBench_
 
 int main(int argc, char** argv)
 {
@@ -117,15 +117,15 @@ int main(int argc, char** argv)
     FirebirdEnv::Ensure();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-    createData(path);
+    FetchBench_::createData(path);
 
     TFDConnection conn;
     conn.Params().SetUserName(QStringLiteral("SYSDBA"));
     conn.Params().SetDatabase(path);
     conn.Open();
-    BareFetch bareFetch(path);
+    FetchBench_::BareFetch bareFetch(path);
     bareFetch.run();
-    DatasetFetch(conn).run(); // warm the cache and the heap
+    FetchBench_::DatasetFetch(conn).run(); // warm the cache and the heap
 
     std::vector<double> bare, dataset;
     for (int round = 0; round < 7; ++round) {
@@ -133,18 +133,18 @@ int main(int argc, char** argv)
         t.start();
         qint64 a = bareFetch.run();
         bare.push_back(t.nsecsElapsed() / 1e6);
-        auto fetch = std::make_unique<DatasetFetch>(conn);
+        auto fetch = std::make_unique<FetchBench_::DatasetFetch>(conn);
         t.restart();
         qint64 b = fetch->run();
         dataset.push_back(t.nsecsElapsed() / 1e6);
         fetch.reset();
-        if (a != kRows || b != kRows) {
+        if (a != FetchBench_::kRows || b != FetchBench_::kRows) {
             std::fprintf(stderr, "linhas inesperadas: %lld e %lld\n", qlonglong(a), qlonglong(b));
             return 1;
         }
     }
-    const double mb = median(bare), md = median(dataset);
-    std::printf("%d linhas x 10 colunas\n", kRows);
+    const double mb = FetchBench_::median(bare), md = FetchBench_::median(dataset);
+    std::printf("%d linhas x 10 colunas\n", FetchBench_::kRows);
     std::printf("busca pela interface do motor: %8.1f ms\n", mb);
     std::printf("busca para o conjunto de dados:%8.1f ms\n", md);
     std::printf("razão: %.2f (limite 1,50)\n", md / mb);

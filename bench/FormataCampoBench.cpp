@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
-namespace {
+namespace FormataCampoBench_ {
 
 struct Campo {
     QString tipo;
@@ -96,12 +96,12 @@ void BM_Codigo(benchmark::State& state, const char* tipo)
     executa(state, campos);
 }
 
-} // namespace
+} // namespace FormataCampoBench_
 
-BENCHMARK(BM_PacoteMensal)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, ST, "ST")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, SE, "SE")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, IN, "IN")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, VL, "VL")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, DS, "DS")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FormataCampoBench_::BM_PacoteMensal)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, ST, "ST")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, SE, "SE")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, IN, "IN")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, VL, "VL")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, DS, "DS")->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace ReportBench_ {
 
 std::unique_ptr<TClientDataSet> dados(int linhas)
 {
@@ -90,7 +90,7 @@ void BM_Xlsx(benchmark::State& state)
 }
 BENCHMARK(BM_Xlsx)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-} // namespace
+} // namespace ReportBench_
 
 int main(int argc, char** argv)
 {

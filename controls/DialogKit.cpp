@@ -13,15 +13,15 @@
 
 namespace DialogKit {
 
-namespace {
+namespace DialogKit_ {
 QPointer<QWidget> g_mainForm;
 TExceptionDisplay g_exceptionDisplay;
 }
 
 QWidget* MainForm()
 {
-    if (g_mainForm)
-        return g_mainForm;
+    if (DialogKit_::g_mainForm)
+        return DialogKit_::g_mainForm;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -32,7 +32,7 @@ QWidget* MainForm()
 
 void SetMainForm(QWidget* form)
 {
-    g_mainForm = form;
+    DialogKit_::g_mainForm = form;
 }
 
 QString Title()
@@ -86,8 +86,8 @@ int BlockedMessageBox(const QString& text, MessageBoxIcon icon, MessageBoxButton
 void ShowException(const Exception& error)
 {
     RunOnMainThread([&] {
-        if (g_exceptionDisplay)
-            g_exceptionDisplay(error);
+        if (DialogKit_::g_exceptionDisplay)
+            DialogKit_::g_exceptionDisplay(error);
         else
             DialogService().MessageBox(error.Message(), Title(), MessageBoxIcon::Error);
     });
@@ -95,8 +95,8 @@ void ShowException(const Exception& error)
 
 TExceptionDisplay SetExceptionDisplay(TExceptionDisplay display)
 {
-    TExceptionDisplay previous = std::move(g_exceptionDisplay);
-    g_exceptionDisplay = std::move(display);
+    TExceptionDisplay previous = std::move(DialogKit_::g_exceptionDisplay);
+    DialogKit_::g_exceptionDisplay = std::move(display);
     return previous;
 }
 

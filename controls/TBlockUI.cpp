@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace {
+namespace TBlockUI_ {
 
 constexpr int AlphaValue = 110;
 
@@ -70,7 +70,7 @@ bool holdsOwnParts(const QWidget* w)
         || qobject_cast<const QPlainTextEdit*>(w);
 }
 
-} // namespace
+} // namespace TBlockUI_
 
 IBlockUIRef TBlockUI::New(QWidget* control)
 {
@@ -99,15 +99,15 @@ void TBlockUI::SetControlsEnabled(QWidget* control, bool enabled)
     const QObjectList children = control->children();
     for (QObject* o : children) {
         auto* child = qobject_cast<QWidget*>(o);
-        if (!child || child->isWindow() || dynamic_cast<BlockOverlay*>(child))
+        if (!child || child->isWindow() || dynamic_cast<TBlockUI_::BlockOverlay*>(child))
             continue;
-        if (!holdsOwnParts(child))
+        if (!TBlockUI_::holdsOwnParts(child))
             SetControlsEnabled(child, enabled);
-        if (isLabelOrPanel(child))
+        if (TBlockUI_::isLabelOrPanel(child))
             continue;
-        if (!enabled && (!child->isEnabled() || tagOf(child) != 0))
+        if (!enabled && (!child->isEnabled() || TBlockUI_::tagOf(child) != 0))
             continue;
-        if (enabled && tagOf(child) != BlockedTag)
+        if (enabled && TBlockUI_::tagOf(child) != BlockedTag)
             continue;
         child->setProperty("tag", enabled ? 0 : BlockedTag);
         child->setEnabled(enabled);
@@ -120,16 +120,16 @@ void TBlockUI::Block()
         return;
     QWidget* control = FLockedComponent;
     if (overMainWindow()) {
-        auto* overlay = new BlockOverlay(control, Qt::Tool | Qt::FramelessWindowHint);
+        auto* overlay = new TBlockUI_::BlockOverlay(control, Qt::Tool | Qt::FramelessWindowHint);
         overlay->setAttribute(Qt::WA_ShowWithoutActivating);
-        overlay->setWindowOpacity(AlphaValue / 255.0);
+        overlay->setWindowOpacity(TBlockUI_::AlphaValue / 255.0);
         overlay->setGeometry(control->frameGeometry());
         FLockedForm = overlay;
     } else {
         // A child covers the control from its own corner.
-        auto* overlay = new BlockOverlay(control);
+        auto* overlay = new TBlockUI_::BlockOverlay(control);
         overlay->setGeometry(control->rect());
-        m_follower = new SizeFollower(control, overlay);
+        m_follower = new TBlockUI_::SizeFollower(control, overlay);
         FLockedForm = overlay;
         SetControlsEnabled(control, false);
     }

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QStyleOptionFrame>
 
-namespace {
+namespace TEvButtonEdit_ {
 
 // While an edit takes the focus back, the focus moves this causes are no
 // exits of the user.
@@ -38,7 +38,7 @@ QPixmap glifo(const std::function<void(QPainter&, const QColor&, const QColor&)>
     return pm;
 }
 
-} // namespace
+} // namespace TEvButtonEdit_
 
 TEvEditButton::TEvEditButton(QWidget* parent) : QToolButton(parent)
 {
@@ -54,8 +54,8 @@ void TEvEditButton::paintEvent(QPaintEvent* event)
     QPainter p(this);
     const QPalette& pal = palette();
     QRect r = rect().adjusted(0, 0, -1, -1);
-    moldura(p, r, pal.color(QPalette::Button), pal.color(QPalette::Shadow));
-    moldura(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
+    TEvButtonEdit_::moldura(p, r, pal.color(QPalette::Button), pal.color(QPalette::Shadow));
+    TEvButtonEdit_::moldura(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
 }
 
 namespace TEvEdit {
@@ -83,7 +83,7 @@ QIcon GlyphIcon(const QPixmap& glyph)
 
 QPixmap CalendarGlyph()
 {
-    return glifo([](QPainter& p, const QColor& traco, const QColor& topo) {
+    return TEvButtonEdit_::glifo([](QPainter& p, const QColor& traco, const QColor& topo) {
         p.setPen(traco);
         p.drawRect(1, 2, 10, 9);
         p.fillRect(2, 3, 9, 2, topo);
@@ -95,7 +95,7 @@ QPixmap CalendarGlyph()
 
 QPixmap CalculatorGlyph()
 {
-    return glifo([](QPainter& p, const QColor& traco, const QColor& visor) {
+    return TEvButtonEdit_::glifo([](QPainter& p, const QColor& traco, const QColor& visor) {
         p.setPen(traco);
         p.drawRect(2, 1, 8, 11);
         p.fillRect(3, 2, 7, 3, visor);
@@ -217,7 +217,7 @@ bool TEvButtonEdit::TakeExit(QFocusEvent* event)
     const Qt::FocusReason motivo = event->reason();
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || motivo == Qt::MenuBarFocusReason)
         return false;
-    if (!m_inside || g_retomando)
+    if (!m_inside || TEvButtonEdit_::g_retomando)
         return false;
     m_inside = false;
     return true;
@@ -226,8 +226,8 @@ bool TEvButtonEdit::TakeExit(QFocusEvent* event)
 void TEvButtonEdit::RefuseExit()
 {
     struct Retomando {
-        Retomando() { g_retomando = true; }
-        ~Retomando() { g_retomando = false; }
+        Retomando() { TEvButtonEdit_::g_retomando = true; }
+        ~Retomando() { TEvButtonEdit_::g_retomando = false; }
     } marca;
     m_inside = true;
     selectAll();

@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace TEvCheckCNPJ_ {
 
 QString Limpa(const QString& s)
 {
@@ -31,18 +31,18 @@ int DigitoVerificador(const QString& s)
     return r < 2 ? 0 : 11 - r;
 }
 
-} // namespace
+} // namespace TEvCheckCNPJ_
 
 TEvCheckCNPJ::TEvCheckCNPJ(QObject* parent) : QObject(parent) {}
 
 QString TEvCheckCNPJ::CalculaDV(const QString& BaseCNPJ)
 {
     static const QRegularExpression base(QStringLiteral("^[A-Z0-9]{12}$"));
-    const QString limpo = Limpa(BaseCNPJ);
-    if (BaseCNPJ.isEmpty() || !base.match(limpo).hasMatch() || SoZeros(limpo))
+    const QString limpo = TEvCheckCNPJ_::Limpa(BaseCNPJ);
+    if (BaseCNPJ.isEmpty() || !base.match(limpo).hasMatch() || TEvCheckCNPJ_::SoZeros(limpo))
         throw Exception(QStringLiteral("CNPJ %1 não é válido para o cálculo do DV").arg(BaseCNPJ));
-    const int dv1 = DigitoVerificador(limpo);
-    const int dv2 = DigitoVerificador(limpo + QString::number(dv1));
+    const int dv1 = TEvCheckCNPJ_::DigitoVerificador(limpo);
+    const int dv2 = TEvCheckCNPJ_::DigitoVerificador(limpo + QString::number(dv1));
     return QString::number(dv1) + QString::number(dv2);
 }
 
@@ -51,8 +51,8 @@ bool TEvCheckCNPJ::IsValid(const QString& CNPJ)
     static const QRegularExpression completo(QStringLiteral("^[A-Z0-9]{12}[0-9]{2}$"));
     if (CNPJ.isEmpty())
         return false;
-    const QString limpo = Limpa(CNPJ);
-    if (!completo.match(limpo).hasMatch() || SoZeros(limpo))
+    const QString limpo = TEvCheckCNPJ_::Limpa(CNPJ);
+    if (!completo.match(limpo).hasMatch() || TEvCheckCNPJ_::SoZeros(limpo))
         return false;
     try {
         return limpo.mid(12, 2) == CalculaDV(limpo.left(12));

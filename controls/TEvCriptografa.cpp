@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace TEvCriptografa_ {
 
 QString Pares(int valor)
 {
@@ -44,7 +44,7 @@ void ProcessaMensagens()
         QCoreApplication::processEvents();
 }
 
-} // namespace
+} // namespace TEvCriptografa_
 
 TEvCriptografa::TEvCriptografa(const QString& key) : m_key(key) {}
 
@@ -120,7 +120,7 @@ QString TEvCriptografa::TextToCriptoHex(const QString& SText) const
     QString out;
     out.reserve(bin.size() * 2);
     for (QChar c : bin)
-        out += Pares(c.unicode() & 0xFF);
+        out += TEvCriptografa_::Pares(c.unicode() & 0xFF);
     return out;
 }
 
@@ -129,8 +129,8 @@ QString TEvCriptografa::CriptoHexToText(const QString& SText) const
     QString bin;
     bin.reserve(SText.size() / 2);
     for (qsizetype i = 0; i + 1 < SText.size(); i += 2) {
-        const int i1 = PosicaoHex(SText.at(i));
-        const int i2 = PosicaoHex(SText.at(i + 1));
+        const int i1 = TEvCriptografa_::PosicaoHex(SText.at(i));
+        const int i2 = TEvCriptografa_::PosicaoHex(SText.at(i + 1));
         const int v = (16 * (i1 - 1) + (i2 - 1)) % 256;
         bin += QChar(char16_t((v + 256) % 256));
     }
@@ -143,13 +143,13 @@ QString TEvCriptografa::TextToCripto128(const QString& SText) const
         return QString();
     const qsizetype L = m_key.size();
     int a = int(QRandomGenerator::global()->bounded(256));
-    QString out = Pares(a);
+    QString out = TEvCriptografa_::Pares(a);
     qsizetype i = 0;
     for (QChar c : SText) {
         a = ((a + c.unicode()) % 255) ^ m_key.at(i).unicode();
-        out += Pares(a);
+        out += TEvCriptografa_::Pares(a);
         i = (i + 1) % L;
-        ProcessaMensagens();
+        TEvCriptografa_::ProcessaMensagens();
     }
     return out;
 }
@@ -159,11 +159,11 @@ QString TEvCriptografa::Cripto128ToText(const QString& SText) const
     if (SText.trimmed().isEmpty() || m_key.trimmed().isEmpty())
         return QString();
     const qsizetype L = m_key.size();
-    int a = ValorPar(SText.left(2));
+    int a = TEvCriptografa_::ValorPar(SText.left(2));
     QString out;
     qsizetype i = 0;
     for (qsizetype p = 2; p + 1 < SText.size(); p += 2) {
-        const int b = ValorPar(SText.mid(p, 2));
+        const int b = TEvCriptografa_::ValorPar(SText.mid(p, 2));
         const int c = b ^ m_key.at(i).unicode();
         out += QChar(char16_t(a < c ? c - a : c - a + 255));
         a = b;

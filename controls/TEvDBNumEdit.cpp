@@ -17,7 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-namespace {
+namespace TEvDBNumEdit_ {
 
 // An exact amount is formatted exactly, a floating value as such; null is 0.
 QString textoDoCampo(const TField& f, int decimals, bool milhares)
@@ -31,7 +31,7 @@ QString textoDoCampo(const TField& f, int decimals, bool milhares)
     return milhares ? TEvNumRules::NumberText(d, decimals) : TEvNumRules::FixedText(d, decimals);
 }
 
-} // namespace
+} // namespace TEvDBNumEdit_
 
 TEvDBNumEdit::TEvDBNumEdit(QWidget* parent) : TEvButtonEdit(new TEvBtnDBNumEdit, TEvEdit::CalculatorGlyph(), parent)
 {
@@ -82,7 +82,7 @@ void TEvDBNumEdit::DataChange()
             setText(QString());
             setAlignment(a | Qt::AlignVCenter);
         }
-        setText(textoDoCampo(*f, m_decimals, !(m_focused && m_link.CanModify())));
+        setText(TEvDBNumEdit_::textoDoCampo(*f, m_decimals, !(m_focused && m_link.CanModify())));
     } else {
         setText(QString());
     }

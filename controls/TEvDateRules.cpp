@@ -5,7 +5,7 @@
 
 #include <QKeyEvent>
 
-namespace {
+namespace TEvDateRules_ {
 
 const QDate kDiaZero(1899, 12, 30);
 
@@ -27,7 +27,7 @@ int numero(const QString& parte)
     return s.isEmpty() ? 0 : s.toInt();
 }
 
-} // namespace
+} // namespace TEvDateRules_
 
 bool TEvDateRules::RefusesKey(const QKeyEvent* event)
 {
@@ -45,24 +45,24 @@ bool TEvDateRules::RefusesKey(const QKeyEvent* event)
 
 double DateToValue(const QDate& date)
 {
-    return date.isValid() ? double(kDiaZero.daysTo(date)) : EmptyDate;
+    return date.isValid() ? double(TEvDateRules_::kDiaZero.daysTo(date)) : EmptyDate;
 }
 
 QDate ValueToDate(double value)
 {
     if (value <= EmptyDate)
         return QDate();
-    return kDiaZero.addDays(qint64(std::floor(value)));
+    return TEvDateRules_::kDiaZero.addDays(qint64(std::floor(value)));
 }
 
 QDate TEvDateRules::Today()
 {
-    return relogio() ? relogio()() : QDate::currentDate();
+    return TEvDateRules_::relogio() ? TEvDateRules_::relogio()() : QDate::currentDate();
 }
 
 void TEvDateRules::SetClock(std::function<QDate()> clock)
 {
-    relogio() = std::move(clock);
+    TEvDateRules_::relogio() = std::move(clock);
 }
 
 QString TEvDateRules::DateEditMask() const
@@ -113,7 +113,7 @@ QString TEvDateRules::NormalizeDateText(const QString& text) const
 
 TEvDateRules::DayMonthYear TEvDateRules::DecodeDateText(const QString& text)
 {
-    return {numero(text.mid(0, 2)), numero(text.mid(3, 2)), numero(text.mid(6, 4))};
+    return {TEvDateRules_::numero(text.mid(0, 2)), TEvDateRules_::numero(text.mid(3, 2)), TEvDateRules_::numero(text.mid(6, 4))};
 }
 
 int TEvDateRules::MonthLength(int month, int year)
@@ -165,8 +165,8 @@ std::optional<QDate> TEvDateRules::CompleteDate(const QString& normalized, QStri
         if (hoje.day() > fim) {
             if (problem)
                 *problem = QStringLiteral("Informe o dia da data: %1/%2 não tem dia %3.")
-                               .arg(doisDigitos(d.month), QStringLiteral("%1").arg(d.year, 4, 10, QLatin1Char('0')),
-                                    doisDigitos(hoje.day()));
+                               .arg(TEvDateRules_::doisDigitos(d.month), QStringLiteral("%1").arg(d.year, 4, 10, QLatin1Char('0')),
+                                    TEvDateRules_::doisDigitos(hoje.day()));
             return std::nullopt;
         }
         d.day = hoje.day();

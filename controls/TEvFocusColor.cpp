@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QTreeView>
 
-namespace {
+namespace TEvFocusColor_ {
 
 // One highlight for the whole program, whichever instance gave it.
 struct Highlight {
@@ -55,16 +55,16 @@ void restore()
     h.control = nullptr;
 }
 
-} // namespace
+} // namespace TEvFocusColor_
 
 TEvFocusColor::TEvFocusColor(QObject* owner) : QObject(owner)
 {
     QWidget* w = qobject_cast<QWidget*>(owner);
     FFont = w ? w->font() : QApplication::font();
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        if (g_listener)
-            QObject::disconnect(g_listener->m_listening);
-        g_listener = this;
+        if (TEvFocusColor_::g_listener)
+            QObject::disconnect(TEvFocusColor_::g_listener->m_listening);
+        TEvFocusColor_::g_listener = this;
         m_listening = connect(app, &QApplication::focusChanged, this,
                               [this](QWidget*, QWidget* now) { FocusChanged(now); });
     }
@@ -73,15 +73,15 @@ TEvFocusColor::TEvFocusColor(QObject* owner) : QObject(owner)
 TEvFocusColor::~TEvFocusColor()
 {
     // The listener goes: its highlight is forgotten where it is.
-    if (g_listener == this) {
-        g_listener = nullptr;
-        highlight().control = nullptr;
+    if (TEvFocusColor_::g_listener == this) {
+        TEvFocusColor_::g_listener = nullptr;
+        TEvFocusColor_::highlight().control = nullptr;
     }
 }
 
 QWidget* TEvFocusColor::HighlightedControl()
 {
-    return highlight().control;
+    return TEvFocusColor_::highlight().control;
 }
 
 bool TEvFocusColor::IsHandledControl(QWidget* control) const
@@ -109,16 +109,16 @@ bool TEvFocusColor::IsHandledControl(QWidget* control) const
 
 void TEvFocusColor::FocusChanged(QWidget* control)
 {
-    restore();
-    control = controlOf(control);
+    TEvFocusColor_::restore();
+    control = TEvFocusColor_::controlOf(control);
     if (!IsHandledControl(control) || !(FChangeColor || FChangeFont))
         return;
-    bool change = !(FSkipTag != 0 && FSkipTag == tagOf(control));
+    bool change = !(FSkipTag != 0 && FSkipTag == TEvFocusColor_::tagOf(control));
     if (change && OnChangeControl)
         OnChangeControl(*this, control, change);
     if (!change)
         return;
-    Highlight& h = highlight();
+    TEvFocusColor_::Highlight& h = TEvFocusColor_::highlight();
     h.control = control;
     h.ownPalette = control->testAttribute(Qt::WA_SetPalette);
     h.palette = control->palette();

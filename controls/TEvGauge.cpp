@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace TEvGauge_ {
 
 // The system colours of the frame.
 const QColor clBtnFace(0xF0, 0xF0, 0xF0);
@@ -19,9 +19,9 @@ int roundEven(double v)
     return int(std::nearbyint(v));
 }
 
-} // namespace
+} // namespace TEvGauge_
 
-TEvGauge::TEvGauge(QWidget* parent) : QWidget(parent), FColor(clBtnFace)
+TEvGauge::TEvGauge(QWidget* parent) : QWidget(parent), FColor(TEvGauge_::clBtnFace)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -230,15 +230,15 @@ void TEvGauge::drawGaugeFrame(QPainter& p)
     QRect r = rect();
     p.fillRect(r, FColor);
     if (FBorderStyle == bsSingle) {
-        p.setPen(clWindowFrame);
+        p.setPen(TEvGauge_::clWindowFrame);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
     if (FBevelStyle == bvNone)
         return;
-    const QColor topLeft = FBevelStyle == bvLowered ? clBtnShadow : clBtnHighlight;
-    const QColor bottomRight = FBevelStyle == bvLowered ? clBtnHighlight : clBtnShadow;
+    const QColor topLeft = FBevelStyle == bvLowered ? TEvGauge_::clBtnShadow : TEvGauge_::clBtnHighlight;
+    const QColor bottomRight = FBevelStyle == bvLowered ? TEvGauge_::clBtnHighlight : TEvGauge_::clBtnShadow;
     p.setPen(topLeft);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
@@ -260,19 +260,19 @@ void TEvGauge::drawGaugeProgress(QPainter& p)
     const float fraction = GaugeFraction();
     switch (FGaugeStyle) {
     case gsBoxes: {
-        const int count = roundEven(double(fraction) * FBoxNumber);
+        const int count = TEvGauge_::roundEven(double(fraction) * FBoxNumber);
         const int w = BoxWidth();
         for (int i = 0; i < count; ++i)
             b.fillRect(i * (w + FBoxSpace), 0, w, size.height(), FBoxColor);
         break;
     }
     case gsBar:
-        b.fillRect(0, 0, roundEven(double(fraction) * size.width()), size.height(), FBoxColor);
+        b.fillRect(0, 0, TEvGauge_::roundEven(double(fraction) * size.width()), size.height(), FBoxColor);
         break;
     case gsImage:
         if (!FImage.isNull()) {
-            const int src = roundEven(double(fraction) * FImage.width());
-            const int dst = roundEven(double(fraction) * size.width());
+            const int src = TEvGauge_::roundEven(double(fraction) * FImage.width());
+            const int dst = TEvGauge_::roundEven(double(fraction) * size.width());
             if (src > 0 && dst > 0)
                 b.drawImage(QRect(0, 0, dst, size.height()), FImage, QRect(0, 0, src, FImage.height()));
         }
@@ -282,7 +282,7 @@ void TEvGauge::drawGaugeProgress(QPainter& p)
         b.setFont(font());
         b.setPen(palette().color(QPalette::WindowText));
         b.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter,
-                   QString::number(roundEven(double(fraction) * 100)) + QLatin1Char('%'));
+                   QString::number(TEvGauge_::roundEven(double(fraction) * 100)) + QLatin1Char('%'));
     }
     b.end();
     p.drawImage(inset, inset, FBmp);

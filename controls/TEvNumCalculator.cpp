@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-namespace {
+namespace TEvNumCalculator_ {
 
 constexpr int kMaxEntrada = 14;
 constexpr QChar kSep = Regional::DecimalSeparator;
 
-} // namespace
+} // namespace TEvNumCalculator_
 
 void TEvNumCalculator::ResetCalculator()
 {
@@ -33,9 +33,9 @@ void TEvNumCalculator::Start(double value)
 TEvNumCalculator::Action TEvNumCalculator::HandleCalculatorKey(QChar key)
 {
     if (key == QLatin1Char(',') || key == QLatin1Char('.') || key == QChar(0x00B7))
-        key = kSep;
+        key = TEvNumCalculator_::kSep;
     const bool digito = key >= QLatin1Char('0') && key <= QLatin1Char('9');
-    if (key == QChar(8) || digito || (key == kSep && !m_lastEnter.contains(kSep))) {
+    if (key == QChar(8) || digito || (key == TEvNumCalculator_::kSep && !m_lastEnter.contains(TEvNumCalculator_::kSep))) {
         AppendEntry(key);
         return Action::None;
     }
@@ -82,7 +82,7 @@ void TEvNumCalculator::AppendEntry(QChar c)
         }
         return;
     }
-    if (m_lastEnter.size() >= kMaxEntrada)
+    if (m_lastEnter.size() >= TEvNumCalculator_::kMaxEntrada)
         return;
     m_lastEnter += c;
     m_enterChanged = true;
@@ -136,13 +136,13 @@ void TEvNumCalculator::Percent()
         return;
     const QString texto = TEvNumRules::PlainFloatText(EntryValue() / 100 * m_valBuffer);
     // Cutting integer digits that do not fit would change the magnitude.
-    const qsizetype inteiro = texto.contains(kSep) ? texto.indexOf(kSep) : texto.size();
-    if (inteiro > kMaxEntrada) {
+    const qsizetype inteiro = texto.contains(TEvNumCalculator_::kSep) ? texto.indexOf(TEvNumCalculator_::kSep) : texto.size();
+    if (inteiro > TEvNumCalculator_::kMaxEntrada) {
         showError();
         return;
     }
-    m_lastEnter = texto.left(kMaxEntrada);
-    if (m_lastEnter.endsWith(kSep))
+    m_lastEnter = texto.left(TEvNumCalculator_::kMaxEntrada);
+    if (m_lastEnter.endsWith(TEvNumCalculator_::kSep))
         m_lastEnter.chop(1);
     showEntry();
 }

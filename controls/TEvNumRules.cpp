@@ -7,7 +7,7 @@
 
 namespace TEvNumRules {
 
-namespace {
+namespace TEvNumRules_ {
 
 constexpr QChar kSep = Regional::DecimalSeparator;
 
@@ -50,7 +50,7 @@ KeyResult recusa(const EditState& s)
     return {s, true};
 }
 
-} // namespace
+} // namespace TEvNumRules_
 
 QString NumberDigits(const QString& text)
 {
@@ -58,9 +58,9 @@ QString NumberDigits(const QString& text)
     QString fracao;
     bool virgula = false;
     for (QChar c : text) {
-        if (ehDigito(c))
+        if (TEvNumRules_::ehDigito(c))
             (virgula ? fracao : inteiro) += c;
-        else if (c == kSep)
+        else if (c == TEvNumRules_::kSep)
             virgula = true;
     }
     while (inteiro.size() > 1 && inteiro.startsWith(QLatin1Char('0')))
@@ -69,7 +69,7 @@ QString NumberDigits(const QString& text)
         inteiro = QStringLiteral("0");
     QString r = inteiro;
     if (!fracao.isEmpty())
-        r += kSep + fracao;
+        r += TEvNumRules_::kSep + fracao;
     const bool zero = inteiro == QLatin1String("0") && fracao.count(QLatin1Char('0')) == fracao.size();
     if (!zero && text.startsWith(QLatin1Char('-')))
         r.prepend(QLatin1Char('-'));
@@ -79,28 +79,28 @@ QString NumberDigits(const QString& text)
 double ParseNumberText(const QString& text)
 {
     QString t = NumberDigits(text);
-    t.replace(kSep, QLatin1Char('.'));
+    t.replace(TEvNumRules_::kSep, QLatin1Char('.'));
     return t.toDouble();
 }
 
 QString FixedText(double value, int decimals)
 {
-    return Regional::FormatFloat(mascara(decimals, false), value);
+    return Regional::FormatFloat(TEvNumRules_::mascara(decimals, false), value);
 }
 
 QString NumberText(double value, int decimals)
 {
-    return Regional::FormatFloat(mascara(decimals, true), value);
+    return Regional::FormatFloat(TEvNumRules_::mascara(decimals, true), value);
 }
 
 QString FixedText(const Decimal& value, int decimals)
 {
-    return Regional::FormatDecimal(mascara(decimals, false), value);
+    return Regional::FormatDecimal(TEvNumRules_::mascara(decimals, false), value);
 }
 
 QString NumberText(const Decimal& value, int decimals)
 {
-    return Regional::FormatDecimal(mascara(decimals, true), value);
+    return Regional::FormatDecimal(TEvNumRules_::mascara(decimals, true), value);
 }
 
 QString PlainFloatText(double value)
@@ -116,7 +116,7 @@ QString PlainFloatText(double value)
         if (r.endsWith(QLatin1Char('.')))
             r.chop(1);
     }
-    r.replace(QLatin1Char('.'), kSep);
+    r.replace(QLatin1Char('.'), TEvNumRules_::kSep);
     return r;
 }
 
@@ -131,23 +131,23 @@ KeyResult TypeNumberKey(const EditState& s, QChar key, int decimals, bool fits)
 {
     const bool negativo = ParseNumberText(s.text) < 0;
     const bool tudo = s.selLength == s.text.size();
-    const bool numerico = ehDigito(key) || key == QLatin1Char(',') || key == QLatin1Char('-') || key == QLatin1Char('.');
+    const bool numerico = TEvNumRules_::ehDigito(key) || key == QLatin1Char(',') || key == QLatin1Char('-') || key == QLatin1Char('.');
     if (numerico && s.selLength == 0 && !fits && !(key == QLatin1Char('-') && negativo))
         return {s, false};
 
     if (key == QLatin1Char(',') || key == QLatin1Char('.'))
-        key = kSep;
-    if (!ehDigito(key) && key != kSep && key != QLatin1Char('-'))
-        return recusa(s);
+        key = TEvNumRules_::kSep;
+    if (!TEvNumRules_::ehDigito(key) && key != TEvNumRules_::kSep && key != QLatin1Char('-'))
+        return TEvNumRules_::recusa(s);
     // Nothing may be typed in front of the minus sign.
     if (negativo && s.cursor == 0 && s.selLength == 0 && key != QLatin1Char('-'))
-        return recusa(s);
-    if (key == kSep && decimals <= 0)
-        return recusa(s);
+        return TEvNumRules_::recusa(s);
+    if (key == TEvNumRules_::kSep && decimals <= 0)
+        return TEvNumRules_::recusa(s);
 
     if (key == QLatin1Char('-')) {
         if (tudo)
-            return {insere(s, key), false};
+            return {TEvNumRules_::insere(s, key), false};
         EditState r = s;
         r.selLength = 0;
         const double v = ParseNumberText(s.text);
@@ -162,8 +162,8 @@ KeyResult TypeNumberKey(const EditState& s, QChar key, int decimals, bool fits)
         return {r, false};
     }
 
-    if (key == kSep) {
-        const qsizetype pos = s.text.indexOf(kSep);
+    if (key == TEvNumRules_::kSep) {
+        const qsizetype pos = s.text.indexOf(TEvNumRules_::kSep);
         if (pos >= 0 && !tudo) {
             EditState r = s;
             r.cursor = r.selStart = int(pos) + 1;
@@ -171,24 +171,24 @@ KeyResult TypeNumberKey(const EditState& s, QChar key, int decimals, bool fits)
             return {r, false};
         }
         // A selection gives way to the separator like to any typed key.
-        EditState r = semSelecao(s);
+        EditState r = TEvNumRules_::semSelecao(s);
         if (r.text.size() - r.cursor > decimals)
             r.text.truncate(r.cursor + decimals);
-        return {insere(r, key), false};
+        return {TEvNumRules_::insere(r, key), false};
     }
 
     // A digit behind full decimals takes the place of the last one.
     if (s.selLength == 0) {
-        const qsizetype pos = s.text.indexOf(kSep);
+        const qsizetype pos = s.text.indexOf(TEvNumRules_::kSep);
         if (pos >= 0 && s.cursor > pos && s.text.size() - pos - 1 >= decimals) {
             if (s.cursor >= s.text.size())
-                return recusa(s);
+                return TEvNumRules_::recusa(s);
             EditState r = s;
             r.text.chop(1);
-            return {insere(r, key), false};
+            return {TEvNumRules_::insere(r, key), false};
         }
     }
-    return {insere(s, key), false};
+    return {TEvNumRules_::insere(s, key), false};
 }
 
 KeyResult PasteNumber(const QString& clipboard, int decimals, const std::function<bool(const QString&, QChar)>& fits)

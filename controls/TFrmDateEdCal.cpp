@@ -16,7 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-namespace {
+namespace TFrmDateEdCal_ {
 
 constexpr int kLargura = 179;
 constexpr int kAltura = 131;
@@ -55,7 +55,7 @@ QToolButton* botao(QWidget* pai, const QString& nome, const QString& texto, cons
     return b;
 }
 
-} // namespace
+} // namespace TFrmDateEdCal_
 
 TFrmDateEdCal* TFrmDateEdCal::Instance()
 {
@@ -73,30 +73,30 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget* parent)
     QFont f = font();
     f.setPixelSize(11);
     setFont(f);
-    setFixedSize(kLargura, kAltura);
+    setFixedSize(TFrmDateEdCal_::kLargura, TFrmDateEdCal_::kAltura);
 
     PanBack = new QFrame(this);
     PanBack->setObjectName(QStringLiteral("PanBack"));
     PanBack->setFrameShape(QFrame::Box);
     PanBack->setLineWidth(1);
-    PanBack->setGeometry(0, 0, kLargura, kAltura);
+    PanBack->setGeometry(0, 0, TFrmDateEdCal_::kLargura, TFrmDateEdCal_::kAltura);
 
     PanMonth = new QLabel(QStringLiteral("Janeiro/2000"), PanBack);
     PanMonth->setObjectName(QStringLiteral("PanMonth"));
     PanMonth->setAlignment(Qt::AlignCenter);
     PanMonth->setAutoFillBackground(true);
-    PanMonth->setGeometry(1, 1, kLargura - 2, 16);
+    PanMonth->setGeometry(1, 1, TFrmDateEdCal_::kLargura - 2, 16);
     PanMonth->installEventFilter(this);
 
     UpDownMonth = new QWidget(PanMonth);
     UpDownMonth->setObjectName(QStringLiteral("UpDownMonth"));
     UpDownMonth->setGeometry(2, 1, 30, 13);
-    auto* anterior = botao(UpDownMonth, QStringLiteral("Anterior"), QStringLiteral("<"), QRect(0, 0, 15, 13));
-    auto* proximo = botao(UpDownMonth, QStringLiteral("Proximo"), QStringLiteral(">"), QRect(15, 0, 15, 13));
+    auto* anterior = TFrmDateEdCal_::botao(UpDownMonth, QStringLiteral("Anterior"), QStringLiteral("<"), QRect(0, 0, 15, 13));
+    auto* proximo = TFrmDateEdCal_::botao(UpDownMonth, QStringLiteral("Proximo"), QStringLiteral(">"), QRect(15, 0, 15, 13));
     connect(anterior, &QToolButton::clicked, this, [this] { StepMonth(-1, QApplication::keyboardModifiers()); });
     connect(proximo, &QToolButton::clicked, this, [this] { StepMonth(+1, QApplication::keyboardModifiers()); });
 
-    BtnClose = botao(PanMonth, QStringLiteral("BtnClose"), QStringLiteral("×"), QRect(kLargura - 2 - 17, 1, 15, 13));
+    BtnClose = TFrmDateEdCal_::botao(PanMonth, QStringLiteral("BtnClose"), QStringLiteral("×"), QRect(TFrmDateEdCal_::kLargura - 2 - 17, 1, 15, 13));
     connect(BtnClose, &QToolButton::clicked, this, &QDialog::reject);
 
     StrGrid = new QTableWidget(6, 7, PanBack);
@@ -117,7 +117,7 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget* parent)
     StrGrid->setFrameShape(QFrame::NoFrame);
     StrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    StrGrid->setItemDelegate(new Celulas(this));
+    StrGrid->setItemDelegate(new TFrmDateEdCal_::Celulas(this));
     // Sunday first.
     for (int c = 0; c < 7; ++c) {
         const int diaSemana = c == 0 ? 7 : c;
@@ -145,7 +145,7 @@ void TFrmDateEdCal::Open(TEvDateEdit* owner)
     m_owner = owner;
     const double v = owner->DateValue();
     setActiveDate(v == EmptyDate ? TEvDateRules::Today() : ValueToDate(v));
-    TEvEdit::PlacePopup(this, owner, kLargura, kAltura);
+    TEvEdit::PlacePopup(this, owner, TFrmDateEdCal_::kLargura, TFrmDateEdCal_::kAltura);
     StrGrid->setFocus();
     exec();
 }

@@ -160,7 +160,7 @@ private:
     int m_rows = 0;
 };
 
-namespace {
+namespace TFrmDialogSelect_ {
 
 // The grid shows a text of its own when it has no rows.
 class SelectGrid : public QTableView {
@@ -213,7 +213,7 @@ QString quoted(const QString& text)
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
-} // namespace
+} // namespace TFrmDialogSelect_
 
 TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
 {
@@ -253,7 +253,7 @@ TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
     searchRow->addWidget(btnAplicarFiltro);
     topLayout->addLayout(searchRow);
 
-    DBGridVisualizar = new SelectGrid(this);
+    DBGridVisualizar = new TFrmDialogSelect_::SelectGrid(this);
     DBGridVisualizar->setObjectName(QStringLiteral("DBGridVisualizar"));
     DBGridVisualizar->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridVisualizar->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -283,10 +283,10 @@ TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
     QPalette fp = footer->palette();
     fp.setColor(QPalette::Window, QColor(0xF7, 0xF7, 0xF7));
     footer->setPalette(fp);
-    btnPrimeiro = navButton(footer, QStyle::SP_MediaSkipBackward, QStringLiteral("Primeiro registro"));
-    btnAnterior = navButton(footer, QStyle::SP_MediaSeekBackward, QStringLiteral("Registro anterior"));
-    btnProximo = navButton(footer, QStyle::SP_MediaSeekForward, QStringLiteral("Próximo registro"));
-    btnUltimo = navButton(footer, QStyle::SP_MediaSkipForward, QStringLiteral("Último registro"));
+    btnPrimeiro = TFrmDialogSelect_::navButton(footer, QStyle::SP_MediaSkipBackward, QStringLiteral("Primeiro registro"));
+    btnAnterior = TFrmDialogSelect_::navButton(footer, QStyle::SP_MediaSeekBackward, QStringLiteral("Registro anterior"));
+    btnProximo = TFrmDialogSelect_::navButton(footer, QStyle::SP_MediaSeekForward, QStringLiteral("Próximo registro"));
+    btnUltimo = TFrmDialogSelect_::navButton(footer, QStyle::SP_MediaSkipForward, QStringLiteral("Último registro"));
     connect(btnPrimeiro, &QToolButton::clicked, this, [this] {
         if (m_dataSet)
             m_dataSet->First();
@@ -398,10 +398,10 @@ void TFrmDialogSelect::ApplySearchFilter()
     const QString text = edtPesquisa->text();
     if (text.trimmed().isEmpty())
         return;
-    const QString pattern = quoted(QLatin1Char('%') + text.toUpper() + QLatin1Char('%'));
+    const QString pattern = TFrmDialogSelect_::quoted(QLatin1Char('%') + text.toUpper() + QLatin1Char('%'));
     QString filter;
     for (const auto& f : m_dataSet->Fields()) {
-        const QString name = filterName(f->FieldName());
+        const QString name = TFrmDialogSelect_::filterName(f->FieldName());
         if (name.isEmpty())
             continue;
         if (!filter.isEmpty())

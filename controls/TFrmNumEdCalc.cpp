@@ -10,13 +10,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
+namespace TFrmNumEdCalc_ {
 
 constexpr int kAltura = 166;
 constexpr int kBotaoL = 27;
 constexpr int kBotaoA = 19;
 
-} // namespace
+} // namespace TFrmNumEdCalc_
 
 TFrmNumEdCalc* TFrmNumEdCalc::Instance()
 {
@@ -32,12 +32,12 @@ TFrmNumEdCalc::TFrmNumEdCalc(bool dataAware, int clientWidth)
 {
     setObjectName(dataAware ? QStringLiteral("FrmDBNumEdCalc") : QStringLiteral("FrmNumEdCalc"));
     setWindowTitle(QStringLiteral("Calculadora"));
-    setFixedSize(clientWidth, kAltura);
+    setFixedSize(clientWidth, TFrmNumEdCalc_::kAltura);
     setFocusPolicy(Qt::StrongFocus);
 
     PanBack = new QFrame(this);
     PanBack->setObjectName(QStringLiteral("PanBack"));
-    PanBack->setGeometry(0, 0, clientWidth, kAltura);
+    PanBack->setGeometry(0, 0, clientWidth, TFrmNumEdCalc_::kAltura);
     PanBack->installEventFilter(this);
 
     PanDisplay = new QLabel(QStringLiteral("0"), PanBack);
@@ -49,7 +49,7 @@ TFrmNumEdCalc::TFrmNumEdCalc(bool dataAware, int clientWidth)
     QFont negrito = PanDisplay->font();
     negrito.setBold(true);
     PanDisplay->setFont(negrito);
-    PanDisplay->setGeometry(4, 4, 4 * kBotaoL + 3 * 2, 20);
+    PanDisplay->setGeometry(4, 4, 4 * TFrmNumEdCalc_::kBotaoL + 3 * 2, 20);
     PanDisplay->setMargin(2);
     PanDisplay->installEventFilter(this);
 
@@ -76,7 +76,7 @@ TFrmNumEdCalc::TFrmNumEdCalc(bool dataAware, int clientWidth)
         for (int c = 0; c < 4; ++c) {
             const QString nome = QString::fromLatin1(linhas[l][c].nome);
             QPushButton* b = novo(nome, QString::fromUtf8(linhas[l][c].texto),
-                                  QRect(4 + c * (kBotaoL + 2), 28 + l * (kBotaoA + 2), kBotaoL, kBotaoA));
+                                  QRect(4 + c * (TFrmNumEdCalc_::kBotaoL + 2), 28 + l * (TFrmNumEdCalc_::kBotaoA + 2), TFrmNumEdCalc_::kBotaoL, TFrmNumEdCalc_::kBotaoA));
             if (nome.size() == 4 && nome.at(3).isDigit())
                 connect(b, &QPushButton::clicked, this, [this, nome] { BtnNumClick(nome.at(3)); });
             else if (nome == QLatin1String("BtnSep"))

@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-namespace {
+namespace TFrmTimer_ {
 int g_timerSlot = 1; // touched on the GUI thread only
 }
 
 int TFrmTimer::TimerSlot()
 {
-    return g_timerSlot;
+    return TFrmTimer_::g_timerSlot;
 }
 
 TFrmTimer::TFrmTimer(QWidget* parent)
@@ -60,7 +60,7 @@ TFrmTimer::TFrmTimer(QWidget* parent)
 TFrmTimer::~TFrmTimer()
 {
     if (m_slotHeld && !FHided)
-        --g_timerSlot;
+        --TFrmTimer_::g_timerSlot;
     FTimerThread.reset(); // wakes the thread and waits for it
 }
 
@@ -108,9 +108,9 @@ void TFrmTimer::PlaceTimerForm()
         main = s->availableGeometry();
     }
     const int left = main.x() + main.width() - NoticeWidth - (maximized ? 17 : 12);
-    const int top = main.y() + 35 + (g_timerSlot - 1) * (NoticeHeight + 5);
+    const int top = main.y() + 35 + (TFrmTimer_::g_timerSlot - 1) * (NoticeHeight + 5);
     move(left, top);
-    ++g_timerSlot;
+    ++TFrmTimer_::g_timerSlot;
     m_slotHeld = true;
 }
 
@@ -119,7 +119,7 @@ void TFrmTimer::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (FTimerThread)
         return;
-    FTimerThread = std::make_unique<TTimerThread>(this, g_timerSlot);
+    FTimerThread = std::make_unique<TTimerThread>(this, TFrmTimer_::g_timerSlot);
     FTimerThread->Start();
 }
 
@@ -138,7 +138,7 @@ void TFrmTimer::HideForm()
     DialogKit::RunOnMainThread([this] {
         if (FHided)
             return;
-        --g_timerSlot;
+        --TFrmTimer_::g_timerSlot;
         FHided = true;
         hide();
         close();

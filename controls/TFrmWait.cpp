@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace {
+namespace TFrmWait_ {
 
 // A ring of dots turning round, in white.
 class ActivitySpinner : public QWidget {
@@ -54,7 +54,7 @@ QFont semibold(int pixels)
     return f;
 }
 
-} // namespace
+} // namespace TFrmWait_
 
 TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -72,17 +72,17 @@ TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(semibold(15));
+    lblTitle->setFont(TFrmWait_::semibold(15));
     lblTitle->setWordWrap(true);
     lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblTitle->setGeometry(80, 29, 306, 20);
     lblSubTitle = new QLabel(this);
     lblSubTitle->setObjectName(QStringLiteral("lblSubTitle"));
-    lblSubTitle->setFont(semibold(13));
+    lblSubTitle->setFont(TFrmWait_::semibold(13));
     lblSubTitle->setWordWrap(true);
     lblSubTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblSubTitle->setGeometry(80, 57, 306, 40);
-    ActivityIndicator = new ActivitySpinner(this);
+    ActivityIndicator = new TFrmWait_::ActivitySpinner(this);
     ActivityIndicator->move(17, 29);
 
     pbWait = new TEvGauge(this);

@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 
-namespace {
+namespace TResponse_ {
 
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -50,7 +50,7 @@ const KindColumn kindColumns[] = {
     {TResponseType::Info, "info", "An info happened, but the info field is not declared in the dataset!"},
 };
 
-} // namespace
+} // namespace TResponse_
 
 IResponseRef TResponse::New()
 {
@@ -65,7 +65,7 @@ void TResponse::AddMensagem(const QString& AText)
     if (FMensagem.trimmed().isEmpty())
         FMensagem = AText;
     else
-        FMensagem += CRLF + AText;
+        FMensagem += TResponse_::CRLF + AText;
 }
 
 void TResponse::SetComponenteFocus(const QString& AName)
@@ -146,7 +146,7 @@ IResponse& TResponse::ErrorIfNotEmpty(const QString& AText, const QString& AMess
     }                                                                                                                \
     IResponse& TResponse::NAME(const QString& AFormat, const TField* AField, const QVariantList& AArgs)              \
     {                                                                                                                \
-        return kind(KIND, formatMessage(AFormat, AArgs), AField);                                                    \
+        return kind(KIND, TResponse_::formatMessage(AFormat, AArgs), AField);                                        \
     }                                                                                                                \
     IResponse& TResponse::NAME()                                                                                     \
     {                                                                                                                \
@@ -176,14 +176,14 @@ IResponse& TResponse::ReadReply(const IRestReply& AResponse, TDataSet* ADataSet)
         return *this;
     }
     if (!AResponse.ContentType().contains(QLatin1String("application/json")))
-        return Error(QStringLiteral("Erro ao realizar a requisição!") + CRLF + AResponse.Content(), QString());
+        return Error(QStringLiteral("Erro ao realizar a requisição!") + TResponse_::CRLF + AResponse.Content(), QString());
     ReadReplyMessages(AResponse);
     return *this;
 }
 
 void TResponse::readRecord(TDataSet& ds)
 {
-    for (const KindColumn& k : kindColumns) {
+    for (const TResponse_::KindColumn& k : TResponse_::kindColumns) {
         const QString column = QString::fromLatin1(k.column);
         TField* field = ds.FindField(QStringLiteral("field"));
         if (field && !field->AsString().trimmed().isEmpty())
@@ -198,7 +198,7 @@ void TResponse::readRecord(TDataSet& ds)
 void TResponse::ReadReplyMessages(const IRestReply& AResponse)
 {
     const QJsonValue value = AResponse.JSONValue();
-    for (const KindColumn& k : kindColumns) {
+    for (const TResponse_::KindColumn& k : TResponse_::kindColumns) {
         const QString key = QString::fromLatin1(k.column);
         if (value.isObject()) {
             const QJsonValue member = value.toObject().value(key);

@@ -17,7 +17,7 @@
 #include <limits>
 #include <map>
 
-namespace {
+namespace TResponseHandler_ {
 
 bool isOwnEdit(const QWidget* w)
 {
@@ -65,8 +65,7 @@ void focus(QWidget* control)
         control->setFocus(Qt::OtherFocusReason);
 }
 
-} // namespace
-
+} // namespace TResponseHandler_
 IResponseHandlerRef TResponseHandler::New(QWidget* AOwner)
 {
     return std::make_shared<TResponseHandler>(AOwner);
@@ -138,7 +137,7 @@ QString TResponseHandler::FindControlByField(const QString& AFieldName, QWidget*
         const QString found = FindControlByField(AFieldName, child);
         if (!found.isEmpty())
             return found;
-        if (isDataControl(child)
+        if (TResponseHandler_::isDataControl(child)
             && child->property("dataField").toString().compare(AFieldName, Qt::CaseInsensitive) == 0)
             return child->objectName();
     }
@@ -147,9 +146,9 @@ QString TResponseHandler::FindControlByField(const QString& AFieldName, QWidget*
 
 bool TResponseHandler::IsReadOnlyControl(QWidget* AControl)
 {
-    if (isOwnEdit(AControl))
+    if (TResponseHandler_::isOwnEdit(AControl))
         return true;
-    const bool data = isDataControl(AControl);
+    const bool data = TResponseHandler_::isDataControl(AControl);
     if (auto* e = qobject_cast<QLineEdit*>(AControl))
         return (data || AControl->metaObject() == &QLineEdit::staticMetaObject) ? e->isReadOnly() : true;
     if (!data)
@@ -168,7 +167,7 @@ void TResponseHandler::FocusComponent(const QString& AName)
     if (!FOwner || AName.isEmpty())
         return;
     if (QWidget* control = FOwner->findChild<QWidget*>(AName))
-        focus(control);
+        TResponseHandler_::focus(control);
 }
 
 void TResponseHandler::FocusFirstEditable()
@@ -198,5 +197,5 @@ void TResponseHandler::FocusFirstEditable()
         }
     }
     if (best)
-        focus(best);
+        TResponseHandler_::focus(best);
 }

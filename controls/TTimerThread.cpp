@@ -7,7 +7,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace {
+namespace TTimerThread_ {
 
 class SteadyClock : public ITimerClock {
 public:
@@ -34,18 +34,18 @@ std::shared_ptr<ITimerClock> currentClock()
     return g_clock;
 }
 
-} // namespace
+} // namespace TTimerThread_
 
 std::shared_ptr<ITimerClock> TTimerThread::SetClock(std::shared_ptr<ITimerClock> clock)
 {
-    std::lock_guard lock(g_clockMutex);
-    std::shared_ptr<ITimerClock> previous = std::move(g_clock);
-    g_clock = std::move(clock);
+    std::lock_guard lock(TTimerThread_::g_clockMutex);
+    std::shared_ptr<ITimerClock> previous = std::move(TTimerThread_::g_clock);
+    TTimerThread_::g_clock = std::move(clock);
     return previous;
 }
 
 TTimerThread::TTimerThread(TFrmTimer* form, int formCount)
-    : FForm(form), FFormCount(formCount), m_clock(currentClock())
+    : FForm(form), FFormCount(formCount), m_clock(TTimerThread_::currentClock())
 {
 }
 

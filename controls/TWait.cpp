@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QThreadPool>
 
-namespace {
+namespace TWait_ {
 
 // An error of the work is shown, never let through: from a pool thread or the
 // event loop it would end the program.
@@ -28,7 +28,7 @@ void runShowingErrors(const std::function<void()>& work)
     }
 }
 
-} // namespace
+} // namespace TWait_
 
 TWait& TWait::Create(const QString& ATitle)
 {
@@ -151,7 +151,7 @@ void TWait::Start(TProc AProcess)
     m_started = true;
     TProc work = FMainProcess ? FMainProcess : std::move(AProcess);
     QThreadPool::globalInstance()->start([this, work = std::move(work)] {
-        runShowingErrors(work);
+        TWait_::runShowingErrors(work);
         DialogKit::PostToMainThread([this] { finish(); });
     });
     if (FShowScreen)
@@ -196,7 +196,7 @@ void TWait::finish()
             FWaitForm->close();
         }
     }
-    runShowingErrors(FFinnalyProcess);
+    TWait_::runShowingErrors(FFinnalyProcess);
     if (m_inModal)
         m_deleteAfterModal = true; // Start frees it when the modal screen is over
     else

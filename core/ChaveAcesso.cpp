@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ChaveAcesso_ {
 
 QString Digitos(const QString& s)
 {
@@ -28,11 +28,11 @@ int Numero(const QString& digitos, int inicio, int tamanho)
 
 constexpr int ModeloCupom = 59;
 
-} // namespace
+} // namespace ChaveAcesso_
 
 int DV_Chave_Acesso(const QString& Chave)
 {
-    const QString d = Digitos(Chave);
+    const QString d = ChaveAcesso_::Digitos(Chave);
     if (d.size() < 43)
         return -1;
     // 4, 3, 2, then 9 down to 2 over and over: 2 to 9 from the right.
@@ -50,41 +50,41 @@ bool Valida_Codigo_UF(const QString& Chave)
 {
     static constexpr int codigos[] = {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29,
                                       31, 32, 33, 35, 41, 42, 43, 50, 51, 52, 53, 90, 91};
-    const int uf = Numero(Digitos(Chave), 1, 2);
+    const int uf = ChaveAcesso_::Numero(ChaveAcesso_::Digitos(Chave), 1, 2);
     return std::find(std::begin(codigos), std::end(codigos), uf) != std::end(codigos);
 }
 
 bool Valida_AnoMes(const QString& Chave)
 {
-    const QString d = Digitos(Chave);
+    const QString d = ChaveAcesso_::Digitos(Chave);
     if (d.size() < 6)
         return false;
-    const int mes = Numero(d, 5, 2);
+    const int mes = ChaveAcesso_::Numero(d, 5, 2);
     return mes >= 1 && mes <= 12;
 }
 
 int Chave_Modelo(const QString& Chave)
 {
-    return Numero(Digitos(Chave), 21, 2);
+    return ChaveAcesso_::Numero(ChaveAcesso_::Digitos(Chave), 21, 2);
 }
 
 int Chave_Serie(const QString& Chave)
 {
-    const QString d = Digitos(Chave);
-    return Numero(d, 23, Numero(d, 21, 2) == ModeloCupom ? 9 : 3);
+    const QString d = ChaveAcesso_::Digitos(Chave);
+    return ChaveAcesso_::Numero(d, 23, ChaveAcesso_::Numero(d, 21, 2) == ChaveAcesso_::ModeloCupom ? 9 : 3);
 }
 
 int Chave_Tipo_Emissao(const QString& Chave)
 {
-    const QString d = Digitos(Chave);
-    if (Numero(d, 21, 2) == ModeloCupom)
+    const QString d = ChaveAcesso_::Digitos(Chave);
+    if (ChaveAcesso_::Numero(d, 21, 2) == ChaveAcesso_::ModeloCupom)
         return 0;
-    return Numero(d, 35, 1);
+    return ChaveAcesso_::Numero(d, 35, 1);
 }
 
 QString Chave_Documento_Emitente(const QString& Chave)
 {
-    const QString d = Digitos(Chave);
+    const QString d = ChaveAcesso_::Digitos(Chave);
     const int modelo = Chave_Modelo(d);
     const int serie = Chave_Serie(d);
     const int tipo = Chave_Tipo_Emissao(d);
@@ -92,7 +92,7 @@ QString Chave_Documento_Emitente(const QString& Chave)
     switch (modelo) {
     case 55:
     case 65:
-        cpf = tipo == 3 ? Numero(d, 30, 1) == 2 : (serie >= 910 && serie <= 969);
+        cpf = tipo == 3 ? ChaveAcesso_::Numero(d, 30, 1) == 2 : (serie >= 910 && serie <= 969);
         break;
     case 57:
         cpf = tipo == 3;
@@ -109,7 +109,7 @@ QString Chave_Documento_Emitente(const QString& Chave)
 bool Valida_Chave_Acesso(const QString& Chave)
 {
     try {
-        const QString d = Digitos(Chave);
+        const QString d = ChaveAcesso_::Digitos(Chave);
         if (d.size() != 44)
             return false;
         if (DV_Chave_Acesso(d) != d.at(43).unicode() - u'0')

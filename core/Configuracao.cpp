@@ -19,7 +19,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace {
+namespace Configuracao_ {
 
 QString g_pastaPrograma;
 TInstaladorTratamentoExcecao g_instalador;
@@ -354,21 +354,21 @@ TBloqueio leBloqueio()
     return r;
 }
 
-} // namespace
+} // namespace Configuracao_
 
 QString Pasta_Programa()
 {
-    QString p = g_pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : g_pastaPrograma;
+    QString p = Configuracao_::g_pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : Configuracao_::g_pastaPrograma;
     p = QDir::fromNativeSeparators(p);
     return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
 }
 
-void Define_Pasta_Programa(const QString& pasta) { g_pastaPrograma = pasta; }
+void Define_Pasta_Programa(const QString& pasta) { Configuracao_::g_pastaPrograma = pasta; }
 
 QString Localiza_Arquivo(const QString& pasta, const QString& NomeArquivo)
 {
     QString base = pasta;
-    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')) && !base.endsWith(kBarra))
+    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')) && !base.endsWith(Configuracao_::kBarra))
         base += QLatin1Char('/');
     if (QFileInfo::exists(base + NomeArquivo))
         return base + NomeArquivo;
@@ -383,7 +383,7 @@ QString Localiza_Arquivo(const QString& pasta, const QString& NomeArquivo)
 QString Caminho_Local(const QString& caminho)
 {
     QString r = caminho;
-    r.replace(kBarra, QLatin1Char('/'));
+    r.replace(Configuracao_::kBarra, QLatin1Char('/'));
     return r;
 }
 
@@ -391,23 +391,23 @@ QString Pasta_Configuracao(const QString& NomeArquivo, bool Forcar)
 {
     Instala_Tratamento_Excecao();
     const QString programa = Pasta_Programa();
-    const TIniFile ini(Localiza_Arquivo(programa, kKwimIni));
-    const bool terminal = ini.ReadString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed()
+    const TIniFile ini(Localiza_Arquivo(programa, Configuracao_::kKwimIni));
+    const bool terminal = ini.ReadString(Configuracao_::kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed()
                           == QLatin1String("S");
     if (!terminal)
         return programa;
     const bool porInstalacao =
-        ini.ReadString(kSecao, QStringLiteral("TERMINAL_SERVICES_INSTALL_QUELVANI_CIDADE_KWIM_EXES"), QStringLiteral("N"))
+        ini.ReadString(Configuracao_::kSecao, QStringLiteral("TERMINAL_SERVICES_INSTALL_QUELVANI_CIDADE_KWIM_EXES"), QStringLiteral("N"))
             .trimmed()
         == QLatin1String("S");
-    const QString privada = Caminho_Local(pastaPrivada(programa, porInstalacao));
+    const QString privada = Caminho_Local(Configuracao_::pastaPrivada(programa, porInstalacao));
     // Without APPDATA (or with one that is no folder of this machine) every
     // user shares the program folder's files.
-    if (privada.isEmpty() || !QDir::isAbsolutePath(privada) || ehCaminhoDeRede(privada))
+    if (privada.isEmpty() || !QDir::isAbsolutePath(privada) || Configuracao_::ehCaminhoDeRede(privada))
         return programa;
-    if (Forcar || !existeArquivo(privada, NomeArquivo))
-        copiaParaPastaPrivada(programa, privada, NomeArquivo, Forcar);
-    return existeArquivo(privada, NomeArquivo) ? privada : programa;
+    if (Forcar || !Configuracao_::existeArquivo(privada, NomeArquivo))
+        Configuracao_::copiaParaPastaPrivada(programa, privada, NomeArquivo, Forcar);
+    return Configuracao_::existeArquivo(privada, NomeArquivo) ? privada : programa;
 }
 
 QString Arquivo_Configuracao(const QString& NomeArquivo)
@@ -417,17 +417,17 @@ QString Arquivo_Configuracao(const QString& NomeArquivo)
 
 QString Caminho_Base_Ano()
 {
-    const TIniFile ini(Arquivo_Configuracao(kKwimIni));
-    const QString ano = ini.ReadString(kSecao, QStringLiteral("Ano"), QString());
+    const TIniFile ini(Arquivo_Configuracao(Configuracao_::kKwimIni));
+    const QString ano = ini.ReadString(Configuracao_::kSecao, QStringLiteral("Ano"), QString());
     return Retorna_Caminho(QStringLiteral("B")) + QStringLiteral("KWIM") + ano + QStringLiteral(".FDB");
 }
 
 QString Retorna_Caminho(const QString& Codigo)
 {
-    const TIniFile ini(Arquivo_Configuracao(kKwimIni));
-    const TKwimIni k(ini);
-    const QString c = maiusculas(Codigo);
-    return k.servidor.isEmpty() ? caminhoLocal(c, k) : caminhoServidor(c, k);
+    const TIniFile ini(Arquivo_Configuracao(Configuracao_::kKwimIni));
+    const Configuracao_::TKwimIni k(ini);
+    const QString c = Configuracao_::maiusculas(Codigo);
+    return k.servidor.isEmpty() ? Configuracao_::caminhoLocal(c, k) : Configuracao_::caminhoServidor(c, k);
 }
 
 bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
@@ -438,7 +438,7 @@ bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
         codigo[d] = QLatin1Char('B');
     TFDConnection c;
     try {
-        configuraConexaoTemporaria(c, Retorna_Caminho(codigo) + NomeArquivo);
+        Configuracao_::configuraConexaoTemporaria(c, Retorna_Caminho(codigo) + NomeArquivo);
         c.Open();
         c.Close();
         return true;
@@ -453,7 +453,7 @@ bool Testa_Base_Dados(const QString& NomeArquivo, const QString& CodigoCaminho)
 
 bool Trata_Erro_BD(const QString& Mensagem)
 {
-    const QString m = maiusculas(Mensagem);
+    const QString m = Configuracao_::maiusculas(Mensagem);
     const QString cr(QLatin1Char('\r'));
     bool mostrou = false;
     auto caixa = [&](const QStringList& linhas, const QString& titulo, MessageBoxIcon icone) {
@@ -469,7 +469,7 @@ bool Trata_Erro_BD(const QString& Mensagem)
         && m.contains(QLatin1String("_DESCSUB")) && m.contains(QLatin1String("_SUBORD"))) {
         bool controla = false;
         try {
-            const TParametrosDesconto p = leParametrosDesconto();
+            const Configuracao_::TParametrosDesconto p = Configuracao_::leParametrosDesconto();
             controla = p.receitaDetalhe == QLatin1String("N") || p.receitaDetalhe == QLatin1String("ME")
                        || p.contaPagamentoDesconto == QLatin1String("N");
         } catch (const std::exception&) {
@@ -530,9 +530,9 @@ bool Trata_Erro_BD(const QString& Mensagem)
 
     if (m.contains(QStringLiteral("OPERAÇÃO NÃO PERMITIDA, BANCO DE DADOS BLOQUEADO!"))
         || m.contains(QStringLiteral("FALHA CATASTRÓFICA"))) {
-        std::optional<TBloqueio> bloqueio;
+        std::optional<Configuracao_::TBloqueio> bloqueio;
         try {
-            bloqueio = leBloqueio();
+            bloqueio = Configuracao_::leBloqueio();
         } catch (const std::exception&) {
             bloqueio.reset();
         }
@@ -557,13 +557,13 @@ bool Trata_Erro_BD(const QString& Mensagem)
 
 void Instala_Tratamento_Excecao()
 {
-    if (g_instalador)
-        g_instalador();
+    if (Configuracao_::g_instalador)
+        Configuracao_::g_instalador();
 }
 
 void Define_Instalador_Tratamento_Excecao(TInstaladorTratamentoExcecao instalador)
 {
-    g_instalador = std::move(instalador);
+    Configuracao_::g_instalador = std::move(instalador);
 }
 
 QString Filtro_DB(const QString& alias, const QString& conector)

@@ -13,7 +13,7 @@
 #include <charconv>
 #include <cstring>
 
-namespace {
+namespace FormataCampo_ {
 
 using FuncoesTexto::SemAcento;
 using Buffer = QVarLengthArray<char16_t, 256>;
@@ -348,18 +348,18 @@ Data leData(QStringView t)
     return d;
 }
 
-} // namespace
+} // namespace FormataCampo_
 
 QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
 {
     const QStringView separador = DM ? QStringView(DM->Delimitador) : QStringView();
-    const Formato tipo = classifica(Tipo);
+    const FormataCampo_::Formato tipo = FormataCampo_::classifica(Tipo);
     const qsizetype largura = std::max(Tamanho, 0);
 
     // ";", CR and LF are removed from the value before anything else.
     const char16_t* v = reinterpret_cast<const char16_t*>(Valor.constData());
     qsizetype n = Valor.size();
-    Buffer limpo;
+    FormataCampo_::Buffer limpo;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = v[i];
         if (c == u';' || c == u'\r' || c == u'\n') {
@@ -376,20 +376,20 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
     const qsizetype corte = std::min(n, largura); // the cut text is v[0, corte)
 
     switch (tipo.codigo) {
-    case Codigo::ST: {
+    case FormataCampo_::Codigo::ST: {
         if (corte == 0) // empty: padded to the width, then one blank is left
-            return umBranco(largura, separador);
+            return FormataCampo_::umBranco(largura, separador);
         // Trailing blanks (accents that became blanks among them) off first;
         // typographic marks are normalised after that, so a bullet can make
         // the field shorter.
         qsizetype fim = corte;
-        while (fim > 1 && SemAcento(v[fim - 1]) == u' ')
+        while (fim > 1 && FormataCampo_::SemAcento(v[fim - 1]) == u' ')
             --fim;
-        Saida s(fim, separador);
+        FormataCampo_::Saida s(fim, separador);
         char16_t* o = s.inicio();
         qsizetype k = 0;
         for (qsizetype i = 0; i < fim; ++i) {
-            char16_t c = SemAcento(v[i]);
+            char16_t c = FormataCampo_::SemAcento(v[i]);
             if (c >= 0x80 || c == u'\t') {
                 switch (c) {
                 case u'\t':
@@ -417,8 +417,8 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         s.posiciona(k);
         return s.fecha();
     }
-    case Codigo::SE: {
-        Saida s(std::max<qsizetype>(corte, 1), separador);
+    case FormataCampo_::Codigo::SE: {
+        FormataCampo_::Saida s(std::max<qsizetype>(corte, 1), separador);
         char16_t* o = s.inicio();
         qsizetype k = 0;
         for (qsizetype i = 0; i < corte; ++i) {
@@ -441,33 +441,33 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
             if (largura > 0)
                 o[k++] = u' ';
         } else {
-            k = semBrancosDireita(o, k);
+            k = FormataCampo_::semBrancosDireita(o, k);
         }
         s.posiciona(k);
         return s.fecha();
     }
-    case Codigo::IN: {
+    case FormataCampo_::Codigo::IN: {
         // The digits of the whole value: an integer field is never cut.
         qsizetype digitos = 0;
         for (qsizetype i = 0; i < n; ++i)
-            digitos += ehDigito(v[i]);
+            digitos += FormataCampo_::ehDigito(v[i]);
         const qsizetype total = std::max<qsizetype>(std::max<qsizetype>(digitos, 1), largura);
-        Saida s(total, separador);
+        FormataCampo_::Saida s(total, separador);
         s.repete(u'0', total - std::max<qsizetype>(digitos, 1));
         if (digitos == 0)
             s.poe(u'0');
         for (qsizetype i = 0; i < n; ++i)
-            if (ehDigito(v[i]))
+            if (FormataCampo_::ehDigito(v[i]))
                 s.poe(v[i]);
         return s.fecha();
     }
-    case Codigo::TF:
-    case Codigo::SP: {
-        const bool sp = tipo.codigo == Codigo::SP;
-        Buffer x;
+    case FormataCampo_::Codigo::TF:
+    case FormataCampo_::Codigo::SP: {
+        const bool sp = tipo.codigo == FormataCampo_::Codigo::SP;
+        FormataCampo_::Buffer x;
         x.reserve(corte);
         for (qsizetype i = 0; i < corte; ++i) {
-            const char16_t c = SemAcento(v[i]);
+            const char16_t c = FormataCampo_::SemAcento(v[i]);
             if (c == u'.' || c == u',' || (sp && (c == u'-' || c == u'/')))
                 continue;
             x.append(c);
@@ -476,50 +476,50 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         // the width; leading blanks become inner ones after the first zero.
         const qsizetype m = x.size();
         qsizetype a = 0, b = m;
-        while (a < b && ehBrancoTrim(x[a]))
+        while (a < b && FormataCampo_::ehBrancoTrim(x[a]))
             ++a;
-        while (b > a && ehBrancoTrim(x[b - 1]))
+        while (b > a && FormataCampo_::ehBrancoTrim(x[b - 1]))
             --b;
         qsizetype zeros = 0;
         if (b - a < largura) {
             const qsizetype semFinal = b == a ? 0 : b; // length without the trailing blanks
             zeros = std::max<qsizetype>(1, largura - semFinal);
         }
-        Saida s(zeros + m, separador);
+        FormataCampo_::Saida s(zeros + m, separador);
         s.repete(u'0', zeros);
         s.poe(x.constData(), m);
         return s.fecha();
     }
-    case Codigo::VL:
-    case Codigo::VE:
-    case Codigo::VZ: {
+    case FormataCampo_::Codigo::VL:
+    case FormataCampo_::Codigo::VE:
+    case FormataCampo_::Codigo::VZ: {
         char16_t vazio[] = u"0";
-        Buffer x;
+        FormataCampo_::Buffer x;
         x.resize(corte);
         for (qsizetype i = 0; i < corte; ++i)
-            x[i] = SemAcento(v[i]);
+            x[i] = FormataCampo_::SemAcento(v[i]);
         const char16_t* t = x.constData();
         qsizetype tn = corte;
         if (tn == 0) {
-            if (tipo.codigo == Codigo::VE) // an optional amount left empty: one blank
-                return umBranco(largura, separador);
-            if (tipo.codigo == Codigo::VL) {
+            if (tipo.codigo == FormataCampo_::Codigo::VE) // an optional amount left empty: one blank
+                return FormataCampo_::umBranco(largura, separador);
+            if (tipo.codigo == FormataCampo_::Codigo::VL) {
                 t = vazio;
                 tn = 1;
             }
         }
-        if (tipo.codigo != Codigo::VZ) {
-            const Montante a = valorArredondado(t, tn, tipo.casas);
-            Saida s(a.tamanhoMaximo(tipo.casas), separador);
+        if (tipo.codigo != FormataCampo_::Codigo::VZ) {
+            const FormataCampo_::Montante a = FormataCampo_::valorArredondado(t, tn, tipo.casas);
+            FormataCampo_::Saida s(a.tamanhoMaximo(tipo.casas), separador);
             a.escreve(s, tipo.casas, true);
             return s.fecha();
         }
         // Zero-padded to the width with the minus in the first place. A value
         // whose digits fill the width gets the minus in front rather than
         // over its first digit; an amount that rounds to zero has no sign.
-        const Montante a = valorArredondado(t, tn, 2);
+        const FormataCampo_::Montante a = FormataCampo_::valorArredondado(t, tn, 2);
         const bool negativo = a.negativo && !a.d.isEmpty();
-        Saida s(a.tamanhoMaximo(2) + largura, separador);
+        FormataCampo_::Saida s(a.tamanhoMaximo(2) + largura, separador);
         char16_t* o = s.inicio();
         s.posiciona(largura); // room for the padding
         a.escreve(s, 2, false);
@@ -537,41 +537,41 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         s.posiciona(frente + digitos);
         return s.fecha();
     }
-    case Codigo::DB:
-    case Codigo::DTR:
-    case Codigo::DS: {
+    case FormataCampo_::Codigo::DB:
+    case FormataCampo_::Codigo::DTR:
+    case FormataCampo_::Codigo::DS: {
         // The first ten characters of the whole value; blanks only: empty field.
         const qsizetype dn = std::min<qsizetype>(n, 10);
         bool branco = true;
         for (qsizetype i = 0; i < dn && branco; ++i)
             branco = v[i] == u' ';
         if (branco)
-            return Saida(0, separador).fecha();
-        const Data d = leData(QStringView(v, dn));
-        Saida s(16, separador);
-        if (tipo.codigo == Codigo::DTR) {
-            poeNumero(s, d.ano, 4);
+            return FormataCampo_::Saida(0, separador).fecha();
+        const FormataCampo_::Data d = FormataCampo_::leData(QStringView(v, dn));
+        FormataCampo_::Saida s(16, separador);
+        if (tipo.codigo == FormataCampo_::Codigo::DTR) {
+            FormataCampo_::poeNumero(s, d.ano, 4);
             s.poe(u'-');
-            poeNumero(s, d.mes, 2);
+            FormataCampo_::poeNumero(s, d.mes, 2);
             s.poe(u'-');
-            poeNumero(s, d.dia, 2);
+            FormataCampo_::poeNumero(s, d.dia, 2);
         } else {
-            const bool barras = tipo.codigo == Codigo::DB;
-            poeNumero(s, d.dia, 2);
+            const bool barras = tipo.codigo == FormataCampo_::Codigo::DB;
+            FormataCampo_::poeNumero(s, d.dia, 2);
             if (barras)
                 s.poe(u'/');
-            poeNumero(s, d.mes, 2);
+            FormataCampo_::poeNumero(s, d.mes, 2);
             if (barras)
                 s.poe(u'/');
-            poeNumero(s, d.ano, 4);
+            FormataCampo_::poeNumero(s, d.ano, 4);
         }
         return s.fecha();
     }
-    case Codigo::Outro: {
-        Saida s(corte, separador);
+    case FormataCampo_::Codigo::Outro: {
+        FormataCampo_::Saida s(corte, separador);
         char16_t* o = s.inicio();
         for (qsizetype i = 0; i < corte; ++i)
-            o[i] = SemAcento(v[i]);
+            o[i] = FormataCampo_::SemAcento(v[i]);
         s.posiciona(corte);
         return s.fecha();
     }

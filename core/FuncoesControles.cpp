@@ -20,7 +20,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-namespace {
+namespace FuncoesControles_ {
 
 enum class Tipo {
     Outro,      // not an input: its children are examined
@@ -275,24 +275,24 @@ void recriaIndices(TDataSet& ds, const QString& campos, const QString& nome, boo
         ds.AddIndex(par, campos, parDesc ? TIndexOptions(TIndexOption::ixDescending) : TIndexOptions());
 }
 
-} // namespace
+} // namespace FuncoesControles_
 
 void Desabilita_Campos(QWidget* Form)
 {
     if (Form)
-        percorre(Form, false);
+        FuncoesControles_::percorre(Form, false);
 }
 
 void Habilita_Campos(QWidget* Form)
 {
     if (Form)
-        percorre(Form, true);
+        FuncoesControles_::percorre(Form, true);
 }
 
 void Habilita_Controles(QWidget* Container, bool Habilita)
 {
-    if (Container && ehContainer(Container))
-        controles(Container, Habilita);
+    if (Container && FuncoesControles_::ehContainer(Container))
+        FuncoesControles_::controles(Container, Habilita);
 }
 
 void Ordena_Grid(QObject*, TDataSet* DataSource, const QString& Campo)
@@ -304,21 +304,21 @@ void Ordena_Grid(QObject*, TDataSet* DataSource, const QString& Campo)
     const QString asc = QStringLiteral("idx") + Campo + QStringLiteral("Asc");
     const QString dec = QStringLiteral("idx") + Campo + QStringLiteral("Dec");
     auto criaPar = [&] {
-        recriaIndices(*cds, Campo, asc, false, dec, true);
+        FuncoesControles_::recriaIndices(*cds, Campo, asc, false, dec, true);
         cds->setIndexName(asc);
     };
     const TIndexDefs& defs = cds->IndexDefs();
     if (defs.Count() == 0) {
-        const bool jaOrdenado = mesmoNome(cds->IndexFieldNames(), Campo);
+        const bool jaOrdenado = FuncoesControles_::mesmoNome(cds->IndexFieldNames(), Campo);
         criaPar();
         if (jaOrdenado)
             cds->setIndexName(dec);
     } else {
         const TIndexDef* atual = defs.Find(cds->IndexName());
-        if (!atual || !mesmoNome(atual->Fields(), Campo) || !defs.Find(asc) || !defs.Find(dec))
+        if (!atual || !FuncoesControles_::mesmoNome(atual->Fields(), Campo) || !defs.Find(asc) || !defs.Find(dec))
             criaPar();
         else
-            cds->setIndexName(mesmoNome(atual->Name(), dec) ? asc : dec);
+            cds->setIndexName(FuncoesControles_::mesmoNome(atual->Name(), dec) ? asc : dec);
     }
     cds->First();
 }
@@ -331,10 +331,10 @@ void Ordena_CDS(TClientDataSet* CDS, const QString& Campos)
     const QString desc = Campos + QStringLiteral("_index_desc");
     const TIndexDefs& defs = CDS->IndexDefs();
     if (!defs.Find(asc) || !defs.Find(desc)) {
-        recriaIndices(*CDS, Campos, asc, false, desc, true);
+        FuncoesControles_::recriaIndices(*CDS, Campos, asc, false, desc, true);
         CDS->setIndexName(asc);
     } else {
-        CDS->setIndexName(mesmoNome(CDS->IndexName(), asc) ? desc : asc);
+        CDS->setIndexName(FuncoesControles_::mesmoNome(CDS->IndexName(), asc) ? desc : asc);
     }
     CDS->First();
 }
@@ -345,14 +345,14 @@ void Ordena_DataSet(TDataSet* DataSet, const QString& Campos)
         return;
     const QString asc = Campos + QStringLiteral("_index_asc");
     const QString desc = Campos + QStringLiteral("_index_desc");
-    const bool paraDesc = DataSet->IndexDefs().Find(asc) && mesmoNome(DataSet->IndexName(), asc);
+    const bool paraDesc = DataSet->IndexDefs().Find(asc) && FuncoesControles_::mesmoNome(DataSet->IndexName(), asc);
     const QString nome = paraDesc ? desc : asc;
     if (dynamic_cast<TFDQuery*>(DataSet)) {
         if (!DataSet->IndexDefs().Find(nome))
             DataSet->AddIndex(nome, Campos, paraDesc ? TIndexOptions(TIndexOption::ixDescending) : TIndexOptions());
         DataSet->setIndexName(nome);
     } else if (dynamic_cast<TClientDataSet*>(DataSet)) {
-        recriaIndices(*DataSet, Campos, nome, paraDesc);
+        FuncoesControles_::recriaIndices(*DataSet, Campos, nome, paraDesc);
         DataSet->setIndexName(nome);
     }
 }

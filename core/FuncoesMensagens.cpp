@@ -1,12 +1,12 @@
 #include "core/FuncoesMensagens.h"
 
-namespace {
+namespace FuncoesMensagens_ {
 TMostraHTML& janelaHtml()
 {
     static TMostraHTML j;
     return j;
 }
-} // namespace
+} // namespace FuncoesMensagens_
 
 bool Eh_Texto_HTML(const QString& Texto)
 {
@@ -14,13 +14,13 @@ bool Eh_Texto_HTML(const QString& Texto)
            && (Texto.contains(QLatin1String("</")) || Texto.contains(QLatin1String("/>")));
 }
 
-void Define_Janela_HTML(TMostraHTML janela) { janelaHtml() = std::move(janela); }
+void Define_Janela_HTML(TMostraHTML janela) { FuncoesMensagens_::janelaHtml() = std::move(janela); }
 
 void Mostra_Mensagem(const QString& Texto, TMsgDlgType Tipo, TMsgDlgButtons Botoes)
 {
     if (Botoes == TMsgDlgButtons{mbOK} && Eh_Texto_HTML(Texto)) {
-        if (janelaHtml()) {
-            janelaHtml()(Texto, Tipo);
+        if (FuncoesMensagens_::janelaHtml()) {
+            FuncoesMensagens_::janelaHtml()(Texto, Tipo);
             return;
         }
         MessageDlgRequest r;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace FuncoesTexto_ {
 
 using Tabela = std::array<char16_t, 256>;
 
@@ -124,17 +124,16 @@ bool casaMascara(QStringView nome, QStringView mascara)
     throw EInOutError(QString::fromLatin1(formato).arg(QDir::toNativeSeparators(arquivo), motivo));
 }
 
-} // namespace
-
+} // namespace FuncoesTexto_
 namespace FuncoesTexto {
-constexpr std::array<char16_t, 256> TabelaAcentos = montaTabela(kAcentosOrigem, kAcentosDestino);
+constexpr std::array<char16_t, 256> TabelaAcentos = FuncoesTexto_::montaTabela(FuncoesTexto_::kAcentosOrigem, FuncoesTexto_::kAcentosDestino);
 } // namespace FuncoesTexto
 
 // --- Helpers of the field formatter ---------------------------------------
 
 QString Remove_Acentos(const QString& Texto)
 {
-    return mapeia(Texto, FuncoesTexto::SemAcento);
+    return FuncoesTexto_::mapeia(Texto, FuncoesTexto::SemAcento);
 }
 
 QString Normaliza_Texto(const QString& Texto)
@@ -176,12 +175,12 @@ QString Normaliza_Texto(const QString& Texto)
 
 bool Eh_Numero(QChar c)
 {
-    return ehDigito(c.unicode());
+    return FuncoesTexto_::ehDigito(c.unicode());
 }
 
 QString Extrai_Numeros(const QString& Texto)
 {
-    return filtra(Texto, ehDigito);
+    return FuncoesTexto_::filtra(Texto, FuncoesTexto_::ehDigito);
 }
 
 QString Somente_Numeros(const QString& Texto)
@@ -268,7 +267,7 @@ bool Data_Vazia(const QString& Texto)
         u"30.12.1899", u"12.30.1899", u"30/12/1899", u"12/30/1899", u"30121899", u"12301899",
         u"/  /",       u"00/00/0000", u"00.00.0000", u"00000000",
     };
-    const QStringView t = apara(Texto);
+    const QStringView t = FuncoesTexto_::apara(Texto);
     if (t.isEmpty())
         return true;
     for (QStringView v : kVazias)
@@ -316,11 +315,11 @@ void Apaga_Arquivos(const QString& Mascara)
     const QFileInfoList arquivos = pasta.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& f : arquivos) {
         const QString nome = f.fileName();
-        if (!casaMascara(nome, padrao) && !(extensaoOpcional && casaMascara(nome, semExtensao)))
+        if (!FuncoesTexto_::casaMascara(nome, padrao) && !(extensaoOpcional && FuncoesTexto_::casaMascara(nome, semExtensao)))
             continue;
         QFile arquivo(f.filePath());
         if (!arquivo.remove())
-            erroArquivo("Cannot delete file \"%1\". %2", f.filePath(), arquivo.errorString());
+            FuncoesTexto_::erroArquivo("Cannot delete file \"%1\". %2", f.filePath(), arquivo.errorString());
     }
 }
 
@@ -328,7 +327,7 @@ int Conta_Linhas(const QString& Arquivo)
 {
     QFile f(Arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        erroArquivo("Cannot open file \"%1\". %2", Arquivo, f.errorString());
+        FuncoesTexto_::erroArquivo("Cannot open file \"%1\". %2", Arquivo, f.errorString());
     char buf[64 * 1024];
     int linhas = 0;
     bool aberta = false; // a line has begun and not ended
@@ -336,7 +335,7 @@ int Conta_Linhas(const QString& Arquivo)
     for (;;) {
         const qint64 lidos = f.read(buf, sizeof buf);
         if (lidos < 0)
-            erroArquivo("Cannot read file \"%1\". %2", Arquivo, f.errorString());
+            FuncoesTexto_::erroArquivo("Cannot read file \"%1\". %2", Arquivo, f.errorString());
         if (lidos == 0)
             break;
         for (qint64 i = 0; i < lidos; ++i) {
@@ -368,7 +367,7 @@ QString Remove_Ultimo_Caractere(const QString& Texto, QChar Caractere)
 
 QString Troca_Caractere(const QString& Texto, QChar De, QChar Para)
 {
-    return mapeia(Texto, [=](char16_t c) { return c == De.unicode() ? Para.unicode() : c; });
+    return FuncoesTexto_::mapeia(Texto, [=](char16_t c) { return c == De.unicode() ? Para.unicode() : c; });
 }
 
 QString Troca_Espacos(const QString& Texto)
@@ -381,17 +380,17 @@ QString Remove_Caractere(const QString& Texto, const QString& Caractere)
     if (Caractere.size() != 1)
         return Texto;
     const char16_t alvo = Caractere[0].unicode();
-    return filtra(Texto, [=](char16_t c) { return c != alvo; });
+    return FuncoesTexto_::filtra(Texto, [=](char16_t c) { return c != alvo; });
 }
 
 QString Remove_Quebra_Linha(const QString& Texto)
 {
-    return filtra(Texto, [](char16_t c) { return c != u'\r' && c != u'\n'; });
+    return FuncoesTexto_::filtra(Texto, [](char16_t c) { return c != u'\r' && c != u'\n'; });
 }
 
 QString Remove_Espacos(const QString& Texto)
 {
-    return filtra(Texto, [](char16_t c) { return c != u' '; });
+    return FuncoesTexto_::filtra(Texto, [](char16_t c) { return c != u' '; });
 }
 
 QString Nome_Arquivo(const QString& Caminho)
@@ -401,12 +400,12 @@ QString Nome_Arquivo(const QString& Caminho)
 
 QString Remove_Caracteres_Especiais(const QString& Texto)
 {
-    return mapeia(Texto, [](char16_t c) { return c < 256 ? kEspeciais[c] : c; });
+    return FuncoesTexto_::mapeia(Texto, [](char16_t c) { return c < 256 ? FuncoesTexto_::kEspeciais[c] : c; });
 }
 
 QString Maiusculas(const QString& Texto)
 {
-    return mapeia(Texto, [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; });
+    return FuncoesTexto_::mapeia(Texto, [](char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; });
 }
 
 QString Formata_CNPJ_CPF(const QString& Texto)

@@ -4,7 +4,7 @@
 #include "platform/dataset/TDataSet.h"
 #include "platform/report/TReport.h"
 
-namespace {
+namespace ImprimeRelatorio_ {
 
 // Enables the controls again however the print ends.
 class ControlesDesabilitados {
@@ -26,13 +26,13 @@ private:
     TDataSet* m_ds;
 };
 
-} // namespace
+} // namespace ImprimeRelatorio_
 
 void Imprime_Relatorio(TReport& Relatorio, const QString& Arquivo, bool DesabilitaControles)
 {
     TDataSet* ds = Relatorio.dataSet;
     const bool desabilita = DesabilitaControles && ds && ds->Active() && !ds->IsEmpty();
-    ControlesDesabilitados controles(desabilita ? ds : nullptr);
+    ImprimeRelatorio_::ControlesDesabilitados controles(desabilita ? ds : nullptr);
 
     const TConfiguracaoModulo cfg = Le_Configuracao_Modulo();
     TReportOutput& saida = Relatorio.output;

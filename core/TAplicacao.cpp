@@ -3,7 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/ui/IDialogService.h"
 
-namespace {
+namespace TAplicacao_ {
 
 TAplicacao::TEventoExcecao& eventoExcecao()
 {
@@ -24,13 +24,13 @@ QString textoDe(const std::exception_ptr& e)
     }
 }
 
-} // namespace
+} // namespace TAplicacao_
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
 
-void TAplicacao::DefineOnException(TEventoExcecao evento) { eventoExcecao() = std::move(evento); }
+void TAplicacao::DefineOnException(TEventoExcecao evento) { TAplicacao_::eventoExcecao() = std::move(evento); }
 
-bool TAplicacao::TemOnException() { return bool(eventoExcecao()); }
+bool TAplicacao::TemOnException() { return bool(TAplicacao_::eventoExcecao()); }
 
 bool TAplicacao::Entrega(const std::function<bool()>& entrega, QObject* receptor)
 {
@@ -45,13 +45,13 @@ bool TAplicacao::Entrega(const std::function<bool()>& entrega, QObject* receptor
 void TAplicacao::TrataExcecao(QObject* receptor, const std::exception_ptr& e)
 {
     try {
-        if (eventoExcecao())
-            eventoExcecao()(receptor, e);
+        if (TAplicacao_::eventoExcecao())
+            TAplicacao_::eventoExcecao()(receptor, e);
         else
-            DialogService().MessageBox(textoDe(e), QString(), MessageBoxIcon::Error);
+            DialogService().MessageBox(TAplicacao_::textoDe(e), QString(), MessageBoxIcon::Error);
     } catch (...) {
         // Letting it out of the event loop would end the program.
-        qWarning("Erro ao tratar um erro: %s", qUtf8Printable(textoDe(std::current_exception())));
+        qWarning("Erro ao tratar um erro: %s", qUtf8Printable(TAplicacao_::textoDe(std::current_exception())));
     }
 }
 

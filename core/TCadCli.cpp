@@ -8,7 +8,7 @@
 #include <QSet>
 #include <utility>
 
-namespace {
+namespace TCadCli_ {
 
 // Databases above this structure version hold several client bases.
 constexpr int kUltimaVersaoMonoBase = 15343;
@@ -57,7 +57,7 @@ QString identificador(const QString& nome)
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
-} // namespace
+} // namespace TCadCli_
 
 TCadCli::TCadCli(TFDConnection* Conexao, int db)
     : FConexao(Conexao), FDB(db), FQuery(std::make_unique<TFDQuery>(Conexao)),
@@ -125,7 +125,7 @@ bool TCadCli::EstruturaDB() const
     const Variant v = FConexao->ExecSQLScalar(QStringLiteral("SELECT NROSCRIPT FROM VERSAO"));
     if (!v.isNull()) {
         vNROSCRIPT = int(v.toInt64());
-        FEstruturaDB = vNROSCRIPT > kUltimaVersaoMonoBase;
+        FEstruturaDB = vNROSCRIPT > TCadCli_::kUltimaVersaoMonoBase;
     }
     return FEstruturaDB;
 }
@@ -152,7 +152,7 @@ void TCadCli::verificaColunas()
             existentes.insert(FQuery->FieldByName(QStringLiteral("TBL")).AsString() + QLatin1Char('.')
                               + FQuery->FieldByName(QStringLiteral("CLMN")).AsString());
         FQuery->Close();
-        for (const ColunaExigida& c : kColunasExigidas)
+        for (const TCadCli_::ColunaExigida& c : TCadCli_::kColunasExigidas)
             if (!existentes.contains(QLatin1String(c.tabela) + QLatin1Char('.') + QLatin1String(c.coluna)))
                 FConexao->ExecSQL(QLatin1String(c.comando));
     } catch (const std::exception&) {
@@ -173,16 +173,16 @@ void TCadCli::leCliente()
     m_exercicio = q.FieldByName(QStringLiteral("MEXER")).AsString();
     m_estado = q.FieldByName(QStringLiteral("EST")).AsString();
     m_cnpj = q.FieldByName(QStringLiteral("CGC")).AsString();
-    m_semXml = sim(q.FieldByName(QStringLiteral("SEMXML")));
-    m_carregaXml = sim(q.FieldByName(QStringLiteral("CARREGA_XML")));
+    m_semXml = TCadCli_::sim(q.FieldByName(QStringLiteral("SEMXML")));
+    m_carregaXml = TCadCli_::sim(q.FieldByName(QStringLiteral("CARREGA_XML")));
     m_clnt1 = q.FieldByName(QStringLiteral("CLNT1")).AsString();
     m_cicloPpa = q.FieldByName(QStringLiteral("CICLO_PPA")).AsInteger();
-    m_controleReserva = sim(q.FieldByName(QStringLiteral("CONTROLE_RESERVA")));
+    m_controleReserva = TCadCli_::sim(q.FieldByName(QStringLiteral("CONTROLE_RESERVA")));
     m_cidade = q.FieldByName(QStringLiteral("CID")).AsString();
     m_endereco = q.FieldByName(QStringLiteral("ENDERE")).AsString();
-    m_pcasp = sim(q.FieldByName(QStringLiteral("PCASP")));
+    m_pcasp = TCadCli_::sim(q.FieldByName(QStringLiteral("PCASP")));
     m_cidadeIbge = q.FieldByName(QStringLiteral("CIDADE_IBGE")).AsString();
-    m_geraOrdemCredito = sim(q.FieldByName(QStringLiteral("ORDCRE")));
+    m_geraOrdemCredito = TCadCli_::sim(q.FieldByName(QStringLiteral("ORDCRE")));
     q.Close();
 }
 
@@ -287,7 +287,7 @@ QString TCadCli::GetCampo(const QString& campo)
     const QString coluna = colunaCadCli(campo, nullptr);
     if (coluna.isEmpty())
         campoNaoEncontrado(campo);
-    return primeiroValor(QStringLiteral("select ") + identificador(coluna) + QStringLiteral(" from cadcli")
+    return primeiroValor(QStringLiteral("select ") + TCadCli_::identificador(coluna) + QStringLiteral(" from cadcli")
                          + FiltraDB(QString(), QStringLiteral("WHERE")));
 }
 
@@ -303,21 +303,21 @@ void TCadCli::SetCampo(const QString& campo, const QString& valor)
     if (!valor.isEmpty()) {
         const Variant texto(valor);
         switch (tipo) {
-        case tcDate: v = Variant(texto.toDate()); break;
-        case tcTime: v = Variant(texto.toTime()); break;
-        case tcTimestamp: v = Variant(texto.toDateTime()); break;
-        case tcSmallint:
-        case tcInteger:
-        case tcBigint: v = Variant(texto.toInt64()); break;
-        case tcFloat:
-        case tcDouble: v = Variant(texto.toDouble()); break;
-        case -tcSmallint:
-        case -tcInteger:
-        case -tcBigint: v = Variant(texto.toDecimal()); break;
+        case TCadCli_::tcDate: v = Variant(texto.toDate()); break;
+        case TCadCli_::tcTime: v = Variant(texto.toTime()); break;
+        case TCadCli_::tcTimestamp: v = Variant(texto.toDateTime()); break;
+        case TCadCli_::tcSmallint:
+        case TCadCli_::tcInteger:
+        case TCadCli_::tcBigint: v = Variant(texto.toInt64()); break;
+        case TCadCli_::tcFloat:
+        case TCadCli_::tcDouble: v = Variant(texto.toDouble()); break;
+        case -TCadCli_::tcSmallint:
+        case -TCadCli_::tcInteger:
+        case -TCadCli_::tcBigint: v = Variant(texto.toDecimal()); break;
         default: v = texto; break;
         }
     }
-    FConexao->ExecSQL(QStringLiteral("UPDATE CADCLI SET ") + identificador(coluna) + QStringLiteral(" = :VALOR")
+    FConexao->ExecSQL(QStringLiteral("UPDATE CADCLI SET ") + TCadCli_::identificador(coluna) + QStringLiteral(" = :VALOR")
                           + FiltraDB(QString(), QStringLiteral("WHERE")),
                       {v});
 }

@@ -9,13 +9,13 @@
 #include <QTemporaryFile>
 #include <filesystem>
 
-namespace {
+namespace TCompressaoPDF_ {
 // The library reads "%d" and the like in the output name as a page number.
 QString nomeSaidaGhostscript(QString caminho)
 {
     return caminho.replace(QLatin1Char('%'), QStringLiteral("%%"));
 }
-} // namespace
+} // namespace TCompressaoPDF_
 
 QStringList TCompressaoPDF::argumentos(const QString& arquivoSaida) const
 {
@@ -34,7 +34,7 @@ QStringList TCompressaoPDF::argumentos(const QString& arquivoSaida) const
         QStringLiteral("-dColorImageResolution=") + QString::number(ResolutionColor),
         QStringLiteral("-dGrayImageResolution=") + QString::number(ResolutionGray),
         QStringLiteral("-dMonoImageResolution=") + QString::number(ResolutionMono),
-        QStringLiteral("-sOutputFile=") + nomeSaidaGhostscript(arquivoSaida),
+        QStringLiteral("-sOutputFile=") + TCompressaoPDF_::nomeSaidaGhostscript(arquivoSaida),
         QStringLiteral("-f"),
         Input,
     };

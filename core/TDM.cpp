@@ -18,7 +18,7 @@
 
 TDM* DM = nullptr;
 
-namespace {
+namespace TDM_ {
 
 const QString kTituloErroBase = QStringLiteral("Erro na Base de Dados");
 const QString kBasePCASP = QStringLiteral("TCE_PCASP.FDB");
@@ -101,15 +101,14 @@ void ligaCds(TClientDataSet& cds, TDataSetProvider& dsp, TFDQuery& query, const 
     cds.setName(nome);
 }
 
-} // namespace
-
-void TDM::DefineAposConectar(TAposConectar f) { aposConectar() = std::move(f); }
-void TDM::DefineFabricaAguarde(TFabricaAguarde f) { fabricaAguarde() = std::move(f); }
-void TDM::DefineFabricaPCASP(TFabricaPCASP f) { fabricaPCASP() = std::move(f); }
+} // namespace TDM_
+void TDM::DefineAposConectar(TAposConectar f) { TDM_::aposConectar() = std::move(f); }
+void TDM::DefineFabricaAguarde(TFabricaAguarde f) { TDM_::fabricaAguarde() = std::move(f); }
+void TDM::DefineFabricaPCASP(TFabricaPCASP f) { TDM_::fabricaPCASP() = std::move(f); }
 
 std::function<bool()> TDM::DefineTesteBibliotecaCliente(std::function<bool()> f)
 {
-    return std::exchange(testeBibliotecaCliente(), f ? std::move(f) : std::function<bool()>(carregaBibliotecaCliente));
+    return std::exchange(TDM_::testeBibliotecaCliente(), f ? std::move(f) : std::function<bool()>(TDM_::carregaBibliotecaCliente));
 }
 
 QString TDM::BibliotecaCliente()
@@ -121,11 +120,11 @@ QString TDM::BibliotecaCliente()
 #endif
 }
 
-bool TDM::FinalizacaoSolicitada() { return finalizacaoSolicitada(); }
+bool TDM::FinalizacaoSolicitada() { return TDM_::finalizacaoSolicitada(); }
 
 void TDM::LimpaFinalizacao()
 {
-    finalizacaoSolicitada() = false;
+    TDM_::finalizacaoSolicitada() = false;
     if (QCoreApplication* app = QCoreApplication::instance())
         QCoreApplication::removePostedEvents(app, QEvent::MetaCall);
 }
@@ -153,12 +152,12 @@ TDM::~TDM()
 
 void TDM::criaRegrasPlanoContas()
 {
-    if (!fabricaPCASP() || !CadCli)
+    if (!TDM_::fabricaPCASP() || !CadCli)
         return;
     // A database of several client bases refuses rules without a number: the
     // module is still made, without them, and the user is told why.
     try {
-        PCASP_OBJ = fabricaPCASP()(*this, CadCli->Estado(), CadCli->Exercicio(), -1);
+        PCASP_OBJ = TDM_::fabricaPCASP()(*this, CadCli->Estado(), CadCli->Exercicio(), -1);
     } catch (const Exception& e) {
         PCASP_OBJ.reset();
         // A missing chart database has already been told and ends the program.
@@ -171,8 +170,8 @@ void TDM::configuraComponentes()
 {
     Conexao.SetBeforeConnect([this](TFDConnection&) { conexaoBeforeConnect(); });
     Conexao.SetAfterConnect([this](TFDConnection&) {
-        if (aposConectar())
-            aposConectar()(*this);
+        if (TDM_::aposConectar())
+            TDM_::aposConectar()(*this);
     });
     ConexaoPCASP.SetBeforeConnect([this](TFDConnection&) { conexaoPCASPBeforeConnect(); });
 
@@ -186,16 +185,16 @@ void TDM::configuraComponentes()
         q->setCachedUpdates(true);
 
     QRCliente.setSQL(QStringLiteral("select * from cadcli"));
-    ligaCds(CdsCliente, dspCliente, QRCliente, QStringLiteral("CdsCliente"));
+    TDM_::ligaCds(CdsCliente, dspCliente, QRCliente, QStringLiteral("CdsCliente"));
 
     QrEntidade.setSQL(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"));
-    ligaCds(CdsEntidade, dspEntidade, QrEntidade, QStringLiteral("CdsEntidade"));
+    TDM_::ligaCds(CdsEntidade, dspEntidade, QrEntidade, QStringLiteral("CdsEntidade"));
     CdsEntidade.OnReconcileError = [](TClientDataSet&, const Exception& erro, TUpdateKind, TReconcileAction&) {
         Trata_Erro_BD(erro.Message());
     };
 
     QrResponsavel.setSQL(QStringLiteral("SELECT * FROM RESPONSAVEIS WHERE EMPRESA = :EMPRESA AND CODIGO = :CODIGO"));
-    ligaCds(CdsResponsavel, dspResponsavel, QrResponsavel, QStringLiteral("CdsResponsavel"));
+    TDM_::ligaCds(CdsResponsavel, dspResponsavel, QrResponsavel, QStringLiteral("CdsResponsavel"));
     dspResponsavel.UpdateMode = TUpdateMode::upWhereKeyOnly;
     CdsResponsavel.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("EMPRESA"));
     CdsResponsavel.Params().CreateParam(TFieldType::ftInteger, QStringLiteral("CODIGO"));
@@ -207,37 +206,37 @@ void TDM::configuraComponentes()
     };
 
     QrDesFor.setSQL(QStringLiteral("select * from desfor"));
-    ligaCds(CdsDesFor, dspDesFor, QrDesFor, QStringLiteral("CdsDesFor"));
+    TDM_::ligaCds(CdsDesFor, dspDesFor, QrDesFor, QStringLiteral("CdsDesFor"));
 
     TFDQuery* aux[] = {&SQLAux1, &SQLAux2, &SQLAux3};
     TDataSetProvider* dspAux[] = {&dspAux1, &dspAux2, &dspAux3};
     TClientDataSet* cdsAux[] = {&CdsAux1, &CdsAux2, &CdsAux3};
     for (int i = 0; i < 3; ++i) {
-        ligaCds(*cdsAux[i], *dspAux[i], *aux[i], QStringLiteral("CdsAux%1").arg(i + 1));
+        TDM_::ligaCds(*cdsAux[i], *dspAux[i], *aux[i], QStringLiteral("CdsAux%1").arg(i + 1));
         dspAux[i]->AllowCommandText = true;
         cdsAux[i]->setFilterOptions(TFilterOption::foCaseInsensitive);
     }
 
-    ligaCds(cdsAnt, dspAnt, sqlAnt, QStringLiteral("cdsAnt"));
+    TDM_::ligaCds(cdsAnt, dspAnt, sqlAnt, QStringLiteral("cdsAnt"));
     dspAnt.AllowCommandText = true;
-    cdsAnt.AfterClose = limpaAoFechar;
-    ligaCds(cdsAuxiliar, dspAuxiliar, sqlAuxiliar, QStringLiteral("cdsAuxiliar"));
+    cdsAnt.AfterClose = TDM_::limpaAoFechar;
+    TDM_::ligaCds(cdsAuxiliar, dspAuxiliar, sqlAuxiliar, QStringLiteral("cdsAuxiliar"));
     dspAuxiliar.AllowCommandText = true;
-    cdsAuxiliar.AfterClose = limpaAoFechar;
+    cdsAuxiliar.AfterClose = TDM_::limpaAoFechar;
 
     sqlLogo.setSQL(QStringLiteral("select * from LOGO"));
-    ligaCds(qrLogo, dspLogo, sqlLogo, QStringLiteral("qrLogo"));
+    TDM_::ligaCds(qrLogo, dspLogo, sqlLogo, QStringLiteral("qrLogo"));
 
     SQLConfig_KWIM.setSQL(QStringLiteral("SELECT * FROM CONFIG_KWIM WHERE MODULO = :MODULO AND PARAMETRO = :PARAMETRO"));
-    ligaCds(CdsConfig_KWIM, dspConfig_KWIM, SQLConfig_KWIM, QStringLiteral("CdsConfig_KWIM"));
+    TDM_::ligaCds(CdsConfig_KWIM, dspConfig_KWIM, SQLConfig_KWIM, QStringLiteral("CdsConfig_KWIM"));
     CdsConfig_KWIM.Params().CreateParam(TFieldType::ftString, QStringLiteral("MODULO"));
     CdsConfig_KWIM.Params().CreateParam(TFieldType::ftString, QStringLiteral("PARAMETRO"));
 
     const QString xml = QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO = :NOME");
     sqlXML_DB.setSQL(xml);
-    ligaCds(cdsXML_DB, dspXML_DB, sqlXML_DB, QStringLiteral("cdsXML_DB"));
+    TDM_::ligaCds(cdsXML_DB, dspXML_DB, sqlXML_DB, QStringLiteral("cdsXML_DB"));
     sqlXML_DB_ANT.setSQL(xml);
-    ligaCds(cdsXML_DB_ANT, dspXML_DB_ANT, sqlXML_DB_ANT, QStringLiteral("cdsXML_DB_ANT"));
+    TDM_::ligaCds(cdsXML_DB_ANT, dspXML_DB_ANT, sqlXML_DB_ANT, QStringLiteral("cdsXML_DB_ANT"));
     for (TDataSetProvider* d : {&dspXML_DB, &dspXML_DB_ANT})
         d->UpdateMode = TUpdateMode::upWhereKeyOnly;
     for (TClientDataSet* c : {&cdsXML_DB, &cdsXML_DB_ANT})
@@ -246,27 +245,27 @@ void TDM::configuraComponentes()
     // DB travels with the rows so that a lock date is moved on the client's own base.
     SqlTravaEntidade.setSQL(
         QStringLiteral("SELECT EMPRESA, DB, NOME, TRAVA, TRAVADIARIO, TIPO, INCORPORADO FROM TABEMPRESA"));
-    ligaCds(CdsTravaEntidade, dspTravaEntidade, SqlTravaEntidade, QStringLiteral("CdsTravaEntidade"));
+    TDM_::ligaCds(CdsTravaEntidade, dspTravaEntidade, SqlTravaEntidade, QStringLiteral("CdsTravaEntidade"));
     CdsTravaEntidade.setIndexFieldNames(QStringLiteral("EMPRESA"));
 }
 
 void TDM::conexaoBeforeConnect()
 {
-    verificaBibliotecaCliente();
+    TDM_::verificaBibliotecaCliente();
     Configura_Conexao_Suite(Conexao, Caminho_Base_Ano());
 }
 
 void TDM::conexaoPCASPBeforeConnect()
 {
-    verificaBibliotecaCliente();
-    if (Testa_Base_Dados(kBasePCASP, QStringLiteral("TD"))) {
-        Configura_Conexao_Suite(ConexaoPCASP, Retorna_Caminho(QStringLiteral("TB")) + kBasePCASP);
+    TDM_::verificaBibliotecaCliente();
+    if (Testa_Base_Dados(TDM_::kBasePCASP, QStringLiteral("TD"))) {
+        Configura_Conexao_Suite(ConexaoPCASP, Retorna_Caminho(QStringLiteral("TB")) + TDM_::kBasePCASP);
         return;
     }
-    DialogService().MessageBox(QStringLiteral("Base de Dados do sistema não encontrada ") + kBasePCASP
+    DialogService().MessageBox(QStringLiteral("Base de Dados do sistema não encontrada ") + TDM_::kBasePCASP
                                    + QStringLiteral("!!! O Sistema será finalizado."),
-                               kTituloErroBase, MessageBoxIcon::Error);
-    solicitaFinalizacao();
+                               TDM_::kTituloErroBase, MessageBoxIcon::Error);
+    TDM_::solicitaFinalizacao();
 }
 
 QString TDM::GET_USUARIO() const { return m_evCrip->TextToCriptoBin(m_sessao.Codigo); }
@@ -319,8 +318,8 @@ void TDM::ShowCarregando(bool Visible, const QString& Titulo, int, int, int)
 {
     try {
         if (Visible) {
-            if (!m_aguarde && fabricaAguarde())
-                m_aguarde = fabricaAguarde()();
+            if (!m_aguarde && TDM_::fabricaAguarde())
+                m_aguarde = TDM_::fabricaAguarde()();
             if (m_aguarde)
                 m_aguarde->Mostra(Titulo);
         } else {

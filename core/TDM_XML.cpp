@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace TDM_XML_ {
 
 const QString kConsulta = QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO = :NOME");
 
@@ -133,24 +133,24 @@ bool abreBaseAnterior(TDM& dm)
     }
 }
 
-} // namespace
+} // namespace TDM_XML_
 
 bool TDM::XML_DB_EXISTE(const QString& ARQUIVO, bool baseAnterior)
 {
-    assumeArquivoLegado(Conexao, ARQUIVO);
-    if (baseAnterior && !abreBaseAnterior(*this))
+    TDM_XML_::assumeArquivoLegado(Conexao, ARQUIVO);
+    if (baseAnterior && !TDM_XML_::abreBaseAnterior(*this))
         return false;
-    ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, chaveDocumento(ARQUIVO));
+    TDM_XML_::ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, TDM_XML_::chaveDocumento(ARQUIVO));
     return !consulta.cds().IsEmpty()
            && !consulta.cds().FieldByName(QStringLiteral("NOMEARQUIVO")).AsString().isEmpty();
 }
 
 void TDM::LOAD_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool baseAnterior)
 {
-    assumeArquivoLegado(Conexao, ARQUIVO);
-    if (baseAnterior && !abreBaseAnterior(*this))
+    TDM_XML_::assumeArquivoLegado(Conexao, ARQUIVO);
+    if (baseAnterior && !TDM_XML_::abreBaseAnterior(*this))
         return;
-    ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, chaveDocumento(ARQUIVO));
+    TDM_XML_::ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, TDM_XML_::chaveDocumento(ARQUIVO));
     if (consulta.cds().IsEmpty())
         return;
     CDS.setXMLData(consulta.cds().FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
@@ -165,10 +165,10 @@ bool TDM::SAVE_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool mostraMs
     CDS.MergeChangeLog();
     const QByteArray documento = CDS.XMLData(false);
 
-    const QString chave = chaveDocumento(ARQUIVO);
+    const QString chave = TDM_XML_::chaveDocumento(ARQUIVO);
     bool ok = false;
     try {
-        ConsultaDocumento consulta(Conexao, chave);
+        TDM_XML_::ConsultaDocumento consulta(Conexao, chave);
         consulta.editaOuInclui(chave);
         consulta.cds().FieldByName(QStringLiteral("ARQUIVO")).setAsBytes(documento);
         consulta.cds().Post();
@@ -189,7 +189,7 @@ bool TDM::XML_DB_DELETE(const QString& ARQUIVO)
 {
     try {
         Conexao.ExecSQL(QStringLiteral("delete from XMLFORFILES where NOMEARQUIVO = :NOME"),
-                        {Variant(chaveDocumento(ARQUIVO))});
+                        {Variant(TDM_XML_::chaveDocumento(ARQUIVO))});
         return true;
     } catch (const std::exception&) {
         return false;

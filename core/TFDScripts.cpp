@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <set>
 
-namespace {
+namespace TFDScripts_ {
 
 TFDScripts::TAuditoria& auditoria()
 {
@@ -66,9 +66,9 @@ QString nomeModulo(const QString& caminho)
 
 constexpr int kMaxProcessos = 20;
 
-} // namespace
+} // namespace TFDScripts_
 
-void TFDScripts::DefineAuditoria(TAuditoria a) { auditoria() = std::move(a); }
+void TFDScripts::DefineAuditoria(TAuditoria a) { TFDScripts_::auditoria() = std::move(a); }
 
 TFDScripts::TFDScripts(TdmBase* AOwner) : FDM(AOwner)
 {
@@ -198,8 +198,8 @@ bool TFDScripts::verifFD_addUsrDB()
         existe = usuarios.FieldByName(QStringLiteral("USERNAME")).AsString().compare(usuario, Qt::CaseInsensitive) == 0;
     usuarios.Close();
     if (!existe)
-        admin.ExecSQL(QStringLiteral("CREATE USER ") + identificador(usuario.toUpper()) + QStringLiteral(" PASSWORD ")
-                      + literal(_paramsConfig.Password)
+        admin.ExecSQL(QStringLiteral("CREATE USER ") + TFDScripts_::identificador(usuario.toUpper()) + QStringLiteral(" PASSWORD ")
+                      + TFDScripts_::literal(_paramsConfig.Password)
                       + QStringLiteral(" FIRSTNAME '' MIDDLENAME '' LASTNAME ''"));
     return true;
 }
@@ -227,15 +227,15 @@ bool TFDScripts::execScripts(const QString& _sqls, int _nroScript, bool usaTrans
     try {
         parametrosConexao(true);
         m_cnx.Open();
-        if (!logUsuarioSistema.trimmed().isEmpty() && auditoria().abreSessao) {
+        if (!logUsuarioSistema.trimmed().isEmpty() && TFDScripts_::auditoria().abreSessao) {
             try {
-                auditoria().abreSessao(m_cnx, logUsuarioSistema);
+                TFDScripts_::auditoria().abreSessao(m_cnx, logUsuarioSistema);
             } catch (...) {
             }
         }
-        if (!logLigado && auditoria().desligaLog) {
+        if (!logLigado && TFDScripts_::auditoria().desligaLog) {
             try {
-                auditoria().desligaLog(m_cnx);
+                TFDScripts_::auditoria().desligaLog(m_cnx);
             } catch (...) {
             }
         }
@@ -267,7 +267,7 @@ bool TFDScripts::execScripts(const QString& _sqls, int _nroScript, bool usaTrans
 void TFDScripts::ClassificaServidor(const QString& texto, TGetParams& p)
 {
     p.GetFD = texto;
-    for (const TClasse& c : kServidores) {
+    for (const TFDScripts_::TClasse& c : TFDScripts_::kServidores) {
         if (!texto.contains(QLatin1String(c.contem), Qt::CaseInsensitive))
             continue;
         p.GetDescFD = QLatin1String(c.descricao);
@@ -316,10 +316,10 @@ QStringList TFDScripts::ProgramasDaSuite()
     QStringList nomes;
     for (const QString& n : ini.ReadString(QStringLiteral("PROCESSOS"), QStringLiteral("Suite"), QStringLiteral("KWIM"))
                                 .split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!nomeModulo(n).isEmpty())
-            nomes << nomeModulo(n);
+        if (!TFDScripts_::nomeModulo(n).isEmpty())
+            nomes << TFDScripts_::nomeModulo(n);
     if (QCoreApplication::instance())
-        nomes << nomeModulo(QCoreApplication::applicationFilePath());
+        nomes << TFDScripts_::nomeModulo(QCoreApplication::applicationFilePath());
     return nomes;
 }
 
@@ -331,7 +331,7 @@ QString TFDScripts::ListaProcessos(const std::vector<TAnexo>& anexos, const QStr
         if (a.Atual)
             meuEndereco = endereco(a.Endereco);
     auto daSuite = [&](const QString& processo) {
-        const QString nome = nomeModulo(processo);
+        const QString nome = TFDScripts_::nomeModulo(processo);
         return std::any_of(programas.begin(), programas.end(),
                            [&](const QString& p) { return p.compare(nome, Qt::CaseInsensitive) == 0; });
     };
@@ -346,12 +346,12 @@ QString TFDScripts::ListaProcessos(const std::vector<TAnexo>& anexos, const QStr
     QString texto;
     int n = 0;
     for (const auto& [processo, e] : linhas) {
-        if (n == kMaxProcessos)
+        if (n == TFDScripts_::kMaxProcessos)
             break;
         texto += e + QLatin1Char(' ') + processo + QLatin1Char('\r');
         ++n;
     }
-    if (n == kMaxProcessos)
+    if (n == TFDScripts_::kMaxProcessos)
         texto += QStringLiteral("...");
     return texto;
 }
@@ -461,7 +461,7 @@ QString TFDScripts::getVrsDB()
     _getParams.GetDescPageSize = QStringLiteral("Pag. ") + pagina;
     _getParams.GetDescODS = QStringLiteral("FireBird OSD ") + _getParams.GetODS;
     _getParams.GetSiglaODS = _getParams.GetODS;
-    for (const TClasse& c : kEstruturas) {
+    for (const TFDScripts_::TClasse& c : TFDScripts_::kEstruturas) {
         if (_getParams.GetODS == QLatin1String(c.contem)) {
             _getParams.GetDescODS = QLatin1String(c.descricao);
             _getParams.GetSiglaODS = QLatin1String(c.sigla);

@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <utility>
 
-namespace {
+namespace TForm_ {
 
 TForm::TPaginaVista& receptorPaginaVista()
 {
@@ -13,13 +13,13 @@ TForm::TPaginaVista& receptorPaginaVista()
     return receptor;
 }
 
-} // namespace
+} // namespace TForm_
 
 TForm::TForm(QWidget* parent) : QDialog(parent) {}
 
 TForm::TPaginaVista TForm::DefinePaginaVista(TPaginaVista receptor)
 {
-    return std::exchange(receptorPaginaVista(), std::move(receptor));
+    return std::exchange(TForm_::receptorPaginaVista(), std::move(receptor));
 }
 
 const QStringList& TForm::ClassesExcluidas()
@@ -52,8 +52,8 @@ const QStringList& TForm::ClassesExcluidas()
 void TForm::PassoExibicao(QWidget& janela)
 {
     const QString classe = QString::fromLatin1(janela.metaObject()->className());
-    if (!ClassesExcluidas().contains(classe) && receptorPaginaVista())
-        receptorPaginaVista()(classe, classe);
+    if (!ClassesExcluidas().contains(classe) && TForm_::receptorPaginaVista())
+        TForm_::receptorPaginaVista()(classe, classe);
 
     // The application code has four characters; its edit carries one of these names.
     static const char* const nomes[] = {"EDITVINCCOD", "EDTVC", "EDVINCOD", "EDVINCODIGO", "EDTVINCODIGO"};

@@ -19,7 +19,7 @@ void TKWIMCommit::Create()
             .replace(QLatin1String("%s"), QLatin1String("TKWIMCommit")));
 }
 
-namespace {
+namespace TKWIMCommit_ {
 
 // Rolls back only a transaction this class started: one the caller had open
 // on the same connection is not ours to end.
@@ -33,7 +33,7 @@ void desfaz(TFDConnection* conexao, bool iniciou)
     }
 }
 
-} // namespace
+} // namespace TKWIMCommit_
 
 bool TKWIMCommit::ExecutarSql(TFDConnection* pConnecao, const QStringList& pSQL, bool pSilent)
 {
@@ -54,7 +54,7 @@ bool TKWIMCommit::ExecutarSql(TFDConnection* pConnecao, const QStringList& pSQL,
         pConnecao->Commit();
         return true;
     } catch (...) {
-        desfaz(pConnecao, iniciou);
+        TKWIMCommit_::desfaz(pConnecao, iniciou);
         if (pSilent)
             return false;
         throw;
@@ -100,7 +100,7 @@ bool TKWIMCommit::SalvarQuery(const std::vector<TFDQuery*>& pQuerys, bool pSilen
                 q->CommitUpdates();
         return true;
     } catch (...) {
-        desfaz(conexao, iniciou);
+        TKWIMCommit_::desfaz(conexao, iniciou);
         for (TFDQuery* q : pQuerys) {
             if (!q || !q->Active())
                 continue;

@@ -12,7 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace {
+namespace TKWIMMsgDlgHTMLUtil_ {
 
 // The tags that make lines, with their weight in tenths of a line.
 struct TPeso {
@@ -68,14 +68,14 @@ QStyle::StandardPixmap iconeDoTipo(TMsgDlgType tipo, bool& tem)
     return QStyle::SP_MessageBoxInformation;
 }
 
-} // namespace
+} // namespace TKWIMMsgDlgHTMLUtil_
 
 QString TKWIMMsgDlgHTMLUtil::CorpoExibido(const QString& ACorpoMsg)
 {
     if (Eh_Texto_HTML(ACorpoMsg))
         return ACorpoMsg;
     QString t = ACorpoMsg.toHtmlEscaped();
-    t.replace(kCrLf, QStringLiteral("<br/>"));
+    t.replace(TKWIMMsgDlgHTMLUtil_::kCrLf, QStringLiteral("<br/>"));
     t.replace(QLatin1Char('\r'), QStringLiteral("<br/>"));
     t.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
     return t;
@@ -84,10 +84,10 @@ QString TKWIMMsgDlgHTMLUtil::CorpoExibido(const QString& ACorpoMsg)
 int TKWIMMsgDlgHTMLUtil::EstimaLinhas(const QString& ACorpoMsg)
 {
     int total = 0;
-    for (const TPeso& p : kPesos) {
+    for (const TKWIMMsgDlgHTMLUtil_::TPeso& p : TKWIMMsgDlgHTMLUtil_::kPesos) {
         const QString texto = QString::fromUtf8(p.texto);
         // Each tag's term is rounded by itself.
-        total += arredondaDecimos(int(ACorpoMsg.count(texto, Qt::CaseSensitive)) * p.decimos);
+        total += TKWIMMsgDlgHTMLUtil_::arredondaDecimos(int(ACorpoMsg.count(texto, Qt::CaseSensitive)) * p.decimos);
     }
     return total;
 }
@@ -114,10 +114,10 @@ QString TKWIMMsgDlgHTMLUtil::TextoPagina(const QString& ACorpoMsg)
     };
     QString pagina;
     for (const char* linha : kCabeca)
-        pagina += QString::fromUtf8(linha) + kCrLf;
-    pagina += ACorpoMsg + kCrLf;
-    pagina += QStringLiteral("</body>") + kCrLf;
-    pagina += QStringLiteral("</html>") + kCrLf;
+        pagina += QString::fromUtf8(linha) + TKWIMMsgDlgHTMLUtil_::kCrLf;
+    pagina += ACorpoMsg + TKWIMMsgDlgHTMLUtil_::kCrLf;
+    pagina += QStringLiteral("</body>") + TKWIMMsgDlgHTMLUtil_::kCrLf;
+    pagina += QStringLiteral("</html>") + TKWIMMsgDlgHTMLUtil_::kCrLf;
     return pagina;
 }
 
@@ -168,14 +168,14 @@ std::unique_ptr<QDialog> TKWIMMsgDlgHTMLUtil::CriaJanela(const QString& ACorpoMs
     imagem->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     imagem->setScaledContents(false);
     bool temIcone = false;
-    const QStyle::StandardPixmap sp = iconeDoTipo(ATipo, temIcone);
+    const QStyle::StandardPixmap sp = TKWIMMsgDlgHTMLUtil_::iconeDoTipo(ATipo, temIcone);
     if (temIcone)
         imagem->setPixmap(janela->style()->standardIcon(sp, nullptr, janela.get()).pixmap(32, 32));
     colunaIcone->addWidget(imagem, 0, Qt::AlignHCenter | Qt::AlignTop);
     colunaIcone->addStretch(1);
     meio->addWidget(painelIcone);
 
-    auto* visor = new TVisorMensagem(janela.get());
+    auto* visor = new TKWIMMsgDlgHTMLUtil_::TVisorMensagem(janela.get());
     visor->setObjectName(QStringLiteral("Navegador"));
     visor->setOpenLinks(false);
     visor->setOpenExternalLinks(false);

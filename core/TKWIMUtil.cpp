@@ -153,7 +153,7 @@ QString TKWIMUtil::MD5(QIODevice& AStream)
     return QString::fromLatin1(hash.result().toHex().toUpper());
 }
 
-namespace {
+namespace TKWIMUtil_ {
 
 bool CampoDeImagem(const TField& campo)
 {
@@ -181,7 +181,7 @@ bool CampoEscolhido(const TField& campo, const QMap<QString, QString>* dicionari
     return true;
 }
 
-} // namespace
+} // namespace TKWIMUtil_
 
 QString TKWIMUtil::DataSetToCSV(TDataSet& ADataSet, const QMap<QString, QString>* ADicFieldNamesCaptionRef)
 {
@@ -193,13 +193,13 @@ QString TKWIMUtil::DataSetToCSV(TDataSet& ADataSet, const QMap<QString, QString>
     QString out;
     QString titulo;
     for (int i = 0; i < campos.Count(); ++i)
-        if (CampoEscolhido(campos[i], ADicFieldNamesCaptionRef, &titulo))
+        if (TKWIMUtil_::CampoEscolhido(campos[i], ADicFieldNamesCaptionRef, &titulo))
             out += titulo.toUpper() + QLatin1Char(';');
     out += fimLinha;
 
     for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
         for (int i = 0; i < campos.Count(); ++i) {
-            if (!CampoEscolhido(campos[i], ADicFieldNamesCaptionRef, nullptr))
+            if (!TKWIMUtil_::CampoEscolhido(campos[i], ADicFieldNamesCaptionRef, nullptr))
                 continue;
             QString valor = campos[i].AsString();
             valor.replace(fimLinha, QStringLiteral(" "));

@@ -9,7 +9,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace TPesquisaDados_ {
 
 IVerificacoesFonte*& verificacoes()
 {
@@ -82,9 +82,9 @@ void reabre(TFDQuery& q)
     q.Open();
 }
 
-} // namespace
+} // namespace TPesquisaDados_
 
-TPesquisaDados::TPesquisaDados(TFDConnection* conexao) : query1(conexaoOuDM(conexao)), m_conexao(conexaoOuDM(conexao))
+TPesquisaDados::TPesquisaDados(TFDConnection* conexao) : query1(TPesquisaDados_::conexaoOuDM(conexao)), m_conexao(TPesquisaDados_::conexaoOuDM(conexao))
 {
     query1.setName(QStringLiteral("query1"));
     // The validity column is the picker's own: nothing goes back to the table.
@@ -93,7 +93,7 @@ TPesquisaDados::TPesquisaDados(TFDConnection* conexao) : query1(conexaoOuDM(cone
 
 TPesquisaDados::~TPesquisaDados() = default;
 
-void TPesquisaDados::DefineVerificacoes(IVerificacoesFonte* v) { verificacoes() = v; }
+void TPesquisaDados::DefineVerificacoes(IVerificacoesFonte* v) { TPesquisaDados_::verificacoes() = v; }
 
 TFDConnection& TPesquisaDados::conexao() const
 {
@@ -130,7 +130,7 @@ TPesquisaDados::TTabelaAlias TPesquisaDados::LeTabelaEAlias(const QString& sql)
 {
     TTabelaAlias r;
     r.alias = QStringLiteral("t");
-    const QString n = normaliza(sql);
+    const QString n = TPesquisaDados_::normaliza(sql);
     static const QRegularExpression reFrom(QStringLiteral("\\bfrom ([^ ]+)"));
     const QRegularExpressionMatch m = reFrom.match(n);
     if (!m.hasMatch())
@@ -150,7 +150,7 @@ TPesquisaDados::TTabelaAlias TPesquisaDados::LeTabelaEAlias(const QString& sql)
 
 QString TPesquisaDados::ComandoBaseValidade(const QString& sql, const TTabelaAlias& ta)
 {
-    QString base = normaliza(sql);
+    QString base = TPesquisaDados_::normaliza(sql);
     if (!base.contains(QLatin1String("group by"))) {
         // A star already qualified ("a.*") stays as it is.
         const qsizetype estrela = base.indexOf(QLatin1Char('*'));
@@ -171,7 +171,7 @@ QString TPesquisaDados::tabelaDoCatalogo(const QString& nome) const
 {
     const QString t = nome.trimmed();
     const bool existe =
-        ehIdentificador(t)
+        TPesquisaDados_::ehIdentificador(t)
         && conexao()
                    .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :NOME"),
                                   {Variant(t.toUpper())})
@@ -197,14 +197,14 @@ void TPesquisaDados::confereColunas(const QString& lista, const QString& tabela)
             const QStringList nomes = partes[0].split(QLatin1Char('.'));
             ok = nomes.size() <= 2;
             for (const QString& n : nomes)
-                ok = ok && ehIdentificador(n);
+                ok = ok && TPesquisaDados_::ehIdentificador(n);
             coluna = nomes.last();
         }
         if (ok) {
             const bool doResultado = query1.Active() && query1.FindField(coluna);
             const QString t = tabela.trimmed();
             ok = doResultado
-                 || (ehIdentificador(t)
+                 || (TPesquisaDados_::ehIdentificador(t)
                      && conexao()
                                 .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
                                                               "TRIM(RDB$RELATION_NAME) = :TABELA AND "
@@ -232,23 +232,23 @@ void TPesquisaDados::configuraConsulta()
     const TTabelaAlias ta = LeTabelaEAlias(query1.SQL());
     if (!EhTabelaValidade(ta.tabela)) {
         if (!query1.SQL().trimmed().isEmpty())
-            reabre(query1);
+            TPesquisaDados_::reabre(query1);
         return;
     }
-    if (!ehIdentificador(ta.alias))
+    if (!TPesquisaDados_::ehIdentificador(ta.alias))
         throw Exception(QStringLiteral("Apelido inválido para a pesquisa: \"%1\".").arg(ta.alias));
     if (!campo.isEmpty())
         confereColunas(campo, ta.tabela);
     m_tabelaValidade = ta.tabela;
     m_alias = ta.alias;
     m_comandoBase = ComandoBaseValidade(query1.SQL(), ta);
-    QString sql = m_comandoBase + kCrLf;
+    QString sql = m_comandoBase + TPesquisaDados_::kCrLf;
     if (!Filtro.trimmed().isEmpty())
-        sql += QStringLiteral(" WHERE ") + ta.alias + QLatin1Char('.') + Filtro.toLower() + kCrLf;
+        sql += QStringLiteral(" WHERE ") + ta.alias + QLatin1Char('.') + Filtro.toLower() + TPesquisaDados_::kCrLf;
     if (!m_comandoBase.contains(QLatin1String("order by")))
         sql += (campo.isEmpty() ? QStringLiteral(" ORDER BY 2 ")
-                                : QStringLiteral(" ORDER BY ") + qualifica(campo.toLower(), ta.alias))
-               + kCrLf;
+                                : QStringLiteral(" ORDER BY ") + TPesquisaDados_::qualifica(campo.toLower(), ta.alias))
+               + TPesquisaDados_::kCrLf;
     defineSQL(sql);
     query1.Open();
     calculaValidade();
@@ -257,13 +257,13 @@ void TPesquisaDados::configuraConsulta()
 
 void TPesquisaDados::calculaValidade()
 {
-    TField* valido = query1.FindField(kValido);
+    TField* valido = query1.FindField(TPesquisaDados_::kValido);
     if (!valido || query1.Fields().Count() == 0)
         return;
     TField* codigo = query1.FindField(m_tabelaValidade.toUpper());
     if (!codigo)
         codigo = &query1.Fields()[0];
-    IVerificacoesFonte* v = verificacoes();
+    IVerificacoesFonte* v = TPesquisaDados_::verificacoes();
     const QString& t = m_tabelaValidade;
     query1.DisableControls();
     try {
@@ -306,7 +306,7 @@ void TPesquisaDados::aplicaFiltroValidos()
     query1.setFilter(QString());
     if (!m_somenteValidos || !query1.Active())
         return;
-    const TField* v = query1.FindField(kValido);
+    const TField* v = query1.FindField(TPesquisaDados_::kValido);
     if (!v)
         return;
     QString filtro;
@@ -381,7 +381,7 @@ void TPesquisaDados::pesquisaUnidades(const QString& codigo, const QString& nome
     QString sql = QStringLiteral("SELECT CODLO, PODER, ORGAO, UNIDADE, NOME, CODLO AS CODIGO, NOME AS DESCRICAO "
                                  "FROM TABUNIDADE A ")
                   + Filtro_DB(QStringLiteral("A"), QStringLiteral("WHERE"));
-    const bool temDB = temPalavra(sql, "where");
+    const bool temDB = TPesquisaDados_::temPalavra(sql, "where");
     const QString c = codigo.trimmed();
     const QString n = nome.trimmed();
     QString condicao;
@@ -400,7 +400,7 @@ void TPesquisaDados::pesquisaUnidades(const QString& codigo, const QString& nome
         sql += (temDB ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + condicao;
     sql += QStringLiteral(" ORDER BY CODLO");
     defineSQL(sql);
-    defineParametros(query1, valores);
+    TPesquisaDados_::defineParametros(query1, valores);
     query1.Open();
 }
 
@@ -419,8 +419,8 @@ void TPesquisaDados::pesquisaValidade(const QString& codigo, const QString& nome
     const QString campo = CAMPO.trimmed();
     if (!campo.isEmpty())
         confereColunas(campo, m_tabelaValidade);
-    QString sql = semOrderBy(m_comandoBase) + kCrLf;
-    bool temWhere = temPalavra(sql, "where");
+    QString sql = TPesquisaDados_::semOrderBy(m_comandoBase) + TPesquisaDados_::kCrLf;
+    bool temWhere = TPesquisaDados_::temPalavra(sql, "where");
     if (!temWhere && !Filtro.trimmed().isEmpty()) {
         sql += QStringLiteral(" WHERE ") + Filtro + QLatin1Char(' ');
         temWhere = true;
@@ -435,7 +435,7 @@ void TPesquisaDados::pesquisaValidade(const QString& codigo, const QString& nome
         sql += junta + QStringLiteral("UPPER(") + campo + QStringLiteral(") LIKE :NOME");
         valores.emplace_back(QStringLiteral("NOME"), QLatin1Char('%') + n.toUpper() + QLatin1Char('%'));
     } else if (!c.isEmpty()) {
-        if (!ehIdentificador(m_tabelaValidade))
+        if (!TPesquisaDados_::ehIdentificador(m_tabelaValidade))
             throw Exception(QStringLiteral("Coluna inválida para a pesquisa: \"%1\".").arg(m_tabelaValidade));
         sql += junta + m_tabelaValidade + QStringLiteral(" LIKE :CODIGO");
         valores.emplace_back(QStringLiteral("CODIGO"), QLatin1Char('%') + c + QLatin1Char('%'));
@@ -445,7 +445,7 @@ void TPesquisaDados::pesquisaValidade(const QString& codigo, const QString& nome
     else if (!sql.contains(QLatin1String("order by"), Qt::CaseInsensitive))
         sql += QStringLiteral(" ORDER BY 2");
     defineSQL(sql);
-    defineParametros(query1, valores);
+    TPesquisaDados_::defineParametros(query1, valores);
     query1.Open();
     calculaValidade();
     DefineSomenteValidos(true);
@@ -516,10 +516,10 @@ void TPesquisaDados::pesquisaGeral(const QString& nome)
             query1.setSQL(sql);
         else
             defineSQL(sql);
-        defineParametros(query1, valores);
+        TPesquisaDados_::defineParametros(query1, valores);
     }
     if (!query1.SQL().trimmed().isEmpty())
-        reabre(query1);
+        TPesquisaDados_::reabre(query1);
 }
 
 void TPesquisaDados::AoFechar()
@@ -546,7 +546,7 @@ void TPesquisaDados::defineSQL(const QString& sql)
 
 QString TPesquisaDados::valido() const
 {
-    const TField* v = query1.Active() ? query1.FindField(kValido) : nullptr;
+    const TField* v = query1.Active() ? query1.FindField(TPesquisaDados_::kValido) : nullptr;
     return v ? v->AsString() : QString();
 }
 
@@ -564,7 +564,7 @@ bool TPesquisaDados::LinhaInvalida(int linha) const
 {
     if (!m_somenteValidosVisivel || !query1.Active())
         return false;
-    const TField* v = query1.FindField(kValido);
+    const TField* v = query1.FindField(TPesquisaDados_::kValido);
     if (!v || linha < 0 || linha >= query1.RecordCount())
         return false;
     const Variant& valor = query1.valueAt(linha, *v);

@@ -3,7 +3,7 @@
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 
-namespace {
+namespace TPesquisaEmpresaDados_ {
 
 TFDConnection* conexaoOuDM(TFDConnection* c)
 {
@@ -12,9 +12,9 @@ TFDConnection* conexaoOuDM(TFDConnection* c)
     return DM ? &DM->Conexao : nullptr;
 }
 
-} // namespace
+} // namespace TPesquisaEmpresaDados_
 
-TPesquisaEmpresaDados::TPesquisaEmpresaDados(TFDConnection* conexao) : cdsLocEmpresa(conexaoOuDM(conexao))
+TPesquisaEmpresaDados::TPesquisaEmpresaDados(TFDConnection* conexao) : cdsLocEmpresa(TPesquisaEmpresaDados_::conexaoOuDM(conexao))
 {
     cdsLocEmpresa.setName(QStringLiteral("cdsLocEmpresa"));
     cdsLocEmpresa.setSQL(QStringLiteral("select A.EMPRESA, A.NOME from TABEMPRESA A order by A.NOME"));

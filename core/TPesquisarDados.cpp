@@ -5,7 +5,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace TPesquisarDados_ {
 
 QString& tipoCampo()
 {
@@ -27,17 +27,17 @@ QString nomeNoFiltro(const QString& campo)
     return simples.match(campo).hasMatch() ? campo : QLatin1Char('[') + campo + QLatin1Char(']');
 }
 
-} // namespace
+} // namespace TPesquisarDados_
 
-TPesquisarDados::TPesquisarDados(TFDConnection* conexao) : cdsPesquisa(conexaoOuDM(conexao))
+TPesquisarDados::TPesquisarDados(TFDConnection* conexao) : cdsPesquisa(TPesquisarDados_::conexaoOuDM(conexao))
 {
     cdsPesquisa.setName(QStringLiteral("cdsPesquisa"));
 }
 
 TPesquisarDados::~TPesquisarDados() = default;
 
-QString TPesquisarDados::TipoCampoFiltro() { return tipoCampo(); }
-void TPesquisarDados::DefineTipoCampoFiltro(const QString& tipo) { tipoCampo() = tipo; }
+QString TPesquisarDados::TipoCampoFiltro() { return TPesquisarDados_::tipoCampo(); }
+void TPesquisarDados::DefineTipoCampoFiltro(const QString& tipo) { TPesquisarDados_::tipoCampo() = tipo; }
 
 void TPesquisarDados::AoMostrar()
 {
@@ -54,7 +54,7 @@ QString TPesquisarDados::EscolheColuna(const QString& campo)
 {
     VarCampoFiltro = campo;
     const TField* f = cdsPesquisa.FindField(campo);
-    tipoCampo() = f && f->DataType() == TFieldType::ftInteger ? QStringLiteral("I") : QStringLiteral("S");
+    TPesquisarDados_::tipoCampo() = f && f->DataType() == TFieldType::ftInteger ? QStringLiteral("I") : QStringLiteral("S");
     return QStringLiteral("Pesquisando por ") + campo;
 }
 
@@ -64,8 +64,8 @@ bool TPesquisarDados::Filtra(const QString& texto)
     cdsPesquisa.setFilter(QString());
     if (texto.trimmed().isEmpty() || VarCampoFiltro.isEmpty())
         return true;
-    const QString coluna = nomeNoFiltro(VarCampoFiltro);
-    if (tipoCampo() == QLatin1String("S")) {
+    const QString coluna = TPesquisarDados_::nomeNoFiltro(VarCampoFiltro);
+    if (TPesquisarDados_::tipoCampo() == QLatin1String("S")) {
         QString t = texto;
         t.replace(QLatin1Char('\''), QStringLiteral("''"));
         cdsPesquisa.setFilter(coluna + QStringLiteral(" LIKE '%") + t + QStringLiteral("%'"));

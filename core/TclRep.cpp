@@ -14,7 +14,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-namespace {
+namespace TclRep_ {
 
 const QString kPrograma = QStringLiteral("TOVEX.exe");
 
@@ -67,8 +67,7 @@ QString recusa(const QString& programa, const QString& motivo)
     return QStringLiteral("O programa ") + programa + QStringLiteral(" não foi executado: ") + motivo;
 }
 
-} // namespace
-
+} // namespace TclRep_
 QString TclRep::Texto_Parametros(const TParametrosTOVEX& p)
 {
     const std::pair<const char*, const QString*> membros[] = {
@@ -83,7 +82,7 @@ QString TclRep::Texto_Parametros(const TParametrosTOVEX& p)
         if (!primeiro)
             json += QLatin1Char(',');
         primeiro = false;
-        json += QLatin1Char('"') + QLatin1String(nome) + QStringLiteral("\":") + textoJson(*valor);
+        json += QLatin1Char('"') + QLatin1String(nome) + QStringLiteral("\":") + TclRep_::textoJson(*valor);
     }
     return json + QStringLiteral("}]");
 }
@@ -124,34 +123,34 @@ QString TclRep::Digitos_Versao(const FileVersionNumbers& Versao)
 
 QString TclRep::getTOVEX(const QString& Caminho, const TParametrosTOVEX& Parametros, bool)
 {
-    const TConfiguracaoTOVEX cfg = leConfiguracao();
+    const TclRep_::TConfiguracaoTOVEX cfg = TclRep_::leConfiguracao();
     QString pasta = Caminho_Local(Pasta_Executavel(Caminho));
     if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')))
         pasta += QLatin1Char('/');
 
-    const QString original = pasta + kPrograma;
+    const QString original = pasta + TclRep_::kPrograma;
     if (!QFileInfo(original).isFile())
-        return recusa(original, QStringLiteral("arquivo não encontrado."));
+        return TclRep_::recusa(original, QStringLiteral("arquivo não encontrado."));
     if (cfg.SHA256.isEmpty())
-        return recusa(original, QStringLiteral("a assinatura SHA-256 do programa não está configurada "
+        return TclRep_::recusa(original, QStringLiteral("a assinatura SHA-256 do programa não está configurada "
                                                "(GAVRO.INI, seção TOVEX, chave SHA256)."));
-    if (sha256(original) != cfg.SHA256)
-        return recusa(original, QStringLiteral("o arquivo não confere com a assinatura SHA-256 configurada."));
+    if (TclRep_::sha256(original) != cfg.SHA256)
+        return TclRep_::recusa(original, QStringLiteral("o arquivo não confere com a assinatura SHA-256 configurada."));
     if (cfg.Chave.isEmpty())
-        return recusa(original, QStringLiteral("a chave de embaralhamento dos parâmetros não está configurada "
+        return TclRep_::recusa(original, QStringLiteral("a chave de embaralhamento dos parâmetros não está configurada "
                                                "(GAVRO.INI, seção TOVEX, chave Chave)."));
     const auto versao = ReadFileVersion(original);
     if (!versao)
-        return recusa(original, QStringLiteral("o arquivo não tem informação de versão."));
+        return TclRep_::recusa(original, QStringLiteral("o arquivo não tem informação de versão."));
 
     const QString executavel = pasta + QStringLiteral("TOVEX") + Digitos_Versao(*versao) + QStringLiteral(".exe");
     if (!QFileInfo::exists(executavel)) {
         if (!QFile::copy(original, executavel))
-            return recusa(executavel, QStringLiteral("não foi possível copiar ") + original + QLatin1Char('.'));
+            return TclRep_::recusa(executavel, QStringLiteral("não foi possível copiar ") + original + QLatin1Char('.'));
     }
     // The copy is what runs: it must be the checked program too.
-    if (sha256(executavel) != cfg.SHA256)
-        return recusa(executavel, QStringLiteral("o arquivo não confere com a assinatura SHA-256 configurada."));
+    if (TclRep_::sha256(executavel) != cfg.SHA256)
+        return TclRep_::recusa(executavel, QStringLiteral("o arquivo não confere com a assinatura SHA-256 configurada."));
 
     TParametrosTOVEX semSenha = Parametros;
     semSenha.SenhaPFX.clear();
@@ -165,7 +164,7 @@ QString TclRep::getTOVEX(const QString& Caminho, const TParametrosTOVEX& Paramet
     run.pollMilliseconds = 100;
 
     QString resultado;
-    if (!RunPipedProcess(run, [&resultado](QByteArrayView bloco) { resultado += doConsole(bloco); }))
+    if (!RunPipedProcess(run, [&resultado](QByteArrayView bloco) { resultado += TclRep_::doConsole(bloco); }))
         return QString();
     return resultado;
 }

@@ -21,7 +21,7 @@ TdmBase::TdmBase()
         setConexao(&DM->Conexao);
 }
 
-namespace {
+namespace TdmBase_ {
 
 struct TFabricas {
     TdmBase::TFabricaLog cria;
@@ -34,27 +34,27 @@ TFabricas& fabricasLog()
     return f;
 }
 
-} // namespace
+} // namespace TdmBase_
 
 void TdmBase::DefineFabricaLog(TFabricaLog cria, TConectaLog conecta)
 {
-    fabricasLog() = {std::move(cria), std::move(conecta)};
+    TdmBase_::fabricasLog() = {std::move(cria), std::move(conecta)};
 }
 
 TdmBase::~TdmBase() = default;
 
 void TdmBase::criaLog()
 {
-    if (fabricasLog().cria)
-        m_log = fabricasLog().cria();
+    if (TdmBase_::fabricasLog().cria)
+        m_log = TdmBase_::fabricasLog().cria();
     _Log = m_log.get();
 }
 
 void TdmBase::setConexao(TFDConnection* c)
 {
     m_conexao = c;
-    if (_Log && fabricasLog().conecta)
-        fabricasLog().conecta(*_Log, c);
+    if (_Log && TdmBase_::fabricasLog().conecta)
+        TdmBase_::fabricasLog().conecta(*_Log, c);
     apontaAux(sqlAux);
     apontaAux(sqlValida);
     apontaAux(sqlBusca);

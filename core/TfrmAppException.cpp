@@ -9,7 +9,7 @@
 #include "platform/ini/TIniFile.h"
 
 
-namespace {
+namespace TfrmAppException_ {
 
 using TMensagem = TfrmAppException::TMensagem;
 using TResposta = TfrmAppException::TResposta;
@@ -285,43 +285,43 @@ bool responde(TFDConnection& c)
     }
 }
 
-} // namespace
+} // namespace TfrmAppException_
 
-TResposta TfrmAppException::Regras(TClasse classe, const QString& texto, long codigo, const QString& contatoSuporte)
+TfrmAppException_::TResposta TfrmAppException::Regras(TfrmAppException_::TClasse classe, const QString& texto, long codigo, const QString& contatoSuporte)
 {
     switch (classe) {
-    case TClasse::InterBase: return regrasInterBase(codigo, texto, contatoSuporte);
-    case TClasse::FireDAC: return regrasDados(true, texto);
-    case TClasse::DataSet: return regrasDados(false, texto);
-    case TClasse::Conversao:
-        return uma(aviso(QStringLiteral("Data ou Número Inválido.") + CR
+    case TfrmAppException_::TClasse::InterBase: return TfrmAppException_::regrasInterBase(codigo, texto, contatoSuporte);
+    case TfrmAppException_::TClasse::FireDAC: return TfrmAppException_::regrasDados(true, texto);
+    case TfrmAppException_::TClasse::DataSet: return TfrmAppException_::regrasDados(false, texto);
+    case TfrmAppException_::TClasse::Conversao:
+        return TfrmAppException_::uma(TfrmAppException_::aviso(QStringLiteral("Data ou Número Inválido.") + TfrmAppException_::CR
                          + QStringLiteral(" Verifique se os dados digitados estão dentro da faixa permitida! O "
                                           "seguinte Erro Ocorreu:")
                          + texto));
-    case TClasse::Outro: break;
+    case TfrmAppException_::TClasse::Outro: break;
     }
-    return regrasOutras(texto);
+    return TfrmAppException_::regrasOutras(texto);
 }
 
 TfrmAppException::TClasse TfrmAppException::ClasseDe(const std::exception_ptr& E, QString* texto, long* codigo)
 {
     QString t;
     long c = 0;
-    TClasse classe = TClasse::Outro;
+    TfrmAppException_::TClasse classe = TfrmAppException_::TClasse::Outro;
     try {
         std::rethrow_exception(E);
     } catch (const EInterBaseError& e) {
-        classe = TClasse::InterBase;
+        classe = TfrmAppException_::TClasse::InterBase;
         t = e.Message();
         c = e.ErrorCode();
     } catch (const EFDException& e) {
-        classe = TClasse::FireDAC;
+        classe = TfrmAppException_::TClasse::FireDAC;
         t = e.Message();
     } catch (const EDatabaseError& e) {
-        classe = TClasse::DataSet;
+        classe = TfrmAppException_::TClasse::DataSet;
         t = e.Message();
     } catch (const EConvertError& e) {
-        classe = TClasse::Conversao;
+        classe = TfrmAppException_::TClasse::Conversao;
         t = e.Message();
     } catch (const Exception& e) {
         t = e.Message();
@@ -356,7 +356,7 @@ void TfrmAppException::Instala()
     TAplicacao::DefineOnException([&h](QObject* s, std::exception_ptr e) { h.AppException(s, std::move(e)); });
 }
 
-void TfrmAppException::mostra(const TMensagem& m)
+void TfrmAppException::mostra(const TfrmAppException_::TMensagem& m)
 {
     DialogService().MessageBox(m.Texto, m.Titulo, m.Icone);
 }
@@ -365,15 +365,15 @@ void TfrmAppException::AppException(QObject* Sender, std::exception_ptr E)
 {
     QString texto;
     long codigo = 0;
-    const TClasse classe = ClasseDe(E, &texto, &codigo);
-    const QString contato = classe == TClasse::InterBase && codigo == 335544404 ? ContatoSuporte() : QString();
-    const TResposta r = Regras(classe, texto, codigo, contato);
-    for (const TMensagem& m : r.Mensagens)
+    const TfrmAppException_::TClasse classe = ClasseDe(E, &texto, &codigo);
+    const QString contato = classe == TfrmAppException_::TClasse::InterBase && codigo == 335544404 ? ContatoSuporte() : QString();
+    const TfrmAppException_::TResposta r = Regras(classe, texto, codigo, contato);
+    for (const TfrmAppException_::TMensagem& m : r.Mensagens)
         mostra(m);
     if (!r.FalhaConexao)
         return;
     if (r.MostraParametros && DM)
-        mostra(aviso(DM->Conexao.Params().MaskedText()));
+        mostra(TfrmAppException_::aviso(DM->Conexao.Params().MaskedText()));
     reconecta(Sender);
 }
 
@@ -383,7 +383,7 @@ void TfrmAppException::reconecta(QObject* Sender)
         return;
     // A failure of another connection leaves a working main connection (and
     // the transaction open on it) alone.
-    if (responde(DM->Conexao))
+    if (TfrmAppException_::responde(DM->Conexao))
         return;
     try {
         DM->Conexao.Close();

@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <curl/curl.h>
 
-namespace {
+namespace TGoogleAnalytics_ {
 
 const QString kSecao = QStringLiteral("analytics");
 
@@ -88,7 +88,7 @@ QByteArray codificaParametro(const QString& par)
     return QUrl::toPercentEncoding(nome) + '=' + QUrl::toPercentEncoding(valor);
 }
 
-} // namespace
+} // namespace TGoogleAnalytics_
 
 TConfiguracaoAnalytics Le_Configuracao_Analytics()
 {
@@ -123,8 +123,8 @@ TGoogleAnalytics::TGoogleAnalytics(const QString& AGooglePropertyID, const QStri
     FSessionID = QString::number(agora);
 
     FOSName = QSysInfo::prettyProductName();
-    FOSBuild = compilacaoSistema();
-    FOSArchitecture = arquitetura();
+    FOSBuild = TGoogleAnalytics_::compilacaoSistema();
+    FOSArchitecture = TGoogleAnalytics_::arquitetura();
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (const QScreen* tela = QGuiApplication::primaryScreen()) {
             const QSize px = tela->size() * tela->devicePixelRatio();
@@ -138,9 +138,9 @@ TGoogleAnalytics::TGoogleAnalytics(const QString& AGooglePropertyID, const QStri
     const auto le = [&ini](const QString& chave, const QString& padrao) -> QString {
         try {
             // Without the client record there is no default worth keeping.
-            if (!ini.ValueExists(kSecao, chave) && !padrao.isEmpty())
-                ini.WriteString(kSecao, chave, padrao);
-            return ini.ReadString(kSecao, chave, QString());
+            if (!ini.ValueExists(TGoogleAnalytics_::kSecao, chave) && !padrao.isEmpty())
+                ini.WriteString(TGoogleAnalytics_::kSecao, chave, padrao);
+            return ini.ReadString(TGoogleAnalytics_::kSecao, chave, QString());
         } catch (const ::Exception&) {
             return QString();
         }
@@ -149,11 +149,11 @@ TGoogleAnalytics::TGoogleAnalytics(const QString& AGooglePropertyID, const QStri
     FState = le(QStringLiteral("estado"), cadcli ? cadcli->Estado() : QString());
     FCountry = le(QStringLiteral("pais"), QStringLiteral("Brasil"));
     try {
-        if (!ini.ValueExists(kSecao, QStringLiteral("first_open"))) {
+        if (!ini.ValueExists(TGoogleAnalytics_::kSecao, QStringLiteral("first_open"))) {
             FFirstVisit = true;
-            ini.WriteString(kSecao, QStringLiteral("first_open"), QStringLiteral("N"));
+            ini.WriteString(TGoogleAnalytics_::kSecao, QStringLiteral("first_open"), QStringLiteral("N"));
         } else {
-            FFirstVisit = ini.ReadString(kSecao, QStringLiteral("first_open"), QString()) == QLatin1String("S");
+            FFirstVisit = ini.ReadString(TGoogleAnalytics_::kSecao, QStringLiteral("first_open"), QString()) == QLatin1String("S");
         }
     } catch (const ::Exception&) {
         FFirstVisit = true;
@@ -168,10 +168,10 @@ TGoogleAnalytics::TGoogleAnalytics(const QString& AGooglePropertyID, const QStri
 
 IGoogleAnalyticsPtr TGoogleAnalytics::New(const QString& AGooglePropertyID, const QString& AUserID)
 {
-    Titular& t = titular();
+    TGoogleAnalytics_::Titular& t = TGoogleAnalytics_::titular();
     std::lock_guard g(t.m);
     if (!t.cliente) {
-        iniciaCurl();
+        TGoogleAnalytics_::iniciaCurl();
         t.cliente.reset(new TGoogleAnalytics(AGooglePropertyID, AUserID));
     } else {
         t.cliente->setGooglePropertyID(AGooglePropertyID);
@@ -462,7 +462,7 @@ void TGoogleAnalytics::SendRequest(const QStringList& pParams, const QStringList
         for (qsizetype i = 0; i < todos.size(); ++i) {
             if (i > 0)
                 url += '&';
-            url += codificaParametro(todos[i]);
+            url += TGoogleAnalytics_::codificaParametro(todos[i]);
         }
     }
 
@@ -475,7 +475,7 @@ void TGoogleAnalytics::SendRequest(const QStringList& pParams, const QStringList
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &descarta);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &TGoogleAnalytics_::descarta);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 15000L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
@@ -488,7 +488,7 @@ IGoogleAnalyticsPtr GetGoogleAnalytics()
 {
     IGoogleAnalyticsPtr cliente;
     {
-        Titular& t = titular();
+        TGoogleAnalytics_::Titular& t = TGoogleAnalytics_::titular();
         std::unique_lock g(t.m);
         cliente = t.cliente;
     }
@@ -515,5 +515,5 @@ void Registra_Visualizacao_Pagina(const QString& NomeClasse)
 
 void Finaliza_GoogleAnalytics()
 {
-    titular().finaliza();
+    TGoogleAnalytics_::titular().finaliza();
 }

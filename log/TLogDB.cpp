@@ -13,7 +13,7 @@
 
 #include <QFileInfo>
 
-namespace {
+namespace TLogDB_ {
 
 const char* const kNomesAcao[] = {
     "INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU", "SAIU", "SQL", "ERRO", "MSG", "BACKUP",
@@ -52,9 +52,9 @@ QString chaveSessao()
         .ReadString(QStringLiteral("AUDITORIA"), QStringLiteral("ChaveSessao"), QString());
 }
 
-} // namespace
+} // namespace TLogDB_
 
-QString NomeAcaoLogDB(TAcaoLogDB acao) { return QLatin1String(kNomesAcao[int(acao)]); }
+QString NomeAcaoLogDB(TAcaoLogDB acao) { return QLatin1String(TLogDB_::kNomesAcao[int(acao)]); }
 
 namespace LogPrograma {
 
@@ -88,14 +88,14 @@ QString UsuarioSO()
 std::shared_ptr<ILogDB> NewLogDB(TFDConnection* Conexao)
 {
     if (!Conexao)
-        throw Exception(kSemConexao);
+        throw Exception(TLogDB_::kSemConexao);
     return std::make_shared<TLogDB>(Conexao);
 }
 
 TLogDB::TLogDB(TFDConnection* Conexao) : FConexaoFD(Conexao)
 {
     if (!FConexaoFD)
-        throw Exception(kSemConexao);
+        throw Exception(TLogDB_::kSemConexao);
     if (!FConexaoFD->Connected() && !FConexaoFD->Params().Database().trimmed().isEmpty()) {
         FConexaoFD->Open();
         iniciaLog();
@@ -151,7 +151,7 @@ ILogDB& TLogDB::iniciaLog()
         {QStringLiteral("SESSION_COMPUTADOR"), LogPrograma::Computador()},
         {QStringLiteral("SESSION_TIPOCNX"), tipo},
         {QStringLiteral("SESSION_USER_SO"), LogPrograma::UsuarioSO()},
-        {QStringLiteral("SESSION_CONECTADO_FB"), versaoServidor(*FConexaoFD)},
+        {QStringLiteral("SESSION_CONECTADO_FB"), TLogDB_::versaoServidor(*FConexaoFD)},
     };
     for (const auto& [chave, valor] : fatos)
         setContexto(chave, valor);
@@ -170,11 +170,11 @@ ILogDB& TLogDB::iniciaLog()
         auto valor = [&q](const char* campo) { return q.FieldByName(QLatin1String(campo)).AsString().trimmed(); };
         id = valor("ID_CONEXAO");
         const QString momento = Regional::DateTimeToStr(q.FieldByName(QStringLiteral("MOMENTO")).AsDateTime()).trimmed();
-        claro = semBrancos(id + valor("PK_CADCLI") + id + valor("CGC") + id + valor("CLNT1") + id + valor("CID") + id
+        claro = TLogDB_::semBrancos(id + valor("PK_CADCLI") + id + valor("CGC") + id + valor("CLNT1") + id + valor("CID") + id
                            + valor("EST") + id + valor("MEXER") + id + momento + id);
     }
     q.Close();
-    const QString chave = chaveSessao();
+    const QString chave = TLogDB_::chaveSessao();
     QString ch1, ch2;
     if (!chave.isEmpty()) {
         const QString hex = TEvCriptografa(chave).TextToCriptoHex(claro);

@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
-namespace {
+namespace TdmLogErros_ {
 
 const QColor kCinza(0xD9, 0xD9, 0xD9);
 // A4 portrait less the two 6.35 mm margins.
@@ -20,7 +20,7 @@ void abre(TDataSet& ds)
         ds.Open();
 }
 
-} // namespace
+} // namespace TdmLogErros_
 
 TdmLogErros::TdmLogErros()
 {
@@ -55,7 +55,7 @@ bool TdmLogErros::carregaLog()
         return false;
     CdsLogErros.Close();
     CdsLogErros.LoadFromFile(arquivo);
-    abre(CdsLogErros);
+    TdmLogErros_::abre(CdsLogErros);
     return true;
 }
 
@@ -69,8 +69,8 @@ void TdmLogErros::imprimirLog()
     CdsLogErros.setFiltered(true);
     // The header's client and logo.
     if (DM) {
-        abre(DM->CdsCliente);
-        abre(DM->qrLogo);
+        TdmLogErros_::abre(DM->CdsCliente);
+        TdmLogErros_::abre(DM->qrLogo);
     }
     RelLogErros.print();
 }
@@ -122,20 +122,20 @@ void TdmLogErros::montaRelatorio()
         cab.addField(cliente, QStringLiteral("CGC"), 37, 12.5, 60, 4, f8);
     }
     cab.addText(QStringLiteral("Página:"), 170, 0, 12, 5, f8);
-    cab.addSystemValue(TReportSystem::PageNumber, 182, 0, kLargura - 182, 5, f8);
-    cab.addText(QStringLiteral("ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS"), 0, 20, kLargura, 6, f12b,
+    cab.addSystemValue(TReportSystem::PageNumber, 182, 0, TdmLogErros_::kLargura - 182, 5, f8);
+    cab.addText(QStringLiteral("ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS"), 0, 20, TdmLogErros_::kLargura, 6, f12b,
                 TReportAlign::Center);
     cab.addText(QStringLiteral("DATA/HORA DA GERAÇÃO:"), 0, 27.5, 62, 6, f12);
     cab.addField(log, QStringLiteral("DATA"), 63, 27.5, 28, 6, f12).displayFormat = QStringLiteral("dd/mm/yyyy");
     cab.addField(log, QStringLiteral("HORA"), 92, 27.5, 24, 6, f12).displayFormat = QStringLiteral("hh:nn:ss");
-    cab.addLine(0, 35, kLargura, 0, 0.3);
+    cab.addLine(0, 35, TdmLogErros_::kLargura, 0, 0.3);
 
     // One group per court file, on a grey band; a line's problems and each
     // problem with its explanation are not split over two pages.
     TReportGroup& arquivo = r.addGroup(QStringLiteral("ARQUIVO"));
     arquivo.keepTogether = true;
     arquivo.header.height = 8;
-    arquivo.header.addBox(0, 1, kLargura, 6, kCinza);
+    arquivo.header.addBox(0, 1, TdmLogErros_::kLargura, 6, TdmLogErros_::kCinza);
     arquivo.header.addText(QStringLiteral("Arquivo: "), 1, 1.8, 18, 5, f10b);
     arquivo.header.addField(log, QStringLiteral("ARQUIVO"), 19, 1.8, 120, 5, f10b);
     TReportGroup& registro = r.addGroup(QStringLiteral("REGISTRO"));
@@ -150,24 +150,24 @@ void TdmLogErros::montaRelatorio()
     det.addText(QStringLiteral("Linha:"), 0, 1, 13, 5, f10b);
     det.addField(log, QStringLiteral("REGISTRO"), 13, 1, 20, 5);
     det.addText(QStringLiteral("Campo:"), 36, 1, 16, 5, f10b);
-    det.addField(log, QStringLiteral("TIPOARQUIVO"), 53, 1, kLargura - 53, 5);
+    det.addField(log, QStringLiteral("TIPOARQUIVO"), 53, 1, TdmLogErros_::kLargura - 53, 5);
     det.addText(QStringLiteral("Problema: "), 0, 6, 22, 5, f10b);
-    TReportField& problema = det.addField(log, QStringLiteral("DESCRICAO"), 22, 6, kLargura - 22, 5, memo,
+    TReportField& problema = det.addField(log, QStringLiteral("DESCRICAO"), 22, 6, TdmLogErros_::kLargura - 22, 5, memo,
                                           TReportAlign::Justify);
     problema.stretch = true;
     TReportText& comoRotulo = det.addText(QStringLiteral("Como Resolver:"), 0, 11, 32, 5, f10b);
     comoRotulo.shiftRelativeTo = &problema;
-    TReportField& resolver = det.addField(log, QStringLiteral("RESOLVER"), 32, 11, kLargura - 32, 5, memo,
+    TReportField& resolver = det.addField(log, QStringLiteral("RESOLVER"), 32, 11, TdmLogErros_::kLargura - 32, 5, memo,
                                           TReportAlign::Justify);
     resolver.stretch = true;
     resolver.shiftRelativeTo = &problema;
-    TReportLine& regra = det.addLine(0, 16.5, kLargura, 0, 0.2);
+    TReportLine& regra = det.addLine(0, 16.5, TdmLogErros_::kLargura, 0, 0.2);
     regra.shiftRelativeTo = &resolver;
 
     // Page footer: a picture, the maker, when it was printed.
     TReportBand& rod = r.pageFooter;
     rod.height = 9;
-    rod.addLine(0, 0.5, kLargura, 0, 0.2);
+    rod.addLine(0, 0.5, TdmLogErros_::kLargura, 0, 0.2);
     const QIcon icone = QGuiApplication::windowIcon();
     if (!icone.isNull())
         rod.addImage(icone.pixmap(64, 64).toImage(), 0, 1.5, 7, 7);
@@ -176,5 +176,5 @@ void TdmLogErros::montaRelatorio()
     rod.addText(QStringLiteral("Data:"), 130, 3, 9, 4, f8);
     rod.addSystemValue(TReportSystem::PrintDate, 139, 3, 20, 4, f8);
     rod.addText(QStringLiteral("Hora:"), 162, 3, 9, 4, f8);
-    rod.addSystemValue(TReportSystem::PrintTime, 171, 3, kLargura - 171, 4, f8);
+    rod.addSystemValue(TReportSystem::PrintTime, 171, 3, TdmLogErros_::kLargura - 171, 4, f8);
 }

@@ -10,7 +10,7 @@
 
 TdmNewLog* dmNewLog = nullptr;
 
-namespace {
+namespace TdmNewLog_ {
 
 const QString kCRLF = QStringLiteral("\r\n");
 const QString kEmBranco = QStringLiteral("Em branco");
@@ -56,9 +56,9 @@ QString textoSimples(const Variant& v)
     return v.isNull() ? QString() : v.toString();
 }
 
-} // namespace
+} // namespace TdmNewLog_
 
-QString NomeAcao(TAcao acao) { return QLatin1String(kNomes[int(acao)]); }
+QString NomeAcao(TAcao acao) { return QLatin1String(TdmNewLog_::kNomes[int(acao)]); }
 
 TAcaoLogDB AcaoLogDB(TAcao acao)
 {
@@ -117,9 +117,9 @@ TdmNewLog::TdmNewLog()
         q->setName(QString::fromLatin1(nome));
         q->setCachedUpdates(true);
     }
-    qrPK.setSQL(sqlSegmentos(QStringLiteral("RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+    qrPK.setSQL(TdmNewLog_::sqlSegmentos(QStringLiteral("RC.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
                              QStringLiteral("S.RDB$FIELD_POSITION")));
-    qrUnqIXU.setSQL(sqlSegmentos(
+    qrUnqIXU.setSQL(TdmNewLog_::sqlSegmentos(
         QStringLiteral("RC.RDB$CONSTRAINT_TYPE = 'UNIQUE' AND RC.RDB$CONSTRAINT_NAME STARTING WITH 'IXU_'"),
         QStringLiteral("RC.RDB$CONSTRAINT_NAME, S.RDB$FIELD_POSITION")));
     logEstruturaDB();
@@ -143,9 +143,9 @@ QString TdmNewLog::GetEnvVarValue(const QString& VarName)
 
 QString TdmNewLog::TextoValor(TFieldType tipo, const Variant& valor)
 {
-    const QString simples = textoSimples(valor);
+    const QString simples = TdmNewLog_::textoSimples(valor);
     if (simples.isEmpty())
-        return kEmBranco;
+        return TdmNewLog_::kEmBranco;
     switch (tipo) {
     case TFieldType::ftSmallint:
     case TFieldType::ftInteger:
@@ -212,7 +212,7 @@ bool TdmNewLog::porTriggers(const QString& texto, TAcaoLogDB acao, bool comTexto
 
 void TdmNewLog::logEstruturaDB()
 {
-    const bool multi = estruturaDB();
+    const bool multi = TdmNewLog_::estruturaDB();
     QString sql = QStringLiteral("INSERT INTO LOG_DB (");
     if (multi)
         sql += QStringLiteral("PK_LOG_DB, DB, ");
@@ -318,12 +318,12 @@ void TdmNewLog::Log(const QString& _Usuario, const QString& _CPF, const QString&
                              _UpdateKind, temChave);
     if (!temChave)
         log = QStringLiteral("Tabela não existe... Erro no processo de LOG");
-    log += kCRLF;
+    log += TdmNewLog_::kCRLF;
     bool temUnica = false;
     const QString unica = linhaChave(qrUnqIXU, tabela, QStringLiteral("Old UNQ_IXU:"),
                                      QStringLiteral(" -> New UNQ_IXU:"), _DataSet, _UpdateKind, temUnica);
     if (temUnica)
-        log += unica + kCRLF;
+        log += unica + TdmNewLog_::kCRLF;
 
     QString cabecalho, acao;
     switch (_UpdateKind) {
@@ -340,23 +340,23 @@ void TdmNewLog::Log(const QString& _Usuario, const QString& _CPF, const QString&
         acao = QStringLiteral("EXCLUIU");
         break;
     }
-    log += kCRLF + cabecalho + kCRLF + kCRLF;
+    log += TdmNewLog_::kCRLF + cabecalho + TdmNewLog_::kCRLF + TdmNewLog_::kCRLF;
 
     for (const TDeltaRegistro::TCampo& f : _DataSet.Campos) {
         switch (_UpdateKind) {
         case TUpdateKind::ukInsert:
-            if (f.NovoAtribuido && !textoSimples(f.Novo).isEmpty())
-                log += f.Nome + QLatin1Char('=') + TextoValor(f.Tipo, f.Novo) + kCRLF;
+            if (f.NovoAtribuido && !TdmNewLog_::textoSimples(f.Novo).isEmpty())
+                log += f.Nome + QLatin1Char('=') + TextoValor(f.Tipo, f.Novo) + TdmNewLog_::kCRLF;
             break;
         case TUpdateKind::ukDelete:
-            if (!textoSimples(f.Antigo).isEmpty())
-                log += f.Nome + QLatin1Char('=') + TextoValor(f.Tipo, f.Antigo) + kCRLF;
+            if (!TdmNewLog_::textoSimples(f.Antigo).isEmpty())
+                log += f.Nome + QLatin1Char('=') + TextoValor(f.Tipo, f.Antigo) + TdmNewLog_::kCRLF;
             break;
         case TUpdateKind::ukModify:
             if (!f.NovoAtribuido)
                 break;
             log += f.Nome + QStringLiteral(" -> Old=") + TextoValor(f.Tipo, f.Antigo) + QStringLiteral(" -> New=")
-                + (textoSimples(f.Novo).isEmpty() ? QStringLiteral("Apagou") : TextoValor(f.Tipo, f.Novo)) + kCRLF;
+                + (TdmNewLog_::textoSimples(f.Novo).isEmpty() ? QStringLiteral("Apagou") : TextoValor(f.Tipo, f.Novo)) + TdmNewLog_::kCRLF;
             break;
         }
     }
@@ -406,16 +406,16 @@ void TdmNewLog::Log_ExecSQL(const QString& _Usuario, const QString& _CPF, const 
     if (_Params.Count() > 0) {
         QStringList linhas;
         for (const TFDParam& p : _Params)
-            linhas << p.Name() + QLatin1Char('=') + textoSimples(p.Value());
-        log += kCRLF + kCRLF + QStringLiteral("---[ Parâmetros ]---") + kCRLF + kCRLF + linhas.join(kCRLF);
+            linhas << p.Name() + QLatin1Char('=') + TdmNewLog_::textoSimples(p.Value());
+        log += TdmNewLog_::kCRLF + TdmNewLog_::kCRLF + QStringLiteral("---[ Parâmetros ]---") + TdmNewLog_::kCRLF + TdmNewLog_::kCRLF + linhas.join(TdmNewLog_::kCRLF);
     }
     grava(_Usuario, _CPF, QStringLiteral("EXECUTOU"), Variant(), log);
 }
 
 QString TdmNewLog::linhasLogin(const QString& computador, const QString& usuarioSO) const
 {
-    return QStringLiteral("Computador utilizado: ") + computador + kCRLF + QStringLiteral("Usuário do Windows: ")
-        + usuarioSO + kCRLF;
+    return QStringLiteral("Computador utilizado: ") + computador + TdmNewLog_::kCRLF + QStringLiteral("Usuário do Windows: ")
+        + usuarioSO + TdmNewLog_::kCRLF;
 }
 
 void TdmNewLog::Log_Login(const QString& _Usuario) { Log_Login(_Usuario, QString()); }
@@ -426,7 +426,7 @@ void TdmNewLog::Log_Login(const QString& _Usuario, const QString& _CPF)
         return;
     const QString computador = SystemInfo().NomeComputador() + QStringLiteral(" (") + SystemInfo().EnderecoIPv4()
         + QLatin1Char(')');
-    grava(_Usuario, _CPF, QStringLiteral("ENTROU"), Variant(), linhasLogin(computador, LogPrograma::UsuarioSO()) + kCRLF);
+    grava(_Usuario, _CPF, QStringLiteral("ENTROU"), Variant(), linhasLogin(computador, LogPrograma::UsuarioSO()) + TdmNewLog_::kCRLF);
 }
 
 void TdmNewLog::Log_Login_Completo(const QString& _Usuario, const QString& _Computador, const QString& _UserWindows,
@@ -441,7 +441,7 @@ void TdmNewLog::Log_Login_Completo(const QString& _Usuario, const QString& _CPF,
     if (porTriggers(QStringLiteral("Entrou no sistema."), TAcaoLogDB::ENTROU, true) || FIgnoraLog)
         return;
     grava(_Usuario, _CPF, QStringLiteral("ENTROU"), Variant(),
-          linhasLogin(_Computador + QStringLiteral(" (") + _Ip + QLatin1Char(')'), _UserWindows) + kCRLF);
+          linhasLogin(_Computador + QStringLiteral(" (") + _Ip + QLatin1Char(')'), _UserWindows) + TdmNewLog_::kCRLF);
 }
 
 void TdmNewLog::Log_Login_Erro(const QString& _Usuario) { Log_Login_Erro(_Usuario, QString()); }
@@ -455,7 +455,7 @@ void TdmNewLog::Log_Login_Erro(const QString& _Usuario, const QString& _CPF)
     const QString computador = SystemInfo().NomeComputador() + QStringLiteral(" (") + SystemInfo().EnderecoIPv4()
         + QLatin1Char(')');
     grava(_Usuario, _CPF, QStringLiteral("ACESSO"), Variant(),
-          linhasLogin(computador, LogPrograma::UsuarioSO()) + tentativa + kCRLF + kCRLF);
+          linhasLogin(computador, LogPrograma::UsuarioSO()) + tentativa + TdmNewLog_::kCRLF + TdmNewLog_::kCRLF);
 }
 
 void TdmNewLog::Log_Logout(const QString& _Usuario) { Log_Logout(_Usuario, QString()); }
@@ -474,7 +474,7 @@ void TdmNewLog::Log_Logout(const QString& _Usuario, const QString& _CPF)
 bool TdmNewLog::buscaSenha(const QString& condicao, const std::vector<Variant>& valores, QString& nome, QString& cpf)
 {
     sqlAux.Close();
-    sqlAux.setSQL(QStringLiteral("SELECT FIRST 1 S.NOME, S.CPF FROM SENHA S WHERE ") + condicao + filtroDB(QStringLiteral("S"))
+    sqlAux.setSQL(QStringLiteral("SELECT FIRST 1 S.NOME, S.CPF FROM SENHA S WHERE ") + condicao + TdmNewLog_::filtroDB(QStringLiteral("S"))
                   + QStringLiteral(" ORDER BY S.CPF DESC"));
     for (int i = 0; i < sqlAux.Params().Count() && size_t(i) < valores.size(); ++i)
         sqlAux.Params()[i].setValue(valores[size_t(i)]);
@@ -490,7 +490,7 @@ bool TdmNewLog::buscaSenha(const QString& condicao, const std::vector<Variant>& 
 
 Variant TdmNewLog::getUsuarioCPF(const QString& _Usuario, const QString& _CPF)
 {
-    if (temConteudo(_CPF)) {
+    if (TdmNewLog_::temConteudo(_CPF)) {
         vUsuarioAtivo = _Usuario.trimmed();
         vUsuarioCPF = _CPF.trimmed();
         return vUsuarioCPF.left(18);
@@ -503,7 +503,7 @@ Variant TdmNewLog::getUsuarioCPF(const QString& _Usuario, const QString& _CPF)
     vUsuarioCPF.clear();
     QString nome, cpf;
     if (buscaSenha(QStringLiteral("UPPER(TRIM(S.NOME)) LIKE CAST(:NOME AS VARCHAR(1000))"), {vUsuarioAtivo.toUpper()}, nome, cpf)
-        && temConteudo(cpf)) {
+        && TdmNewLog_::temConteudo(cpf)) {
         vUsuarioCPF = cpf.trimmed();
         return vUsuarioCPF.left(18);
     }
@@ -516,7 +516,7 @@ void TdmNewLog::setUsuarioCPF(const QString& _vKWIM_Login, const QString& _vKWIM
     const QString login = _vKWIM_Login.trimmed();
     const QString usuario = _vKWIM_Usuario.trimmed();
     const QString cpfDado = _vKWIM_UsuarioCPF.trimmed();
-    const bool comCpf = temConteudo(cpfDado);
+    const bool comCpf = TdmNewLog_::temConteudo(cpfDado);
     auto guarda = [this](const QString& nome, const QString& cpf) {
         vUsuarioAtivo = nome.trimmed();
         vUsuarioCPF = cpf.trimmed();
@@ -537,14 +537,14 @@ void TdmNewLog::setUsuarioCPF(const QString& _vKWIM_Login, const QString& _vKWIM
     }
     if (!login.isEmpty() && !usuario.isEmpty()
         && buscaSenha(porLogin + QStringLiteral(" AND ") + porNome, {login, usuario.toUpper()}, nome, cpf)
-        && temConteudo(cpf)) {
+        && TdmNewLog_::temConteudo(cpf)) {
         guarda(usuario, cpf);
         return;
     }
-    if (!login.isEmpty() && !comCpf && buscaSenha(porLogin, {login}, nome, cpf) && temConteudo(cpf)) {
+    if (!login.isEmpty() && !comCpf && buscaSenha(porLogin, {login}, nome, cpf) && TdmNewLog_::temConteudo(cpf)) {
         guarda(nome, cpf);
         return;
     }
-    if (!usuario.isEmpty() && !comCpf && buscaSenha(porNome, {usuario.toUpper()}, nome, cpf) && temConteudo(cpf))
+    if (!usuario.isEmpty() && !comCpf && buscaSenha(porNome, {usuario.toUpper()}, nome, cpf) && TdmNewLog_::temConteudo(cpf))
         guarda(usuario, cpf);
 }

@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
+namespace TfrmLogImp_ {
 
 const char* const kMascaraData = "99/99/9999;_";
 
@@ -34,7 +34,7 @@ bool preenchida(const QLineEdit* e)
     return !t.trimmed().isEmpty();
 }
 
-} // namespace
+} // namespace TfrmLogImp_
 
 TfrmLogImp::TfrmLogImp(QWidget* parent) : QDialog(parent)
 {
@@ -55,10 +55,10 @@ TfrmLogImp::TfrmLogImp(QWidget* parent) : QDialog(parent)
     auto* periodo = new QGroupBox(QStringLiteral(" Período "), this);
     auto* pl = new QHBoxLayout(periodo);
     pl->addWidget(new QLabel(QStringLiteral("De"), periodo));
-    edtDe = editData(periodo);
+    edtDe = TfrmLogImp_::editData(periodo);
     pl->addWidget(edtDe);
     pl->addWidget(new QLabel(QStringLiteral("até"), periodo));
-    edtAte = editData(periodo);
+    edtAte = TfrmLogImp_::editData(periodo);
     pl->addWidget(edtAte);
     topo->addWidget(periodo);
     btnLocalizar = new QPushButton(QStringLiteral("&Localizar"), this);
@@ -139,11 +139,11 @@ void TfrmLogImp::Localizar()
     };
     contem(edtDescricao, "DESCRICAO");
     contem(edtUsuario, "USUARIO");
-    if (preenchida(edtDe) && preenchida(edtAte)) {
+    if (TfrmLogImp_::preenchida(edtDe) && TfrmLogImp_::preenchida(edtAte)) {
         sql += QStringLiteral(" AND DATA BETWEEN :DE AND :ATE");
         valores.emplace_back(QStringLiteral("DE"), Variant(Regional::StrToDate(edtDe->text())));
         valores.emplace_back(QStringLiteral("ATE"), Variant(Regional::StrToDate(edtAte->text())));
-    } else if (preenchida(edtDe)) {
+    } else if (TfrmLogImp_::preenchida(edtDe)) {
         sql += QStringLiteral(" AND DATA = :DE");
         valores.emplace_back(QStringLiteral("DE"), Variant(Regional::StrToDate(edtDe->text())));
     }

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace {
+namespace TCodre_ {
 
 // Characters of a revenue code: before 2018, 2018, 2019 and 2020, from 2021.
 struct TTamanhos {
@@ -27,13 +27,13 @@ const std::map<QString, TTamanhos>& tamanhos()
     return t;
 }
 
-} // namespace
+} // namespace TCodre_
 
 int TCodre::Tamanho(int Uf, int Exercicio)
 {
     const QString uf = Uf >= 0 && Uf < TPCASP::Estados().size() ? TPCASP::Estados().at(Uf) : QString();
-    const auto it = tamanhos().find(uf);
-    const TTamanhos t = it == tamanhos().end() ? TTamanhos{8, 8, 8, 8} : it->second;
+    const auto it = TCodre_::tamanhos().find(uf);
+    const TCodre_::TTamanhos t = it == TCodre_::tamanhos().end() ? TCodre_::TTamanhos{8, 8, 8, 8} : it->second;
     if (Exercicio >= 2021)
         return t.desde2021;
     if (Exercicio >= 2019)

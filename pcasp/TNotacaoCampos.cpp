@@ -2,11 +2,11 @@
 
 #include "platform/base/Exception.h"
 
-namespace {
+namespace TNotacaoCampos_ {
 
 const QString kTabela = QStringLiteral("CONDIA_TCE.");
 
-} // namespace
+} // namespace TNotacaoCampos_
 
 TNotacaoCampos& TNotacaoCampos::Item(const QString& Chave, const QString& Expressao, const QString& Nome)
 {
@@ -55,9 +55,9 @@ std::vector<TNotacaoCampos::TItem> TNotacaoCampos::Itens(const QString& Lista) c
         }
         const int as = t.indexOf(QLatin1String(" AS "), 0, Qt::CaseInsensitive);
         if (as > 0)
-            r.push_back({kTabela + t.left(as).trimmed(), QStringLiteral("AS ") + t.mid(as + 4).trimmed()});
+            r.push_back({TNotacaoCampos_::kTabela + t.left(as).trimmed(), QStringLiteral("AS ") + t.mid(as + 4).trimmed()});
         else
-            r.push_back({kTabela + t, QString()});
+            r.push_back({TNotacaoCampos_::kTabela + t, QString()});
     }
     return r;
 }

@@ -14,7 +14,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace TPCASP_ {
 
 bool umDe(const QString& valor, std::initializer_list<const char*> lista)
 {
@@ -41,7 +41,7 @@ QString literal(const QString& valor)
     return r;
 }
 
-} // namespace
+} // namespace TPCASP_
 
 QString TextoCampos(const TCamposPCASP& Campos)
 {
@@ -171,7 +171,7 @@ void TPCASP::CarregaConfiguracaoEstado()
                 return ano >= 2020 ? QStringLiteral("MA") : QStringLiteral("SP");
             if (uf == QLatin1String("RJ"))
                 return ano < 2025 ? QStringLiteral("SP") : QStringLiteral("RJ");
-            if (umDe(uf, {"RR", "PI", "PB"}) && ano < 2014)
+            if (TPCASP_::umDe(uf, {"RR", "PI", "PB"}) && ano < 2014)
                 return QStringLiteral("SP");
             if (usaPadrao)
                 return QStringLiteral("SP");
@@ -186,7 +186,7 @@ void TPCASP::CarregaConfiguracaoEstado()
         } else if (uf == QLatin1String("MA")) {
             F_UF_PLANO = QStringLiteral("SP");
             FUtilizaPlanoPadrao = true;
-        } else if (umDe(uf, {"RR", "PI", "PB", "PE"}) && ano < 2014) {
+        } else if (TPCASP_::umDe(uf, {"RR", "PI", "PB", "PE"}) && ano < 2014) {
             F_UF_PLANO = QStringLiteral("SP");
             FUtilizaPlanoPadrao = true;
         } else if (uf == QLatin1String("RJ") && ano < 2025) {
@@ -288,7 +288,7 @@ bool TPCASP::UtilizaPcasp()
 
 bool TPCASP::UtilizaPcaspEspecifico()
 {
-    return UtilizaPcasp() && umDe(FEstado, {"PR", "TO", "RO", "MT", "AL", "RS", "PA"});
+    return UtilizaPcasp() && TPCASP_::umDe(FEstado, {"PR", "TO", "RO", "MT", "AL", "RS", "PA"});
 }
 
 bool TPCASP::UtilizaMSC() const
@@ -303,23 +303,23 @@ int TPCASP::QtdeNiveisPlano() const
 {
     const int ano = exercicio();
     if (UtilizaMSC()) {
-        if (umDe(FEstado, {"RS", "MT", "TO", "RO", "PR", "AL"}))
+        if (TPCASP_::umDe(FEstado, {"RS", "MT", "TO", "RO", "PR", "AL"}))
             return 11;
         if (FEstado == QLatin1String("BA") || (FEstado == QLatin1String("MS") && ano >= 2021))
             return 10;
-        if (umDe(FEstado, {"AC", "CE", "PA", "RN"}))
+        if (TPCASP_::umDe(FEstado, {"AC", "CE", "PA", "RN"}))
             return 9;
-        if (umDe(F_UF_RECEITA, {"SP", "RJ", "ES", "MA"}) && ano >= 2019)
+        if (TPCASP_::umDe(F_UF_RECEITA, {"SP", "RJ", "ES", "MA"}) && ano >= 2019)
             return 9;
         return 8;
     }
-    if (umDe(FEstado, {"TO", "AL"}))
+    if (TPCASP_::umDe(FEstado, {"TO", "AL"}))
         return 11;
-    if (umDe(FEstado, {"RO", "RS"}))
+    if (TPCASP_::umDe(FEstado, {"RO", "RS"}))
         return 10;
     if (FEstado == QLatin1String("PR"))
         return 9;
-    if (umDe(FEstado, {"MT", "PA", "AC"}))
+    if (TPCASP_::umDe(FEstado, {"MT", "PA", "AC"}))
         return 8;
     return 7;
 }
@@ -391,11 +391,11 @@ QString TPCASP::FiltroRecursosLivres(const QString& Alias) const
         return inicio + QStringLiteral(".FONCODIGO AS INTEGER) IN (0,01) ) ");
     if (e == QLatin1String("CE"))
         return inicio + QStringLiteral(".FONCODIGO AS INTEGER) IN (1) ) ");
-    if (umDe(e, {"MT", "MS"}))
+    if (TPCASP_::umDe(e, {"MT", "MS"}))
         return inicio + QStringLiteral(".FONCODIGO AS INTEGER) IN (0,1) ) ");
     if (e == QLatin1String("PA"))
         return inicio + QStringLiteral(".FONGRUPO AS INTEGER) IN (1,3) ) ");
-    if (umDe(e, {"PI", "RR"}))
+    if (TPCASP_::umDe(e, {"PI", "RR"}))
         return inicio + QStringLiteral(".FONGRUPO AS INTEGER) IN (1,901) ) ");
     if (e == QLatin1String("SP"))
         return inicio + QStringLiteral(".FONGRUPO AS INTEGER) IN (1,4,91,94) ) ");
@@ -405,7 +405,7 @@ QString TPCASP::FiltroRecursosLivres(const QString& Alias) const
         return inicio + QStringLiteral(".VINGRUPO AS INTEGER) IN (000,001) ) ");
     if (e == QLatin1String("AM"))
         return inicio + QStringLiteral(".FONCODIGO AS INTEGER) IN (010) ) ");
-    if (umDe(e, {"AP", "MA", "RO"}))
+    if (TPCASP_::umDe(e, {"AP", "MA", "RO"}))
         return inicio + QStringLiteral(".FONCODIGO AS INTEGER) IN (00,01) ) ");
     if (e == QLatin1String("RN"))
         return inicio + QStringLiteral(".FONCODIGO AS INTEGER) IN (00,000) ) ");
@@ -458,7 +458,7 @@ bool TPCASP::CategoriasDespesaNacional(const QString& Natureza, bool SomenteAnal
     carregaCategoriasNacionais();
     if (!_CdsNMSC->Active() || _CdsNMSC->IsEmpty())
         return false;
-    const QStringList p = partesNatureza(Natureza);
+    const QStringList p = TPCASP_::partesNatureza(Natureza);
     if (SomenteAnalitica)
         return existeCategoria(p, QStringLiteral("A"));
     return existeCategoria(p, QStringLiteral("S")) || existeCategoria(p, QStringLiteral("A"));
@@ -469,20 +469,20 @@ QString TPCASP::FiltroCatecEstado(const QString& Natureza, const QString& Comple
     carregaCategoriasNacionais();
     if (!_CdsNMSC->Active() || _CdsNMSC->IsEmpty())
         return QString();
-    QStringList p = partesNatureza(Natureza);
+    QStringList p = TPCASP_::partesNatureza(Natureza);
     const QString& c = p[0];
     QString semPontos = Natureza;
     semPontos.remove(QLatin1Char('.'));
     const QString chave = Complemento.trimmed().isEmpty() ? semPontos : p[0] + p[1] + p[2] + p[3] + Complemento;
     if (FEstado == QLatin1String("GO")) {
         const QString cgme = p[0] + p[1] + p[2] + p[3];
-        if (umDe(cgme, {"339094", "339001", "339003"}))
+        if (TPCASP_::umDe(cgme, {"339094", "339001", "339003"}))
             p[1] = QStringLiteral("1");
         else if (cgme == QLatin1String("319034"))
             p[1] = QStringLiteral("3");
     }
     auto como = [](const QString& prefixo) {
-        return QStringLiteral(" TABCATEC.CATEC LIKE '") + literal(prefixo) + QStringLiteral("%' ");
+        return QStringLiteral(" TABCATEC.CATEC LIKE '") + TPCASP_::literal(prefixo) + QStringLiteral("%' ");
     };
     QString W;
     if (existeCategoria(p.mid(0, 4)))
@@ -505,7 +505,7 @@ QString TPCASP::FiltroCatecEstado(const QString& Natureza, const QString& Comple
         const QString& uf = F_UF_DESPESA;
         const QString alternativas =
             QStringLiteral(" ((") + W + QStringLiteral(") OR (TABCATEC.CATEC LIKE '339098%') OR (TABCATEC.CATEC LIKE '339198%')) ");
-        if (umDe(uf, {"AC", "AM", "CE", "PB", "RN", "RS", "RO"})
+        if (TPCASP_::umDe(uf, {"AC", "AM", "CE", "PB", "RN", "RS", "RO"})
             && (chave.startsWith(QLatin1String("33200101")) || chave.startsWith(QLatin1String("33200301"))))
             W = alternativas;
         else if (uf == QLatin1String("AL")
@@ -586,7 +586,7 @@ void TPCASP::CategoriasDespesa(DataPacket& Resultado)
 
 bool TPCASP::CodigoValidoEstado(const QString& Natureza) const
 {
-    const QStringList p = partesNatureza(Natureza);
+    const QStringList p = TPCASP_::partesNatureza(Natureza);
     const QString& m = p[2];
     const QString& e = p[3];
     if (e == QLatin1String("32") && m != QLatin1String("71"))
@@ -597,7 +597,7 @@ bool TPCASP::CodigoValidoEstado(const QString& Natureza) const
 bool TPCASP::EstadoEmListaFixa() const
 {
     return exercicio() >= 2022
-           && umDe(F_UF_PLANO, {"AL", "CE", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB", "PI", "PR", "RJ", "RO",
+           && TPCASP_::umDe(F_UF_PLANO, {"AL", "CE", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB", "PI", "PR", "RJ", "RO",
                                 "RR", "RS", "SP", "TO"});
 }
 

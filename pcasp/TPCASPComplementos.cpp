@@ -7,7 +7,7 @@
 #include <QSet>
 #include <map>
 
-namespace {
+namespace TPCASPComplementos_ {
 
 const QString kNaoSeAplica = QStringLiteral("0000-Não se Aplica");
 
@@ -242,15 +242,15 @@ void preenche(const TDestinoComplementos& Destino, const TPCASP::TComplementos& 
     }
 }
 
-} // namespace
+} // namespace TPCASPComplementos_
 
 TPCASP::TComplementos TPCASP::ListaFonteSTNComplemento(const QString& Fonte, const QString& TipoLancamento,
                                                        const QString& Funcao, const QString& Natureza,
                                                        int TipoEntidade) const
 {
     TComplementos c;
-    TLista l(c);
-    const TFonte f = fonte(Fonte);
+    TPCASPComplementos_::TLista l(c);
+    const TPCASPComplementos_::TFonte f = TPCASPComplementos_::fonte(Fonte);
     const int ano = exercicio();
     const QString& s3 = f.S3;
     if (ano < 2022) {
@@ -274,79 +274,79 @@ TPCASP::TComplementos TPCASP::ListaFonteSTNComplemento(const QString& Fonte, con
     const bool despesa = TipoLancamento == QLatin1String("D");
     if (receita || (despesa && s3 != QLatin1String("722")))
         l.naoSeAplica();
-    const bool entidadePrevidencia = TipoEntidade == 8 && em(s3, {"500", "501", "502"});
+    const bool entidadePrevidencia = TipoEntidade == 8 && TPCASPComplementos_::em(s3, {"500", "501", "502"});
     if (receita) {
         QString n = Natureza;
         n.remove(QLatin1Char('.'));
         const QString n2 = n.left(2), n3 = n.left(3), n4 = n.left(4), n6 = n.left(6), n7 = n.left(7), n8 = n.left(8);
         const bool ms = FEstado == QLatin1String("MS");
         if (ano >= 2025 && s3 == QLatin1String("722"))
-            l.codigos(kPropag);
+            l.codigos(TPCASPComplementos_::kPropag);
         if (ano >= 2025 && f.S2 == QLatin1String("80") && s3 != QLatin1String("804"))
             l.codigo(2211);
-        if (ano >= 2025 && em(s3, {"802", "804"}))
-            l.codigos(kPensao4);
-        if (ano >= 2025 && (em(n4, {"1715", "1751"}) || n6 == QLatin1String("171956")) && s3 == QLatin1String("545"))
+        if (ano >= 2025 && TPCASPComplementos_::em(s3, {"802", "804"}))
+            l.codigos(TPCASPComplementos_::kPensao4);
+        if (ano >= 2025 && (TPCASPComplementos_::em(n4, {"1715", "1751"}) || n6 == QLatin1String("171956")) && s3 == QLatin1String("545"))
             l.codigo(5001);
         if (ano >= 2024 && n6 != QLatin1String("132104")
-            && em(s3, {"503", "551", "552", "600", "601", "602", "603", "660", "631", "700", "706", "711", "747", "749",
+            && TPCASPComplementos_::em(s3, {"503", "551", "552", "600", "601", "602", "603", "660", "631", "700", "706", "711", "747", "749",
                        "759"})
-            && (em(n3, {"171", "241", "249"}) || n4 == QLatin1String("1321")))
+            && (TPCASPComplementos_::em(n3, {"171", "241", "249"}) || n4 == QLatin1String("1321")))
             l.codigo(3101);
-        if (ano >= 2025 && ms && n8 == QLatin1String("19220111") && em(s3, {"602", "660"}))
+        if (ano >= 2025 && ms && n8 == QLatin1String("19220111") && TPCASPComplementos_::em(s3, {"602", "660"}))
             l.codigo(3101);
         if (ano >= 2025 && n6 == QLatin1String("242150") && s3 == QLatin1String("706"))
             l.codigo(3101);
-        if (ano >= 2024 && (em(n3, {"172", "242"}) || n4 == QLatin1String("1321"))
-            && em(s3, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
+        if (ano >= 2024 && (TPCASPComplementos_::em(n3, {"172", "242"}) || n4 == QLatin1String("1321"))
+            && TPCASPComplementos_::em(s3, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
             l.codigo(3201);
-        if (ano >= 2024 && (em(n3, {"173", "243"}) || n4 == QLatin1String("1321"))
-            && em(s3, {"501", "622", "633", "662", "702", "703", "749", "759"}))
+        if (ano >= 2024 && (TPCASPComplementos_::em(n3, {"173", "243"}) || n4 == QLatin1String("1321"))
+            && TPCASPComplementos_::em(s3, {"501", "622", "633", "662", "702", "703", "749", "759"}))
             l.codigo(3202);
-        if (em(n4, {"1715", "1751", "1321"}) && em(s3, {"540", "541", "542"}))
+        if (TPCASPComplementos_::em(n4, {"1715", "1751", "1321"}) && TPCASPComplementos_::em(s3, {"540", "541", "542"}))
             l.codigo(1070);
         if (ano >= 2025 && n6 == QLatin1String("192251") && s3 == QLatin1String("540"))
             l.codigo(1070);
-        if (ano >= 2025 && (em(n6, {"171553", "132999", "192251"}) || n4 == QLatin1String("1321"))
-            && em(s3, {"540", "543", "546"}))
+        if (ano >= 2025 && (TPCASPComplementos_::em(n6, {"171553", "132999", "192251"}) || n4 == QLatin1String("1321"))
+            && TPCASPComplementos_::em(s3, {"540", "543", "546"}))
             l.codigo(1070);
-        if (ano >= 2026 && (em(n6, {"171553", "132999", "192251", "175150"}) || n4 == QLatin1String("1321"))
-            && em(s3, {"540", "546"}))
+        if (ano >= 2026 && (TPCASPComplementos_::em(n6, {"171553", "132999", "192251", "175150"}) || n4 == QLatin1String("1321"))
+            && TPCASPComplementos_::em(s3, {"540", "546"}))
             l.codigos({1071, 1072});
         const bool uniaoReceita =
-            ((em(n3, {"171", "241", "249"}) || n4 == QLatin1String("1321"))
-             && !excluida(excluidasUniaoReceita(), s3, 'R'))
+            ((TPCASPComplementos_::em(n3, {"171", "241", "249"}) || n4 == QLatin1String("1321"))
+             && !TPCASPComplementos_::excluida(TPCASPComplementos_::excluidasUniaoReceita(), s3, 'R'))
             || (n3 == QLatin1String("132") && s3 == QLatin1String("700"))
             || (ano >= 2023 && n7 == QLatin1String("2411519") && s3 == QLatin1String("621"))
-            || (ano >= 2023 && em(n7, {"1321020", "1321010"}) && s3 == QLatin1String("706"))
+            || (ano >= 2023 && TPCASPComplementos_::em(n7, {"1321020", "1321010"}) && s3 == QLatin1String("706"))
             || (ano >= 2023 && n7 == QLatin1String("1321010") && s3 == QLatin1String("660"))
             || (ano >= 2025 && n6 == QLatin1String("192299") && s3 == QLatin1String("600"))
-            || (ms && ano >= 2025 && n8 == QLatin1String("19220111") && em(s3, {"602", "660"}))
+            || (ms && ano >= 2025 && n8 == QLatin1String("19220111") && TPCASPComplementos_::em(s3, {"602", "660"}))
             || (ano >= 2025 && n6 == QLatin1String("242150") && s3 == QLatin1String("706"));
         if (uniaoReceita)
-            uniao(l, ano);
+            TPCASPComplementos_::uniao(l, ano);
         const bool estadosReceita =
             ano >= 2023
-            && (((em(n3, {"172", "242"}) || n4 == QLatin1String("1321"))
-                 && !excluida(excluidasEstadosReceita(), s3, 'R'))
+            && (((TPCASPComplementos_::em(n3, {"172", "242"}) || n4 == QLatin1String("1321"))
+                 && !TPCASPComplementos_::excluida(TPCASPComplementos_::excluidasEstadosReceita(), s3, 'R'))
                 || (ano >= 2024 && n6 == QLatin1String("172350") && s3 == QLatin1String("621"))
                 || (n7 == QLatin1String("2421500") && s3 == QLatin1String("621"))
-                || (em(n7, {"1321020", "1321010"}) && s3 == QLatin1String("706"))
+                || (TPCASPComplementos_::em(n7, {"1321020", "1321010"}) && s3 == QLatin1String("706"))
                 || (n7 == QLatin1String("1321020") && s3 == QLatin1String("710"))
-                || (em(n7, {"1321020", "1321010"}) && s3 == QLatin1String("621")));
+                || (TPCASPComplementos_::em(n7, {"1321020", "1321010"}) && s3 == QLatin1String("621")));
         if (estadosReceita) {
             l.codigo(3210);
             l.codigo(3211, QStringLiteral("3211-Transf.Estados Emenda Parlam. individual - Calamidade Pública"));
             l.codigos({3220, 3221});
         }
         if (((n3 == QLatin1String("111") || n2 == QLatin1String("95")
-              || em(n6, {"171151", "171152", "172953", "172150", "172151", "172152", "132101"}))
-             && em(s3, {"500", "502"}))
+              || TPCASPComplementos_::em(n6, {"171151", "171152", "172953", "172150", "172151", "172152", "132101"}))
+             && TPCASPComplementos_::em(s3, {"500", "502"}))
             || s3 == QLatin1String("711")) {
             l.codigos({1001, 1002});
-        } else if (em(n6, {"171961", "171962"}) && em(s3, {"500", "502", "718"})) {
+        } else if (TPCASPComplementos_::em(n6, {"171961", "171962"}) && TPCASPComplementos_::em(s3, {"500", "502", "718"})) {
             l.codigo(1001);
-            if (em(s3, {"500", "502"}))
+            if (TPCASPComplementos_::em(s3, {"500", "502"}))
                 l.codigo(1002);
         } else if (s3 == QLatin1String("800") || entidadePrevidencia) {
             l.codigos({1111, 1121});
@@ -355,7 +355,7 @@ TPCASP::TComplementos TPCASP::ListaFonteSTNComplemento(const QString& Fonte, con
             l.codigo(1002);
         if (ano >= 2025 && FEstado == QLatin1String("RN") && s3 == QLatin1String("500") && n6 == QLatin1String("192299"))
             l.codigo(1002);
-        if (ano >= 2024 && em(s3, {"500", "501", "880"}))
+        if (ano >= 2024 && TPCASPComplementos_::em(s3, {"500", "501", "880"}))
             l.codigo(1010);
         if (s3 == QLatin1String("801") || entidadePrevidencia)
             l.codigos({2111, 2121});
@@ -364,14 +364,14 @@ TPCASP::TComplementos TPCASP::ListaFonteSTNComplemento(const QString& Fonte, con
     } else if (despesa) {
         const QString fn2 = Funcao.left(2);
         if (ano >= 2025 && s3 == QLatin1String("722"))
-            l.codigos(kPropag);
+            l.codigos(TPCASPComplementos_::kPropag);
         if (ano >= 2025 && f.S2 == QLatin1String("80") && s3 != QLatin1String("804"))
             l.codigo(2211);
-        if (ano >= 2025 && em(s3, {"802", "804"}))
-            l.codigos(kPensao4);
+        if (ano >= 2025 && TPCASPComplementos_::em(s3, {"802", "804"}))
+            l.codigos(TPCASPComplementos_::kPensao4);
         if (ano >= 2025 && s3 == QLatin1String("545"))
             l.codigo(5001);
-        if (em(s3, {"500", "502"})) {
+        if (TPCASPComplementos_::em(s3, {"500", "502"})) {
             if (fn2 == QLatin1String("12"))
                 l.codigo(1001);
             else if (fn2 == QLatin1String("10"))
@@ -381,30 +381,30 @@ TPCASP::TComplementos TPCASP::ListaFonteSTNComplemento(const QString& Fonte, con
             l.codigo(1001);
         if (s3 == QLatin1String("711"))
             l.codigos({1001, 1002});
-        if (em(s3, {"540", "541", "542", "543"}))
+        if (TPCASPComplementos_::em(s3, {"540", "541", "542", "543"}))
             l.codigo(1070);
         if (ano >= 2025 && s3 == QLatin1String("546"))
             l.codigo(1070);
-        if (ano >= 2026 && em(s3, {"540", "546"}))
+        if (ano >= 2026 && TPCASPComplementos_::em(s3, {"540", "546"}))
             l.codigos({1071, 1072});
-        if (ano >= 2024 && em(s3, {"500", "501", "880"}))
+        if (ano >= 2024 && TPCASPComplementos_::em(s3, {"500", "501", "880"}))
             l.codigo(1010);
         if (ano >= 2024
-            && em(s3, {"503", "551", "552", "553", "569", "660", "700", "706", "711", "747", "749", "759", "600", "601",
+            && TPCASPComplementos_::em(s3, {"503", "551", "552", "553", "569", "660", "700", "706", "711", "747", "749", "759", "600", "601",
                        "602", "603"}))
             l.codigo(3101);
-        if (ano >= 2024 && em(s3, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
+        if (ano >= 2024 && TPCASPComplementos_::em(s3, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
             l.codigo(3201);
-        if (ano >= 2024 && em(s3, {"501", "622", "633", "662", "702", "703", "749", "759"}))
+        if (ano >= 2024 && TPCASPComplementos_::em(s3, {"501", "622", "633", "662", "702", "703", "749", "759"}))
             l.codigo(3202);
         if (s3 == QLatin1String("800") || entidadePrevidencia)
             l.codigos({1111, 1121});
         if (s3 == QLatin1String("801") || entidadePrevidencia)
             l.codigos({2111, 2121});
-        if (!excluida(excluidasUniaoReceita(), s3, 'D'))
-            uniao(l, ano);
-        if (ano >= 2023 && !excluida(excluidasEstadosReceita(), s3, 'D'))
-            l.codigos(kEstados);
+        if (!TPCASPComplementos_::excluida(TPCASPComplementos_::excluidasUniaoReceita(), s3, 'D'))
+            TPCASPComplementos_::uniao(l, ano);
+        if (ano >= 2023 && !TPCASPComplementos_::excluida(TPCASPComplementos_::excluidasEstadosReceita(), s3, 'D'))
+            l.codigos(TPCASPComplementos_::kEstados);
     }
     return c;
 }
@@ -412,49 +412,49 @@ TPCASP::TComplementos TPCASP::ListaFonteSTNComplemento(const QString& Fonte, con
 TPCASP::TComplementos TPCASP::ListaComplementosIdentificacao(const QString& Fonte, int TipoEntidade) const
 {
     TComplementos c;
-    TLista l(c);
-    const TFonte f = fonte(Fonte);
+    TPCASPComplementos_::TLista l(c);
+    const TPCASPComplementos_::TFonte f = TPCASPComplementos_::fonte(Fonte);
     const int ano = exercicio();
     if (ano < 2022)
         return c;
     const QString& s3 = f.S3;
-    const bool entidadePrevidencia = TipoEntidade == 8 && em(s3, {"500", "501", "502"});
+    const bool entidadePrevidencia = TipoEntidade == 8 && TPCASPComplementos_::em(s3, {"500", "501", "502"});
     l.naoSeAplica();
     if (ano >= 2026 && s3 == QLatin1String("722"))
-        l.codigos(kPropag);
+        l.codigos(TPCASPComplementos_::kPropag);
     if (ano >= 2025 && f.S2 == QLatin1String("80") && s3 != QLatin1String("804"))
         l.codigo(2211);
     if (ano >= 2025 && s3 == QLatin1String("804"))
-        l.codigos(kPensao4);
+        l.codigos(TPCASPComplementos_::kPensao4);
     if (ano >= 2025 && s3 == QLatin1String("545"))
         l.codigo(5001);
-    if (ano >= 2024 && em(s3, {"500", "501", "880"}))
+    if (ano >= 2024 && TPCASPComplementos_::em(s3, {"500", "501", "880"}))
         l.codigo(1010);
     if (ano >= 2024
-        && em(s3, {"551", "552", "660", "700", "706", "711", "747", "749", "759", "600", "601", "602", "603"}))
+        && TPCASPComplementos_::em(s3, {"551", "552", "660", "700", "706", "711", "747", "749", "759", "600", "601", "602", "603"}))
         l.codigo(3101);
-    if (ano >= 2024 && em(s3, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
+    if (ano >= 2024 && TPCASPComplementos_::em(s3, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
         l.codigo(3201);
-    if (ano >= 2024 && em(s3, {"501", "622", "633", "662", "702", "703", "749", "759"}))
+    if (ano >= 2024 && TPCASPComplementos_::em(s3, {"501", "622", "633", "662", "702", "703", "749", "759"}))
         l.codigo(3202);
-    if (em(s3, {"500", "502", "711"}))
+    if (TPCASPComplementos_::em(s3, {"500", "502", "711"}))
         l.codigos({1001, 1002});
     if (s3 == QLatin1String("718"))
         l.codigo(1001);
-    if (em(s3, {"540", "541", "542", "543"}))
+    if (TPCASPComplementos_::em(s3, {"540", "541", "542", "543"}))
         l.codigo(1070);
     if (ano >= 2025 && s3 == QLatin1String("546"))
         l.codigo(1070);
-    if (ano >= 2026 && em(s3, {"540", "546"}))
+    if (ano >= 2026 && TPCASPComplementos_::em(s3, {"540", "546"}))
         l.codigos({1071, 1072});
     if (s3 == QLatin1String("800") || entidadePrevidencia)
-        l.codigos(kCap10);
+        l.codigos(TPCASPComplementos_::kCap10);
     if (s3 == QLatin1String("801") || entidadePrevidencia)
-        l.codigos(kRep10);
-    if (!excluida(excluidasUniaoReceita(), s3, 'I'))
-        uniao(l, ano);
-    if (ano >= 2023 && !excluida(excluidasEstadosReceita(), s3, 'I'))
-        l.codigos(kEstados);
+        l.codigos(TPCASPComplementos_::kRep10);
+    if (!TPCASPComplementos_::excluida(TPCASPComplementos_::excluidasUniaoReceita(), s3, 'I'))
+        TPCASPComplementos_::uniao(l, ano);
+    if (ano >= 2023 && !TPCASPComplementos_::excluida(TPCASPComplementos_::excluidasEstadosReceita(), s3, 'I'))
+        l.codigos(TPCASPComplementos_::kEstados);
     return c;
 }
 
@@ -468,7 +468,7 @@ bool TPCASP::FonteSTNComplemento(const TDestinoComplementos& Destino, const QStr
         return false;
     try {
         const TComplementos c = ListaFonteSTNComplemento(Fonte, TipoLancamento, Funcao, Natureza, TipoEntidade);
-        preenche(Destino, c, true, true);
+        TPCASPComplementos_::preenche(Destino, c, true, true);
         return c.Algum;
     } catch (const std::exception&) {
         return false;
@@ -484,7 +484,7 @@ bool TPCASP::ComplementosIdentificacao(const TDestinoComplementos& Destino, cons
         return false;
     try {
         const TComplementos c = ListaComplementosIdentificacao(Fonte, TipoEntidade);
-        preenche(Destino, c, false, false);
+        TPCASPComplementos_::preenche(Destino, c, false, false);
         return c.Algum;
     } catch (const std::exception&) {
         return false;

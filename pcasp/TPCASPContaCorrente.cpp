@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace {
+namespace TPCASPContaCorrente_ {
 
 const QString kISF = QStringLiteral("COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)");
 
@@ -223,7 +223,7 @@ QString selecaoDaChaveMG(const QStringList& chave, int tipo, int ano)
     return itens.join(QStringLiteral(", "));
 }
 
-} // namespace
+} // namespace TPCASPContaCorrente_
 
 void TPCASP::CamposContaCorrente(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
@@ -263,16 +263,16 @@ void TPCASP::CamposContaCorrente(int Tipo, const QString& Modo, TCamposPCASP& Re
     if (Modo == QLatin1String("A"))
         Resultado = QStringList{QStringLiteral("UG"), QStringLiteral("BALCO"), QStringLiteral("ISF")};
     else if (Modo == QLatin1String("S"))
-        Resultado = QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + kISF + QStringLiteral(" AS ISF ");
+        Resultado = QStringLiteral("CONDIA_TCE.UG,CONDIA_TCE.BALCO, ") + TPCASPContaCorrente_::kISF + QStringLiteral(" AS ISF ");
     else if (Modo == QLatin1String("G"))
-        Resultado = QStringLiteral("CONDIA_TCE.UG||CONDIA_TCE.BALCO||") + kISF;
+        Resultado = QStringLiteral("CONDIA_TCE.UG||CONDIA_TCE.BALCO||") + TPCASPContaCorrente_::kISF;
 }
 
 void TPCASP::CamposContaCorrenteMG(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
     const int ano = exercicio();
     TNotacaoCampos n;
-    n.Item(QStringLiteral("ISF"), kISF, QStringLiteral("ISF"));
+    n.Item(QStringLiteral("ISF"), TPCASPContaCorrente_::kISF, QStringLiteral("ISF"));
     if (Tipo == 0) {
         if (Modo == QLatin1String("A"))
             Resultado = n.Nomes(QStringLiteral("UG, BALCO, ISF"));
@@ -283,7 +283,7 @@ void TPCASP::CamposContaCorrenteMG(int Tipo, const QString& Modo, TCamposPCASP& 
     const int ultimo = ano <= 2020 ? 28 : ano <= 2022 ? 31 : 32;
     if (Tipo < 11 || Tipo > ultimo)
         return;
-    const std::optional<TRegraMG> regra = regraMG(Tipo, ano);
+    const std::optional<TPCASPContaCorrente_::TRegraMG> regra = TPCASPContaCorrente_::regraMG(Tipo, ano);
     if (!regra)
         return;
 
@@ -299,7 +299,7 @@ void TPCASP::CamposContaCorrenteMG(int Tipo, const QString& Modo, TCamposPCASP& 
         .Item(QStringLiteral("CODTCE"), QStringLiteral("TABUNIDADE.CODTCE"))
         .Item(QStringLiteral("FR"), fr, QStringLiteral("FONTERECURSO"))
         .Item(QStringLiteral("FR-F"),
-              QStringLiteral("CASE   WHEN ") + kISF + QStringLiteral(" = 'F' THEN ") + fr + QStringLiteral(" ")
+              QStringLiteral("CASE   WHEN ") + TPCASPContaCorrente_::kISF + QStringLiteral(" = 'F' THEN ") + fr + QStringLiteral(" ")
                   + QStringLiteral("  ELSE NULL ") + QStringLiteral("END"),
               QStringLiteral("FONTERECURSO"))
         .Item(QStringLiteral("TR"),
@@ -307,7 +307,7 @@ void TPCASP::CamposContaCorrenteMG(int Tipo, const QString& Modo, TCamposPCASP& 
                              "(CONDIA_TCE.ANO_DOC IS NULL)) THEN '10000' ELSE '2'||CONDIA_TCE.ANO_DOC END"),
               QStringLiteral("TIPORECURSO"));
 
-    const QString selecao = regra->S.isEmpty() ? selecaoDaChaveMG(n.Nomes(regra->A), Tipo, ano) : regra->S;
+    const QString selecao = regra->S.isEmpty() ? TPCASPContaCorrente_::selecaoDaChaveMG(n.Nomes(regra->A), Tipo, ano) : regra->S;
     if (Modo == QLatin1String("A"))
         Resultado = n.Nomes(regra->A);
     else if (Modo == QLatin1String("S"))

@@ -6,7 +6,7 @@
 
 using ContaCorrente::TLinha;
 
-namespace {
+namespace TPCASPContaCorrenteBAMTPAPBPEPI_ {
 
 QString comConta(const QString& resto)
 {
@@ -302,13 +302,13 @@ const QString kISFN = QStringLiteral("CASE   WHEN coalesce(CONDIA_TCE.ISF, CONPL
                                      "'1'   WHEN coalesce(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'P' THEN "
                                      "'2' ELSE '99' END");
 
-} // namespace
+} // namespace TPCASPContaCorrenteBAMTPAPBPEPI_
 
 void TPCASP::CamposContaCorrenteBA(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
     const int ano = exercicio();
-    const std::optional<QString> resto = chaveBA(Tipo, ano);
-    if (!resto || !modoAouS(Modo))
+    const std::optional<QString> resto = TPCASPContaCorrenteBAMTPAPBPEPI_::chaveBA(Tipo, ano);
+    if (!resto || !TPCASPContaCorrenteBAMTPAPBPEPI_::modoAouS(Modo))
         return;
     TNotacaoCampos n = ContaCorrente::NotacaoBasica();
     n.Sequencia(QStringLiteral("V3"), QStringLiteral("FONGRUPO, VINGRUPO, VINCODIGO"))
@@ -316,7 +316,7 @@ void TPCASP::CamposContaCorrenteBA(int Tipo, const QString& Modo, TCamposPCASP& 
                    QStringLiteral("CDCATEC, CODLO, UO, UE, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV"))
         .Sequencia(QStringLiteral("B5"), QStringLiteral("BANCO, AGENCIA, DVAGENCIA, CONTA_XML, DVCONTA_XML"))
         .Sequencia(QStringLiteral("F2"), QStringLiteral("FORN_TIPO, FORN_IDENT"));
-    TLinha l{comConta(*resto)};
+    TLinha l{TPCASPContaCorrenteBAMTPAPBPEPI_::comConta(*resto)};
     // From 2016 type 9 selects the movement's own indicator.
     if (ano >= 2016 && Tipo == 9)
         l.S = QStringLiteral("UG, BALCO, FONGRUPO, ISF");
@@ -333,8 +333,8 @@ void TPCASP::CamposContaCorrenteMT(int Tipo, const QString& Modo, TCamposPCASP& 
             return;
         base = kComoTipo[Tipo - 68];
     }
-    const std::optional<QString> resto = chaveMT(base, em2015);
-    if (!resto || !modoAouS(Modo))
+    const std::optional<QString> resto = TPCASPContaCorrenteBAMTPAPBPEPI_::chaveMT(base, em2015);
+    if (!resto || !TPCASPContaCorrenteBAMTPAPBPEPI_::modoAouS(Modo))
         return;
     TNotacaoCampos n = ContaCorrente::NotacaoBasica();
     n.Sequencia(QStringLiteral("F4"), QStringLiteral("FONINDUSO, FONGRUPO, FONCODIGO, FONRO"))
@@ -351,22 +351,22 @@ void TPCASP::CamposContaCorrenteMT(int Tipo, const QString& Modo, TCamposPCASP& 
         .Item(QStringLiteral("IU0"), QStringLiteral("COALESCE(CONDIA_TCE.FONINDUSO, 0)"), QStringLiteral("FONINDUSO"))
         .Item(QStringLiteral("ORGAORECEBEDOR"), QStringLiteral("ORGAORECEBEDOR"))
         .Item(QStringLiteral("ORGAOCONCESSOR"), QStringLiteral("ORGAOCONCESSOR"));
-    const QString chave = comConta(*resto);
-    const TLinha l{chave, selecaoMT(n.Nomes(chave), base, em2015)};
+    const QString chave = TPCASPContaCorrenteBAMTPAPBPEPI_::comConta(*resto);
+    const TLinha l{chave, TPCASPContaCorrenteBAMTPAPBPEPI_::selecaoMT(n.Nomes(chave), base, em2015)};
     ContaCorrente::Responde(n, l, Modo, Resultado, false);
 }
 
 void TPCASP::CamposContaCorrentePA(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
-    const std::optional<QString> resto = chavePA(Tipo);
-    if (!resto || !modoAouS(Modo))
+    const std::optional<QString> resto = TPCASPContaCorrenteBAMTPAPBPEPI_::chavePA(Tipo);
+    if (!resto || !TPCASPContaCorrenteBAMTPAPBPEPI_::modoAouS(Modo))
         return;
     TNotacaoCampos n = ContaCorrente::NotacaoBasica();
     n.Sequencia(QStringLiteral("F3"), QStringLiteral("FONINDUSO, FONGRUPO, FONCODIGO"))
         .Sequencia(QStringLiteral("E2"), QStringLiteral("EVTCE, HISTOTCE"))
         .Item(QStringLiteral("CATSUB"), QStringLiteral("CONDIA_TCE.CDCATEC||'.'||COALESCE(CONDIA_TCE.SUBDESDOBRO, '00')"),
               QStringLiteral("CDCATEC"));
-    const QString chave = comConta(*resto);
+    const QString chave = TPCASPContaCorrenteBAMTPAPBPEPI_::comConta(*resto);
     if (Modo == QLatin1String("A")) {
         QStringList nomes = n.Nomes(chave);
         // Where the other types carry the event columns, type 7 carries two empty names.
@@ -375,7 +375,7 @@ void TPCASP::CamposContaCorrentePA(int Tipo, const QString& Modo, TCamposPCASP& 
         Resultado = nomes;
         return;
     }
-    Resultado = n.Selecao(selecaoPA(n.Nomes(chave), Tipo));
+    Resultado = n.Selecao(TPCASPContaCorrenteBAMTPAPBPEPI_::selecaoPA(n.Nomes(chave), Tipo));
 }
 
 void TPCASP::CamposContaCorrentePB(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
@@ -389,7 +389,7 @@ void TPCASP::CamposContaCorrentePB(int Tipo, const QString& Modo, TCamposPCASP& 
     n.Item(QStringLiteral("VTCE"), QStringLiteral("VINCODIGO.VINCODIGO_TCE"));
     if (g) {
         const bool porAno = Tipo >= 3 && Tipo <= 6;
-        Resultado = grupoPB(Tipo, porAno ? exercicio() : 0);
+        Resultado = TPCASPContaCorrenteBAMTPAPBPEPI_::grupoPB(Tipo, porAno ? exercicio() : 0);
         return;
     }
     QString resto;
@@ -406,7 +406,7 @@ void TPCASP::CamposContaCorrentePB(int Tipo, const QString& Modo, TCamposPCASP& 
     case 8: resto = QStringLiteral("CODLO, NDOC, NUMLIQ, ISF"); break;
     case 10: resto = QStringLiteral("CDPROGRAMA, CDPROJATIV, EXERC_COMPET"); break;
     }
-    const QString chave = comConta(resto);
+    const QString chave = TPCASPContaCorrenteBAMTPAPBPEPI_::comConta(resto);
     if (a) {
         Resultado = n.Nomes(chave);
         return;
@@ -439,8 +439,8 @@ void TPCASP::CamposContaCorrentePE(int Tipo, const QString& Modo, TCamposPCASP& 
         const QString funcional =
             QStringLiteral("CONDIA_TCE.CDFUNCAO||CONDIA_TCE.CDSUBFUNCAO||SUBSTRING(CONDIA_TCE.CDCATEC from 1 for 9)||");
         switch (Tipo) {
-        case 0: Resultado = QStringLiteral("CONDIA_TCE.UG||CONDIA_TCE.BALCO||") + kISFN + QStringLiteral(" AS ISF"); break;
-        case 1: Resultado = kISFN; break;
+        case 0: Resultado = QStringLiteral("CONDIA_TCE.UG||CONDIA_TCE.BALCO||") + TPCASPContaCorrenteBAMTPAPBPEPI_::kISFN + QStringLiteral(" AS ISF"); break;
+        case 1: Resultado = TPCASPContaCorrenteBAMTPAPBPEPI_::kISFN; break;
         case 2: Resultado = QStringLiteral("REPLACE((") + funcional + fonte + QStringLiteral("),'.','')"); break;
         case 3:
             Resultado = (ano <= 2017 ? QStringLiteral("REPLACE((RIGHT(CONDIA_TCE.CODRE||'000',11)||")
@@ -458,7 +458,7 @@ void TPCASP::CamposContaCorrentePE(int Tipo, const QString& Modo, TCamposPCASP& 
                                        "RIGHT(('000000'||CONDIA_TCE.AGENCIA),5) || RIGHT(('0'||CONDIA_TCE.DVAGENCIA),1) "
                                        "||  RIGHT(('00000000000'||CONDIA_TCE.CONTA_XML),11) || "
                                        "RIGHT(('0'||CONDIA_TCE.DVCONTA_XML),1) || ")
-                        + kISFN + QStringLiteral("),'.','')");
+                        + TPCASPContaCorrenteBAMTPAPBPEPI_::kISFN + QStringLiteral("),'.','')");
             break;
         case 7: Resultado = fonte; break;
         }
@@ -482,7 +482,7 @@ void TPCASP::CamposContaCorrentePE(int Tipo, const QString& Modo, TCamposPCASP& 
     case 6: resto = QStringLiteral("BANCO, AGENCIA, DVAGENCIA, CONTA_XML, DVCONTA_XML, ISF"); break;
     case 7: resto = desde2021 ? QStringLiteral("FONRO") : QStringLiteral("VINGRUPO, VINCODIGO"); break;
     }
-    TLinha l{comConta(resto)};
+    TLinha l{TPCASPContaCorrenteBAMTPAPBPEPI_::comConta(resto)};
     if (Tipo == 5 && desde2021)
         l.S = QStringLiteral("UG, BALCO, ANO_DOC, CDFUNCAO, CDSUBFUNCAO, FONRO");
     ContaCorrente::Responde(n, l, Modo, Resultado, false);

@@ -4,7 +4,7 @@
 
 using ContaCorrente::TLinha;
 
-namespace {
+namespace TPCASPContaCorrenteMSACAM_ {
 
 TLinha linhaMS(int tipo)
 {
@@ -126,7 +126,7 @@ TLinha linhaAM(int tipo)
     }
 }
 
-} // namespace
+} // namespace TPCASPContaCorrenteMSACAM_
 
 void TPCASP::CamposContaCorrenteMS(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
@@ -152,7 +152,7 @@ void TPCASP::CamposContaCorrenteMS(int Tipo, const QString& Modo, TCamposPCASP& 
         Resultado = n.Nomes(QStringLiteral("UG, BALCO, ANO_CONV, NUMCONV, FORN_IDENT, FORN_TIPO, FORN_IDENT, TIPOATO"));
         return;
     }
-    ContaCorrente::Responde(n, linhaMS(Tipo), Modo, Resultado);
+    ContaCorrente::Responde(n, TPCASPContaCorrenteMSACAM_::linhaMS(Tipo), Modo, Resultado);
 }
 
 void TPCASP::CamposContaCorrenteAC(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
@@ -160,7 +160,7 @@ void TPCASP::CamposContaCorrenteAC(int Tipo, const QString& Modo, TCamposPCASP& 
     if (Tipo < 0 || Tipo > 9)
         return;
     const TNotacaoCampos n = ContaCorrente::NotacaoBasica();
-    const QString chave = QString::fromLatin1(kChaveAC[Tipo]);
+    const QString chave = QString::fromLatin1(TPCASPContaCorrenteMSACAM_::kChaveAC[Tipo]);
     if (Modo == QLatin1String("A"))
         Resultado = n.Nomes(chave);
     else if (Modo == QLatin1String("S") || Modo == QLatin1String("G"))
@@ -192,5 +192,5 @@ void TPCASP::CamposContaCorrenteAM(int Tipo, const QString& Modo, TCamposPCASP& 
         .Item(QStringLiteral("TIPO_RECURSO-F"),
               QStringLiteral("CASE WHEN FICHA_DES >= 8000 AND FICHA_DES < 9000 THEN '2' ELSE '1' END"),
               QStringLiteral("TIPO_RECURSO"));
-    ContaCorrente::Responde(n, linhaAM(Tipo), Modo, Resultado);
+    ContaCorrente::Responde(n, TPCASPContaCorrenteMSACAM_::linhaAM(Tipo), Modo, Resultado);
 }

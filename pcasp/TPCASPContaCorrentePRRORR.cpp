@@ -6,7 +6,7 @@
 
 using ContaCorrente::TLinha;
 
-namespace {
+namespace TPCASPContaCorrentePRRORR_ {
 
 TLinha linhaPR(int tipo)
 {
@@ -245,11 +245,11 @@ bool modoAouSouG(const QString& modo)
     return modo == QLatin1String("A") || modo == QLatin1String("S") || modo == QLatin1String("G");
 }
 
-} // namespace
+} // namespace TPCASPContaCorrentePRRORR_
 
 void TPCASP::CamposContaCorrentePR(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
-    const TLinha l = linhaPR(Tipo);
+    const TLinha l = TPCASPContaCorrentePRRORR_::linhaPR(Tipo);
     if (l.A.isEmpty())
         return;
     ContaCorrente::Responde(ContaCorrente::NotacaoBasica(), l, Modo, Resultado);
@@ -258,7 +258,7 @@ void TPCASP::CamposContaCorrentePR(int Tipo, const QString& Modo, TCamposPCASP& 
 void TPCASP::CamposContaCorrenteRO(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
     const int ano = exercicio();
-    const TLinha l = linhaRO(Tipo, ano);
+    const TLinha l = TPCASPContaCorrentePRRORR_::linhaRO(Tipo, ano);
     if (l.A.isEmpty())
         return;
     TNotacaoCampos n = ContaCorrente::NotacaoBasica();
@@ -270,10 +270,10 @@ void TPCASP::CamposContaCorrenteRO(int Tipo, const QString& Modo, TCamposPCASP& 
 
 void TPCASP::CamposContaCorrenteRR(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
-    if (!modoAouSouG(Modo))
+    if (!TPCASPContaCorrentePRRORR_::modoAouSouG(Modo))
         return;
     // The exercise is read only by the types whose lists change with it.
-    const TLinha l = linhaRR(Tipo, [this] { return exercicio(); });
+    const TLinha l = TPCASPContaCorrentePRRORR_::linhaRR(Tipo, [this] { return exercicio(); });
     if (l.A.isEmpty())
         return;
     TNotacaoCampos n = ContaCorrente::NotacaoBasica();

@@ -5,7 +5,7 @@
 
 using ContaCorrente::TLinha;
 
-namespace {
+namespace TPCASPContaCorrenteSESPGO_ {
 
 TLinha linhaSE(int tipo)
 {
@@ -135,11 +135,11 @@ QString chaveSPGO(int tipo, int ano)
     }
 }
 
-} // namespace
+} // namespace TPCASPContaCorrenteSESPGO_
 
 void TPCASP::CamposContaCorrenteSE(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
-    const TLinha l = linhaSE(Tipo);
+    const TLinha l = TPCASPContaCorrenteSESPGO_::linhaSE(Tipo);
     if (l.A.isEmpty())
         return;
     TNotacaoCampos n = ContaCorrente::NotacaoBasica();
@@ -154,7 +154,7 @@ void TPCASP::CamposContaCorrenteSPGO(int Tipo, const QString& Modo, TCamposPCASP
 {
     static const QList<int> porAno = {2, 8, 9, 22, 23, 24, 27, 30};
     const int ano = porAno.contains(Tipo) ? exercicio() : 0;
-    const QString chave = chaveSPGO(Tipo, ano);
+    const QString chave = TPCASPContaCorrenteSESPGO_::chaveSPGO(Tipo, ano);
     if (chave.isEmpty())
         return;
     const TNotacaoCampos n = ContaCorrente::NotacaoBasica();

@@ -4,7 +4,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
-namespace {
+namespace TPCASPDataKWIM_ {
 
 std::optional<DataPacket> executa(TFDConnection* conexao, const QString& sql, const TParametrosSQL& parametros)
 {
@@ -20,7 +20,7 @@ std::optional<DataPacket> executa(TFDConnection* conexao, const QString& sql, co
     return r;
 }
 
-} // namespace
+} // namespace TPCASPDataKWIM_
 
 TPCASPDataKWIM::TPCASPDataKWIM(TFDConnection* Fdconexao, TFDConnection* FdconexaoPCASP)
     : _conexao(Fdconexao), _conexaoPCASP(FdconexaoPCASP)
@@ -43,12 +43,12 @@ TFDConnection* TPCASPDataKWIM::ConexaoPCASP() const
 
 std::optional<DataPacket> TPCASPDataKWIM::ConsultaPCASP(const QString& SQL, const TParametrosSQL& Parametros)
 {
-    return executa(ConexaoPCASP(), SQL, Parametros);
+    return TPCASPDataKWIM_::executa(ConexaoPCASP(), SQL, Parametros);
 }
 
 std::optional<DataPacket> TPCASPDataKWIM::Consulta(const QString& SQL, const TParametrosSQL& Parametros)
 {
-    return executa(Conexao(), SQL, Parametros);
+    return TPCASPDataKWIM_::executa(Conexao(), SQL, Parametros);
 }
 
 void TPCASPDataKWIM::Desconecta()

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-namespace {
+namespace TPCASPGruposRecursos_ {
 
 // The alias and its dot; nothing for a blank alias. An alias is a plain SQL
 // name: anything else is refused rather than written into the statement.
@@ -316,7 +316,7 @@ QString entreParenteses(const QString& texto)
     return texto.trimmed().isEmpty() ? QString() : QLatin1Char('(') + texto + QLatin1Char(')');
 }
 
-} // namespace
+} // namespace TPCASPGruposRecursos_
 
 QStringList TPCASP::GruposCovidEmendas()
 {
@@ -354,9 +354,9 @@ QStringList TPCASP::GruposFonteSTN()
 
 QString TPCASP::condicaoCovidEmendas(const QString& Alias, int Grupo) const
 {
-    const QString p = prefixo(Alias);
+    const QString p = TPCASPGruposRecursos_::prefixo(Alias);
     switch (Grupo) {
-    case 0: return entreParenteses(condicaoCovid(FEstado, Alias, exercicio(), true));
+    case 0: return TPCASPGruposRecursos_::entreParenteses(TPCASPGruposRecursos_::condicaoCovid(FEstado, Alias, exercicio(), true));
     case 1: return QLatin1Char('(') + p + QStringLiteral("compfr_stn = '3110')");
     case 2: return QLatin1Char('(') + p + QStringLiteral("compfr_stn = '3120')");
     default: return QString();
@@ -367,22 +367,22 @@ QString TPCASP::condicaoEnsinoSaude(const QString& Alias, int Grupo) const
 {
     if (Grupo < 0 || Grupo > 7)
         return QString();
-    const QString p = prefixo(Alias);
+    const QString p = TPCASPGruposRecursos_::prefixo(Alias);
     const int ano = exercicio();
     const QString fs = QStringLiteral("FONTE_STN");
     QString c;
     switch (Grupo) {
     case 0:
-        c = ano >= 2022 ? tresFontes(p, "_.500%", "_.502%", "_.503%") + QStringLiteral(" AND ") + p
+        c = ano >= 2022 ? TPCASPGruposRecursos_::tresFontes(p, "_.500%", "_.502%", "_.503%") + QStringLiteral(" AND ") + p
                               + QStringLiteral("COMPFR_STN = '1001'")
                         : QLatin1Char('(') + p + QStringLiteral("FONTE_STN LIKE '_.111%') OR (") + p
                               + QStringLiteral("FONTE_STN LIKE '_.001%' AND ") + p + QStringLiteral("TIPO_MSC = 'ED')");
         break;
     case 1:
-        c = ano >= 2022 ? comoUm(p, fs,
+        c = ano >= 2022 ? TPCASPGruposRecursos_::comoUm(p, fs,
                                  {"_.550%", "_.551%", "_.552%", "_.553%", "_.569%", "_.570%", "_.571%", "_.572%",
                                   "_.574%", "_.573%", "_.599%"})
-                        : comoUm(p, fs,
+                        : TPCASPGruposRecursos_::comoUm(p, fs,
                                  {"_.120%", "_.121%", "_.122%", "_.123%", "_.124%", "_.125%", "_.130%", "_.140%",
                                   "_.150%", "_.190%"});
         break;
@@ -390,18 +390,18 @@ QString TPCASP::condicaoEnsinoSaude(const QString& Alias, int Grupo) const
         if (ano >= 2022)
             c = p + QStringLiteral("FONTE_STN LIKE '_.54%' AND ") + p + QStringLiteral("COMPFR_STN = '1070'");
         else
-            c = fonteF70(p, ano);
+            c = TPCASPGruposRecursos_::fonteF70(p, ano);
         break;
     case 3:
         if (ano >= 2022)
             c = p + QStringLiteral("FONTE_STN LIKE '_.54%' AND COALESCE(") + p + QStringLiteral("COMPFR_STN,0) <> 1070");
         else
-            c = fonteF30(p, ano, 3);
+            c = TPCASPGruposRecursos_::fonteF30(p, ano, 3);
         break;
-    case 4: c = condicaoCovid(FEstado, Alias, ano, false); break;
+    case 4: c = TPCASPGruposRecursos_::condicaoCovid(FEstado, Alias, ano, false); break;
     case 5:
         if (ano >= 2022)
-            c = tresFontes(p, "1.500%", "1.502%", "1.503%") + QStringLiteral(" AND COALESCE(") + p
+            c = TPCASPGruposRecursos_::tresFontes(p, "1.500%", "1.502%", "1.503%") + QStringLiteral(" AND COALESCE(") + p
                 + QStringLiteral("COMPFR_STN,0) = 1002");
         else
             c = QLatin1Char('(') + p + QStringLiteral("fonte_stn like '") + (ano >= 2020 ? QStringLiteral("1") : QStringLiteral("_"))
@@ -411,21 +411,21 @@ QString TPCASP::condicaoEnsinoSaude(const QString& Alias, int Grupo) const
         break;
     case 6:
         if (ano >= 2022) {
-            c = comoUm(p, QStringLiteral("fonte_stn"),
+            c = TPCASPGruposRecursos_::comoUm(p, QStringLiteral("fonte_stn"),
                        {"_.622%", "_.621%", "_.600%", "_.601%", "_.631%", "_.632%", "_.633%", "_.634%", "_.635%", "_.659%",
                         "_.707%"});
             c.chop(1);
-            c += QStringLiteral(" OR (") + tresFontes(p, "2.500%", "2.502%", "2.503%") + QStringLiteral(" and coalesce(") + p
+            c += QStringLiteral(" OR (") + TPCASPGruposRecursos_::tresFontes(p, "2.500%", "2.502%", "2.503%") + QStringLiteral(" and coalesce(") + p
                  + QStringLiteral("COMPFR_STN, '0') = '1002'))");
         } else if (ano >= 2020) {
-            c = comoUm(p, QStringLiteral("fonte_stn"),
+            c = TPCASPGruposRecursos_::comoUm(p, QStringLiteral("fonte_stn"),
                        {"_.212%", "_.213%", "_.214%", "_.215%", "_.220%", "_.230%", "_.240%", "_.250%", "_.290%", "2.211%",
                         "_.560%"});
             c.chop(1);
             c += QStringLiteral(" OR (") + p + QStringLiteral("fonte_stn like '2.001%' and coalesce(") + p
                  + QStringLiteral("tipo_msc, 'N') = 'SD'))");
         } else {
-            c = comoUm(p, QStringLiteral("fonte_stn"),
+            c = TPCASPGruposRecursos_::comoUm(p, QStringLiteral("fonte_stn"),
                        {"_.212%", "_.213%", "_.214%", "_.215%", "_.220%", "_.230%", "_.240%", "_.250%", "_.290%"});
         }
         break;
@@ -440,7 +440,7 @@ QString TPCASP::condicaoEnsinoSaude(const QString& Alias, int Grupo) const
                                  + QStringLiteral("tipo_msc, 'N') = 'N'"));
         break;
     }
-    return entreParenteses(c);
+    return TPCASPGruposRecursos_::entreParenteses(c);
 }
 
 QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, int Grupo) const
@@ -449,8 +449,8 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
         return QString();
     const bool temA = !Alias.trimmed().isEmpty();
     const bool temB = !Alias2.trimmed().isEmpty();
-    const QString a = prefixo(Alias);
-    const QString b = prefixo(Alias2);
+    const QString a = TPCASPGruposRecursos_::prefixo(Alias);
+    const QString b = TPCASPGruposRecursos_::prefixo(Alias2);
     const int ano = exercicio();
     const QString conta = a + QStringLiteral("BALCO LIKE '3211%'");
     QString atual, anterior;
@@ -458,12 +458,12 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
     if (Grupo <= 9 && Grupo != 3) {
         const int etapa = Grupo <= 2 ? Grupo : (Grupo - 4) % 3 == 0 ? 0 : (Grupo - 4) % 3 == 1 ? 1 : 2;
         if (temA)
-            atual = QLatin1Char('(') + estagio(etapa, a, QStringLiteral("CFPRO")) + QStringLiteral(") AND (")
-                    + fonteEnsino(Grupo, a, ano) + QLatin1Char(')');
+            atual = QLatin1Char('(') + TPCASPGruposRecursos_::estagio(etapa, a, QStringLiteral("CFPRO")) + QStringLiteral(") AND (")
+                    + TPCASPGruposRecursos_::fonteEnsino(Grupo, a, ano) + QLatin1Char(')');
         if (temB)
-            anterior = QLatin1Char('(') + conta + QStringLiteral(") AND (") + estagio(etapa, b, QStringLiteral("CFPRO_ANT"))
-                       + QStringLiteral(") AND (") + fonteEnsino(Grupo, b, ano) + QLatin1Char(')');
-        return entreParenteses(partes(atual, anterior));
+            anterior = QLatin1Char('(') + conta + QStringLiteral(") AND (") + TPCASPGruposRecursos_::estagio(etapa, b, QStringLiteral("CFPRO_ANT"))
+                       + QStringLiteral(") AND (") + TPCASPGruposRecursos_::fonteEnsino(Grupo, b, ano) + QLatin1Char(')');
+        return TPCASPGruposRecursos_::entreParenteses(TPCASPGruposRecursos_::partes(atual, anterior));
     }
     switch (Grupo) {
     case 3:
@@ -471,7 +471,7 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
             auto parte = [&](const QString& p, const QString& funcao, const QString& subfuncao) {
                 return QLatin1Char('(') + funcao + QStringLiteral(" AND ") + subfuncao
                        + QStringLiteral(" IN ('365','367','368','122','272','306') AND ") + p
-                       + QStringLiteral("TIPO_KWIM IN ('CR', 'PE', 'EF') AND (") + vinculadasEnsino(p, ano, true)
+                       + QStringLiteral("TIPO_KWIM IN ('CR', 'PE', 'EF') AND (") + TPCASPGruposRecursos_::vinculadasEnsino(p, ano, true)
                        + QStringLiteral(")) OR (") + funcao + QStringLiteral(" AND ") + subfuncao
                        + QStringLiteral(" IN ('362','363','364')) OR (") + funcao + QStringLiteral(" AND ") + subfuncao
                        + QStringLiteral(" IN ('122','272','306') AND ") + p
@@ -484,24 +484,24 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
                                  QStringLiteral("SUBSTRING(") + b + QStringLiteral("CFPRO_ANT FROM 4 FOR 3)"));
         } else if (ano == 2020) {
             if (temA)
-                atual = QLatin1Char('(') + a + QStringLiteral("FUNCAO = '12' AND ") + vinculadasEnsino(a, 2021, false)
+                atual = QLatin1Char('(') + a + QStringLiteral("FUNCAO = '12' AND ") + TPCASPGruposRecursos_::vinculadasEnsino(a, 2021, false)
                         + QStringLiteral(") OR (") + a + QStringLiteral("FUNCAO = '12' AND ") + a
                         + QStringLiteral("SUBFUNCAO NOT IN ('361','365','366','367','368','122','272') AND (") + a
                         + QStringLiteral("FONTE_STN LIKE '1.111%')) OR (") + a + QStringLiteral("FONTE_STN LIKE '1.001%' AND ")
                         + a + QStringLiteral("TIPO_MSC = 'ED')");
             if (temB)
                 anterior = QLatin1Char('(') + conta + QStringLiteral(" AND ") + b + QStringLiteral("CFPRO_ANT LIKE '12%' AND ")
-                           + vinculadasEnsino(b, 2021, false) + QStringLiteral(") OR (") + b
+                           + TPCASPGruposRecursos_::vinculadasEnsino(b, 2021, false) + QStringLiteral(") OR (") + b
                            + QStringLiteral("CFPRO_ANT LIKE '12%' AND SUBSTRING(") + b
                            + QStringLiteral("CFPRO_ANT FROM 4 FOR 3) NOT IN ('361','365','366','367','368','122','272') AND (")
                            + b + QStringLiteral("FONTE_STN LIKE '1.111%')) OR (") + b
                            + QStringLiteral("FONTE_STN LIKE '1.001%' AND ") + b + QStringLiteral("TIPO_MSC = 'ED')");
         } else {
             if (temA)
-                atual = a + QStringLiteral("FUNCAO = '12' AND ") + vinculadasEnsino(a, 2021, false);
+                atual = a + QStringLiteral("FUNCAO = '12' AND ") + TPCASPGruposRecursos_::vinculadasEnsino(a, 2021, false);
             if (temB)
                 anterior = conta + QStringLiteral(" AND ") + b + QStringLiteral("CFPRO_ANT LIKE '12%' AND ")
-                           + vinculadasEnsino(b, 2021, false);
+                           + TPCASPGruposRecursos_::vinculadasEnsino(b, 2021, false);
         }
         break;
     case 10: {
@@ -509,10 +509,10 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
         if (e == QLatin1String("MT")) {
             auto mt = [](const QString& codigo, bool comEvento, const QString& b, const QString& ou) {
                 QString r = QStringLiteral("(") + codigo + QStringLiteral(" IN (72000,73000,74000,75000,76000)) ") + ou
-                            + QStringLiteral(" (") + codigo + QStringLiteral(" IN (77000,80000) and ") + fonteCovid(codigo)
+                            + QStringLiteral(" (") + codigo + QStringLiteral(" IN (77000,80000) and ") + TPCASPGruposRecursos_::fonteCovid(codigo)
                             + QLatin1Char(')');
                 if (comEvento)
-                    r += QStringLiteral(" OR ") + eventoCovid(b);
+                    r += QStringLiteral(" OR ") + TPCASPGruposRecursos_::eventoCovid(b);
                 return r;
             };
             if (temA && temB)
@@ -525,7 +525,7 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
         } else if (e == QLatin1String("RS")) {
             if (temA && temB)
                 atual = QStringLiteral("(coalesce(") + b + QStringLiteral("FONRO,") + a
-                        + QStringLiteral("FONRO) IN (3140,3150,3160)) or ") + eventoCovid(b);
+                        + QStringLiteral("FONRO) IN (3140,3150,3160)) or ") + TPCASPGruposRecursos_::eventoCovid(b);
             else if (temB)
                 atual = b + QStringLiteral("FONRO IN (3140,3150,3160)");
             else if (temA)
@@ -540,31 +540,31 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
                 extraB = QStringLiteral(" OR ") + b + QStringLiteral("foncodigo = '919'");
             }
             if (temB)
-                atual = covid(b) + extraB + QStringLiteral(" OR ") + eventoCovid(b);
+                atual = TPCASPGruposRecursos_::covid(b) + extraB + QStringLiteral(" OR ") + TPCASPGruposRecursos_::eventoCovid(b);
             else
-                atual = covid(a) + extraA;
+                atual = TPCASPGruposRecursos_::covid(a) + extraA;
         }
         break;
     }
     case 11:
         if (temA)
-            atual = a + QStringLiteral("funcao = '10' and (") + saudeProprios(a, ano) + QLatin1Char(')');
+            atual = a + QStringLiteral("funcao = '10' and (") + TPCASPGruposRecursos_::saudeProprios(a, ano) + QLatin1Char(')');
         if (temB)
             anterior = conta + QStringLiteral(" AND ") + b + QStringLiteral("CFPRO_ANT LIKE '10%' and (")
-                       + saudeProprios(b, ano) + QLatin1Char(')');
+                       + TPCASPGruposRecursos_::saudeProprios(b, ano) + QLatin1Char(')');
         break;
     case 12:
         if (temA)
-            atual = a + QStringLiteral("funcao = '10' and (") + saudeVinculadas(a, ano, false) + QLatin1Char(')');
+            atual = a + QStringLiteral("funcao = '10' and (") + TPCASPGruposRecursos_::saudeVinculadas(a, ano, false) + QLatin1Char(')');
         if (temB)
             anterior = conta + QStringLiteral(" AND ") + b + QStringLiteral("cfpro_ant like '10%' and (")
-                       + saudeVinculadas(b, ano, true) + QLatin1Char(')');
+                       + TPCASPGruposRecursos_::saudeVinculadas(b, ano, true) + QLatin1Char(')');
         break;
     case 13:
         if (temA)
-            atual = a + QStringLiteral("FUNCAO IS NOT NULL and ") + naoVinculado(a, ano);
+            atual = a + QStringLiteral("FUNCAO IS NOT NULL and ") + TPCASPGruposRecursos_::naoVinculado(a, ano);
         if (temB)
-            anterior = conta + QStringLiteral(" and ") + naoVinculado(b, ano);
+            anterior = conta + QStringLiteral(" and ") + TPCASPGruposRecursos_::naoVinculado(b, ano);
         break;
     case 14:
     case 15: {
@@ -576,42 +576,42 @@ QString TPCASP::condicaoFonteSTN(const QString& Alias, const QString& Alias2, in
         break;
     }
     }
-    return entreParenteses(partes(atual, anterior));
+    return TPCASPGruposRecursos_::entreParenteses(TPCASPGruposRecursos_::partes(atual, anterior));
 }
 
 QString TPCASP::CondicaoCovidEmendas(const QString& Alias, const QList<int>& Grupos) const
 {
     QString texto;
     for (int g : Grupos)
-        texto = junta(texto, condicaoCovidEmendas(Alias, g));
-    return entreParenteses(texto);
+        texto = TPCASPGruposRecursos_::junta(texto, condicaoCovidEmendas(Alias, g));
+    return TPCASPGruposRecursos_::entreParenteses(texto);
 }
 
 QString TPCASP::CondicaoEnsinoSaude(const QString& Alias, const QList<int>& Grupos) const
 {
     QString texto;
     for (int g : Grupos)
-        texto = junta(texto, condicaoEnsinoSaude(Alias, g));
-    return entreParenteses(texto);
+        texto = TPCASPGruposRecursos_::junta(texto, condicaoEnsinoSaude(Alias, g));
+    return TPCASPGruposRecursos_::entreParenteses(texto);
 }
 
 QString TPCASP::CondicaoFonteSTN(const QString& Alias, const QString& Alias2, const QList<int>& Grupos) const
 {
     QString texto;
     for (int g : Grupos)
-        texto = junta(texto, condicaoFonteSTN(Alias, Alias2, g));
-    return entreParenteses(texto);
+        texto = TPCASPGruposRecursos_::junta(texto, condicaoFonteSTN(Alias, Alias2, g));
+    return TPCASPGruposRecursos_::entreParenteses(texto);
 }
 
 QString TPCASP::GrupoRecursosCovidEmendas(const QString& Alias, quint8 Grupo, const TListaGrupos& Lista) const
 {
     const QStringList legendas = GruposCovidEmendas();
     if (Grupo == 4) {
-        preencheLista(Lista, legendas);
+        TPCASPGruposRecursos_::preencheLista(Lista, legendas);
         return QString();
     }
     if (Grupo == 3)
-        return CondicaoCovidEmendas(Alias, escolhidos(Lista, false, legendas));
+        return CondicaoCovidEmendas(Alias, TPCASPGruposRecursos_::escolhidos(Lista, false, legendas));
     return CondicaoCovidEmendas(Alias, {Grupo});
 }
 
@@ -619,11 +619,11 @@ QString TPCASP::GrupoRecursosEnsinoSaude(const QString& Alias, quint8 Grupo, con
 {
     const QStringList legendas = GruposEnsinoSaude();
     if (Grupo == 9) {
-        preencheLista(Lista, legendas);
+        TPCASPGruposRecursos_::preencheLista(Lista, legendas);
         return QString();
     }
     if (Grupo == 8)
-        return CondicaoEnsinoSaude(Alias, escolhidos(Lista, false, legendas));
+        return CondicaoEnsinoSaude(Alias, TPCASPGruposRecursos_::escolhidos(Lista, false, legendas));
     return CondicaoEnsinoSaude(Alias, {Grupo});
 }
 
@@ -632,10 +632,10 @@ QString TPCASP::GrupoRecursosFonteSTN(const QString& Alias, const QString& Alias
 {
     const QStringList legendas = GruposFonteSTN();
     if (Grupo == 17) {
-        preencheLista(Lista, legendas);
+        TPCASPGruposRecursos_::preencheLista(Lista, legendas);
         return QString();
     }
     if (Grupo == 16)
-        return CondicaoFonteSTN(Alias, Alias2, escolhidos(Lista, true, legendas));
+        return CondicaoFonteSTN(Alias, Alias2, TPCASPGruposRecursos_::escolhidos(Lista, true, legendas));
     return CondicaoFonteSTN(Alias, Alias2, {Grupo});
 }

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-namespace {
+namespace TPCASPMSC_ {
 
 struct TItemMSC {
     TItemMSC(QString expressao, QString nome, bool agrupa = true, QString grupo = {})
@@ -160,19 +160,19 @@ QString chaveReceita(TFaixa faixa, int niveis, const QString& ufReceita, const Q
            + QStringLiteral(" END");
 }
 
-} // namespace
+} // namespace TPCASPMSC_
 
 void TPCASP::CamposInfoComplementarMSC(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
 {
     const bool s = Modo == QLatin1String("S"), l = Modo == QLatin1String("L"), g = Modo == QLatin1String("G");
     if ((!s && !l && !g) || Tipo < 0 || Tipo > 9)
         return;
-    const TFaixa faixa = FExercicio == QLatin1String("2018")   ? TFaixa::A2018
-                         : FExercicio == QLatin1String("2019") ? TFaixa::A2019
+    const TPCASPMSC_::TFaixa faixa = FExercicio == QLatin1String("2018")   ? TPCASPMSC_::TFaixa::A2018
+                         : FExercicio == QLatin1String("2019") ? TPCASPMSC_::TFaixa::A2019
                          : (FExercicio == QLatin1String("2020") || FExercicio == QLatin1String("2021"))
-                             ? TFaixa::A2020e2021
-                             : TFaixa::Outros;
-    if (faixa == TFaixa::A2018 && Tipo == 9)
+                             ? TPCASPMSC_::TFaixa::A2020e2021
+                             : TPCASPMSC_::TFaixa::Outros;
+    if (faixa == TPCASPMSC_::TFaixa::A2018 && Tipo == 9)
         return;
     static const char* const kItens[4][10] = {
         // 2018
@@ -187,42 +187,42 @@ void TPCASP::CamposInfoComplementarMSC(int Tipo, const QString& Modo, TCamposPCA
         {"", "PO", "PO,FP", "PO,FP,DC-RGF", "PO,FP,FR,CF", "PO,FR,CF", "PO,FR,CF,NR", "PO,FS,FR,CF,ND", "PO,FP,FR,DC-RGF",
          "PO,FS,FR,CF,ND,AI"},
     };
-    const auto itens = itensMSC(faixa == TFaixa::Outros);
-    const QStringList nomes = lista(kItens[int(faixa)][Tipo]);
+    const auto itens = TPCASPMSC_::itensMSC(faixa == TPCASPMSC_::TFaixa::Outros);
+    const QStringList nomes = TPCASPMSC_::lista(kItens[int(faixa)][Tipo]);
     if (s) {
-        Resultado = selecaoMSC(itens, nomes);
+        Resultado = TPCASPMSC_::selecaoMSC(itens, nomes);
         return;
     }
     if (g) {
-        Resultado = grupoMSC(itens, nomes);
+        Resultado = TPCASPMSC_::grupoMSC(itens, nomes);
         return;
     }
     switch (Tipo) {
     case 0: Resultado = QString(); return;
     case 7:
-        Resultado = faixa == TFaixa::A2018 ? kJuncaoC + kJuncaoD18 + kJuncaoE : kJuncaoC + kJuncaoE;
+        Resultado = faixa == TPCASPMSC_::TFaixa::A2018 ? TPCASPMSC_::kJuncaoC + TPCASPMSC_::kJuncaoD18 + TPCASPMSC_::kJuncaoE : TPCASPMSC_::kJuncaoC + TPCASPMSC_::kJuncaoE;
         return;
-    case 9: Resultado = kJuncaoC + kJuncaoE; return;
+    case 9: Resultado = TPCASPMSC_::kJuncaoC + TPCASPMSC_::kJuncaoE; return;
     case 6: break;
-    default: Resultado = kJuncaoC; return;
+    default: Resultado = TPCASPMSC_::kJuncaoC; return;
     }
     const int niveis = QtdeNiveisPlano();
-    const QString chave = chaveReceita(faixa, niveis, F_UF_RECEITA, FEstado);
+    const QString chave = TPCASPMSC_::chaveReceita(faixa, niveis, F_UF_RECEITA, FEstado);
     if (!chave.isEmpty()) {
         const QString r = niveis == 8 ? QStringLiteral("D") : QStringLiteral("F");
         QString juncao = QStringLiteral(" LEFT JOIN RECTAB ") + r + QStringLiteral(" ON ") + r
                          + QStringLiteral(".CODRENUMERO = ") + chave;
-        if (faixa != TFaixa::A2018)
+        if (faixa != TPCASPMSC_::TFaixa::A2018)
             juncao += QStringLiteral(" AND ") + r + QStringLiteral(".VALIDO = 'S'");
-        if (faixa == TFaixa::A2020e2021 || faixa == TFaixa::Outros)
+        if (faixa == TPCASPMSC_::TFaixa::A2020e2021 || faixa == TPCASPMSC_::TFaixa::Outros)
             juncao += QStringLiteral(" AND ") + r + QStringLiteral(".CONTA_MATRIZ IS NOT NULL");
         if (niveis != 8)
             juncao += QStringLiteral(" LEFT JOIN RECTAB D ON D.CODRE = F.CODRE_ORIGEM");
-        Resultado = kJuncaoC + juncao;
+        Resultado = TPCASPMSC_::kJuncaoC + juncao;
     }
     // The origin's join closes the list, also when no revenue join could be made.
-    if (faixa == TFaixa::Outros)
-        Resultado = (chave.isEmpty() ? QString() : TextoCampos(Resultado)) + kJuncaoRE;
+    if (faixa == TPCASPMSC_::TFaixa::Outros)
+        Resultado = (chave.isEmpty() ? QString() : TextoCampos(Resultado)) + TPCASPMSC_::kJuncaoRE;
 }
 
 void TPCASP::CamposInfoComplementarMSCFonte(int Tipo, const QString& Modo, TCamposPCASP& Resultado) const
@@ -257,17 +257,17 @@ void TPCASP::CamposInfoComplementarMSCFonte(int Tipo, const QString& Modo, TCamp
         "PO-T,FS-C,FR-F,CO,ND-C,AI",
     };
     if (a) {
-        Resultado = lista(kChaves[Tipo]);
+        Resultado = TPCASPMSC_::lista(kChaves[Tipo]);
         return;
     }
     if (l) {
-        Resultado = Tipo == 0 ? QString() : kJuncaoC;
+        Resultado = Tipo == 0 ? QString() : TPCASPMSC_::kJuncaoC;
         return;
     }
-    QStringList nomes = lista(kItens[Tipo]);
+    QStringList nomes = TPCASPMSC_::lista(kItens[Tipo]);
     // From 2025 the sets with the surplus indicator also carry the source.
     if (ano >= 2025 && (Tipo == 2 || Tipo == 3))
         nomes << QStringLiteral("FR-F") << QStringLiteral("CO");
-    const auto itens = itensMSC(true);
-    Resultado = s ? selecaoMSC(itens, nomes) : grupoMSC(itens, nomes);
+    const auto itens = TPCASPMSC_::itensMSC(true);
+    Resultado = s ? TPCASPMSC_::selecaoMSC(itens, nomes) : TPCASPMSC_::grupoMSC(itens, nomes);
 }

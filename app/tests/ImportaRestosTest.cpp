@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ImportaRestosTest_ {
 
 // The document as older versions kept it: one row per commitment; the last
 // row's creditor document type is `tipodoc`, the others' "1".
@@ -63,7 +63,6 @@ struct BaseAnterior {
     TFDConnection c;
 };
 
-} // namespace
 
 TEST(ImportaRestos, AnEmptyTableTakesTheDocumentRows)
 {
@@ -211,3 +210,5 @@ TEST(ImportaRestos, FailuresAreShownAndNothingIsKept)
         EXPECT_FALSE(alvo->InTransaction());
     }
 }
+
+} // namespace ImportaRestosTest_

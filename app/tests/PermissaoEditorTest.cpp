@@ -14,7 +14,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace PermissaoEditorTest_ {
 
 // The main window's options, as the editor gets them.
 std::vector<TOpcaoPermissao> opcoesDaJanela(AppInstalacao& app)
@@ -60,7 +60,6 @@ QString marcas(TdmPermissao& dm, const QString& action)
            + a.FieldByName("Alterar").AsString() + a.FieldByName("Excluir").AsString();
 }
 
-} // namespace
 
 TEST(PermissaoEditor, ListsUsersWhosePermissionTextBeginsWithS)
 {
@@ -250,3 +249,5 @@ TEST(PermissaoEditor, TheWindowEditsAndReturnsToBrowsing)
     EXPECT_EQ(linhasDe(app, "2").at("actGeradorCSV"), "NNNN");
     EXPECT_EQ(linhasDe(app, "2").at("actVeiculos"), "SSSS");
 }
+
+} // namespace PermissaoEditorTest_

@@ -8,7 +8,7 @@
 #include <QAction>
 #include <gtest/gtest.h>
 
-namespace {
+namespace PermissoesPrincipalTest_ {
 
 QStringList acoesVisiveis(const TFRM_PRINCIPAL& janela)
 {
@@ -39,7 +39,6 @@ QStringList todasAsAcoes(const TFRM_PRINCIPAL& janela)
 const QStringList kGruposDeProjeto = {"grpGerador", "grpConfig", "grpContas", "grpCompras", "grpFrota",
                                       "grpRPPS",    "grpDadosLRF", "grpRel",  "grpParametros"};
 
-} // namespace
 
 TEST(PermissoesPrincipal, UserWithRowsSeesOnlyTheRowsWithCadS)
 {
@@ -163,3 +162,5 @@ TEST(PermissoesPrincipal, DecisionTable)
         EXPECT_EQ(c.p->Visivel(QString::fromLatin1(c.acao), c.atual), c.visivel);
     }
 }
+
+} // namespace PermissoesPrincipalTest_

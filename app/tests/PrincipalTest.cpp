@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace PrincipalTest_ {
 
 // A user without PERMISSAO rows who sees everything the window shows by design.
 TSessaoInformada usuarioComum(AppInstalacao& app)
@@ -56,7 +56,6 @@ QStringList titulosMDI(QMdiArea& area)
     return t;
 }
 
-} // namespace
 
 TEST(Principal, CaptionStatusBarAndYearLabels)
 {
@@ -275,3 +274,5 @@ TEST(Principal, ErrorLogWithoutTheFileWarns)
     EXPECT_EQ(dialogos.Calls()[0].title, QString::fromUtf8("Atenção"));
     EXPECT_EQ(dialogos.Calls()[0].icon, MessageBoxIcon::Error);
 }
+
+} // namespace PrincipalTest_

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace RegraMDITest_ {
 
 // A work window that counts how often its close handler ran.
 class Filho : public QWidget {
@@ -39,7 +39,6 @@ struct Principal {
     TRegraMDI regra{*area, janela};
 };
 
-} // namespace
 
 TEST(RegraMDI, ASecondChildClosesAndFreesTheFirst)
 {
@@ -105,3 +104,5 @@ TEST(RegraMDI, AChildThatRefusesToCloseIsFreedAnyway)
     EXPECT_TRUE(teimoso.isNull());
     EXPECT_EQ(p.area->subWindowList().size(), 1);
 }
+
+} // namespace RegraMDITest_

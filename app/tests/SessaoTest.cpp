@@ -11,7 +11,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace SessaoTest_ {
 
 QString recusa(TDM& dm, const TSessaoInformada& s)
 {
@@ -23,7 +23,6 @@ QString recusa(TDM& dm, const TSessaoInformada& s)
     return QString();
 }
 
-} // namespace
 
 TEST(Sessao, OptionsAndPasswordFromTheEnvironment)
 {
@@ -121,3 +120,5 @@ TEST(Sessao, TheDemoUserIsAccepted)
         app.dm().Conexao.ExecSQLScalar("SELECT PERMISSAO FROM SENHA WHERE LOGIN = 'CONTADOR'").toString());
     EXPECT_EQ(permissao, "SSSSSSSSSS");
 }
+
+} // namespace SessaoTest_

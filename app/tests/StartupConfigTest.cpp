@@ -15,7 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace StartupConfigTest_ {
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -34,7 +34,6 @@ QString messageOf(const std::function<void()>& f)
     return QString();
 }
 
-} // namespace
 
 TEST(StartupConfig, MissingConfigurationIsExplainedInPortuguese)
 {
@@ -100,3 +99,5 @@ TEST(StartupConfig, StartsOnTheInstallationAndReadsTheClientRow)
     EXPECT_EQ(DM->CadCli->CLNT1(), QString::fromUtf8("PREFEITURA MUNICIPAL DE SÃO JOÃO"));
     EXPECT_EQ(DM->CadCli->Exercicio(), "2026");
 }
+
+} // namespace StartupConfigTest_

@@ -7,8 +7,7 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
-namespace {
-
+// At file scope: a window's page view is named after its class, namespace and all.
 class TFrmExemplo : public TForm {
     Q_OBJECT
 public:
@@ -20,6 +19,8 @@ class TFrmAguarde : public TForm {
 public:
     using TForm::TForm;
 };
+
+namespace TFormTest_ {
 
 // Collects the page views for the length of a test.
 class Vistas {
@@ -43,7 +44,6 @@ QLineEdit* edit(QWidget* pai, const char* nome)
     return e;
 }
 
-} // namespace
 
 TEST(TForm, EveryShowOfAReportedWindowIsOnePageView)
 {
@@ -111,5 +111,7 @@ TEST(TForm, AComponentWithoutMaxLengthStopsTheSearch)
     janela.show();
     EXPECT_EQ(depois->maxLength(), 32767);
 }
+
+} // namespace TFormTest_
 
 #include "TFormTest.moc"

@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace DateEditTest_ {
 
 QString u(const char* s)
 {
@@ -73,7 +73,6 @@ protected:
 
 using PlainDate = DateWindow<TEvDateEdit>;
 
-} // namespace
 
 TEST(DateEditLayout, PopUpOpensWhereItFits)
 {
@@ -342,7 +341,6 @@ TEST_F(PlainDate, CalendarOfAnEmptyEditShowsTodayAndEscLeavesTheEditAlone)
     EXPECT_EQ(edit->DateValue(), dia(2024, 3, 5));
 }
 
-namespace {
 
 // The data-aware edit on the DATA field of a one-record dataset.
 class DBDate : public DateWindow<TEvDBDateEdit> {
@@ -368,7 +366,6 @@ protected:
     TDataSource fonte;
 };
 
-} // namespace
 
 TEST_F(DBDate, ShowsTheFieldAndFollowsTheRecord)
 {
@@ -532,3 +529,5 @@ TEST_F(DBDate, ARefusedEditIsShownAndNothingIsTyped)
     ASSERT_EQ(dialogos.Calls().size(), 1u);
     EXPECT_EQ(dialogos.Calls()[0].text, u("Registro em uso por outro usuário"));
 }
+
+} // namespace DateEditTest_

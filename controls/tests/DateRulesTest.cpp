@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DateRulesTest_ {
 
 // Today is fixed for every case of this file.
 class DateRules : public ::testing::Test {
@@ -21,7 +21,6 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-} // namespace
 
 TEST_F(DateRules, NormalizeKeepsDigitsAndCompletesTheYear)
 {
@@ -209,3 +208,5 @@ TEST_F(DateRules, CalendarSteps)
         EXPECT_EQ(TEvDateRules::StepCalendarDate(c.de, c.passo, c.shift, c.ctrl), c.para);
     }
 }
+
+} // namespace DateRulesTest_

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace NumEditTest_ {
 
 QString u(const char* s)
 {
@@ -70,7 +70,6 @@ protected:
 
 using PlainNum = NumWindow<TEvNumEdit>;
 
-} // namespace
 
 TEST_F(PlainNum, TypedNumberIsFixedWhileFocusedAndSeparatedAfter)
 {
@@ -220,7 +219,6 @@ TEST_F(PlainNum, CalculatorErrorAndCancelLeaveTheEdit)
     }
 }
 
-namespace {
 
 // The data-aware edit on the VALOR field (two decimals) of a one-record dataset.
 class DBNum : public NumWindow<TEvDBNumEdit> {
@@ -246,7 +244,6 @@ protected:
     TDataSource fonte;
 };
 
-} // namespace
 
 TEST_F(DBNum, ShowsTheFieldSeparatedAndFixedWhileFocused)
 {
@@ -368,3 +365,5 @@ TEST_F(DBNum, CalculatorPutsItsResultIntoTheRecord)
     sai();
     EXPECT_EQ(valor(), u("4000"));
 }
+
+} // namespace NumEditTest_

@@ -7,7 +7,7 @@
 
 using namespace TEvNumRules;
 
-namespace {
+namespace NumRulesTest_ {
 
 QString u(const char* s)
 {
@@ -53,7 +53,6 @@ std::string desenho(const EditState& s)
     return t.toStdString();
 }
 
-} // namespace
 
 TEST(NumRules, ParseNumberText)
 {
@@ -283,3 +282,5 @@ TEST(NumCalculator, KeysThatCloseThePopUp)
     EXPECT_EQ(db.HandleCalculatorKey(QLatin1Char('c')), TEvNumCalculator::Action::None);
     EXPECT_EQ(plain.HandleCalculatorKey(QLatin1Char('x')), TEvNumCalculator::Action::None);
 }
+
+} // namespace NumRulesTest_

@@ -9,7 +9,7 @@
 #include <QMainWindow>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TBlockUITest_ {
 
 int tagOf(const QWidget* w)
 {
@@ -39,7 +39,6 @@ struct Panel {
     }
 };
 
-} // namespace
 
 TEST(TBlockUI, DisablesTheInputsOfTheControlAndGivesThemBack)
 {
@@ -122,3 +121,5 @@ TEST(TBlockUI, NoControlAndNoMainWindowBlocksNothing)
     TBlockUI block;
     EXPECT_EQ(block.LockedForm(), nullptr);
 }
+
+} // namespace TBlockUITest_

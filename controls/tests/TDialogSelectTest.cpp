@@ -18,7 +18,7 @@ using kittest::pressKey;
 using kittest::typeText;
 using kittest::whenModal;
 
-namespace {
+namespace TDialogSelectTest_ {
 
 std::unique_ptr<TClientDataSet> pessoas(bool withTick = false)
 {
@@ -55,7 +55,6 @@ QStringList names(TDataSet& ds)
     return out;
 }
 
-} // namespace
 
 TEST(TFrmDialogSelect, SearchTextFiltersOverEveryField)
 {
@@ -219,3 +218,5 @@ TEST(TDialogSelect, MultiSelectTicksSeveralRecords)
     EXPECT_EQ(ticked, (QStringList{QStringLiteral("João da Silva"), QStringLiteral("Pedro Souza"),
                                    QStringLiteral("Ana Silveira")}));
 }
+
+} // namespace TDialogSelectTest_

@@ -19,7 +19,7 @@
 
 using kittest::whenModal;
 
-namespace {
+namespace TDialogsTest_ {
 
 // A dialog service that answers one box and notes whether the main window
 // was covered by an overlay while the box was up.
@@ -63,7 +63,6 @@ protected:
     DialogServiceScope scope{dialogs};
 };
 
-} // namespace
 
 TEST_F(Dialogs, MessageBoxesOverTheBlockedMainWindow)
 {
@@ -203,3 +202,5 @@ TEST_F(Dialogs, InputBoxAndInputQuery)
     EXPECT_TRUE(TDialogs::InputQuery(QStringLiteral("Novo nome"), text));
     EXPECT_EQ(text, QStringLiteral("depois"));
 }
+
+} // namespace TDialogsTest_

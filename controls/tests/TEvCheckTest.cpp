@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TEvCheckTest_ {
 
 // Counts the focus arrivals of a widget.
 class Entradas : public QObject {
@@ -33,7 +33,6 @@ struct Caso {
     bool valido;
 };
 
-} // namespace
 
 TEST(TEvCheckCPF, IsValidFollowsTheRule)
 {
@@ -286,3 +285,5 @@ TEST_F(EditGuard, ADestroyedEditIsForgotten)
     cpf.setAssociate(primeiro); // nothing left to detach from
     EXPECT_EQ(cpf.Associate(), primeiro);
 }
+
+} // namespace TEvCheckTest_

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TEvCriptografaTest_ {
 
 const QString Chave = QStringLiteral("%#@&");
 
@@ -18,7 +18,6 @@ QString Bytes(std::initializer_list<char16_t> codes)
     return s;
 }
 
-} // namespace
 
 // Worked by hand: reversed "EDCBA"; masks '#'+1, '@'+2, '&'+3, '%'+4, '#'+5.
 TEST(TEvCriptografa, BinAndHexOfAShortTextMatchTheHandWorkedVector)
@@ -151,3 +150,5 @@ TEST(TEvCriptografa, SaltedFormRefusesPairsThatAreNotHexadecimal)
     TEvCriptografa c(Chave);
     EXPECT_THROW(c.Cripto128ToText(QStringLiteral("10ZZ")), EConvertError);
 }
+
+} // namespace TEvCriptografaTest_

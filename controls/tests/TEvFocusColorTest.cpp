@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TEvFocusColorTest_ {
 
 QColor baseOf(const QWidget* w)
 {
@@ -39,7 +39,6 @@ struct Form {
     }
 };
 
-} // namespace
 
 TEST(TEvFocusColor, TabbingMovesTheHighlight)
 {
@@ -218,3 +217,5 @@ TEST(TEvFocusColor, FormIsDrawn)
     EXPECT_EQ(pixelAt(bar, QPoint(2, 2)), QColor(128, 255, 0));
     EXPECT_EQ(pixelAt(bar, QPoint(bar->width() - 2, 2)), QColor(Qt::black));
 }
+
+} // namespace TEvFocusColorTest_

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TEvGaugeTest_ {
 
 QImage drawn(TEvGauge& g)
 {
@@ -34,7 +34,6 @@ int boxPixels(const QImage& img, const QColor& box)
     return n;
 }
 
-} // namespace
 
 TEST(TEvGauge, NewGaugeFitsItsBoxes)
 {
@@ -153,3 +152,5 @@ TEST(TEvGauge, PercentIsCentred)
     EXPECT_NEAR((left + right) / 2.0, img.width() / 2.0, 3);
     EXPECT_NEAR((top + bottom) / 2.0, img.height() / 2.0, 3);
 }
+
+} // namespace TEvGaugeTest_

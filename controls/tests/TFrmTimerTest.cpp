@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 
-namespace {
+namespace TFrmTimerTest_ {
 
 // A clock whose waits end when the test lets them (Grant) or at once (Free).
 class TestClock : public ITimerClock {
@@ -124,7 +124,6 @@ protected:
     QMainWindow main;
 };
 
-} // namespace
 
 TEST_F(TimedNotices, FadesInHoldsFadesOutAndCloses)
 {
@@ -215,3 +214,5 @@ TEST_F(TimedNotices, ShowFromAnotherThreadMakesTheNoticeOnTheGuiThread)
     worker.join();
     EXPECT_EQ(notices().front()->thread(), QCoreApplication::instance()->thread());
 }
+
+} // namespace TFrmTimerTest_

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TResponseHandlerTest_ {
 
 QLineEdit* dataEdit(QWidget* parent, const char* name, const char* field)
 {
@@ -73,7 +73,6 @@ struct Window : ::testing::Test {
     QWidget* focused() const { return window.focusWidget(); }
 };
 
-} // namespace
 
 TEST_F(Window, ErrorOnAFieldSwitchesToItsPage)
 {
@@ -183,3 +182,5 @@ TEST_F(Window, CalledFromAnotherThreadTheWorkIsDoneOnTheGuiThread)
     EXPECT_EQ(r->GetComponenteFocus(), QStringLiteral("edtCpf"));
     EXPECT_EQ(tabs->currentWidget(), documentos);
 }
+
+} // namespace TResponseHandlerTest_

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TResponseTest_ {
 
 struct Reply : IRestReply {
     int status = 400;
@@ -39,7 +39,6 @@ std::unique_ptr<TClientDataSet> replyDataSet(const QStringList& columns, const s
 
 const QString CRLF = QStringLiteral("\r\n");
 
-} // namespace
 
 TEST(TResponse, NewResponseIsASuccess)
 {
@@ -208,3 +207,5 @@ TEST(TResponse, ReplyDataSetNamingAMissingFieldFails)
     IResponseRef r = TResponse::New();
     EXPECT_THROW(r->ReadReply(json(400, "{}"), ds.get()), EDatabaseError);
 }
+
+} // namespace TResponseTest_

@@ -20,7 +20,7 @@
 
 using kittest::pumpUntil;
 
-namespace {
+namespace TWaitTest_ {
 
 bool onGuiThread() { return QThread::currentThread() == QCoreApplication::instance()->thread(); }
 
@@ -39,7 +39,6 @@ struct ExceptionCatcher {
     DialogKit::TExceptionDisplay previous;
 };
 
-} // namespace
 
 TEST(TWait, WithoutScreenTheResultReachesTheClosingStep)
 {
@@ -208,3 +207,5 @@ TEST(TProgressBarDefault, StepShowsAHiddenBar)
     EXPECT_EQ(bar.GetMax(), 80);
     EXPECT_EQ(bar.GetPosition(), 60);
 }
+
+} // namespace TWaitTest_

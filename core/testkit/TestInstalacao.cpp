@@ -9,9 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
-TestInstalacao::TestInstalacao(const QString& ano, bool criaDM) : m_ano(ano)
+TestInstalacao::TestInstalacao(const QString& ano, bool criaDM) : m_dir(TestDatabase::ScratchTemplate()), m_ano(ano)
 {
     if (!m_dir.isValid())
         throw Exception(QStringLiteral("Pasta temporária indisponível para a instalação de teste"));
@@ -54,24 +55,13 @@ QString TestInstalacao::CaminhoBase(const QString& ano) const
 
 void TestInstalacao::CriaBase(const QString& ano)
 {
-    const QString path = CaminhoBase(ano);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    if (!QFile::copy(TestDatabase::TemplatePath(), path))
-        throw Exception(QStringLiteral("Base modelo dos testes não encontrada: %1").arg(TestDatabase::TemplatePath()));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    TestDatabase::CopyTemplate(TestDatabase::TemplatePath(), CaminhoBase(ano));
 }
 
 QString TestInstalacao::CriaBasePCASP()
 {
-    // The build keeps the chart's template beside the year database's.
-    const QString modelo = QFileInfo(TestDatabase::TemplatePath()).absolutePath() + QStringLiteral("/pcasp-template.fdb");
     const QString path = Retorna_Caminho(QStringLiteral("TB")) + QStringLiteral("TCE_PCASP.FDB");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::remove(path);
-    if (!QFile::copy(modelo, path))
-        throw Exception(QStringLiteral("Base modelo do plano de contas não encontrada: %1").arg(modelo));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    TestDatabase::CopyTemplate(TestDatabase::PcaspTemplatePath(), path);
     return path;
 }
 
@@ -89,11 +79,29 @@ void TestInstalacao::RemoveChave(const QString& chave)
 
 void TestInstalacao::Executa(const QString& ano, const QStringList& comandos)
 {
+    // The engine shows a new table or procedure only after its commit.
+    static const QRegularExpression estrutura(
+        QStringLiteral("^\\s*(CREATE|ALTER|RECREATE|DROP|GRANT|REVOKE|COMMENT|DECLARE|SET\\s+GENERATOR)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     TFDConnection c;
     c.Params().SetDatabase(CaminhoBase(ano));
     c.Params().SetUserName(TestDatabase::TestUser());
-    for (const QString& sql : comandos)
-        c.ExecSQL(sql);
+    try {
+        for (const QString& sql : comandos) {
+            if (estrutura.match(sql).hasMatch()) {
+                c.Commit();
+                c.ExecSQL(sql);
+                continue;
+            }
+            if (!c.InTransaction())
+                c.StartTransaction();
+            c.ExecSQL(sql);
+        }
+        c.Commit();
+    } catch (...) {
+        c.Rollback();
+        throw;
+    }
 }
 
 void TestInstalacao::Executa(const QString& ano, const QString& sql, const std::vector<Variant>& valores)

@@ -35,7 +35,10 @@ public:
     void DefineChave(const QString& chave, const QString& valor);
     void RemoveChave(const QString& chave);
 
-    // Runs statements on the database of `ano` through a connection of its own.
+    // Runs statements on the database of `ano` through one connection of its
+    // own, closed at the end (the code under test may need the database alone):
+    // rows in one transaction, each change of structure committed by itself
+    // before the rows that use it.
     void Executa(const QString& ano, const QStringList& comandos);
     // One statement with the values of its :NAME parameters.
     void Executa(const QString& ano, const QString& sql, const std::vector<Variant>& valores);

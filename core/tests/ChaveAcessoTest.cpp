@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ChaveAcessoTest_ {
 
 // Keys built field by field (state, year-month, issuer, model, series,
 // number, emission type, code) with their check digits worked out apart.
@@ -16,7 +16,6 @@ struct Caso {
     bool valida;
 };
 
-} // namespace
 
 TEST(ChaveAcesso, ValidaChaveAcessoChecksEveryPart)
 {
@@ -101,3 +100,5 @@ TEST(ChaveAcesso, FieldsOfTheKey)
 
     EXPECT_EQ(Chave_Modelo(QStringLiteral("3524")), -1);
 }
+
+} // namespace ChaveAcessoTest_

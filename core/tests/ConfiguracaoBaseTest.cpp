@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ConfiguracaoBaseTest_ {
 
 // User attachments to the database other than `c`'s own.
 qint64 OutrasConexoes(TFDConnection& c)
@@ -15,7 +15,6 @@ qint64 OutrasConexoes(TFDConnection& c)
         .toInt64();
 }
 
-} // namespace
 
 TEST(TestaBaseDados, OpensTheDatabaseOfThePathCodeAndLeavesNoConnection)
 {
@@ -60,3 +59,5 @@ TEST(TestaBaseDados, KwimIniWithoutYearNamesNoYear)
     EXPECT_EQ(Caminho_Base_Ano(), inst.PastaDados() + "ARQ/KWIM.FDB");
     EXPECT_FALSE(Testa_Base_Dados("KWIM.FDB", "B"));
 }
+
+} // namespace ConfiguracaoBaseTest_

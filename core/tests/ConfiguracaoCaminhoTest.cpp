@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ConfiguracaoCaminhoTest_ {
 
 struct CasoCaminho {
     const char* codigo;
@@ -33,7 +33,6 @@ const Chaves kServidorWindows = {
     {"Diretorio_Servidor", "X:\\Kwim_8\\REDE\\"},
 };
 
-} // namespace
 
 TEST(RetornaCaminho, ServerModeTable)
 {
@@ -279,3 +278,5 @@ TEST(RetornaCaminho, FolderThatCannotBeCreatedIsNamedInTheError)
     }
     EXPECT_FALSE(QFileInfo::exists("C:"));
 }
+
+} // namespace ConfiguracaoCaminhoTest_

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ConfiguracaoErroBDTest_ {
 
 struct Caixa {
     QString titulo;
@@ -93,7 +93,6 @@ protected:
     PastaProgramaTemporaria pasta;
 };
 
-} // namespace
 
 TEST_F(TrataErroBD, EachRuleThatAppliesShowsItsBox)
 {
@@ -205,7 +204,6 @@ TEST(TrataErroBDBase, EngineMessagesGetTheirExplanation)
     ConfereCaixas(coluna, {CampoDesconhecido(coluna)});
 }
 
-namespace {
 
 class TrataErroBDInstalacao : public ::testing::Test {
 protected:
@@ -228,7 +226,6 @@ Caixa Desconto(const QString& m)
                     "", QString::fromUtf8("Descrição do problema: "), m})};
 }
 
-} // namespace
 
 TEST_F(TrataErroBDInstalacao, DiscountDetailRuleFollowsTheSettings)
 {
@@ -278,3 +275,5 @@ TEST_F(TrataErroBDInstalacao, BlockedDatabaseNamesWhoBlockedIt)
     const QString falha = QString::fromUtf8("Falha catastrófica");
     ConfereCaixas(falha, {{kErro, MessageBoxIcon::None, falha}});
 }
+
+} // namespace ConfiguracaoErroBDTest_

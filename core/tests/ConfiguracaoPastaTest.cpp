@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ConfiguracaoPastaTest_ {
 
 QByteArray Conteudo(const QString& caminho)
 {
@@ -15,7 +15,6 @@ QByteArray Conteudo(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-} // namespace
 
 TEST(PastaConfiguracao, TerminalServicesGiveEachUserAPrivateCopy)
 {
@@ -141,3 +140,5 @@ TEST(VariavelAmbiente, ValueOrEmpty)
     VariavelDeTeste b("GAVRO_TESTE_VAR", std::nullopt);
     EXPECT_EQ(Variavel_Ambiente("GAVRO_TESTE_VAR"), "");
 }
+
+} // namespace ConfiguracaoPastaTest_

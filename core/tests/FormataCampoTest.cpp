@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace FormataCampoTest_ {
 
 struct Caso {
     const char* valor;
@@ -307,4 +307,4 @@ TEST(FormataCampoSeparador, FollowsTheDelimiterOfTheMainDataModule)
     EXPECT_EQ(linha, QStringLiteral("10;007;-02,00;"));
 }
 
-} // namespace
+} // namespace FormataCampoTest_

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace FuncoesBDTest_ {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -46,7 +46,6 @@ protected:
     DialogServiceScope scope{dialogs};
 };
 
-} // namespace
 
 TEST_F(FuncoesBD, ASettingIsTheUsersElseAnyUsersElseEmpty)
 {
@@ -195,3 +194,5 @@ TEST_F(FuncoesBD, TheAttachmentStoreIsNotOfferedWithoutTheDocumentFlowIntegratio
                                        "values (-1, 'ANEXOS', 'USA_FILESERVER', 'S')"));
     EXPECT_FALSE(Usa_FileServer());
 }
+
+} // namespace FuncoesBDTest_

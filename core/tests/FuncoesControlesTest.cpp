@@ -20,7 +20,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace {
+namespace FuncoesControlesTest_ {
 
 const QColor kCinza(0xE8, 0xE8, 0xE8);
 const QColor kGrade(0xEF, 0xEF, 0xE6);
@@ -365,4 +365,4 @@ TEST(FuncoesControlesOrdena, OrdenaDataSetTogglesAQueryKeepingItsIndexes)
     EXPECT_EQ(q.IndexDefs().Count(), 2);
 }
 
-} // namespace
+} // namespace FuncoesControlesTest_

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace FuncoesTextoTest_ {
 
 QString u(const char* s)
 {
@@ -303,11 +303,11 @@ TEST_F(Arquivos, ApagaArquivosDaMascara)
     EXPECT_EQ(restantes(), QStringList({"pasta.csv"}));
 }
 
-} // namespace
-
 TEST(Versao, TheFixedVersionOfATest)
 {
     VersaoFixa fixa(QStringLiteral("7.6.5.4"));
     EXPECT_EQ(Versao_Sistema(), QStringLiteral("7.6.5.4"));
     EXPECT_EQ(Versao_Sistema(QStringLiteral("GAVRO")), QStringLiteral("GAVRO (7.6.5.4)"));
 }
+
+} // namespace FuncoesTextoTest_

@@ -11,7 +11,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ImprimeRelatorioTest_ {
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -145,4 +145,4 @@ TEST_F(ImprimeRelatorio, ErrorsReachTheCallerWithTheControlsBack)
     EXPECT_FALSE(m_ds.ControlsDisabled());
 }
 
-} // namespace
+} // namespace ImprimeRelatorioTest_

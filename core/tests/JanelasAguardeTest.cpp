@@ -14,7 +14,7 @@
 #include <QProgressBar>
 #include <gtest/gtest.h>
 
-namespace {
+namespace JanelasAguardeTest_ {
 
 TFrmAguarde* janelaAguarde()
 {
@@ -24,7 +24,6 @@ TFrmAguarde* janelaAguarde()
     return nullptr;
 }
 
-} // namespace
 
 TEST(JanelasAguarde, ShowCarregandoShowsAndFreesTheProgressWindow)
 {
@@ -96,3 +95,5 @@ TEST(JanelasAguarde, PlainWaitWindowClosedAsAWorkAreaChildFreesItself)
     EXPECT_TRUE(area.subWindowList().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+} // namespace JanelasAguardeTest_

@@ -19,7 +19,7 @@
 #include <gtest/gtest.h>
 #include <set>
 
-namespace {
+namespace PesquisasTest_ {
 
 // Codes 1002 are invalid; 1004 makes the check fail.
 struct VerificacoesFalsas : IVerificacoesFonte {
@@ -102,7 +102,6 @@ void configuraFonro(TPesquisaDados& p)
     p.MostraCampos = QStringLiteral(" FONRO AS CODIGO, DESCRICAO ");
 }
 
-} // namespace
 
 // ---------------------------------------------------------------- statement texts
 
@@ -504,3 +503,5 @@ TEST_F(Pesquisas, GridSearchKeepsAColumnTheCallerChose)
     f.edFiltro->setText(QStringLiteral("SAUDE"));
     EXPECT_EQ(coluna(f.cdsPesquisa, QStringLiteral("EMPRESA")), (QStringList{"4"}));
 }
+
+} // namespace PesquisasTest_

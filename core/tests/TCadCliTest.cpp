@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace TCadCliTest_ {
 
 class TCadCliTest : public ::testing::Test {
 protected:
@@ -32,7 +32,6 @@ protected:
     TestDatabase m_db;
 };
 
-} // namespace
 
 TEST_F(TCadCliTest, StructureVersionDecidesWhetherTheNumberGivenCounts)
 {
@@ -299,7 +298,6 @@ TEST_F(TCadCliTest, AClosedConnectionReadsNothing)
 
 // ---------------------------------------------------------------- parameter cache
 
-namespace {
 
 class TCadCliParametroTest : public ::testing::Test {
 protected:
@@ -327,7 +325,6 @@ const QStringList kParametros = {
     QStringLiteral("INSERT INTO CONFIG_KWIM_EMPRESA (FK_CONFIG_KWIM, EMPRESA, VALOR, DB) VALUES (2, 2, 'ignorado', 7)"),
 };
 
-} // namespace
 
 TEST_F(TCadCliParametroTest, ReadsTrimmedValuesOfTheClientBaseWithEntityOverrides)
 {
@@ -374,3 +371,5 @@ TEST_F(TCadCliParametroTest, AnOlderTableWithoutKeyColumnStillAnswers)
     cli().refreshConnection(7);
     EXPECT_EQ(param("CONTAS", "POR_ENTIDADE"), QStringLiteral("geral"));
 }
+
+} // namespace TCadCliTest_

@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TCompressaoPDFTest_ {
 
 // A scanned-looking document: each page a photograph-like image at 600 dpi
 // and a line of text.
@@ -77,7 +77,6 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
 
 TEST(TCompressaoPDF, ArgumentListInTheLibrarysOrder)
 {
@@ -228,3 +227,5 @@ TEST_F(TCompressaoPDFTest, FailuresLeaveTheOutputAsItWas)
         EXPECT_EQ(arquivosDaPasta(), (QStringList{QStringLiteral("PDFCompactado.PDF"), QStringLiteral("texto.pdf")}));
     }
 }
+
+} // namespace TCompressaoPDFTest_

@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TDMTest_ {
 
 const QStringList kDuasBases = {
     QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)"),
@@ -22,7 +22,6 @@ const QStringList kDuasBases = {
     QStringLiteral("INSERT INTO CADCLI (DB, CLNT1, MEXER) VALUES (8, 'OITO', '2026')"),
 };
 
-} // namespace
 
 TEST(TDM, DatabaseNameOfAnInstallationWithoutYear)
 {
@@ -242,16 +241,13 @@ TEST(TDMInicio, ChartOfAccountsDatabase)
         EXPECT_EQ(calls[0].icon, MessageBoxIcon::Error);
     }
     const QString caminho = Retorna_Caminho(QStringLiteral("TB")) + QStringLiteral("TCE_PCASP.FDB");
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    ASSERT_TRUE(QFile::copy(TestDatabase::TemplatePath(), caminho));
-    QFile::setPermissions(caminho, QFile::ReadOwner | QFile::WriteOwner);
+    TestDatabase::CopyTemplate(TestDatabase::TemplatePath(), caminho);
     DM->ConexaoPCASP.Open();
     EXPECT_TRUE(DM->ConexaoPCASP.Connected());
     EXPECT_EQ(DM->ConexaoPCASP.Params().Database(), caminho);
     EXPECT_FALSE(TDM::FinalizacaoSolicitada());
 }
 
-namespace {
 
 struct JanelaFalsa : IJanelaAguarde {
     explicit JanelaFalsa(int& vivas, QStringList& titulos) : m_vivas(vivas), m_titulos(titulos) { ++m_vivas; }
@@ -266,7 +262,6 @@ struct JanelaFalsa : IJanelaAguarde {
     QStringList& m_titulos;
 };
 
-} // namespace
 
 TEST(TDMInicio, WaitWindowComesAndGoes)
 {
@@ -300,7 +295,6 @@ TEST(TDMInicio, WaitWindowComesAndGoes)
 
 // ---------------------------------------------------------------- Atualiza_Campo
 
-namespace {
 
 void abre(TClientDataSet& cds, const Variant& valor)
 {
@@ -310,7 +304,6 @@ void abre(TClientDataSet& cds, const Variant& valor)
     cds.FieldByName(QStringLiteral("NOME")).setValue(valor);
 }
 
-} // namespace
 
 TEST(TDMAtualizaCampo, CopiesUnlessItWouldBlankAFilledValue)
 {
@@ -351,7 +344,6 @@ TEST(TDMAtualizaCampo, FaultsAreSkipped)
 
 // ---------------------------------------------------------------- Atualiza_Trava
 
-namespace {
 
 class TDMTravaTest : public ::testing::Test {
 protected:
@@ -377,7 +369,6 @@ protected:
     TestInstalacao m_inst;
 };
 
-} // namespace
 
 TEST_F(TDMTravaTest, LockDatesOnlyMoveForward)
 {
@@ -473,3 +464,5 @@ TEST(TDMCaption, TitleThenProgramVersion)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV (8.0.0.1)"));
     TDM::CaptionForm(nullptr);
 }
+
+} // namespace TDMTest_

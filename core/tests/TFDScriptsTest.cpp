@@ -15,7 +15,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TFDScriptsTest_ {
 
 class TFDScriptsTest : public ::testing::Test {
 protected:
@@ -479,7 +479,7 @@ TEST_F(TFDScriptsTest, AMissingDatabaseUserIsAddedOnTheServer)
     const QString raiz = inst.Raiz() + QStringLiteral("motor");
     FirebirdEnv::PrepareRoot(raiz, FirebirdEnv::SystemHome());
     const QString base = inst.Raiz() + QStringLiteral("seguranca.fdb");
-    ASSERT_TRUE(QFile::copy(TestDatabase::TemplatePath(), base));
+    TestDatabase::CopyTemplate(TestDatabase::TemplatePath(), base);
     QFile conf(raiz + QStringLiteral("/databases.conf"));
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
     conf.write((base + QStringLiteral(" = ") + base + QStringLiteral("\n{\n  SecurityDatabase = ") + base
@@ -502,4 +502,4 @@ TEST_F(TFDScriptsTest, AMissingDatabaseUserIsAddedOnTheServer)
     EXPECT_TRUE(saida.contains("[  PASSED  ] 1 test")) << saida.toStdString();
 }
 
-} // namespace
+} // namespace TFDScriptsTest_

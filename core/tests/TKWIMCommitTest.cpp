@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace TKWIMCommitTest_ {
 
 class TKWIMCommitTest : public ::testing::Test {
 protected:
@@ -146,4 +146,4 @@ TEST_F(TKWIMCommitTest, SalvarQueryNeedsAQuery)
     EXPECT_THROW(commit.SalvarQuery({}, false), Exception);
 }
 
-} // namespace
+} // namespace TKWIMCommitTest_

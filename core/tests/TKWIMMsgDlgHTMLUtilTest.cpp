@@ -19,7 +19,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TKWIMMsgDlgHTMLUtilTest_ {
 
 QString repete(const QString& s, int n)
 {
@@ -33,7 +33,6 @@ QTextBrowser* navegador(QDialog& d) { return d.findChild<QTextBrowser*>(QStringL
 
 int moldura(QDialog& d) { return d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d); }
 
-} // namespace
 
 TEST(TKWIMMsgDlgHTMLUtil, LineEstimateWeighsEachTagAndRoundsEachTermToEven)
 {
@@ -198,3 +197,5 @@ TEST(TKWIMMsgDlgHTMLUtil, InstalledWindowShowsTheMarkUpMessagesOfMostraMensagem)
     EXPECT_EQ(titulo, QStringLiteral("Erro"));
     EXPECT_TRUE(texto.contains(QStringLiteral("Conta sem fonte")));
 }
+
+} // namespace TKWIMMsgDlgHTMLUtilTest_

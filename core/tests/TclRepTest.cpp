@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TclRepTest_ {
 
 // The key the installation shares with the program; none is built in.
 const QString kChave = QStringLiteral("ChaveDeTeste-7");
@@ -100,7 +100,6 @@ protected:
     QString pasta;
 };
 
-} // namespace
 
 TEST(TTOVEXConfigSingleton, OneInstanceAndDirectConstructionIsRefused)
 {
@@ -271,3 +270,5 @@ TEST_F(TclRepTest, AProgramThatCannotStartGivesAnEmptyResult)
     criaPrograma("echo OK", FileVersionNumbers{1, 2, 3, 45}, false);
     EXPECT_EQ(TclRep::getTOVEX(pasta, parametros(), false), QString());
 }
+
+} // namespace TclRepTest_

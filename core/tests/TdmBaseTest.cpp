@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace TdmBaseTest_ {
 
 // A descendant with its own queries and client datasets, as the
 // registration modules have.
@@ -259,4 +259,4 @@ TEST(TdmBaseFormato, FormataComMascaraUsesTheBrazilianSettings)
     }
 }
 
-} // namespace
+} // namespace TdmBaseTest_

@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-namespace {
+namespace TfrmAppExceptionTest_ {
 
 using TClasse = TfrmAppException::TClasse;
 using TMensagem = TfrmAppException::TMensagem;
@@ -115,7 +115,6 @@ EFDDBEngineException erroReal(TFDConnection& c, const QString& sql)
     return EFDDBEngineException(QString(), {}, 0, QString());
 }
 
-} // namespace
 
 TEST(TfrmAppException, OlderAccessLayerCodes)
 {
@@ -487,3 +486,5 @@ TEST(TAplicacao, EventsLeaveTheirErrorsWithTheExceptionEvent)
     EXPECT_EQ(r[0].texto, QStringLiteral("sem tratamento"));
     EXPECT_EQ(r[0].icone, MessageBoxIcon::Error);
 }
+
+} // namespace TfrmAppExceptionTest_

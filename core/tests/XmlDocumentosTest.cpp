@@ -9,7 +9,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
+namespace XmlDocumentosTest_ {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -81,7 +81,6 @@ protected:
     DialogServiceScope scope{dialogs};
 };
 
-} // namespace
 
 TEST_F(XmlDocumentos, TheDocumentIsNamedByTheUpperCasedFileNameWithoutFolder)
 {
@@ -316,3 +315,5 @@ TEST_F(XmlDocumentos, DeleteRemovesTheDocumentAndAMissingOneIsNoError)
     EXPECT_EQ(linhas(QStringLiteral("CONSID.XML")), 1);
     EXPECT_TRUE(DM->XML_DB_DELETE(QStringLiteral("NENHUM.XML")));
 }
+
+} // namespace XmlDocumentosTest_

@@ -17,7 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace {
+namespace AnalyticsTest_ {
 
 struct Requisicao {
     std::string caminho;
@@ -193,7 +193,6 @@ protected:
     TestInstalacao inst;
 };
 
-} // namespace
 
 TEST_F(AnalyticsTest, PageViewOfAWindowBeingShown)
 {
@@ -465,3 +464,5 @@ TEST_F(AnalyticsTest, ClientIdAndSessionOfARun)
     }
     EXPECT_GT(vistos.size(), 40u);
 }
+
+} // namespace AnalyticsTest_

@@ -3,7 +3,7 @@
 #include "log/InstalaLog.h"
 #include "log/TdmNewLog.h"
 
-namespace {
+namespace LogDBInstalacaoTest_ {
 
 using LogDBInstalacao = LogDBTeste;
 
@@ -65,4 +65,4 @@ TEST_F(LogDBInstalacao, MaintenanceScriptsRunInAnAuditSessionWithTheLogOff)
     EXPECT_EQ(r[12], TRecebido("SESSION_LOG", "N"));
 }
 
-} // namespace
+} // namespace LogDBInstalacaoTest_

@@ -5,7 +5,7 @@
 #include "log/TLogDB.h"
 #include "platform/base/Exception.h"
 
-namespace {
+namespace LogDBSessaoTest_ {
 
 using LogDBSessao = LogDBTeste;
 
@@ -267,4 +267,4 @@ TEST(LogDBSemBase, KindsAreNamedAsTheDatabaseNamesThem)
         EXPECT_EQ(NomeAcaoLogDB(TAcaoLogDB(i)), nomes[i]);
 }
 
-} // namespace
+} // namespace LogDBSessaoTest_

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogDBSistemaTest_ {
 
 TEST(LogDBSistema, TheMachinesOwnFactsHaveTheFormsTheLogExpects)
 {
@@ -21,4 +21,4 @@ TEST(LogDBSistema, TheMachinesOwnFactsHaveTheFormsTheLogExpects)
     EXPECT_EQ(s.CaminhoPrograma(), QCoreApplication::applicationFilePath());
 }
 
-} // namespace
+} // namespace LogDBSistemaTest_

@@ -12,7 +12,7 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogErrosImpressaoTest_ {
 
 class LogErrosImpressao : public ::testing::Test {
 protected:
@@ -131,4 +131,4 @@ TEST_F(LogErrosImpressao, ImpossibleDateIsAnError)
     EXPECT_THROW(f.Localizar(), Exception);
 }
 
-} // namespace
+} // namespace LogErrosImpressaoTest_

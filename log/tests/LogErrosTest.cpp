@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace LogErrosTest_ {
 
 struct Linha {
     const char* status;
@@ -286,4 +286,4 @@ TEST_F(LogErros, PdfOfTheLog)
     }
 }
 
-} // namespace
+} // namespace LogErrosTest_

@@ -5,7 +5,7 @@
 #include "platform/db/TFDParams.h"
 #include "platform/text/Regional.h"
 
-namespace {
+namespace NewLogAplicacaoTest_ {
 
 using NewLogAplicacao = NewLogTeste;
 using TF = TFieldType;
@@ -275,4 +275,4 @@ TEST_F(NewLogAplicacao, ADatabaseOfSeveralClientBasesGetsTheKeyPlaceholderAndIts
     EXPECT_GT(linhas(QStringLiteral("SELECT PK_LOG_DB FROM LOG_DB"))[0][0].toLongLong(), 0);
 }
 
-} // namespace
+} // namespace NewLogAplicacaoTest_

@@ -1,6 +1,6 @@
 #include "NewLogTestSupport.h"
 
-namespace {
+namespace NewLogCpfTest_ {
 
 using NewLogCpf = NewLogTeste;
 
@@ -76,4 +76,4 @@ TEST_F(NewLogCpf, AGivenCpfIsWrittenWithItsPunctuation)
     EXPECT_EQ(r[1][1], QStringLiteral("<null>"));
 }
 
-} // namespace
+} // namespace NewLogCpfTest_

@@ -3,7 +3,7 @@
 #include "core/FuncoesTexto.h"
 #include "platform/db/TFDParams.h"
 
-namespace {
+namespace NewLogTriggersTest_ {
 
 class NewLogTriggers : public NewLogTeste {
 protected:
@@ -103,4 +103,4 @@ TEST_F(NewLogTriggers, TheAnswerIsKeptPerDatabase)
     EXPECT_FALSE(dmLog.logPorTriggers());
 }
 
-} // namespace
+} // namespace NewLogTriggersTest_

@@ -15,7 +15,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace {
+namespace BasesTest_ {
 
 const char* const kCliente =
     "INSERT INTO CADCLI (PK_CADCLI, DB, CGC, MEXER, EST, CLNT1, PCASP) VALUES (1, 1, '11.222.333/0001-81', '%1', "
@@ -60,7 +60,6 @@ protected:
     QString m_pcasp;
 };
 
-} // namespace
 
 TEST_F(BasesPCASP, TheMainModuleBuildsTheRulesOfItsClient)
 {
@@ -283,3 +282,5 @@ TEST_F(BasesPCASP, MovementToReport)
         EXPECT_EQ(r.ExisteMovimentoCaixa(c.mes, QString::fromLatin1(c.empresa)), c.esperado);
     }
 }
+
+} // namespace BasesTest_

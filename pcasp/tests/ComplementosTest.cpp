@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ComplementosTest_ {
 
 QStringList codigos(const char* lista) { return QString::fromLatin1(lista).split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
@@ -20,7 +20,6 @@ struct Caso {
     bool algum;
 };
 
-} // namespace
 
 TEST(FonteSTNComplemento, CodesByRule)
 {
@@ -158,3 +157,5 @@ TEST(ComplementosIdentificacao, FillsTheComboAndIsEmptyBefore2022)
     EXPECT_EQ(combo.itemText(0), QStringLiteral("0000-Não se Aplica"));
     EXPECT_EQ(combo.itemData(1).toString(), QStringLiteral("3101"));
 }
+
+} // namespace ComplementosTest_

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ConstrucaoTest_ {
 
 const QString kSubstring = QStringLiteral("SUBSTRING(LPAD(nullif(CONDIA_TCE.foncodigo, ''), 2, '0') from 2 for 1) || "
                                           "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)");
@@ -33,7 +33,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-} // namespace
 
 TEST(TPCASPCriacao, SeveralClientBasesNeedTheirNumber)
 {
@@ -210,3 +209,5 @@ TEST(TPCASPAssign, IntoAnExistingObject)
     EXPECT_EQ(static_cast<TPCASP&>(*destino).Exercicio(), QStringLiteral("2026"));
     EXPECT_TRUE(static_cast<TPCASP&>(*destino).FiltroFonte().isEmpty());
 }
+
+} // namespace ConstrucaoTest_

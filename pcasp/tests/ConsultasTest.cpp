@@ -166,7 +166,7 @@ TEST(TPCASPPlano, CounterpartOfEvent81322)
     EXPECT_EQ(p[1].second.toString(), QStringLiteral("MG"));
 }
 
-namespace {
+namespace ConsultasTest_ {
 
 std::shared_ptr<TPCASP> comCategorias(const QString& uf, const QString& ano, const std::vector<QStringList>& linhas,
                                       std::shared_ptr<PCASPFalso> dados = {}, const QString& padrao = "NNN")
@@ -181,7 +181,6 @@ std::shared_ptr<TPCASP> comCategorias(const QString& uf, const QString& ano, con
     return r;
 }
 
-} // namespace
 
 TEST(TPCASPCategorias, NationalExpenseCategories)
 {
@@ -258,3 +257,5 @@ TEST(TPCASPMovimento, ClosingMonthsHaveNoMovementAndOtherMonthsAreRefused)
     EXPECT_FALSE(r->ExisteMovimentoCaixa(3, QStringLiteral("2")));
     EXPECT_EQ(dados->chamadas.size(), antes + 6);
 }
+
+} // namespace ConsultasTest_

@@ -65,11 +65,9 @@ void semModosDoTribunal(const char* uf, std::initializer_list<int> tipos)
             }
 }
 
-} // namespace ContaCorrenteEstadosTest_
-
 TEST(ContaCorrenteEstados, MS)
 {
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"MS", "2023", 14, "A", 'A', "UG, BALCO"},
         {"MS", "2023", 99, "S", 'T', "CONDIA_TCE.UG,CONDIA_TCE.BALCO"},
         {"MS", "2023", 3, "G", 'T', "CONDIA_TCE.UG,CONDIA_TCE.BALCO"},
@@ -81,7 +79,7 @@ TEST(ContaCorrenteEstados, MS)
         {"MS", "2024", 16, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.EXERC_COMPET, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, (SELECT FIRST 1 X.NOME FROM DESFOR X WHERE X.AUDESP_NUMERO = (SELECT Z.NUMERO FROM PEGA_NUMERO(CONDIA_TCE.FORN_IDENT) Z) AND X.AUDESP_TIPO = CONDIA_TCE.FORN_TIPO ORDER BY X.CODIF) AS NOME"},
         {"MS", "2024", 16, "G", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.EXERC_COMPET, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO"},
         {"MS", "2024", 19, "S", 'T',
-         "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, " + ContaCorrenteEstadosTest_::kNomeX
+         "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.FORN_TIPO, " + kNomeX
              + " NOME, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.CDCATEC, CONDIA_TCE.FONINDUSO, "
                "CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO"},
         {"MS", "2024", 5, "A", 'A', "UG, BALCO, BANCO, AGENCIA, DVAGENCIA, CONTA_XML, DVCONTA_XML, FONINDUSO, FONGRUPO, FONCODIGO"},
@@ -89,12 +87,12 @@ TEST(ContaCorrenteEstados, MS)
         {"MS", "2024", 20, "A", 'T', ""},
         {"MS", "2024", 3, "A2", 'T', ""},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("MS", {0, 7, 14});
+    semModosDoTribunal("MS", {0, 7, 14});
 }
 
 TEST(ContaCorrenteEstados, AC)
 {
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"AC", "2026", 0, "A", 'A', "UG, BALCO"},
         {"AC", "2026", 0, "S", 'T', ""},
         {"AC", "2026", 0, "G", 'T', ""},
@@ -103,12 +101,12 @@ TEST(ContaCorrenteEstados, AC)
         {"AC", "2026", 9, "A", 'A', "UG, BALCO, CONTRATO, ANO_CONTRATO"},
         {"AC", "2026", 10, "A", '-'},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("AC", {0, 5, 10});
+    semModosDoTribunal("AC", {0, 5, 10});
 }
 
 TEST(ContaCorrenteEstados, AM)
 {
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"AM", "2026", 0, "A", 'A', "UG, BALCO, CODLO, ISF"},
         {"AM", "2026", 0, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
         {"AM", "2026", 0, "G", '-'},
@@ -127,14 +125,14 @@ TEST(ContaCorrenteEstados, AM)
         {"AM", "2026", 31, "S", 'T', "CONDIA_TCE.UG, RECTAB.NOMRE AS RECTAB_NOME"},
         {"AM", "2026", 34, "A", '-'},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("AM", {0, 19});
+    semModosDoTribunal("AM", {0, 19});
 }
 
 TEST(ContaCorrenteEstados, BA)
 {
     const char* d8 = "CDCATEC, CODLO, UO, UE, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV";
     const QString tipo8 = QStringLiteral("UG, BALCO, ") + QString::fromLatin1(d8) + QStringLiteral(", FONGRUPO, VINGRUPO, VINCODIGO, DATA_XML");
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"BA", "2016", 0, "A", '-'},
         {"BA", "2015", 0, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
         {"BA", "2015", 8, "A", 'A', tipo8 + QStringLiteral(", NUMEROATO, TIPOATO")},
@@ -147,7 +145,7 @@ TEST(ContaCorrenteEstados, BA)
         {"BA", "2026", 12, "A", '-'},
         {"BA", "2026", 4, "G", '-'},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("BA", {1, 99});
+    semModosDoTribunal("BA", {1, 99});
 }
 
 TEST(ContaCorrenteEstados, MT)
@@ -155,7 +153,7 @@ TEST(ContaCorrenteEstados, MT)
     const char* k6 = "NUMCONTRATO, ANO_CONTRATO, CONTRATO_TIPO, CONTRATO_XML, CONTRATO_ADIT, CONTRATO_ADIT_ANO";
     const char* f4 = "FONINDUSO, FONGRUPO, FONCODIGO, FONRO";
     const QString k = QString::fromLatin1(k6), f = QString::fromLatin1(f4);
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"MT", "2015", 28, "A", '-'},
         {"MT", "2016", 28, "A", 'A', "UG, BALCO, CODDIVIDA_FUNDADA, PROCESSO"},
         {"MT", "02015", 28, "A", 'A', "UG, BALCO, CODDIVIDA_FUNDADA, PROCESSO"},
@@ -187,12 +185,12 @@ TEST(ContaCorrenteEstados, MT)
         r->CamposContaCorrente(10, QString::fromLatin1(modo), b);
         EXPECT_EQ(a, b);
     }
-    ContaCorrenteEstadosTest_::semModosDoTribunal("MT", {0, 66});
+    semModosDoTribunal("MT", {0, 66});
 }
 
 TEST(ContaCorrenteEstados, PA)
 {
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"PA", "2026", 16, "A", '-'},
         {"PA", "2026", 4, "A", 'A', "UG, BALCO, CODLO, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV, CDCATEC, SUBDESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, EVTCE, HISTOTCE"},
         {"PA", "2026", 4, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV, CONDIA_TCE.CDCATEC||'.'||COALESCE(CONDIA_TCE.SUBDESDOBRO, '00') AS CDCATEC, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO"},
@@ -207,7 +205,7 @@ TEST(ContaCorrenteEstados, PA)
     EXPECT_EQ(NomesCampos(a),
               (QStringList{QStringLiteral("UG"), QStringLiteral("BALCO"), QStringLiteral("FORN_TIPO"),
                            QStringLiteral("FORN_IDENT"), QString(), QString()}));
-    ContaCorrenteEstadosTest_::semModosDoTribunal("PA", {0, 4});
+    semModosDoTribunal("PA", {0, 4});
 }
 
 TEST(ContaCorrenteEstados, PB)
@@ -217,7 +215,7 @@ TEST(ContaCorrenteEstados, PB)
         "RECORC_DEDUCOES D WHERE D.COD_TCE = CONDIA_TCE.CODRE) ELSE COALESCE((SELECT FIRST 1 RECDIS.COD_TCE FROM RECDIS "
         "inner join RECTAB on RECDIS.CODRE = RECTAB.CODRE WHERE RECTAB.CODRENUMERO = CONDIA_TCE.CODRE), "
         "replace(left(CONDIA_TCE.CODRE, 8), '.', '')) END|| VINCODIGO.VINCODIGO_TCE || VINCODIGO.VINCODIGO_TCE");
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"PB", "2016", 4, "G", 'T', "REPLACE(CONDIA_TCE.CODRE,'.','')"},
         {"PB", "2017", 4, "G", 'T', casePB},
         {"PB", "2022", 4, "G", 'T', casePB},
@@ -230,7 +228,7 @@ TEST(ContaCorrenteEstados, PB)
         {"PB", "2026", 2, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, CONDIA_TCE.NDOC"},
         {"PB", "2026", 8, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.NDOC, CONDIA_TCE.NUMLIQ, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
         {"PB", "2026", 9, "G", 'T', "COALESCE(RIGHT('00000'||CONDIA_TCE.CODLO,5),'XXXXX')||CONDIA_TCE.NDOC||CONDIA_TCE.ANO_DOC"},
-        {"PB", "2016", 5, "G", 'T', "RIGHT('0000000000000'||CONDIA_TCE.CONTA,13)||" + ContaCorrenteEstadosTest_::kISF},
+        {"PB", "2016", 5, "G", 'T', "RIGHT('0000000000000'||CONDIA_TCE.CONTA,13)||" + kISF},
         {"PB", "2016", 6, "G", 'T',
          "REPLACE(COALESCE(LEFT(CONDIA_TCE.CODLO||'00000',5),'XXXXX')||RIGHT('00'||CONDIA_TCE.CDFUNCAO,2)||RIGHT('000'||"
          "CONDIA_TCE.CDSUBFUNCAO,3)||RIGHT('0000'||CONDIA_TCE.CDPROGRAMA,4)||RIGHT('0000'||CONDIA_TCE.CDPROJATIV,4)||"
@@ -241,14 +239,14 @@ TEST(ContaCorrenteEstados, PB)
          "LEFT(CONDIA_TCE.CDCATEC,9),'.','')||VINCODIGO.VINCODIGO_TCE"},
         {"PB", "2026", 11, "A", '-'},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("PB", {0, 4});
+    semModosDoTribunal("PB", {0, 4});
 }
 
 TEST(ContaCorrenteEstados, PE)
 {
     const QString cod17 = QStringLiteral("REPLACE((RIGHT(CONDIA_TCE.CODRE||'000',11)||");
     const QString cod18 = QStringLiteral("REPLACE((RIGHT(substring(CONDIA_TCE.CODRE from 1 for 8)||'000',11)||");
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"PE", "2014", 3, "G", 'T', cod17 + QStringLiteral("VINCODIGO.VINCODIGO_TCE), '.', '')")},
         {"PE", "2017", 3, "G", 'T', cod17 + QStringLiteral("(CONDIA_TCE.VINGRUPO||CONDIA_TCE.VINCODIGO)), '.', '')")},
         {"PE", "2020", 3, "G", 'T', cod18 + QStringLiteral("(CONDIA_TCE.VINGRUPO||CONDIA_TCE.VINCODIGO)), '.', '')")},
@@ -257,8 +255,8 @@ TEST(ContaCorrenteEstados, PE)
         {"PE", "2021", 3, "A", 'A', "UG, BALCO, CODRE, FONRO"},
         {"PE", "2021", 5, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.FONRO"},
         {"PE", "2021", 4, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.CDCATEC, CONDIA_TCE.FONRO"},
-        {"PE", "2026", 0, "G", 'T', "CONDIA_TCE.UG||CONDIA_TCE.BALCO||" + ContaCorrenteEstadosTest_::kISFN + " AS ISF"},
-        {"PE", "2026", 1, "G", 'T', ContaCorrenteEstadosTest_::kISFN},
+        {"PE", "2026", 0, "G", 'T', "CONDIA_TCE.UG||CONDIA_TCE.BALCO||" + kISFN + " AS ISF"},
+        {"PE", "2026", 1, "G", 'T', kISFN},
         {"PE", "2021", 5, "G", 'T',
          "REPLACE((CONDIA_TCE.CDFUNCAO||CONDIA_TCE.CDSUBFUNCAO||SUBSTRING(CONDIA_TCE.CDCATEC from 1 for 9)||"
          "(CONDIA_TCE.FONRO)||CONDIA_TCE.ANO_DOC),'.','')"},
@@ -266,12 +264,12 @@ TEST(ContaCorrenteEstados, PE)
         {"PE", "2026", 6, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.DVAGENCIA, CONDIA_TCE.CONTA_XML, CONDIA_TCE.DVCONTA_XML, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
         {"PE", "2026", 8, "A", '-'},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("PE", {0, 3});
+    semModosDoTribunal("PE", {0, 3});
 }
 
 TEST(ContaCorrenteEstados, PI)
 {
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"PI", "2026", 0, "G", '-'},
         {"PI", "2026", 0, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO"},
         {"PI", "2022", 2, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.FONINDUSO, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.DVAGENCIA, CONDIA_TCE.CONTA_XML, CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.CONTA, CASE WHEN SUBSTRING(CONDIA_TCE.BALCO FROM 1 FOR 9) = '111110100' THEN '0' ELSE CONDIA_TCE.CONTA_TIPO END AS CONTA_TIPO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, CONDIA_TCE.FONRO, CAST(COALESCE(CONDIA_TCE.FONGRUPO,0) AS INTEGER) AS FONGRUPO, CONDIA_TCE.TIPO_MOV, CONDIA_TCE.IE"},
@@ -287,13 +285,13 @@ TEST(ContaCorrenteEstados, PI)
         {"PI", "2026", 8, "G", 'T', "CONDIA_TCE.UG, CONDIA_TCE.IE, CONDIA_TCE.BALCO, CONDIA_TCE.NUMEROATO, CONDIA_TCE.CDCATEC, CONDIA_TCE.CODLO, CONDIA_TCE.UO, CONDIA_TCE.FONINDUSO, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.CDPROGRAMA, CONDIA_TCE.CDPROJATIV, CONDIA_TCE.FONRO, CAST(COALESCE(CONDIA_TCE.FONGRUPO,0) AS INTEGER), CONDIA_TCE.DECRETO_TIPOALT"},
         {"PI", "2026", 22, "A", '-'},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("PI", {0, 2, 20});
+    semModosDoTribunal("PI", {0, 2, 20});
 }
 
 TEST(ContaCorrenteEstados, PR)
 {
     for (const char* ano : {"2013", "2026"})
-        ContaCorrenteEstadosTest_::confere({
+        confere({
             {"PR", ano, 0, "G", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)"},
             {"PR", ano, 0, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
             {"PR", ano, 3, "G", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)"},
@@ -302,13 +300,13 @@ TEST(ContaCorrenteEstados, PR)
             {"PR", ano, 1, "A", '-'},
             {"PR", ano, 16, "A", '-'},
         });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("PR", {0, 3});
+    semModosDoTribunal("PR", {0, 3});
 }
 
 TEST(ContaCorrenteEstados, RO)
 {
     const char* fontes = "UG, BALCO, FONGRUPO, FONCODIGO, FONRO, VINGRUPO, VINCODIGO, ISF";
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"RO", "2016", 3, "A", 'A', "UG, BALCO, FORN_TIPO, FORN_IDENT, ISF"},
         {"RO", "2017", 3, "A", 'A', fontes},
         {"RO", "2020", 3, "A", 'A', fontes},
@@ -331,12 +329,12 @@ TEST(ContaCorrenteEstados, RO)
         {"RO", "2022", 14, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CONTRATO, CONDIA_TCE.ANO_CONTRATO AS ANO_CONTRATO_TCE, CONDIA_TCE.CONVENIO, CONDIA_TCE.ANO_CONV AS ANO_CONVENIO_TCE, CONDIA_TCE.FORN_TIPO, CONDIA_TCE.FORN_IDENT"},
         {"RO", "2022", 14, "A", 'A', "UG, BALCO, CONTRATO, CONVENIO, FORN_TIPO, FORN_IDENT"},
     });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("RO", {0, 3});
+    semModosDoTribunal("RO", {0, 3});
 }
 
 TEST(ContaCorrenteEstados, RR)
 {
-    ContaCorrenteEstadosTest_::confere({
+    confere({
         {"RR", "2018", 1, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CAST(COALESCE(NULLIF(FONGRUPO.FONGRUPOTCE, ''), NULLIF(FONGRUPO.FONGRUPO, ''), 0) AS INTEGER) AS FONGRUPO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
         {"RR", "2018", 1, "G", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CAST(COALESCE(NULLIF(FONGRUPO.FONGRUPOTCE, ''), NULLIF(FONGRUPO.FONGRUPO, ''), 0) AS INTEGER), COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN)"},
         {"RR", "2019", 1, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, CONDIA_TCE.FONRO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF"},
@@ -355,13 +353,13 @@ TEST(ContaCorrenteEstados, RR)
     ASSERT_EQ(NomesCampos(a).size(), 8);
     EXPECT_EQ(NomesCampos(a).at(5), QStringLiteral("ANO_DOC"));
     EXPECT_EQ(NomesCampos(a).at(7), QStringLiteral("ANO_DOC"));
-    ContaCorrenteEstadosTest_::semModosDoTribunal("RR", {0, 1});
+    semModosDoTribunal("RR", {0, 1});
 }
 
 TEST(ContaCorrenteEstados, SE)
 {
     for (const char* ano : {"2014", "2026"})
-        ContaCorrenteEstadosTest_::confere({
+        confere({
             {"SE", ano, 0, "G", '-'},
             {"SE", ano, 2, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.BANCO, CONDIA_TCE.AGENCIA, CONDIA_TCE.CONTA_XML, CONDIA_TCE.DVCONTA_XML, CONDIA_TCE.CONTA, CASE WHEN SUBSTRING(CONDIA_TCE.BALCO FROM 1 FOR 9) = '111110100' THEN '0' ELSE CONDIA_TCE.CONTA_TIPO END AS CONTA_TIPO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, CONDIA_TCE.IE"},
             {"SE", ano, 2, "A", 'A', "UG, BALCO, BANCO, AGENCIA, CONTA_XML, DVCONTA_XML, CONTA_TIPO, ISF"},
@@ -369,7 +367,7 @@ TEST(ContaCorrenteEstados, SE)
             {"SE", ano, 20, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, CONDIA_TCE.NDOC"},
             {"SE", ano, 22, "A", '-'},
         });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("SE", {0, 2});
+    semModosDoTribunal("SE", {0, 2});
 }
 
 TEST(ContaCorrenteEstados, SPAndGOAnswerAlike)
@@ -377,7 +375,7 @@ TEST(ContaCorrenteEstados, SPAndGOAnswerAlike)
     const char* d10 = "CDCATEC, CODLO, UO, UE, CDFUNCAO, CDSUBFUNCAO, CDPROGRAMA, CDPROJATIV";
     const QString d = QString::fromLatin1(d10);
     for (const char* uf : {"SP", "GO"})
-        ContaCorrenteEstadosTest_::confere({
+        confere({
             {uf, "2026", 1, "A", 'A', "UG, BALCO, FONGRUPO, VINGRUPO, VINCODIGO, CA_COMPLETO"},
             {uf, "2026", 1, "S", 'T', "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.VINGRUPO, CONDIA_TCE.VINCODIGO"},
             {uf, "2017", 2, "A", 'A', "UG, BALCO, BANCO, AGENCIA, DVAGENCIA, CONTA_XML, DVCONTA_XML"},
@@ -397,6 +395,8 @@ TEST(ContaCorrenteEstados, SPAndGOAnswerAlike)
             {uf, "2026", 0, "G", '-'},
             {uf, "2026", 39, "A", '-'},
         });
-    ContaCorrenteEstadosTest_::semModosDoTribunal("SP", {0, 8});
-    ContaCorrenteEstadosTest_::semModosDoTribunal("GO", {1, 38});
+    semModosDoTribunal("SP", {0, 8});
+    semModosDoTribunal("GO", {1, 38});
 }
+
+} // namespace ContaCorrenteEstadosTest_

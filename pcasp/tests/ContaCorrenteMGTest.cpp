@@ -196,11 +196,9 @@ const std::vector<Lista>& listasMG()
     return t;
 }
 
-} // namespace ContaCorrenteMGTest_
-
 TEST(ContaCorrenteMG, ListsOfEachYearBracket)
 {
-    for (const ContaCorrenteMGTest_::Lista& l : ContaCorrenteMGTest_::listasMG()) {
+    for (const Lista& l : listasMG()) {
         SCOPED_TRACE(QStringLiteral("%1 tipo %2 modo %3").arg(l.ano).arg(l.tipo).arg(l.modo).toStdString());
         const auto r = RegrasFalsas(QStringLiteral("MG"), QString::number(l.ano));
         TCamposPCASP obtido;
@@ -218,7 +216,7 @@ TEST(ContaCorrenteMG, KeyColumnsAndWhichModesAnswer)
         const auto r = RegrasFalsas(QStringLiteral("MG"), QString::number(ano));
         for (int tipo = -1; tipo <= 35; ++tipo) {
             SCOPED_TRACE(QStringLiteral("%1 tipo %2").arg(ano).arg(tipo).toStdString());
-            const std::optional<QStringList> chave = ContaCorrenteMGTest_::chaveMG(tipo, ano);
+            const std::optional<QStringList> chave = chaveMG(tipo, ano);
             TCamposPCASP a;
             r->CamposContaCorrente(tipo, QStringLiteral("A"), a);
             ExpectCampos(a, chave ? std::optional<TCamposPCASP>(*chave) : std::nullopt);
@@ -315,3 +313,5 @@ TEST(ContaCorrenteDispatch, MGOnTheStandardChartGetsNoCourtLists)
     // The standard chart's own type 1.
     EXPECT_EQ(NomesCampos(a), Nomes("UG, BALCO, FONGRUPO, VINGRUPO, VINCODIGO, CA_COMPLETO"));
 }
+
+} // namespace ContaCorrenteMGTest_

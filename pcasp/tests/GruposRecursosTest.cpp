@@ -9,7 +9,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace GruposRecursosTest_ {
 
 const QString kCovidA = QStringLiteral("exists (select z.vingrupo from vincodigo z where z.vingrupo = A.vingrupo and "
                                        "z.vincodigo = A.vincodigo and upper(filtropadrao) = 'COVID19')");
@@ -18,7 +18,6 @@ const QString kEventoB = QStringLiteral("exists(select z.evgrupo from evcodigo z
 
 const TListaGrupos kNenhuma{};
 
-} // namespace
 
 TEST(GruposCovidEmendas, ConditionsOfOneGroup)
 {
@@ -199,3 +198,5 @@ TEST(GruposFonteSTN, BuildFromGroupNumbersAndFillACheckList)
     // The other pickers take no group numbers.
     EXPECT_EQ(r->GrupoRecursosCovidEmendas(QStringLiteral("A"), 3, &numeros), QString());
 }
+
+} // namespace GruposRecursosTest_

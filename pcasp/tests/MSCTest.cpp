@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace MSCTest_ {
 
 QString msc(const std::shared_ptr<TPCASP>& r, int tipo, const char* modo, bool fonte = false)
 {
@@ -36,7 +36,6 @@ const QString kJuncaoE =
     QStringLiteral(" LEFT JOIN TABFUNCAOSUBFUNCAO E ON E.FUNCAO = A.CDFUNCAO AND E.SUBFUNCAO = A.CDSUBFUNCAO");
 const QString kJuncaoRE = QStringLiteral(" LEFT JOIN RECTAB RE ON RE.CODRE = D.CODRE_ORIGEM");
 
-} // namespace
 
 TEST(MSC, ItemsOfEachSetByExercise)
 {
@@ -187,3 +186,5 @@ TEST(MSC, FragmentsRunOnABalanceQuery)
         EXPECT_GT(executadas, 0) << ano;
     }
 }
+
+} // namespace MSCTest_

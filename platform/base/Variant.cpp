@@ -29,7 +29,7 @@ QString Variant::typeName(Type t)
     return QString();
 }
 
-namespace {
+namespace Variant_ {
 
 [[noreturn]] void cannotConvert(Variant::Type from, const char* to)
 {
@@ -37,7 +37,7 @@ namespace {
                             .arg(Variant::typeName(from), QLatin1String(to)));
 }
 
-} // namespace
+} // namespace Variant_
 
 QString Variant::toString() const
 {
@@ -65,12 +65,12 @@ qint64 Variant::toInt64() const
     case Type::Float: {
         double r = std::round(floatValue()); // rounds half away from zero
         if (!(r >= -9.2233720368547758e18 && r < 9.2233720368547758e18))
-            cannotConvert(type(), "Int64");
+            Variant_::cannotConvert(type(), "Int64");
         return qint64(r);
     }
     case Type::Decimal: return decimalValue().toInt64(RoundingMode::HalfAwayFromZero);
     case Type::String: return Regional::StrToInt64(stringValue());
-    default: cannotConvert(type(), "Int64");
+    default: Variant_::cannotConvert(type(), "Int64");
     }
 }
 
@@ -83,7 +83,7 @@ double Variant::toDouble() const
     case Type::Float: return floatValue();
     case Type::Decimal: return decimalValue().toDouble();
     case Type::String: return Regional::StrToFloat(stringValue());
-    default: cannotConvert(type(), "Double");
+    default: Variant_::cannotConvert(type(), "Double");
     }
 }
 
@@ -96,7 +96,7 @@ Decimal Variant::toDecimal(int scale) const
     case Type::Float: return Decimal::fromDouble(floatValue(), scale);
     case Type::Decimal: return decimalValue().rescaled(scale);
     case Type::String: return Regional::StrToDecimal(stringValue()).rescaled(scale);
-    default: cannotConvert(type(), "BCD");
+    default: Variant_::cannotConvert(type(), "BCD");
     }
 }
 
@@ -117,7 +117,7 @@ bool Variant::toBool() const
             return false;
         throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(stringValue()));
     }
-    default: cannotConvert(type(), "Boolean");
+    default: Variant_::cannotConvert(type(), "Boolean");
     }
 }
 
@@ -128,7 +128,7 @@ QDate Variant::toDate() const
     case Type::Date: return dateValue();
     case Type::DateTime: return dateTimeValue().date();
     case Type::String: return stringValue().trimmed().isEmpty() ? QDate() : Regional::StrToDate(stringValue());
-    default: cannotConvert(type(), "Date");
+    default: Variant_::cannotConvert(type(), "Date");
     }
 }
 
@@ -139,7 +139,7 @@ QTime Variant::toTime() const
     case Type::Time: return timeValue();
     case Type::DateTime: return dateTimeValue().time();
     case Type::String: return stringValue().trimmed().isEmpty() ? QTime() : Regional::StrToTime(stringValue());
-    default: cannotConvert(type(), "Time");
+    default: Variant_::cannotConvert(type(), "Time");
     }
 }
 
@@ -152,7 +152,7 @@ QDateTime Variant::toDateTime() const
     case Type::DateTime: return dateTimeValue();
     case Type::String:
         return stringValue().trimmed().isEmpty() ? QDateTime() : Regional::StrToDateTime(stringValue());
-    default: cannotConvert(type(), "DateTime");
+    default: Variant_::cannotConvert(type(), "DateTime");
     }
 }
 
@@ -166,7 +166,7 @@ QByteArray Variant::toBytes() const
     }
 }
 
-namespace {
+namespace Variant_ {
 
 int cmpNumeric(const Variant& a, const Variant& b)
 {
@@ -187,7 +187,7 @@ int cmp3(const X& a, const X& b)
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-} // namespace
+} // namespace Variant_
 
 int Variant::compare(const Variant& a, const Variant& b, bool caseInsensitive)
 {
@@ -196,22 +196,22 @@ int Variant::compare(const Variant& a, const Variant& b, bool caseInsensitive)
     bool numA = a.isNumeric() || a.type() == Type::Bool;
     bool numB = b.isNumeric() || b.type() == Type::Bool;
     if (numA && numB)
-        return cmpNumeric(a, b);
+        return Variant_::cmpNumeric(a, b);
     if (a.type() == b.type()) {
         switch (a.type()) {
         case Type::String: {
             int c = a.stringValue().compare(b.stringValue(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
         }
-        case Type::Bytes: return cmp3(a.bytesValue(), b.bytesValue());
-        case Type::Date: return cmp3(a.dateValue(), b.dateValue());
-        case Type::Time: return cmp3(a.timeValue(), b.timeValue());
-        case Type::DateTime: return cmp3(a.dateTimeValue(), b.dateTimeValue());
+        case Type::Bytes: return Variant_::cmp3(a.bytesValue(), b.bytesValue());
+        case Type::Date: return Variant_::cmp3(a.dateValue(), b.dateValue());
+        case Type::Time: return Variant_::cmp3(a.timeValue(), b.timeValue());
+        case Type::DateTime: return Variant_::cmp3(a.dateTimeValue(), b.dateTimeValue());
         default: break;
         }
     }
     if ((a.type() == Type::Date || a.type() == Type::DateTime) && (b.type() == Type::Date || b.type() == Type::DateTime))
-        return cmp3(a.toDateTime(), b.toDateTime());
+        return Variant_::cmp3(a.toDateTime(), b.toDateTime());
     // Mixed kinds: compare their texts.
     int c = a.toString().compare(b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);

@@ -30,7 +30,7 @@
 // so the file is CP1252 without an encoding attribute while every text fits CP1252; when
 // one does not, the whole file is UTF-8 and the declaration says encoding="UTF-8".
 
-namespace {
+namespace DataPacket_ {
 
 // ---------------------------------------------------------------- type names
 
@@ -1088,42 +1088,42 @@ qsizetype estimatedSize(const DataPacket& p)
     return metadata + perRow * qsizetype(p.rows.size()) * 11 / 10;
 }
 
-} // namespace
+} // namespace DataPacket_
 
 QByteArray DataPacket::toXml() const
 {
     QSet<QString> names;
     for (const DataPacketField& f : fields) {
-        const Place where{&f.name, -1};
-        checkAttributeName(f.name, where);
-        if (f.name == sRowState)
+        const DataPacket_::Place where{&f.name, -1};
+        DataPacket_::checkAttributeName(f.name, where);
+        if (f.name == DataPacket_::sRowState)
             throw EDatabaseError(QStringLiteral("O nome de campo %1 é reservado no documento XML.").arg(f.name));
         if (names.contains(f.name))
             throw EDatabaseError(QStringLiteral("O campo %1 aparece duas vezes no pacote de dados.").arg(f.name));
         names.insert(f.name);
     }
     for (const auto& [name, value] : params) {
-        checkAttributeName(name, Place{});
-        checkXmlText(value, Place{});
+        DataPacket_::checkAttributeName(name, DataPacket_::Place{});
+        DataPacket_::checkXmlText(value, DataPacket_::Place{});
     }
 
     QString body;
-    body.reserve(estimatedSize(*this));
+    body.reserve(DataPacket_::estimatedSize(*this));
     QXmlStreamWriter w(&body);
-    w.writeStartElement(sDATAPACKET);
-    w.writeAttribute(sVersion, QStringLiteral("2.0"));
-    w.writeStartElement(sMETADATA);
-    w.writeStartElement(sFIELDS);
+    w.writeStartElement(DataPacket_::sDATAPACKET);
+    w.writeAttribute(DataPacket_::sVersion, QStringLiteral("2.0"));
+    w.writeStartElement(DataPacket_::sMETADATA);
+    w.writeStartElement(DataPacket_::sFIELDS);
     if (fields.empty())
         w.writeCharacters(QString());
     for (const DataPacketField& f : fields)
-        writeField(w, f);
+        DataPacket_::writeField(w, f);
     w.writeEndElement(); // FIELDS
-    w.writeEmptyElement(sPARAMS);
+    w.writeEmptyElement(DataPacket_::sPARAMS);
     for (const auto& [name, value] : params)
         w.writeAttribute(name, value);
     w.writeEndElement(); // METADATA
-    w.writeStartElement(sROWDATA);
+    w.writeStartElement(DataPacket_::sROWDATA);
     w.writeCharacters(QString()); // <ROWDATA></ROWDATA> when there are no rows
     for (qsizetype r = 0; r < qsizetype(rows.size()); ++r) {
         const DataPacketRow& row = rows[size_t(r)];
@@ -1132,15 +1132,15 @@ QByteArray DataPacket::toXml() const
                                      .arg(r + 1)
                                      .arg(row.values.size())
                                      .arg(fields.size()));
-        w.writeEmptyElement(sROW);
+        w.writeEmptyElement(DataPacket_::sROW);
         if (row.rowState != 0)
-            w.writeAttribute(sRowState, QString::number(row.rowState));
+            w.writeAttribute(DataPacket_::sRowState, QString::number(row.rowState));
         for (size_t i = 0; i < fields.size(); ++i) {
             const Variant& v = row.values[i];
             if (v.isNull())
                 continue;
             const DataPacketField& f = fields[i];
-            w.writeAttribute(f.name, formatValue(f, v, Place{&f.name, r}));
+            w.writeAttribute(f.name, DataPacket_::formatValue(f, v, DataPacket_::Place{&f.name, r}));
         }
     }
     w.writeEndElement(); // ROWDATA
@@ -1161,15 +1161,15 @@ QByteArray DataPacket::toXml() const
 DataPacket DataPacket::fromXml(const QByteArray& xml)
 {
     if (xml.trimmed().isEmpty())
-        invalid(QStringLiteral("o documento está vazio"));
-    const Source src = decodeSource(xml);
+        DataPacket_::invalid(QStringLiteral("o documento está vazio"));
+    const DataPacket_::Source src = DataPacket_::decodeSource(xml);
     QXmlStreamReader r;
     if (!src.text.isEmpty())
         r.addData(src.text);
     else
         r.addData(src.utf8);
     DataPacket p;
-    PacketReader(r, p).read();
+    DataPacket_::PacketReader(r, p).read();
     return p;
 }
 
@@ -1187,7 +1187,7 @@ std::vector<DataPacketChange> DataPacket::changeLog() const
     const QString text = param(u"CHANGE_LOG");
     const auto parts = QStringView(text).split(u' ', Qt::SkipEmptyParts);
     if (parts.size() % 3 != 0)
-        invalid(QStringLiteral("CHANGE_LOG=\"%1\" não tem grupos de três números").arg(shown(text)));
+        DataPacket_::invalid(QStringLiteral("CHANGE_LOG=\"%1\" não tem grupos de três números").arg(DataPacket_::shown(text)));
     const qsizetype n = qsizetype(rows.size());
     for (qsizetype i = 0; i < parts.size(); i += 3) {
         bool ok1 = false, ok2 = false, ok3 = false;
@@ -1195,7 +1195,7 @@ std::vector<DataPacketChange> DataPacket::changeLog() const
         const qsizetype original = parts[i + 1].toLongLong(&ok2);
         const int state = parts[i + 2].toInt(&ok3);
         if (!ok1 || !ok2 || !ok3 || row < 1 || row > n || original < 0 || original > n)
-            invalid(QStringLiteral("CHANGE_LOG=\"%1\" cita registros que o pacote não tem").arg(shown(text)));
+            DataPacket_::invalid(QStringLiteral("CHANGE_LOG=\"%1\" cita registros que o pacote não tem").arg(DataPacket_::shown(text)));
         log.push_back({row - 1, original - 1, state});
     }
     return log;

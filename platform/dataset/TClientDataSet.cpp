@@ -10,7 +10,7 @@
 #include <mutex>
 #include <random>
 
-namespace {
+namespace TClientDataSet_ {
 
 // Row states of a saved change log.
 constexpr int kRowOriginal = RowState::Original;
@@ -47,8 +47,7 @@ const Variant& nullValue()
     return v;
 }
 
-} // namespace
-
+} // namespace TClientDataSet_
 TClientDataSet::TClientDataSet() = default;
 
 TClientDataSet::~TClientDataSet() = default;
@@ -138,14 +137,14 @@ int TClientDataSet::ApplyUpdates(int maxErrors)
 const Variant& TClientDataSet::TPendingChange::oldValue(const TField& f) const
 {
     if (!oldValues || f.slot() < 0 || size_t(f.slot()) >= oldValues->size())
-        return nullValue();
+        return TClientDataSet_::nullValue();
     return (*oldValues)[size_t(f.slot())];
 }
 
 const Variant& TClientDataSet::TPendingChange::newValue(const TField& f) const
 {
     if (!newValues || f.slot() < 0 || size_t(f.slot()) >= newValues->size())
-        return nullValue();
+        return TClientDataSet_::nullValue();
     return (*newValues)[size_t(f.slot())];
 }
 
@@ -317,10 +316,10 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
         const TField* field = FindField(d.Name());
         TProviderFlags flags = field && !field->isCalculated() ? field->ProviderFlags() : d.ProviderFlags();
         for (const auto& prm : d.packetParams)
-            if (prm.name.compare(kProvFlags, Qt::CaseInsensitive) != 0)
+            if (prm.name.compare(TClientDataSet_::kProvFlags, Qt::CaseInsensitive) != 0)
                 f.params.push_back(prm);
         if (flags != (TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere))
-            f.params.push_back({kProvFlags, QString::number(int(flags.toInt())), QStringLiteral("i4"), true});
+            f.params.push_back({TClientDataSet_::kProvFlags, QString::number(int(flags.toInt())), QStringLiteral("i4"), true});
         p.fields.push_back(std::move(f));
     }
     p.params = m_packetParams;
@@ -343,22 +342,22 @@ DataPacket TClientDataSet::SaveToPacket(bool withChangeLog) const
         switch (r->status) {
         case TUpdateStatus::usUnmodified: p.rows.push_back({dataOf(r->values), 0}); break;
         case TUpdateStatus::usInserted:
-            p.rows.push_back({dataOf(r->values), kRowInserted});
-            logChange(qsizetype(p.rows.size()), 0, kRowInserted);
+            p.rows.push_back({dataOf(r->values), TClientDataSet_::kRowInserted});
+            logChange(qsizetype(p.rows.size()), 0, TClientDataSet_::kRowInserted);
             break;
         case TUpdateStatus::usDeleted:
-            p.rows.push_back({dataOf(r->originalValues()), kRowDeleted});
-            logChange(qsizetype(p.rows.size()), 0, kRowDeleted);
+            p.rows.push_back({dataOf(r->originalValues()), TClientDataSet_::kRowDeleted});
+            logChange(qsizetype(p.rows.size()), 0, TClientDataSet_::kRowDeleted);
             break;
         case TUpdateStatus::usModified: {
             const auto& orig = *r->original;
-            p.rows.push_back({dataOf(orig), kRowOriginal});
+            p.rows.push_back({dataOf(orig), TClientDataSet_::kRowOriginal});
             std::vector<Variant> changedOnly(n);
             for (size_t i = 0; i < n; ++i)
                 if (orig[i].type() != r->values[i].type() || !(orig[i] == r->values[i]))
                     changedOnly[i] = r->values[i];
-            p.rows.push_back({std::move(changedOnly), kRowModified});
-            logChange(qsizetype(p.rows.size()), qsizetype(p.rows.size()) - 1, kRowModified);
+            p.rows.push_back({std::move(changedOnly), TClientDataSet_::kRowModified});
+            logChange(qsizetype(p.rows.size()), qsizetype(p.rows.size()) - 1, TClientDataSet_::kRowModified);
             break;
         }
         }
@@ -397,7 +396,7 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
             d.setAttributes(d.Attributes() | TFieldAttribute::faReadonly);
         d.packetAttributes = std::move(pf.extraAttributes);
         for (auto& prm : pf.params) {
-            if (prm.name.compare(kProvFlags, Qt::CaseInsensitive) == 0) {
+            if (prm.name.compare(TClientDataSet_::kProvFlags, Qt::CaseInsensitive) == 0) {
                 bool ok = false;
                 int v = prm.value.trimmed().toInt(&ok);
                 if (ok)
@@ -409,7 +408,7 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
     }
     m_packetParams.clear();
     for (auto& prm : packet.params)
-        if (!isChangeLogParam(prm.first))
+        if (!TClientDataSet_::isChangeLogParam(prm.first))
             m_packetParams.push_back(std::move(prm));
 
     FieldDefs() = defs;
@@ -435,9 +434,9 @@ void TClientDataSet::loadPacket(DataPacket&& packet)
     // CHANGE_LOG is read as if absent.
     for (DataPacketRecord& rec : packet.records(true)) {
         switch (rec.state) {
-        case kRowInserted: s->loadLogged(std::move(rec.values), TUpdateStatus::usInserted); break;
-        case kRowDeleted: s->loadLogged(std::move(rec.values), TUpdateStatus::usDeleted); break;
-        case kRowModified:
+        case TClientDataSet_::kRowInserted: s->loadLogged(std::move(rec.values), TUpdateStatus::usInserted); break;
+        case TClientDataSet_::kRowDeleted: s->loadLogged(std::move(rec.values), TUpdateStatus::usDeleted); break;
+        case TClientDataSet_::kRowModified:
             s->loadLogged(std::move(rec.values), TUpdateStatus::usModified,
                           std::make_unique<std::vector<Variant>>(std::move(rec.original)));
             break;
@@ -496,12 +495,12 @@ void TClientDataSet::AppendData(DataPacket&& packet)
 
 void TClientDataSet::setClientDbSource(std::function<int()> source)
 {
-    clientDbSourceRef() = std::move(source);
+    TClientDataSet_::clientDbSourceRef() = std::move(source);
 }
 
 int TClientDataSet::clientDb()
 {
-    const auto& source = clientDbSourceRef();
+    const auto& source = TClientDataSet_::clientDbSourceRef();
     return source ? source() : -1;
 }
 
@@ -618,7 +617,7 @@ void TClientDataSet::assignTemporaryKey()
     for (int attempt = 0; attempt < 100000; ++attempt) {
         qint64 candidate;
         if (f->IsNull()) {
-            quint32 drawn = m_keyDraw ? m_keyDraw() : defaultKeyDraw();
+            quint32 drawn = m_keyDraw ? m_keyDraw() : TClientDataSet_::defaultKeyDraw();
             qint32 asSigned = qint32(drawn);
             candidate = asSigned > 0 ? -qint64(asSigned) : qint64(asSigned);
         } else {

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace {
+namespace TDataSet_ {
 
 const Variant& nullValue()
 {
@@ -87,7 +87,7 @@ private:
     std::vector<Variant>* m_oldActive;
 };
 
-} // namespace
+} // namespace TDataSet_
 
 TDataSet::TDataSet() : m_fields(this) {}
 
@@ -247,7 +247,7 @@ void TDataSet::fieldPropertiesChanged()
 const Variant& TDataSet::activeValue(int slot) const
 {
     if (!m_active || slot < 0 || size_t(slot) >= m_active->size())
-        return nullValue();
+        return TDataSet_::nullValue();
     return (*m_active)[size_t(slot)];
 }
 
@@ -316,7 +316,7 @@ void TDataSet::calcValues(std::vector<Variant>& values)
     for (const auto& f : m_fields)
         if (f->isCalculated() && size_t(f->m_slot) < values.size())
             values[size_t(f->m_slot)] = Variant();
-    TempState guard(m_state, m_active, TDataSetState::dsCalcFields, &values);
+    TDataSet_::TempState guard(m_state, m_active, TDataSetState::dsCalcFields, &values);
     OnCalcFields(*this);
 }
 
@@ -471,7 +471,7 @@ int TDataSet::compareKeys(const std::vector<Variant>& a, const std::vector<Varia
 {
     for (size_t i = 0; i < count && i < m_keys.size(); ++i) {
         const IndexKey& k = m_keys[i];
-        int c = compareValues(a[size_t(k.slot)], b[size_t(k.slot)], k.ci);
+        int c = TDataSet_::compareValues(a[size_t(k.slot)], b[size_t(k.slot)], k.ci);
         if (c != 0)
             return k.desc ? -c : c;
     }
@@ -508,7 +508,7 @@ bool TDataSet::acceptsValues(const std::vector<Variant>& values)
         return false;
     if (OnFilterRecord) {
         bool accept = true;
-        TempState guard(m_state, m_active, TDataSetState::dsFilter, const_cast<std::vector<Variant>*>(&values));
+        TDataSet_::TempState guard(m_state, m_active, TDataSetState::dsFilter, const_cast<std::vector<Variant>*>(&values));
         OnFilterRecord(*this, accept);
         return accept;
     }
@@ -662,20 +662,20 @@ void TDataSet::buildIndexKeys(const QString& indexName, const QString& fieldName
         const TIndexDef* def = m_indexDefs.Find(indexName);
         if (!def)
             raise(QStringLiteral("Index '%1' not found").arg(indexName));
-        names = splitFieldList(def->Fields());
+        names = TDataSet_::splitFieldList(def->Fields());
         options = def->Options();
-        desc = splitFieldList(def->DescFields());
-        caseIns = splitFieldList(def->CaseInsFields());
+        desc = TDataSet_::splitFieldList(def->DescFields());
+        caseIns = TDataSet_::splitFieldList(def->CaseInsFields());
         unique = options.testAnyFlags(TIndexOption::ixUnique | TIndexOption::ixPrimary);
     } else {
-        names = splitFieldList(fieldNames);
+        names = TDataSet_::splitFieldList(fieldNames);
     }
     for (const QString& n : names) {
         TField& f = m_fields.FieldByName(n);
         if (isBlobType(f.DataType()) && f.DataType() == TFieldType::ftBlob)
             raise(QStringLiteral("Cannot index field '%1'").arg(n));
-        bool d = options.testFlag(TIndexOption::ixDescending) || inList(desc, n);
-        bool c = options.testFlag(TIndexOption::ixCaseInsensitive) || inList(caseIns, n);
+        bool d = options.testFlag(TIndexOption::ixDescending) || TDataSet_::inList(desc, n);
+        bool c = options.testFlag(TIndexOption::ixCaseInsensitive) || TDataSet_::inList(caseIns, n);
         out.push_back({f.slot(), d, c, &f});
     }
 }
@@ -738,7 +738,7 @@ void TDataSet::AddIndex(const QString& name, const QString& fields, TIndexOption
     if (m_indexDefs.Find(name))
         raise(QStringLiteral("Duplicate index name '%1'").arg(name));
     if (Active())
-        for (const QString& n : splitFieldList(fields))
+        for (const QString& n : TDataSet_::splitFieldList(fields))
             m_fields.FieldByName(n);
     m_indexDefs.Add(TIndexDef(name, fields, options, descFields, caseInsFields));
 }
@@ -1314,7 +1314,7 @@ void TDataSet::GotoBookmark(const TBookmark& b)
 int TDataSet::findRow(const QString& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options) const
 {
     checkActive();
-    QStringList names = splitFieldList(keyFields);
+    QStringList names = TDataSet_::splitFieldList(keyFields);
     if (names.isEmpty() || size_t(names.size()) != keyValues.size())
         raise(QStringLiteral("The number of key values does not match the key fields '%1'").arg(keyFields));
     const bool ci = options.testFlag(TLocateOption::loCaseInsensitive);
@@ -1341,7 +1341,7 @@ int TDataSet::findRow(const QString& keyFields, const std::vector<Variant>& keyV
                                   : v.stringValue().compare(k.stringValue(), cs) == 0;
                 if (!ok)
                     return false;
-            } else if (compareValues(v, k, ci) != 0) {
+            } else if (TDataSet_::compareValues(v, k, ci) != 0) {
                 return false;
             }
         }
@@ -1361,7 +1361,7 @@ int TDataSet::findRow(const QString& keyFields, const std::vector<Variant>& keyV
         auto it = std::lower_bound(v.begin(), v.end(), keys, [&](const TRecord* r, const std::vector<Variant>& key) {
             for (size_t i = 0; i < n; ++i) {
                 const IndexKey& k = m_keys[i];
-                int c = compareValues(r->values[size_t(k.slot)], key[i], k.ci);
+                int c = TDataSet_::compareValues(r->values[size_t(k.slot)], key[i], k.ci);
                 if (c != 0)
                     return (k.desc ? -c : c) < 0;
             }
@@ -1414,7 +1414,7 @@ std::pair<size_t, bool> TDataSet::keyPosition(const std::vector<Variant>& keyVal
     auto cmp = [&](const TRecord* r) {
         for (size_t i = 0; i < keys.size(); ++i) {
             const IndexKey& k = m_keys[i];
-            int c = compareValues(r->values[size_t(k.slot)], keys[i], k.ci);
+            int c = TDataSet_::compareValues(r->values[size_t(k.slot)], keys[i], k.ci);
             if (c != 0)
                 return k.desc ? -c : c;
         }
@@ -1565,7 +1565,7 @@ void TDataSet::LoadRows(std::vector<std::vector<Variant>>&& rowsToLoad)
 const Variant& TDataSet::valueAt(int row, const TField& field) const
 {
     if (!Active() || row < 0 || size_t(row) >= rows().size() || field.slot() < 0)
-        return nullValue();
+        return TDataSet_::nullValue();
     const auto& vals = rows()[size_t(row)]->values;
-    return size_t(field.slot()) < vals.size() ? vals[size_t(field.slot())] : nullValue();
+    return size_t(field.slot()) < vals.size() ? vals[size_t(field.slot())] : TDataSet_::nullValue();
 }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace TField_ {
 
 const Variant& nullValue()
 {
@@ -25,7 +25,7 @@ QStringList boolTexts(const QString& displayValues)
     return parts;
 }
 
-} // namespace
+} // namespace TField_
 
 TField::TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int size, TFieldKind kind)
     : m_dataSet(dataSet), m_fieldName(fieldName), m_type(type), m_kind(kind), m_size(size)
@@ -136,7 +136,7 @@ void TField::checkRange(qint64 v) const
 
 QString TField::boolText(bool v) const
 {
-    QStringList t = boolTexts(m_displayValues);
+    QStringList t = TField_::boolTexts(m_displayValues);
     return v ? t[0] : t[1];
 }
 
@@ -183,7 +183,7 @@ Variant TField::toStorage(Variant&& v) const
         if (have == T::Bool)
             return std::move(v);
         if (have == T::String) {
-            QStringList t = boolTexts(m_displayValues);
+            QStringList t = TField_::boolTexts(m_displayValues);
             QString s = v.stringValue().trimmed();
             if (s.compare(t[0], Qt::CaseInsensitive) == 0)
                 return Variant(true);
@@ -207,7 +207,7 @@ Variant TField::toStorage(Variant&& v) const
 
 const Variant& TField::Value() const
 {
-    return m_dataSet ? m_dataSet->activeValue(m_slot) : nullValue();
+    return m_dataSet ? m_dataSet->activeValue(m_slot) : TField_::nullValue();
 }
 
 void TField::setValue(const Variant& v)
@@ -303,7 +303,7 @@ bool TField::AsBoolean() const
 {
     const Variant& v = Value();
     if (v.type() == Variant::Type::String) {
-        QStringList t = boolTexts(m_displayValues);
+        QStringList t = TField_::boolTexts(m_displayValues);
         QString s = v.stringValue().trimmed();
         if (s.compare(t[0], Qt::CaseInsensitive) == 0)
             return true;

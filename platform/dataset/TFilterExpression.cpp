@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace {
+namespace TFilterExpression_ {
 
 enum class Kind : quint8 {
     Literal, Field, And, Or, Not, Compare, Like, In, IsNull, Func, Arith, Negate,
@@ -13,12 +13,12 @@ enum class Kind : quint8 {
 enum class Op : quint8 { Eq, Ne, Lt, Gt, Le, Ge, Add, Sub, Mul, Div, Concat };
 enum class Fn : quint8 { Upper, Lower, Trim, TrimLeft, TrimRight, Substring, Year, Month, Day, Hour, Minute, Second };
 
-} // namespace
+} // namespace TFilterExpression_
 
 struct TFilterExpression::Node {
-    Kind kind = Kind::Literal;
-    Op op = Op::Eq;
-    Fn fn = Fn::Upper;
+    TFilterExpression_::Kind kind = TFilterExpression_::Kind::Literal;
+    TFilterExpression_::Op op = TFilterExpression_::Op::Eq;
+    TFilterExpression_::Fn fn = TFilterExpression_::Fn::Upper;
     bool negated = false;    // NOT LIKE, NOT IN, IS NOT NULL
     bool partial = false;    // literal 'abc*' of a partial compare
     int slot = -1;
@@ -27,7 +27,7 @@ struct TFilterExpression::Node {
     std::vector<std::unique_ptr<Node>> kids;
 };
 
-namespace {
+namespace TFilterExpression_ {
 
 using Node = TFilterExpression::Node;
 using NodePtr = std::unique_ptr<Node>;
@@ -531,13 +531,13 @@ Variant arith(Op op, const Variant& a, const Variant& b)
     }
 }
 
-} // namespace
+} // namespace TFilterExpression_
 
 TFilterExpression::TFilterExpression(const QString& text, const Resolver& resolve, bool caseInsensitive,
                                      bool partialCompare)
     : m_text(text), m_caseInsensitive(caseInsensitive)
 {
-    Parser p(text, resolve, partialCompare);
+    TFilterExpression_::Parser p(text, resolve, partialCompare);
     m_root = p.parseAll();
 }
 
@@ -558,12 +558,12 @@ int TFilterExpression::compareLoose(const Variant& a, const Variant& b, bool ci,
         int c = 0;
         bool done = false;
         if (o.isNumeric()) {
-            if (auto d = readNumber(s.stringValue())) {
+            if (auto d = TFilterExpression_::readNumber(s.stringValue())) {
                 c = Variant::compare(Variant(*d), o);
                 done = true;
             }
         } else if (o.type() == T::Date || o.type() == T::DateTime) {
-            if (auto dt = readDateTime(s.stringValue())) {
+            if (auto dt = TFilterExpression_::readDateTime(s.stringValue())) {
                 c = Variant::compare(Variant(*dt), o);
                 done = true;
             }
@@ -573,7 +573,7 @@ int TFilterExpression::compareLoose(const Variant& a, const Variant& b, bool ci,
                 done = true;
             }
         } else if (o.type() == T::Bool) {
-            if (auto v = readBool(s.stringValue())) {
+            if (auto v = TFilterExpression_::readBool(s.stringValue())) {
                 c = int(*v) - int(o.boolValue());
                 done = true;
             }
@@ -583,7 +583,7 @@ int TFilterExpression::compareLoose(const Variant& a, const Variant& b, bool ci,
             if (comparable)
                 *comparable = false;
         }
-        c = sign(c);
+        c = TFilterExpression_::sign(c);
         return swapped ? -c : c;
     }
     try {
@@ -591,7 +591,7 @@ int TFilterExpression::compareLoose(const Variant& a, const Variant& b, bool ci,
     } catch (const Exception&) {
         if (comparable)
             *comparable = false;
-        return sign(a.toString().compare(b.toString()));
+        return TFilterExpression_::sign(a.toString().compare(b.toString()));
     }
 }
 
@@ -621,7 +621,7 @@ bool TFilterExpression::like(const QString& text, const QString& pattern, bool c
     return p == pn;
 }
 
-namespace {
+namespace TFilterExpression_ {
 
 Variant eval(const Node& n, const std::vector<Variant>& values, bool ci);
 
@@ -790,15 +790,15 @@ Variant eval(const Node& n, const std::vector<Variant>& values, bool ci)
     return Variant();
 }
 
-} // namespace
+} // namespace TFilterExpression_
 
 Variant TFilterExpression::evaluate(const std::vector<Variant>& values) const
 {
-    return eval(*m_root, values, m_caseInsensitive);
+    return TFilterExpression_::eval(*m_root, values, m_caseInsensitive);
 }
 
 bool TFilterExpression::matches(const std::vector<Variant>& values) const
 {
-    auto t = truth(evaluate(values));
+    auto t = TFilterExpression_::truth(evaluate(values));
     return t && *t;
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace TRecordStore_ {
 constexpr quint64 kGap = 1u << 16;
 }
 
@@ -71,7 +71,7 @@ void TRecordStore::renumber()
 {
     quint64 o = 0;
     for (TRecord* r : m_natural)
-        r->order = (o += kGap);
+        r->order = (o += TRecordStore_::kGap);
 }
 
 void TRecordStore::reserve(size_t n)
@@ -85,7 +85,7 @@ TRecord* TRecordStore::load(std::vector<Variant>&& values)
     r->values = std::move(values);
     if (r->values.size() != size_t(m_slotCount))
         r->values.resize(size_t(m_slotCount));
-    r->order = (m_natural.empty() ? 0 : m_natural.back()->order) + kGap;
+    r->order = (m_natural.empty() ? 0 : m_natural.back()->order) + TRecordStore_::kGap;
     r->live = true;
     m_natural.push_back(r);
     ++m_liveCount;
@@ -144,7 +144,7 @@ TRecord* TRecordStore::insert(std::vector<Variant>&& values, const TRecord* befo
         quint64 lo = pos == 0 ? 0 : m_natural[pos - 1]->order;
         r->order = lo + (m_natural[pos]->order - lo) / 2;
     } else {
-        r->order = (m_natural.empty() ? 0 : m_natural.back()->order) + kGap;
+        r->order = (m_natural.empty() ? 0 : m_natural.back()->order) + TRecordStore_::kGap;
     }
     r->live = true;
     m_natural.insert(m_natural.begin() + qsizetype(pos), r);

@@ -86,7 +86,7 @@ Variant regionalValue(const QString& text, unsigned type, int scale, const QStri
 
 } // namespace FbInputMessage_
 
-namespace {
+namespace FbInputMessage_ {
 
 constexpr unsigned csNone = 0;
 constexpr unsigned csOctets = 1;
@@ -148,8 +148,7 @@ ISC_TIME engineTime(const QTime& t)
     return ISC_TIME(t.msecsSinceStartOfDay()) * 10; // units of 1/10000 s
 }
 
-} // namespace
-
+} // namespace FbInputMessage_
 FbInputMessage::FbInputMessage(IMessageMetadata* described) : m_described(described)
 {
     m_described->addRef();
@@ -181,7 +180,7 @@ void FbInputMessage::setValues(const std::vector<const TFDParam*>& params)
         Slot& s = m_slots[i];
         const TFDParam& p = *params[i];
         s.name = p.Name();
-        s.value = convertTo(p.Value(), p.DataType());
+        s.value = FbInputMessage_::convertTo(p.Value(), p.DataType());
         s.bytes.clear();
         const bool blob = s.described.type == SQL_BLOB;
         if (s.value.type() == Variant::Type::String)
@@ -189,31 +188,31 @@ void FbInputMessage::setValues(const std::vector<const TFDParam*>& params)
         switch (s.value.type()) {
         case Variant::Type::Null: s.wanted = s.described; break;
         case Variant::Type::String:
-            s.bytes = encodeText(s.value.stringValue(), s.name);
-            s.wanted = {SQL_VARYING, 0, unsigned(s.bytes.size()), 0, csWin1252};
+            s.bytes = FbInputMessage_::encodeText(s.value.stringValue(), s.name);
+            s.wanted = {SQL_VARYING, 0, unsigned(s.bytes.size()), 0, FbInputMessage_::csWin1252};
             break;
         case Variant::Type::Bytes:
             s.bytes = s.value.bytesValue();
-            s.wanted = {SQL_VARYING, 0, unsigned(s.bytes.size()), 0, csOctets};
+            s.wanted = {SQL_VARYING, 0, unsigned(s.bytes.size()), 0, FbInputMessage_::csOctets};
             break;
-        case Variant::Type::Int: s.wanted = {SQL_INT64, 0, 8, 0, csNone}; break;
-        case Variant::Type::Decimal: s.wanted = {SQL_INT64, 0, 8, -s.value.decimalValue().scale(), csNone}; break;
-        case Variant::Type::Float: s.wanted = {SQL_DOUBLE, 0, 8, 0, csNone}; break;
-        case Variant::Type::Bool: s.wanted = {SQL_BOOLEAN, 0, 1, 0, csNone}; break;
-        case Variant::Type::Date: s.wanted = {SQL_TYPE_DATE, 0, 4, 0, csNone}; break;
-        case Variant::Type::Time: s.wanted = {SQL_TYPE_TIME, 0, 4, 0, csNone}; break;
-        case Variant::Type::DateTime: s.wanted = {SQL_TIMESTAMP, 0, 8, 0, csNone}; break;
+        case Variant::Type::Int: s.wanted = {SQL_INT64, 0, 8, 0, FbInputMessage_::csNone}; break;
+        case Variant::Type::Decimal: s.wanted = {SQL_INT64, 0, 8, -s.value.decimalValue().scale(), FbInputMessage_::csNone}; break;
+        case Variant::Type::Float: s.wanted = {SQL_DOUBLE, 0, 8, 0, FbInputMessage_::csNone}; break;
+        case Variant::Type::Bool: s.wanted = {SQL_BOOLEAN, 0, 1, 0, FbInputMessage_::csNone}; break;
+        case Variant::Type::Date: s.wanted = {SQL_TYPE_DATE, 0, 4, 0, FbInputMessage_::csNone}; break;
+        case Variant::Type::Time: s.wanted = {SQL_TYPE_TIME, 0, 4, 0, FbInputMessage_::csNone}; break;
+        case Variant::Type::DateTime: s.wanted = {SQL_TIMESTAMP, 0, 8, 0, FbInputMessage_::csNone}; break;
         }
         if (blob && !s.value.isNull()) {
             // A blob target takes the value as blob contents: texts in WIN1252, binaries raw.
             if (s.bytes.isNull() && s.value.type() != Variant::Type::Bytes && s.value.type() != Variant::Type::String)
-                s.bytes = encodeText(s.value.toString(), s.name);
+                s.bytes = FbInputMessage_::encodeText(s.value.toString(), s.name);
             s.wanted = s.described;
-        } else if (s.bytes.size() > maxVarchar) {
+        } else if (s.bytes.size() > FbInputMessage_::maxVarchar) {
             throw EFDException(QStringLiteral("Parameter '%1': a value of %2 bytes does not fit (at most %3 outside a blob)")
                                    .arg(s.name)
                                    .arg(s.bytes.size())
-                                   .arg(maxVarchar));
+                                   .arg(FbInputMessage_::maxVarchar));
         }
     }
 }
@@ -246,7 +245,7 @@ void FbInputMessage::rebuildLayout(FbStatus& st)
         const Slot& s = m_slots[i];
         Field f = s.value.isNull() ? s.described : s.wanted;
         if (f.type == SQL_VARYING && !s.value.isNull())
-            f.length = varcharCapacity(f.length);
+            f.length = FbInputMessage_::varcharCapacity(f.length);
         b->setType(&st, i, f.type);
         b->setSubType(&st, i, f.subType);
         b->setLength(&st, i, f.length);
@@ -276,7 +275,7 @@ void FbInputMessage::build(FbStatus& st, IAttachment* att, ITransaction* tx)
     for (size_t i = 0; i < m_slots.size(); ++i) {
         const Slot& s = m_slots[i];
         const bool null = s.value.isNull();
-        put<short>(buf + s.nullOffset, null ? -1 : 0);
+        FbInputMessage_::put<short>(buf + s.nullOffset, null ? -1 : 0);
         if (null)
             continue;
         unsigned char* at = buf + s.offset;
@@ -287,18 +286,18 @@ void FbInputMessage::build(FbStatus& st, IAttachment* att, ITransaction* tx)
         switch (s.value.type()) {
         case Variant::Type::String:
         case Variant::Type::Bytes:
-            put<quint16>(at, quint16(s.bytes.size()));
+            FbInputMessage_::put<quint16>(at, quint16(s.bytes.size()));
             std::memcpy(at + 2, s.bytes.constData(), size_t(s.bytes.size()));
             break;
-        case Variant::Type::Int: put<qint64>(at, s.value.intValue()); break;
-        case Variant::Type::Decimal: put<qint64>(at, s.value.decimalValue().mantissa()); break;
-        case Variant::Type::Float: put<double>(at, s.value.floatValue()); break;
-        case Variant::Type::Bool: put<FB_BOOLEAN>(at, s.value.boolValue() ? FB_TRUE : FB_FALSE); break;
-        case Variant::Type::Date: put<ISC_DATE>(at, engineDate(s.value.dateValue())); break;
-        case Variant::Type::Time: put<ISC_TIME>(at, engineTime(s.value.timeValue())); break;
+        case Variant::Type::Int: FbInputMessage_::put<qint64>(at, s.value.intValue()); break;
+        case Variant::Type::Decimal: FbInputMessage_::put<qint64>(at, s.value.decimalValue().mantissa()); break;
+        case Variant::Type::Float: FbInputMessage_::put<double>(at, s.value.floatValue()); break;
+        case Variant::Type::Bool: FbInputMessage_::put<FB_BOOLEAN>(at, s.value.boolValue() ? FB_TRUE : FB_FALSE); break;
+        case Variant::Type::Date: FbInputMessage_::put<ISC_DATE>(at, FbInputMessage_::engineDate(s.value.dateValue())); break;
+        case Variant::Type::Time: FbInputMessage_::put<ISC_TIME>(at, FbInputMessage_::engineTime(s.value.timeValue())); break;
         case Variant::Type::DateTime: {
             const QDateTime& dt = s.value.dateTimeValue();
-            put<ISC_TIMESTAMP>(at, ISC_TIMESTAMP{engineDate(dt.date()), engineTime(dt.time())});
+            FbInputMessage_::put<ISC_TIMESTAMP>(at, ISC_TIMESTAMP{FbInputMessage_::engineDate(dt.date()), FbInputMessage_::engineTime(dt.time())});
             break;
         }
         case Variant::Type::Null: break;
@@ -324,5 +323,5 @@ void FbInputMessage::writeBlob(FbStatus& st, IAttachment* att, ITransaction* tx,
             blob->release();
         throw e;
     }
-    put<ISC_QUAD>(at, id);
+    FbInputMessage_::put<ISC_QUAD>(at, id);
 }

@@ -17,7 +17,7 @@ QString attachmentName(const char* s)
 
 } // namespace FbRowDecoder_
 
-namespace {
+namespace FbRowDecoder_ {
 
 constexpr unsigned csOctets = 1;
 constexpr int julianDayOfDateZero = 2400001; // 1858-11-17, day 0 of the engine's dates
@@ -48,8 +48,7 @@ Variant exact(const unsigned char* at, int scale)
     return scale ? Variant(Decimal(v, scale)) : Variant(v);
 }
 
-} // namespace
-
+} // namespace FbRowDecoder_
 FbRowDecoder::FbRowDecoder(FbStatus& st, IMessageMetadata* meta) : m_meta(meta)
 {
     m_meta->addRef();
@@ -87,14 +86,14 @@ FbRowDecoder::FbRowDecoder(FbStatus& st, IMessageMetadata* meta) : m_meta(meta)
         };
         switch (type) {
         case SQL_TEXT:
-            c.kind = charSet == csOctets ? Kind::OctetsFixed : Kind::Char;
-            d.DataType = charSet == csOctets ? TFieldType::ftBlob : TFieldType::ftFixedChar;
+            c.kind = charSet == FbRowDecoder_::csOctets ? Kind::OctetsFixed : Kind::Char;
+            d.DataType = charSet == FbRowDecoder_::csOctets ? TFieldType::ftBlob : TFieldType::ftFixedChar;
             d.Size = int(length); // the attachment is single-byte: bytes are characters
             d.FixedChar = true;
             break;
         case SQL_VARYING:
-            c.kind = charSet == csOctets ? Kind::Octets : Kind::VarChar;
-            d.DataType = charSet == csOctets ? TFieldType::ftBlob : TFieldType::ftString;
+            c.kind = charSet == FbRowDecoder_::csOctets ? Kind::Octets : Kind::VarChar;
+            d.DataType = charSet == FbRowDecoder_::csOctets ? TFieldType::ftBlob : TFieldType::ftString;
             d.Size = int(length);
             break;
         case SQL_SHORT: number(Kind::Short, TFieldType::ftSmallint, 4); break;
@@ -133,7 +132,7 @@ void FbRowDecoder::decode(FbStatus& st, IAttachment* att, ITransaction* tx, std:
     for (size_t i = 0; i < m_decoders.size(); ++i) {
         const Column& c = m_decoders[i];
         Variant& out = row[i];
-        if (get<short>(buf + c.nullOffset)) {
+        if (FbRowDecoder_::get<short>(buf + c.nullOffset)) {
             out = Variant();
             continue;
         }
@@ -148,22 +147,22 @@ void FbRowDecoder::decode(FbStatus& st, IAttachment* att, ITransaction* tx, std:
             out = Codec::fromCp1252(chars, n);
             break;
         }
-        case Kind::VarChar: out = Codec::fromCp1252(chars + 2, get<quint16>(at)); break;
-        case Kind::Octets: out = QByteArray(chars + 2, get<quint16>(at)); break;
+        case Kind::VarChar: out = Codec::fromCp1252(chars + 2, FbRowDecoder_::get<quint16>(at)); break;
+        case Kind::Octets: out = QByteArray(chars + 2, FbRowDecoder_::get<quint16>(at)); break;
         case Kind::OctetsFixed: out = QByteArray(chars, qsizetype(c.length)); break;
-        case Kind::Short: out = exact<qint16>(at, c.scale); break;
-        case Kind::Long: out = exact<qint32>(at, c.scale); break;
-        case Kind::Int64: out = exact<qint64>(at, c.scale); break;
-        case Kind::Float: out = double(get<float>(at)); break;
-        case Kind::Double: out = get<double>(at); break;
-        case Kind::Date: out = dateOf(get<ISC_DATE>(at)); break;
-        case Kind::Time: out = timeOf(get<ISC_TIME>(at)); break;
+        case Kind::Short: out = FbRowDecoder_::exact<qint16>(at, c.scale); break;
+        case Kind::Long: out = FbRowDecoder_::exact<qint32>(at, c.scale); break;
+        case Kind::Int64: out = FbRowDecoder_::exact<qint64>(at, c.scale); break;
+        case Kind::Float: out = double(FbRowDecoder_::get<float>(at)); break;
+        case Kind::Double: out = FbRowDecoder_::get<double>(at); break;
+        case Kind::Date: out = FbRowDecoder_::dateOf(FbRowDecoder_::get<ISC_DATE>(at)); break;
+        case Kind::Time: out = FbRowDecoder_::timeOf(FbRowDecoder_::get<ISC_TIME>(at)); break;
         case Kind::TimeStamp: {
-            auto ts = get<ISC_TIMESTAMP>(at);
-            out = QDateTime(dateOf(ts.timestamp_date), timeOf(ts.timestamp_time), Qt::UTC);
+            auto ts = FbRowDecoder_::get<ISC_TIMESTAMP>(at);
+            out = QDateTime(FbRowDecoder_::dateOf(ts.timestamp_date), FbRowDecoder_::timeOf(ts.timestamp_time), Qt::UTC);
             break;
         }
-        case Kind::Boolean: out = get<FB_BOOLEAN>(at) != FB_FALSE; break;
+        case Kind::Boolean: out = FbRowDecoder_::get<FB_BOOLEAN>(at) != FB_FALSE; break;
         case Kind::TextBlob: out = Codec::fromCp1252(readBlob(st, att, tx, at)); break;
         case Kind::BinaryBlob: out = readBlob(st, att, tx, at); break;
         case Kind::Null: out = Variant(); break;
@@ -173,7 +172,7 @@ void FbRowDecoder::decode(FbStatus& st, IAttachment* att, ITransaction* tx, std:
 
 QByteArray FbRowDecoder::readBlob(FbStatus& st, IAttachment* att, ITransaction* tx, const unsigned char* id)
 {
-    ISC_QUAD quad = get<ISC_QUAD>(id);
+    ISC_QUAD quad = FbRowDecoder_::get<ISC_QUAD>(id);
     IBlob* blob = att->openBlob(&st, tx, &quad, 0, nullptr);
     st.check();
     if (m_segment.empty())

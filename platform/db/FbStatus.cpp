@@ -4,7 +4,7 @@
 
 #include <ibase.h>
 
-namespace {
+namespace FbStatus_ {
 
 // Object and file names come as UTF-8, texts of the attachment as WIN1252.
 QString statusText(QByteArrayView bytes)
@@ -12,7 +12,7 @@ QString statusText(QByteArrayView bytes)
     return Codec::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : Codec::fromCp1252(bytes);
 }
 
-} // namespace
+} // namespace FbStatus_
 
 EFDDBEngineException FbStatus::exception()
 {
@@ -41,7 +41,7 @@ EFDDBEngineException FbStatus::exception()
         text = "Unknown database engine error";
     char state[6] = {};
     fb_sqlstate(state, errors);
-    return EFDDBEngineException(statusText(text), std::move(codes), int(isc_sqlcode(errors)),
+    return EFDDBEngineException(FbStatus_::statusText(text), std::move(codes), int(isc_sqlcode(errors)),
                                 QString::fromLatin1(state, qsizetype(qstrnlen(state, 5))));
 }
 

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace {
+namespace SqlText_ {
 
 enum class Region { None, Literal, Comment };
 
@@ -115,20 +115,20 @@ Psql psqlKind(QStringView sql)
     return bodies.contains(w.value(k)) ? Psql::Body : Psql::None;
 }
 
-} // namespace
+} // namespace SqlText_
 
 namespace SqlText {
 
 bool hasPsqlBody(QStringView sql)
 {
-    return psqlKind(sql) != Psql::None;
+    return SqlText_::psqlKind(sql) != SqlText_::Psql::None;
 }
 
 ParamMarkers findParams(QStringView sql)
 {
     ParamMarkers out;
-    const Psql psql = psqlKind(sql);
-    if (psql == Psql::Body) {
+    const SqlText_::Psql psql = SqlText_::psqlKind(sql);
+    if (psql == SqlText_::Psql::Body) {
         out.sql = sql.toString();
         return out;
     }
@@ -137,28 +137,28 @@ ParamMarkers findParams(QStringView sql)
     qsizetype i = 0;
     int depth = 0; // parentheses, to find the AS that ends the header of EXECUTE BLOCK
     while (i < n) {
-        Skip sk = skipAt(sql, i);
-        if (sk.region != Region::None) {
+        SqlText_::Skip sk = SqlText_::skipAt(sql, i);
+        if (sk.region != SqlText_::Region::None) {
             out.sql += sql.mid(i, sk.end - i);
             i = sk.end;
             continue;
         }
         const QChar c = sql[i];
-        if (c == QLatin1Char(':') && i + 1 < n && isNameStart(sql[i + 1])) {
+        if (c == QLatin1Char(':') && i + 1 < n && SqlText_::isNameStart(sql[i + 1])) {
             qsizetype j = i + 1;
-            while (j < n && isNameChar(sql[j]))
+            while (j < n && SqlText_::isNameChar(sql[j]))
                 ++j;
             out.names.push_back(sql.mid(i + 1, j - i - 1).toString());
             out.sql += QLatin1Char('?');
             i = j;
             continue;
         }
-        if (isNameStart(c) && (i == 0 || !isNameChar(sql[i - 1]))) {
+        if (SqlText_::isNameStart(c) && (i == 0 || !SqlText_::isNameChar(sql[i - 1]))) {
             qsizetype j = i;
-            while (j < n && isNameChar(sql[j]))
+            while (j < n && SqlText_::isNameChar(sql[j]))
                 ++j;
             QStringView word = sql.mid(i, j - i);
-            if (psql == Psql::Block && depth == 0 && word.compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) {
+            if (psql == SqlText_::Psql::Block && depth == 0 && word.compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) {
                 out.sql += sql.mid(i); // the block's body: its colons are its own variables
                 break;
             }
@@ -212,10 +212,10 @@ std::vector<ScriptStatement> splitScript(QStringView script)
     };
     qsizetype i = 0;
     while (i < n) {
-        Skip sk = skipAt(script, i);
-        if (sk.region == Region::Literal)
+        SqlText_::Skip sk = SqlText_::skipAt(script, i);
+        if (sk.region == SqlText_::Region::Literal)
             begin(i);
-        if (sk.region != Region::None) {
+        if (sk.region != SqlText_::Region::None) {
             i = sk.end;
         } else if (script.mid(i).startsWith(term, Qt::CaseInsensitive)) {
             finish(i);

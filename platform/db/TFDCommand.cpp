@@ -9,7 +9,7 @@
 
 using namespace Firebird;
 
-namespace {
+namespace TFDCommand_ {
 
 constexpr unsigned sqlDialect = 3;
 
@@ -23,7 +23,7 @@ struct CursorGuard {
     }
 };
 
-} // namespace
+} // namespace TFDCommand_
 
 TFDCommand::TFDCommand(TFDConnection& connection) : m_conn(&connection)
 {
@@ -139,7 +139,7 @@ void TFDCommand::ensurePrepared(TFDConnection::AutoTransaction& tx)
     if (m_stmt)
         return;
     FbStatus st;
-    m_stmt = tx.attachment()->prepare(&st, tx.get(), unsigned(m_sqlBytes.size()), m_sqlBytes.constData(), sqlDialect,
+    m_stmt = tx.attachment()->prepare(&st, tx.get(), unsigned(m_sqlBytes.size()), m_sqlBytes.constData(), TFDCommand_::sqlDialect,
                                       IStatement::PREPARE_PREFETCH_METADATA);
     st.check();
     try {
@@ -254,7 +254,7 @@ qint64 TFDCommand::fetch(TFDConnection::AutoTransaction& tx, IFDRowSink* sink)
             sink->AddRow(std::move(row));
         }
     } else {
-        CursorGuard cursor{
+        TFDCommand_::CursorGuard cursor{
             m_stmt->openCursor(&st, tx.get(), m_input->metadata(), m_input->buffer(), m_output->metadata(), 0)};
         st.check();
         unsigned char* buffer = m_output->buffer();

@@ -12,7 +12,7 @@
 
 using namespace Firebird;
 
-namespace {
+namespace TFDConnection_ {
 
 // Read committed with record versions; no wait, so that a conflict raises at once.
 const unsigned char transactionParams[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
@@ -36,8 +36,7 @@ std::optional<EFDDBEngineException> endTransaction(ITransaction* tx, bool commit
     return failure;
 }
 
-} // namespace
-
+} // namespace TFDConnection_
 namespace TFDConnection_ {
 
 // The engine no longer knows the statement, or its definitions changed.
@@ -160,7 +159,7 @@ void TFDConnection::Close()
     if (m_tx) {
         // Work cut short by an exception is never committed on the way out.
         const bool unwinding = std::uncaught_exceptions() > m_uncaughtAtCreation;
-        failure = endTransaction(m_tx, m_options.CommitOnDisconnect && !unwinding);
+        failure = TFDConnection_::endTransaction(m_tx, m_options.CommitOnDisconnect && !unwinding);
         m_tx = nullptr;
         transactionEnded(m_options.CommitOnDisconnect && !failure);
     }
@@ -191,7 +190,7 @@ IAttachment* TFDConnection::attachment()
 ITransaction* TFDConnection::beginTransaction()
 {
     FbStatus st;
-    ITransaction* tx = m_att->startTransaction(&st, sizeof transactionParams, transactionParams);
+    ITransaction* tx = m_att->startTransaction(&st, sizeof TFDConnection_::transactionParams, TFDConnection_::transactionParams);
     st.check();
     return tx;
 }
@@ -405,7 +404,7 @@ TFDConnection::AutoTransaction::~AutoTransaction()
 {
     if (m_own && m_tx) {
         try {
-            endTransaction(m_tx, false);
+            TFDConnection_::endTransaction(m_tx, false);
         } catch (...) {
         }
     }

@@ -2,19 +2,19 @@
 
 #include <QStringList>
 
-namespace {
+namespace TFDConnectionParams_ {
 
 bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+} // namespace TFDConnectionParams_
 
 QString TFDConnectionParams::Value(QStringView name) const
 {
     for (const auto& [n, v] : m_items)
-        if (sameName(n, name))
+        if (TFDConnectionParams_::sameName(n, name))
             return v;
     return QString();
 }
@@ -22,7 +22,7 @@ QString TFDConnectionParams::Value(QStringView name) const
 void TFDConnectionParams::SetValue(const QString& name, const QString& value)
 {
     for (auto& [n, v] : m_items)
-        if (sameName(n, name)) {
+        if (TFDConnectionParams_::sameName(n, name)) {
             v = value;
             return;
         }
@@ -32,21 +32,21 @@ void TFDConnectionParams::SetValue(const QString& name, const QString& value)
 bool TFDConnectionParams::Contains(QStringView name) const
 {
     for (const auto& item : m_items)
-        if (sameName(item.first, name))
+        if (TFDConnectionParams_::sameName(item.first, name))
             return true;
     return false;
 }
 
 void TFDConnectionParams::Remove(QStringView name)
 {
-    std::erase_if(m_items, [&](const auto& item) { return sameName(item.first, name); });
+    std::erase_if(m_items, [&](const auto& item) { return TFDConnectionParams_::sameName(item.first, name); });
 }
 
 QString TFDConnectionParams::MaskedText() const
 {
     QStringList lines;
     for (const auto& [n, v] : m_items) {
-        bool secret = sameName(n, u"User_Name") || sameName(n, u"Password");
+        bool secret = TFDConnectionParams_::sameName(n, u"User_Name") || TFDConnectionParams_::sameName(n, u"Password");
         lines << n + QLatin1Char('=') + (secret ? QStringLiteral("***********") : v);
     }
     return lines.join(QLatin1Char('\n'));

@@ -11,7 +11,7 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace TFDResolver_ {
 
 QString quoted(const QString& identifier)
 {
@@ -194,8 +194,7 @@ private:
     std::deque<Variant> m_bounds; // upper ends of time ranges in where clauses (stable addresses)
 };
 
-} // namespace
-
+} // namespace TFDResolver_
 namespace TFDResolver_ {
 
 // Savepoint around an apply in the caller's transaction, so that an apply
@@ -265,7 +264,7 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         cancelled[i] = cancelled[d] = true;
 
     std::vector<Applied> applied;
-    std::vector<Failure> failures;
+    std::vector<TFDResolver_::Failure> failures;
     // In the caller's transaction the changes stay in the log until it ends.
     const bool ownTransaction = !conn.InTransaction();
     if (ownTransaction)
@@ -274,7 +273,7 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         conn.ExecSQL(QStringLiteral("SAVEPOINT ") + TFDResolver_::kSavepoint);
     bool exceeded = false;
     try {
-        Resolver resolver(ds, conn, table, mode);
+        TFDResolver_::Resolver resolver(ds, conn, table, mode);
         for (size_t n = 0; n < changes.size(); ++n) {
             const auto& c = changes[n];
             if (cancelled[n])
@@ -315,7 +314,7 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
         throw;
     }
 
-    for (const Failure& f : failures)
+    for (const TFDResolver_::Failure& f : failures)
         ds.SetChangeError(f.change, f.error);
     if (!exceeded) {
         for (const auto& [i, d] : pairs) {
@@ -336,7 +335,7 @@ int ResolveChanges(TClientDataSet& ds, TFDConnection& conn, const QString& table
     }
 
     if (ds.OnReconcileError) {
-        for (const Failure& f : failures) {
+        for (const TFDResolver_::Failure& f : failures) {
             TReconcileAction action = TReconcileAction::raSkip;
             ds.GotoChange(f.change);
             try {

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace {
+namespace TFDScript_ {
 
 // Lines for the interactive script tool, with no meaning to the engine.
 bool isToolCommand(const QString& statement)
@@ -19,7 +19,7 @@ bool isToolCommand(const QString& statement)
     return tool.match(statement).hasMatch();
 }
 
-} // namespace
+} // namespace TFDScript_
 
 void TFDScript::ExecuteText(const QString& script, const QString& source)
 {
@@ -27,7 +27,7 @@ void TFDScript::ExecuteText(const QString& script, const QString& source)
     TFDCommand cmd(m_conn);
     cmd.SetParamCreate(false);
     for (const SqlText::ScriptStatement& s : SqlText::splitScript(script)) {
-        if (isToolCommand(s.text))
+        if (TFDScript_::isToolCommand(s.text))
             continue;
         try {
             cmd.SetCommandText(s.text);

@@ -8,7 +8,7 @@
 
 using namespace Firebird;
 
-namespace {
+namespace TFDService_ {
 
 // Start buffers are written by hand: a tag byte, then a 2-byte length and the
 // bytes for texts, 4 bytes for numbers, nothing for flags (all little-endian).
@@ -37,7 +37,7 @@ QString decode(QByteArrayView bytes)
 
 quint16 length16(const unsigned char* p) { return quint16(p[0] | (p[1] << 8)); }
 
-} // namespace
+} // namespace TFDService_
 
 TFDService::TFDService(TAcesso acesso) : m_acesso(std::move(acesso)) {}
 
@@ -101,7 +101,7 @@ QString TFDService::infoText(unsigned char item)
     st.check();
     if (out[0] != item)
         throw EFDException(QStringLiteral("O serviço do banco de dados não respondeu ao pedido %1").arg(int(item)));
-    return decode(QByteArrayView(out + 3, length16(out + 1))).trimmed();
+    return TFDService_::decode(QByteArrayView(out + 3, TFDService_::length16(out + 1))).trimmed();
 }
 
 QString TFDService::ServerVersion() { return infoText(isc_info_svc_server_version); }
@@ -128,19 +128,19 @@ void TFDService::run(const QByteArray& spb, const TLinha& linha)
         st.check();
         if (out[0] != isc_info_svc_line)
             throw EFDException(QStringLiteral("Resposta inesperada do serviço do banco de dados"));
-        const quint16 n = length16(out + 1);
+        const quint16 n = TFDService_::length16(out + 1);
         if (n == 0)
             break;
         if (linha)
-            linha(decode(QByteArrayView(out + 3, n)).trimmed());
+            linha(TFDService_::decode(QByteArrayView(out + 3, n)).trimmed());
     }
 }
 
 void TFDService::Backup(const QString& database, const QString& backupFile, bool verbose, const TLinha& linha)
 {
     QByteArray spb(1, char(isc_action_svc_backup));
-    addText(spb, isc_spb_dbname, database);
-    addText(spb, isc_spb_bkp_file, backupFile);
+    TFDService_::addText(spb, isc_spb_dbname, database);
+    TFDService_::addText(spb, isc_spb_bkp_file, backupFile);
     if (verbose)
         spb.append(char(isc_spb_verbose));
     run(spb, linha);
@@ -150,11 +150,11 @@ void TFDService::Restore(const QString& backupFile, const QString& database, boo
                          bool verbose, const TLinha& linha)
 {
     QByteArray spb(1, char(isc_action_svc_restore));
-    addText(spb, isc_spb_bkp_file, backupFile);
-    addText(spb, isc_spb_dbname, database);
-    addNumber(spb, isc_spb_options, replace ? isc_spb_res_replace | isc_spb_res_create : isc_spb_res_create);
+    TFDService_::addText(spb, isc_spb_bkp_file, backupFile);
+    TFDService_::addText(spb, isc_spb_dbname, database);
+    TFDService_::addNumber(spb, isc_spb_options, replace ? isc_spb_res_replace | isc_spb_res_create : isc_spb_res_create);
     if (pageSize > 0)
-        addNumber(spb, isc_spb_res_page_size, quint32(pageSize));
+        TFDService_::addNumber(spb, isc_spb_res_page_size, quint32(pageSize));
     if (verbose)
         spb.append(char(isc_spb_verbose));
     run(spb, linha);
@@ -163,14 +163,14 @@ void TFDService::Restore(const QString& backupFile, const QString& database, boo
 void TFDService::Sweep(const QString& database, const TLinha& linha)
 {
     QByteArray spb(1, char(isc_action_svc_repair));
-    addText(spb, isc_spb_dbname, database);
-    addNumber(spb, isc_spb_options, isc_spb_rpr_sweep_db);
+    TFDService_::addText(spb, isc_spb_dbname, database);
+    TFDService_::addNumber(spb, isc_spb_options, isc_spb_rpr_sweep_db);
     run(spb, linha);
 }
 
 void TFDService::Validate(const QString& database, const TLinha& linha)
 {
     QByteArray spb(1, char(isc_action_svc_validate));
-    addText(spb, isc_spb_dbname, database);
+    TFDService_::addText(spb, isc_spb_dbname, database);
     run(spb, linha);
 }

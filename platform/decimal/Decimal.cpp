@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace Decimal_ {
 
 using i128 = __int128;
 
@@ -89,7 +89,7 @@ void align(const Decimal& a, const Decimal& b, i128& ma, i128& mb, int& scale)
     mb = static_cast<i128>(b.mantissa()) * kPow10[scale - b.scale()];
 }
 
-} // namespace
+} // namespace Decimal_
 
 Decimal::Decimal(qint64 mantissa, int scale) : m_mantissa(mantissa), m_scale(static_cast<qint8>(scale))
 {
@@ -104,13 +104,13 @@ Decimal Decimal::fromDouble(double v, int scale, RoundingMode mode)
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     if (res.ec != std::errc())
-        overflow();
+        Decimal_::overflow();
     // Shortest round-trip text in fixed notation, then exact parsing.
     QString text = QString::fromLatin1(buf, int(res.ptr - buf));
     // Fixed notation of tiny values can carry many decimals: parse rounds them.
     auto d = parse(text);
     if (!d)
-        overflow();
+        Decimal_::overflow();
     return d->rescaled(scale, mode);
 }
 
@@ -125,13 +125,13 @@ std::optional<Decimal> Decimal::parse(QStringView text, QChar point)
         negative = text[0] == QLatin1Char('-');
         ++i;
     }
-    i128 mant = 0;
+    Decimal_::i128 mant = 0;
     int scale = 0;
     int digits = 0;
     bool seenPoint = false;
     bool roundUp = false; // first dropped decimal >= 5
     bool dropped = false;
-    const i128 limit = static_cast<i128>(std::numeric_limits<qint64>::max()) * 10;
+    const Decimal_::i128 limit = static_cast<Decimal_::i128>(std::numeric_limits<qint64>::max()) * 10;
     for (; i < text.size(); ++i) {
         QChar c = text[i];
         if (c == point && !seenPoint) {
@@ -161,7 +161,7 @@ std::optional<Decimal> Decimal::parse(QStringView text, QChar point)
         mant += 1;
     if (negative)
         mant = -mant;
-    if (!fits64(mant))
+    if (!Decimal_::fits64(mant))
         return std::nullopt;
     return Decimal(static_cast<qint64>(mant), scale);
 }
@@ -189,7 +189,7 @@ double Decimal::toDouble() const
 
 qint64 Decimal::toInt64(RoundingMode mode) const
 {
-    return static_cast<qint64>(divRound(m_mantissa, kPow10[m_scale], mode));
+    return static_cast<qint64>(Decimal_::divRound(m_mantissa, Decimal_::kPow10[m_scale], mode));
 }
 
 Decimal Decimal::rescaled(int newScale, RoundingMode mode) const
@@ -199,8 +199,8 @@ Decimal Decimal::rescaled(int newScale, RoundingMode mode) const
     if (newScale == m_scale)
         return *this;
     if (newScale > m_scale)
-        return make(static_cast<i128>(m_mantissa) * kPow10[newScale - m_scale], newScale);
-    return make(divRound(m_mantissa, kPow10[m_scale - newScale], mode), newScale);
+        return Decimal_::make(static_cast<Decimal_::i128>(m_mantissa) * Decimal_::kPow10[newScale - m_scale], newScale);
+    return Decimal_::make(Decimal_::divRound(m_mantissa, Decimal_::kPow10[m_scale - newScale], mode), newScale);
 }
 
 Decimal Decimal::normalized() const
@@ -221,35 +221,35 @@ Decimal Decimal::abs() const
 
 Decimal Decimal::operator-() const
 {
-    return make(-static_cast<i128>(m_mantissa), m_scale);
+    return Decimal_::make(-static_cast<Decimal_::i128>(m_mantissa), m_scale);
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b)
 {
-    i128 ma, mb;
+    Decimal_::i128 ma, mb;
     int s;
-    align(a, b, ma, mb, s);
-    return make(ma + mb, s);
+    Decimal_::align(a, b, ma, mb, s);
+    return Decimal_::make(ma + mb, s);
 }
 
 Decimal operator-(const Decimal& a, const Decimal& b)
 {
-    i128 ma, mb;
+    Decimal_::i128 ma, mb;
     int s;
-    align(a, b, ma, mb, s);
-    return make(ma - mb, s);
+    Decimal_::align(a, b, ma, mb, s);
+    return Decimal_::make(ma - mb, s);
 }
 
 Decimal operator*(const Decimal& a, const Decimal& b)
 {
-    i128 p = static_cast<i128>(a.mantissa()) * b.mantissa();
+    Decimal_::i128 p = static_cast<Decimal_::i128>(a.mantissa()) * b.mantissa();
     int s = a.scale() + b.scale();
     int floor = std::max(a.scale(), b.scale());
     int target = std::min(s, Decimal::MaxScale);
     // Lower the scale until the mantissa fits, rounding once.
-    while (target > floor && !fits64(divRound(p, pow10_128(s - target), RoundingMode::HalfAwayFromZero)))
+    while (target > floor && !Decimal_::fits64(Decimal_::divRound(p, Decimal_::pow10_128(s - target), RoundingMode::HalfAwayFromZero)))
         --target;
-    return make(divRound(p, pow10_128(s - target), RoundingMode::HalfAwayFromZero), target);
+    return Decimal_::make(Decimal_::divRound(p, Decimal_::pow10_128(s - target), RoundingMode::HalfAwayFromZero), target);
 }
 
 Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale, RoundingMode mode)
@@ -260,27 +260,27 @@ Decimal Decimal::divide(const Decimal& a, const Decimal& b, int scale, RoundingM
         throw EOverflow(QStringLiteral("Escala decimal fora do intervalo: %1").arg(scale));
     // a/b = (ma / 10^sa) / (mb / 10^sb); result mantissa = ma * 10^(scale + sb - sa) / mb
     int e = scale + b.scale() - a.scale();
-    i128 num = a.mantissa();
-    i128 den = b.mantissa();
+    Decimal_::i128 num = a.mantissa();
+    Decimal_::i128 den = b.mantissa();
     if (e >= 0) {
         // When this overflows 128 bits the quotient cannot fit 64 bits either.
-        if (__builtin_mul_overflow(num, pow10_128(e), &num))
-            overflow();
+        if (__builtin_mul_overflow(num, Decimal_::pow10_128(e), &num))
+            Decimal_::overflow();
     } else {
-        den *= pow10_128(-e);
+        den *= Decimal_::pow10_128(-e);
     }
     if (den < 0) {
         num = -num;
         den = -den;
     }
-    return make(divRound(num, den, mode), scale);
+    return Decimal_::make(Decimal_::divRound(num, den, mode), scale);
 }
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b)
 {
-    i128 ma, mb;
+    Decimal_::i128 ma, mb;
     int s;
-    align(a, b, ma, mb, s);
+    Decimal_::align(a, b, ma, mb, s);
     if (ma < mb)
         return std::strong_ordering::less;
     if (ma > mb)

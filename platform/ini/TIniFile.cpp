@@ -11,7 +11,7 @@
 #include <limits>
 #include <sys/stat.h>
 
-namespace {
+namespace TIniFile_ {
 
 const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
@@ -74,7 +74,7 @@ bool hasLineBreak(const QString& s)
     throw EIniFileException(what);
 }
 
-} // namespace
+} // namespace TIniFile_
 
 TIniFile::TIniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
@@ -112,9 +112,9 @@ void TIniFile::refresh() const
 
     reset(FileState::Readable, QString());
     qsizetype pos = 0;
-    if (data.startsWith(kUtf8Bom)) {
+    if (data.startsWith(TIniFile_::kUtf8Bom)) {
         m_encoding = Encoding::Utf8Bom;
-        pos = kUtf8Bom.size();
+        pos = TIniFile_::kUtf8Bom.size();
     } else if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
         // Rewriting it as single bytes would ruin it.
         return reset(FileState::Unreadable, QStringLiteral("arquivo em UTF-16, codificação não suportada"));
@@ -138,7 +138,7 @@ void TIniFile::refresh() const
             pos = nl + 1;
         }
         QString text = m_encoding == Encoding::Utf8Bom ? QString::fromUtf8(line.raw) : Codec::fromCp1252(line.raw);
-        classify(text, line);
+        TIniFile_::classify(text, line);
         m_lines.push_back(std::move(line));
     }
     m_data = std::move(data);
@@ -160,21 +160,21 @@ void TIniFile::Load() const
 {
     refresh();
     if (m_state == FileState::Unreadable)
-        refuse(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(m_fileName, m_error));
+        TIniFile_::refuse(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(m_fileName, m_error));
 }
 
 void TIniFile::requireWritable() const
 {
     refresh();
     if (m_state == FileState::Unreadable)
-        refuse(QStringLiteral("Não foi possível ler o arquivo \"%1\" para alterá-lo: %2").arg(m_fileName, m_error));
+        TIniFile_::refuse(QStringLiteral("Não foi possível ler o arquivo \"%1\" para alterá-lo: %2").arg(m_fileName, m_error));
 }
 
 qsizetype TIniFile::findSection(const QString& section) const
 {
     const QString name = section.trimmed();
     for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i)
-        if (m_lines[i].kind == Line::Section && same(m_lines[i].name, name))
+        if (m_lines[i].kind == Line::Section && TIniFile_::same(m_lines[i].name, name))
             return i;
     return -1;
 }
@@ -193,7 +193,7 @@ qsizetype TIniFile::findKey(qsizetype header, const QString& key) const
         return -1;
     const QString name = key.trimmed();
     for (qsizetype i = header + 1, end = sectionEnd(header); i < end; ++i)
-        if (m_lines[i].kind == Line::Key && same(m_lines[i].name, name))
+        if (m_lines[i].kind == Line::Key && TIniFile_::same(m_lines[i].name, name))
             return i;
     return -1;
 }
@@ -250,20 +250,20 @@ TIniFile::Line TIniFile::makeLine(const QString& text, Line::Kind kind, const QS
 
 void TIniFile::save(std::vector<Line>& lines)
 {
-    qsizetype total = m_encoding == Encoding::Utf8Bom ? kUtf8Bom.size() : 0;
+    qsizetype total = m_encoding == Encoding::Utf8Bom ? TIniFile_::kUtf8Bom.size() : 0;
     for (const Line& l : lines)
         total += l.raw.size() + l.eol.size();
     QByteArray out;
     out.reserve(total);
     if (m_encoding == Encoding::Utf8Bom)
-        out += kUtf8Bom;
+        out += TIniFile_::kUtf8Bom;
     for (const Line& l : lines) {
         out += l.raw;
         out += l.eol;
     }
     QSaveFile f(m_fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
-        refuse(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(m_fileName, f.errorString()));
+        TIniFile_::refuse(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(m_fileName, f.errorString()));
     m_lines = std::move(lines);
     m_data = std::move(out);
     m_state = FileState::Readable;
@@ -274,13 +274,13 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
 {
     const QString sec = section.trimmed();
     const QString name = key.trimmed();
-    if (sec.isEmpty() || sec.contains(QLatin1Char(']')) || hasLineBreak(sec))
-        refuse(QStringLiteral("Nome de seção inválido para o arquivo \"%1\": \"%2\"").arg(m_fileName, section));
-    if (name.isEmpty() || name.contains(QLatin1Char('=')) || hasLineBreak(name) || name.front() == QLatin1Char('[') ||
+    if (sec.isEmpty() || sec.contains(QLatin1Char(']')) || TIniFile_::hasLineBreak(sec))
+        TIniFile_::refuse(QStringLiteral("Nome de seção inválido para o arquivo \"%1\": \"%2\"").arg(m_fileName, section));
+    if (name.isEmpty() || name.contains(QLatin1Char('=')) || TIniFile_::hasLineBreak(name) || name.front() == QLatin1Char('[') ||
         name.front() == QLatin1Char(';') || name.front() == QLatin1Char('#'))
-        refuse(QStringLiteral("Nome de chave inválido para o arquivo \"%1\": \"%2\"").arg(m_fileName, key));
-    if (hasLineBreak(value))
-        refuse(QStringLiteral("O valor da chave %1 do arquivo \"%2\" não pode ter quebra de linha")
+        TIniFile_::refuse(QStringLiteral("Nome de chave inválido para o arquivo \"%1\": \"%2\"").arg(m_fileName, key));
+    if (TIniFile_::hasLineBreak(value))
+        TIniFile_::refuse(QStringLiteral("O valor da chave %1 do arquivo \"%2\" não pode ter quebra de linha")
                    .arg(name, m_fileName));
     requireWritable();
 
@@ -293,11 +293,11 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     if (header < 0) {
         ensureBreak(qsizetype(lines.size()) - 1);
         lines.push_back(makeLine(QLatin1Char('[') + sec + QLatin1Char(']'), Line::Section, sec, QString()));
-        lines.push_back(makeLine(name + QLatin1Char('=') + storedValue(value), Line::Key, name, value));
+        lines.push_back(makeLine(name + QLatin1Char('=') + TIniFile_::storedValue(value), Line::Key, name, value));
     } else if (qsizetype at = findKey(header, name); at >= 0) {
         if (lines[at].value == value)
             return; // the file already says so
-        Line line = makeLine(lines[at].name + QLatin1Char('=') + storedValue(value), Line::Key, lines[at].name, value);
+        Line line = makeLine(lines[at].name + QLatin1Char('=') + TIniFile_::storedValue(value), Line::Key, lines[at].name, value);
         line.eol = lines[at].eol;
         lines[at] = std::move(line);
     } else {
@@ -305,7 +305,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         for (qsizetype i = header + 1, end = sectionEnd(header); i < end; ++i)
             if (lines[i].kind == Line::Key)
                 pos = i + 1;
-        Line line = makeLine(name + QLatin1Char('=') + storedValue(value), Line::Key, name, value);
+        Line line = makeLine(name + QLatin1Char('=') + TIniFile_::storedValue(value), Line::Key, name, value);
         ensureBreak(pos - 1);
         lines.insert(lines.begin() + pos, std::move(line));
     }
@@ -389,7 +389,7 @@ void TIniFile::EraseSection(const QString& section)
     bool inErased = false, erased = false;
     for (const Line& l : m_lines) {
         if (l.kind == Line::Section)
-            inErased = same(l.name, name);
+            inErased = TIniFile_::same(l.name, name);
         if (inErased)
             erased = true;
         else
@@ -411,7 +411,7 @@ void TIniFile::DeleteKey(const QString& section, const QString& key)
     lines.reserve(m_lines.size());
     for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
         const Line& l = m_lines[i];
-        if (i > header && i < end && l.kind == Line::Key && same(l.name, name))
+        if (i > header && i < end && l.kind == Line::Key && TIniFile_::same(l.name, name))
             continue;
         lines.push_back(l);
     }

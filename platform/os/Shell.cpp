@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-namespace {
+namespace Shell_ {
 
 class DesktopShell : public IShell {
 public:
@@ -30,17 +30,17 @@ IShell*& current()
     return s;
 }
 
-} // namespace
+} // namespace Shell_
 
 IShell& Shell()
 {
-    IShell* s = current();
-    return s ? *s : desktop();
+    IShell* s = Shell_::current();
+    return s ? *s : Shell_::desktop();
 }
 
 IShell* SetShell(IShell* shell)
 {
-    IShell* previous = current();
-    current() = shell;
+    IShell* previous = Shell_::current();
+    Shell_::current() = shell;
     return previous;
 }

@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace SystemInfo_ {
 
 QString nomeHost()
 {
@@ -82,14 +82,14 @@ public:
 
 std::atomic<ISystemInfo*> g_atual{nullptr};
 
-} // namespace
+} // namespace SystemInfo_
 
 ISystemInfo& SystemInfo()
 {
-    if (ISystemInfo* s = g_atual.load())
+    if (ISystemInfo* s = SystemInfo_::g_atual.load())
         return *s;
-    static MachineSystemInfo maquina;
+    static SystemInfo_::MachineSystemInfo maquina;
     return maquina;
 }
 
-ISystemInfo* SetSystemInfo(ISystemInfo* info) { return g_atual.exchange(info); }
+ISystemInfo* SetSystemInfo(ISystemInfo* info) { return SystemInfo_::g_atual.exchange(info); }

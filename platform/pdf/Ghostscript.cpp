@@ -4,13 +4,13 @@
 #include <ghostscript/gserrors.h>
 #include <vector>
 
-namespace {
+namespace Ghostscript_ {
 std::mutex& instanceMutex()
 {
     static std::mutex m;
     return m;
 }
-} // namespace
+} // namespace Ghostscript_
 
 Ghostscript::~Ghostscript()
 {
@@ -37,7 +37,7 @@ int Ghostscript::New()
     if (m_instance)
         return 0;
     if (!m_lock.owns_lock())
-        m_lock = std::unique_lock<std::mutex>(instanceMutex());
+        m_lock = std::unique_lock<std::mutex>(Ghostscript_::instanceMutex());
     void* instance = nullptr;
     const int code = gsapi_new_instance(&instance, this);
     if (code != 0 || !instance) {

@@ -54,7 +54,7 @@ QString SrgbProfile()
     return QString();
 }
 
-namespace {
+namespace PdfA_ {
 QByteArray postScriptString(const QString& text)
 {
     QByteArray out("(");
@@ -65,14 +65,14 @@ QByteArray postScriptString(const QString& text)
     }
     return out + ')';
 }
-} // namespace
+} // namespace PdfA_
 
 QByteArray OutputIntentProgram(const QString& iccProfile)
 {
     QByteArray ps("%!\n");
     ps += "[/_objdef {icc_PDFA} /type /stream /OBJ pdfmark\n";
     ps += "[{icc_PDFA} << /N 3 >> /PUT pdfmark\n";
-    ps += "[{icc_PDFA} " + postScriptString(iccProfile) + " (r) file /PUT pdfmark\n";
+    ps += "[{icc_PDFA} " + PdfA_::postScriptString(iccProfile) + " (r) file /PUT pdfmark\n";
     ps += "[/_objdef {OutputIntent_PDFA} /type /dict /OBJ pdfmark\n";
     ps += "[{OutputIntent_PDFA} << /Type /OutputIntent /S /GTS_PDFA1 /DestOutputProfile {icc_PDFA}"
           " /OutputConditionIdentifier (sRGB) >> /PUT pdfmark\n";

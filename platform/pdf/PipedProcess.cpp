@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-namespace {
+namespace PipedProcess_ {
 void drain(QProcess& p, qsizetype chunkSize, const std::function<void(QByteArrayView)>& onChunk)
 {
     while (p.bytesAvailable() > 0) {
@@ -13,7 +13,7 @@ void drain(QProcess& p, qsizetype chunkSize, const std::function<void(QByteArray
         onChunk(chunk);
     }
 }
-} // namespace
+} // namespace PipedProcess_
 
 bool RunPipedProcess(const PipedProcessRun& run, const std::function<void(QByteArrayView)>& onChunk)
 {
@@ -35,10 +35,10 @@ bool RunPipedProcess(const PipedProcessRun& run, const std::function<void(QByteA
         // the same steps, so the loop never spins.
         if (!p.waitForReadyRead(run.pollMilliseconds) && p.state() != QProcess::NotRunning)
             p.waitForFinished(run.pollMilliseconds);
-        drain(p, chunk, onChunk);
+        PipedProcess_::drain(p, chunk, onChunk);
         QCoreApplication::processEvents();
     }
     p.waitForFinished(-1);
-    drain(p, chunk, onChunk);
+    PipedProcess_::drain(p, chunk, onChunk);
     return true;
 }

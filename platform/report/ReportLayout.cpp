@@ -13,7 +13,7 @@
 #include <map>
 #include <optional>
 
-namespace {
+namespace ReportLayout_ {
 
 constexpr double kEps = 0.001;
 
@@ -934,7 +934,7 @@ TReportDocument Engine::run()
     return std::move(m_doc);
 }
 
-} // namespace
+} // namespace ReportLayout_
 
 double TReportOp::topY() const
 {
@@ -959,6 +959,6 @@ QStringList TReportDocument::pageTexts(int page) const
 
 TReportDocument TReport::layout()
 {
-    Engine engine(*this);
+    ReportLayout_::Engine engine(*this);
     return engine.run();
 }

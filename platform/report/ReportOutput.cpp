@@ -12,7 +12,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-namespace {
+namespace ReportOutput_ {
 
 constexpr int kPdfResolution = 1200;
 
@@ -41,7 +41,7 @@ void paintPages(QPainter& painter, const TReportDocument& doc, int from, int to,
     }
 }
 
-} // namespace
+} // namespace ReportOutput_
 
 void ReportPaintPage(QPainter& painter, const TReportDocument& doc, int page, double dotsPerMmX, double dotsPerMmY)
 {
@@ -64,23 +64,23 @@ void ReportPaintPage(QPainter& painter, const TReportDocument& doc, int page, do
             QPen pen(op.penColor, op.penWidth * ReportText::UnitsPerMm);
             pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
-            painter.drawLine(u(op.p1), u(op.p2));
+            painter.drawLine(ReportOutput_::u(op.p1), ReportOutput_::u(op.p2));
             break;
         }
         case TReportOp::Kind::Rect:
             if (op.fill.isValid())
-                painter.fillRect(u(op.rect), op.fill);
+                painter.fillRect(ReportOutput_::u(op.rect), op.fill);
             if (op.penWidth > 0) {
                 QPen pen(op.penColor, op.penWidth * ReportText::UnitsPerMm);
                 pen.setJoinStyle(Qt::MiterJoin);
                 painter.setPen(pen);
                 painter.setBrush(Qt::NoBrush);
-                painter.drawRect(u(op.rect));
+                painter.drawRect(ReportOutput_::u(op.rect));
             }
             break;
         case TReportOp::Kind::Image:
             if (op.image >= 0 && size_t(op.image) < doc.images.size())
-                painter.drawImage(u(op.rect), doc.images[size_t(op.image)]);
+                painter.drawImage(ReportOutput_::u(op.rect), doc.images[size_t(op.image)]);
             break;
         }
     }
@@ -89,7 +89,7 @@ void ReportPaintPage(QPainter& painter, const TReportDocument& doc, int page, do
 void ReportSetupPrinter(QPrinter& printer, const TReportDocument& doc)
 {
     printer.setFullPage(true);
-    printer.setPageLayout(pageLayout(doc.page));
+    printer.setPageLayout(ReportOutput_::pageLayout(doc.page));
 }
 
 void ReportPrint(const TReportDocument& doc, QPrinter& printer)
@@ -112,7 +112,7 @@ void ReportPrint(const TReportDocument& doc, QPrinter& printer)
     const QRectF pageRect = printer.pageRect(QPrinter::DevicePixel);
     painter.translate(paper.left() - pageRect.left(), paper.top() - pageRect.top());
     const QTransform base = painter.transform();
-    paintPages(painter, doc, from, to, dpmmX, dpmmY, [&] {
+    ReportOutput_::paintPages(painter, doc, from, to, dpmmX, dpmmY, [&] {
         printer.newPage();
         painter.setTransform(base);
     });
@@ -126,8 +126,8 @@ void ReportWritePdf(const TReportDocument& doc, const QString& fileName, const T
         throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(fileName, file.errorString()));
     {
         QPdfWriter writer(&file);
-        writer.setResolution(kPdfResolution);
-        writer.setPageLayout(pageLayout(doc.page));
+        writer.setResolution(ReportOutput_::kPdfResolution);
+        writer.setPageLayout(ReportOutput_::pageLayout(doc.page));
         if (output.pdfA)
             writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setTitle(output.documentTitle);
@@ -136,9 +136,9 @@ void ReportWritePdf(const TReportDocument& doc, const QString& fileName, const T
         QPainter painter;
         if (!painter.begin(&writer))
             throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(fileName));
-        const double dpmm = kPdfResolution / 25.4;
+        const double dpmm = ReportOutput_::kPdfResolution / 25.4;
         if (doc.pageCount() > 0)
-            paintPages(painter, doc, 0, doc.pageCount() - 1, dpmm, dpmm, [&] { writer.newPage(); });
+            ReportOutput_::paintPages(painter, doc, 0, doc.pageCount() - 1, dpmm, dpmm, [&] { writer.newPage(); });
         painter.end();
     }
     file.close();

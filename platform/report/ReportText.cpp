@@ -9,7 +9,7 @@
 #include <memory>
 
 namespace ReportText {
-namespace {
+namespace ReportText_ {
 
 // fonts-dejavu-core; when it is missing the system's font matching decides.
 const char* const kFontDir = "/usr/share/fonts/truetype/dejavu";
@@ -56,12 +56,12 @@ QStringList paragraphs(const QString& text)
     return t.split(QLatin1Char('\n'));
 }
 
-} // namespace
+} // namespace ReportText_
 
 void ensureFonts()
 {
     static const bool done = [] {
-        const QDir dir(QString::fromLatin1(kFontDir));
+        const QDir dir(QString::fromLatin1(ReportText_::kFontDir));
         for (const QString& f : dir.entryList({QStringLiteral("DejaVu*.ttf")}, QDir::Files, QDir::Name))
             QFontDatabase::addApplicationFont(dir.filePath(f));
         return true;
@@ -83,20 +83,20 @@ QFont qfont(const TReportFont& f)
     return q;
 }
 
-double lineHeight(const TReportFont& f) { return toMm(metrics(f).fm.height()); }
+double lineHeight(const TReportFont& f) { return ReportText_::toMm(ReportText_::metrics(f).fm.height()); }
 
-double ascent(const TReportFont& f) { return toMm(metrics(f).fm.ascent()); }
+double ascent(const TReportFont& f) { return ReportText_::toMm(ReportText_::metrics(f).fm.ascent()); }
 
 double textWidth(const TReportFont& f, const QString& text)
 {
-    return toMm(metrics(f).fm.horizontalAdvance(text));
+    return ReportText_::toMm(ReportText_::metrics(f).fm.horizontalAdvance(text));
 }
 
 std::vector<Line> lines(const TReportFont& f, const QString& text)
 {
     std::vector<Line> out;
-    for (const QString& p : paragraphs(text)) {
-        const QString t = trimRight(p);
+    for (const QString& p : ReportText_::paragraphs(text)) {
+        const QString t = ReportText_::trimRight(p);
         out.push_back({t, textWidth(f, t), true});
     }
     return out;
@@ -104,10 +104,10 @@ std::vector<Line> lines(const TReportFont& f, const QString& text)
 
 std::vector<Line> wrap(const TReportFont& f, const QString& text, double width)
 {
-    const Metrics& m = metrics(f);
+    const ReportText_::Metrics& m = ReportText_::metrics(f);
     const double limit = std::max(0.0, width) * UnitsPerMm;
     std::vector<Line> out;
-    for (const QString& p : paragraphs(text)) {
+    for (const QString& p : ReportText_::paragraphs(text)) {
         if (p.isEmpty()) {
             out.push_back({QString(), 0, true});
             continue;
@@ -120,8 +120,8 @@ std::vector<Line> wrap(const TReportFont& f, const QString& text, double width)
         std::vector<Line> para;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(limit);
-            const QString t = trimRight(p.mid(line.textStart(), line.textLength()));
-            para.push_back({t, toMm(m.fm.horizontalAdvance(t)), false});
+            const QString t = ReportText_::trimRight(p.mid(line.textStart(), line.textLength()));
+            para.push_back({t, ReportText_::toMm(m.fm.horizontalAdvance(t)), false});
         }
         layout.endLayout();
         if (para.empty())

@@ -12,7 +12,7 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
-namespace {
+namespace ReportXlsx_ {
 
 double snap(double mm) { return std::round(mm * 2.0) / 2.0; }
 
@@ -147,7 +147,7 @@ void setApplication(const QString& fileName, const QString& application)
     }
 }
 
-} // namespace
+} // namespace ReportXlsx_
 
 void ReportWriteXlsx(const TReportDocument& doc, const QString& fileName, const TReportOutput& output)
 {
@@ -156,25 +156,25 @@ void ReportWriteXlsx(const TReportDocument& doc, const QString& fileName, const 
     std::set<double> lefts;
     for (const TReportSheetBand& band : doc.sheet)
         for (const TReportCell& c : band.cells)
-            lefts.insert(snap(c.left));
+            lefts.insert(ReportXlsx_::snap(c.left));
     std::vector<double> columns;
     for (double x : lefts)
-        if (columns.empty() || x - columns.back() > kSameColumn)
+        if (columns.empty() || x - columns.back() > ReportXlsx_::kSameColumn)
             columns.push_back(x);
     auto columnOf = [&](double left) {
-        const auto it = std::upper_bound(columns.begin(), columns.end(), snap(left));
+        const auto it = std::upper_bound(columns.begin(), columns.end(), ReportXlsx_::snap(left));
         return lxw_col_t(std::max<std::ptrdiff_t>(0, it - columns.begin() - 1));
     };
     std::vector<double> widths(columns.size(), 0);
 
     {
-        Workbook wb(fileName, output, doc.printDateTime);
+        ReportXlsx_::Workbook wb(fileName, output, doc.printDateTime);
         lxw_worksheet* ws = wb.sheet();
         lxw_row_t row = 0;
         for (const TReportSheetBand& band : doc.sheet) {
             std::map<double, std::vector<const TReportCell*>> lines;
             for (const TReportCell& c : band.cells)
-                lines[snap(c.top)].push_back(&c);
+                lines[ReportXlsx_::snap(c.top)].push_back(&c);
             for (auto& [top, cells] : lines) {
                 std::stable_sort(cells.begin(), cells.end(),
                                  [](const TReportCell* a, const TReportCell* b) { return a->left < b->left; });
@@ -189,7 +189,7 @@ void ReportWriteXlsx(const TReportDocument& doc, const QString& fileName, const 
                     case Variant::Type::Float:
                     case Variant::Type::Decimal: {
                         const QString mask =
-                            c->numberFormat.isEmpty() ? defaultNumberFormat(v) : excelFormat(c->numberFormat);
+                            c->numberFormat.isEmpty() ? ReportXlsx_::defaultNumberFormat(v) : ReportXlsx_::excelFormat(c->numberFormat);
                         worksheet_write_number(ws, row, col, v.toDouble(), wb.format(mask, c->bold));
                         break;
                     }
@@ -236,5 +236,5 @@ void ReportWriteXlsx(const TReportDocument& doc, const QString& fileName, const 
         wb.close();
     }
     if (!output.application.isEmpty())
-        setApplication(fileName, output.application);
+        ReportXlsx_::setApplication(fileName, output.application);
 }

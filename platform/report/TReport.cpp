@@ -13,7 +13,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-namespace {
+namespace TReport_ {
 
 template <class T>
 T& place(T& e, double left, double top, double width, double height)
@@ -66,7 +66,7 @@ QString outputFile(const TReportOutput& out, TReportDevice device)
     return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Salvar como"), proposta, filtro);
 }
 
-} // namespace
+} // namespace TReport_
 
 TReportSubReport::TReportSubReport() : TReportElement(Kind::SubReport), m_report(std::make_unique<TReport>()) {}
 
@@ -75,7 +75,7 @@ TReportSubReport::~TReportSubReport() = default;
 TReportText& TReportBand::addText(const QString& text, double left, double top, double width, double height,
                                   const TReportFont& font, TReportAlign align)
 {
-    auto& e = placeText(add<TReportText>(), left, top, width, height, font, align);
+    auto& e = TReport_::placeText(add<TReportText>(), left, top, width, height, font, align);
     e.text = text;
     return e;
 }
@@ -83,7 +83,7 @@ TReportText& TReportBand::addText(const QString& text, double left, double top, 
 TReportField& TReportBand::addField(TDataSet* dataSet, const QString& fieldName, double left, double top,
                                     double width, double height, const TReportFont& font, TReportAlign align)
 {
-    auto& e = placeText(add<TReportField>(), left, top, width, height, font, align);
+    auto& e = TReport_::placeText(add<TReportField>(), left, top, width, height, font, align);
     e.dataSet = dataSet;
     e.fieldName = fieldName;
     return e;
@@ -93,7 +93,7 @@ TReportExpression& TReportBand::addExpression(std::function<Variant()> value, do
                                               double width, double height, const TReportFont& font,
                                               TReportAlign align)
 {
-    auto& e = placeText(add<TReportExpression>(), left, top, width, height, font, align);
+    auto& e = TReport_::placeText(add<TReportExpression>(), left, top, width, height, font, align);
     e.value = std::move(value);
     return e;
 }
@@ -101,7 +101,7 @@ TReportExpression& TReportBand::addExpression(std::function<Variant()> value, do
 TReportSystemValue& TReportBand::addSystemValue(TReportSystem system, double left, double top, double width,
                                                 double height, const TReportFont& font, TReportAlign align)
 {
-    auto& e = placeText(add<TReportSystemValue>(), left, top, width, height, font, align);
+    auto& e = TReport_::placeText(add<TReportSystemValue>(), left, top, width, height, font, align);
     e.system = system;
     return e;
 }
@@ -110,7 +110,7 @@ TReportAggregate& TReportBand::addAggregate(const QString& fieldName, const TRep
                                             double top, double width, double height, const TReportFont& font,
                                             TReportAlign align)
 {
-    auto& e = placeText(add<TReportAggregate>(), left, top, width, height, font, align);
+    auto& e = TReport_::placeText(add<TReportAggregate>(), left, top, width, height, font, align);
     e.fieldName = fieldName;
     e.group = group;
     return e;
@@ -118,7 +118,7 @@ TReportAggregate& TReportBand::addAggregate(const QString& fieldName, const TRep
 
 TReportImage& TReportBand::addImage(const QImage& image, double left, double top, double width, double height)
 {
-    auto& e = place(add<TReportImage>(), left, top, width, height);
+    auto& e = TReport_::place(add<TReportImage>(), left, top, width, height);
     e.image = image;
     return e;
 }
@@ -126,7 +126,7 @@ TReportImage& TReportBand::addImage(const QImage& image, double left, double top
 TReportImage& TReportBand::addImageField(TDataSet* dataSet, const QString& fieldName, double left, double top,
                                          double width, double height)
 {
-    auto& e = place(add<TReportImage>(), left, top, width, height);
+    auto& e = TReport_::place(add<TReportImage>(), left, top, width, height);
     e.dataSet = dataSet;
     e.fieldName = fieldName;
     return e;
@@ -134,7 +134,7 @@ TReportImage& TReportBand::addImageField(TDataSet* dataSet, const QString& field
 
 TReportLine& TReportBand::addLine(double left, double top, double width, double height, double penWidth)
 {
-    auto& e = place(add<TReportLine>(), left, top, width, height);
+    auto& e = TReport_::place(add<TReportLine>(), left, top, width, height);
     e.penWidth = penWidth;
     return e;
 }
@@ -142,7 +142,7 @@ TReportLine& TReportBand::addLine(double left, double top, double width, double 
 TReportBox& TReportBand::addBox(double left, double top, double width, double height, const QColor& fill,
                                 double penWidth)
 {
-    auto& e = place(add<TReportBox>(), left, top, width, height);
+    auto& e = TReport_::place(add<TReportBox>(), left, top, width, height);
     e.fill = fill;
     e.penWidth = penWidth;
     return e;
@@ -150,7 +150,7 @@ TReportBox& TReportBand::addBox(double left, double top, double width, double he
 
 TReport& TReportBand::addSubReport(double left, double width, double top)
 {
-    auto& e = place(add<TReportSubReport>(), left, top, width, 0);
+    auto& e = TReport_::place(add<TReportSubReport>(), left, top, width, 0);
     return e.report();
 }
 
@@ -181,8 +181,8 @@ bool TReport::print()
     switch (device) {
     case TReportDevice::None:
     case TReportDevice::Screen:
-        if (previewHandler())
-            previewHandler()(doc, output);
+        if (TReport_::previewHandler())
+            TReport_::previewHandler()(doc, output);
         return true;
     case TReportDevice::Printer: {
         QPrinter printer(QPrinter::HighResolution);
@@ -198,14 +198,14 @@ bool TReport::print()
         return true;
     }
     case TReportDevice::Pdf: {
-        const QString file = outputFile(output, device);
+        const QString file = TReport_::outputFile(output, device);
         if (file.isEmpty())
             return false;
         ReportWritePdf(doc, file, output);
         return true;
     }
     case TReportDevice::Xlsx: {
-        const QString file = outputFile(output, device);
+        const QString file = TReport_::outputFile(output, device);
         if (file.isEmpty())
             return false;
         ReportWriteXlsx(doc, file, output);
@@ -219,22 +219,22 @@ bool TReport::print()
 
 TReport::TPreviewHandler TReport::setPreviewHandler(TPreviewHandler handler)
 {
-    TPreviewHandler old = std::move(previewHandler());
-    previewHandler() = std::move(handler);
+    TPreviewHandler old = std::move(TReport_::previewHandler());
+    TReport_::previewHandler() = std::move(handler);
     return old;
 }
 
 TReport::TFileOpener TReport::setFileOpener(TFileOpener opener)
 {
-    TFileOpener old = std::move(fileOpener());
-    fileOpener() = std::move(opener);
+    TFileOpener old = std::move(TReport_::fileOpener());
+    TReport_::fileOpener() = std::move(opener);
     return old;
 }
 
 void TReport::openFile(const QString& fileName)
 {
-    if (fileOpener())
-        fileOpener()(fileName);
+    if (TReport_::fileOpener())
+        TReport_::fileOpener()(fileName);
 }
 
 double TReportPage::width() const

@@ -2,16 +2,16 @@
 
 #include "platform/base/Exception.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
-TestDatabase::TestDatabase(const QString& fileName)
+TestDatabase::TestDatabase(const QString& fileName) : m_dir(ScratchTemplate())
 {
     if (!m_dir.isValid())
         throw Exception(QStringLiteral("Pasta temporária indisponível para a base de teste"));
     m_path = m_dir.filePath(fileName);
-    if (!QFile::copy(TemplatePath(), m_path))
-        throw Exception(QStringLiteral("Base modelo dos testes não encontrada: %1").arg(TemplatePath()));
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    CopyTemplate(TemplatePath(), m_path);
 }
 
 TestDatabase::~TestDatabase() = default;
@@ -35,4 +35,26 @@ void TestDatabase::Configure(TFDConnection& c) const
 QString TestDatabase::TemplatePath()
 {
     return QStringLiteral(GAVRO_TEMPLATE_DB);
+}
+
+QString TestDatabase::PcaspTemplatePath()
+{
+    return QFileInfo(TemplatePath()).absolutePath() + QStringLiteral("/pcasp-template.fdb");
+}
+
+void TestDatabase::CopyTemplate(const QString& templatePath, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    if (!QFile::copy(templatePath, path))
+        throw Exception(QStringLiteral("Base modelo dos testes não encontrada: %1").arg(templatePath));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+}
+
+QString TestDatabase::ScratchTemplate()
+{
+    // The copies are thrown away after the test, so nothing needs a disk.
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    const QString root = shm.isDir() && shm.isWritable() ? shm.absoluteFilePath() : QDir::tempPath();
+    return root + QStringLiteral("/gavro-teste-XXXXXX");
 }

@@ -21,6 +21,14 @@ public:
     void Configure(TFDConnection& c) const;
 
     static QString TemplatePath();
+    // The chart-of-accounts template, which the build keeps beside TemplatePath().
+    static QString PcaspTemplatePath();
+    // A fresh copy of `templatePath` at `path` (replacing what is there); the
+    // one routine every test database comes from.
+    static void CopyTemplate(const QString& templatePath, const QString& path);
+    // Where test databases go: a memory file system when the machine has
+    // one (/dev/shm), else the temporary folder. A QTemporaryDir template.
+    static QString ScratchTemplate();
     // Embedded attachments take any user name and check no password.
     static QString TestUser() { return QStringLiteral("SYSDBA"); }
 

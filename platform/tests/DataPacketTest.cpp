@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DataPacketTest_ {
 
 QString u8(const char* s)
 {
@@ -165,7 +165,6 @@ QString messageOf(const QByteArray& xml)
     return QStringLiteral("(no error)");
 }
 
-} // namespace
 
 // ---------------------------------------------------------------- writing
 
@@ -584,3 +583,5 @@ TEST(DataPacketChangeLog, InsertsOnlyAndUnlinkedChanges)
     p = DataPacket::fromXml(packet(fields, "<ROW N=\"1\"/>", "<PARAMS CHANGE_LOG=\"2 0 4\"/>"));
     EXPECT_THROW(p.changeLog(), EDatabaseError);
 }
+
+} // namespace DataPacketTest_

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetChangeLogTest_ {
 
 using Change = TClientDataSet::TPendingChange;
 
@@ -462,8 +462,6 @@ TEST(DatasetBulkLoad, ManyRowsLoadIndexAndLocate)
     EXPECT_LE(ds.FieldByName(QStringLiteral("C1")).AsString(), QStringLiteral("T500"));
 }
 
-} // namespace
-
 TEST(ClientDataSetPacket, ReadsAFileOfRawCp1252BytesWithoutDeclaration)
 {
     QTemporaryDir dir;
@@ -489,7 +487,6 @@ TEST(ClientDataSetPacket, ReadsAFileOfRawCp1252BytesWithoutDeclaration)
     EXPECT_THROW(again.LoadFromFile(dir.filePath(QStringLiteral("nao_existe.xml"))), EDatabaseError);
 }
 
-namespace DatasetChangeLogTest_ {
 
 // Column N, a row per value (null: absent), the RowState of each and a CHANGE_LOG.
 DataPacket numbers(std::initializer_list<std::pair<int, int>> rows, const char* changeLog)
@@ -514,11 +511,9 @@ QStringList valuesOf(const std::vector<DataPacketRow>& rows)
     return out;
 }
 
-} // namespace DatasetChangeLogTest_
-
 TEST(ClientDataSetPacket, TheRowStatesDecideWhereTheChangeLogContradictsThem)
 {
-    using DatasetChangeLogTest_::numbers;
+
     constexpr int O = RowState::Original, D = RowState::Deleted, I = RowState::Inserted, M = RowState::Modified;
     const struct {
         const char* name;
@@ -540,7 +535,7 @@ TEST(ClientDataSetPacket, TheRowStatesDecideWhereTheChangeLogContradictsThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(DatasetChangeLogTest_::valuesOf(c.packet.currentRows()), c.current);
+        EXPECT_EQ(valuesOf(c.packet.currentRows()), c.current);
         TClientDataSet ds;
         ds.LoadFromPacket(c.packet);
         EXPECT_EQ(columnTexts(ds, "N"), c.current);
@@ -555,3 +550,5 @@ TEST(ClientDataSetPacket, TheRowStatesDecideWhereTheChangeLogContradictsThem)
         }
     }
 }
+
+} // namespace DatasetChangeLogTest_

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetCursorTest_ {
 
 std::unique_ptr<TClientDataSet> numbers(int n, const char* name = "cds")
 {
@@ -267,4 +267,4 @@ TEST(DatasetCursor, CalculatedFieldsFollowTheRecord)
     EXPECT_THROW(ds.FieldByName(QStringLiteral("EMP")).setAsInteger(1), EDatabaseError);
 }
 
-} // namespace
+} // namespace DatasetCursorTest_

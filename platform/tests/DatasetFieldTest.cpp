@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetFieldTest_ {
 
 Decimal D(const char* s)
 {
@@ -192,8 +192,6 @@ TEST(FormatDateTime, DateAndTimePatterns)
     EXPECT_EQ(Regional::FormatDateTime(QStringLiteral("dddd, d 'de' mmmm"), dt), "sábado, 9 de março");
 }
 
-} // namespace
-
 TEST_F(FieldTest, FloatValuesReadAsDecimalsOfAnySize)
 {
     const struct {
@@ -227,3 +225,5 @@ TEST(FieldLength, ATextLongerThanATableColumnIsRefusedNamingTheField)
     ds.FieldByName(QStringLiteral("MEMO")).setAsString(QStringLiteral("ABCDEF"));
     EXPECT_EQ(ds.FieldByName(QStringLiteral("MEMO")).AsString(), "ABCDE");
 }
+
+} // namespace DatasetFieldTest_

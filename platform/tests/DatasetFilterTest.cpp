@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetFilterTest_ {
 
 class FilterTest : public ::testing::Test {
 protected:
@@ -180,4 +180,4 @@ TEST(FilterLike, WildcardsMatchAsInSql)
             << c.text << " " << c.pattern;
 }
 
-} // namespace
+} // namespace DatasetFilterTest_

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetIndexTest_ {
 
 class IndexTest : public ::testing::Test {
 protected:
@@ -172,4 +172,4 @@ TEST_F(IndexTest, FindKeyAndFindNearestUseTheCurrentIndex)
     EXPECT_TRUE(ds->Eof());
 }
 
-} // namespace
+} // namespace DatasetIndexTest_

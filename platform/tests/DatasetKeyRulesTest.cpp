@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetKeyRulesTest_ {
 
 const TProviderFlags kKeyFlags = TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere | TProviderFlag::pfInKey;
 const TProviderFlags kDefaultFlags = TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere;
@@ -187,4 +187,4 @@ TEST_F(KeyRulesTest, AKeyLeftOutOfThePersistentFieldsIsAdded)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("PK_X")).AsLargeInt(), -8);
 }
 
-} // namespace
+} // namespace DatasetKeyRulesTest_

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-namespace {
+namespace DatasetModelTest_ {
 
 // Collects the warnings of the model checker.
 QStringList* g_warnings = nullptr;
@@ -167,4 +167,4 @@ TEST_F(ModelTest, ForgetsADestroyedDataset)
     EXPECT_EQ(model->dataSet(), nullptr);
 }
 
-} // namespace
+} // namespace DatasetModelTest_

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace {
+namespace DbCommandTest_ {
 
 const char* const kAccents = "Ação – “São João” €";
 
@@ -338,8 +338,6 @@ TEST_F(DbCommand, GeneratorsProceduresAndScalars)
     EXPECT_THROW(ddl.Open(none), EFDException);
 }
 
-} // namespace
-
 namespace DbCommandRegional {
 
 class DbCommandTexts : public DbTest {
@@ -444,3 +442,5 @@ TEST_F(DbCommand, NamesAndAliasesWithAccentsComeBackWhole)
 }
 
 } // namespace DbCommandRegional
+
+} // namespace DbCommandTest_

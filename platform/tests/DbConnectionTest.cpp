@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace {
+namespace DbConnectionTest_ {
 
 using Kind = EFDDBEngineException::Kind;
 
@@ -225,9 +225,6 @@ TEST(DbConnectionCreate, FolderNamesWithAccentsWork)
     EXPECT_EQ(again.ExecSQLScalar("select 1 from rdb$database").toInt64(), 1);
 }
 
-} // namespace
-
-namespace {
 
 class DbConnectionLost : public DbConnection {
 protected:
@@ -274,8 +271,6 @@ TEST_F(DbConnectionLost, ALostTransactionIsNeverReportedAsCommitted)
     EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 10);
 }
 
-} // namespace
-
 namespace DbConnectionUnwinding {
 
 // Closes the connection from a destructor, as a scope guard does.
@@ -317,3 +312,5 @@ TEST_F(DbConnection, AConnectionLeftThroughAnExceptionUndoesItsTransaction)
 }
 
 } // namespace DbConnectionUnwinding
+
+} // namespace DbConnectionTest_

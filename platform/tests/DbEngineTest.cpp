@@ -20,7 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace DbEngineTest_ {
 
 using E = EFDDBEngineException;
 
@@ -245,4 +245,4 @@ TEST(DbEngineLocale, AnAccentedFolderOpensUnderAPlainLocale)
     EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
 }
 
-} // namespace
+} // namespace DbEngineTest_

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-namespace {
+namespace DbQueryProviderTest_ {
 
 const char* kItens = R"(
 CREATE GENERATOR GEN_ITENS;
@@ -77,8 +77,6 @@ protected:
     TDataSetProvider provider;
     TClientDataSet cds;
 };
-
-} // namespace
 
 TEST_F(QueryProvider, QueryTakesColumnsTypesAndParameters)
 {
@@ -290,14 +288,11 @@ TEST_F(QueryProvider, TheReconcileHandlerAndTheCallerGetTheEnginesError)
     }
 }
 
-namespace DbQueryProviderTest_ {
 
 QStringList storedItems()
 {
     return {"1|7|A|Arroz|10,5", QString::fromUtf8("2|7|B|Feijão|8,25"), QString::fromUtf8("3|8|C|Café|")};
 }
-
-} // namespace DbQueryProviderTest_
 
 TEST_F(QueryProvider, AnApplyThatStopsInACallersTransactionUndoesWhatItRan)
 {
@@ -312,7 +307,7 @@ TEST_F(QueryProvider, AnApplyThatStopsInACallersTransactionUndoesWhatItRan)
     EXPECT_EQ(cds.ChangeCount(), 2);
     EXPECT_TRUE(conn().InTransaction());
     conn().Commit();
-    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems()) << "the change run before the failure was undone";
+    EXPECT_EQ(table(), storedItems()) << "the change run before the failure was undone";
 
     // Mended and applied again, each change is written once.
     ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGO"), Variant("C")));
@@ -345,7 +340,7 @@ TEST_F(QueryProvider, AnInsertAndADeleteOfTheSameKeyCancelOut)
     EXPECT_EQ(cds.ApplyUpdates(0), 0);
     EXPECT_EQ(cds.ChangeCount(), 0);
     EXPECT_EQ(cds.RecordCount(), 2);
-    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems()) << "nothing was written";
+    EXPECT_EQ(table(), storedItems()) << "nothing was written";
 }
 
 TEST_F(QueryProvider, AfterTheCallersRollbackEveryChangeIsStillPendingAndALaterApplyWritesIt)
@@ -365,7 +360,7 @@ TEST_F(QueryProvider, AfterTheCallersRollbackEveryChangeIsStillPendingAndALaterA
     EXPECT_EQ(cds.ChangeCount(), 3) << "the log stays until the transaction ends";
     conn().Rollback();
 
-    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems());
+    EXPECT_EQ(table(), storedItems());
     EXPECT_EQ(cds.ChangeCount(), 3);
     ASSERT_TRUE(cds.Locate(QStringLiteral("CODIGO"), Variant("F")));
     EXPECT_EQ(cds.FieldByName(QStringLiteral("PK_ITENS")).AsLargeInt(), temporary)
@@ -415,5 +410,7 @@ TEST_F(QueryProvider, AnInsertDeletedBeforeTheCallersRollbackLeavesNothing)
     EXPECT_EQ(cds.ChangeCount(), 0);
     EXPECT_FALSE(cds.Locate(QStringLiteral("CODIGO"), Variant("F")));
     EXPECT_EQ(cds.ApplyUpdates(0), 0);
-    EXPECT_EQ(table(), DbQueryProviderTest_::storedItems());
+    EXPECT_EQ(table(), storedItems());
 }
+
+} // namespace DbQueryProviderTest_

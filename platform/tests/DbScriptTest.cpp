@@ -5,7 +5,7 @@
 
 #include <QTextStream>
 
-namespace {
+namespace DbScriptTest_ {
 
 using DbScript = DbTest;
 
@@ -55,4 +55,4 @@ TEST_F(DbScript, StopsAtTheFailingStatementAndSaysWhere)
     EXPECT_THROW(conn.ExecSQL("select * from b"), EFDException); // nothing after the failure ran
 }
 
-} // namespace
+} // namespace DbScriptTest_

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DbSqlTextTest_ {
 
 TEST(DbSqlText, FindsNamedParametersOnlyInCode)
 {
@@ -84,4 +84,4 @@ TEST(DbSqlText, SplitsScriptsHonouringSetTermLiteralsAndComments)
     EXPECT_EQ(s[4].line, 12);
 }
 
-} // namespace
+} // namespace DbSqlTextTest_

@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QFile::copy(DbTestSupport::templatePath(), dbPath()));
+        TestDatabase::CopyTemplate(DbTestSupport::templatePath(), dbPath());
         DbTestSupport::useTestUser(conn);
         conn.Params().SetDatabase(dbPath());
         conn.Open();
@@ -54,6 +54,6 @@ protected:
         return conn.ExecSQLScalar(QStringLiteral("select count(*) from ") + table).toInt64();
     }
 
-    QTemporaryDir m_dir;
+    QTemporaryDir m_dir{TestDatabase::ScratchTemplate()};
     TFDConnection conn;
 };

@@ -2,7 +2,7 @@
 
 #include <QProcess>
 
-namespace {
+namespace DbTwoProcessTest_ {
 
 using DbTwoProcesses = DbTest;
 
@@ -24,4 +24,4 @@ TEST_F(DbTwoProcesses, AnotherProcessReadsWhileThisOneHoldsTheDatabaseOpen)
     EXPECT_EQ(conn.ExecSQLScalar("select v from peer").toString(), "x");
 }
 
-} // namespace
+} // namespace DbTwoProcessTest_

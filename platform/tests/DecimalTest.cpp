@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace DecimalTest_ {
 
 Decimal D(const char* s)
 {
@@ -13,7 +13,6 @@ Decimal D(const char* s)
     return d.value_or(Decimal());
 }
 
-} // namespace
 
 TEST(Decimal, ParsesAndPrintsTheExtremesOfNumeric18_4)
 {
@@ -74,3 +73,5 @@ TEST(Decimal, ConvertsDoublesByTheirShortestText)
     EXPECT_EQ(Decimal::fromDouble(-2.5, 0).toString(), "-3");
     EXPECT_DOUBLE_EQ(D("1234.5678").toDouble(), 1234.5678);
 }
+
+} // namespace DecimalTest_

@@ -6,7 +6,7 @@
 
 using namespace Regional;
 
-namespace {
+namespace FormatTest_ {
 
 struct FloatCase {
     const char* mask;
@@ -27,7 +27,6 @@ Decimal dec(const char* text)
     return *Decimal::parse(QString::fromLatin1(text));
 }
 
-} // namespace
 
 TEST(FormatFloat, MasksOfTheSystem)
 {
@@ -251,3 +250,5 @@ TEST_F(FormatDateTimeTest, DatesTimesAndNames)
     EXPECT_EQ(ShortDayName(7), QStringLiteral("dom"));
     EXPECT_EQ(LongMonthName(13), QString());
 }
+
+} // namespace FormatTest_

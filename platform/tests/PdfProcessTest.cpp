@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace PdfProcessTest_ {
 struct Collected {
     QByteArray all;
     qsizetype largest = 0;
@@ -27,7 +27,6 @@ bool run(const QString& script, Collected& out, const QByteArray& input = QByteA
         ++out.chunks;
     });
 }
-} // namespace
 
 TEST(PdfPipedProcess, ReadsEverythingInChunksOfTheGivenSize)
 {
@@ -78,3 +77,5 @@ TEST(PdfGhostscript, KeepsTheInterpreterOutputAndItsCodes)
               0);
     EXPECT_FALSE(gs.Output().isEmpty());
 }
+
+} // namespace PdfProcessTest_

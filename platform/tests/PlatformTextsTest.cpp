@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace PlatformTextsTest_ {
 
 QString u(const char* utf8)
 {
@@ -28,7 +28,6 @@ protected:
     void TearDown() override { RemovePortugueseTexts(); }
 };
 
-} // namespace
 
 TEST_F(PortugueseTexts, KeyNamesInShortcuts)
 {
@@ -105,3 +104,5 @@ TEST(PlatformTextTable, EachTextOnceAndFoundAsWritten)
     EXPECT_EQ(PlatformText("MessageDlg", "OK"), "Ok");
     EXPECT_EQ(PlatformText("QPlatformTheme", "OK"), "OK");
 }
+
+} // namespace PlatformTextsTest_

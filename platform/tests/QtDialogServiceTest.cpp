@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-namespace {
+namespace QtDialogServiceTest_ {
 
 // Runs one step on each modal dialog as it is shown, from a zero timer once
 // its event loop runs. A dialog without a step fails the test and is closed,
@@ -101,7 +101,6 @@ QString u(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-} // namespace
 
 TEST(QtMessageDlg, ConfirmationShowsSimAndNaoAndAnswersTheirResults)
 {
@@ -396,3 +395,5 @@ TEST_F(QtSelectDirectory, AFileIsNotAFolder)
         });
     EXPECT_EQ(service.SelectDirectory(QString(), tmp.path()), QString());
 }
+
+} // namespace QtDialogServiceTest_

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ReportLayoutTest_ {
 
 double pageBottom(const TReport& r) { return r.page.height() - r.page.marginBottom; }
 
@@ -383,4 +383,4 @@ TEST(ReportLayout, WrappingKeepsLeadingBlanksAndLineBreaks)
         EXPECT_LE(l.width, 20.01);
 }
 
-} // namespace
+} // namespace ReportLayoutTest_

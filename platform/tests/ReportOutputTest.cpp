@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace ReportOutputTest_ {
 
 class ReportOutput : public ::testing::Test {
 protected:
@@ -256,4 +256,4 @@ TEST_F(ReportOutput, PreviewShowsEveryPageAtTheReportsZoom)
     }
 }
 
-} // namespace
+} // namespace ReportOutputTest_

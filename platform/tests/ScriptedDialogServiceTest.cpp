@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ScriptedDialogServiceTest_ {
 
 using Kind = ScriptedDialogService::Kind;
 
@@ -26,7 +26,6 @@ private:
     ScriptedDialogService::FailureReporter m_previous;
 };
 
-} // namespace
 
 TEST(ScriptedDialogs, RecordsEveryCallInOrderAndAnswersFromTheScript)
 {
@@ -151,3 +150,5 @@ TEST(ScriptedDialogs, AnswersNeverAskedForFailTheTest)
     EXPECT_TRUE(failures.messages[0].contains("1 scripted dialog answer(s) never asked for")) << failures.messages[0].toStdString();
     EXPECT_TRUE(failures.messages[0].contains("folder choice"));
 }
+
+} // namespace ScriptedDialogServiceTest_

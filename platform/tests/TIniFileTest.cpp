@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace {
+namespace TIniFileTest_ {
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -51,7 +51,6 @@ const QByteArray kSuiteFile = Codec::toCp1252(QString::fromUtf8(
     "Ano=2000\r\n"
     "Extra=1\r\n"));
 
-} // namespace
 
 TEST_F(IniFileTest, LooksUpCaseInsensitivelyFirstOccurrenceWins)
 {
@@ -288,3 +287,5 @@ TEST_F(IniFileTest, RewriteKeepsPermissionsAndLeavesNoTemporaryFile)
     EXPECT_EQ(QFile::permissions(path) & ugo, perms);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"KWIM.INI"});
 }
+
+} // namespace TIniFileTest_

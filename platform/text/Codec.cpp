@@ -8,7 +8,7 @@
 #include <iconv.h>
 #include <mutex>
 
-namespace {
+namespace Codec_ {
 
 class IconvHandle {
 public:
@@ -61,13 +61,13 @@ const Cp1252Tables& tables()
     return t;
 }
 
-} // namespace
+} // namespace Codec_
 
 namespace Codec {
 
 void appendCp1252(QString& out, const char* data, qsizetype size)
 {
-    const auto& dec = tables().decode;
+    const auto& dec = Codec_::tables().decode;
     qsizetype start = out.size();
     out.resize(start + size);
     QChar* dst = out.data() + start;
@@ -97,7 +97,7 @@ std::optional<QByteArray> tryToCp1252(QStringView text, qsizetype* badIndex)
 {
     QByteArray out(text.size(), Qt::Uninitialized);
     char* dst = out.data();
-    const auto& enc = tables().encodeHigh;
+    const auto& enc = Codec_::tables().encodeHigh;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t u = text[i].unicode();
         if (u < 0x80) {
@@ -200,7 +200,7 @@ bool isValidUtf8(QByteArrayView bytes)
 
 QByteArray convert(QByteArrayView input, const char* fromCharset, const char* toCharset)
 {
-    IconvHandle cd(toCharset, fromCharset);
+    Codec_::IconvHandle cd(toCharset, fromCharset);
     if (!cd.valid())
         throw EEncodingError(QStringLiteral("Conversão de %1 para %2 não disponível")
                                  .arg(QLatin1String(fromCharset), QLatin1String(toCharset)));

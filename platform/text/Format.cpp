@@ -342,7 +342,7 @@ QString FormatCurr(QStringView mask, const Decimal& v)
 // ---------------------------------------------------------------------------
 // Dates
 
-namespace {
+namespace Format_ {
 
 const char* const kLongMonths[12] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                                      "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
@@ -535,9 +535,9 @@ void appendDateTime(QString& out, QStringView f, const QDate& d, const QTime& t,
     }
 }
 
-} // namespace
+} // namespace Format_
 
-namespace {
+namespace Format_ {
 
 QString formatDateTime(QStringView mask, const QDate& d, const QTime& t)
 {
@@ -547,42 +547,42 @@ QString formatDateTime(QStringView mask, const QDate& d, const QTime& t)
     return out;
 }
 
-} // namespace
+} // namespace Format_
 
 QString FormatDateTime(QStringView mask, const QDateTime& dt)
 {
-    return dt.isValid() ? formatDateTime(mask, dt.date(), dt.time()) : QString();
+    return dt.isValid() ? Format_::formatDateTime(mask, dt.date(), dt.time()) : QString();
 }
 
 QString FormatDateTime(QStringView mask, const QDate& d)
 {
-    return d.isValid() ? formatDateTime(mask, d, QTime(0, 0)) : QString();
+    return d.isValid() ? Format_::formatDateTime(mask, d, QTime(0, 0)) : QString();
 }
 
 QString FormatDateTime(QStringView mask, const QTime& t)
 {
     // A time alone stands on the platform's date-time zero.
-    return t.isValid() ? formatDateTime(mask, QDate(1899, 12, 30), t) : QString();
+    return t.isValid() ? Format_::formatDateTime(mask, QDate(1899, 12, 30), t) : QString();
 }
 
 QString LongMonthName(int month)
 {
-    return name(kLongMonths, 12, month);
+    return Format_::name(Format_::kLongMonths, 12, month);
 }
 
 QString ShortMonthName(int month)
 {
-    return name(kShortMonths, 12, month);
+    return Format_::name(Format_::kShortMonths, 12, month);
 }
 
 QString LongDayName(int dayOfWeek)
 {
-    return name(kLongDays, 7, dayOfWeek);
+    return Format_::name(Format_::kLongDays, 7, dayOfWeek);
 }
 
 QString ShortDayName(int dayOfWeek)
 {
-    return name(kShortDays, 7, dayOfWeek);
+    return Format_::name(Format_::kShortDays, 7, dayOfWeek);
 }
 
 QString CurrencyToStr(const Decimal& v)

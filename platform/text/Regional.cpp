@@ -7,7 +7,7 @@
 
 namespace Regional {
 
-namespace {
+namespace Regional_ {
 
 [[noreturn]] void invalid(const char* fmt, const QString& s)
 {
@@ -31,7 +31,7 @@ int yearFromText(const QString& t, int referenceYear)
     return y;
 }
 
-} // namespace
+} // namespace Regional_
 
 QString IntToStr(qint64 v)
 {
@@ -128,7 +128,7 @@ qint64 StrToInt64(const QString& s)
 {
     auto v = TryStrToInt64(s);
     if (!v)
-        invalid("'%1' is not a valid integer value", s);
+        Regional_::invalid("'%1' is not a valid integer value", s);
     return *v;
 }
 
@@ -136,7 +136,7 @@ int StrToInt(const QString& s)
 {
     qint64 v = StrToInt64(s);
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        invalid("'%1' is not a valid integer value", s);
+        Regional_::invalid("'%1' is not a valid integer value", s);
     return int(v);
 }
 
@@ -157,7 +157,7 @@ double StrToFloat(const QString& s)
 {
     auto v = TryStrToFloat(s);
     if (!v)
-        invalid("'%1' is not a valid floating point value", s);
+        Regional_::invalid("'%1' is not a valid floating point value", s);
     return *v;
 }
 
@@ -184,7 +184,7 @@ Decimal StrToDecimal(const QString& s)
 {
     auto v = TryStrToDecimal(s);
     if (!v)
-        invalid("'%1' is not a valid floating point value", s);
+        Regional_::invalid("'%1' is not a valid floating point value", s);
     return *v;
 }
 
@@ -200,7 +200,7 @@ std::optional<QDate> TryStrToDate(const QString& s, int referenceYear)
         return std::nullopt;
     int year;
     if (parts.size() == 3) {
-        year = yearFromText(parts[2].trimmed(), referenceYear);
+        year = Regional_::yearFromText(parts[2].trimmed(), referenceYear);
         if (year < 0)
             return std::nullopt;
     } else {
@@ -216,7 +216,7 @@ QDate StrToDate(const QString& s, int referenceYear)
 {
     auto d = TryStrToDate(s, referenceYear);
     if (!d)
-        invalid("'%1' is not a valid date", s);
+        Regional_::invalid("'%1' is not a valid date", s);
     return *d;
 }
 
@@ -253,7 +253,7 @@ QTime StrToTime(const QString& s)
 {
     auto t = TryStrToTime(s);
     if (!t)
-        invalid("'%1' is not a valid time", s);
+        Regional_::invalid("'%1' is not a valid time", s);
     return *t;
 }
 
@@ -278,7 +278,7 @@ QDateTime StrToDateTime(const QString& s, int referenceYear)
 {
     auto dt = TryStrToDateTime(s, referenceYear);
     if (!dt)
-        invalid("'%1' is not a valid date and time", s);
+        Regional_::invalid("'%1' is not a valid date and time", s);
     return *dt;
 }
 

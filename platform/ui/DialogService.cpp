@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <atomic>
 
-namespace {
+namespace DialogService_ {
 
 std::atomic<IDialogService*> g_current{nullptr};
 
@@ -15,7 +15,7 @@ const char* const kButtonSources[MsgDlgBtnCount] = {
     "&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&All", "N&o to All", "Yes to &All", "&Help", "&Close",
 };
 
-} // namespace
+} // namespace DialogService_
 
 std::vector<TMsgDlgBtn> TMsgDlgButtons::list() const
 {
@@ -53,7 +53,7 @@ QString MessageDlgTitle(TMsgDlgType type)
 
 QString MsgDlgButtonCaption(TMsgDlgBtn b)
 {
-    return PlatformText("MessageDlg", kButtonSources[b]);
+    return PlatformText("MessageDlg", DialogService_::kButtonSources[b]);
 }
 
 QString SelectDirectoryDefaultCaption()
@@ -93,7 +93,7 @@ QString IDialogService::SelectDirectory(const QString& caption, const QString& s
 
 IDialogService& DialogService()
 {
-    if (IDialogService* s = g_current.load())
+    if (IDialogService* s = DialogService_::g_current.load())
         return *s;
     static QtDialogService qtService;
     return qtService;
@@ -101,5 +101,5 @@ IDialogService& DialogService()
 
 IDialogService* SetDialogService(IDialogService* service)
 {
-    return g_current.exchange(service);
+    return DialogService_::g_current.exchange(service);
 }

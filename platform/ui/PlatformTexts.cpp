@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-namespace {
+namespace PlatformTexts_ {
 
 // Contexts of our own stand-ins; the others are the contexts Qt's classes
 // translate in (Qt 6 asks QPlatformTheme for the standard buttons of message
@@ -121,20 +121,20 @@ Installed& installed()
     return s;
 }
 
-} // namespace
+} // namespace PlatformTexts_
 
 std::span<const PlatformTextRow> PlatformTextRows()
 {
-    return kRows;
+    return PlatformTexts_::kRows;
 }
 
 const QString* FindPlatformText(const char* context, const char* source)
 {
     if (!context || !source)
         return nullptr;
-    const auto& v = entries();
-    auto it = std::lower_bound(v.begin(), v.end(), 0, [&](const Entry& e, int) {
-        return keyLess(e.context, e.source, context, source);
+    const auto& v = PlatformTexts_::entries();
+    auto it = std::lower_bound(v.begin(), v.end(), 0, [&](const PlatformTexts_::Entry& e, int) {
+        return PlatformTexts_::keyLess(e.context, e.source, context, source);
     });
     if (it == v.end() || std::strcmp(it->context, context) != 0 || std::strcmp(it->source, source) != 0)
         return nullptr;
@@ -160,7 +160,7 @@ bool InstallPortugueseTexts()
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         throw Exception(QStringLiteral("Os textos em português só podem ser instalados depois de criada a aplicação."));
-    Installed& s = installed();
+    PlatformTexts_::Installed& s = PlatformTexts_::installed();
     if (s.ours)
         return s.qtLoaded;
     // The translator installed last is asked first: Qt's file below, ours above.
@@ -180,12 +180,12 @@ bool InstallPortugueseTexts()
 
 void RemovePortugueseTexts()
 {
-    Installed& s = installed();
+    PlatformTexts_::Installed& s = PlatformTexts_::installed();
     for (QTranslator* t : {static_cast<QTranslator*>(s.ours.data()), s.qt.data()}) {
         if (t) {
             QCoreApplication::removeTranslator(t);
             delete t;
         }
     }
-    s = Installed{};
+    s = PlatformTexts_::Installed{};
 }

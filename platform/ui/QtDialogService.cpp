@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 
-namespace {
+namespace QtDialogService_ {
 
 // Work with widgets only on the GUI thread; a worker waits for the answer.
 template <class F>
@@ -188,22 +188,22 @@ int messageBox(const MessageBoxRequest& r)
     return ids.front();
 }
 
-} // namespace
+} // namespace QtDialogService_
 
 int QtDialogService::ShowMessageDlg(const MessageDlgRequest& request)
 {
-    return onGuiThread([&] { return messageDlg(request); });
+    return QtDialogService_::onGuiThread([&] { return QtDialogService_::messageDlg(request); });
 }
 
 int QtDialogService::ShowMessageBox(const MessageBoxRequest& request)
 {
-    return onGuiThread([&] { return messageBox(request); });
+    return QtDialogService_::onGuiThread([&] { return QtDialogService_::messageBox(request); });
 }
 
 QString QtDialogService::ChooseDirectory(const SelectDirectoryRequest& request)
 {
-    return onGuiThread([&] {
-        SelectDirectoryDialog dialog(*this, request.caption, request.startFolder, parentOf(request.parent));
+    return QtDialogService_::onGuiThread([&] {
+        SelectDirectoryDialog dialog(*this, request.caption, request.startFolder, QtDialogService_::parentOf(request.parent));
         return dialog.exec() == QDialog::Accepted ? dialog.directory() : QString();
     });
 }

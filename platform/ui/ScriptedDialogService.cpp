@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace ScriptedDialogService_ {
 
 std::mutex g_reporterMutex;
 ScriptedDialogService::FailureReporter g_reporter;
@@ -59,20 +59,20 @@ bool answerFits(const ScriptedDialogService::Call& call, int answer)
     return true;
 }
 
-} // namespace
+} // namespace ScriptedDialogService_
 
 ScriptedDialogService::FailureReporter ScriptedDialogService::SetFailureReporter(FailureReporter reporter)
 {
-    std::lock_guard lock(g_reporterMutex);
-    return std::exchange(g_reporter, std::move(reporter));
+    std::lock_guard lock(ScriptedDialogService_::g_reporterMutex);
+    return std::exchange(ScriptedDialogService_::g_reporter, std::move(reporter));
 }
 
 ScriptedDialogService::~ScriptedDialogService()
 {
     if (!m_script.empty())
-        report(QStringLiteral("%1 scripted dialog answer(s) never asked for; next expected: a %2")
+        ScriptedDialogService_::report(QStringLiteral("%1 scripted dialog answer(s) never asked for; next expected: a %2")
                    .arg(m_script.size())
-                   .arg(QLatin1String(kindName(m_script.front().kind))));
+                   .arg(QLatin1String(ScriptedDialogService_::kindName(m_script.front().kind))));
 }
 
 ScriptedDialogService& ScriptedDialogService::Answer(int modalResult)
@@ -134,7 +134,7 @@ QString ScriptedDialogService::Describe(const Call& call)
     }
     case Kind::MessageBox:
         return QStringLiteral("message box \"%1\" [%2]: \"%3\"")
-            .arg(call.title, QLatin1String(boxButtonsName(call.boxButtons)), call.text);
+            .arg(call.title, QLatin1String(ScriptedDialogService_::boxButtonsName(call.boxButtons)), call.text);
     case Kind::SelectDirectory:
         return QStringLiteral("folder choice \"%1\" from \"%2\"").arg(call.title, call.text);
     }
@@ -145,7 +145,7 @@ void ScriptedDialogService::fail(std::unique_lock<std::mutex>& lock, const QStri
 {
     m_failures << message;
     lock.unlock();
-    report(message);
+    ScriptedDialogService_::report(message);
     throw EUnscriptedDialog(message.toStdString());
 }
 
@@ -169,9 +169,9 @@ ScriptedDialogService::Scripted ScriptedDialogService::take(Call& call)
     if (s.kind != call.kind) {
         m_calls.push_back(call);
         fail(lock, QStringLiteral("the script answers a %1, but came %2")
-                       .arg(QLatin1String(kindName(s.kind)), Describe(call)));
+                       .arg(QLatin1String(ScriptedDialogService_::kindName(s.kind)), Describe(call)));
     }
-    if (!answerFits(call, s.answer)) {
+    if (!ScriptedDialogService_::answerFits(call, s.answer)) {
         m_calls.push_back(call);
         fail(lock, QStringLiteral("scripted answer %1 is not among the buttons of %2").arg(s.answer).arg(Describe(call)));
     }

@@ -14,7 +14,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
+namespace SelectDirectoryDialog_ {
 
 QString dirText(const char* source)
 {
@@ -34,7 +34,7 @@ QString existingFolder(const QString& path)
     return p;
 }
 
-} // namespace
+} // namespace SelectDirectoryDialog_
 
 SelectDirectoryDialog::SelectDirectoryDialog(IDialogService& messages, const QString& caption,
                                              const QString& startFolder, QWidget* parent)
@@ -44,7 +44,7 @@ SelectDirectoryDialog::SelectDirectoryDialog(IDialogService& messages, const QSt
 
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("edtNomeDiretorio"));
-    auto* nameLabel = new QLabel(dirText("Directory &Name:"), this);
+    auto* nameLabel = new QLabel(SelectDirectoryDialog_::dirText("Directory &Name:"), this);
     nameLabel->setBuddy(m_name);
 
     m_dirModel = new QFileSystemModel(this);
@@ -55,7 +55,7 @@ SelectDirectoryDialog::SelectDirectoryDialog(IDialogService& messages, const QSt
     m_tree->setHeaderHidden(true);
     for (int c = 1; c < m_dirModel->columnCount(); ++c)
         m_tree->hideColumn(c);
-    auto* treeLabel = new QLabel(dirText("&Directories:"), this);
+    auto* treeLabel = new QLabel(SelectDirectoryDialog_::dirText("&Directories:"), this);
     treeLabel->setBuddy(m_tree);
 
     // Files are only shown, greyed, to tell the folders apart.
@@ -64,7 +64,7 @@ SelectDirectoryDialog::SelectDirectoryDialog(IDialogService& messages, const QSt
     m_files = new QListView(this);
     m_files->setModel(m_fileModel);
     m_files->setEnabled(false);
-    auto* filesLabel = new QLabel(dirText("&Files: (*.*)"), this);
+    auto* filesLabel = new QLabel(SelectDirectoryDialog_::dirText("&Files: (*.*)"), this);
     filesLabel->setBuddy(m_files);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -92,7 +92,7 @@ SelectDirectoryDialog::SelectDirectoryDialog(IDialogService& messages, const QSt
                 m_name->setText(QDir::toNativeSeparators(path));
             });
 
-    showFolder(existingFolder(startFolder));
+    showFolder(SelectDirectoryDialog_::existingFolder(startFolder));
     m_tree->setCurrentIndex(m_dirModel->index(m_current));
     // The start folder as given, even when it does not exist yet.
     m_name->setText(startFolder.isEmpty() ? QDir::toNativeSeparators(m_current) : startFolder);
@@ -123,7 +123,7 @@ void SelectDirectoryDialog::accept()
     }
     if (!info.exists()) {
         // On No the user stays in the dialog to correct the name or cancel.
-        if (m_messages.MessageDlg(dirText("The specified directory does not exist. Create it?"), mtConfirmation, mbYesNo,
+        if (m_messages.MessageDlg(SelectDirectoryDialog_::dirText("The specified directory does not exist. Create it?"), mtConfirmation, mbYesNo,
                                   mbYes, this) != mrYes)
             return;
         if (!QDir().mkpath(path)) {

@@ -1,6 +1,7 @@
 // Builds a database of the suite from the scripts of schema/: the structure
 // (schema/*.sql in name order) and, with --demo, the demo data
-// (schema/demo/*.sql). Used for the test template and for the demo.
+// (schema/demo/*.sql). Used for the test template and for the demo; the
+// tests' templates are made with --no-forced-writes, the demo's are not.
 #include "platform/base/Exception.h"
 #include "platform/db/EFDScriptError.h"
 #include "platform/db/TFDConnection.h"
@@ -13,7 +14,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-namespace {
+namespace mkdb_ {
 
 void runScripts(TFDConnection& conn, const QString& dir)
 {
@@ -26,18 +27,18 @@ void runScripts(TFDConnection& conn, const QString& dir)
 
 int usage()
 {
-    std::fprintf(stderr, "uso: gavro_mkdb --out ARQUIVO.FDB [--schema PASTA] [--demo] [--user USUARIO]\n");
+    std::fprintf(stderr, "uso: gavro_mkdb --out ARQUIVO.FDB [--schema PASTA] [--demo] [--user USUARIO] [--no-forced-writes]\n");
     return 2;
 }
 
-} // namespace
+} // namespace mkdb_
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     SetProcessLocale();
     QString out, schemaDir = QStringLiteral(GAVRO_SCHEMA_DIR), user = QStringLiteral("SYSDBA");
-    bool demo = false;
+    bool demo = false, forcedWrites = true;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--out") && i + 1 < args.size())
@@ -48,11 +49,13 @@ int main(int argc, char** argv)
             user = args[++i];
         else if (args[i] == QLatin1String("--demo"))
             demo = true;
+        else if (args[i] == QLatin1String("--no-forced-writes"))
+            forcedWrites = false;
         else
-            return usage();
+            return mkdb_::usage();
     }
     if (out.isEmpty())
-        return usage();
+        return mkdb_::usage();
 
     // Built beside the target and renamed at the end, so that a failed run
     // never leaves a half-built database under the final name.
@@ -63,10 +66,12 @@ int main(int argc, char** argv)
     try {
         TFDConnection conn;
         conn.Params().SetUserName(user);
+        if (!forcedWrites)
+            conn.Params().SetValue(QStringLiteral("ForcedWrites"), QStringLiteral("False"));
         conn.CreateDatabase(partial);
-        runScripts(conn, schemaDir);
+        mkdb_::runScripts(conn, schemaDir);
         if (demo)
-            runScripts(conn, QDir(schemaDir).filePath(QStringLiteral("demo")));
+            mkdb_::runScripts(conn, QDir(schemaDir).filePath(QStringLiteral("demo")));
         conn.Close();
     } catch (const EFDScriptError& e) {
         std::fprintf(stderr, "%s\n", e.what());

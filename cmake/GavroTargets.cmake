@@ -1,0 +1,95 @@
+# One call per library (gavro_library) and per test runner (gavro_test_runner)
+# gives it what keeps the build fast: the shared precompiled header, unity
+# batches and, for runners, unoptimised code and tests run in a few shards.
+
+set(GAVRO_PCH_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(GAVRO_TEST_SHARDS 4 CACHE STRING "Processes (CTest tests) per test runner")
+# Test code is compiled for speed of building, not of running.
+set(GAVRO_TEST_COMPILE_OPTIONS -O0 -g1)
+
+# Headers precompiled once for every library; each library reuses the one
+# precompiled header, so its flags must match the libraries' (same Qt modules).
+set(GAVRO_PCH_HEADERS
+  <QtCore> <QtGui> <QtWidgets>
+  <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <mutex> <optional>
+  <set> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+add_library(gavro_pch STATIC ${GAVRO_PCH_DIR}/pch.cpp)
+target_link_libraries(gavro_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+target_precompile_headers(gavro_pch PRIVATE ${GAVRO_PCH_HEADERS})
+set_target_properties(gavro_pch PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+
+if(GAVRO_BUILD_TESTS)
+  # The runners' own: the libraries' headers plus the test frameworks, built
+  # with the runners' flags. Without Qt6::Test and <QtTest>: Qt6::Test defines
+  # QT_TESTCASE_BUILDDIR, which differs per runner, and GCC refuses a header
+  # made with another value of it.
+  add_library(gavro_test_pch STATIC ${GAVRO_PCH_DIR}/pch.cpp)
+  target_link_libraries(gavro_test_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+    GTest::gtest GTest::gmock)
+  target_compile_options(gavro_test_pch PRIVATE ${GAVRO_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(gavro_test_pch PRIVATE ${GAVRO_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+  set_target_properties(gavro_test_pch PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
+endif()
+
+# The shared precompiled header for a library target already made (unity
+# batches come from CMAKE_UNITY_BUILD for every target).
+function(gavro_library_settings target)
+  target_precompile_headers(${target} REUSE_FROM gavro_pch)
+endfunction()
+
+# PCH and flags of test code (runners and test kits).
+function(gavro_test_settings target)
+  target_compile_options(${target} PRIVATE ${GAVRO_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${target} REUSE_FROM gavro_test_pch)
+endfunction()
+
+# gavro_library(<name> [DIRS <folder>...] [EXCLUDE <file>...])
+# A static library of the .cpp/.h of the given folders (default: the current
+# one), relative to the current source folder.
+function(gavro_library name)
+  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE" ${ARGN})
+  if(NOT A_DIRS)
+    set(A_DIRS .)
+  endif()
+  set(_src)
+  foreach(d ${A_DIRS})
+    cmake_path(ABSOLUTE_PATH d BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    string(REGEX REPLACE "/$" "" d "${d}")
+    file(GLOB _s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.h)
+    list(APPEND _src ${_s})
+  endforeach()
+  foreach(x ${A_EXCLUDE})
+    list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+  endforeach()
+  add_library(${name} STATIC ${_src})
+  gavro_library_settings(${name})
+endfunction()
+
+# gavro_test_library(<name> <folder>): test support code (no tests of its own).
+function(gavro_test_library name dir)
+  file(GLOB _s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+  add_library(${name} STATIC ${_s})
+  gavro_test_settings(${name})
+endfunction()
+
+# gavro_test_runner(<lib>): the runner <lib>_tests of <lib>'s tests/ folder,
+# registered as GAVRO_TEST_SHARDS CTest tests; each runs every N-th test of
+# the runner in one process (the test kit's main reads --gavro_shard=I/N).
+function(gavro_test_runner lib)
+  if(NOT GAVRO_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB_RECURSE _tsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(NOT _tsrc)
+    return()
+  endif()
+  add_executable(${lib}_tests ${_tsrc})
+  target_link_libraries(${lib}_tests PRIVATE ${lib} testkit GTest::gtest GTest::gmock)
+  gavro_test_settings(${lib}_tests)
+  math(EXPR _last "${GAVRO_TEST_SHARDS} - 1")
+  foreach(i RANGE ${_last})
+    add_test(NAME ${lib}_tests/${i}
+      COMMAND ${lib}_tests --gavro_shard=${i}/${GAVRO_TEST_SHARDS} --gtest_brief=1)
+    set_tests_properties(${lib}_tests/${i} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+endfunction()
