@@ -282,6 +282,8 @@ void TFDConnection::OnTransactionEnd(std::function<void(bool committed)> handler
 
 void TFDConnection::transactionEnded(bool committed)
 {
+    // The statements kept for the transaction go with it.
+    m_cache.remove_if([](const CachedStatement& e) { return !e.busy; });
     auto handlers = std::move(m_txEndHandlers);
     m_txEndHandlers.clear();
     for (auto& h : handlers)
@@ -296,6 +298,15 @@ void TFDConnection::removeCommand(TFDCommand* c)
 template <typename Run>
 qint64 TFDConnection::runCached(const QString& sql, const std::vector<Variant>& params, Run&& run)
 {
+    if (!m_tx) {
+        // Outside an explicit transaction nothing stays prepared: a kept
+        // statement would hold its tables, and the suite's other programs
+        // could not change their structure while this one is open.
+        TFDCommand cmd(*this);
+        cmd.SetCommandText(sql);
+        cmd.SetParamValues(params);
+        return run(cmd);
+    }
     auto it = std::find_if(m_cache.begin(), m_cache.end(),
                            [&](const CachedStatement& e) { return e.cmd->CommandText() == sql; });
     if (it != m_cache.end() && it->busy) {

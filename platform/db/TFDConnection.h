@@ -89,9 +89,9 @@ public:
     qint64 ExecSQL(const QString& sql, const std::vector<Variant>& params = {});
     // The first column of the first row; null when there is no row.
     Variant ExecSQLScalar(const QString& sql, const std::vector<Variant>& params = {});
-    // The statements of the latest texts run through ExecSQL and ExecSQLScalar
-    // stay prepared (definitions excepted), so that a repeated text is
-    // prepared once. They are prepared again after a reconnect and after a
+    // Inside an explicit transaction the statements of the latest texts run
+    // through ExecSQL and ExecSQLScalar stay prepared (definitions excepted)
+    // until it ends, so that a repeated text is prepared once. They are prepared again after a reconnect and after a
     // definition (DDL) ran through this connection; one that the engine finds
     // out of date is prepared again and run once more. The engine goes on
     // running a kept statement as prepared when another connection changes

@@ -30,35 +30,49 @@ protected:
 
 const char* const kInsert = "insert into cache_t (id, v) values (:id, :v)";
 
-TEST_F(DbStatementCache, ARepeatedStatementIsPreparedOnce)
+TEST_F(DbStatementCache, ARepeatedStatementIsPreparedOnceInATransaction)
 {
+    conn.StartTransaction();
     conn.ExecSQL(kInsert, {1, "a"});
     const auto first = prepared("insert into cache_t");
     ASSERT_EQ(first.size(), 1u);
     conn.ExecSQL(kInsert, {2, "b"});
-    conn.StartTransaction();
     conn.ExecSQL(kInsert, {3, "c"});
-    conn.Commit();
     EXPECT_EQ(prepared("insert into cache_t"), first);
-    EXPECT_EQ(count("cache_t"), 3);
     EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {3}), Variant("c"));
 
     // A failure leaves the statement usable.
     EXPECT_THROW(conn.ExecSQL(kInsert, {3, "d"}), EFDDBEngineException);
     conn.ExecSQL(kInsert, {4, "d"});
     EXPECT_EQ(prepared("insert into cache_t"), first);
+    conn.Commit();
     EXPECT_EQ(count("cache_t"), 4);
+    // The transaction's statements went with it.
+    EXPECT_TRUE(prepared("insert into cache_t").empty());
 }
 
 TEST_F(DbStatementCache, OnlyTheLatestStatementsAreKept)
 {
     const int n = TFDConnection::StatementCacheSize + 8;
+    conn.StartTransaction();
     for (int i = 0; i < n; ++i)
         conn.ExecSQL(QStringLiteral("insert into cache_t (id, v) values (:id, '%1')").arg(i), {i});
     EXPECT_EQ(prepared("insert into cache_t").size(), size_t(TFDConnection::StatementCacheSize));
     EXPECT_TRUE(prepared("insert into cache_t (id, v) values (?, '0')").empty());
     EXPECT_EQ(prepared(QStringLiteral("insert into cache_t (id, v) values (?, '%1')").arg(n - 1)).size(), 1u);
+    conn.Commit();
     EXPECT_EQ(count("cache_t"), n);
+}
+
+// Outside a transaction nothing stays prepared: a kept statement would hold
+// its tables against the suite's other programs.
+TEST_F(DbStatementCache, OutsideATransactionNothingStaysPrepared)
+{
+    conn.ExecSQL(kInsert, {1, "a"});
+    EXPECT_EQ(conn.ExecSQLScalar("select v from cache_t where id = :id", {1}), Variant("a"));
+    EXPECT_TRUE(prepared("insert into cache_t").empty());
+    EXPECT_TRUE(prepared("select v from cache_t").empty());
+    EXPECT_EQ(count("cache_t"), 1);
 }
 
 TEST_F(DbStatementCache, DefinitionsChangedByThisConnectionAreSeen)
@@ -111,11 +125,15 @@ TEST_F(DbStatementCache, DefinitionsChangedByAnotherConnectionAreSeenAfterARecon
 
 TEST_F(DbStatementCache, AReconnectOrAnotherDatabaseStartsAfresh)
 {
+    conn.StartTransaction();
     conn.ExecSQL(kInsert, {1, "a"});
+    conn.Commit();
     conn.Close();
+    conn.StartTransaction();
     conn.ExecSQL(kInsert, {2, "b"});
-    EXPECT_EQ(count("cache_t"), 2);
     EXPECT_EQ(prepared("insert into cache_t").size(), 1u);
+    conn.Commit();
+    EXPECT_EQ(count("cache_t"), 2);
 
     conn.Close();
     ASSERT_TRUE(QFile::copy(DbTestSupport::templatePath(), m_dir.filePath("other.fdb")));
