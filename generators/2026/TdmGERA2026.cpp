@@ -120,6 +120,9 @@ void TdmGERA2026::Executar_SQL(const QString& sql, const TValores& valores)
         for (const auto& [nome, valor] : valores)
             q.ParamByName(nome).setValue(valor);
         q.ExecSQL();
+        // A repair the run's later queries must see, without losing their view.
+        if (m_leitura)
+            m_leitura->Gravar();
     } catch (...) {
     }
 }
@@ -442,6 +445,12 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
 
 void TdmGERA2026::Escrever_Arquivos(int tipo)
 {
+    TLeituraConsistente leitura(DM->Conexao);
+    m_leitura = &leitura;
+    struct Solta {
+        TLeituraConsistente*& l;
+        ~Solta() { l = nullptr; }
+    } solta{m_leitura};
     for (const auto& [titulo, gera] : escritores(tipo)) {
         if (gera)
             (this->*gera)();

@@ -3,6 +3,7 @@
 // preparation and the writers of the court files, one member per file
 // (GeraAM_IDE ...), each in a source file named after its file.
 #include "generators/2026/IVerificacoes2026.h"
+#include "generators/common/TLeituraConsistente.h"
 #include "generators/common/TMotorGerador.h"
 
 #include <QString>
@@ -121,4 +122,6 @@ private:
     QString SQL_PAREC(bool comFonte) const;
 
     std::unique_ptr<IVerificacoes2026> m_verificacoes;
+    // The view the writers of the running package read (none outside them).
+    TLeituraConsistente* m_leitura = nullptr;
 };

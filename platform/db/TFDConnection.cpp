@@ -17,6 +17,9 @@ namespace TFDConnection_ {
 // Read committed with record versions; no wait, so that a conflict raises at once.
 const unsigned char transactionParams[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
                                            isc_tpb_rec_version, isc_tpb_nowait};
+// One view of the data for the whole transaction: what other connections
+// commit meanwhile stays out of sight.
+const unsigned char snapshotParams[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency, isc_tpb_nowait};
 
 // Ends a transaction whatever happens; returns the error of a failed commit.
 std::optional<EFDDBEngineException> endTransaction(ITransaction* tx, bool commit)
@@ -187,25 +190,46 @@ IAttachment* TFDConnection::attachment()
     return m_att;
 }
 
-ITransaction* TFDConnection::beginTransaction()
+ITransaction* TFDConnection::beginTransaction(TIsolation isolation)
 {
     FbStatus st;
-    ITransaction* tx = m_att->startTransaction(&st, sizeof TFDConnection_::transactionParams, TFDConnection_::transactionParams);
+    ITransaction* tx = isolation == TIsolation::Snapshot
+                           ? m_att->startTransaction(&st, sizeof TFDConnection_::snapshotParams,
+                                                     TFDConnection_::snapshotParams)
+                           : m_att->startTransaction(&st, sizeof TFDConnection_::transactionParams,
+                                                     TFDConnection_::transactionParams);
     st.check();
     return tx;
 }
 
-void TFDConnection::StartTransaction()
+void TFDConnection::StartTransaction(TIsolation isolation)
 {
     attachment();
     if (m_tx)
         throw EFDException(QStringLiteral("A transaction is already active"));
     try {
-        m_tx = beginTransaction();
+        m_tx = beginTransaction(isolation);
     } catch (const EFDDBEngineException& e) {
         noteError(e);
         throw;
     }
+}
+
+void TFDConnection::CommitRetaining()
+{
+    if (m_txLost)
+        attachment(); // raises
+    if (!m_tx)
+        return;
+    FbStatus st;
+    m_tx->commitRetaining(&st);
+    if (st.failed()) {
+        EFDDBEngineException e = st.exception();
+        noteError(e);
+        throw e;
+    }
+    // What was applied so far is stored for good, whatever ends the transaction.
+    transactionEnded(true);
 }
 
 void TFDConnection::Commit()

@@ -74,8 +74,12 @@ public:
     void CreateDatabase(const QString& path, const QString& charset = QStringLiteral("WIN1252"), int pageSize = 8192);
 
     // Explicit transaction. StartTransaction raises when one is active;
-    // Commit and Rollback do nothing when none is.
-    void StartTransaction();
+    // Commit, CommitRetaining and Rollback do nothing when none is. A snapshot
+    // sees the data as it was when it started; CommitRetaining commits and
+    // keeps that view.
+    enum class TIsolation { ReadCommitted, Snapshot };
+    void StartTransaction(TIsolation isolation = TIsolation::ReadCommitted);
+    void CommitRetaining();
     void Commit();
     void Rollback();
     bool InTransaction() const { return m_tx != nullptr || m_txLost; }
@@ -130,7 +134,7 @@ private:
 
     // The attachment, connecting when allowed; raises otherwise.
     Firebird::IAttachment* attachment();
-    Firebird::ITransaction* beginTransaction();
+    Firebird::ITransaction* beginTransaction(TIsolation isolation = TIsolation::ReadCommitted);
     void attach(bool create, int pageSize, const QString& charset);
     // After an engine error has left every inner scope: when it says the
     // connection is gone, drops every handle (the next command reconnects).

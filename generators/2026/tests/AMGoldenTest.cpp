@@ -19,6 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include "core/FuncoesTexto.h"
+
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace AMGoldenTest_ {
@@ -162,46 +165,75 @@ namespace AMGoldenTest_ {
 
 // The monthly run of May with only the first four files ticked: on a clean
 // month it logs nothing and leaves the four files in the type's folder.
-TEST(ConfirmarAM, FirstFourFilesOfACleanMonth)
-{
+// A monthly run of 05/2026 on the base fixture with only the first four
+// files ticked.
+struct ExecucaoAM {
     TestInstalacao inst{QStringLiteral("2026"), false};
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
     RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
     VersaoFixa versao{QStringLiteral("2.1.0.7")};
-    Carrega(inst, QStringLiteral("base.sql"));
-    inst.CriaDM();
     TelaGravador g;
     QTemporaryDir saida;
-    TdmGERA2026 dm;
-    dm.tela = g.tela();
-    dm.iniciaForm();
-    for (const QString& tipo : {"INSTRUMENTOS DE PLANEJAMENTO", "INCLUSÃO DE PROGRAMAS", "ACOMPANHAMENTO MENSAL"})
-        g.comboTIPO.inserirItem(tipo);
-    g.comboTIPO.selecionar(2);
-    g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-    g.comboMUN.selecionar(0);
-    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-        g.comboMES.inserirItem(QString::fromUtf8(m));
-    g.comboMES.selecionar(4);
-    g.edPasta.valor = saida.path();
-    dm.CodigoSicom = QStringLiteral("02");
-    dm.tipoOrgao = QStringLiteral("02");
-    const QStringList quatro{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"),
-                             QStringLiteral("PAREC")};
-    // Every item of the type listed, only the four ticked.
-    for (const QString& item : Perfil2026().tipos[2].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+    std::unique_ptr<TdmGERA2026> dm;
 
-    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
-    EXPECT_TRUE(dialogos.Calls().empty());
-    const QString pasta = saida.path() + QStringLiteral("/ACOMP_MENS/");
-    QStringList arquivos = QDir(pasta).entryList(QDir::Files, QDir::Name);
+    ExecucaoAM()
+    {
+        Carrega(inst, QStringLiteral("base.sql"));
+        inst.CriaDM();
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        for (const char* tipo : {"INSTRUMENTOS DE PLANEJAMENTO", "INCLUSÃO DE PROGRAMAS", "ACOMPANHAMENTO MENSAL"})
+            g.comboTIPO.inserirItem(QString::fromUtf8(tipo));
+        g.comboTIPO.selecionar(2);
+        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        g.comboMUN.selecionar(0);
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+            g.comboMES.inserirItem(QString::fromUtf8(m));
+        g.comboMES.selecionar(4);
+        g.edPasta.valor = saida.path();
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        // Every item of the type listed, only the four ticked.
+        for (const QString& item : Perfil2026().tipos[2].itens)
+            g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+    }
+    bool roda() { return dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")); }
+    QString pasta() const { return saida.path() + QStringLiteral("/ACOMP_MENS/"); }
+};
+
+TEST(ConfirmarAM, FirstFourFilesOfACleanMonth)
+{
+    ExecucaoAM e;
+    ASSERT_TRUE(e.roda());
+    EXPECT_EQ(e.dm->CdsLog.RecordCount(), 0);
+    EXPECT_TRUE(e.dialogos.Calls().empty());
+    QStringList arquivos = QDir(e.pasta()).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(arquivos, (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
                                      QStringLiteral("PAREC.CSV")}));
-    for (const QString& a : quatro)
-        EXPECT_GT(QFileInfo(pasta + a + QStringLiteral(".CSV")).size(), 4) << a.toStdString();
+    for (const char* a : {"IDE", "ORGAO", "CONSOR", "PAREC"})
+        EXPECT_GT(QFileInfo(e.pasta() + QString::fromLatin1(a) + QStringLiteral(".CSV")).size(), 4) << a;
+}
+
+// The files of one package read one view: a client base another user adds
+// while the package is being written is in none of its files.
+TEST(ConfirmarAM, WhatOthersPostDuringTheRunIsNotInThePackage)
+{
+    ExecucaoAM e;
+    const int antes = int(e.inst.dm().Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI")).toInt64());
+    bool postou = false;
+    // Runs at the first message pump of the run, when its first file opens.
+    QTimer::singleShot(0, [&] {
+        e.inst.Executa(e.inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER) "
+                                                      "VALUES (99, 'OUTRA BASE', '2026')")});
+        postou = true;
+    });
+    ASSERT_TRUE(e.roda());
+    ASSERT_TRUE(postou);
+    EXPECT_EQ(Conta_Linhas(e.pasta() + QStringLiteral("IDE.CSV")), antes);
+    EXPECT_FALSE(e.inst.dm().Conexao.InTransaction());
+    EXPECT_EQ(e.inst.dm().Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI")).toInt64(), antes + 1);
 }
 
 } // namespace AMGoldenTest_
