@@ -1,3 +1,4 @@
+#include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -30,10 +31,8 @@ struct Confirmar : ::testing::Test {
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
         dm->iniciaForm();
-        for (const QString& tipo : {"INSTRUMENTOS DE PLANEJAMENTO", "INCLUSÃO DE PROGRAMAS", "ACOMPANHAMENTO MENSAL",
-                                    "BALANCETE CONTÁBIL", "DEMONSTRAÇÕES CONTÁBEIS", "EDITAL E LICITAÇÃO",
-                                    "EXEC. DE OBRAS E SERV. DE ENGENHARIA", "CADASTRO BÁSICO"})
-            g.comboTIPO.inserirItem(tipo);
+        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
+            g.comboTIPO.inserirItem(tipo.nome);
         g.comboMUN.itens = MunicipiosTCE();
         for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
             g.comboMES.inserirItem(QString::fromUtf8(m));
