@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -113,10 +115,10 @@ TEST_F(PacoteZip, FailureMidwayKeepsTheOldPackage)
     const struct {
         const char* caso;
         QString origem;
-        const char* textoZip; // libzip's own words
+        int erro; // libzip's words are the system's for this error, in the user's language
     } casos[] = {
-        {"a folder where a file should be", p("AM/EMP.CSV.d"), "Is a directory"},
-        {"a file gone before the package is written", p("AM/SUMIU.CSV"), "No such file"},
+        {"a folder where a file should be", p("AM/EMP.CSV.d"), EISDIR},
+        {"a file gone before the package is written", p("AM/SUMIU.CSV"), ENOENT},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -124,7 +126,7 @@ TEST_F(PacoteZip, FailureMidwayKeepsTheOldPackage)
             TPacoteZip::Criar(p("AM/P.zip"), {{"IDE.CSV", p("AM/IDE.CSV")}, {"EMP.CSV", c.origem}});
             ADD_FAILURE() << "no error";
         } catch (const EInOutError& e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String(c.textoZip))) << e.what();
+            EXPECT_TRUE(e.Message().contains(QString::fromLocal8Bit(std::strerror(c.erro)))) << e.what();
             EXPECT_TRUE(e.Message().contains(p("AM/P.zip"))) << e.what();
         }
         EXPECT_EQ(PacoteZipTest_::le(p("AM/P.zip")), antigo);
