@@ -19,6 +19,13 @@ target_precompile_headers(gavro_pch PRIVATE ${GAVRO_PCH_HEADERS})
 set_target_properties(gavro_pch PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
 
 if(GAVRO_BUILD_TESTS)
+  # Qt's test library without the folders Qt6::Test defines for QFINDTESTDATA
+  # (absolute paths: no compile of a runner could be shared between clones).
+  add_library(gavro_qttest INTERFACE)
+  get_target_property(_qttest_inc Qt6::Test INTERFACE_INCLUDE_DIRECTORIES)
+  target_include_directories(gavro_qttest SYSTEM INTERFACE ${_qttest_inc})
+  target_link_libraries(gavro_qttest INTERFACE "$<TARGET_FILE:Qt6::Test>" Qt6::Core Qt6::Gui Qt6::Widgets)
+  target_compile_definitions(gavro_qttest INTERFACE QT_TESTLIB_LIB)
   # The runners' own: the libraries' headers plus the test frameworks, built
   # with the runners' flags. Without Qt6::Test and <QtTest>: Qt6::Test defines
   # QT_TESTCASE_BUILDDIR, which differs per runner, and GCC refuses a header
@@ -31,16 +38,70 @@ if(GAVRO_BUILD_TESTS)
   set_target_properties(gavro_test_pch PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
 endif()
 
-# The shared precompiled header for a library target already made (unity
-# batches come from CMAKE_UNITY_BUILD for every target).
+# Unity batches of a target made: its .cpp files, GAVRO_UNITY_BATCH_SIZE to a
+# batch file in the build tree that includes each by its path relative to the
+# batch, so the batch's text is the same in every clone. Left out: sources
+# with flags of their own (SKIP_UNITY_BUILD_INCLUSION) and sources that
+# include their own moc output.
+function(gavro_unity target)
+  if(NOT GAVRO_UNITY)
+    return()
+  endif()
+  get_target_property(_src ${target} SOURCES)
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_lotes)
+  set(_incluidos)
+  set(_lotes)
+  set(_texto "")
+  set(_n 0)
+  set(_i 0)
+  foreach(s IN LISTS _src)
+    if(NOT s MATCHES "\\.(cpp|cxx)$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE _abs)
+    get_source_file_property(_fora ${_abs} SKIP_UNITY_BUILD_INCLUSION)
+    if(_fora)
+      continue()
+    endif()
+    file(STRINGS ${_abs} _moc REGEX "#include \"[^\"]*\\.moc\"")
+    if(_moc)
+      continue()
+    endif()
+    file(RELATIVE_PATH _rel ${_dir} ${_abs})
+    string(APPEND _texto "#include \"${_rel}\"\n")
+    list(APPEND _incluidos ${_abs})
+    math(EXPR _n "${_n} + 1")
+    if(_n EQUAL GAVRO_UNITY_BATCH_SIZE)
+      file(CONFIGURE OUTPUT ${_dir}/lote_${_i}.cpp CONTENT "${_texto}" @ONLY)
+      list(APPEND _lotes ${_dir}/lote_${_i}.cpp)
+      math(EXPR _i "${_i} + 1")
+      set(_texto "")
+      set(_n 0)
+    endif()
+  endforeach()
+  if(_n GREATER 0)
+    file(CONFIGURE OUTPUT ${_dir}/lote_${_i}.cpp CONTENT "${_texto}" @ONLY)
+    list(APPEND _lotes ${_dir}/lote_${_i}.cpp)
+  endif()
+  if(_incluidos)
+    set_source_files_properties(${_incluidos} PROPERTIES HEADER_FILE_ONLY ON)
+    target_sources(${target} PRIVATE ${_lotes})
+  endif()
+endfunction()
+
+# The shared precompiled header and the unity batches of a library target
+# already made.
 function(gavro_library_settings target)
   target_precompile_headers(${target} REUSE_FROM gavro_pch)
+  # At the end of the folder's CMakeLists, once its sources have their properties.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_unity [[${target}]])")
 endfunction()
 
 # PCH and flags of test code (runners and test kits).
 function(gavro_test_settings target)
   target_compile_options(${target} PRIVATE ${GAVRO_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${target} REUSE_FROM gavro_test_pch)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_unity [[${target}]])")
 endfunction()
 
 # gavro_library(<name> [DIRS <folder>...] [EXCLUDE <file>...])
