@@ -556,3 +556,37 @@ void TdmGERA2026::Preparar_Base_Entidade()
     Executar_SQL(QStringLiteral(
         "UPDATE DESFOR SET DT_INSERIR = '2014-01-01' WHERE DT_INSERIR BETWEEN '2014-05-01' AND '2014-05-31'"));
 }
+
+QString TdmGERA2026::Descricao_Padrao()
+{
+    return QStringLiteral("Foram identificados Lançamentos ou Alterações Indevidas!");
+}
+
+QString TdmGERA2026::SQL_Poucos_Digitos(const QString& coluna, int digitos)
+{
+    return QStringLiteral("(COALESCE((SELECT SUBSTRING(P.NUMERO FROM %1 FOR 1) FROM PEGA_NUMERO(%2) P), '') = '')")
+        .arg(digitos)
+        .arg(coluna);
+}
+
+QString TdmGERA2026::SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos)
+{
+    return QStringLiteral("(COALESCE(%1, '') NOT LIKE '%2' OR %3)")
+        .arg(coluna, mascara, SQL_Poucos_Digitos(coluna, digitos));
+}
+
+void TdmGERA2026::Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha)
+{
+    CdsAux8.Close();
+    CdsAux8.setCommandText(sql);
+    for (const auto& [nome, valor] : valores)
+        CdsAux8.Params().ParamByName(nome).setValue(valor);
+    CdsAux8.Open();
+    for (CdsAux8.First(); !CdsAux8.Eof(); CdsAux8.Next())
+        porLinha();
+}
+
+QString TdmGERA2026::Aux8(const QString& campo)
+{
+    return CdsAux8.FieldByName(campo).DisplayText();
+}

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,28 @@ public:
     void Verificar_Codigo_Receita();
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
+
+    // ---- the consistency checks' common ground
+    // "Foram identificados Lançamentos ou Alterações Indevidas!"
+    static QString Descricao_Padrao();
+    // SQL condition: `coluna` out of the system's pattern, that is not like
+    // `mascara` ('_' one character) or with fewer than `digitos` digits. A
+    // NULL counts as blank, which every pattern reports.
+    static QString SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos);
+    // SQL condition: fewer than `digitos` digits in `coluna`.
+    static QString SQL_Poucos_Digitos(const QString& coluna, int digitos);
+    // Runs `sql` on CdsAux8 and calls `porLinha` on each of its rows, in order.
+    void Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha);
+    // The display text of a column of CdsAux8's current row.
+    QString Aux8(const QString& campo);
+
+    // ---- checks: budget, revenue and payments
+
+    // ---- checks: bank and cash
+
+    // ---- checks: procurement and contracts
+
+    // ---- cash-bulletin pre-check
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;

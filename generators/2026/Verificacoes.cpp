@@ -57,10 +57,11 @@ void TdmGERA2026::Verificar_Codigo_Receita()
                         false});
         }
     }
-    Abrir_Consulta(QStringLiteral("SELECT empresa, ficha, nlanc, valor, histor FROM receit "
-                                  "WHERE empresa = :EMPRESA AND EXTRACT(MONTH FROM dtlan) = :MES "
-                                  "AND EXTRACT(YEAR FROM dtlan) = :ANO "
-                                  "AND CAST(valor AS NUMERIC(18,2)) <> valor ORDER BY nlanc"),
+    Abrir_Consulta(QStringLiteral("SELECT recdis.empresa, receit.ficha, receit.nlanc, receit.varec, receit.histo "
+                                  "FROM receit JOIN recdis ON recdis.pk_recdis = receit.fk_ficha "
+                                  "WHERE recdis.empresa = :EMPRESA AND EXTRACT(MONTH FROM receit.dtlan) = :MES "
+                                  "AND EXTRACT(YEAR FROM receit.dtlan) = :ANO "
+                                  "AND CAST(receit.varec AS NUMERIC(14,2)) <> receit.varec ORDER BY receit.nlanc"),
                    CdsAux8,
                    {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                     {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
@@ -72,9 +73,9 @@ void TdmGERA2026::Verificar_Codigo_Receita()
                         + CdsAux8.FieldByName(QStringLiteral("FICHA")).AsString() + QStringLiteral(" - N.º Lanc:  ")
                         + CdsAux8.FieldByName(QStringLiteral("NLANC")).AsString() + QStringLiteral(" - R$: ")
                         // All four stored decimals, so the user sees what to fix.
-                        + Formata_Valor(CdsAux8.FieldByName(QStringLiteral("VALOR")).AsFloat(), 4)
+                        + Formata_Valor(CdsAux8.FieldByName(QStringLiteral("VAREC")).AsFloat(), 4)
                         + QStringLiteral(" - Descrição: ")
-                        + CdsAux8.FieldByName(QStringLiteral("HISTOR")).AsString(),
+                        + CdsAux8.FieldByName(QStringLiteral("HISTO")).AsString(),
                     false});
     CdsAux8.Close();
 }
