@@ -590,3 +590,55 @@ QString TdmGERA2026::Aux8(const QString& campo)
 {
     return CdsAux8.FieldByName(campo).DisplayText();
 }
+
+void TdmGERA2026::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos)
+{
+    if (!DM || comandos.empty())
+        return;
+    TFDConnection& c = DM->Conexao;
+    if (!c.Connected())
+        c.Open();
+    auto auditoria = NewLogDB(&c);
+    const bool auditava = c.ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') "
+                                                         "FROM RDB$DATABASE"))
+                              .toString()
+                          != QLatin1String("N");
+    auditoria->logLigado();
+    const auto volta = [&] {
+        if (!auditava)
+            auditoria->logDesligado();
+    };
+    const bool dentro = c.InTransaction();
+    try {
+        if (dentro)
+            c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_REPARO"));
+        else
+            c.StartTransaction();
+        for (const auto& [sql, valores] : comandos) {
+            TFDQuery q;
+            q.setConnection(&c);
+            q.setSQL(sql);
+            for (const auto& [nome, valor] : valores)
+                q.ParamByName(nome).setValue(valor);
+            q.ExecSQL();
+        }
+        if (dentro) {
+            c.ExecSQL(QStringLiteral("RELEASE SAVEPOINT GAVRO_REPARO"));
+            if (m_leitura)
+                m_leitura->Gravar();
+        } else {
+            c.Commit();
+        }
+    } catch (...) {
+        try {
+            if (dentro)
+                c.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT GAVRO_REPARO"));
+            else
+                c.Rollback();
+            volta();
+        } catch (...) {
+        }
+        throw;
+    }
+    volta();
+}

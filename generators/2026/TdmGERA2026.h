@@ -116,6 +116,10 @@ public:
     void Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha);
     // The display text of a column of CdsAux8's current row.
     QString Aux8(const QString& campo);
+    // A repair of the suite's data found by a check: its statements run all
+    // or none, with the audit log on (the run switches it off), inside the
+    // run's view when one is open. A failure raises after undoing them.
+    void Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos);
 
     // ---- checks: budget, revenue and payments
 
