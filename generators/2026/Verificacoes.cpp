@@ -1,28 +1,9 @@
-// Helpers the 2026 writers share: the funding-source expression and the
-// revenue-code pre-check.
+// The revenue-code pre-check.
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/FuncoesTexto.h"
 
 #include <QRegularExpression>
-
-QString TdmGERA2026::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano) const
-{
-    const int exercicio = (ano.isEmpty() ? AnoAtu : ano).toInt();
-    if (exercicio > 2022) {
-        const QString a = alias + QLatin1Char('.');
-        if (segundaParte)
-            return QStringLiteral(" SUBSTRING(") + a + QStringLiteral("fri from 1 for 1) || ")
-                   + QStringLiteral(" SUBSTRING(") + a + QStringLiteral("frg from 1 for 3) || SUBSTRING(") + a
-                   + QStringLiteral("frc from 1 for 3)  ");
-        return QStringLiteral(" SUBSTRING(") + a + QStringLiteral("foninduso from 1 for 1) || ")
-               + QStringLiteral(" SUBSTRING(") + a + QStringLiteral("fongrupo from 1 for 3) || SUBSTRING(") + a
-               + QStringLiteral("foncodigo from 1 for 3)  ");
-    }
-    return QStringLiteral(" SUBSTRING(") + alias + (segundaParte ? QStringLiteral(".frc") : QStringLiteral(".foncodigo"))
-           + QStringLiteral(" from 2 for 1) || ") + QStringLiteral(" SUBSTRING(") + alias
-           + QStringLiteral(".vingrupo from 2 for 2) ");
-}
 
 void TdmGERA2026::Verificar_Codigo_Receita()
 {
