@@ -115,9 +115,23 @@ public:
     // ---- checks: budget, revenue and payments
     // Each logs what it finds under the open file and line; none stops the
     // run. They read the run's entity (CodEntidade) and client base only.
+    // Budget alterations not imported into the multi-year plan; nothing
+    // from exercise 2026 on.
+    void Verificar_Importacao_PPA();
+    // A supplementation link used three or more times within a decree of
+    // the month.
+    void Verificar_Decreto_Duplicado();
+    // Paid orders up to the month without apportionment, else orders whose
+    // apportionment does not add up to their amount.
+    void Verificar_Rateio_Pagamento();
+    // Functional-programmatic and economic classifications of the budget's
+    // fichas and of the expense accounts.
+    void Verificar_Funcional_Programatica();
     // Revenue codes of the budget and of the revenue accounts, and the
     // month's revenue postings with more than two decimals.
     void Verificar_Codigo_Receita();
+    // Application groups and codes with fewer than three digits.
+    void Verificar_Vinculo_Grupo();
 
     // The court's funding-source code of a row of `alias` as an SQL
     // expression (seven characters after 2022); `segundaParte` takes the
