@@ -91,22 +91,6 @@ QString TdmGERA2026::PegaTipoOrgao(int tipo)
     }
 }
 
-QString TdmGERA2026::Dias_Mes_Texto(const QString& mes) const
-{
-    static const QStringList trinta{QStringLiteral("04"), QStringLiteral("06"), QStringLiteral("09"),
-                                    QStringLiteral("11")};
-    static const QStringList trintaEUm{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("05"),
-                                       QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("10"),
-                                       QStringLiteral("12")};
-    if (trintaEUm.contains(mes))
-        return QStringLiteral("31");
-    if (trinta.contains(mes))
-        return QStringLiteral("30");
-    if (mes == QLatin1String("02"))
-        return AnoAtu.toInt() % 4 == 0 ? QStringLiteral("29") : QStringLiteral("28");
-    return QString();
-}
-
 void TdmGERA2026::Executar_SQL(const QString& sql, const TValores& valores)
 {
     if (!DM)
@@ -291,8 +275,7 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
         mesAtu = textoMes.left(2);
     AnoAtu = DM ? DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString() : AnoAtu;
     DataINI = QStringLiteral("01.") + mesAtu + QLatin1Char('.') + AnoAtu;
-    const QString ultimo = Dias_Mes_Texto(mesAtu);
-    DataFIM = (ultimo.isEmpty() ? QStringLiteral("31") : ultimo) + QLatin1Char('.') + mesAtu + QLatin1Char('.') + AnoAtu;
+    DataFIM = Zeros_Esquerda(Ultimo_Dia_Mes(DataINI), 2) + QLatin1Char('.') + mesAtu + QLatin1Char('.') + AnoAtu;
 
     // Pre-checks that refuse the run.
     if (!m_verificacoes)

@@ -83,8 +83,6 @@ public:
     // The highest sequence of the basic registration (1 when none), proposed
     // by the window for CADASTRO BÁSICO; empty, with a message, on an error.
     QString getSequencia_Cad_Basico();
-    // "31", "30", "29"/"28" (the year divisible by 4) or empty.
-    QString Dias_Mes_Texto(const QString& mes) const;
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
@@ -93,13 +91,6 @@ public:
     void GeraAM_PAREC();
 
     // ---- helpers of the writers
-    // The court's funding-source code of a row of `alias` as an SQL
-    // expression (seven characters after 2022); `segundaParte` takes the
-    // columns fri, frg and frc. `ano` empty means AnoAtu.
-    QString SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano = QString()) const;
-    // Revenue codes out of the system's pattern and postings of the month
-    // with more than two decimals, logged under the open file (from 2023).
-    void Verificar_Codigo_Receita();
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
 
@@ -122,6 +113,56 @@ public:
     void Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos);
 
     // ---- checks: budget, revenue and payments
+    // Each logs what it finds under the open file and line; none stops the
+    // run. They read the run's entity (CodEntidade) and client base only.
+    // Budget alterations not imported into the multi-year plan; nothing
+    // from exercise 2026 on.
+    void Verificar_Importacao_PPA();
+    // A supplementation link used three or more times within a decree of
+    // the month.
+    void Verificar_Decreto_Duplicado();
+    // Paid orders up to the month without apportionment, else orders whose
+    // apportionment does not add up to their amount.
+    void Verificar_Rateio_Pagamento();
+    // Functional-programmatic and economic classifications of the budget's
+    // fichas and of the expense accounts.
+    void Verificar_Funcional_Programatica();
+    // Revenue codes of the budget and of the revenue accounts, and the
+    // month's revenue postings with more than two decimals.
+    void Verificar_Codigo_Receita();
+    // Application groups and codes with fewer than three digits.
+    void Verificar_Vinculo_Grupo();
+
+    // The court's funding-source code of a row of `alias` as an SQL
+    // expression (seven characters after 2022); `segundaParte` takes the
+    // columns fri, frg and frc. `ano` empty means AnoAtu.
+    QString SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano = QString()) const;
+    // The CO code to write for a funding source: the CO zero-padded to four
+    // digits when the court accepts it with the source, else "0000"; the CO
+    // unchanged when the source holds no digit.
+    static QString Validar_CO_Fonte(const QString& fonte, const QString& co);
+    // Transfers booked on accounts of balance 3237 without their transfer
+    // record (and, for "BALANCETE", transfer records without both entities).
+    void Verificar_Duodecimo(const QString& tipo);
+    // SQL condition: a pension-fund revenue nature (the caller brackets it).
+    static QString SQL_Receita_RPPS(const QString& alias);
+    static bool Obrigatorio_Receita_RPPS(const QString& natureza, QString& mensagem);
+    // SQL condition: an agreement's funding source.
+    static QString SQL_Fonte_Convenio(const QString& alias);
+    static bool Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem);
+    // SQL condition: a credit operation's funding source.
+    static QString SQL_Fonte_OperacaoCredito(const QString& alias);
+    static bool Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem);
+    // Days of the month of a date text (dd.mm.yyyy, dd/mm/yy, mm/yyyy or
+    // mm/yy); EConvertError when February's year is no number.
+    static int Ultimo_Dia_Mes(const QString& data);
+    // Divisible by 4 (no century rule); two-digit years below 20 are 20xx.
+    static bool Ano_Bissexto(const QString& ano);
+    // The last `largura` characters of the number left-padded with zeros.
+    static QString Zeros_Esquerda(int valor, int largura);
+    // "31", "30", "29"/"28" (by the exercise) or empty for a two-digit month.
+    QString Dias_Mes_Texto(const QString& mes) const;
+    static QString Escolher_Texto(bool escolha, const QString& seVerdade, const QString& seFalso);
 
     // ---- checks: bank and cash
 

@@ -68,7 +68,7 @@ void TdmGERA2026::GeraAM_ORGAO()
     const int mes = mesAtu.toInt();
     const int ano = AnoAtu.toInt();
     const QDate inicioMes(ano, mes, 1);
-    const QDate fimMes(ano, mes, Ultimo_Dia_Mes(mes, ano));
+    const QDate fimMes(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
     while (!CdsAux.Eof()) {
         const QString empresa = CdsAux.FieldByName(QStringLiteral("EMPRESA")).AsString();

@@ -116,6 +116,17 @@ TEST_F(Confirmar, PeriodOfTheMonth)
     }
 }
 
+// The period's last day, two digits, by the month and the exercise.
+TEST_F(Confirmar, LastDayOfTheRunsMonth)
+{
+    const std::pair<int, const char*> casos[] = {{1, "28.02.2026"}, {3, "30.04.2026"}, {4, "31.05.2026"}};
+    for (const auto& [mes, fim] : casos) {
+        escolhe(2, 0, mes);
+        EXPECT_TRUE(roda());
+        EXPECT_EQ(dm->DataFIM, QString::fromLatin1(fim));
+    }
+}
+
 TEST_F(Confirmar, OrganTypeOfAnEntity)
 {
     const std::pair<int, const char*> casos[] = {{1, "02"}, {2, "01"}, {3, "02"}, {4, "04"}, {5, "03"}, {6, "04"},

@@ -1,0 +1,251 @@
+// The consistency checks of budget, revenue and payment data: each logs one
+// row per record found under the open file, for the run's entity and client
+// base only, so another entity's records never count against this one.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "platform/text/Regional.h"
+
+namespace Orcamento_ {
+
+// The client base's rows of `alias` only, on a database of several bases
+// (CdsAux8 binds :DB to the client's base).
+QString da_base(const QString& alias)
+{
+    return DM && DM->CadCli && DM->CadCli->DB() >= 0 ? QStringLiteral(" AND ") + alias + QStringLiteral(".DB = :DB ")
+                                                      : QString();
+}
+
+} // namespace Orcamento_
+
+void TdmGERA2026::Verificar_Importacao_PPA()
+{
+    using Orcamento_::da_base;
+    // An exercise that is no number is none of the earlier ones.
+    const auto exercicio = Regional::TryStrToInt64(DM && DM->CadCli ? DM->CadCli->Exercicio() : AnoAtu);
+    if (!exercicio || *exercicio >= 2026)
+        return;
+    Para_Cada_Linha(QStringLiteral("SELECT FIRST 10 DESALD.NLANC FROM DESALD "
+                                   "JOIN DESDIS ON DESDIS.FICHA = DESALD.FICHA "
+                                   "WHERE DESDIS.EMPRESA = :EMPRESA ")
+                        + da_base(QStringLiteral("DESDIS"))
+                        + QStringLiteral("AND DESALD.IE IN (1, 2, 3, 4, 5, 9) AND EXTRACT(MONTH FROM DESALD.DTLAN) = :MES "
+                                         "AND NOT EXISTS (SELECT 1 FROM MOVDESALD M WHERE M.NLANC = DESALD.NLANC "
+                                         "AND M.ANO = EXTRACT(YEAR FROM DESALD.DTLAN))"),
+                    {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                     {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}},
+                    [] {});
+    const bool achou = CdsAux8.RecordCount() > 0;
+    CdsAux8.Close();
+    if (achou)
+        Gravar_Log({QStringLiteral("Alterações Orçamentárias não importadas no PPA!"),
+                    QStringLiteral("Dados das Alterações Orçamentárias não serão gerados"),
+                    QStringLiteral("Verificar Alterações Orçamentárias não importadas no Módulo PPA!"), false});
+}
+
+void TdmGERA2026::Verificar_Decreto_Duplicado()
+{
+    using Orcamento_::da_base;
+    // The entity is the alteration's expense account's.
+    Para_Cada_Linha(
+        QStringLiteral("SELECT CADDECRETO.DECRETONUM, DESALD.CODPAR FROM DESALD "
+                       "JOIN CADDECRETO ON CADDECRETO.PK_CADDECRETO = DESALD.FK_DECRETO "
+                       "JOIN DESDIS ON DESDIS.FICHA = DESALD.FICHA AND DESDIS.DB = DESALD.DB "
+                       "WHERE DESDIS.EMPRESA = :EMPRESA ")
+            + da_base(QStringLiteral("DESDIS"))
+            + QStringLiteral("AND DESALD.CODPAR IS NOT NULL AND CADDECRETO.DECRETOTIPO = 'D' "
+                             "AND EXTRACT(MONTH FROM DESALD.DTLAN) = :MES "
+                             "GROUP BY CADDECRETO.DECRETONUM, DESALD.CODPAR HAVING COUNT(*) > 2 "
+                             "ORDER BY CADDECRETO.DECRETONUM, DESALD.CODPAR"),
+        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+         {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}},
+        [this] {
+            Gravar_Log({QStringLiteral("Código de origem/relacionamento duplicado!"), Descricao_Padrao(),
+                        QStringLiteral("Verificar código de relacionamento da Suplementação no CONTAS!  Decreto: ")
+                            + Aux8(QStringLiteral("DECRETONUM")) + QStringLiteral(" - Cod. relac.: ")
+                            + Aux8(QStringLiteral("CODPAR")),
+                        false});
+        });
+    CdsAux8.Close();
+}
+
+void TdmGERA2026::Verificar_Rateio_Pagamento()
+{
+    using Orcamento_::da_base;
+    const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
+    // The orders' sequence numbers in order, cut as the log shows them.
+    const auto lista = [&](const QString& ordens) {
+        QString texto;
+        Para_Cada_Linha(QStringLiteral("SELECT CAST(SUBSTRING(LIST(X.ORDPGSEQ, ',') FROM 1 FOR 500) AS VARCHAR(500)) "
+                                       "AS LISTA FROM (")
+                            + ordens + QStringLiteral(") X"),
+                        valores, [&] { texto = Aux8(QStringLiteral("LISTA")); });
+        CdsAux8.Close();
+        return texto.trimmed().isEmpty() ? QString() : texto;
+    };
+    const QString semRateio = lista(
+        QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
+                       "WHERE O.EMPRESA = :EMPRESA ")
+        + da_base(QStringLiteral("O"))
+        + QStringLiteral("AND O.COMP = 'S' AND O.DTPAG IS NOT NULL AND EXTRACT(MONTH FROM O.DTPAG) <= :MES "
+                         "AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = O.ORDPG AND R.DB = O.DB) "
+                         "ORDER BY O.ORDPGSEQ"));
+    if (!semRateio.isEmpty()) {
+        Gravar_Log({QStringLiteral("OP paga sem dados do empenho!"), Descricao_Padrao(),
+                    QStringLiteral("Verificar as OP´s: ") + semRateio, false});
+        return;
+    }
+    // A missing discount or amount counts as zero, or the order would
+    // never be compared.
+    const QString diferente = lista(
+        QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
+                       "JOIN RATEIO_PAGAMENTO R ON R.ORDPG = O.ORDPG AND R.DB = O.DB "
+                       "WHERE O.EMPRESA = :EMPRESA ")
+        + da_base(QStringLiteral("O"))
+        + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) <= :MES "
+                         "GROUP BY O.ORDPG, O.ORDPGSEQ, O.VALOR, O.DESCO "
+                         "HAVING CAST(SUM(COALESCE(R.VALOR, 0)) AS NUMERIC(14,2)) "
+                         "<> CAST(COALESCE(O.VALOR, 0) + COALESCE(O.DESCO, 0) AS NUMERIC(14,2)) "
+                         "ORDER BY O.ORDPGSEQ"));
+    if (!diferente.isEmpty())
+        Gravar_Log({QStringLiteral("Detalhamentos não serão gerados!"), QStringLiteral("Efetuar o rateio de pagamento!"),
+                    QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
+                                   "P/ OS EMPENHOS ATÉ O PERÍODO. Se persistir, desfaça o pagamento e baixe novamente "
+                                   "as OP´s: ")
+                        + diferente,
+                    false});
+}
+
+void TdmGERA2026::Verificar_Funcional_Programatica()
+{
+    using Orcamento_::da_base;
+    struct Consulta {
+        const char* tabela;
+        const char* coluna;
+        const char* mascara;
+        int digitos;
+        QString titulo;
+        QString cabeca;
+    };
+    const QString funcional = QStringLiteral("Funcional Programática da despesa fora do padrão do sistema!");
+    const QString classificacao = QStringLiteral("Classificação da despesa fora do padrão do sistema!");
+    const Consulta consultas[] = {
+        {"DESORC", "CFPRO", "__.___.____.____.____", 17, funcional,
+         QStringLiteral("Verificar a Funcional Programática no Orçamento! Entidade: ")},
+        {"DESDIS", "CFPRO", "__.___.____.____.____", 17, funcional,
+         QStringLiteral("Verificar a Funcional Programática no Contas!  Entidade: ")},
+        {"DESORC", "CATEC", "_._.__.__.__", 8, classificacao,
+         QStringLiteral("Verificar a Classificação da despesa no Orçamento!  Entidade: ")},
+        {"DESDIS", "CATEC", "_._.__.__.__", 8, classificacao,
+         QStringLiteral("Verificar a Classificação da despesa no Contas!  Entidade: ")},
+    };
+    const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+    for (const Consulta& c : consultas) {
+        const QString t = QString::fromLatin1(c.tabela);
+        const QString extra = t == QLatin1String("DESDIS") ? QStringLiteral("AND COALESCE(D.EXTRA, '') <> 'S' ")
+                                                           : QString();
+        Para_Cada_Linha(QStringLiteral("SELECT D.EMPRESA, D.FICHA, D.CODLO, D.CFPRO, D.CATEC, D.DOTAC FROM ") + t
+                            + QStringLiteral(" D WHERE D.EMPRESA = :EMPRESA ") + da_base(QStringLiteral("D")) + extra
+                            + QStringLiteral("AND ")
+                            + SQL_Fora_Padrao(QStringLiteral("D.") + QString::fromLatin1(c.coluna),
+                                              QString::fromLatin1(c.mascara), c.digitos)
+                            + QStringLiteral(" ORDER BY D.FICHA"),
+                        valores, [&] {
+                            Gravar_Log({c.titulo, Descricao_Padrao(),
+                                        c.cabeca + Aux8(QStringLiteral("EMPRESA")) + QStringLiteral(" - Ficha: ")
+                                            + Aux8(QStringLiteral("FICHA")) + QStringLiteral(" - Local: ")
+                                            + Aux8(QStringLiteral("CODLO")) + QStringLiteral(" - Despesa: ")
+                                            + Aux8(QStringLiteral("CFPRO")) + QStringLiteral(" - ")
+                                            + Aux8(QStringLiteral("CATEC")) + QStringLiteral(" - R$: ")
+                                            + Aux8(QStringLiteral("DOTAC")),
+                                        false});
+                        });
+    }
+    CdsAux8.Close();
+}
+
+void TdmGERA2026::Verificar_Codigo_Receita()
+{
+    using Orcamento_::da_base;
+    const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+    const struct {
+        const char* tabela;
+        QString cabeca;
+    } codigos[] = {
+        {"RECORC", QStringLiteral("Verificar a formatação do Código da Receita no Orçamento!  Entidade: ")},
+        {"RECDIS", QStringLiteral("Verificar a formatação do Código da Receita no Contas!  Entidade: ")},
+    };
+    for (const auto& c : codigos) {
+        const QString t = QString::fromLatin1(c.tabela);
+        const QString extra = t == QLatin1String("RECDIS") ? QStringLiteral("AND COALESCE(F.EXTRA, '') <> 'S' ")
+                                                           : QString();
+        Para_Cada_Linha(QStringLiteral("SELECT F.EMPRESA, F.FICHA, RECTAB.CODRE, F.TOTOR, RECTAB.NOMREC FROM ") + t
+                            + QStringLiteral(" F JOIN RECTAB ON RECTAB.PK_RECTAB = F.FK_RECTAB "
+                                             "WHERE F.EMPRESA = :EMPRESA ")
+                            + da_base(QStringLiteral("F")) + extra + QStringLiteral("AND ")
+                            + SQL_Fora_Padrao(QStringLiteral("RECTAB.CODRE"), QStringLiteral("____.__._._.__"), 10)
+                            + QStringLiteral(" ORDER BY F.FICHA"),
+                        entidade, [&] {
+                            Gravar_Log({QStringLiteral("Código da Receita fora do padrão do sistema!"),
+                                        Descricao_Padrao(),
+                                        c.cabeca + Aux8(QStringLiteral("EMPRESA")) + QStringLiteral(" - Ficha: ")
+                                            + Aux8(QStringLiteral("FICHA")) + QStringLiteral(" - Cod. Rec.:  ")
+                                            + Aux8(QStringLiteral("CODRE")) + QStringLiteral(" - R$: ")
+                                            + Aux8(QStringLiteral("TOTOR")) + QStringLiteral(" - Descrição: ")
+                                            + Aux8(QStringLiteral("NOMREC")),
+                                        false});
+                        });
+    }
+    Para_Cada_Linha(QStringLiteral("SELECT RECDIS.EMPRESA, RECEIT.FICHA, RECEIT.NLANC, RECEIT.VAREC, RECEIT.HISTO "
+                                   "FROM RECEIT JOIN RECDIS ON RECDIS.PK_RECDIS = RECEIT.FK_FICHA "
+                                   "WHERE RECDIS.EMPRESA = :EMPRESA ")
+                        + da_base(QStringLiteral("RECDIS"))
+                        + QStringLiteral("AND EXTRACT(MONTH FROM RECEIT.DTLAN) = :MES "
+                                         "AND EXTRACT(YEAR FROM RECEIT.DTLAN) = :ANO "
+                                         "AND RECEIT.VAREC <> CAST(RECEIT.VAREC AS NUMERIC(14,2)) "
+                                         "ORDER BY RECEIT.NLANC"),
+                    {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                     {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                     {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}},
+                    [this] {
+                        Gravar_Log(
+                            {QStringLiteral("Valor da Receita com mais de 2 casas decimais fora do padrão do sistema!"),
+                             Descricao_Padrao(),
+                             QStringLiteral("Acertar o valor da receita!  Entidade: ") + Aux8(QStringLiteral("EMPRESA"))
+                                 + QStringLiteral(" - Ficha: ") + Aux8(QStringLiteral("FICHA"))
+                                 + QStringLiteral(" - N.º Lanc:  ") + Aux8(QStringLiteral("NLANC"))
+                                 + QStringLiteral(" - R$: ") + Aux8(QStringLiteral("VAREC"))
+                                 + QStringLiteral(" - Descrição: ") + Aux8(QStringLiteral("HISTO")),
+                             false});
+                    });
+    CdsAux8.Close();
+}
+
+void TdmGERA2026::Verificar_Vinculo_Grupo()
+{
+    using Orcamento_::da_base;
+    // A register of the client base, not of an entity.
+    const QString consulta = QStringLiteral("SELECT VINGRUPO.VINGRUPO, VINCODIGO.VINCODIGO, VINGRUPO.VINGRUPONOME, "
+                                            "VINCODIGO.VINCODIGONOME FROM VINCODIGO "
+                                            "JOIN VINGRUPO ON VINGRUPO.PK_VINGRUPO = VINCODIGO.FK_VINGRUPO "
+                                            "WHERE 1 = 1 ")
+                             + da_base(QStringLiteral("VINCODIGO")) + QStringLiteral("AND ");
+    const QString ordem = QStringLiteral(" ORDER BY VINGRUPO.VINGRUPO, VINCODIGO.VINCODIGO");
+    Para_Cada_Linha(consulta + SQL_Poucos_Digitos(QStringLiteral("VINGRUPO.VINGRUPO"), 3) + ordem, {}, [this] {
+        Gravar_Log({QStringLiteral("Codigo Aplicação - Vingrupo fora do padrão do sistema!"), Descricao_Padrao(),
+                    QStringLiteral("Verificar a formatação do Vinculo - Grupo!  Vinculo - Grupo: ")
+                        + Aux8(QStringLiteral("VINGRUPO")) + QStringLiteral(" - ") + Aux8(QStringLiteral("VINGRUPONOME")),
+                    false});
+    });
+    Para_Cada_Linha(consulta + SQL_Poucos_Digitos(QStringLiteral("VINCODIGO.VINCODIGO"), 3) + ordem, {}, [this] {
+        Gravar_Log({QStringLiteral("Codigo Aplicação - Vincodigo fora do padrão do sistema!"), Descricao_Padrao(),
+                    QStringLiteral("Verificar a formatação do Vinculo - Vincodigo!  Vinculo - Grupo: ")
+                        + Aux8(QStringLiteral("VINGRUPO")) + QStringLiteral(" - Vinculo - Codigo: ")
+                        + Aux8(QStringLiteral("VINCODIGO")) + QStringLiteral(" - ")
+                        + Aux8(QStringLiteral("VINCODIGONOME")),
+                    false});
+    });
+    CdsAux8.Close();
+}
