@@ -358,7 +358,7 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
     case tIP:
         PathCSV = Pasta_Saida(QStringLiteral("INSTR_PLAN/"));
         ArqZIP = QStringLiteral("IP_") + CodMunENT + sep + AnoAtu;
-        m_verificacoes->Verificar_Vinculo_Grupo(*this);
+        Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
         break;
     case tAIP:
         PathCSV = Pasta_Saida(QStringLiteral("INCL_PROG/"));
@@ -367,7 +367,7 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
     case tAM:
         PathCSV = Pasta_Saida(QStringLiteral("ACOMP_MENS/"));
         ArqZIP = QStringLiteral("AM_") + CodMunENT + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
-        m_verificacoes->Verificar_Vinculo_Grupo(*this);
+        Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
         break;
     case tBALANCETE:
         PathCSV = Pasta_Saida(QStringLiteral("BALANCETE/"));
@@ -624,4 +624,13 @@ void TdmGERA2026::Executar_Reparo(const std::vector<std::pair<QString, TValores>
         throw;
     }
     volta();
+}
+
+void TdmGERA2026::Verificar_Vinculo_Grupo_Antes_Dos_Arquivos()
+{
+    // No file is open yet: the rows belong to none, not to the last file of
+    // an earlier run.
+    NomeARQ.clear();
+    SeqLINHA = 0;
+    Verificar_Vinculo_Grupo();
 }

@@ -187,6 +187,7 @@ private:
     // the files of `mascaras` or created.
     void Preparar_Documentos(const QString& pasta, const QStringList& mascaras);
     bool para(const QString& mensagem, const QString& foco);
+    void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;
 
     std::unique_ptr<IVerificacoes2026> m_verificacoes;

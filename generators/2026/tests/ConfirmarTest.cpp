@@ -173,6 +173,27 @@ TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("REC.CSV")));
 }
 
+// The application codes are checked before any file is open: their rows
+// belong to no file, not to the last file of an earlier run.
+TEST_F(Confirmar, ApplicationCodeRowsBelongToNoFile)
+{
+    escolhe(2, 0, 4);
+    g.checkTXT.adicionar(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"), true);
+    ASSERT_TRUE(roda());
+    ASSERT_EQ(dm->NomeARQ, QStringLiteral("REC"));
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME) "
+                                             "VALUES (1, '18', 'RECURSOS LIVRES')"),
+                              QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, FK_VINGRUPO, VINCODIGO, "
+                                             "VINCODIGONOME) VALUES (1, 1, '000', 'GERAL')")});
+    g.checkTXT = {};
+    ASSERT_TRUE(roda());
+    ASSERT_EQ(dm->CdsLog.RecordCount(), 1);
+    dm->CdsLog.First();
+    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString(),
+              QStringLiteral("Codigo Aplicação - Vingrupo fora do padrão do sistema!"));
+    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QString());
+}
+
 TEST_F(Confirmar, BasicRegistrationSequenceProposal)
 {
     EXPECT_EQ(dm->getSequencia_Cad_Basico(), QStringLiteral("1"));
