@@ -73,6 +73,9 @@ public:
 
     // When the window shows: the separator, the client record, the exercise.
     void iniciaForm();
+    // A change of the LRF combo: the client record read again; a warning
+    // when it has no number of inhabitants.
+    void mudaComboLRF();
     void Preparar_Base();
     // The repairs of one client base's data, keyed on the tax number in
     // GAVRO.INI [GERADOR] CNPJ_Reparos (none without it).

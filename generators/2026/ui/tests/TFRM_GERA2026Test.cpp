@@ -12,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +79,13 @@ struct Gerador : ::testing::Test {
         QFile f(TParametrosGerador::Arquivo());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[GAVRO]\r\n" + corpo);
+    }
+    // A key pressed in `w`, as the user does it: the widget has the focus.
+    static void tecla(QWidget* w, int key)
+    {
+        w->setFocus();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
     }
 };
 
@@ -377,6 +386,25 @@ TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
         EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivo de Log não Econtrado!")});
     }
     EXPECT_EQ(TdmLogErros::FiltroStatus(1), QStringLiteral("(STATUS = 'ADVERTENCIA') "));
+}
+
+TEST_F(Gerador, LrfChoiceChecksTheInhabitantsButItsRestoreDoesNot)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET HABITANTES = 0")});
+    escreveParametros("TIPODOC=0\r\nTIPOLRF=1\r\n");
+    Janela& j = abre();
+    EXPECT_EQ(j.ComboLRF->currentIndex(), 1);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(QLatin1Char('|')).toStdString();
+    tecla(j.ComboLRF, Qt::Key_Up);
+    EXPECT_EQ(j.ComboLRF->currentIndex(), 0);
+    EXPECT_EQ(mensagens(),
+              QStringList{QStringLiteral("Informe o nº de Habitantes do Município em Configurações / Entidades")});
+    // Filled in meanwhile: the next choice reads the client record again.
+    inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET HABITANTES = 12000")});
+    dialogos.Clear();
+    tecla(j.ComboLRF, Qt::Key_Down);
+    EXPECT_EQ(j.ComboLRF->currentIndex(), 1);
+    EXPECT_TRUE(mensagens().isEmpty());
 }
 
 } // namespace TFRM_GERA2026Test_
