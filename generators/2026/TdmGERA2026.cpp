@@ -129,6 +129,7 @@ void TdmGERA2026::Executar_SQL(const QString& sql, const TValores& valores)
 
 void TdmGERA2026::iniciaForm()
 {
+    VbGerarEmAmbienteTeste = false;
     Delimitador = QStringLiteral(";");
     if (!DM)
         return;

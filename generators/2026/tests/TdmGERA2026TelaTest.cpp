@@ -6,6 +6,7 @@
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,12 @@ struct Motor : ::testing::Test {
             r << c.text;
         return r;
     }
+    void escreveIni(const QByteArray& corpo)
+    {
+        QFile ini(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write(corpo);
+    }
 };
 
 TEST_F(Motor, LrfChangeReadsTheClientAgainAndWarnsWithoutInhabitants)
@@ -65,6 +72,47 @@ TEST_F(Motor, LrfChangeReadsTheClientAgainAndWarnsWithoutInhabitants)
         // The client record stays open for the run.
         EXPECT_TRUE(DM->CdsCliente.Active());
     }
+}
+
+TEST_F(Motor, TestEnvironmentSwitchShowsTheLabelAndTakesTheConfiguredIdentities)
+{
+    escreveIni("[GERADOR_TESTE]\r\nCodigoMunicipio=09999\r\nCnpjMunicipio=11222333000144\r\nCpf=12345678909\r\n"
+               "CodOrgao1=01\r\nTipoOrgao1=02\r\nCodOrgao2=03\r\nTipoOrgao2=01\r\nCodUnidade=01001\r\n");
+    EXPECT_FALSE(dm->VbGerarEmAmbienteTeste);
+    g.lblAmbTeste.visivel = false; // as the window shows
+    dm->ckAmbienteTesteClick(true);
+    EXPECT_TRUE(dm->VbGerarEmAmbienteTeste);
+    EXPECT_TRUE(g.lblAmbTeste.visivel);
+    const QStringList identidades = {dm->VsCodigoMunicioParaTeste, dm->VsCnpjMunicipioParaTeste, dm->VsCpfParaTeste,
+                                     dm->VsCodOrgao1ParaTeste,     dm->VsTipoOrgao1ParaTeste,    dm->VsCodOrgao2ParaTeste,
+                                     dm->VsTipoOrgao2ParaTeste,    dm->VsCodUnidadeParaTeste};
+    const QStringList esperadas = {"09999", "11222333000144", "12345678909", "01", "02", "03", "01", "01001"};
+    EXPECT_EQ(identidades, esperadas);
+
+    // Unticked: the label goes, the identities stay as they were.
+    dm->ckAmbienteTesteClick(false);
+    EXPECT_FALSE(dm->VbGerarEmAmbienteTeste);
+    EXPECT_FALSE(g.lblAmbTeste.visivel);
+    EXPECT_EQ(dm->VsCodigoMunicioParaTeste, QStringLiteral("09999"));
+    EXPECT_EQ(dm->VsCodUnidadeParaTeste, QStringLiteral("01001"));
+
+    // The window showing again starts outside the test environment.
+    dm->ckAmbienteTesteClick(true);
+    dm->iniciaForm();
+    EXPECT_FALSE(dm->VbGerarEmAmbienteTeste);
+}
+
+TEST_F(Motor, TestIdentitiesAreEmptyWhenNotConfigured)
+{
+    dm->VsCpfParaTeste = QStringLiteral("antigo");
+    g.lblAmbTeste.visivel = false;
+    dm->ckAmbienteTesteClick(true);
+    EXPECT_TRUE(dm->VbGerarEmAmbienteTeste);
+    EXPECT_TRUE(g.lblAmbTeste.visivel);
+    for (const QString* v : {&dm->VsCodigoMunicioParaTeste, &dm->VsCnpjMunicipioParaTeste, &dm->VsCpfParaTeste,
+                             &dm->VsCodOrgao1ParaTeste, &dm->VsTipoOrgao1ParaTeste, &dm->VsCodOrgao2ParaTeste,
+                             &dm->VsTipoOrgao2ParaTeste, &dm->VsCodUnidadeParaTeste})
+        EXPECT_TRUE(v->isEmpty()) << v->toStdString();
 }
 
 } // namespace TdmGERA2026TelaTest_

@@ -409,6 +409,7 @@ QWidget* TFRM_GERA2026::montaGeracao()
     connect(ComboTipo, &QComboBox::currentIndexChanged, this, [this] { ComboTipoChange(); });
     // The user's choice only: restoring the saved option is no change of it.
     connect(ComboLRF, &QComboBox::activated, this, [this] { m_dm->mudaComboLRF(); });
+    connect(chAmbiente, &QCheckBox::toggled, this, [this](bool marcado) { m_dm->ckAmbienteTesteClick(marcado); });
     connect(BtnEntidade, &QPushButton::clicked, this, [this] { BtnEntidadeClick(); });
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     connect(RzBitBtnLocalizarArqValidado, &QPushButton::clicked, this,

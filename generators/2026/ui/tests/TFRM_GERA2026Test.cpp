@@ -407,4 +407,17 @@ TEST_F(Gerador, LrfChoiceChecksTheInhabitantsButItsRestoreDoesNot)
     EXPECT_TRUE(mensagens().isEmpty());
 }
 
+TEST_F(Gerador, TestEnvironmentBoxShowsItsLabel)
+{
+    Janela& j = abre();
+    EXPECT_TRUE(j.LbAmbienteTeste->isHidden());
+    EXPECT_FALSE(j.dm().VbGerarEmAmbienteTeste);
+    j.chAmbiente->setChecked(true);
+    EXPECT_FALSE(j.LbAmbienteTeste->isHidden());
+    EXPECT_TRUE(j.dm().VbGerarEmAmbienteTeste);
+    j.chAmbiente->setChecked(false);
+    EXPECT_TRUE(j.LbAmbienteTeste->isHidden());
+    EXPECT_FALSE(j.dm().VbGerarEmAmbienteTeste);
+}
+
 } // namespace TFRM_GERA2026Test_
