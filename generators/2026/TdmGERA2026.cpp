@@ -9,6 +9,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/common/TTituloLayout.h"
 #include "log/TLogDB.h"
+#include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/os/Relogio.h"
@@ -232,6 +233,15 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     ArqZipDOCS.clear();
     Reiniciar_Contadores();
     Preparar_Base();
+    // The printing module shows no rows of an earlier run.
+    if (dmLogErros) {
+        TClientDataSet& impressao = dmLogErros->CdsLogErros;
+        impressao.Close();
+        impressao.CreateDataSet();
+        if (!impressao.Active())
+            impressao.Open();
+        impressao.EmptyDataSet();
+    }
     Recriar_Nomes_Arquivos();
 
     // Validation.

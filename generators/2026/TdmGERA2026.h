@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class TdmLogErros;
+
 class TdmGERA2026 : public TMotorGerador {
 public:
     TdmGERA2026();
@@ -45,6 +47,8 @@ public:
     QString CodUnid_Resplic;
     QString tipoOrgao;
     QString cgcEntidade;
+    // The window's error-log printing module, whose dataset every run empties.
+    TdmLogErros* dmLogErros = nullptr;
     // The court's test environment: the switch and the identities it expects
     // in place of the client's, from GAVRO.INI [GERADOR_TESTE]. Only the
     // planning writers read them.

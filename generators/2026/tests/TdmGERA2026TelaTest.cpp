@@ -1,8 +1,12 @@
+#include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "log/TdmLogErros.h"
+#include "platform/dataset/TField.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
@@ -43,6 +47,21 @@ struct Motor : ::testing::Test {
         QFile ini(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
         ASSERT_TRUE(ini.open(QIODevice::Append));
         ini.write(corpo);
+    }
+    // A monthly run that passes every check: 1338 - ABADIA DOS DOURADOS, 05 - MAIO.
+    void preparaMensal()
+    {
+        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
+            g.comboTIPO.inserirItem(tipo.nome);
+        g.comboMUN.itens = MunicipiosTCE();
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+            g.comboMES.inserirItem(QString::fromUtf8(m));
+        g.edPasta.valor = saida.path();
+        g.comboTIPO.selecionar(TdmGERA2026::tAM);
+        g.comboMUN.selecionar(0);
+        g.comboMES.selecionar(4);
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
     }
 };
 
@@ -113,6 +132,38 @@ TEST_F(Motor, TestIdentitiesAreEmptyWhenNotConfigured)
                              &dm->VsCodOrgao1ParaTeste, &dm->VsTipoOrgao1ParaTeste, &dm->VsCodOrgao2ParaTeste,
                              &dm->VsTipoOrgao2ParaTeste, &dm->VsCodUnidadeParaTeste})
         EXPECT_TRUE(v->isEmpty()) << v->toStdString();
+}
+
+TEST_F(Motor, EveryRunEmptiesThePrintingModulesLog)
+{
+    TdmLogErros impressao;
+    dm->dmLogErros = &impressao;
+    preparaMensal();
+    struct Caso {
+        const char* nome;
+        int municipio; // -1: the run stops at its validation
+        bool resultado;
+    };
+    const Caso casos[] = {{"completed run", 0, true}, {"run stopped by validation", -1, false}};
+    for (const Caso& c : casos) {
+        TClientDataSet& log = impressao.CdsLogErros;
+        log.Close();
+        log.CreateDataSet();
+        for (const char* arquivo : {"EMP", "LQD"}) {
+            log.Append();
+            log.FieldByName(QStringLiteral("STATUS")).setAsString(QStringLiteral("ERRO"));
+            log.FieldByName(QStringLiteral("ARQUIVO")).setAsString(QString::fromLatin1(arquivo));
+            log.FieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("NÃO INFORMADO."));
+            log.Post();
+        }
+        ASSERT_EQ(log.RecordCount(), 2);
+        g.comboMUN.selecionar(c.municipio);
+        EXPECT_EQ(dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")), c.resultado) << c.nome;
+        EXPECT_TRUE(log.Active()) << c.nome;
+        EXPECT_EQ(log.RecordCount(), 0) << c.nome;
+        // Still the log's columns, for the next load or report.
+        EXPECT_NE(log.FindField(QStringLiteral("RESOLVER")), nullptr) << c.nome;
+    }
 }
 
 } // namespace TdmGERA2026TelaTest_
