@@ -9,6 +9,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/common/TTituloLayout.h"
 #include "log/TLogDB.h"
+#include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/os/Relogio.h"
@@ -113,6 +114,7 @@ void TdmGERA2026::Executar_SQL(const QString& sql, const TValores& valores)
 
 void TdmGERA2026::iniciaForm()
 {
+    VbGerarEmAmbienteTeste = false;
     Delimitador = QStringLiteral(";");
     if (!DM)
         return;
@@ -215,6 +217,15 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     ArqZipDOCS.clear();
     Reiniciar_Contadores();
     Preparar_Base();
+    // The printing module shows no rows of an earlier run.
+    if (dmLogErros) {
+        TClientDataSet& impressao = dmLogErros->CdsLogErros;
+        impressao.Close();
+        impressao.CreateDataSet();
+        if (!impressao.Active())
+            impressao.Open();
+        impressao.EmptyDataSet();
+    }
     Recriar_Nomes_Arquivos();
 
     // Validation.

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class TdmLogErros;
+
 class TdmGERA2026 : public TMotorGerador {
 public:
     TdmGERA2026();
@@ -45,6 +47,20 @@ public:
     QString CodUnid_Resplic;
     QString tipoOrgao;
     QString cgcEntidade;
+    // The window's error-log printing module, whose dataset every run empties.
+    TdmLogErros* dmLogErros = nullptr;
+    // The court's test environment: the switch and the identities it expects
+    // in place of the client's, from GAVRO.INI [GERADOR_TESTE]. Only the
+    // planning writers read them.
+    bool VbGerarEmAmbienteTeste = false;
+    QString VsCodigoMunicioParaTeste;
+    QString VsCnpjMunicipioParaTeste;
+    QString VsCpfParaTeste;
+    QString VsCodOrgao1ParaTeste;
+    QString VsTipoOrgao1ParaTeste;
+    QString VsCodOrgao2ParaTeste;
+    QString VsTipoOrgao2ParaTeste;
+    QString VsCodUnidadeParaTeste;
 
     // ---- set by confirmar for the writers
     int CodEntidade = 0;
@@ -73,6 +89,12 @@ public:
 
     // When the window shows: the separator, the client record, the exercise.
     void iniciaForm();
+    // A change of the LRF combo: the client record read again; a warning
+    // when it has no number of inhabitants.
+    void mudaComboLRF();
+    // The window's "Ambiente Teste" box: ticked, the test identities are read
+    // and "AMBIENTE TESTE" shown; unticked, it is hidden and they stay.
+    void ckAmbienteTesteClick(bool marcado);
     void Preparar_Base();
     // The repairs of one client base's data, keyed on the tax number in
     // GAVRO.INI [GERADOR] CNPJ_Reparos (none without it).

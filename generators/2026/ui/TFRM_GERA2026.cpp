@@ -120,6 +120,7 @@ TFRM_GERA2026::TFRM_GERA2026(QWidget* parent) : TForm(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     m_dm = std::make_unique<TdmGERA2026>();
     m_dmLog = std::make_unique<TdmLogErros>();
+    m_dm->dmLogErros = m_dmLog.get();
     montaTela();
     m_modeloLog = new TDataSetModel(&m_dm->CdsLog, this);
     DBGrid1->setModel(m_modeloLog);
@@ -143,6 +144,7 @@ TFRM_GERA2026::~TFRM_GERA2026()
     delete m_modeloLog;
     m_modeloLog = nullptr;
     m_dm->tela = {};
+    m_dm->dmLogErros = nullptr;
 }
 
 void TFRM_GERA2026::montaTela()
@@ -407,6 +409,9 @@ QWidget* TFRM_GERA2026::montaGeracao()
     l->addLayout(progresso);
 
     connect(ComboTipo, &QComboBox::currentIndexChanged, this, [this] { ComboTipoChange(); });
+    // The user's choice only: restoring the saved option is no change of it.
+    connect(ComboLRF, &QComboBox::activated, this, [this] { m_dm->mudaComboLRF(); });
+    connect(chAmbiente, &QCheckBox::toggled, this, [this](bool marcado) { m_dm->ckAmbienteTesteClick(marcado); });
     connect(BtnEntidade, &QPushButton::clicked, this, [this] { BtnEntidadeClick(); });
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
     connect(RzBitBtnLocalizarArqValidado, &QPushButton::clicked, this,

@@ -12,8 +12,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +80,13 @@ struct Gerador : ::testing::Test {
         QFile f(TParametrosGerador::Arquivo());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[GAVRO]\r\n" + corpo);
+    }
+    // A key pressed in `w`, as the user does it: the widget has the focus.
+    static void tecla(QWidget* w, int key)
+    {
+        w->setFocus();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
     }
 };
 
@@ -377,6 +387,210 @@ TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
         EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivo de Log não Econtrado!")});
     }
     EXPECT_EQ(TdmLogErros::FiltroStatus(1), QStringLiteral("(STATUS = 'ADVERTENCIA') "));
+}
+
+TEST_F(Gerador, EnterMovesToTheNextControl)
+{
+    Janela& j = abre();
+    struct Caso {
+        int tipo;
+        QWidget* de;
+        int tecla;
+        QWidget* para;
+    };
+    // The month combo is off for the planning instruments, the LRF combo for
+    // the monthly follow-up: Enter passes over the control that is off.
+    const Caso casos[] = {
+        {TdmGERA2026::tAM, j.ComboTipo, Qt::Key_Return, j.ComboMes},
+        {TdmGERA2026::tAM, j.ComboMes, Qt::Key_Return, j.ComboMUN},
+        {TdmGERA2026::tIP, j.ComboTipo, Qt::Key_Enter, j.ComboLRF},
+        {TdmGERA2026::tIP, j.ComboLRF, Qt::Key_Return, j.ComboMUN},
+        {TdmGERA2026::tAM, j.ComboMUN, Qt::Key_Return, j.EdEmpresa},
+        {TdmGERA2026::tAM, j.Edpasta, Qt::Key_Return, j.RzBitBtn1},
+        {TdmGERA2026::tAM, j.EdEmpresa, Qt::Key_Return, j.BtnEntidade},
+        {TdmGERA2026::tAM, j.EdEmpresa, Qt::Key_Down, j.BtnEntidade},
+        {TdmGERA2026::tAM, j.EdEmpresa, Qt::Key_Up, j.ComboMUN},
+    };
+    for (const Caso& c : casos) {
+        j.ComboTipo->setCurrentIndex(c.tipo);
+        const int tipo = j.ComboTipo->currentIndex();
+        const int mes = j.ComboMes->currentIndex();
+        tecla(c.de, c.tecla);
+        EXPECT_EQ(j.focusWidget(), c.para) << c.de->objectName().toStdString() << " " << c.tecla;
+        // Enter chooses nothing in a combo.
+        EXPECT_EQ(j.ComboTipo->currentIndex(), tipo);
+        EXPECT_EQ(j.ComboMes->currentIndex(), mes);
+    }
+    // The empty entity opened no picker on the way out.
+    EXPECT_EQ(j.pesquisas, 0);
+}
+
+TEST_F(Gerador, LrfChoiceChecksTheInhabitantsButItsRestoreDoesNot)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET HABITANTES = 0")});
+    escreveParametros("TIPODOC=0\r\nTIPOLRF=1\r\n");
+    Janela& j = abre();
+    EXPECT_EQ(j.ComboLRF->currentIndex(), 1);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(QLatin1Char('|')).toStdString();
+    tecla(j.ComboLRF, Qt::Key_Up);
+    EXPECT_EQ(j.ComboLRF->currentIndex(), 0);
+    EXPECT_EQ(mensagens(),
+              QStringList{QStringLiteral("Informe o nº de Habitantes do Município em Configurações / Entidades")});
+    // Filled in meanwhile: the next choice reads the client record again.
+    inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET HABITANTES = 12000")});
+    dialogos.Clear();
+    tecla(j.ComboLRF, Qt::Key_Down);
+    EXPECT_EQ(j.ComboLRF->currentIndex(), 1);
+    EXPECT_TRUE(mensagens().isEmpty());
+}
+
+TEST_F(Gerador, TestEnvironmentBoxShowsItsLabel)
+{
+    Janela& j = abre();
+    EXPECT_TRUE(j.LbAmbienteTeste->isHidden());
+    EXPECT_FALSE(j.dm().VbGerarEmAmbienteTeste);
+    j.chAmbiente->setChecked(true);
+    EXPECT_FALSE(j.LbAmbienteTeste->isHidden());
+    EXPECT_TRUE(j.dm().VbGerarEmAmbienteTeste);
+    j.chAmbiente->setChecked(false);
+    EXPECT_TRUE(j.LbAmbienteTeste->isHidden());
+    EXPECT_FALSE(j.dm().VbGerarEmAmbienteTeste);
+}
+
+struct Edital : Gerador {
+    const QString naoEncontrado = QStringLiteral("Código Sequencial não encontrado no Controle de Remessas (novo)!");
+    const QString divergente = QStringLiteral("Remessa encontrada mas ambiente está divergente!");
+    const QString semOriginal = QStringLiteral("Selecionar o arquivo original validado no SICOM para fins de "
+                                               "comparação na geração da remessa retificadora!");
+    QTemporaryDir validados;
+
+    void SetUp() override
+    {
+        Gerador::SetUp();
+        inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, CODAUDESP) "
+                                                 "VALUES (1, 'PREFEITURA MUNICIPAL', '18000000000100', 1, '02')")});
+        escreveParametros("ENTIDADE=1\r\nTIPODOC=5\r\nMUNICIPIO=0\r\nSEQ_REMESSA_MES=3\r\nCAMINHO="
+                          + saida.path().toUtf8() + "\r\n");
+    }
+    // The submissions of the case: (PK, parent PK or NULL, entity, DB, number, environment).
+    void remessas(const QStringList& linhas)
+    {
+        QStringList sql{QStringLiteral("DELETE FROM GAVRO_CTRL_REMESSA")};
+        for (const QString& l : linhas)
+            sql << QStringLiteral("INSERT INTO GAVRO_CTRL_REMESSA (PK_GAVRO_CTRL_REMESSA, FK_GAVRO_CTRL_REMESSA, "
+                                  "EMPRESA, DB, NUMERO, AMBIENTE) VALUES (%1)")
+                       .arg(l);
+        inst.Executa(inst.Ano(), sql);
+    }
+    QString validado(const QString& nome)
+    {
+        const QString caminho = validados.filePath(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("10;1;\r\n99;\r\n");
+        return caminho;
+    }
+    // The package folder of a run that gets through: no writer of this type
+    // opens a file yet, and opening one is what makes the folder.
+    void pastaDoPacote() { ASSERT_TRUE(QDir(saida.path()).mkpath(QStringLiteral("EDITAL"))); }
+    QList<QListWidgetItem*> marcados(Janela& j)
+    {
+        QList<QListWidgetItem*> r;
+        for (int i = 0; i < j.CheckTXT->count(); ++i)
+            if (j.CheckTXT->item(i)->checkState() == Qt::Checked)
+                r << j.CheckTXT->item(i);
+        return r;
+    }
+};
+
+TEST_F(Edital, SubmissionControlStopsTheStart)
+{
+    Janela& j = abre();
+    ASSERT_EQ(j.ComboTipo->currentIndex(), TdmGERA2026::tEDITAL);
+    ASSERT_TRUE(mensagens().isEmpty()) << mensagens().join(QLatin1Char('|')).toStdString();
+    const QString perdido = validados.filePath(QStringLiteral("ABERLIC.csv"));
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QString arquivoValidado;
+        QString mensagem;
+        bool focaValidado;
+    };
+    const Caso casos[] = {
+        {"no submission", {}, {}, naoEncontrado, false},
+        {"another entity's", {"1, NULL, 2, -1, 3, 'PRODUCAO'"}, {}, naoEncontrado, false},
+        {"another client base's", {"1, NULL, 1, 7, 3, 'PRODUCAO'"}, {}, naoEncontrado, false},
+        {"another number", {"1, NULL, 1, -1, 4, 'PRODUCAO'"}, {}, naoEncontrado, false},
+        {"another environment", {"1, NULL, 1, -1, 3, 'HOMOLOGACAO'"}, {}, divergente, false},
+        {"rectifying, no file", {"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"}, {}, semOriginal,
+         true},
+        {"rectifying, file gone", {"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"}, perdido,
+         semOriginal, true},
+    };
+    const int antes = marcados(j).size();
+    ASSERT_GT(antes, 1);
+    for (const Caso& c : casos) {
+        remessas(c.linhas);
+        j.EditArquivoValidado->setText(c.arquivoValidado);
+        j.BtnConfirma->setFocus();
+        dialogos.Clear();
+        j.BtnConfirma->click();
+        ASSERT_EQ(mensagens(), QStringList{c.mensagem}) << c.nome;
+        EXPECT_EQ(dialogos.Calls()[0].type, mtError) << c.nome;
+        if (c.focaValidado) {
+            EXPECT_EQ(j.focusWidget(), j.EditArquivoValidado) << c.nome;
+        }
+        // No run: no folder or file, the buttons as they were, the choice of files untouched.
+        EXPECT_TRUE(QDir(saida.path()).isEmpty()) << c.nome;
+        EXPECT_TRUE(j.BtnConfirma->isEnabled()) << c.nome;
+        EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar")) << c.nome;
+        EXPECT_EQ(marcados(j).size(), antes) << c.nome;
+        EXPECT_FALSE(j.PageGeral->isTabVisible(j.PageGeral->indexOf(j.TabErros))) << c.nome;
+    }
+}
+
+TEST_F(Edital, SubmissionOfTheRunsEnvironmentStartsTheRunWithAnEmptyPrintingLog)
+{
+    // The same number in two environments: the run's one is taken, whatever the letter case.
+    remessas({"1, NULL, 1, -1, 3, 'HOMOLOGACAO'", "2, NULL, 1, -1, 3, 'producao'"});
+    pastaDoPacote();
+    Janela& j = abre();
+    // Not rectifying: a file named before is no original of it.
+    j.EditArquivoValidado->setText(validado(QStringLiteral("ABERLIC.csv")));
+    // The printing module still holds an earlier log.
+    TClientDataSet& impressao = j.dmLog().CdsLogErros;
+    impressao.Close();
+    impressao.CreateDataSet();
+    impressao.AppendRecord({Variant(QStringLiteral("ERRO")), Variant(QStringLiteral("(4) DATA")),
+                            Variant(QStringLiteral("EMP"))});
+    ASSERT_EQ(impressao.RecordCount(), 1);
+    j.BtnConfirma->click();
+    for (const QString& m : {naoEncontrado, divergente, semOriginal})
+        EXPECT_FALSE(mensagens().contains(m)) << m.toStdString();
+    EXPECT_TRUE(j.EditArquivoValidado->text().isEmpty());
+    EXPECT_EQ(j.dm().ArqZIP, QStringLiteral("EDITAL_01338_02_2026"));
+    EXPECT_FALSE(j.dm().FConteudoRemessaOriginal);
+    // The window's printing module was emptied for the run.
+    EXPECT_EQ(impressao.RecordCount(), 0);
+}
+
+TEST_F(Edital, RectifyingSubmissionTicksOnlyTheValidatedFile)
+{
+    remessas({"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"});
+    pastaDoPacote();
+    Janela& j = abre();
+    ASSERT_TRUE(j.CheckBoxTXT->isChecked());
+    j.EditArquivoValidado->setText(validado(QStringLiteral("ABERLIC.csv")));
+    j.BtnConfirma->click();
+    for (const QString& m : {naoEncontrado, divergente, semOriginal})
+        EXPECT_FALSE(mensagens().contains(m)) << m.toStdString();
+    const QList<QListWidgetItem*> itens = marcados(j);
+    ASSERT_EQ(itens.size(), 1);
+    EXPECT_EQ(itens[0]->text(), QStringLiteral("5.03 ABERLIC  - Abertura da Licitação"));
+    EXPECT_FALSE(j.CheckBoxTXT->isChecked());
+    // The run compares against the original's lines.
+    ASSERT_TRUE(j.dm().FConteudoRemessaOriginal);
+    EXPECT_EQ(*j.dm().FConteudoRemessaOriginal, (QStringList{"10;1;", "99;"}));
 }
 
 } // namespace TFRM_GERA2026Test_
