@@ -26,6 +26,9 @@ QString TPosExecucao::Definir_Arquivo_Zip(const QString& caminho)
 
 bool TPosExecucao::zipar(const QString& pasta, const QString& nome, const QStringList& mascaras)
 {
+    // No folder: the run wrote no file, there is nothing to package.
+    if (!QFileInfo(pasta).isDir())
+        return false;
     return TPacoteZip::Criar(Definir_Arquivo_Zip(pasta + nome), pasta, mascaras) > 0;
 }
 
@@ -110,7 +113,7 @@ TPosExecucao::TResultado TPosExecucao::Executar()
         const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP);
         if (QFileInfo::exists(pacote) || m.arquivo_com_erro)
             removerArquivos();
-        else if (!cancelado)
+        else if (!cancelado && m.CdsNomesArquivos.RecordCount() > 0)
             Mostra_Mensagem(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados "
                                            "manualmente"),
                             mtInformation, {mbOK});

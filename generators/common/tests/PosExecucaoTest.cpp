@@ -130,6 +130,22 @@ TEST_F(PosExecucao, WarningOrErrorOrCancelSetNoLock)
     }
 }
 
+// A run that wrote no file at all (its only ticked file has no writer yet)
+// never made its folder: it ends with its errors, no package and no lock.
+TEST_F(PosExecucao, RunThatWroteNoFileEndsWithItsErrors)
+{
+    m->NomeARQ = QStringLiteral("REGLIC");
+    m->Gravar_Log({QStringLiteral("5.02 REGLIC"), QStringLiteral("Arquivo ainda não disponível neste módulo."),
+                   QString(), false});
+    ASSERT_FALSE(QFileInfo::exists(m->PathCSV));
+    TPosExecucao::TResultado r;
+    ASSERT_NO_THROW(r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar());
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_FALSE(bloqueio().isValid());
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Existem Arquivos Gerados com Erro!"));
+    EXPECT_TRUE(QFile::exists(TMotorGerador::Arquivo_Log()));
+}
+
 TEST_F(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
 {
     m->ArqZIP = QStringLiteral("BALANCETE_01338_02_02_2026");

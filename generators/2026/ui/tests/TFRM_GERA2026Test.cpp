@@ -490,9 +490,6 @@ struct Edital : Gerador {
         f.write("10;1;\r\n99;\r\n");
         return caminho;
     }
-    // The package folder of a run that gets through: no writer of this type
-    // opens a file yet, and opening one is what makes the folder.
-    void pastaDoPacote() { ASSERT_TRUE(QDir(saida.path()).mkpath(QStringLiteral("EDITAL"))); }
     QList<QListWidgetItem*> marcados(Janela& j)
     {
         QList<QListWidgetItem*> r;
@@ -553,7 +550,6 @@ TEST_F(Edital, SubmissionOfTheRunsEnvironmentStartsTheRunWithAnEmptyPrintingLog)
 {
     // The same number in two environments: the run's one is taken, whatever the letter case.
     remessas({"1, NULL, 1, -1, 3, 'HOMOLOGACAO'", "2, NULL, 1, -1, 3, 'producao'"});
-    pastaDoPacote();
     Janela& j = abre();
     // Not rectifying: a file named before is no original of it.
     j.EditArquivoValidado->setText(validado(QStringLiteral("ABERLIC.csv")));
@@ -577,7 +573,6 @@ TEST_F(Edital, SubmissionOfTheRunsEnvironmentStartsTheRunWithAnEmptyPrintingLog)
 TEST_F(Edital, RectifyingSubmissionTicksOnlyTheValidatedFile)
 {
     remessas({"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"});
-    pastaDoPacote();
     Janela& j = abre();
     ASSERT_TRUE(j.CheckBoxTXT->isChecked());
     j.EditArquivoValidado->setText(validado(QStringLiteral("ABERLIC.csv")));
