@@ -4,6 +4,7 @@
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
+#include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
