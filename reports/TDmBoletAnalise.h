@@ -6,6 +6,7 @@
 // is a failed day; the result is whether the period had one. The window of
 // the analysis and the generators' pre-check of a monthly package share it.
 #include "platform/db/TFDQuery.h"
+#include "platform/decimal/Decimal.h"
 
 #include <QDate>
 #include <QString>

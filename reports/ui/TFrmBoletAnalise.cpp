@@ -4,6 +4,7 @@
 #include "platform/dataset/TDataSetModel.h"
 #include "platform/dataset/TField.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QGroupBox>

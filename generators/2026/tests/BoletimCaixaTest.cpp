@@ -201,6 +201,18 @@ TEST_F(BoletimCaixa, TwoRunsInARow)
     EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8(kRecusa)});
 }
 
+// A failure of the analysis ends the run with it, before anything of the run.
+TEST_F(BoletimCaixa, AnErrorOfTheAnalysisEndsTheRun)
+{
+    DM->Conexao.Close();
+    inst.Executa(inst.Ano(), {QStringLiteral("DROP TABLE DESSUB")});
+    escolhe(TdmGERA2026::tAM);
+    EXPECT_ANY_THROW(roda());
+    EXPECT_TRUE(QDir(saida.path()).isEmpty());
+    EXPECT_TRUE(g.btnConfirma.ativo);
+    EXPECT_EQ(sessaoLog(), QStringLiteral("S"));
+}
+
 TEST_F(BoletimCaixa, TheCheckOnItsOwn)
 {
     retirada(1, 1, "2026-05-12");
