@@ -1,14 +1,10 @@
 #include "generators/2026/IVerificacoes2026.h"
 
 namespace IVerificacoes2026_ {
-// Until the checks register theirs: nothing found, nothing refused.
+// Until the checks register theirs: nothing found.
 class Nenhuma : public IVerificacoes2026 {
 public:
     void Verificar_Vinculo_Grupo(TdmGERA2026&) override {}
-    bool Verificar_Boletim_Caixa(TdmGERA2026&, const QString&, const QString&, const QString&) override
-    {
-        return false;
-    }
 };
 
 IVerificacoes2026::TFabrica& fabrica()

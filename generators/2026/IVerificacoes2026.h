@@ -1,8 +1,7 @@
 #pragma once
-// The pre-run checks the 2026 dispatcher calls: the application-code link
-// check before the planning and monthly runs, and the cash-bulletin analysis
-// that refuses a monthly run. The checks register their implementation; until
-// then the default finds nothing.
+// The pre-run check the 2026 dispatcher calls: the application-code link
+// check before the planning and monthly runs. The checks register their
+// implementation; until then the default finds nothing.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -14,10 +13,6 @@ public:
     virtual ~IVerificacoes2026() = default;
     // Logs what it finds under the file that is open; never stops the run.
     virtual void Verificar_Vinculo_Grupo(TdmGERA2026& motor) = 0;
-    // True when the month's cash bulletin has inconsistencies (the run is
-    // refused). Dates are dd/mm/yyyy.
-    virtual bool Verificar_Boletim_Caixa(TdmGERA2026& motor, const QString& dataIni, const QString& dataFim,
-                                         const QString& entidade) = 0;
 
     using TFabrica = std::function<std::unique_ptr<IVerificacoes2026>()>;
     static void Registra(TFabrica fabrica);

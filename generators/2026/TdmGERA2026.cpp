@@ -293,9 +293,8 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
         m_verificacoes = IVerificacoes2026::Cria();
     if (tipo == tAM) {
         QString ini = DataINI, fim = DataFIM;
-        if (m_verificacoes->Verificar_Boletim_Caixa(*this, ini.replace(QLatin1Char('.'), QLatin1Char('/')),
-                                                   fim.replace(QLatin1Char('.'), QLatin1Char('/')),
-                                                   QString::number(CodEntidade)))
+        if (Verificar_Boletim_Caixa(ini.replace(QLatin1Char('.'), QLatin1Char('/')),
+                                    fim.replace(QLatin1Char('.'), QLatin1Char('/')), QString::number(CodEntidade)))
             return para(QStringLiteral("Foram encontradas inconsistências no mês ") + textoMes + QStringLiteral("! ")
                             + QLatin1Char('\r')
                             + QStringLiteral("Verifique no módulo CONTAS >> Relatórios >> Boletim Caixa >> Analisar "

@@ -191,6 +191,9 @@ public:
     // ---- checks: procurement and contracts
 
     // ---- cash-bulletin pre-check
+    // True when the cash-bulletin analysis finds a failed day of the period
+    // (dd/mm/yyyy) for the entity (its code as text); a fresh analysis per call.
+    bool Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal, const QString& Entidade);
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
