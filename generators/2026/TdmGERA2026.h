@@ -124,6 +124,11 @@ public:
     // ---- checks: budget, revenue and payments
 
     // ---- checks: bank and cash
+    // Movements of the period on the entity's accounts opened only on or
+    // after DataFim. Entidade a decimal text, dates "DD.MM.YYYY".
+    void Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio, const QString& DataFim);
+    // The court's wording of a bank movement type; empty for a code it lacks.
+    static QString Descricao_Tipo_Movimentacao(const QString& codigo);
 
     // ---- checks: procurement and contracts
 
