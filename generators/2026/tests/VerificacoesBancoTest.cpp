@@ -20,6 +20,8 @@ struct Linha {
     QString status, arquivo, titulo, descricao, resolver;
 };
 
+const QString kComum = QStringLiteral("Foram identificados Lançamentos ou Alterações Indevidas!");
+const QString kDetalhamentos = QStringLiteral("Detalhamentos não serão gerados!");
 
 // Client base 1 of a database that holds two: the city hall (entity 1) with
 // accounts 100 and 200, the chamber (entity 2) with account 300; base 2
@@ -97,7 +99,363 @@ struct VerificacoesBanco : ::testing::Test {
         }
         return r;
     }
+    // The advice texts of the rows, in order; every row an error of CTB
+    // with the given heading and description.
+    QStringList conselhos(const QString& titulo, const QString& descricao)
+    {
+        QStringList r;
+        for (const Linha& l : log()) {
+            EXPECT_EQ(l.status, QStringLiteral("ERRO"));
+            EXPECT_EQ(l.arquivo, QStringLiteral("CTB"));
+            EXPECT_EQ(l.titulo, titulo);
+            EXPECT_EQ(l.descricao, descricao);
+            r << l.resolver;
+        }
+        return r;
+    }
+    QStringList movimento()
+    {
+        dm->Verificar_Movimento_Caixa();
+        return conselhos(kDetalhamentos, kComum);
+    }
+    QString parametro(int db)
+    {
+        return DM->Conexao
+            .ExecSQLScalar(QStringLiteral("SELECT VALOR FROM CONFIG_KWIM WHERE PARAMETRO = 'CTA_PAG_DESCO' AND DB = :DB"),
+                           {Variant(qint64(db))})
+            .toString();
+    }
 };
+
+// ---- the cash book against the credit order
+
+TEST_F(VerificacoesBanco, CreditOrderValueAccountAndDetail)
+{
+    dados({
+        // Agrees with its order: not reported.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (1, 1, 1, 100, 1, 150)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (1, 1, 100, 1, '2026-05-05', 150, 0, 1, 'IPTU')",
+        // 1: the credit differs from the order's value.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (2, 2, 1, 100, 1, 150)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (2, 1, 100, 1, '2026-05-06', 150.5, 0, 2, 'ISS')",
+        // 1, debit leg: a reversal of a different amount.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (3, 3, 1, 100, 1, 20)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (3, 1, 100, 1, '2026-05-07', 0, 25, 3, 'ESTORNO')",
+        // 2: the order names account 200.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (4, 4, 1, 200, 2, 10)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (4, 1, 100, 2, '2026-05-08', 10, 0, 4, 'TAXA')",
+        // 3: the order names detail 2.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (5, 5, 1, 100, 2, 10)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (5, 1, 100, 1, '2026-05-09', 10, 0, 5, 'MULTA')",
+        // Another month, another entity's account, another client base.
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (6, 1, 100, 1, '2026-04-30', 99, 0, 2, 'ABRIL')",
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (7, 7, 1, 300, 3, 1)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (7, 1, 300, 3, '2026-05-05', 2, 0, 7, 'CÂMARA')",
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (8, 8, 2, 900, 9, 1)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (8, 2, 900, 9, '2026-05-05', 2, 0, 8, 'BASE DOIS')",
+    });
+    const QString cr = QStringLiteral("\r");
+    EXPECT_EQ(movimento(),
+              (QStringList{
+                  QStringLiteral("Verificar:  OrdCre : 2, Conta/Num Det: 100/0001-5, Data: 06/05/2026, Descrição: ISS, "
+                                 "Crédito: 150,5, Ordcai reg: 2")
+                      + cr + cr + QStringLiteral(" Altere e salve a Ordem de Crédito nº: 2"),
+                  QStringLiteral("Verificar:  OrdCre : 3, Conta/Num Det: 100/0001-5, Data: 07/05/2026, Descrição: "
+                                 "ESTORNO, Débito: 25, Ordcai reg: 3")
+                      + cr + cr + QStringLiteral(" Altere e salve a Ordem de Crédito nº: 3"),
+                  // The order's account and detail are shown.
+                  QStringLiteral("Verificar:  OrdCre : 4, Conta/Num Det: 200/0002-3, Data: 08/05/2026, Descrição: "
+                                 "TAXA, Crédito: 10, Ordcai reg: 4")
+                      + cr + cr + QStringLiteral(" Altere e salve a Ordem de Crédito nº: 4"),
+                  QStringLiteral("Verificar:  OrdCre : 5, Conta/Num Det: 100/0002-3, Data: 09/05/2026, Descrição: "
+                                 "MULTA, Crédito: 10, Ordcai reg: 5")
+                      + cr + cr + QStringLiteral(" Altere e salve a Ordem de Crédito nº: 5"),
+              }));
+}
+
+// ---- the revenue entries of the credit order
+
+TEST_F(VerificacoesBanco, RevenueEntriesAgainstTheirCreditOrder)
+{
+    dados({
+        // Two entries that together make the order's 100: not reported.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (10, 10, 1, 100, 1, 100)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (10, 1, 100, 1, '2026-05-05', 100, 0, 10, 'DUAS')",
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (101, 1, 10, 100, 1, 60)",
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (102, 1, 10, 100, 1, 40)",
+        // 4: one entry of 90 for an order of 100.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (11, 11, 1, 100, 1, 100)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (11, 1, 100, 1, '2026-05-06', 100, 0, 11, 'UMA')",
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (111, 1, 11, 100, 1, 90)",
+        // An entry of the other client base with the same order number
+        // does not make the sum right.
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (112, 2, 11, 900, 9, 10)",
+        // 5: the entry's account differs; 6: its detail differs.
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (12, 12, 1, 100, 1, 5)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (12, 1, 100, 1, '2026-05-07', 5, 0, 12, 'CONTA')",
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (121, 1, 12, 200, 1, 5)",
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (13, 13, 1, 100, 1, 7)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (13, 1, 100, 1, '2026-05-08', 7, 0, 13, 'DETALHE')",
+        "INSERT INTO RECEIT (NLANC, DB, ORDCRE, CONTA, CONTAD, VAREC) VALUES (131, 1, 13, 100, 2, 7)",
+    });
+    const QString cr2 = QStringLiteral("\r\r");
+    EXPECT_EQ(movimento(),
+              (QStringList{
+                  QStringLiteral(" Valor da Receita deve ser igual da Ordem de Crédito! Verifique receita nº 111 de R$ "
+                                 "90 Ordem de Crédito nº: 11 de R$ 100")
+                      + cr2
+                      + QStringLiteral(" OrdCre : 11, Conta/Num Det: 100/0001-5, Data: 06/05/2026, Descrição: UMA, "
+                                       "Crédito: 100, Ordcai reg: 11"),
+                  QStringLiteral(" Conta informada na Receita e na Ordem de Crédito estão diferentes! Verifique a "
+                                 "Receita nº 121 de R$ 5 Conta da Receita 200 Conta na Ordem de Crédito 100")
+                      + cr2
+                      + QStringLiteral(" OrdCre : 12, Conta/Num Det: 100/0001-5, Data: 07/05/2026, Descrição: CONTA, "
+                                       "Crédito: 5, Ordcai reg: 12"),
+                  QStringLiteral(" Conta Detalhe informada na Receita e na Ordem de Crédito estão diferentes! "
+                                 "Verifique a Receita nº 131 de R$ 7 Conta/Num det. da Receita 100/0002-3 Conta/Num "
+                                 "Det. na Ordem de Crédito 100/0001-5")
+                      + cr2
+                      + QStringLiteral(" OrdCre : 13, Conta/Num Det: 100/0001-5, Data: 08/05/2026, Descrição: "
+                                       "DETALHE, Crédito: 7, Ordcai reg: 13"),
+              }));
+}
+
+// ---- the cash book against the transfer
+
+TEST_F(VerificacoesBanco, TransferLegsTestedAgainWithTrimmedAccounts)
+{
+    dados({
+        // Both legs right, the destination's texts with trailing blanks.
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, NOME, "
+        "DTLAN) VALUES (70, 1, '100', '1', '200  ', '2 ', 300, 'APLICAÇÃO', '2026-05-12')",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NTRANSF, NOME) "
+        "VALUES (71, 1, 100, 1, '2026-05-12', 0, 300, 70, 'SAÍDA')",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NTRANSF, NOME) "
+        "VALUES (72, 1, 200, 2, '2026-05-12', 300, 0, 70, 'ENTRADA')",
+        // The credit reached account 100 instead of 200.
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, NOME, "
+        "DTLAN) VALUES (71, 1, '200', '2', '200', '2', 50, 'ERRADA', '2026-05-13')",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NTRANSF, NOME) "
+        "VALUES (73, 1, 100, 1, '2026-05-13', 50, 0, 71, 'ENTRADA')",
+        // The debit left less than the transfer's value.
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, NOME, "
+        "DTLAN) VALUES (72, 1, '100', '1', '200', '2', 300, 'RESGATE', '2026-05-14')",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NTRANSF, NOME) "
+        "VALUES (74, 1, 100, 1, '2026-05-14', 0, 250, 72, 'SAÍDA')",
+    });
+    const QString cr2 = QStringLiteral("\r\r");
+    EXPECT_EQ(movimento(),
+              (QStringList{
+                  QStringLiteral("Verificar:  Transferência : 71, Conta/Num Det: 100/0001-5, Data: 13/05/2026, "
+                                 "Descrição: ERRADA, Crédito: 50, Ordcai reg: 73")
+                      + cr2 + QStringLiteral(" Altere e salve a transferência nº 71"),
+                  QStringLiteral("Verificar:  Transferência : 72, Conta/Num Det: 100/0001-5, Data: 14/05/2026, "
+                                 "Descrição: RESGATE, Débito: 250, Ordcai reg: 74")
+                      + cr2 + QStringLiteral(" SUGESTÕES: Altere e salve a transferência nº 72"),
+              }));
+}
+
+// ---- the cash book against the cheque order
+
+TEST_F(VerificacoesBanco, ChequeOrderAccountAndAmount)
+{
+    dados({
+        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA) VALUES (80, 8001, 1, 1)",
+        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA) VALUES (81, 8101, 1, 1)",
+        "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA) VALUES (82, 8201, 1, 1)",
+        // Agrees: not reported.
+        "INSERT INTO CHEQORD (CHEQORD, DB, ORDPG, CONTA, CONTAD, VALOR) VALUES (800, 1, 80, 100, 1, 40)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, CHEQORD, NOME) "
+        "VALUES (80, 1, 100, 1, '2026-05-20', 0, 40, 800, 'FORNECEDOR')",
+        // 8: paid from account 100, the cheque order says 200.
+        "INSERT INTO CHEQORD (CHEQORD, DB, ORDPG, CONTA, CONTAD, VALOR) VALUES (810, 1, 81, 200, 2, 40)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, CHEQORD, NOME) "
+        "VALUES (81, 1, 100, 1, '2026-05-21', 0, 40, 810, 'CONTA ERRADA')",
+        // 9: the amount alone differs.
+        "INSERT INTO CHEQORD (CHEQORD, DB, ORDPG, CONTA, CONTAD, VALOR) VALUES (820, 1, 82, 100, 1, 40)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, CHEQORD, NOME) "
+        "VALUES (82, 1, 100, 1, '2026-05-22', 0, 45.25, 820, 'VALOR ERRADO')",
+    });
+    const QString cr2 = QStringLiteral("\r\r");
+    EXPECT_EQ(movimento(),
+              (QStringList{
+                  QStringLiteral("Verificar:  Ordem Pagto : 8101, Conta/Num Det: 200/0002-3, Data: 21/05/2026, "
+                                 "Descrição: CONTA ERRADA, Débito: 40, CheqOrd: 810, Ordcai reg: 81")
+                      + cr2 + QStringLiteral(" Desfazer e baixar novamente a Ordem de Pagto: 8101"),
+                  QStringLiteral("Verificar:  Ordem Pagto : 8201, Conta/Num Det: 100/0001-5, Data: 22/05/2026, "
+                                 "Descrição: VALOR ERRADO, Débito: 45,25, CheqOrd: 820, Ordcai reg: 82")
+                      + cr2 + QStringLiteral(" Desfazer e baixar novamente a Ordem de Pagto: 8201"),
+              }));
+}
+
+// A detail account without its row shows the account, a slash and nothing.
+TEST_F(VerificacoesBanco, MissingDetailRowShowsTheAccountAndASlash)
+{
+    dados({
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (20, 20, 1, 100, 7, 10)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (20, 1, 100, 1, '2026-05-05', 10, 0, 20, 'SEM DETALHE')",
+    });
+    EXPECT_EQ(movimento(),
+              (QStringList{QStringLiteral("Verificar:  OrdCre : 20, Conta/Num Det: 100/, Data: 05/05/2026, Descrição: "
+                                          "SEM DETALHE, Crédito: 10, Ordcai reg: 20\r\r Altere e salve a Ordem de "
+                                          "Crédito nº: 20")}));
+}
+
+// ---- revenue passed on whose funding sources no longer agree
+
+struct Repasse : VerificacoesBanco {
+    // A credit order of 500 on account 100 detail 1 (source 1.500.000)
+    // whose entry 401 passes a share 402 on to revenue account 20 (source
+    // 1.540.000) through the same detail account.
+    void repasse(bool retida)
+    {
+        dados({
+            "INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EMPRESA, EXTRA, CODRE, FONINDUSO, FONGRUPO, FONCODIGO) "
+            "VALUES (10, 10, 1, 1, 'N', '1112.50.0.1.00', '1', '500', '000')",
+            "INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EMPRESA, EXTRA, CODRE, FONINDUSO, FONGRUPO, FONCODIGO) "
+            "VALUES (20, 20, 1, 1, 'N', '1112.50.0.1.00', '1', '540', '000')",
+            "INSERT INTO RECDIS_REPASSE (PK_RECDIS_REPASSE, DB, FK_FICHADESTINO) VALUES (1, 1, 20)",
+            "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (400, 40, 1, 100, 1, 500)",
+            "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+            "VALUES (40, 1, 100, 1, '2026-05-10', 500, 0, 40, 'IPTU')",
+            "INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FK_ORDCRE, FK_DESCON_DETALHE, FK_FICHA, REPASSOU, VAREC) "
+            "VALUES (402, 402, 1, NULL, 11, 20, 0, 100)",
+            "INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP) VALUES (1, 1, 5)",
+            "INSERT INTO DESPES (PKEMP, DB, NEMPG, TPEM) VALUES (5, 1, 123, 'OR')",
+        });
+        inst.Executa(inst.Ano(),
+                     retida ? QStringList{QStringLiteral(
+                                  "INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FK_ORDCRE, FK_DESCON_DETALHE, FK_FICHA, "
+                                  "REPASSOU, VAREC, FK_DESSUB_RET, PKEMP) VALUES (401, 401, 1, 400, 11, 10, 1, 500, 1, 5)")}
+                            : QStringList{QStringLiteral(
+                                  "INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FK_ORDCRE, FK_DESCON_DETALHE, FK_FICHA, "
+                                  "REPASSOU, VAREC) VALUES (401, 401, 1, 400, 11, 10, 1, 500)")});
+        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE RECEIT SET FK_RECEIT = 401 WHERE NLANC = 402")});
+    }
+};
+
+TEST_F(Repasse, RetainedFromAPaymentSetsTheParameterOfTheClientBaseOnly)
+{
+    repasse(true);
+    EXPECT_EQ(movimento(),
+              (QStringList{QStringLiteral(" Desfaça e baixe novamente a OP do empenho/tipo: 123/OR\r Alterações nas "
+                                          "configurações de repasse da receita após a movimentação ocasionam esse "
+                                          "erro!\r\r OrdCre : 40, Conta/Num Det: 100/0001-5, Data: 10/05/2026, "
+                                          "Descrição: IPTU, Crédito: 500, Ordcai reg: 40")}));
+    EXPECT_EQ(parametro(1), QStringLiteral("N"));
+    EXPECT_EQ(parametro(2), QStringLiteral("S"));
+}
+
+TEST_F(Repasse, WithoutAPaymentListsBothEntriesAndLeavesTheParameter)
+{
+    repasse(false);
+    EXPECT_EQ(movimento(),
+              (QStringList{QStringLiteral(" Verificar as receitas: 401, 402\r Alterações nas configurações de repasse "
+                                          "da receita após a movimentação ocasionam esse erro! \r\r OrdCre : 40, "
+                                          "Conta/Num Det: 100/0001-5, Data: 10/05/2026, Descrição: IPTU, Crédito: 500, "
+                                          "Ordcai reg: 40")}));
+    EXPECT_EQ(parametro(1), QStringLiteral("S"));
+}
+
+TEST_F(Repasse, SameSourcesReportNothing)
+{
+    repasse(true);
+    dados({"UPDATE RECDIS SET FONGRUPO = '500' WHERE FICHA = 20"});
+    EXPECT_TRUE(movimento().isEmpty());
+    EXPECT_EQ(parametro(1), QStringLiteral("S"));
+}
+
+// On a database of one client base the same checks run without any
+// filter on the database number, and the repair changes the parameter's
+// every row.
+struct UmaBase : Repasse {
+    UmaBase() { umaBase = true; }
+};
+
+TEST_F(UmaBase, ChecksRunWithoutTheDatabaseNumber)
+{
+    repasse(true);
+    dados({
+        "INSERT INTO ORDCRE (PK_ORDCRE, ORDCRE, DB, CONTA, CONTAD, VALOR) VALUES (2, 2, 1, 100, 1, 150)",
+        "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, ORDCRE, NOME) "
+        "VALUES (2, 1, 100, 1, '2026-05-06', 150.5, 0, 2, 'ISS')",
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, DTLAN, "
+        "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) "
+        "VALUES (90, 1, '100', '1', '200', '2', 7, '2026-05-03', 11, 22)",
+        "UPDATE DESCON SET DTLAN = '2026-05-31' WHERE CONTA = 100",
+    });
+    dm->Verificar_Movimento_Caixa();
+    dm->Verificar_Transferencia_Fontes();
+    dm->Verificar_Data_Abertura_Conta(QStringLiteral("1"), QStringLiteral("01.05.2026"), QStringLiteral("31.05.2026"));
+    QStringList titulos;
+    for (const Linha& l : log())
+        titulos << l.titulo + QLatin1Char(' ') + l.resolver.left(14);
+    EXPECT_EQ(titulos, (QStringList{
+                           QStringLiteral("Detalhamentos não serão gerados! Verificar:  Or"),
+                           QStringLiteral("Detalhamentos não serão gerados!  Desfaça e bai"),
+                           QStringLiteral("Transferência Bancária com fontes diferentes! Verificar a fo"),
+                           QStringLiteral("MOVIMENTAÇÃO BANCÁRIA ANTERIOR À DATA DE ABERTURA VERIFICAR E CO"),
+                           QStringLiteral("MOVIMENTAÇÃO BANCÁRIA ANTERIOR À DATA DE ABERTURA VERIFICAR E CO"),
+                       }));
+    EXPECT_EQ(parametro(1), QStringLiteral("N"));
+    EXPECT_EQ(parametro(2), QStringLiteral("N"));
+}
+
+// ---- transfers between different funding sources
+
+TEST_F(VerificacoesBanco, TransfersBetweenDifferentSources)
+{
+    dados({
+        // 100 (1.500.000) to 200 (1.540.000): reported.
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, DTLAN, "
+        "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) "
+        "VALUES (90, 1, '100', '1', '200', '2', 1234.5, '2026-05-03', 11, 22)",
+        // Within account 200, whatever the sources: never.
+        "INSERT INTO DESCON_DETALHE (CONTA, CONTAD, PK_DESCON_DETALHE, DB, CONTADNUM, FONINDUSO, FONGRUPO, FONCODIGO) "
+        "VALUES (200, 4, 24, 1, '0002-4', '2', '700', '001')",
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, DTLAN, "
+        "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) "
+        "VALUES (91, 1, '200', '2', '200', '4', 10, '2026-05-03', 22, 24)",
+        // Same sources: not reported.
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, DTLAN, "
+        "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) "
+        "VALUES (92, 1, '100', '1', '300', '3', 10, '2026-05-03', 11, 33)",
+        // Another month.
+        "INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, DTLAN, "
+        "FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) "
+        "VALUES (93, 1, '100', '1', '200', '2', 10, '2026-06-03', 11, 22)",
+    });
+    dm->Verificar_Transferencia_Fontes();
+    EXPECT_EQ(conselhos(QStringLiteral("Transferência Bancária com fontes diferentes!"),
+                        QStringLiteral("Erro 693 - Não é permitido transferências entre contas com fontes de recursos "
+                                       "diferentes")),
+              (QStringList{QStringLiteral("Verificar a fonte da transf. nº: 90 - 100 - (1.500.000) => 200 - "
+                                          "(1.540.000)  de R$ 1234,5")}));
+}
+
+// The chamber's run sees only the transfers that touch its accounts.
+TEST_F(VerificacoesBanco, TransfersOfOtherEntitiesAreNotReported)
+{
+    dados({"INSERT INTO TRANSFERENCIA (NTRANSF, DB, CONTAORIGEM, CONTADORIGEM, CONTADESTINO, CONTADDESTINO, VALOR, "
+           "DTLAN, FK_FK_TRANSFERENCIA_CONTADORIG, FK_FK_TRANSFERENCIA_CONTADDEST) "
+           "VALUES (90, 1, '100', '1', '200', '2', 5, '2026-05-03', 11, 22)"});
+    dm->CodEntidade = 2;
+    dm->Verificar_Transferencia_Fontes();
+    EXPECT_TRUE(log().empty());
+}
 
 // ---- movements before the account's opening
 
