@@ -6,6 +6,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "log/TLogDB.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/testkit/Printers.h"
@@ -350,6 +351,13 @@ struct Repasse : VerificacoesBanco {
 TEST_F(Repasse, RetainedFromAPaymentSetsTheParameterOfTheClientBaseOnly)
 {
     repasse(true);
+    // The parameter's rows record whether the audit log was on when written;
+    // the run has switched it off.
+    inst.Executa(inst.Ano(), {QStringLiteral("ALTER TABLE CONFIG_KWIM ADD AUDITADA VARCHAR(1)"),
+                              QStringLiteral("CREATE TRIGGER CONFIG_KWIM_AUD FOR CONFIG_KWIM BEFORE UPDATE AS BEGIN "
+                                             "NEW.AUDITADA = COALESCE(RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG'), "
+                                             "'S'); END")});
+    NewLogDB(&DM->Conexao)->logDesligado();
     EXPECT_EQ(movimento(),
               (QStringList{QStringLiteral(" Desfaça e baixe novamente a OP do empenho/tipo: 123/OR\r Alterações nas "
                                           "configurações de repasse da receita após a movimentação ocasionam esse "
@@ -357,6 +365,11 @@ TEST_F(Repasse, RetainedFromAPaymentSetsTheParameterOfTheClientBaseOnly)
                                           "Descrição: IPTU, Crédito: 500, Ordcai reg: 40")}));
     EXPECT_EQ(parametro(1), QStringLiteral("N"));
     EXPECT_EQ(parametro(2), QStringLiteral("S"));
+    EXPECT_EQ(DM->Conexao
+                  .ExecSQLScalar(QStringLiteral("SELECT AUDITADA FROM CONFIG_KWIM WHERE PARAMETRO = 'CTA_PAG_DESCO' "
+                                                "AND DB = 1"))
+                  .toString(),
+              QStringLiteral("S"));
 }
 
 TEST_F(Repasse, WithoutAPaymentListsBothEntriesAndLeavesTheParameter)
