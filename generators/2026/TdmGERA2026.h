@@ -187,6 +187,17 @@ public:
     static QString Escolher_Texto(bool escolha, const QString& seVerdade, const QString& seFalso);
 
     // ---- checks: bank and cash
+    // The month's cash-book movements of the entity against the documents
+    // behind them (credit orders, revenue entries, transfers, cheque orders,
+    // revenue passed on); one error row per movement found.
+    void Verificar_Movimento_Caixa();
+    // The month's transfers between accounts of different funding sources.
+    void Verificar_Transferencia_Fontes();
+    // Movements of the period on the entity's accounts opened only on or
+    // after DataFim. Entidade a decimal text, dates "DD.MM.YYYY".
+    void Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio, const QString& DataFim);
+    // The court's wording of a bank movement type; empty for a code it lacks.
+    static QString Descricao_Tipo_Movimentacao(const QString& codigo);
 
     // ---- checks: procurement and contracts
 

@@ -1,0 +1,491 @@
+// The bank and cash checks the bank-accounts file runs: the month's cash
+// book against the documents behind each movement, transfers between
+// different funding sources, and movements before an account's opening.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/FuncoesMensagens.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "platform/base/Exception.h"
+#include "platform/text/Regional.h"
+
+#include <QDate>
+#include <initializer_list>
+#include <optional>
+
+namespace Banco_ {
+
+// The client base in use; -1 on a database of one client base, whose rows
+// then need no filter.
+int Base()
+{
+    return DM && DM->CadCli ? DM->CadCli->DB() : -1;
+}
+
+// " AND X.DB = :DB" for each alias, on a database of several client bases.
+QString NaBase(std::initializer_list<const char*> aliases)
+{
+    if (Base() < 0)
+        return QString();
+    QString r;
+    for (const char* a : aliases)
+        r += QStringLiteral(" AND ") + QLatin1String(a) + QStringLiteral(".DB = :DB");
+    return r;
+}
+
+void ComBase(TMotorGerador::TValores& v)
+{
+    if (Base() >= 0)
+        v.emplace_back(QStringLiteral("DB"), Variant(qint64(Base())));
+}
+
+QString Dinheiro(const char* expressao)
+{
+    return QStringLiteral("CAST(%1 AS NUMERIC(14,2))").arg(QLatin1String(expressao));
+}
+
+bool Zero(TdmGERA2026& dm, const QString& campo)
+{
+    return dm.CdsAux8.FieldByName(campo).AsCurrency().isZero();
+}
+
+// The number of a detail account, from the pairs loaded into cdsAux7.
+QString NumeroDetalhe(TdmGERA2026& dm, const QString& contad)
+{
+    bool ok = false;
+    const qint64 v = contad.trimmed().toLongLong(&ok);
+    if (!ok || !dm.cdsAux7.Locate(QStringLiteral("CONTAD"), Variant(v)))
+        return QString();
+    return dm.cdsAux7.FieldByName(QStringLiteral("CONTADNUM")).DisplayText();
+}
+
+enum class Documento { OrdemCredito, Transferencia, OrdemPagamento };
+
+// How a finding names its movement. The row carries DOC (the document's
+// number), CONTA_EXIB and CONTAD_EXIB (the account and detail shown), DTLAN,
+// NOME, DEBIT, CREDI, REG and, for cheque orders, CHEQORD.
+QString TextoMovimento(TdmGERA2026& dm, Documento doc)
+{
+    QString t;
+    switch (doc) {
+    case Documento::OrdemCredito: t = QStringLiteral(" OrdCre : "); break;
+    case Documento::Transferencia: t = QStringLiteral(" Transferência : "); break;
+    case Documento::OrdemPagamento: t = QStringLiteral(" Ordem Pagto : "); break;
+    }
+    t += dm.Aux8(QStringLiteral("DOC")) + QStringLiteral(", Conta/Num Det: ") + dm.Aux8(QStringLiteral("CONTA_EXIB"))
+         + QLatin1Char('/') + NumeroDetalhe(dm, dm.Aux8(QStringLiteral("CONTAD_EXIB"))) + QStringLiteral(", Data: ")
+         + dm.Aux8(QStringLiteral("DTLAN")) + QStringLiteral(", Descrição: ") + dm.Aux8(QStringLiteral("NOME"));
+    if (!Zero(dm, QStringLiteral("DEBIT")))
+        t += QStringLiteral(", Débito: ") + dm.Aux8(QStringLiteral("DEBIT"));
+    if (!Zero(dm, QStringLiteral("CREDI")))
+        t += QStringLiteral(", Crédito: ") + dm.Aux8(QStringLiteral("CREDI"));
+    if (doc == Documento::OrdemPagamento && dm.CdsAux8.FieldByName(QStringLiteral("CHEQORD")).AsLargeInt() != 0)
+        t += QStringLiteral(", CheqOrd: ") + dm.Aux8(QStringLiteral("CHEQORD"));
+    return t + QStringLiteral(", Ordcai reg: ") + dm.Aux8(QStringLiteral("REG"));
+}
+
+QDate Data(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    if (!d.isValid())
+        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(texto));
+    return d;
+}
+
+} // namespace Banco_
+
+void TdmGERA2026::Verificar_Movimento_Caixa()
+{
+    const QString CR = Quebra_Linha();
+    const QString titulo = QStringLiteral("Detalhamentos não serão gerados!");
+    TValores valores = {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                        {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
+    Banco_::ComBase(valores);
+
+    // The detail numbers of the client base, looked up by detail account.
+    {
+        TValores base;
+        Banco_::ComBase(base);
+        cdsAux7.Close();
+        cdsAux7.setCommandText(QStringLiteral("SELECT DD.CONTADNUM, DD.CONTAD FROM DESCON_DETALHE DD WHERE 1 = 1")
+                               + Banco_::NaBase({"DD"}));
+        for (const auto& [nome, valor] : base)
+            cdsAux7.Params().ParamByName(nome).setValue(valor);
+        cdsAux7.Open();
+        cdsAux7.setIndexFieldNames(QStringLiteral("CONTAD"));
+    }
+
+    // The month's movements on the entity's accounts (the cash book has no
+    // entity of its own: it is its account's).
+    const QString conta =
+        QStringLiteral(" JOIN DESCON DC ON DC.CONTA = O.CONTA AND DC.EMPRESA = :EMPRESA") + Banco_::NaBase({"DC"});
+    const QString doMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM O.DTLAN) = :MES") + Banco_::NaBase({"O"});
+    const QString movimento = QStringLiteral("O.REG, O.DTLAN, O.NOME, O.DEBIT, O.CREDI");
+
+    // A group counts when its query brings a movement of positive number.
+    const auto grupo = [&](const QString& sql, const std::function<std::optional<QString>()>& conselho) {
+        bool primeira = true;
+        bool vale = false;
+        Para_Cada_Linha(sql, valores, [&] {
+            if (primeira) {
+                primeira = false;
+                vale = CdsAux8.FieldByName(QStringLiteral("REG")).AsLargeInt() > 0;
+            }
+            if (!vale)
+                return;
+            if (const std::optional<QString> c = conselho())
+                Gravar_Log({titulo, Descricao_Padrao(), *c, false});
+        });
+        return vale;
+    };
+
+    // 1 to 3: the cash book against its credit order.
+    const QString ordemCredito = QStringLiteral("SELECT ") + movimento
+                                 + QStringLiteral(", O.ORDCRE AS DOC, C.CONTA AS CONTA_EXIB, C.CONTAD AS CONTAD_EXIB "
+                                                  "FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE AND C.DB = O.DB")
+                                 + conta + doMes;
+    const auto altereOrdem = [&]() -> std::optional<QString> {
+        return QStringLiteral("Verificar: ") + Banco_::TextoMovimento(*this, Banco_::Documento::OrdemCredito) + CR + CR
+               + QStringLiteral(" Altere e salve a Ordem de Crédito nº: ") + Aux8(QStringLiteral("DOC"));
+    };
+    const QString valorOrdem = Banco_::Dinheiro("C.VALOR");
+    grupo(ordemCredito + QStringLiteral(" AND ((COALESCE(O.CREDI, 0) <> 0 AND ") + valorOrdem + QStringLiteral(" <> ")
+              + Banco_::Dinheiro("O.CREDI") + QStringLiteral(") OR (COALESCE(O.DEBIT, 0) <> 0 AND ") + valorOrdem
+              + QStringLiteral(" <> ") + Banco_::Dinheiro("O.DEBIT") + QStringLiteral(")) ORDER BY O.REG"),
+          altereOrdem);
+    const QString algumLado = QStringLiteral(" AND (COALESCE(O.CREDI, 0) <> 0 OR COALESCE(O.DEBIT, 0) <> 0)");
+    grupo(ordemCredito + algumLado + QStringLiteral(" AND C.CONTA <> O.CONTA ORDER BY O.REG"), altereOrdem);
+    grupo(ordemCredito + algumLado + QStringLiteral(" AND C.CONTAD <> O.CONTAD ORDER BY O.REG"), altereOrdem);
+
+    // 4 to 6: the revenue entries of the credit order, credit legs only.
+    const QString receitas = QStringLiteral("SELECT DISTINCT ") + movimento
+                             + QStringLiteral(", O.ORDCRE AS DOC, C.CONTA AS CONTA_EXIB, C.CONTAD AS CONTAD_EXIB, "
+                                              "C.VALOR, R.NLANC, R.VAREC, R.CONTA AS CONTA_REC, R.CONTAD AS CONTAD_REC ");
+    const auto fimMovimento = [&] {
+        return CR + CR + Banco_::TextoMovimento(*this, Banco_::Documento::OrdemCredito);
+    };
+    grupo(receitas
+              + QStringLiteral("FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE AND C.DB = O.DB "
+                               "JOIN RECEIT R ON R.ORDCRE = C.ORDCRE AND R.DB = C.DB")
+              + conta + doMes + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0 AND ") + Banco_::Dinheiro("R.VAREC")
+              + QStringLiteral(" <> ") + valorOrdem + QStringLiteral(" AND ")
+              + QStringLiteral("CAST((SELECT SUM(R2.VAREC) FROM RECEIT R2 WHERE R2.ORDCRE = C.ORDCRE")
+              + Banco_::NaBase({"R2"}) + QStringLiteral(") AS NUMERIC(14,2))")
+              + QStringLiteral(" <> ") + valorOrdem + QStringLiteral(" ORDER BY O.REG"),
+          [&]() -> std::optional<QString> {
+              return QStringLiteral(" Valor da Receita deve ser igual da Ordem de Crédito! Verifique receita nº ")
+                     + Aux8(QStringLiteral("NLANC")) + QStringLiteral(" de R$ ") + Aux8(QStringLiteral("VAREC"))
+                     + QStringLiteral(" Ordem de Crédito nº: ") + Aux8(QStringLiteral("DOC"))
+                     + QStringLiteral(" de R$ ") + Aux8(QStringLiteral("VALOR")) + fimMovimento();
+          });
+    const QString semBase = QStringLiteral("FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE")
+                            + Banco_::NaBase({"C"}) + QStringLiteral(" JOIN RECEIT R ON R.ORDCRE = C.ORDCRE")
+                            + Banco_::NaBase({"R"}) + conta + doMes
+                            + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0");
+    grupo(receitas + semBase + QStringLiteral(" AND R.CONTA <> C.CONTA ORDER BY O.REG"),
+          [&]() -> std::optional<QString> {
+              return QStringLiteral(" Conta informada na Receita e na Ordem de Crédito estão diferentes! Verifique a "
+                                    "Receita nº ")
+                     + Aux8(QStringLiteral("NLANC")) + QStringLiteral(" de R$ ") + Aux8(QStringLiteral("VAREC"))
+                     + QStringLiteral(" Conta da Receita ") + Aux8(QStringLiteral("CONTA_REC"))
+                     + QStringLiteral(" Conta na Ordem de Crédito ") + Aux8(QStringLiteral("CONTA_EXIB"))
+                     + fimMovimento();
+          });
+    grupo(receitas + semBase + QStringLiteral(" AND R.CONTAD <> C.CONTAD ORDER BY O.REG"),
+          [&]() -> std::optional<QString> {
+              return QStringLiteral(" Conta Detalhe informada na Receita e na Ordem de Crédito estão diferentes! "
+                                    "Verifique a Receita nº ")
+                     + Aux8(QStringLiteral("NLANC")) + QStringLiteral(" de R$ ") + Aux8(QStringLiteral("VAREC"))
+                     + QStringLiteral(" Conta/Num det. da Receita ") + Aux8(QStringLiteral("CONTA_REC"))
+                     + QLatin1Char('/') + Banco_::NumeroDetalhe(*this, Aux8(QStringLiteral("CONTAD_REC")))
+                     + QStringLiteral(" Conta/Num Det. na Ordem de Crédito ") + Aux8(QStringLiteral("CONTA_EXIB"))
+                     + QLatin1Char('/') + Banco_::NumeroDetalhe(*this, Aux8(QStringLiteral("CONTAD_EXIB")))
+                     + fimMovimento();
+          });
+
+    // 7: the cash book against its transfer; each leg is tested again here
+    // with the account texts trimmed and the amounts exact.
+    const QString transferencia =
+        QStringLiteral("SELECT O.REG, O.NTRANSF AS DOC, O.CONTA AS CONTA_EXIB, O.CONTAD AS CONTAD_EXIB, O.DTLAN, "
+                       "T.NOME, O.DEBIT, O.CREDI, T.CONTAORIGEM, T.CONTADORIGEM, T.CONTADESTINO, T.CONTADDESTINO, "
+                       "T.VALOR FROM ORDCAI O JOIN TRANSFERENCIA T ON T.NTRANSF = O.NTRANSF AND T.DB = O.DB")
+        + conta + doMes;
+    grupo(transferencia
+              + QStringLiteral(" AND COALESCE(O.DEBIT, 0) <> 0 AND (O.CONTA <> T.CONTAORIGEM OR O.CONTAD <> "
+                               "T.CONTADORIGEM OR O.DEBIT <> T.VALOR) UNION ")
+              + transferencia
+              + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0 AND (O.CONTA <> T.CONTADESTINO OR O.CONTAD <> "
+                               "T.CONTADDESTINO OR O.CREDI <> T.VALOR) ORDER BY 2, 1"),
+          [&]() -> std::optional<QString> {
+              const auto igual = [&](const char* a, const char* b) {
+                  return Aux8(QLatin1String(a)).trimmed() == Aux8(QLatin1String(b)).trimmed();
+              };
+              const Decimal valor = CdsAux8.FieldByName(QStringLiteral("VALOR")).AsCurrency();
+              const QString texto = QStringLiteral("Verificar: ")
+                                    + Banco_::TextoMovimento(*this, Banco_::Documento::Transferencia) + CR + CR;
+              if (Banco_::Zero(*this, QStringLiteral("DEBIT"))) {
+                  if (igual("CONTA_EXIB", "CONTADESTINO") && igual("CONTAD_EXIB", "CONTADDESTINO")
+                      && CdsAux8.FieldByName(QStringLiteral("CREDI")).AsCurrency() == valor)
+                      return std::nullopt;
+                  return texto + QStringLiteral(" Altere e salve a transferência nº ") + Aux8(QStringLiteral("DOC"));
+              }
+              if (igual("CONTA_EXIB", "CONTAORIGEM") && igual("CONTAD_EXIB", "CONTADORIGEM")
+                  && CdsAux8.FieldByName(QStringLiteral("DEBIT")).AsCurrency() == valor)
+                  return std::nullopt;
+              return texto + QStringLiteral(" SUGESTÕES: Altere e salve a transferência nº ")
+                     + Aux8(QStringLiteral("DOC"));
+          });
+
+    // 8 and 9: the cash book against its cheque order and payment order.
+    const QString cheque = QStringLiteral("SELECT ") + movimento
+                           + QStringLiteral(", P.ORDPGSEQ AS DOC, Q.CONTA AS CONTA_EXIB, Q.CONTAD AS CONTAD_EXIB, "
+                                            "O.CHEQORD, O.CONTA AS CONTA_MOV FROM ORDCAI O "
+                                            "JOIN CHEQORD Q ON Q.CHEQORD = O.CHEQORD AND Q.DB = O.DB "
+                                            "JOIN ORDPAG P ON P.ORDPG = Q.ORDPG AND P.DB = Q.DB")
+                           + conta + doMes;
+    const auto baixeOrdem = [&] {
+        return QStringLiteral("Verificar: ") + Banco_::TextoMovimento(*this, Banco_::Documento::OrdemPagamento) + CR
+               + CR + QStringLiteral(" Desfazer e baixar novamente a Ordem de Pagto: ") + Aux8(QStringLiteral("DOC"));
+    };
+    grupo(cheque + QStringLiteral(" AND O.CONTA <> Q.CONTA ORDER BY O.REG"), [&]() -> std::optional<QString> {
+        if (Aux8(QStringLiteral("CONTA_MOV")).trimmed() == Aux8(QStringLiteral("CONTA_EXIB")).trimmed())
+            return std::nullopt;
+        return baixeOrdem();
+    });
+    grupo(cheque + QStringLiteral(" AND ") + Banco_::Dinheiro("O.DEBIT") + QStringLiteral(" <> ")
+              + Banco_::Dinheiro("Q.VALOR") + QStringLiteral(" ORDER BY O.REG"),
+          [&]() -> std::optional<QString> { return baixeOrdem(); });
+
+    // 10 and 11: revenue passed on whose detail account and revenue account
+    // no longer carry the same funding source, for the entry or its share.
+    const auto fonteDifere = [](const char* d, const char* f) {
+        QStringList c;
+        for (const char* col : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"})
+            c << QStringLiteral("%1.%3 IS DISTINCT FROM %2.%3")
+                     .arg(QLatin1String(d), QLatin1String(f), QLatin1String(col));
+        return c.join(QStringLiteral(" OR "));
+    };
+    const QString repasse =
+        QStringLiteral(", O.ORDCRE AS DOC, C.CONTA AS CONTA_EXIB, C.CONTAD AS CONTAD_EXIB FROM ORDCAI O "
+                       "JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE AND C.DB = O.DB "
+                       "JOIN RECEIT R ON R.FK_ORDCRE = C.PK_ORDCRE "
+                       "JOIN RECEIT RZ ON RZ.FK_RECEIT = R.PK_RECEIT "
+                       "JOIN DESCON_DETALHE DR ON DR.PK_DESCON_DETALHE = R.FK_DESCON_DETALHE "
+                       "JOIN RECDIS FR ON FR.PK_RECDIS = R.FK_FICHA "
+                       "JOIN DESCON_DETALHE DZ ON DZ.PK_DESCON_DETALHE = RZ.FK_DESCON_DETALHE "
+                       "JOIN RECDIS FZ ON FZ.PK_RECDIS = RZ.FK_FICHA "
+                       "JOIN RECDIS_REPASSE RP ON RP.FK_FICHADESTINO = RZ.FK_FICHA");
+    const QString condicaoRepasse = QStringLiteral(" AND C.VALOR <> 0 AND R.REPASSOU > 0 AND (")
+                                    + fonteDifere("DR", "FR") + QStringLiteral(" OR ") + fonteDifere("DZ", "FZ")
+                                    + QStringLiteral(")")
+                                    + Banco_::NaBase({"R", "RZ", "DR", "FR", "DZ", "FZ", "RP"});
+    const QString alteracoes =
+        QStringLiteral(" Alterações nas configurações de repasse da receita após a movimentação ocasionam esse erro!");
+    const bool retidas = grupo(
+        QStringLiteral("SELECT DISTINCT ") + movimento + QStringLiteral(", P.NEMPG, P.TPEM") + repasse
+            + QStringLiteral(" JOIN DESSUB S ON S.PK_DESSUB = R.FK_DESSUB_RET JOIN DESPES P ON P.PKEMP = S.PKEMP")
+            + conta + doMes + condicaoRepasse + Banco_::NaBase({"S", "P"}) + QStringLiteral(" ORDER BY 8, 1"),
+        [&]() -> std::optional<QString> {
+            return QStringLiteral(" Desfaça e baixe novamente a OP do empenho/tipo: ") + Aux8(QStringLiteral("NEMPG"))
+                   + QLatin1Char('/') + Aux8(QStringLiteral("TPEM")) + CR + alteracoes + fimMovimento();
+        });
+    if (retidas) {
+        // The accounting module must not pay discounts into the account
+        // again until the payment orders are redone.
+        TValores base;
+        Banco_::ComBase(base);
+        Executar_Reparo({{QStringLiteral("UPDATE CONFIG_KWIM SET VALOR = 'N' WHERE MODULO = 'CONTAS' AND "
+                                         "PARAMETRO = 'CTA_PAG_DESCO' AND (VALOR <> 'N' OR VALOR IS NULL)")
+                              + (Banco_::Base() >= 0 ? QStringLiteral(" AND DB = :DB") : QString()),
+                          base}});
+    }
+    grupo(QStringLiteral("SELECT DISTINCT ") + movimento
+              + QStringLiteral(", R.NLANC, RZ.NLANC AS NLANC_REPASSE") + repasse + conta + doMes + condicaoRepasse
+              + QStringLiteral(" AND R.PKEMP IS NULL ORDER BY 8, 1"),
+          [&]() -> std::optional<QString> {
+              return QStringLiteral(" Verificar as receitas: ") + Aux8(QStringLiteral("NLANC")) + QStringLiteral(", ")
+                     + Aux8(QStringLiteral("NLANC_REPASSE")) + CR + alteracoes + QLatin1Char(' ') + fimMovimento();
+          });
+
+    CdsAux8.Close();
+    cdsAux7.Close();
+    cdsAux7.setIndexFieldNames(QString());
+}
+
+void TdmGERA2026::Verificar_Transferencia_Fontes()
+{
+    TValores valores = {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                        {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
+    Banco_::ComBase(valores);
+    // The entity's transfers: those that leave or reach one of its accounts.
+    Para_Cada_Linha(
+        QStringLiteral("SELECT T.NTRANSF, T.CONTAORIGEM, T.CONTADESTINO, T.VALOR, "
+                       "O.FONINDUSO AS FONINDUSO_O, O.FONGRUPO AS FONGRUPO_O, O.FONCODIGO AS FONCODIGO_O, "
+                       "D.FONINDUSO AS FONINDUSO_D, D.FONGRUPO AS FONGRUPO_D, D.FONCODIGO AS FONCODIGO_D "
+                       "FROM TRANSFERENCIA T "
+                       "JOIN DESCON_DETALHE O ON O.PK_DESCON_DETALHE = T.FK_FK_TRANSFERENCIA_CONTADORIG "
+                       "JOIN DESCON_DETALHE D ON D.PK_DESCON_DETALHE = T.FK_FK_TRANSFERENCIA_CONTADDEST "
+                       "WHERE EXTRACT(MONTH FROM T.DTLAN) = :MES AND T.CONTADESTINO <> T.CONTAORIGEM "
+                       "AND (O.FONINDUSO IS DISTINCT FROM D.FONINDUSO OR O.FONGRUPO IS DISTINCT FROM D.FONGRUPO "
+                       "OR O.FONCODIGO IS DISTINCT FROM D.FONCODIGO) "
+                       "AND EXISTS (SELECT 1 FROM DESCON DC WHERE DC.CONTA IN (T.CONTAORIGEM, T.CONTADESTINO) "
+                       "AND DC.EMPRESA = :EMPRESA")
+            + Banco_::NaBase({"DC"}) + QStringLiteral(")") + Banco_::NaBase({"T", "O", "D"})
+            + QStringLiteral(" ORDER BY T.NTRANSF"),
+        valores, [&] {
+            const auto fonte = [&](const QString& lado) {
+                return Aux8(QStringLiteral("FONINDUSO_") + lado) + QLatin1Char('.')
+                       + Aux8(QStringLiteral("FONGRUPO_") + lado) + QLatin1Char('.')
+                       + Aux8(QStringLiteral("FONCODIGO_") + lado);
+            };
+            Gravar_Log({QStringLiteral("Transferência Bancária com fontes diferentes!"),
+                        QStringLiteral("Erro 693 - Não é permitido transferências entre contas com fontes de recursos "
+                                       "diferentes"),
+                        QStringLiteral("Verificar a fonte da transf. nº: ") + Aux8(QStringLiteral("NTRANSF"))
+                            + QStringLiteral(" - ") + Aux8(QStringLiteral("CONTAORIGEM")) + QStringLiteral(" - (")
+                            + fonte(QStringLiteral("O")) + QStringLiteral(") => ")
+                            + Aux8(QStringLiteral("CONTADESTINO")) + QStringLiteral(" - (")
+                            + fonte(QStringLiteral("D")) + QStringLiteral(") ") + QStringLiteral(" de R$ ")
+                            + Regional::DecimalToStr(CdsAux8.FieldByName(QStringLiteral("VALOR")).AsCurrency()),
+                        false});
+        });
+    CdsAux8.Close();
+}
+
+void TdmGERA2026::Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio,
+                                                const QString& DataFim)
+{
+    bool numero = false;
+    const qint64 entidade = Entidade.trimmed().toLongLong(&numero);
+    if (!numero)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Entidade));
+    TValores valores = {{QStringLiteral("EMPRESA"), Variant(entidade)},
+                        {QStringLiteral("INICIO"), Variant(Banco_::Data(DataInicio))},
+                        {QStringLiteral("FIM"), Variant(Banco_::Data(DataFim))}};
+    Banco_::ComBase(valores);
+
+    // The court's movement type, first rule that holds.
+    const QString A = QStringLiteral("COALESCE(DC.TIPOCONTABANCARIA_MA, 1)");
+    const QString semTransf = QStringLiteral("COALESCE(E.NTRANSF, 0) = 0");
+    const QString transf = QStringLiteral("COALESCE(E.NTRANSF, 0) <> 0 AND C.PK_ORDCRE IS NULL AND "
+                                          "T.CONTAORIGEM <> T.CONTADESTINO");
+    const QString fundeb = QStringLiteral("T.DEVOLUCAO_FUNDEB = 'S' AND TOD.VINGRUPO IN ('018', '019')");
+    const QString receitaNove = QStringLiteral("D.CODRE LIKE '9%'");
+    const QString tipo =
+        QStringLiteral("CASE"
+                       " WHEN E.CREDIT > 0 AND %S AND %A <> 2 AND D.CODRE NOT LIKE '9%' AND D.EXTRA = 'N' THEN '01'"
+                       " WHEN E.CREDIT > 0 AND %S AND %A = 2 AND D.EXTRA = 'N' THEN '04'"
+                       " WHEN E.CREDIT > 0 AND %T AND %F THEN '96'"
+                       " WHEN E.CREDIT > 0 AND %T AND %A <> 2 AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 2 THEN '07'"
+                       " WHEN E.CREDIT > 0 AND %T AND %A = 2 THEN '09'"
+                       " WHEN E.CREDIT > 0 AND %T THEN '05'"
+                       " WHEN (E.CREDIT > 0 OR E.DEBIT < 0) AND EMP.TIPO = 1 AND C.TRANSFENTIDADE IS NOT NULL THEN '12'"
+                       " WHEN (E.CREDIT < 0 OR E.DEBIT > 0) AND EMP.TIPO = 1 AND C.TRANSFENTIDADE IS NOT NULL THEN '13'"
+                       " WHEN E.CREDIT < 0 AND %S AND %N AND %A <> 2 AND D.EXTRA = 'N' THEN '02'"
+                       " WHEN E.CREDIT > 0 AND %S AND %N AND %A <> 2 AND D.EXTRA = 'N' THEN '16'"
+                       " WHEN E.CREDIT < 0 AND %S AND %N AND %A = 2 AND D.EXTRA = 'N' THEN '10'"
+                       " WHEN E.CREDIT < 0 AND %S AND D.CODRE NOT LIKE '1325%' AND D.CODRE NOT LIKE '1326%'"
+                       " AND D.CODRE NOT LIKE '1327%' AND D.CODRE NOT LIKE '1328%' AND D.EXTRA = 'N'"
+                       " AND R.FICHADEDUZ IS NULL THEN '03'"
+                       " WHEN E.DEBIT > 0 AND %T AND %F THEN '95'"
+                       " WHEN E.DEBIT > 0 AND %T AND %A <> 2 AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 2 THEN '09'"
+                       " WHEN E.DEBIT > 0 AND %T AND %A = 2 THEN '07'"
+                       " WHEN E.DEBIT > 0 AND %T THEN '06'"
+                       " WHEN (E.CHEQN IS NULL OR E.CHEQN <> 'DESCON') AND %S AND E.DEBIT > 0 THEN '08'"
+                       " WHEN E.CREDIT > 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '19'"
+                       " WHEN E.CREDIT < 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '20'"
+                       " ELSE '99' END")
+            .replace(QStringLiteral("%S"), semTransf)
+            .replace(QStringLiteral("%T"), transf)
+            .replace(QStringLiteral("%F"), fundeb)
+            .replace(QStringLiteral("%N"), receitaNove)
+            .replace(QStringLiteral("%A"), A);
+
+    if (!DM->Conexao.Connected())
+        DM->Conexao.Open();
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(
+        QStringLiteral("SELECT DISTINCT E.DATA, E.CONTA, E.CONTAD, DD.CONTADNUM, CAST(DC.DTLAN AS DATE) AS ABERTURA, "
+                       "E.HISTO, ")
+        + tipo
+        + QStringLiteral(" AS TIPO, R.NLANC, E.ORDPG FROM LIVRO_CAIXA(:INICIO, :FIM) E "
+                         "JOIN DESCON DC ON DC.CONTA = E.CONTA")
+        + Banco_::NaBase({"DC"})
+        + QStringLiteral(" LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD")
+        + Banco_::NaBase({"DD"}) + QStringLiteral(" LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DC.EMPRESA")
+        + Banco_::NaBase({"EMP"})
+        + QStringLiteral(" LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.CONTA = E.CONTA AND C.CONTAD = E.CONTAD")
+        + Banco_::NaBase({"C"})
+        + QStringLiteral(" LEFT JOIN RECEIT R ON R.ORDCRE = C.ORDCRE AND R.CONTA = E.CONTA AND R.CONTAD = E.CONTAD")
+        + Banco_::NaBase({"R"}) + QStringLiteral(" LEFT JOIN RECDIS D ON D.FICHA = R.FICHA") + Banco_::NaBase({"D"})
+        + QStringLiteral(" LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF") + Banco_::NaBase({"T"})
+        + QStringLiteral(" LEFT JOIN DESCON_DETALHE TOD ON TOD.CONTA = T.CONTAORIGEM AND TOD.CONTAD = T.CONTADORIGEM")
+        + Banco_::NaBase({"TOD"}) + QStringLiteral(" LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM")
+        + Banco_::NaBase({"AO"}) + QStringLiteral(" LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO")
+        + Banco_::NaBase({"AD"})
+        + QStringLiteral(" WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) AND DC.EMPRESA = :EMPRESA "
+                         "AND COALESCE(DC.TIPOCONTABANCARIA_MA, 1) <> 0 AND CAST(DC.DTLAN AS DATE) >= :FIM")
+        + Banco_::NaBase({"E"}) + QStringLiteral(" ORDER BY 1, 2, 3"));
+    for (const auto& [nome, valor] : valores)
+        q.ParamByName(nome).setValue(valor);
+    q.Open();
+    const QString CR = Quebra_Linha();
+    for (; !q.Eof(); q.Next()) {
+        const auto campo = [&](const char* nome) { return q.FieldByName(QLatin1String(nome)).DisplayText(); };
+        const QString codigo = campo("TIPO");
+        QString referencia;
+        if (!q.FieldByName(QStringLiteral("NLANC")).IsNull())
+            referencia = QStringLiteral("NRO. LANÇAMENTO DA RECEITA: ") + campo("NLANC");
+        else if (!q.FieldByName(QStringLiteral("ORDPG")).IsNull())
+            referencia = QStringLiteral("NRO. ORDEM DE PAGAMENTO: ") + campo("ORDPG");
+        Gravar_Log({QStringLiteral("MOVIMENTAÇÃO BANCÁRIA ANTERIOR À DATA DE ABERTURA"),
+                    QStringLiteral("CONTA: ") + campo("CONTA") + QStringLiteral(", CONTA DETALHE: ") + campo("CONTAD")
+                        + QStringLiteral(", NÚMERO DETALHE: ") + campo("CONTADNUM") + QStringLiteral(", ") + CR
+                        + QStringLiteral("DATA DE ABERTURA DA CONTA: ") + campo("ABERTURA")
+                        + QStringLiteral(", DATA DA MOVIMENTAÇÃO: ") + campo("DATA") + QStringLiteral(", ") + CR
+                        + QStringLiteral("TIPO DA MOVIMENTAÇÃO: ") + codigo + QStringLiteral(" - ")
+                        + Descricao_Tipo_Movimentacao(codigo) + QStringLiteral(", ") + CR
+                        + QStringLiteral("DESCRIÇÃO DA MOVIMENTAÇÃO: ") + campo("HISTO") + CR + referencia,
+                    QStringLiteral("VERIFICAR E CORRIGIR DATA DE ABERTURA DA CONTA"), false});
+    }
+    q.Close();
+}
+
+QString TdmGERA2026::Descricao_Tipo_Movimentacao(const QString& codigo)
+{
+    bool numero = false;
+    const int c = codigo.trimmed().toInt(&numero);
+    if (!numero)
+        return QString();
+    switch (c) {
+    case 1: return QStringLiteral("Receita orçamentária arrecadada no mês");
+    case 2: return QStringLiteral("Dedução de receita orçamentária");
+    case 3: return QStringLiteral("Estorno de receita orçamentária");
+    case 4: return QStringLiteral("Rendimentos de aplicações financeiras");
+    case 5: return QStringLiteral("Transferência de outras contas bancárias para essa conta no mês");
+    case 6: return QStringLiteral("Transferência dessa para outras contas bancárias no mês");
+    case 7: return QStringLiteral("Resgate de Aplicação Financeira no mês");
+    case 8: return QStringLiteral("Pagamentos efetuados no mês");
+    case 9: return QStringLiteral("Aplicações Financeiras realizadas no mês");
+    case 10: return QStringLiteral("Outros estornos realizados no mês");
+    case 11: return QStringLiteral("Saques realizados no mês");
+    case 12: return QStringLiteral("Transferência financeira recebida de outro órgão");
+    case 13: return QStringLiteral("Transferência financeira para outro órgão");
+    case 14: return QStringLiteral("Receita a classificar");
+    case 15: return QStringLiteral("Receita orçamentária arrecadada em meses anteriores classificada no mês atual");
+    case 16: return QStringLiteral("Estorno de dedução de receita orçamentária");
+    case 17: return QStringLiteral("Estorno de pagamento");
+    case 18: return QStringLiteral("Transferência da conta caixa para esta conta");
+    case 95:
+        return QStringLiteral("Devolução de recursos do Fundeb, recebidos em atraso, para outras contas bancárias "
+                              "(Consulta GAVRO 1.047.710/2018)");
+    case 96:
+        return QStringLiteral("Recebimento de devolução da conta bancária do Fundeb para essa conta (Consulta GAVRO "
+                              "1.047.710/2018)");
+    case 97: return QStringLiteral("Ajuste da fonte de recurso do Fundeb (Consulta GAVRO 1.047.710/2018)");
+    case 98: return QStringLiteral("Correção de fonte de recurso");
+    case 99: return QStringLiteral("Outras movimentações realizadas no mês");
+    default: return QString();
+    }
+}
