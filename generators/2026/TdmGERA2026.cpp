@@ -289,8 +289,6 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     DataFIM = Zeros_Esquerda(Ultimo_Dia_Mes(DataINI), 2) + QLatin1Char('.') + mesAtu + QLatin1Char('.') + AnoAtu;
 
     // Pre-checks that refuse the run.
-    if (!m_verificacoes)
-        m_verificacoes = IVerificacoes2026::Cria();
     if (tipo == tAM) {
         QString ini = DataINI, fim = DataFIM;
         if (Verificar_Boletim_Caixa(ini.replace(QLatin1Char('.'), QLatin1Char('/')),

@@ -2,7 +2,6 @@
 // The 2026 generator's data module: the run dispatcher, the database
 // preparation and the writers of the court files, one member per file
 // (GeraAM_IDE ...), each in a source file named after its file.
-#include "generators/2026/IVerificacoes2026.h"
 #include "generators/common/TLeituraConsistente.h"
 #include "generators/common/TMotorGerador.h"
 
@@ -226,7 +225,6 @@ private:
     void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;
 
-    std::unique_ptr<IVerificacoes2026> m_verificacoes;
     // The view the writers of the running package read (none outside them).
     TLeituraConsistente* m_leitura = nullptr;
 };
