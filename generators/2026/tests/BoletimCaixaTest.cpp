@@ -1,5 +1,6 @@
 // A monthly run starts only when the month's daily cash bulletins of the
 // entity close.
+#include "generators/2026/tests/MotorTeste.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/MunicipiosTCE.h"
@@ -22,38 +23,16 @@ namespace BoletimCaixaTest_ {
 const char* const kRecusa = "Foram encontradas inconsistências no mês 05 - MAIO! \rVerifique no módulo CONTAS >> "
                             "Relatórios >> Boletim Caixa >> Analisar Inconsistências";
 
-struct BoletimCaixa : ::testing::Test {
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
+struct BoletimCaixa : MotorTeste_::MotorTeste {
     void SetUp() override
     {
         // Entity 1 has cash-book account 1 and expense account 30, entity 2
         // account 2.
-        inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST, HABITANTES) "
-                                                 "VALUES (1, 'MUNICÍPIO DE ABADIA DOS DOURADOS', '2026', 'MG', 12000)"),
-                                  QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (1, 1)"),
-                                  QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (2, 2)"),
-                                  QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (30, 1)")});
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-            g.comboTIPO.inserirItem(tipo.nome);
-        g.comboMUN.itens = MunicipiosTCE();
-        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-            g.comboMES.inserirItem(QString::fromUtf8(m));
-        g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
-        g.comboLRF.inserirItem(QStringLiteral("2 - NÃO SEMESTRAL"));
+        Cria({QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (1, 1)"),
+              QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (2, 2)"),
+              QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (30, 1)")});
+        Escolhas();
         g.comboLRF.selecionar(0);
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
         dm->nroSeqRemessaMes = QStringLiteral("1");
         dm->nroSeqRemessaCadBas = QStringLiteral("1");
     }
@@ -83,19 +62,6 @@ struct BoletimCaixa : ::testing::Test {
             g.checkTXT.adicionar(item, item == itens.first());
     }
     bool roda() { return dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")); }
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r;
-    }
-    QString sessaoLog()
-    {
-        return DM->Conexao
-            .ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE"))
-            .toString();
-    }
 };
 
 // Nothing of the run happens: no folder, no file, the last run's log and

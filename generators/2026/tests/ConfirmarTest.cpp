@@ -1,3 +1,4 @@
+#include "generators/2026/tests/MotorTeste.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/MunicipiosTCE.h"
@@ -15,32 +16,11 @@
 
 namespace ConfirmarTest_ {
 
-struct Confirmar : ::testing::Test {
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
+struct Confirmar : MotorTeste_::MotorTeste {
     void SetUp() override
     {
-        inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST, HABITANTES) "
-                                                 "VALUES (1, 'MUNICÍPIO DE ABADIA DOS DOURADOS', '2026', 'MG', 12000)")});
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-            g.comboTIPO.inserirItem(tipo.nome);
-        g.comboMUN.itens = MunicipiosTCE();
-        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-            g.comboMES.inserirItem(QString::fromUtf8(m));
-        g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
-        g.comboLRF.inserirItem(QStringLiteral("2 - NÃO SEMESTRAL"));
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
+        Cria();
+        Escolhas();
     }
     void escolhe(int tipo, int municipio, int mes)
     {
@@ -50,12 +30,6 @@ struct Confirmar : ::testing::Test {
         g.checkTXT = {};
     }
     bool roda() { return dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")); }
-    QString sessaoLog()
-    {
-        return DM->Conexao
-            .ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') FROM RDB$DATABASE"))
-            .toString();
-    }
 };
 
 TEST_F(Confirmar, ValidationStopsInOrderWithFocus)

@@ -1,3 +1,4 @@
+#include "generators/2026/tests/MotorTeste.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/MunicipiosTCE.h"
@@ -18,30 +19,8 @@ namespace TdmGERA2026TelaTest_ {
 
 const QString kSemHabitantes = QStringLiteral("Informe o nº de Habitantes do Município em Configurações / Entidades");
 
-struct Motor : ::testing::Test {
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
-    void SetUp() override
-    {
-        inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST, HABITANTES) "
-                                                 "VALUES (1, 'MUNICÍPIO DE ABADIA DOS DOURADOS', '2026', 'MG', 12000)")});
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-    }
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r;
-    }
+struct Motor : MotorTeste_::MotorTeste {
+    void SetUp() override { Cria(); }
     void escreveIni(const QByteArray& corpo)
     {
         QFile ini(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
@@ -51,17 +30,10 @@ struct Motor : ::testing::Test {
     // A monthly run that passes every check: 1338 - ABADIA DOS DOURADOS, 05 - MAIO.
     void preparaMensal()
     {
-        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-            g.comboTIPO.inserirItem(tipo.nome);
-        g.comboMUN.itens = MunicipiosTCE();
-        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-            g.comboMES.inserirItem(QString::fromUtf8(m));
-        g.edPasta.valor = saida.path();
+        Escolhas();
         g.comboTIPO.selecionar(TdmGERA2026::tAM);
         g.comboMUN.selecionar(0);
         g.comboMES.selecionar(4);
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
     }
 };
 
