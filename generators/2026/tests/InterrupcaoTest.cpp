@@ -569,8 +569,8 @@ struct Interrupcao : ::testing::TestWithParam<Caso> {
         return r;
     }
 
-    // Every mark of the supplier certificate types at most once, in the
-    // order the preparation inserts them; the online validation clean.
+    // The supplier certificate types of the preparation all there or none,
+    // each once; the online validation clean.
     void BaseIntegra()
     {
         TFDConnection c;
@@ -586,9 +586,7 @@ struct Interrupcao : ::testing::TestWithParam<Caso> {
             if (n > 0)
                 achadas << QString::fromLatin1(m);
         }
-        const QStringList ordem{QStringLiteral("(CNDT)"), QStringLiteral("(CVM)"), QStringLiteral("(INSS)"),
-                                QStringLiteral("(FGTS)")};
-        EXPECT_EQ(achadas, ordem.mid(0, achadas.size()));
+        EXPECT_TRUE(achadas.isEmpty() || achadas.size() == 4) << achadas.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(c.ExecSQLScalar(QStringLiteral("SELECT COUNT(DISTINCT CODIGO) - COUNT(*) FROM DESFORCRC_PADRAO"))
                       .toInt64(),
                   0);
@@ -700,5 +698,57 @@ const Caso kCasos[] = {
 INSTANTIATE_TEST_SUITE_P(AM, Interrupcao, ::testing::ValuesIn(kCasos), [](const auto& info) {
     return std::string(info.param.nome) + (info.param.pacoteAnterior ? "_com_pacote_anterior" : "_sem_pacote");
 });
+
+// The run's preparation in one transaction: what a kill leaves of it is all
+// or nothing, and a statement that fails still leaves the others.
+struct PreparacaoDaBase : ::testing::Test {
+    TestInstalacao inst;
+    std::unique_ptr<TdmGERA2026> dm;
+
+    void SetUp() override
+    {
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("CREATE TABLE T_TRANSACAO (TX BIGINT, DESCR VARCHAR(100))"),
+                      QStringLiteral("CREATE TRIGGER T_TRANSACAO_AI FOR DESFORCRC_PADRAO AFTER INSERT AS BEGIN "
+                                     "INSERT INTO T_TRANSACAO VALUES (CURRENT_TRANSACTION, NEW.DESCR); END")});
+        dm = std::make_unique<TdmGERA2026>();
+    }
+    qint64 escalar(const QString& sql) { return DM->Conexao.ExecSQLScalar(sql).toInt64(); }
+    QStringList tipos()
+    {
+        QStringList r;
+        TFDConnection c;
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        for (int codigo = 1; codigo <= 4; ++codigo)
+            r << c.ExecSQLScalar(QStringLiteral("SELECT DESCR FROM DESFORCRC_PADRAO WHERE CODIGO = :C"), {Variant(codigo)})
+                     .toString();
+        return r;
+    }
+};
+
+TEST_F(PreparacaoDaBase, CertificateTypesComeInOneTransaction)
+{
+    dm->Preparar_Base();
+    EXPECT_EQ(tipos(), (QStringList{QStringLiteral("CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS (CNDT)"),
+                                    QStringLiteral("COMISSÃO DE VALORES MOBILIÁRIOS (CVM)"),
+                                    QStringLiteral("CERTIDÃO DE REGULARIDADE DO INSS (INSS)"),
+                                    QStringLiteral("CERTIDÃO DE REGULARIDADE DO FGTS (FGTS)")}));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM T_TRANSACAO")), 4);
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(DISTINCT TX) FROM T_TRANSACAO")), 1);
+    EXPECT_FALSE(DM->Conexao.InTransaction());
+}
+
+TEST_F(PreparacaoDaBase, AFailingStatementLeavesTheOthers)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("CREATE TRIGGER T_CVM_BI FOR DESFORCRC_PADRAO BEFORE INSERT AS BEGIN "
+                                             "IF (NEW.DESCR CONTAINING '(CVM)') THEN NEW.CODIGO = 1 / 0; END")});
+    EXPECT_NO_THROW(dm->Preparar_Base());
+    EXPECT_EQ(tipos(), (QStringList{QStringLiteral("CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS (CNDT)"),
+                                    QStringLiteral("CERTIDÃO DE REGULARIDADE DO INSS (INSS)"),
+                                    QStringLiteral("CERTIDÃO DE REGULARIDADE DO FGTS (FGTS)"), QString()}));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(DISTINCT TX) FROM T_TRANSACAO")), 1);
+    EXPECT_FALSE(DM->Conexao.InTransaction());
+}
 
 } // namespace InterrupcaoTest_
