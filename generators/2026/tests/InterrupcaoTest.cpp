@@ -230,18 +230,18 @@ bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t)
 // got to by then.
 class PontoDoPai {
 public:
-    explicit PontoDoPai(const QString& ponto) : m_ponto(ponto) {}
+    // `parouNaPreparacao`: the child is held inside the preparation (below).
+    PontoDoPai(const QString& ponto, std::function<bool()> parouNaPreparacao)
+        : m_ponto(ponto), m_parouNaPreparacao(std::move(parouNaPreparacao))
+    {
+    }
     bool operator()(const QString& ev)
     {
-        // The counters reset, the database preparation next: the kill at
-        // the third write to the database after it lands in or about the
-        // preparation's writes.
+        // The counters reset, the database preparation next.
         if (ev == QLatin1String("ROTULO lblErros ..."))
             m_preparando = true;
-        else if (m_preparando && ev == QLatin1String("BASE GRAVADA"))
-            ++m_gravacoes;
-        if (m_ponto == QLatin1String("preparacao"))
-            return m_gravacoes == 3;
+        if (m_ponto == QLatin1String("meio_da_preparacao"))
+            return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parouNaPreparacao();
         if (m_ponto == QLatin1String("conversao_consor")) // CONSOR being re-encoded
             return ev == QLatin1String("CRIADO CONSOR.tmp");
         if (m_ponto == QLatin1String("zip_temporario")) // libzip writing the package beside its name
@@ -253,8 +253,23 @@ public:
 
 private:
     QString m_ponto;
+    std::function<bool()> m_parouNaPreparacao;
     bool m_preparando = false;
-    int m_gravacoes = 0;
+};
+
+// Holds the child inside the preparation, after the first two certificate
+// types and before the third: the insert of "(INSS)" says so in a
+// transaction of its own, then never ends.
+const QStringList kParaNaPreparacao{
+    QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
+    QStringLiteral("CREATE TRIGGER T_PARA_NO_INSS FOR DESFORCRC_PADRAO BEFORE INSERT AS "
+                   "DECLARE I BIGINT = 0; "
+                   "BEGIN "
+                   "IF (NEW.DESCR CONTAINING '(INSS)') THEN BEGIN "
+                   "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
+                   "WHILE (1 = 1) DO I = I + 1; "
+                   "END "
+                   "END"),
 };
 
 // ---- the child
@@ -569,6 +584,14 @@ struct Interrupcao : ::testing::TestWithParam<Caso> {
         return r;
     }
 
+    qint64 Tipos_Certidao()
+    {
+        TFDConnection c;
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        return c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM DESFORCRC_PADRAO")).toInt64();
+    }
+
     // The supplier certificate types of the preparation all there or none,
     // each once; the online validation clean.
     void BaseIntegra()
@@ -619,8 +642,16 @@ TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes)
 {
     const Caso caso = GetParam();
     const QString ponto = QString::fromLatin1(caso.nome);
+    const bool segura = ponto == QLatin1String("meio_da_preparacao");
+    if (segura)
+        inst.Executa(inst.Ano(), kParaNaPreparacao);
+    TFDConnection espia;
+    espia.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+    espia.Params().SetUserName(TestDatabase::TestUser());
+    PontoDoPai pai(ponto, [&] {
+        return segura && espia.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM T_PAROU")).toInt64() > 0;
+    });
     Fim fim;
-    PontoDoPai pai(ponto);
     {
         Filho filho(inst.PastaPrograma() + QLatin1Char('\n') + saida.path() + QLatin1Char('\n') + ponto, pasta(),
                     inst.CaminhoBase(inst.Ano()));
@@ -628,6 +659,7 @@ TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes)
     }
     const std::string relato = fim.eventos.join(QLatin1Char('\n')).toStdString() + "\n"
                                + fim.saidaTexto.toStdString();
+    espia.Close();
     ASSERT_TRUE(fim.morto) << relato;
     if (caso.lado == TLado::Filho)
         ASSERT_TRUE(fim.chegou) << relato;
@@ -666,8 +698,13 @@ TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes)
         RecordProperty("sobras", sobras.join(QLatin1Char(' ')).toStdString());
 
     BaseIntegra();
+    if (segura) {
+        EXPECT_EQ(Tipos_Certidao(), 0);
+    }
 
     // A new run on the same database and folder.
+    if (segura)
+        inst.Executa(inst.Ano(), {QStringLiteral("DROP TRIGGER T_PARA_NO_INSS")});
     inst.CriaDM();
     TelaEspia t;
     bool confirmou = false;
@@ -684,7 +721,7 @@ TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes)
 }
 
 const Caso kCasos[] = {
-    {"preparacao", TLado::Pai, true, TEsperado::Qualquer},
+    {"meio_da_preparacao", TLado::Pai, true, TEsperado::Antes},
     {"primeiro_arquivo", TLado::Filho, true, TEsperado::Antes},
     {"entre_arquivos", TLado::Filho, false, TEsperado::Antes},
     {"conversao_consor", TLado::Pai, true, TEsperado::Qualquer},
