@@ -11,6 +11,7 @@
 #include "log/TLogDB.h"
 #include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDConnection.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/os/Relogio.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <utility>
 
 namespace TdmGERA2026_ {
 
@@ -44,6 +46,61 @@ private:
         auto log = NewLogDB(&DM->Conexao);
         ligado ? log->logLigado() : log->logDesligado();
     }
+};
+
+// The database preparation of a run is kept whole: its statements share one
+// transaction, committed once they have all run, so a run stopped midway (the
+// program killed, or one of the preparation's own queries failing) leaves
+// none of them half done. A statement that fails is undone by itself and the
+// others go on, as they did each in its own transaction.
+class PreparacaoInteira {
+public:
+    PreparacaoInteira()
+    {
+        if (!DM)
+            return;
+        try {
+            TFDConnection& c = DM->Conexao;
+            if (!c.Connected())
+                c.Open();
+            if (c.InTransaction())
+                return;
+            c.StartTransaction();
+            m_conexao = &c;
+        } catch (...) {
+            // The preparation's own first query reports it.
+        }
+    }
+    ~PreparacaoInteira()
+    {
+        if (!m_conexao)
+            return;
+        try {
+            m_conexao->Rollback();
+        } catch (...) {
+        }
+    }
+    PreparacaoInteira(const PreparacaoInteira&) = delete;
+    PreparacaoInteira& operator=(const PreparacaoInteira&) = delete;
+
+    // A preparation that cannot be committed leaves the data as it was; the run goes on.
+    void Gravar()
+    {
+        if (!m_conexao)
+            return;
+        TFDConnection* c = std::exchange(m_conexao, nullptr);
+        try {
+            c->Commit();
+        } catch (...) {
+            try {
+                c->Rollback();
+            } catch (...) {
+            }
+        }
+    }
+
+private:
+    TFDConnection* m_conexao = nullptr;
 };
 
 const char* const kMeses[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
@@ -452,6 +509,7 @@ void TdmGERA2026::Escrever_Arquivos(int tipo)
 
 void TdmGERA2026::Preparar_Base()
 {
+    TdmGERA2026_::PreparacaoInteira inteira;
     static const char* const marcas[][2] = {
         {"(CNDT)", "CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS (CNDT)"},
         {"(CVM)", "COMISSÃO DE VALORES MOBILIÁRIOS (CVM)"},
@@ -471,6 +529,7 @@ void TdmGERA2026::Preparar_Base()
                          {{QStringLiteral("DESCR"), Variant(QString::fromUtf8(m[1]))}});
     }
     Preparar_Base_Entidade();
+    inteira.Gravar();
     CdsAux.Close();
 }
 
