@@ -10,6 +10,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "log/TLogDB.h"
 #include "platform/db/TFDConnection.h"
+#include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QTemporaryDir>
@@ -405,7 +406,7 @@ TEST_F(Verificacoes, ProductsContractItemsAndUnitsOfMeasure)
 
 TEST_F(Verificacoes, ContractCodesTermsAndLinks)
 {
-    QStringList dados;
+    QStringList dados = Auditoria("CPFCONTRATOS", "PK_CPFCONTRATOS", "FK_CONTRATOS");
     for (const char* v : {"(1, 1, '0012/26', 2026)", "(2, 1, '12/26', 2026)", "(3, 1, '0005/26', 2026)",
                           "(4, 2, '0005/26', 2026)", "(5, 2, '7/26', 2026)"})
         dados << QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, EMPRESA, CODIGO, ANO) VALUES ")
@@ -431,6 +432,7 @@ TEST_F(Verificacoes, ContractCodesTermsAndLinks)
         dados << QStringLiteral("INSERT INTO CPFCONTRATOS (PK_CPFCONTRATOS, FK_CONTRATOS, CONTRATO) VALUES ")
                      + QString::fromLatin1(v);
     Inicia(dados);
+    NewLogDB(&DM->Conexao)->logDesligado();
     dm->Verificar_Codigo_Contrato();
     EXPECT_EQ(Log(),
               QStringList({Erro(QStringLiteral("Código do Contrato fora do padrão do sistema!"), kComum,
@@ -449,6 +451,8 @@ TEST_F(Verificacoes, ContractCodesTermsAndLinks)
     EXPECT_EQ(Texto(QStringLiteral("SELECT LIST(PK_CPFCONTRATOS || '=' || COALESCE(FK_CONTRATOS, 0), ' ') FROM "
                                    "(SELECT * FROM CPFCONTRATOS ORDER BY 1)")),
               QStringLiteral("1=1 2=0 3=0"));
+    EXPECT_EQ(Auditados(), QStringList({QStringLiteral("1=1 log S trava -")}));
+    EXPECT_EQ(Contexto("SESSION_LOG"), QStringLiteral("N"));
 }
 
 TEST_F(Verificacoes, AgreementAmendmentTerms)
