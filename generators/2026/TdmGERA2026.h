@@ -199,6 +199,28 @@ public:
     static QString Descricao_Tipo_Movimentacao(const QString& codigo);
 
     // ---- checks: procurement and contracts
+    // Purchasing, procurement and contract codes out of the system's pattern
+    // and the like, logged under the open file, each for the run's entity and
+    // client base (registers without an entity column: the whole base).
+    // Process numbers, the table definitions, the court class EXECUCAO_OBRA
+    // of unsent processes (repaired), article 75 processes, missing phases.
+    void Verificar_Processo_Licitatorio();
+    // Reserved-quota items homologated in the month with different unit values.
+    void Verificar_Cota_Reservada();
+    // Purchase-request numbers.
+    void Verificar_Solicitacao();
+    // Product codes, contract items whose product is not registered, and the
+    // court codes of the units of measure (repaired).
+    void Verificar_Codigo_Produto();
+    // Contract codes, amendment and endorsement terms, and the links of the
+    // amended items and of the contracts' persons (repaired).
+    void Verificar_Codigo_Contrato();
+    // Agreement amendment terms.
+    void Verificar_Termo_Convenio();
+    // The year of each modality's numbering.
+    void Verificar_Ano_Modalidade();
+    // Fleet requisition numbers.
+    void Verificar_Codigo_Requisicao();
 
     // ---- cash-bulletin pre-check
     // True when the cash-bulletin analysis finds a failed day of the period
