@@ -34,7 +34,7 @@ QString Aviso(const QString& titulo, const QString& descricao, const QString& re
 
 // A run of entity 1 for May 2026 with the contracts file open. A test loads
 // its rows (and any change of structure) first, then starts the module.
-struct Verificacoes : ::testing::Test {
+struct VerificacoesLicitacao : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2026"), false};
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
@@ -111,7 +111,7 @@ struct Verificacoes : ::testing::Test {
     }
 };
 
-TEST_F(Verificacoes, RequisitionsOutOfPatternWithTheirType)
+TEST_F(VerificacoesLicitacao, RequisitionsOutOfPatternWithTheirType)
 {
     Inicia({QStringLiteral("INSERT INTO REQUI (PK_REQUI, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID) VALUES "
                            "(1, 1, 12, 2026, '000012/26', 'S', 'N', 'N')"),
@@ -129,7 +129,7 @@ TEST_F(Verificacoes, RequisitionsOutOfPatternWithTheirType)
                                   Erro(t, kComum, c + QStringLiteral("16/2026 - Tipo: Entrada"))}));
 }
 
-TEST_F(Verificacoes, ProcessNumberYearAndCode)
+TEST_F(VerificacoesLicitacao, ProcessNumberYearAndCode)
 {
     Inicia({QStringLiteral("INSERT INTO CADLIC (PK_CADLIC, NUMLIC, EMPRESA, NUMERO, ANO, PROCLIC, LICIT) VALUES "
                            "(1, 1, 1, '000012', '2026', '000012/26', 'PREGÃO')"),
@@ -160,7 +160,7 @@ struct Sonda {
     QStringList estrutura;
     std::vector<const char*> scripts;
 };
-struct Sondas : Verificacoes, ::testing::WithParamInterface<Sonda> {};
+struct Sondas : VerificacoesLicitacao, ::testing::WithParamInterface<Sonda> {};
 
 TEST_P(Sondas, WarningPerMissingColumn)
 {
@@ -209,7 +209,7 @@ QStringList ProcessosParaClassificar()
 // unenforceability without carona '3', a price registration with carona '4',
 // the rest '2'. The run's audit switch is off; the repair is audited, with
 // the journal lock released, and both switches are as before afterwards.
-TEST_F(Verificacoes, CourtClassOfUnsentProcessesRepairedAndAudited)
+TEST_F(VerificacoesLicitacao, CourtClassOfUnsentProcessesRepairedAndAudited)
 {
     Inicia(Auditoria("CADLIC", "NUMLIC", "EXECUCAO_OBRA") + ProcessosParaClassificar());
     NewLogDB(&DM->Conexao)->logDesligado();
@@ -230,7 +230,7 @@ TEST_F(Verificacoes, CourtClassOfUnsentProcessesRepairedAndAudited)
 
 // A statement failing midway undoes the whole repair and leaves both
 // session values as they were; the failure reaches the caller.
-TEST_F(Verificacoes, FailedRepairLeavesDataAndContextsAsTheyWere)
+TEST_F(VerificacoesLicitacao, FailedRepairLeavesDataAndContextsAsTheyWere)
 {
     Inicia(Auditoria("CADLIC", "NUMLIC", "EXECUCAO_OBRA") + ProcessosParaClassificar()
            + QStringList{QStringLiteral("CREATE EXCEPTION RECUSADO 'recusado'"),
@@ -248,7 +248,7 @@ TEST_F(Verificacoes, FailedRepairLeavesDataAndContextsAsTheyWere)
     EXPECT_EQ(Contexto("TRAVADIARIO"), QStringLiteral("X"));
 }
 
-TEST_F(Verificacoes, Article75ProcessesOfTheMonth)
+TEST_F(VerificacoesLicitacao, Article75ProcessesOfTheMonth)
 {
     const char* ins = "INSERT INTO CADLIC (PK_CADLIC, NUMLIC, EMPRESA, PROCLIC, NUMERO, ANO, LICIT, EXECUCAO_OBRA, "
                       "ARTIGO_INCISO, DATAE) VALUES ";
@@ -275,7 +275,7 @@ TEST_F(Verificacoes, Article75ProcessesOfTheMonth)
                                                       ">> TRIBUNAL DE CONTAS >> TIPO MODALIDADE DA LICITAÇÃO "))}));
 }
 
-TEST_F(Verificacoes, MissingSequenceOfPhases)
+TEST_F(VerificacoesLicitacao, MissingSequenceOfPhases)
 {
     QStringList dados{
         QStringLiteral("INSERT INTO MODLIC (PK_MODLIC, DESCMOD, DESCMODLEI) VALUES (1, 'PREGÃO ELETRÔNICO', 'PREGÃO')"),
@@ -308,7 +308,7 @@ TEST_F(Verificacoes, MissingSequenceOfPhases)
                                                       "CONTAS >> SEQUÊNCIA DE FASES "))}));
 }
 
-TEST_F(Verificacoes, ReservedQuotaWithDifferentUnitValues)
+TEST_F(VerificacoesLicitacao, ReservedQuotaWithDifferentUnitValues)
 {
     QStringList dados{
         QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1) VALUES ('001.001.001', 'CANETA')"),
@@ -345,7 +345,7 @@ TEST_F(Verificacoes, ReservedQuotaWithDifferentUnitValues)
                                                       "Centro Custo: 9 - SAUDE"))}));
 }
 
-TEST_F(Verificacoes, PurchaseRequestShowsItsDescription)
+TEST_F(VerificacoesLicitacao, PurchaseRequestShowsItsDescription)
 {
     Inicia({QStringLiteral("INSERT INTO CADORC (PK_CADORC, EMPRESA, NUM, ANO, NUMORC, DESCR) VALUES "
                            "(1, 1, 12, 2026, '00012/26', 'CANETAS')"),
@@ -362,7 +362,7 @@ TEST_F(Verificacoes, PurchaseRequestShowsItsDescription)
 // Product codes of the register; products of contract items missing from
 // it, a warning for last year's contracts and an error for this year's; the
 // units of measure's court codes cut to three characters, audited.
-TEST_F(Verificacoes, ProductsContractItemsAndUnitsOfMeasure)
+TEST_F(VerificacoesLicitacao, ProductsContractItemsAndUnitsOfMeasure)
 {
     QStringList dados = Auditoria("CADUNIMEDIDA", "CODIGO", "SIGLA_TCE");
     dados << QStringLiteral("INSERT INTO CADGRUPO (GRUPO, NOMEGRUPO) VALUES ('001', 'EXPEDIENTE')")
@@ -404,7 +404,7 @@ TEST_F(Verificacoes, ProductsContractItemsAndUnitsOfMeasure)
     EXPECT_EQ(Contexto("SESSION_LOG"), QStringLiteral("N"));
 }
 
-TEST_F(Verificacoes, ContractCodesTermsAndLinks)
+TEST_F(VerificacoesLicitacao, ContractCodesTermsAndLinks)
 {
     QStringList dados = Auditoria("CPFCONTRATOS", "PK_CPFCONTRATOS", "FK_CONTRATOS");
     for (const char* v : {"(1, 1, '0012/26', 2026)", "(2, 1, '12/26', 2026)", "(3, 1, '0005/26', 2026)",
@@ -455,7 +455,7 @@ TEST_F(Verificacoes, ContractCodesTermsAndLinks)
     EXPECT_EQ(Contexto("SESSION_LOG"), QStringLiteral("N"));
 }
 
-TEST_F(Verificacoes, AgreementAmendmentTerms)
+TEST_F(VerificacoesLicitacao, AgreementAmendmentTerms)
 {
     Inicia({QStringLiteral("INSERT INTO CADCONV (PK_CADCONV, EMPRESA, CONVENIO, NUMCONV) VALUES (1, 1, '10', '123/2026')"),
             QStringLiteral("INSERT INTO CADCONV (PK_CADCONV, EMPRESA, CONVENIO, NUMCONV) VALUES (2, 2, '11', '124/2026')"),
@@ -471,7 +471,7 @@ TEST_F(Verificacoes, AgreementAmendmentTerms)
                                                       "Convenio cod: 10 - Nº: 123/2026\r - Termo Convênio: 1/26"))}));
 }
 
-TEST_F(Verificacoes, ModalityYear)
+TEST_F(VerificacoesLicitacao, ModalityYear)
 {
     Inicia({QStringLiteral("INSERT INTO MODLIC (PK_MODLIC, DESCMOD) VALUES (1, 'PREGÃO PRESENCIAL')"),
             QStringLiteral("INSERT INTO MODLICANO (PK_MODLICANO, EMPRESA, FK_MODLIC, ANOMOD, ULTNUMPRO) VALUES "
@@ -489,7 +489,7 @@ TEST_F(Verificacoes, ModalityYear)
 
 // On a database of several client bases only the run's base counts, in the
 // checks and in the repairs; the shared units of measure are repaired whole.
-TEST_F(Verificacoes, OnlyTheRunsClientBase)
+TEST_F(VerificacoesLicitacao, OnlyTheRunsClientBase)
 {
     QStringList dados;
     for (const char* v : {"(1, 7, 1, '12/26', 2026)", "(2, 8, 1, '13/26', 2026)"})

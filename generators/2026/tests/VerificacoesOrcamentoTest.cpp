@@ -5,9 +5,9 @@
 
 namespace VerificacoesOrcamentoTest_ {
 
-using Verificacoes = LogVerificacao_::Verificacao;
+using VerificacoesOrcamento = LogVerificacao_::Verificacao;
 
-TEST_F(Verificacoes, DecreeLinkReportedFromThreeUsesInTheMonth)
+TEST_F(VerificacoesOrcamento, DecreeLinkReportedFromThreeUsesInTheMonth)
 {
     Prepara({
         QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (1, 1)"),
@@ -56,7 +56,7 @@ const char* const kOrdensNaoListadas[] = {
 
 // Orders paid up to the month without apportionment: one row lists them,
 // and the sum test does not run (order 17 is short and goes unreported).
-TEST_F(Verificacoes, PaidOrdersWithoutApportionmentListedOnce)
+TEST_F(VerificacoesOrcamento, PaidOrdersWithoutApportionmentListedOnce)
 {
     QStringList linhas{
         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR) VALUES (1, 11, 1, 'S', "
@@ -72,7 +72,7 @@ TEST_F(Verificacoes, PaidOrdersWithoutApportionmentListedOnce)
                                    QStringLiteral("Verificar as OP´s: 11,12"))}));
 }
 
-TEST_F(Verificacoes, ListOfOrdersCutAtFiveHundredCharacters)
+TEST_F(VerificacoesOrcamento, ListOfOrdersCutAtFiveHundredCharacters)
 {
     QStringList linhas;
     QStringList numeros;
@@ -93,7 +93,7 @@ TEST_F(Verificacoes, ListOfOrdersCutAtFiveHundredCharacters)
 
 // Every paid order apportioned: the orders whose apportionment up to the
 // month differs from amount plus discount at two decimals.
-TEST_F(Verificacoes, ApportionmentThatDoesNotAddUp)
+TEST_F(VerificacoesOrcamento, ApportionmentThatDoesNotAddUp)
 {
     Prepara({
         // 60 + 40 against 100 + 5: reported.
@@ -128,7 +128,7 @@ TEST_F(Verificacoes, ApportionmentThatDoesNotAddUp)
               "persistir, desfaça o pagamento e baixe novamente as OP´s: 21,23");
 }
 
-TEST_F(Verificacoes, ApportionedOrdersThatAddUpWriteNothing)
+TEST_F(VerificacoesOrcamento, ApportionedOrdersThatAddUpWriteNothing)
 {
     Prepara({
         QStringLiteral("INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, EMPRESA, COMP, DTPAG, VALOR, DESCO) "
@@ -139,7 +139,7 @@ TEST_F(Verificacoes, ApportionedOrdersThatAddUpWriteNothing)
     EXPECT_EQ(Texto(), "");
 }
 
-TEST_F(Verificacoes, ClassificationsOfBudgetAndAccounts)
+TEST_F(VerificacoesOrcamento, ClassificationsOfBudgetAndAccounts)
 {
     Prepara({
         // Both well formed: nothing.
@@ -199,7 +199,7 @@ const char* const kReceitas[] = {
     "INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC, HISTO) VALUES (10, 20, 20, '2026-05-06', 10.005, 'OUTRA')",
 };
 
-TEST_F(Verificacoes, RevenueCodesAndAmounts)
+TEST_F(VerificacoesOrcamento, RevenueCodesAndAmounts)
 {
     QStringList linhas;
     for (const char* r : kReceitas)
@@ -221,7 +221,7 @@ TEST_F(Verificacoes, RevenueCodesAndAmounts)
                                          "10,005 - Descrição: IPTU MAIO"))}));
 }
 
-TEST_F(Verificacoes, ApplicationGroupsAndCodesNeedThreeDigits)
+TEST_F(VerificacoesOrcamento, ApplicationGroupsAndCodesNeedThreeDigits)
 {
     Prepara({
         QStringLiteral("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, '18', 'RECURSOS LIVRES')"),
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Exercicios, ImportacaoPPA,
                          ::testing::Values(CasoPPA{"2026", false}, CasoPPA{"2027", false}, CasoPPA{"2025", true}),
                          [](const auto& info) { return std::string(info.param.exercicio); });
 
-TEST_F(Verificacoes, AlterationsImportedIntoThePlanWriteNothing)
+TEST_F(VerificacoesOrcamento, AlterationsImportedIntoThePlanWriteNothing)
 {
     Prepara({QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (1, 1)"),
              QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, DTLAN, IE) VALUES (1, 1, '2025-05-02', 1)"),
@@ -284,7 +284,7 @@ TEST_F(Verificacoes, AlterationsImportedIntoThePlanWriteNothing)
 }
 
 // On a database of several client bases only the client's rows count.
-TEST_F(Verificacoes, OnlyTheClientBasesRows)
+TEST_F(VerificacoesOrcamento, OnlyTheClientBasesRows)
 {
     Prepara({
         QStringLiteral("INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, NOMREC) VALUES (2, 1, '1112500100', 'IPTU')"),
@@ -311,7 +311,7 @@ TEST_F(Verificacoes, OnlyTheClientBasesRows)
 }
 
 // A failing query reaches the caller.
-TEST_F(Verificacoes, AFailingQueryRaises)
+TEST_F(VerificacoesOrcamento, AFailingQueryRaises)
 {
     Prepara({});
     DM->Conexao.ExecSQL(QStringLiteral("DROP TABLE CADDECRETO"));
