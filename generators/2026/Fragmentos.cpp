@@ -87,14 +87,6 @@ bool ocorre(const QString& parte, const char* texto)
     return !parte.isEmpty() && QString::fromLatin1(texto).contains(parte);
 }
 
-// The client base's rows of `alias` only, on a database of several bases
-// (CdsAux8 binds :DB to the client's base).
-QString da_base(const QString& alias)
-{
-    return DM && DM->CadCli && DM->CadCli->DB() >= 0 ? QStringLiteral(" AND ") + alias + QStringLiteral(".DB = :DB ")
-                                                      : QString();
-}
-
 } // namespace Fragmentos_
 
 QString TdmGERA2026::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano) const
@@ -210,20 +202,19 @@ QString TdmGERA2026::Escolher_Texto(bool escolha, const QString& seVerdade, cons
 
 void TdmGERA2026::Verificar_Duodecimo(const QString& tipo)
 {
-    using Fragmentos_::da_base;
     QString sql = QStringLiteral(
                       "SELECT CAST('RECDIS' AS VARCHAR(14)) AS ORIGEM, recdis.empresa, receit.ficha, "
                       "receit.DTLAN AS DATA, receit.VAREC AS VALOR, SUBSTRING(receit.HISTO FROM 1 FOR 100) AS TEXTO "
                       "FROM receit JOIN recdis ON recdis.PK_RECDIS = receit.FK_FICHA "
                       "WHERE recdis.empresa = :EMPRESA AND recdis.balco LIKE '3237%' ")
-                  + da_base(QStringLiteral("recdis"))
+                  + SQL_Da_Base(QStringLiteral("recdis"))
                   + QStringLiteral("AND NOT EXISTS (SELECT 1 FROM TRANSFENTIDADE t WHERE t.FK_RECDIS = recdis.PK_RECDIS) "
                                    "UNION ALL "
                                    "SELECT CAST('DESDIS' AS VARCHAR(14)), desdis.empresa, despes.ficha, despes.datae, "
                                    "despes.vadem, SUBSTRING(despes.PRODU FROM 1 FOR 100) "
                                    "FROM despes JOIN desdis ON desdis.PK_DESDIS = despes.FK_DESDIS "
                                    "WHERE desdis.empresa = :EMPRESA AND desdis.BALCO LIKE '3237%' ")
-                  + da_base(QStringLiteral("desdis"))
+                  + SQL_Da_Base(QStringLiteral("desdis"))
                   + QStringLiteral("AND NOT EXISTS (SELECT 1 FROM TRANSFENTIDADE t WHERE t.FK_DESDIS = desdis.PK_DESDIS) ");
     if (tipo == QLatin1String("BALANCETE"))
         sql += QStringLiteral("UNION ALL "
@@ -231,7 +222,7 @@ void TdmGERA2026::Verificar_Duodecimo(const QString& tipo)
                               "t.valor, SUBSTRING(t.HISTO FROM 1 FOR 100) "
                               "FROM TRANSFENTIDADE t JOIN recdis ON recdis.PK_RECDIS = t.FK_RECDIS "
                               "WHERE recdis.empresa = :EMPRESA AND recdis.balco LIKE '3237%' ")
-               + da_base(QStringLiteral("recdis"))
+               + SQL_Da_Base(QStringLiteral("recdis"))
                + QStringLiteral("AND (t.entidadeorigem IS NULL OR t.entidadedestino IS NULL "
                                 "OR COALESCE(t.entidadeorigem, 0) = COALESCE(t.entidadedestino, 0)) ");
     Para_Cada_Linha(sql, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}}, [this] {

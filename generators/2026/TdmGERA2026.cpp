@@ -5,6 +5,7 @@
 #include "core/FuncoesBD.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/common/TTituloLayout.h"
@@ -636,6 +637,27 @@ void TdmGERA2026::Para_Cada_Linha(const QString& sql, const TValores& valores, c
         porLinha();
 }
 
+QString TdmGERA2026::SQL_Da_Base(const QString& alias)
+{
+    if (!DM || !DM->CadCli || DM->CadCli->DB() < 0)
+        return QString();
+    return QStringLiteral(" AND ") + alias + QStringLiteral(".DB = :DB ");
+}
+
+QString TdmGERA2026::SQL_Da_Base(std::initializer_list<const char*> aliases)
+{
+    QString r;
+    for (const char* a : aliases)
+        r += SQL_Da_Base(QLatin1String(a));
+    return r;
+}
+
+void TdmGERA2026::Vincular_Base(TFDQuery& q)
+{
+    if (TParam* db = q.Params().FindParam(QStringLiteral("DB")); db && db->Value().isNull() && DM && DM->CadCli)
+        db->setValue(Variant(qint64(DM->CadCli->DB())));
+}
+
 QString TdmGERA2026::Aux8(const QString& campo)
 {
     return CdsAux8.FieldByName(campo).DisplayText();
@@ -670,6 +692,7 @@ void TdmGERA2026::Executar_Reparo(const std::vector<std::pair<QString, TValores>
             q.setSQL(sql);
             for (const auto& [nome, valor] : valores)
                 q.ParamByName(nome).setValue(valor);
+            Vincular_Base(q);
             q.ExecSQL();
         }
         if (dentro) {

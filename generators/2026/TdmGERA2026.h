@@ -126,6 +126,13 @@ public:
     static QString SQL_Poucos_Digitos(const QString& coluna, int digitos);
     // Runs `sql` on CdsAux8 and calls `porLinha` on each of its rows, in order.
     void Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha);
+    // " AND <alias>.DB = :DB " for each alias on a database of several client
+    // bases, nothing on one of a single base. CdsAux8 and Executar_Reparo
+    // bind :DB to the client's base.
+    static QString SQL_Da_Base(const QString& alias);
+    static QString SQL_Da_Base(std::initializer_list<const char*> aliases);
+    // Binds a query's :DB, when it has one left unset, to the client's base.
+    static void Vincular_Base(TFDQuery& q);
     // The display text of a column of CdsAux8's current row.
     QString Aux8(const QString& campo);
     // A repair of the suite's data found by a check: its statements run all

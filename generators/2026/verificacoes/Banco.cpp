@@ -15,30 +15,6 @@
 
 namespace Banco_ {
 
-// The client base in use; -1 on a database of one client base, whose rows
-// then need no filter.
-int Base()
-{
-    return DM && DM->CadCli ? DM->CadCli->DB() : -1;
-}
-
-// " AND X.DB = :DB" for each alias, on a database of several client bases.
-QString NaBase(std::initializer_list<const char*> aliases)
-{
-    if (Base() < 0)
-        return QString();
-    QString r;
-    for (const char* a : aliases)
-        r += QStringLiteral(" AND ") + QLatin1String(a) + QStringLiteral(".DB = :DB");
-    return r;
-}
-
-void ComBase(TMotorGerador::TValores& v)
-{
-    if (Base() >= 0)
-        v.emplace_back(QStringLiteral("DB"), Variant(qint64(Base())));
-}
-
 QString Dinheiro(const char* expressao)
 {
     return QStringLiteral("CAST(%1 AS NUMERIC(14,2))").arg(QLatin1String(expressao));
@@ -100,26 +76,19 @@ void TdmGERA2026::Verificar_Movimento_Caixa()
     const QString titulo = QStringLiteral("Detalhamentos não serão gerados!");
     TValores valores = {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                         {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
-    Banco_::ComBase(valores);
 
     // The detail numbers of the client base, looked up by detail account.
-    {
-        TValores base;
-        Banco_::ComBase(base);
-        cdsAux7.Close();
-        cdsAux7.setCommandText(QStringLiteral("SELECT DD.CONTADNUM, DD.CONTAD FROM DESCON_DETALHE DD WHERE 1 = 1")
-                               + Banco_::NaBase({"DD"}));
-        for (const auto& [nome, valor] : base)
-            cdsAux7.Params().ParamByName(nome).setValue(valor);
-        cdsAux7.Open();
-        cdsAux7.setIndexFieldNames(QStringLiteral("CONTAD"));
-    }
+    cdsAux7.Close();
+    cdsAux7.setCommandText(QStringLiteral("SELECT DD.CONTADNUM, DD.CONTAD FROM DESCON_DETALHE DD WHERE 1 = 1")
+                           + SQL_Da_Base({"DD"}));
+    cdsAux7.Open();
+    cdsAux7.setIndexFieldNames(QStringLiteral("CONTAD"));
 
     // The month's movements on the entity's accounts (the cash book has no
     // entity of its own: it is its account's).
     const QString conta =
-        QStringLiteral(" JOIN DESCON DC ON DC.CONTA = O.CONTA AND DC.EMPRESA = :EMPRESA") + Banco_::NaBase({"DC"});
-    const QString doMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM O.DTLAN) = :MES") + Banco_::NaBase({"O"});
+        QStringLiteral(" JOIN DESCON DC ON DC.CONTA = O.CONTA AND DC.EMPRESA = :EMPRESA") + SQL_Da_Base({"DC"});
+    const QString doMes = QStringLiteral(" WHERE EXTRACT(MONTH FROM O.DTLAN) = :MES") + SQL_Da_Base({"O"});
     const QString movimento = QStringLiteral("O.REG, O.DTLAN, O.NOME, O.DEBIT, O.CREDI");
 
     // A group counts when its query brings a movement of positive number.
@@ -170,7 +139,7 @@ void TdmGERA2026::Verificar_Movimento_Caixa()
               + conta + doMes + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0 AND ") + Banco_::Dinheiro("R.VAREC")
               + QStringLiteral(" <> ") + valorOrdem + QStringLiteral(" AND ")
               + QStringLiteral("CAST((SELECT SUM(R2.VAREC) FROM RECEIT R2 WHERE R2.ORDCRE = C.ORDCRE")
-              + Banco_::NaBase({"R2"}) + QStringLiteral(") AS NUMERIC(14,2))")
+              + SQL_Da_Base({"R2"}) + QStringLiteral(") AS NUMERIC(14,2))")
               + QStringLiteral(" <> ") + valorOrdem + QStringLiteral(" ORDER BY O.REG"),
           [&]() -> std::optional<QString> {
               return QStringLiteral(" Valor da Receita deve ser igual da Ordem de Crédito! Verifique receita nº ")
@@ -179,8 +148,8 @@ void TdmGERA2026::Verificar_Movimento_Caixa()
                      + QStringLiteral(" de R$ ") + Aux8(QStringLiteral("VALOR")) + fimMovimento();
           });
     const QString semBase = QStringLiteral("FROM ORDCAI O JOIN ORDCRE C ON C.ORDCRE = O.ORDCRE")
-                            + Banco_::NaBase({"C"}) + QStringLiteral(" JOIN RECEIT R ON R.ORDCRE = C.ORDCRE")
-                            + Banco_::NaBase({"R"}) + conta + doMes
+                            + SQL_Da_Base({"C"}) + QStringLiteral(" JOIN RECEIT R ON R.ORDCRE = C.ORDCRE")
+                            + SQL_Da_Base({"R"}) + conta + doMes
                             + QStringLiteral(" AND COALESCE(O.CREDI, 0) <> 0");
     grupo(receitas + semBase + QStringLiteral(" AND R.CONTA <> C.CONTA ORDER BY O.REG"),
           [&]() -> std::optional<QString> {
@@ -278,13 +247,13 @@ void TdmGERA2026::Verificar_Movimento_Caixa()
     const QString condicaoRepasse = QStringLiteral(" AND C.VALOR <> 0 AND R.REPASSOU > 0 AND (")
                                     + fonteDifere("DR", "FR") + QStringLiteral(" OR ") + fonteDifere("DZ", "FZ")
                                     + QStringLiteral(")")
-                                    + Banco_::NaBase({"R", "RZ", "DR", "FR", "DZ", "FZ", "RP"});
+                                    + SQL_Da_Base({"R", "RZ", "DR", "FR", "DZ", "FZ", "RP"});
     const QString alteracoes =
         QStringLiteral(" Alterações nas configurações de repasse da receita após a movimentação ocasionam esse erro!");
     const bool retidas = grupo(
         QStringLiteral("SELECT DISTINCT ") + movimento + QStringLiteral(", P.NEMPG, P.TPEM") + repasse
             + QStringLiteral(" JOIN DESSUB S ON S.PK_DESSUB = R.FK_DESSUB_RET JOIN DESPES P ON P.PKEMP = S.PKEMP")
-            + conta + doMes + condicaoRepasse + Banco_::NaBase({"S", "P"}) + QStringLiteral(" ORDER BY 8, 1"),
+            + conta + doMes + condicaoRepasse + SQL_Da_Base({"S", "P"}) + QStringLiteral(" ORDER BY 8, 1"),
         [&]() -> std::optional<QString> {
             return QStringLiteral(" Desfaça e baixe novamente a OP do empenho/tipo: ") + Aux8(QStringLiteral("NEMPG"))
                    + QLatin1Char('/') + Aux8(QStringLiteral("TPEM")) + CR + alteracoes + fimMovimento();
@@ -292,12 +261,10 @@ void TdmGERA2026::Verificar_Movimento_Caixa()
     if (retidas) {
         // The accounting module must not pay discounts into the account
         // again until the payment orders are redone.
-        TValores base;
-        Banco_::ComBase(base);
         Executar_Reparo({{QStringLiteral("UPDATE CONFIG_KWIM SET VALOR = 'N' WHERE MODULO = 'CONTAS' AND "
                                          "PARAMETRO = 'CTA_PAG_DESCO' AND (VALOR <> 'N' OR VALOR IS NULL)")
-                              + (Banco_::Base() >= 0 ? QStringLiteral(" AND DB = :DB") : QString()),
-                          base}});
+                              + SQL_Da_Base(QStringLiteral("CONFIG_KWIM")),
+                          {}}});
     }
     grupo(QStringLiteral("SELECT DISTINCT ") + movimento
               + QStringLiteral(", R.NLANC, RZ.NLANC AS NLANC_REPASSE") + repasse + conta + doMes + condicaoRepasse
@@ -316,7 +283,6 @@ void TdmGERA2026::Verificar_Transferencia_Fontes()
 {
     TValores valores = {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                         {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
-    Banco_::ComBase(valores);
     // The entity's transfers: those that leave or reach one of its accounts.
     Para_Cada_Linha(
         QStringLiteral("SELECT T.NTRANSF, T.CONTAORIGEM, T.CONTADESTINO, T.VALOR, "
@@ -330,7 +296,7 @@ void TdmGERA2026::Verificar_Transferencia_Fontes()
                        "OR O.FONCODIGO IS DISTINCT FROM D.FONCODIGO) "
                        "AND EXISTS (SELECT 1 FROM DESCON DC WHERE DC.CONTA IN (T.CONTAORIGEM, T.CONTADESTINO) "
                        "AND DC.EMPRESA = :EMPRESA")
-            + Banco_::NaBase({"DC"}) + QStringLiteral(")") + Banco_::NaBase({"T", "O", "D"})
+            + SQL_Da_Base({"DC"}) + QStringLiteral(")") + SQL_Da_Base({"T", "O", "D"})
             + QStringLiteral(" ORDER BY T.NTRANSF"),
         valores, [&] {
             const auto fonte = [&](const QString& lado) {
@@ -362,7 +328,6 @@ void TdmGERA2026::Verificar_Data_Abertura_Conta(const QString& Entidade, const Q
     TValores valores = {{QStringLiteral("EMPRESA"), Variant(entidade)},
                         {QStringLiteral("INICIO"), Variant(Banco_::Data(DataInicio))},
                         {QStringLiteral("FIM"), Variant(Banco_::Data(DataFim))}};
-    Banco_::ComBase(valores);
 
     // The court's movement type, first rule that holds.
     const QString A = QStringLiteral("COALESCE(DC.TIPOCONTABANCARIA_MA, 1)");
@@ -411,24 +376,25 @@ void TdmGERA2026::Verificar_Data_Abertura_Conta(const QString& Entidade, const Q
         + tipo
         + QStringLiteral(" AS TIPO, R.NLANC, E.ORDPG FROM LIVRO_CAIXA(:INICIO, :FIM) E "
                          "JOIN DESCON DC ON DC.CONTA = E.CONTA")
-        + Banco_::NaBase({"DC"})
+        + SQL_Da_Base({"DC"})
         + QStringLiteral(" LEFT JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD")
-        + Banco_::NaBase({"DD"}) + QStringLiteral(" LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DC.EMPRESA")
-        + Banco_::NaBase({"EMP"})
+        + SQL_Da_Base({"DD"}) + QStringLiteral(" LEFT JOIN TABEMPRESA EMP ON EMP.EMPRESA = DC.EMPRESA")
+        + SQL_Da_Base({"EMP"})
         + QStringLiteral(" LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.CONTA = E.CONTA AND C.CONTAD = E.CONTAD")
-        + Banco_::NaBase({"C"})
+        + SQL_Da_Base({"C"})
         + QStringLiteral(" LEFT JOIN RECEIT R ON R.ORDCRE = C.ORDCRE AND R.CONTA = E.CONTA AND R.CONTAD = E.CONTAD")
-        + Banco_::NaBase({"R"}) + QStringLiteral(" LEFT JOIN RECDIS D ON D.FICHA = R.FICHA") + Banco_::NaBase({"D"})
-        + QStringLiteral(" LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF") + Banco_::NaBase({"T"})
+        + SQL_Da_Base({"R"}) + QStringLiteral(" LEFT JOIN RECDIS D ON D.FICHA = R.FICHA") + SQL_Da_Base({"D"})
+        + QStringLiteral(" LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF") + SQL_Da_Base({"T"})
         + QStringLiteral(" LEFT JOIN DESCON_DETALHE TOD ON TOD.CONTA = T.CONTAORIGEM AND TOD.CONTAD = T.CONTADORIGEM")
-        + Banco_::NaBase({"TOD"}) + QStringLiteral(" LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM")
-        + Banco_::NaBase({"AO"}) + QStringLiteral(" LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO")
-        + Banco_::NaBase({"AD"})
+        + SQL_Da_Base({"TOD"}) + QStringLiteral(" LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM")
+        + SQL_Da_Base({"AO"}) + QStringLiteral(" LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO")
+        + SQL_Da_Base({"AD"})
         + QStringLiteral(" WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) AND DC.EMPRESA = :EMPRESA "
                          "AND COALESCE(DC.TIPOCONTABANCARIA_MA, 1) <> 0 AND CAST(DC.DTLAN AS DATE) >= :FIM")
-        + Banco_::NaBase({"E"}) + QStringLiteral(" ORDER BY 1, 2, 3"));
+        + SQL_Da_Base({"E"}) + QStringLiteral(" ORDER BY 1, 2, 3"));
     for (const auto& [nome, valor] : valores)
         q.ParamByName(nome).setValue(valor);
+    Vincular_Base(q);
     q.Open();
     const QString CR = Quebra_Linha();
     for (; !q.Eof(); q.Next()) {

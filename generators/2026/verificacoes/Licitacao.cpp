@@ -14,25 +14,11 @@ namespace Licitacao_ {
 
 using TValores = TMotorGerador::TValores;
 
-// The run's client base, or -1 on a database of one base.
-int BaseDoCliente() { return DM && DM->CadCli ? DM->CadCli->DB() : -1; }
-
-// The condition of `alias` on the run's client base (nothing on a database
-// of one base); its value goes into `valores`.
-QString DaBase(const QString& alias, TValores& valores)
-{
-    const int db = BaseDoCliente();
-    if (db < 0)
-        return QString();
-    valores.emplace_back(QStringLiteral("DB"), Variant(qint64(db)));
-    return QStringLiteral(" AND ") + alias + QStringLiteral(".DB = :DB ");
-}
-
 // The conditions of `alias` on the run's entity and client base.
 QString DoEscopo(const QString& alias, int empresa, TValores& valores)
 {
     valores.emplace_back(QStringLiteral("EMPRESA"), Variant(qint64(empresa)));
-    return QStringLiteral(" AND ") + alias + QStringLiteral(".EMPRESA = :EMPRESA ") + DaBase(alias, valores);
+    return QStringLiteral(" AND ") + alias + QStringLiteral(".EMPRESA = :EMPRESA ") + TdmGERA2026::SQL_Da_Base(alias);
 }
 
 QString SET_CONTEXTO(const char* chave, const char* valor)
@@ -320,7 +306,7 @@ void TdmGERA2026::Verificar_Codigo_Produto()
     // The product register has no entity column: the client base's whole.
     {
         TValores v;
-        const QString base = Licitacao_::DaBase(QStringLiteral("E"), v);
+        const QString base = TdmGERA2026::SQL_Da_Base(QStringLiteral("E"));
         Para_Cada_Linha(QStringLiteral("SELECT E.CADPRO, E.DISC1 FROM CADEST E "
                                        "JOIN CADSUBGR S ON S.GRUPO = E.GRUPO AND S.SUBGRUPO = E.SUBGRUPO "
                                        "AND S.DB = E.DB "
@@ -346,7 +332,7 @@ void TdmGERA2026::Verificar_Codigo_Produto()
         const int ano = AnoAtu.toInt();
         TValores v{{QStringLiteral("ANTERIOR"), Variant(qint64((ano - 1) % 100))},
                    {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
-        const QString base = Licitacao_::DaBase(QStringLiteral("I"), v);
+        const QString base = TdmGERA2026::SQL_Da_Base(QStringLiteral("I"));
         const QString atual = AnoAtu.mid(2, 2);
         Para_Cada_Linha(
             QStringLiteral("SELECT I.CADPRO, I.DESCR, I.CONTRATO, SUBSTRING(I.CONTRATO FROM 6 FOR 2) AS ANO_CONTRATO "
@@ -426,7 +412,7 @@ void TdmGERA2026::Verificar_Codigo_Contrato()
     // that code, so no marker is lost and no row goes to another entity.
     {
         TValores v;
-        const QString base = DaBase(QStringLiteral("A"), v);
+        const QString base = TdmGERA2026::SQL_Da_Base(QStringLiteral("A"));
         bool aReparar = false;
         Para_Cada_Linha(QStringLiteral("SELECT FIRST 1 A.PK_CONTRATOS_ITENSADIT FROM CONTRATOS_ITENSADIT A "
                                        "WHERE A.FK_CONTRATOSADITAMENTO IS NULL")
@@ -447,7 +433,7 @@ void TdmGERA2026::Verificar_Codigo_Contrato()
     }
     {
         TValores v;
-        const QString base = DaBase(QStringLiteral("P"), v);
+        const QString base = TdmGERA2026::SQL_Da_Base(QStringLiteral("P"));
         bool aReparar = false;
         Para_Cada_Linha(QStringLiteral("SELECT FIRST 1 P.PK_CPFCONTRATOS FROM CPFCONTRATOS P "
                                        "WHERE P.FK_CONTRATOS IS NULL")

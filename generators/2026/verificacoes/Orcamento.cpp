@@ -9,19 +9,10 @@
 
 namespace Orcamento_ {
 
-// The client base's rows of `alias` only, on a database of several bases
-// (CdsAux8 binds :DB to the client's base).
-QString da_base(const QString& alias)
-{
-    return DM && DM->CadCli && DM->CadCli->DB() >= 0 ? QStringLiteral(" AND ") + alias + QStringLiteral(".DB = :DB ")
-                                                      : QString();
-}
-
 } // namespace Orcamento_
 
 void TdmGERA2026::Verificar_Importacao_PPA()
 {
-    using Orcamento_::da_base;
     // An exercise that is no number is none of the earlier ones.
     const auto exercicio = Regional::TryStrToInt64(DM && DM->CadCli ? DM->CadCli->Exercicio() : AnoAtu);
     if (!exercicio || *exercicio >= 2026)
@@ -29,7 +20,7 @@ void TdmGERA2026::Verificar_Importacao_PPA()
     Para_Cada_Linha(QStringLiteral("SELECT FIRST 10 DESALD.NLANC FROM DESALD "
                                    "JOIN DESDIS ON DESDIS.FICHA = DESALD.FICHA "
                                    "WHERE DESDIS.EMPRESA = :EMPRESA ")
-                        + da_base(QStringLiteral("DESDIS"))
+                        + SQL_Da_Base(QStringLiteral("DESDIS"))
                         + QStringLiteral("AND DESALD.IE IN (1, 2, 3, 4, 5, 9) AND EXTRACT(MONTH FROM DESALD.DTLAN) = :MES "
                                          "AND NOT EXISTS (SELECT 1 FROM MOVDESALD M WHERE M.NLANC = DESALD.NLANC "
                                          "AND M.ANO = EXTRACT(YEAR FROM DESALD.DTLAN))"),
@@ -46,14 +37,13 @@ void TdmGERA2026::Verificar_Importacao_PPA()
 
 void TdmGERA2026::Verificar_Decreto_Duplicado()
 {
-    using Orcamento_::da_base;
     // The entity is the alteration's expense account's.
     Para_Cada_Linha(
         QStringLiteral("SELECT CADDECRETO.DECRETONUM, DESALD.CODPAR FROM DESALD "
                        "JOIN CADDECRETO ON CADDECRETO.PK_CADDECRETO = DESALD.FK_DECRETO "
                        "JOIN DESDIS ON DESDIS.FICHA = DESALD.FICHA AND DESDIS.DB = DESALD.DB "
                        "WHERE DESDIS.EMPRESA = :EMPRESA ")
-            + da_base(QStringLiteral("DESDIS"))
+            + SQL_Da_Base(QStringLiteral("DESDIS"))
             + QStringLiteral("AND DESALD.CODPAR IS NOT NULL AND CADDECRETO.DECRETOTIPO = 'D' "
                              "AND EXTRACT(MONTH FROM DESALD.DTLAN) = :MES "
                              "GROUP BY CADDECRETO.DECRETONUM, DESALD.CODPAR HAVING COUNT(*) > 2 "
@@ -72,7 +62,6 @@ void TdmGERA2026::Verificar_Decreto_Duplicado()
 
 void TdmGERA2026::Verificar_Rateio_Pagamento()
 {
-    using Orcamento_::da_base;
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
     // The orders' sequence numbers in order, cut as the log shows them.
@@ -88,7 +77,7 @@ void TdmGERA2026::Verificar_Rateio_Pagamento()
     const QString semRateio = lista(
         QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
                        "WHERE O.EMPRESA = :EMPRESA ")
-        + da_base(QStringLiteral("O"))
+        + SQL_Da_Base(QStringLiteral("O"))
         + QStringLiteral("AND O.COMP = 'S' AND O.DTPAG IS NOT NULL AND EXTRACT(MONTH FROM O.DTPAG) <= :MES "
                          "AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R WHERE R.ORDPG = O.ORDPG AND R.DB = O.DB) "
                          "ORDER BY O.ORDPGSEQ"));
@@ -103,7 +92,7 @@ void TdmGERA2026::Verificar_Rateio_Pagamento()
         QStringLiteral("SELECT CAST(O.ORDPGSEQ AS VARCHAR(20)) AS ORDPGSEQ FROM ORDPAG O "
                        "JOIN RATEIO_PAGAMENTO R ON R.ORDPG = O.ORDPG AND R.DB = O.DB "
                        "WHERE O.EMPRESA = :EMPRESA ")
-        + da_base(QStringLiteral("O"))
+        + SQL_Da_Base(QStringLiteral("O"))
         + QStringLiteral("AND EXTRACT(MONTH FROM R.DTLAN) <= :MES "
                          "GROUP BY O.ORDPG, O.ORDPGSEQ, O.VALOR, O.DESCO "
                          "HAVING CAST(SUM(COALESCE(R.VALOR, 0)) AS NUMERIC(14,2)) "
@@ -120,7 +109,6 @@ void TdmGERA2026::Verificar_Rateio_Pagamento()
 
 void TdmGERA2026::Verificar_Funcional_Programatica()
 {
-    using Orcamento_::da_base;
     struct Consulta {
         const char* tabela;
         const char* coluna;
@@ -147,7 +135,7 @@ void TdmGERA2026::Verificar_Funcional_Programatica()
         const QString extra = t == QLatin1String("DESDIS") ? QStringLiteral("AND COALESCE(D.EXTRA, '') <> 'S' ")
                                                            : QString();
         Para_Cada_Linha(QStringLiteral("SELECT D.EMPRESA, D.FICHA, D.CODLO, D.CFPRO, D.CATEC, D.DOTAC FROM ") + t
-                            + QStringLiteral(" D WHERE D.EMPRESA = :EMPRESA ") + da_base(QStringLiteral("D")) + extra
+                            + QStringLiteral(" D WHERE D.EMPRESA = :EMPRESA ") + SQL_Da_Base(QStringLiteral("D")) + extra
                             + QStringLiteral("AND ")
                             + SQL_Fora_Padrao(QStringLiteral("D.") + QString::fromLatin1(c.coluna),
                                               QString::fromLatin1(c.mascara), c.digitos)
@@ -168,7 +156,6 @@ void TdmGERA2026::Verificar_Funcional_Programatica()
 
 void TdmGERA2026::Verificar_Codigo_Receita()
 {
-    using Orcamento_::da_base;
     const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     const struct {
         const char* tabela;
@@ -184,7 +171,7 @@ void TdmGERA2026::Verificar_Codigo_Receita()
         Para_Cada_Linha(QStringLiteral("SELECT F.EMPRESA, F.FICHA, RECTAB.CODRE, F.TOTOR, RECTAB.NOMREC FROM ") + t
                             + QStringLiteral(" F JOIN RECTAB ON RECTAB.PK_RECTAB = F.FK_RECTAB "
                                              "WHERE F.EMPRESA = :EMPRESA ")
-                            + da_base(QStringLiteral("F")) + extra + QStringLiteral("AND ")
+                            + SQL_Da_Base(QStringLiteral("F")) + extra + QStringLiteral("AND ")
                             + SQL_Fora_Padrao(QStringLiteral("RECTAB.CODRE"), QStringLiteral("____.__._._.__"), 10)
                             + QStringLiteral(" ORDER BY F.FICHA"),
                         entidade, [&] {
@@ -201,7 +188,7 @@ void TdmGERA2026::Verificar_Codigo_Receita()
     Para_Cada_Linha(QStringLiteral("SELECT RECDIS.EMPRESA, RECEIT.FICHA, RECEIT.NLANC, RECEIT.VAREC, RECEIT.HISTO "
                                    "FROM RECEIT JOIN RECDIS ON RECDIS.PK_RECDIS = RECEIT.FK_FICHA "
                                    "WHERE RECDIS.EMPRESA = :EMPRESA ")
-                        + da_base(QStringLiteral("RECDIS"))
+                        + SQL_Da_Base(QStringLiteral("RECDIS"))
                         + QStringLiteral("AND EXTRACT(MONTH FROM RECEIT.DTLAN) = :MES "
                                          "AND EXTRACT(YEAR FROM RECEIT.DTLAN) = :ANO "
                                          "AND RECEIT.VAREC <> CAST(RECEIT.VAREC AS NUMERIC(14,2)) "
@@ -225,13 +212,12 @@ void TdmGERA2026::Verificar_Codigo_Receita()
 
 void TdmGERA2026::Verificar_Vinculo_Grupo()
 {
-    using Orcamento_::da_base;
     // A register of the client base, not of an entity.
     const QString consulta = QStringLiteral("SELECT VINGRUPO.VINGRUPO, VINCODIGO.VINCODIGO, VINGRUPO.VINGRUPONOME, "
                                             "VINCODIGO.VINCODIGONOME FROM VINCODIGO "
                                             "JOIN VINGRUPO ON VINGRUPO.PK_VINGRUPO = VINCODIGO.FK_VINGRUPO "
                                             "WHERE 1 = 1 ")
-                             + da_base(QStringLiteral("VINCODIGO")) + QStringLiteral("AND ");
+                             + SQL_Da_Base(QStringLiteral("VINCODIGO")) + QStringLiteral("AND ");
     const QString ordem = QStringLiteral(" ORDER BY VINGRUPO.VINGRUPO, VINCODIGO.VINCODIGO");
     Para_Cada_Linha(consulta + SQL_Poucos_Digitos(QStringLiteral("VINGRUPO.VINGRUPO"), 3) + ordem, {}, [this] {
         Gravar_Log({QStringLiteral("Codigo Aplicação - Vingrupo fora do padrão do sistema!"), Descricao_Padrao(),
