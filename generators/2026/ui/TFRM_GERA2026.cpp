@@ -476,7 +476,6 @@ QWidget* TFRM_GERA2026::montaArquivos()
     CheckTXT->setFlow(QListView::TopToBottom);
     CheckTXT->setWrapping(true);
     CheckTXT->setResizeMode(QListView::Adjust);
-    CheckTXT->setUniformItemSizes(true);
     l->addWidget(CheckTXT, 1);
     auto* barra = new QHBoxLayout;
     barra->addWidget(new QLabel(QStringLiteral("Marcar/Desmarcar Arquivos:")));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,6 +84,8 @@ TListaArquivosQt::TListaArquivosQt(QTreeWidget* w) : m_w(w)
     m_w->setColumnCount(int(Colunas().size()));
     m_w->setHeaderLabels(Colunas());
     m_w->setRootIsDecorated(false);
+    // File names and package names read whole.
+    m_w->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 QStringList TListaArquivosQt::Colunas()
