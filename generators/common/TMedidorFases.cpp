@@ -37,19 +37,26 @@ int TMedidorFases::rotulo(TFase fase, const char* texto)
 
 void TMedidorFases::Entrar(TFase fase, const char* texto)
 {
-    acumula(m_relogio());
+    const qint64 agora = m_relogio();
+    acumula(agora);
     ++m_fases[size_t(fase)].entradas;
     const int r = rotulo(fase, texto);
     if (r >= 0)
         ++m_rotulos[size_t(fase)][size_t(r)].second.entradas;
-    m_pilha.push_back({fase, r});
+    m_pilha.push_back({fase, r, agora});
 }
 
 void TMedidorFases::Sair()
 {
-    acumula(m_relogio());
-    if (!m_pilha.empty())
-        m_pilha.pop_back();
+    const qint64 agora = m_relogio();
+    acumula(agora);
+    if (m_pilha.empty())
+        return;
+    const TNivel& topo = m_pilha.back();
+    m_fases[size_t(topo.fase)].nsInclusivo += agora - topo.entrada;
+    if (topo.rotulo >= 0)
+        m_rotulos[size_t(topo.fase)][size_t(topo.rotulo)].second.nsInclusivo += agora - topo.entrada;
+    m_pilha.pop_back();
 }
 
 void TMedidorFases::Consulta(const QString& arquivo, const QString& sql, const TValores& valores)

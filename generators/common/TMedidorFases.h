@@ -68,7 +68,11 @@ public:
         TFase origem = TFase::Preparacao;
     };
     struct TTotal {
+        // The phase's own time, without its inner phases.
         qint64 ns = 0;
+        // From entering to leaving, inner phases included (an entry inside
+        // an entry of the same phase counts again).
+        qint64 nsInclusivo = 0;
         qint64 entradas = 0;
     };
 
@@ -96,6 +100,7 @@ private:
     struct TNivel {
         TFase fase;
         int rotulo; // index into m_rotulos of the phase, -1 for none
+        qint64 entrada;
     };
     void acumula(qint64 agora);
     int rotulo(TFase fase, const char* texto);

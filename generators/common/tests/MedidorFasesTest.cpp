@@ -56,6 +56,8 @@ TEST(MedidorFases, InnerPhasesAreNotCountedAgainInTheOuterOne)
     m.Sair();
     EXPECT_EQ(m.Profundidade(), 0u);
     EXPECT_EQ(m.Total(TFase::Preparacao).ns, 10 + 7);
+    EXPECT_EQ(m.Total(TFase::Preparacao).nsInclusivo, 107);
+    EXPECT_EQ(m.Total(TFase::Formatacao).nsInclusivo, 90);
     EXPECT_EQ(m.Total(TFase::Formatacao).ns, 20 + 5 + 8);
     EXPECT_EQ(m.Total(TFase::Busca).ns, 50);
     EXPECT_EQ(m.Total(TFase::Tela).ns, 1 + 4 + 2);
@@ -64,6 +66,8 @@ TEST(MedidorFases, InnerPhasesAreNotCountedAgainInTheOuterOne)
     EXPECT_STREQ(m.Rotulos(TFase::Tela)[0].first, "Tela_Label");
     EXPECT_EQ(m.Rotulos(TFase::Tela)[0].second.ns, 1 + 2);
     EXPECT_EQ(m.Rotulos(TFase::Tela)[1].second.ns, 4);
+    // The message pump inside the label verb counts in both.
+    EXPECT_EQ(m.Total(TFase::Tela).nsInclusivo, 7 + 4);
     EXPECT_EQ(m.Total(TFase::Gravacao).entradas, 0);
 }
 
