@@ -13,6 +13,7 @@
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/TMedidorFases.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/ui/TControlesQt.h"
 #include "platform/base/Exception.h"
 #include "platform/db/FirebirdEnv.h"
 #include "platform/db/IFDRowSink.h"
@@ -22,12 +23,25 @@
 #include "platform/os/ProcessLocale.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <map>
 #include <sys/resource.h>
 
@@ -141,6 +155,74 @@ struct Tela {
     }
 };
 
+// With --janela: the same controls as widgets of a window that is shown (on
+// the offscreen platform when there is no display), so that the screen
+// updates cost what the window's do: a bar repaints itself when its percent
+// changes, a label re-lays itself out.
+struct Janela {
+    QWidget janela;
+    QLabel* rotulos[4];
+    QComboBox* combos[5];
+    QProgressBar* barras[2];
+    QTreeWidget* lista;
+    QListWidget* checkTXT;
+    QCheckBox* checks[2];
+    QLineEdit* pasta;
+    QPushButton* botoes[2];
+    QPlainTextEdit* memo;
+    std::vector<std::unique_ptr<TControleTela>> controles;
+
+    Janela()
+    {
+        auto* l = new QVBoxLayout(&janela);
+        for (auto*& r : rotulos)
+            l->addWidget(r = new QLabel);
+        for (auto*& cb : combos)
+            l->addWidget(cb = new QComboBox);
+        for (auto*& b : barras)
+            l->addWidget(b = new QProgressBar);
+        l->addWidget(lista = new QTreeWidget);
+        l->addWidget(checkTXT = new QListWidget);
+        for (auto*& ch : checks)
+            l->addWidget(ch = new QCheckBox);
+        l->addWidget(pasta = new QLineEdit);
+        for (auto*& b : botoes)
+            l->addWidget(b = new QPushButton);
+        l->addWidget(memo = new QPlainTextEdit);
+        janela.resize(900, 700);
+    }
+    template <typename T, typename W>
+    TControleTela* guarda(W* w)
+    {
+        controles.push_back(std::make_unique<T>(w));
+        return controles.back().get();
+    }
+    TTela tela()
+    {
+        TTela t;
+        t.lblErros = guarda<TRotuloQt>(rotulos[0]);
+        t.lblAmbTeste = guarda<TRotuloQt>(rotulos[1]);
+        t.lblArqAtual = guarda<TRotuloQt>(rotulos[2]);
+        t.lblRegAtual = guarda<TRotuloQt>(rotulos[3]);
+        t.comboXML = guarda<TComboQt>(combos[0]);
+        t.comboTIPO = guarda<TComboQt>(combos[1]);
+        t.comboMUN = guarda<TComboQt>(combos[2]);
+        t.comboLRF = guarda<TComboQt>(combos[3]);
+        t.comboMES = guarda<TComboQt>(combos[4]);
+        t.progTotal = guarda<TBarraQt>(barras[0]);
+        t.progParcial = guarda<TBarraQt>(barras[1]);
+        t.LstArqs = guarda<TListaArquivosQt>(lista);
+        t.checkTXT = guarda<TCheckListQt>(checkTXT);
+        t.chkRemoverArq = guarda<TCheckBoxQt>(checks[0]);
+        t.chLicitacao = guarda<TCheckBoxQt>(checks[1]);
+        t.edPasta = guarda<TEditQt>(pasta);
+        t.btnConfirma = guarda<TBotaoQt>(botoes[0]);
+        t.btnFechar = guarda<TBotaoQt>(botoes[1]);
+        t.Memo1 = guarda<TMemoQt>(memo);
+        return t;
+    }
+};
+
 // The rows of a fetch, decoded into values and let go.
 struct Descarte : IFDRowSink {
     void Describe(const std::vector<TFDColumnDesc>&) override {}
@@ -193,7 +275,7 @@ void Escreve(const QString& caminho, const QByteArray& texto)
 
 int uso()
 {
-    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA]\n");
+    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA] [--janela]\n");
     return 2;
 }
 
@@ -202,7 +284,14 @@ int uso()
 int main(int argc, char** argv)
 {
     using namespace PacoteBench_;
-    QCoreApplication app(argc, argv);
+    bool janela = false;
+    for (int i = 1; i < argc; ++i)
+        janela = janela || std::strcmp(argv[i], "--janela") == 0;
+    if (janela && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> aplicacao =
+        janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *aplicacao;
     SetProcessLocale();
     FirebirdEnv::Ensure();
 
@@ -221,6 +310,8 @@ int main(int argc, char** argv)
             cache = args[++i];
         else if (args[i] == QLatin1String("--refazer"))
             refazer = true;
+        else if (args[i] == QLatin1String("--janela"))
+            continue;
         else
             return uso();
         if (!ok || opcoes.mes < 1 || opcoes.mes > 12)
@@ -255,24 +346,42 @@ int main(int argc, char** argv)
         DM = new TDM();
 
         // The window: shown, the entity typed, every file of the monthly package ticked.
-        Tela tela;
+        Tela semJanela;
+        std::unique_ptr<Janela> comJanela;
         TdmGERA2026 dm;
         TMedidorFases medidor;
-        dm.tela = tela.tela();
+        if (janela) {
+            comJanela = std::make_unique<Janela>();
+            dm.tela = comJanela->tela();
+            comJanela->pasta->setText(inst.filePath(QStringLiteral("saida")));
+            for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens) {
+                auto* it = new QListWidgetItem(item, comJanela->checkTXT);
+                it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                it->setCheckState(Qt::Checked);
+            }
+            comJanela->janela.show();
+            QCoreApplication::processEvents();
+        } else {
+            dm.tela = semJanela.tela();
+            semJanela.edPasta.valor = inst.filePath(QStringLiteral("saida"));
+            semJanela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tAM].itens;
+        }
         dm.iniciaForm();
+        auto* comboTipo = dynamic_cast<IComboTela*>(dm.tela.comboTIPO);
+        auto* comboMun = dynamic_cast<IComboTela*>(dm.tela.comboMUN);
+        auto* comboMes = dynamic_cast<IComboTela*>(dm.tela.comboMES);
         for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-            tela.comboTIPO.inserirItem(tipo.nome);
-        tela.comboMUN.itens = MunicipiosTCE();
+            comboTipo->inserirItem(tipo.nome);
+        for (const QString& m : MunicipiosTCE())
+            comboMun->inserirItem(m);
         static const char* const meses[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
                                             "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
                                             "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
         for (const char* m : meses)
-            tela.comboMES.inserirItem(QString::fromUtf8(m));
-        tela.comboTIPO.selecionar(TdmGERA2026::tAM);
-        tela.comboMUN.selecionar(0);
-        tela.comboMES.selecionar(opcoes.mes - 1);
-        tela.edPasta.valor = inst.filePath(QStringLiteral("saida"));
-        tela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tAM].itens;
+            comboMes->inserirItem(QString::fromUtf8(m));
+        comboTipo->selecionar(TdmGERA2026::tAM);
+        comboMun->selecionar(0);
+        comboMes->selecionar(opcoes.mes - 1);
         {
             TFDQuery q(&DM->Conexao);
             q.setSQL(QStringLiteral("SELECT CGC, TIPO, CODAUDESP, CODIGO_ORG, COD_UNID FROM TABEMPRESA WHERE EMPRESA = :EMPRESA")
@@ -326,8 +435,9 @@ int main(int argc, char** argv)
         for (const auto& [a, b] : puraPreparacao)
             nsPuraPreparacao += b.nsPura;
 
-        std::printf("\npacote %s (%s), entidade %d\n", qPrintable(dm.ArqZIP),
-                    resultado.pacoteCriado ? "zip criado" : "sem zip", MunicipioSintetico::kEntidade);
+        std::printf("\npacote %s (%s), entidade %d, %s\n", qPrintable(dm.ArqZIP),
+                    resultado.pacoteCriado ? "zip criado" : "sem zip", MunicipioSintetico::kEntidade,
+                    janela ? "janela de widgets" : "tela sem janela");
         std::printf("mensagem: %s\n", qPrintable(QString(resultado.mensagem).replace(QLatin1Char('\r'), QLatin1Char(' '))));
         std::printf("\n%-34s %10s\n", "etapa (tempo próprio)", "ms");
         for (int f = 0; f < IMedidorFases::kFases; ++f) {
