@@ -39,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -417,8 +418,19 @@ int main(int argc, char** argv)
         const qint64 nsTotal = relogio.nsecsElapsed();
         dm.medidor = nullptr;
 
-        BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, false); // warm
-        const auto pura = BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, false);
+        // The bare fetch three times, the middle one kept: on a shared machine
+        // one fetch alone can be off by a tenth.
+        std::vector<std::map<QString, TBusca>> rodadas;
+        for (int i = 0; i < 3; ++i)
+            rodadas.push_back(BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, false));
+        const auto soma = [](const std::map<QString, TBusca>& m) {
+            qint64 ns = 0;
+            for (const auto& [a, b] : m)
+                ns += b.nsPura;
+            return ns;
+        };
+        std::sort(rodadas.begin(), rodadas.end(), [&](const auto& a, const auto& b) { return soma(a) < soma(b); });
+        const auto pura = rodadas[1];
         const auto decodificada = BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, true);
         const auto puraPreparacao = BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Preparacao, false);
 
@@ -449,9 +461,11 @@ int main(int argc, char** argv)
         std::printf("escritores:                                   %10.1f ms\n", ms(nsEscritores));
         std::printf("zip e travas:                                 %10.1f ms\n", ms(nsPosExecucao));
         std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(nsPacote));
-        std::printf("busca pura das mesmas consultas:              %10.1f ms\n", ms(nsPura));
+        std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(nsPura));
         std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(nsDecodificada));
         std::printf("busca pura das consultas da preparação:       %10.1f ms\n", ms(nsPuraPreparacao));
+        std::printf("pacote além da sua própria busca:             %10.1f ms\n",
+                    ms(nsPacote - medidor.Total(TFase::Busca).ns));
         std::printf("razão pacote / busca pura:                    %10.2f\n", nsPura ? double(nsPacote) / double(nsPura) : 0.0);
         std::printf("razão pacote / busca decodificada:            %10.2f\n",
                     nsDecodificada ? double(nsPacote) / double(nsDecodificada) : 0.0);
@@ -482,6 +496,12 @@ int main(int argc, char** argv)
                         qlonglong(linhas), qlonglong(bytes));
         }
         std::printf("linhas do log de erros: %d (erros %d)\n", dm.Total_Linhas(), dm.ErrosGeral);
+        std::map<QString, int> porArquivo;
+        for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+            ++porArquivo[dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(": ")
+                         + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
+        for (const auto& [chave, n] : porArquivo)
+            std::printf("  %5d  %s\n", n, qPrintable(chave));
 
         rusage uso{};
         getrusage(RUSAGE_SELF, &uso);
