@@ -96,12 +96,15 @@ void BM_Codigo(benchmark::State& state, const char* tipo)
     executa(state, campos);
 }
 
+// The capture macro pastes the function's name into its own, so it takes
+// no qualified name: it registers from inside the namespace.
+BENCHMARK_CAPTURE(BM_Codigo, ST, "ST")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, SE, "SE")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, IN, "IN")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, VL, "VL")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, DS, "DS")->Unit(benchmark::kMicrosecond);
+
 } // namespace FormataCampoBench_
 
 BENCHMARK(FormataCampoBench_::BM_PacoteMensal)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, ST, "ST")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, SE, "SE")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, IN, "IN")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, VL, "VL")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(FormataCampoBench_::BM_Codigo, DS, "DS")->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

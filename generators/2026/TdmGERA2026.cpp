@@ -248,6 +248,7 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     using TdmGERA2026_::AuditoriaDesligada;
 
     // Preparation.
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Preparacao);
     LimparMsgs();
     listaItensRemessa = std::make_unique<QStringList>();
     listaFornRemessa = std::make_unique<QStringList>();
@@ -494,6 +495,7 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
 
 void TdmGERA2026::Escrever_Arquivos(int tipo)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao);
     TLeituraConsistente leitura(DM->Conexao);
     m_leitura = &leitura;
     struct Solta {
@@ -632,7 +634,12 @@ void TdmGERA2026::Para_Cada_Linha(const QString& sql, const TValores& valores, c
     CdsAux8.setCommandText(sql);
     for (const auto& [nome, valor] : valores)
         CdsAux8.Params().ParamByName(nome).setValue(valor);
-    CdsAux8.Open();
+    {
+        const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+        if (medidor)
+            medidor->Consulta(NomeARQ, sql, valores);
+        CdsAux8.Open();
+    }
     for (CdsAux8.First(); !CdsAux8.Eof(); CdsAux8.Next())
         porLinha();
 }

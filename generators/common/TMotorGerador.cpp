@@ -71,6 +71,7 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
     if (Apenas_Log)
         return true;
     Iniciar_Item_Lista(Arq, ArqZIP);
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
     m_arquivo.Abrir(PathCSV + Arq);
     return true;
 }
@@ -110,8 +111,13 @@ void TMotorGerador::Abrir_Consulta(const QString& sql, TClientDataSet& cds, cons
     cds.setCommandText(sql);
     for (const auto& [nome, valor] : valores)
         cds.Params().ParamByName(nome).setValue(valor);
-    cds.Open();
-    cds.First();
+    {
+        const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+        if (medidor)
+            medidor->Consulta(NomeARQ, sql, valores);
+        cds.Open();
+        cds.First();
+    }
     Processar_Mensagens();
 }
 
@@ -126,6 +132,7 @@ void TMotorGerador::Gravar_Linha(const QString& linha, bool fimLinha)
 {
     if (Apenas_Log)
         return;
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
     m_arquivo.GravarLinha(linha, fimLinha);
     ++SeqLINHA;
 }
@@ -134,6 +141,7 @@ void TMotorGerador::Gravar_Arquivo_Vazio()
 {
     if (Apenas_Log)
         return;
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
     m_arquivo.GravarArquivoVazio();
     ++SeqLINHA;
 }
@@ -187,9 +195,12 @@ void TMotorGerador::Fechar_Arquivo()
     Limpar_Filtros();
     esvaziarSeRecusado();
     Processar_Mensagens();
-    m_arquivo.Fechar();
     const QString caminho = PathCSV + Arq;
-    TArquivoCSV::Converter_ISO88591(caminho);
+    {
+        const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
+        m_arquivo.Fechar();
+        TArquivoCSV::Converter_ISO88591(caminho);
+    }
     if (CheckBox_Marcado(tela.chkRemoverArq)) {
         // A path longer than the field does not fit: that file is not removed.
         const QString completo = QFileInfo(caminho).absoluteFilePath();

@@ -15,6 +15,7 @@ constexpr qint64 kIntervaloMensagensMs = 30;
 
 void TPonteTela::Tela_Label(const QString& comando, TControleTela* rotulo, const QVariant& valor)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Tela_Label");
     auto* r = dynamic_cast<IRotuloTela*>(rotulo);
     if (!r)
         return;
@@ -27,6 +28,7 @@ void TPonteTela::Tela_Label(const QString& comando, TControleTela* rotulo, const
 void TPonteTela::Tela_Combo(const QString& comando, TControleTela* combo, QVariant& resultado,
                             const QVariant& valor)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Tela_Combo");
     resultado = QString();
     auto* c = dynamic_cast<IComboTela*>(combo);
     if (!c)
@@ -46,6 +48,7 @@ void TPonteTela::Tela_Combo(const QString& comando, TControleTela* combo, QVaria
 
 void TPonteTela::Tela_Botao(const QString& comando, TControleTela* botao, const QVariant& valor)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Tela_Botao");
     auto* b = dynamic_cast<IBotaoTela*>(botao);
     if (!b)
         return;
@@ -58,6 +61,7 @@ void TPonteTela::Tela_Botao(const QString& comando, TControleTela* botao, const 
 void TPonteTela::Tela_CheckList(const QString& comando, TControleTela* lista, QVariant& resultado,
                                 const QVariant&)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Tela_CheckList");
     resultado = QString();
     auto* l = dynamic_cast<ICheckListTela*>(lista);
     if (!l)
@@ -72,6 +76,7 @@ void TPonteTela::Tela_CheckList(const QString& comando, TControleTela* lista, QV
 
 void TPonteTela::Tela_Memo(const QString& comando, TControleTela* memo, const QVariant& valor)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Tela_Memo");
     auto* m = dynamic_cast<IMemoTela*>(memo);
     if (!m)
         return;
@@ -83,18 +88,21 @@ void TPonteTela::Tela_Memo(const QString& comando, TControleTela* memo, const QV
 
 bool TPonteTela::Item_Marcado(TControleTela* lista, int indice) const
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Item_Marcado");
     auto* l = dynamic_cast<ICheckListTela*>(lista);
     return l && indice >= 0 && indice < l->contagem() && l->itemMarcado(indice);
 }
 
 bool TPonteTela::CheckBox_Marcado(TControleTela* controle) const
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "CheckBox_Marcado");
     auto* c = dynamic_cast<ICheckBoxTela*>(controle);
     return c && c->marcado();
 }
 
 void TPonteTela::Atualizar_Progresso(TControleTela* barra, int feitas, int total, bool incremento)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Atualizar_Progresso");
     if (desativaProgressBar)
         return;
     auto* b = dynamic_cast<IBarraProgressoTela*>(barra);
@@ -112,6 +120,7 @@ void TPonteTela::Atualizar_Progresso(TControleTela* barra, int feitas, int total
 
 void TPonteTela::Limpar_Lista()
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Limpar_Lista");
     if (auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs))
         l->limpar();
     tela.iLst = -1;
@@ -119,6 +128,7 @@ void TPonteTela::Limpar_Lista()
 
 void TPonteTela::Iniciar_Item_Lista(const QString& arq, const QString& arqZip)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Iniciar_Item_Lista");
     if (auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs)) {
         tela.iLst = l->adicionarLinha(arq);
         l->definirImagem(tela.iLst, 2);
@@ -134,6 +144,7 @@ void TPonteTela::Iniciar_Item_Lista(const QString& arq, const QString& arqZip)
 void TPonteTela::Finalizar_Item_Lista(const QString& caminhoArquivo, const QString& tamanho,
                                       int qtdErros, const QString& tipoErro)
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Finalizar_Item_Lista");
     auto* l = dynamic_cast<IListaArquivosTela*>(tela.LstArqs);
     if (!l || tela.iLst < 0)
         return;
@@ -158,9 +169,11 @@ void TPonteTela::Finalizar_Item_Lista(const QString& caminhoArquivo, const QStri
 
 void TPonteTela::Processar_Mensagens()
 {
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Tela, "Processar_Mensagens");
     if (m_ultimaMensagem.isValid() && m_ultimaMensagem.elapsed() < TPonteTela_::kIntervaloMensagensMs)
         return;
     m_ultimaMensagem.start();
+    const TMedicao eventos(medidor, IMedidorFases::TFase::Tela, "processEvents");
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
 }

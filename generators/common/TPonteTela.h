@@ -3,6 +3,7 @@
 // words in upper case and a control of TTela. A command the control does not
 // understand, or a control of another kind, does nothing (a result is then
 // left empty).
+#include "generators/common/TMedidorFases.h"
 #include "generators/common/TTela.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,8 @@ public:
     // The one current position in the file check list that "PEGA_TEXTO"
     // reads and the engine's loops over the check list step.
     int indiceCheckList = 0;
+    // Set only by the package benchmark: every verb is timed and counted.
+    IMedidorFases* medidor = nullptr;
 
     void Tela_Label(const QString& comando, TControleTela* rotulo, const QVariant& valor);
     void Tela_Combo(const QString& comando, TControleTela* combo, QVariant& resultado,

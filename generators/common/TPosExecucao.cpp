@@ -71,6 +71,7 @@ TPosExecucao::TResultado TPosExecucao::Executar()
 {
     TResultado r;
     TMotorGerador& m = m_motor;
+    const TMedicao medicao(m.medidor, IMedidorFases::TFase::Pacote);
     // A cancelled run wrote only part of its files: no package may look
     // complete and no lock may be moved.
     const bool cancelado = m.Fechar;

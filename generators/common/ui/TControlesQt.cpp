@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 void TRotuloQt::definirTexto(const QString& texto) { m_w->setText(texto); }
@@ -46,12 +47,53 @@ QString TEditQt::texto() const { return m_w->text(); }
 void TMemoQt::inserirLinha(const QString& linha) { m_w->appendPlainText(linha); }
 void TMemoQt::limpar() { m_w->clear(); }
 
-int TBarraQt::feitas() const { return m_w->value() < m_w->minimum() ? 0 : m_w->value(); }
+namespace TControlesQt_ {
+// As often as the engine lets pending messages run.
+constexpr qint64 kIntervaloBarraMs = 30;
+} // namespace TControlesQt_
+
+int TBarraQt::feitas() const
+{
+    if (m_pendente)
+        return m_feitas;
+    return m_w->value() < m_w->minimum() ? 0 : m_w->value();
+}
 int TBarraQt::total() const { return m_w->maximum(); }
-void TBarraQt::definirFeitas(int feitas) { m_w->setValue(qBound(m_w->minimum(), feitas, m_w->maximum())); }
+
+void TBarraQt::mostra()
+{
+    m_w->setValue(m_feitas);
+    m_pendente = false;
+    m_mostrada.start();
+}
+
+void TBarraQt::definirFeitas(int feitas)
+{
+    m_feitas = qBound(m_w->minimum(), feitas, m_w->maximum());
+    if (!m_mostrada.isValid() || m_mostrada.elapsed() >= TControlesQt_::kIntervaloBarraMs
+        || m_feitas == m_w->minimum() || m_feitas == m_w->maximum() || m_w->value() <= m_w->minimum()) {
+        mostra();
+        return;
+    }
+    m_pendente = true;
+    if (m_agendada)
+        return;
+    m_agendada = true;
+    QTimer::singleShot(TControlesQt_::kIntervaloBarraMs, &m_contexto, [this] {
+        m_agendada = false;
+        if (m_pendente)
+            mostra();
+    });
+}
+
 void TBarraQt::definirTotal(int total)
 {
+    const int antes = feitas();
     m_w->setMaximum(qMax(0, total));
+    if (m_pendente) {
+        m_feitas = qBound(m_w->minimum(), antes, m_w->maximum());
+        mostra();
+    }
 }
 
 namespace TControlesQt_ {

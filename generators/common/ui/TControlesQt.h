@@ -4,7 +4,9 @@
 #include "generators/common/TTela.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QIcon>
+#include <QObject>
 #include <QString>
 
 class QCheckBox;
@@ -91,6 +93,11 @@ private:
     QPlainTextEdit* m_w;
 };
 
+// The bar counts every part at once, but the widget, which repaints itself
+// at each visible step, is given the count at most every few milliseconds
+// (and at once for its first part, at its ends and at a new total): a writer moves the bar per
+// record, and tens of thousands of repaints would cost more than the file.
+// A count held back reaches the widget with the next pending messages.
 class TBarraQt : public IBarraProgressoTela {
 public:
     explicit TBarraQt(QProgressBar* w) : m_w(w) {}
@@ -100,7 +107,15 @@ public:
     void definirTotal(int total) override;
 
 private:
+    void mostra();
+
     QProgressBar* m_w;
+    int m_feitas = 0;
+    bool m_pendente = false;
+    bool m_agendada = false;
+    QElapsedTimer m_mostrada;
+    // Ends a scheduled update with the adapter.
+    QObject m_contexto;
 };
 
 // The report-style list of the files of a run: caption, then package, lines,

@@ -1,0 +1,518 @@
+// The monthly package of a large synthetic municipality, run the way the
+// start button runs it (confirmar, then the post-run steps) on a screen
+// without a window, against the bare fetch of the very queries the writers
+// opened, in one run. Prints each phase, the screen updates, rows and bytes
+// per file, the ratio and the peak memory.
+#include "bench/municipio/MunicipioSintetico.h"
+
+#include "core/Configuracao.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/MunicipiosTCE.h"
+#include "generators/common/TMedidorFases.h"
+#include "generators/common/TPosExecucao.h"
+#include "generators/common/ui/TControlesQt.h"
+#include "platform/base/Exception.h"
+#include "platform/db/FirebirdEnv.h"
+#include "platform/db/IFDRowSink.h"
+#include "platform/db/TFDCommand.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/os/ProcessLocale.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <map>
+#include <sys/resource.h>
+
+namespace PacoteBench_ {
+
+using TFase = IMedidorFases::TFase;
+
+// ---- a screen without a window: each control keeps what a widget would show
+struct Rotulo : IRotuloTela {
+    QString texto;
+    bool visivel = true;
+    void definirTexto(const QString& t) override { texto = t; }
+    void definirVisivel(bool v) override { visivel = v; }
+};
+struct Combo : IComboTela {
+    QStringList itens;
+    int selecionado = -1;
+    void inserirItem(const QString& t) override { itens << t; }
+    void limparItens() override
+    {
+        itens.clear();
+        selecionado = -1;
+    }
+    void selecionar(int i) override { selecionado = (i >= 0 && i < itens.size()) ? i : -1; }
+    QString texto() const override { return selecionado >= 0 ? itens[selecionado] : QString(); }
+    int indice() const override { return selecionado; }
+};
+struct Botao : IBotaoTela {
+    QString texto;
+    bool ativo = true;
+    void definirTexto(const QString& t) override { texto = t; }
+    void definirAtivo(bool a) override { ativo = a; }
+};
+struct CheckList : ICheckListTela {
+    QStringList itens;
+    int contagem() const override { return int(itens.size()); }
+    QString textoItem(int i) const override { return itens[i]; }
+    bool itemMarcado(int) const override { return true; }
+};
+struct CheckBox : ICheckBoxTela {
+    bool marcado() const override { return false; }
+};
+struct Edit : IEditTela {
+    QString valor;
+    QString texto() const override { return valor; }
+};
+struct Memo : IMemoTela {
+    QStringList linhas;
+    void inserirLinha(const QString& l) override { linhas << l; }
+    void limpar() override { linhas.clear(); }
+};
+// The bar as QProgressBar keeps it: the value stays within the range.
+struct Barra : IBarraProgressoTela {
+    int f = 0, t = 0;
+    int feitas() const override { return f; }
+    int total() const override { return t; }
+    void definirFeitas(int v) override { f = std::min(std::max(v, 0), std::max(t, 0)); }
+    void definirTotal(int v) override
+    {
+        t = v;
+        f = std::min(f, t);
+    }
+};
+struct Lista : IListaArquivosTela {
+    std::vector<QStringList> linhas;
+    int adicionarLinha(const QString& l) override
+    {
+        linhas.push_back({l});
+        return int(linhas.size()) - 1;
+    }
+    void adicionarSubItem(int i, const QString& t) override { linhas[size_t(i)] << t; }
+    void definirImagem(int, int) override {}
+    void mostrarUltima() override {}
+    void limpar() override { linhas.clear(); }
+};
+
+struct Tela {
+    Rotulo lblErros, lblAmbTeste, lblArqAtual, lblRegAtual;
+    Combo comboXML, comboTIPO, comboMUN, comboLRF, comboMES;
+    Barra progTotal, progParcial;
+    Lista LstArqs;
+    CheckList checkTXT;
+    CheckBox chkRemoverArq, chLicitacao;
+    Edit edPasta;
+    Botao btnConfirma, btnFechar;
+    Memo Memo1;
+
+    TTela tela()
+    {
+        TTela t;
+        t.lblErros = &lblErros;
+        t.lblAmbTeste = &lblAmbTeste;
+        t.comboXML = &comboXML;
+        t.progTotal = &progTotal;
+        t.progParcial = &progParcial;
+        t.LstArqs = &LstArqs;
+        t.lblArqAtual = &lblArqAtual;
+        t.lblRegAtual = &lblRegAtual;
+        t.checkTXT = &checkTXT;
+        t.chkRemoverArq = &chkRemoverArq;
+        t.comboTIPO = &comboTIPO;
+        t.comboMUN = &comboMUN;
+        t.edPasta = &edPasta;
+        t.comboLRF = &comboLRF;
+        t.comboMES = &comboMES;
+        t.btnConfirma = &btnConfirma;
+        t.btnFechar = &btnFechar;
+        t.Memo1 = &Memo1;
+        t.chLicitacao = &chLicitacao;
+        return t;
+    }
+};
+
+// With --janela: the same controls as widgets of a window that is shown (on
+// the offscreen platform when there is no display), so that the screen
+// updates cost what the window's do: a bar repaints itself when its percent
+// changes, a label re-lays itself out.
+struct Janela {
+    QWidget janela;
+    QLabel* rotulos[4];
+    QComboBox* combos[5];
+    QProgressBar* barras[2];
+    QTreeWidget* lista;
+    QListWidget* checkTXT;
+    QCheckBox* checks[2];
+    QLineEdit* pasta;
+    QPushButton* botoes[2];
+    QPlainTextEdit* memo;
+    std::vector<std::unique_ptr<TControleTela>> controles;
+
+    Janela()
+    {
+        auto* l = new QVBoxLayout(&janela);
+        for (auto*& r : rotulos)
+            l->addWidget(r = new QLabel);
+        for (auto*& cb : combos)
+            l->addWidget(cb = new QComboBox);
+        for (auto*& b : barras)
+            l->addWidget(b = new QProgressBar);
+        l->addWidget(lista = new QTreeWidget);
+        l->addWidget(checkTXT = new QListWidget);
+        for (auto*& ch : checks)
+            l->addWidget(ch = new QCheckBox);
+        l->addWidget(pasta = new QLineEdit);
+        for (auto*& b : botoes)
+            l->addWidget(b = new QPushButton);
+        l->addWidget(memo = new QPlainTextEdit);
+        janela.resize(900, 700);
+    }
+    template <typename T, typename W>
+    TControleTela* guarda(W* w)
+    {
+        controles.push_back(std::make_unique<T>(w));
+        return controles.back().get();
+    }
+    TTela tela()
+    {
+        TTela t;
+        t.lblErros = guarda<TRotuloQt>(rotulos[0]);
+        t.lblAmbTeste = guarda<TRotuloQt>(rotulos[1]);
+        t.lblArqAtual = guarda<TRotuloQt>(rotulos[2]);
+        t.lblRegAtual = guarda<TRotuloQt>(rotulos[3]);
+        t.comboXML = guarda<TComboQt>(combos[0]);
+        t.comboTIPO = guarda<TComboQt>(combos[1]);
+        t.comboMUN = guarda<TComboQt>(combos[2]);
+        t.comboLRF = guarda<TComboQt>(combos[3]);
+        t.comboMES = guarda<TComboQt>(combos[4]);
+        t.progTotal = guarda<TBarraQt>(barras[0]);
+        t.progParcial = guarda<TBarraQt>(barras[1]);
+        t.LstArqs = guarda<TListaArquivosQt>(lista);
+        t.checkTXT = guarda<TCheckListQt>(checkTXT);
+        t.chkRemoverArq = guarda<TCheckBoxQt>(checks[0]);
+        t.chLicitacao = guarda<TCheckBoxQt>(checks[1]);
+        t.edPasta = guarda<TEditQt>(pasta);
+        t.btnConfirma = guarda<TBotaoQt>(botoes[0]);
+        t.btnFechar = guarda<TBotaoQt>(botoes[1]);
+        t.Memo1 = guarda<TMemoQt>(memo);
+        return t;
+    }
+};
+
+// The rows of a fetch, decoded into values and let go.
+struct Descarte : IFDRowSink {
+    void Describe(const std::vector<TFDColumnDesc>&) override {}
+    bool AddRow(std::vector<Variant>&&) override { return true; }
+};
+
+struct TBusca {
+    qint64 linhas = 0;
+    qint64 nsPura = 0;
+    qint64 nsDecodificada = 0;
+    int consultas = 0;
+};
+
+double ms(qint64 ns) { return double(ns) / 1e6; }
+
+// The writers' queries again, in one snapshot like the package: the engine's
+// rows only (`decodificar` false) or decoded into values, blobs read.
+std::map<QString, TBusca> BuscaPura(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                                    TFase origem, bool decodificar)
+{
+    std::map<QString, TBusca> r;
+    c.StartTransaction(TFDConnection::TIsolation::Snapshot);
+    for (const TMedidorFases::TConsulta& q : consultas) {
+        if (q.origem != origem)
+            continue;
+        QElapsedTimer t;
+        t.start();
+        TFDCommand cmd(c);
+        cmd.SetCommandText(q.sql);
+        for (const auto& [nome, valor] : q.valores)
+            cmd.Params().ParamByName(nome).SetValue(valor);
+        Descarte descarte;
+        const qint64 n = decodificar ? cmd.Open(descarte) : cmd.Execute();
+        TBusca& b = r[q.arquivo];
+        (decodificar ? b.nsDecodificada : b.nsPura) += t.nsecsElapsed();
+        b.linhas = decodificar ? b.linhas : b.linhas + n;
+        b.consultas += decodificar ? 0 : 1;
+    }
+    c.Commit();
+    return r;
+}
+
+void Escreve(const QString& caminho, const QByteArray& texto)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível gravar %1").arg(caminho));
+    f.write(texto);
+}
+
+int uso()
+{
+    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA] [--janela]\n");
+    return 2;
+}
+
+} // namespace PacoteBench_
+
+int main(int argc, char** argv)
+{
+    using namespace PacoteBench_;
+    bool janela = false;
+    for (int i = 1; i < argc; ++i)
+        janela = janela || std::strcmp(argv[i], "--janela") == 0;
+    if (janela && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> aplicacao =
+        janela ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *aplicacao;
+    SetProcessLocale();
+    FirebirdEnv::Ensure();
+
+    MunicipioSintetico::TOpcoes opcoes;
+    opcoes.pastaSchema = QStringLiteral(GAVRO_SCHEMA_DIR);
+    QString cache = QCoreApplication::applicationDirPath() + QStringLiteral("/../municipio");
+    bool refazer = false;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        bool ok = true;
+        if (args[i] == QLatin1String("--semente") && i + 1 < args.size())
+            opcoes.semente = args[++i].toUInt(&ok);
+        else if (args[i] == QLatin1String("--mes") && i + 1 < args.size())
+            opcoes.mes = args[++i].toInt(&ok);
+        else if (args[i] == QLatin1String("--cache") && i + 1 < args.size())
+            cache = args[++i];
+        else if (args[i] == QLatin1String("--refazer"))
+            refazer = true;
+        else if (args[i] == QLatin1String("--janela"))
+            continue;
+        else
+            return uso();
+        if (!ok || opcoes.mes < 1 || opcoes.mes > 12)
+            return uso();
+    }
+
+    try {
+        const QString base = MunicipioSintetico::Obter(opcoes, cache, refazer);
+
+        // A suite installation of its own: the configuration, and a copy of
+        // the cached database, which the run writes to (preparation, lock).
+        QDir().mkpath(cache);
+        QTemporaryDir inst(QDir(cache).filePath(QStringLiteral("execucao-XXXXXX")));
+        const QString programa = inst.filePath(QStringLiteral("programa/"));
+        const QString dados = inst.filePath(QStringLiteral("dados/"));
+        const QString ano = QString::number(opcoes.ano);
+        QDir().mkpath(programa);
+        QDir().mkpath(dados + QStringLiteral("ARQ") + ano);
+        QDir().mkpath(inst.filePath(QStringLiteral("saida")));
+        Escreve(programa + QStringLiteral("KWIM.INI"),
+                "[KWIM]\r\nAno=" + ano.toUtf8() + "\r\nCaminho_Base_Dados=" + dados.toUtf8() + "\r\nDiretorio_Servidor="
+                    + dados.toUtf8() + "\r\nSO_Servidor=LINUX\r\n");
+        Escreve(programa + QStringLiteral("GAVRO.INI"), "[BANCO]\r\nUsuario=SYSDBA\r\n");
+        const QString copia = dados + QStringLiteral("ARQ") + ano + QStringLiteral("/KWIM") + ano + QStringLiteral(".FDB");
+        if (!QFile::copy(base, copia))
+            throw Exception(QStringLiteral("Não foi possível copiar %1").arg(base));
+        QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
+        Define_Pasta_Programa(programa);
+
+        ScriptedDialogService dialogos;
+        DialogServiceScope escopo(dialogos);
+        DM = new TDM();
+
+        // The window: shown, the entity typed, every file of the monthly package ticked.
+        Tela semJanela;
+        std::unique_ptr<Janela> comJanela;
+        TdmGERA2026 dm;
+        TMedidorFases medidor;
+        if (janela) {
+            comJanela = std::make_unique<Janela>();
+            dm.tela = comJanela->tela();
+            comJanela->pasta->setText(inst.filePath(QStringLiteral("saida")));
+            for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens) {
+                auto* it = new QListWidgetItem(item, comJanela->checkTXT);
+                it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+                it->setCheckState(Qt::Checked);
+            }
+            comJanela->janela.show();
+            QCoreApplication::processEvents();
+        } else {
+            dm.tela = semJanela.tela();
+            semJanela.edPasta.valor = inst.filePath(QStringLiteral("saida"));
+            semJanela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tAM].itens;
+        }
+        dm.iniciaForm();
+        auto* comboTipo = dynamic_cast<IComboTela*>(dm.tela.comboTIPO);
+        auto* comboMun = dynamic_cast<IComboTela*>(dm.tela.comboMUN);
+        auto* comboMes = dynamic_cast<IComboTela*>(dm.tela.comboMES);
+        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
+            comboTipo->inserirItem(tipo.nome);
+        for (const QString& m : MunicipiosTCE())
+            comboMun->inserirItem(m);
+        static const char* const meses[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
+                                            "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
+                                            "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
+        for (const char* m : meses)
+            comboMes->inserirItem(QString::fromUtf8(m));
+        comboTipo->selecionar(TdmGERA2026::tAM);
+        comboMun->selecionar(0);
+        comboMes->selecionar(opcoes.mes - 1);
+        {
+            TFDQuery q(&DM->Conexao);
+            q.setSQL(QStringLiteral("SELECT CGC, TIPO, CODAUDESP, CODIGO_ORG, COD_UNID FROM TABEMPRESA WHERE EMPRESA = :EMPRESA")
+                     + DM->CadCli->FiltraDB(QString(), QStringLiteral("AND")));
+            q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(MunicipioSintetico::kEntidade)));
+            q.Open();
+            dm.CodigoSicom = q.FieldByName(QStringLiteral("CODAUDESP")).AsString().trimmed().rightJustified(2, QLatin1Char('0'));
+            dm.CodOrgao_Resplic = q.FieldByName(QStringLiteral("CODIGO_ORG")).AsString();
+            dm.CodUnid_Resplic = q.FieldByName(QStringLiteral("COD_UNID")).AsString();
+            dm.tipoOrgao = TdmGERA2026::PegaTipoOrgao(q.FieldByName(QStringLiteral("TIPO")).AsInteger());
+            dm.cgcEntidade = q.FieldByName(QStringLiteral("CGC")).AsString();
+        }
+        // What "&Iniciar Geração" copies into the engine.
+        dm.tipoDCASP = QStringLiteral("ISOLADO");
+        dm.Apenas_Log = false;
+        dm.nroSeqRemessaMes = QStringLiteral("1");
+        dm.nroSeqRemessaCadBas = QStringLiteral("1");
+        dm.arquivo_com_erro = false;
+
+        // Warms the engine's cache for both sides.
+        dm.medidor = &medidor;
+        QElapsedTimer relogio;
+        relogio.start();
+        const bool ok = dm.confirmar(MunicipioSintetico::kEntidade, false, 0, QString(), QStringLiteral("PRODUCAO"));
+        const qint64 nsConfirmar = relogio.nsecsElapsed();
+        if (!ok) {
+            std::fprintf(stderr, "a execução parou: %s\n",
+                         dialogos.Calls().empty() ? "" : qPrintable(dialogos.Calls().back().text));
+            return 1;
+        }
+        TPosExecucao pos(dm, TPosExecucao::TTrava::Movimento, QString::number(MunicipioSintetico::kEntidade));
+        const TPosExecucao::TResultado resultado = pos.Executar();
+        const qint64 nsTotal = relogio.nsecsElapsed();
+        dm.medidor = nullptr;
+
+        // The bare fetch three times, the middle one kept: on a shared machine
+        // one fetch alone can be off by a tenth.
+        std::vector<std::map<QString, TBusca>> rodadas;
+        for (int i = 0; i < 3; ++i)
+            rodadas.push_back(BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, false));
+        const auto soma = [](const std::map<QString, TBusca>& m) {
+            qint64 ns = 0;
+            for (const auto& [a, b] : m)
+                ns += b.nsPura;
+            return ns;
+        };
+        std::sort(rodadas.begin(), rodadas.end(), [&](const auto& a, const auto& b) { return soma(a) < soma(b); });
+        const auto pura = rodadas[1];
+        const auto decodificada = BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, true);
+        const auto puraPreparacao = BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Preparacao, false);
+
+        // ---- the figures
+        const qint64 nsPreparacao = medidor.Total(TFase::Preparacao).nsInclusivo - medidor.Total(TFase::Formatacao).nsInclusivo;
+        const qint64 nsEscritores = medidor.Total(TFase::Formatacao).nsInclusivo;
+        const qint64 nsPosExecucao = medidor.Total(TFase::Pacote).nsInclusivo;
+        const qint64 nsPacote = nsEscritores + nsPosExecucao;
+        qint64 nsPura = 0, nsDecodificada = 0, nsPuraPreparacao = 0;
+        for (const auto& [a, b] : pura)
+            nsPura += b.nsPura;
+        for (const auto& [a, b] : decodificada)
+            nsDecodificada += b.nsDecodificada;
+        for (const auto& [a, b] : puraPreparacao)
+            nsPuraPreparacao += b.nsPura;
+
+        std::printf("\npacote %s (%s), entidade %d, %s\n", qPrintable(dm.ArqZIP),
+                    resultado.pacoteCriado ? "zip criado" : "sem zip", MunicipioSintetico::kEntidade,
+                    janela ? "janela de widgets" : "tela sem janela");
+        std::printf("mensagem: %s\n", qPrintable(QString(resultado.mensagem).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        std::printf("\n%-34s %10s\n", "etapa (tempo próprio)", "ms");
+        for (int f = 0; f < IMedidorFases::kFases; ++f) {
+            const auto fase = TFase(f);
+            std::printf("%-34s %10.1f\n", qPrintable(TMedidorFases::Nome(fase)), ms(medidor.Total(fase).ns));
+        }
+        std::printf("%-34s %10.1f\n", "confirmar + pós-execução (relógio)", ms(nsTotal));
+        std::printf("\npreparação e verificações (até o 1º arquivo): %10.1f ms\n", ms(nsPreparacao));
+        std::printf("escritores:                                   %10.1f ms\n", ms(nsEscritores));
+        std::printf("zip e travas:                                 %10.1f ms\n", ms(nsPosExecucao));
+        std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(nsPacote));
+        std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(nsPura));
+        std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(nsDecodificada));
+        std::printf("busca pura das consultas da preparação:       %10.1f ms\n", ms(nsPuraPreparacao));
+        std::printf("pacote além da sua própria busca:             %10.1f ms\n",
+                    ms(nsPacote - medidor.Total(TFase::Busca).ns));
+        std::printf("razão pacote / busca pura:                    %10.2f\n", nsPura ? double(nsPacote) / double(nsPura) : 0.0);
+        std::printf("razão pacote / busca decodificada:            %10.2f\n",
+                    nsDecodificada ? double(nsPacote) / double(nsDecodificada) : 0.0);
+
+        std::printf("\natualizações de tela: %lld chamadas, %.1f ms (%.1f%% do pacote)\n",
+                    qlonglong(medidor.Total(TFase::Tela).entradas), ms(medidor.Total(TFase::Tela).ns),
+                    nsPacote ? 100.0 * double(medidor.Total(TFase::Tela).ns) / double(nsPacote) : 0.0);
+        for (const auto& [rotulo, total] : medidor.Rotulos(TFase::Tela))
+            std::printf("  %-22s %9lld  %9.1f ms\n", rotulo, qlonglong(total.entradas), ms(total.ns));
+
+        std::printf("\n%-10s %9s %10s %10s %9s %12s %9s\n", "arquivo", "consultas", "linhas bd", "busca ms", "decod ms",
+                    "linhas csv", "bytes");
+        const QDir pasta(dm.PathCSV);
+        for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name)) {
+            QFile f(pasta.filePath(nome));
+            qint64 linhas = 0, bytes = 0;
+            if (f.open(QIODevice::ReadOnly)) {
+                const QByteArray tudo = f.readAll();
+                linhas = tudo.count('\n');
+                bytes = tudo.size();
+            }
+            const QString arquivo = QFileInfo(nome).completeBaseName();
+            const auto p = pura.find(arquivo);
+            const auto d = decodificada.find(arquivo);
+            std::printf("%-10s %9d %10lld %10.1f %9.1f %12lld %9lld\n", qPrintable(arquivo),
+                        p == pura.end() ? 0 : p->second.consultas, qlonglong(p == pura.end() ? 0 : p->second.linhas),
+                        p == pura.end() ? 0.0 : ms(p->second.nsPura), d == decodificada.end() ? 0.0 : ms(d->second.nsDecodificada),
+                        qlonglong(linhas), qlonglong(bytes));
+        }
+        std::printf("linhas do log de erros: %d (erros %d)\n", dm.Total_Linhas(), dm.ErrosGeral);
+        std::map<QString, int> porArquivo;
+        for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+            ++porArquivo[dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(": ")
+                         + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
+        for (const auto& [chave, n] : porArquivo)
+            std::printf("  %5d  %s\n", n, qPrintable(chave));
+
+        rusage uso{};
+        getrusage(RUSAGE_SELF, &uso);
+        std::printf("pico de memória: %.1f MB\n", double(uso.ru_maxrss) / 1024.0);
+        (void)nsConfirmar;
+        delete DM;
+        DM = nullptr;
+        Define_Pasta_Programa(QString());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,550 @@
+#include "bench/municipio/MunicipioSintetico.h"
+
+#include "platform/base/Exception.h"
+#include "platform/db/TFDCommand.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/db/TFDScript.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace MunicipioSintetico_ {
+
+// Bumped whenever the rows made from one seed change.
+constexpr const char* kVersao = "1";
+
+// Rows of the month for the run's entity; the other entity gets a tenth more.
+constexpr qint64 kMovimento = 20000;
+constexpr qint64 kMovimentoTotal = kMovimento + kMovimento / 10;
+constexpr qint64 kNotas = 30000;
+constexpr qint64 kContratos = 2000;
+constexpr qint64 kFornecedores = 5000;
+constexpr qint64 kFichasDespesa = 3000; // the last tenth the other entity's
+constexpr qint64 kFichasReceita = 800;
+constexpr qint64 kContasBanco = 220;
+constexpr qint64 kConsorcios = 20;
+constexpr qint64 kFichasConsorcio = 100;
+constexpr qint64 kNaturezas = 300;
+
+// Texts of a municipality: accents, and the WIN1252 characters outside
+// Latin-1 that users paste from word processors (dashes, curly quotes,
+// ellipsis, the euro sign), a ";" and line breaks the formatter must take out.
+const char* const kPalavras[] = {
+    "AQUISIÇÃO", "MATERIAL", "ESCRITÓRIO", "SERVIÇOS", "MANUTENÇÃO", "VEÍCULOS", "SAÚDE", "EDUCAÇÃO",
+    "CONSTRUÇÃO", "PAVIMENTAÇÃO", "ILUMINAÇÃO", "PÚBLICA", "CÂMARA", "SECRETARIA", "ASSISTÊNCIA", "SOCIAL",
+    "ÓLEO", "DIESEL", "PEÇAS", "MERENDA", "FARMÁCIA", "BÁSICA", "PRAÇA", "JOSÉ", "JOÃO", "CONCEIÇÃO",
+    "GONÇALVES", "D’ÁGUA", "“EMERGENCIAL”", "–", "Nº", "1º", "2ª", "…", "€", "‘OBRA’", "reforma", "escola",
+    "açougue", "pão", "líquido", "exercício", "contribuição", "previdência", "transferência", "convênio",
+    "nº 14.133/2021", "—", "•", "Ação;", "Ltda.", "S/A", "DE", "DA", "DO", "E", "PARA", "COM",
+};
+constexpr int kQuebraACada = 97; // about one text in a hundred has a line break
+
+const char* const kNomes[] = {"MARIA", "JOSÉ", "ANTÔNIO", "FRANCISCA", "JOÃO", "ANA", "LUÍS", "HELENA",
+                              "CONCEIÇÃO", "SEBASTIÃO", "ÂNGELA", "MÁRCIO", "INÊS", "RAIMUNDO", "LÚCIA"};
+const char* const kSobrenomes[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "PEREIRA", "GONÇALVES", "CONCEIÇÃO",
+                                   "ARAÚJO", "MAGALHÃES", "D’ÁVILA", "BRANDÃO", "FALCÃO", "ASSUNÇÃO"};
+
+struct TColuna {
+    QString nome;
+    int tipo = 0;
+    int subtipo = 0;
+    int escala = 0;
+    int tamanho = 0;
+    bool obrigatoria = false;
+};
+
+class TGerador {
+public:
+    TGerador(std::uint32_t semente, int ano, int mes) : m_rng(semente), m_ano(ano), m_mes(mes) {}
+
+    std::uint32_t n(std::uint32_t limite) { return limite ? std::uint32_t(m_rng() % limite) : 0; }
+    bool chance(int porMil) { return int(n(1000)) < porMil; }
+    int ano() const { return m_ano; }
+    int mes() const { return m_mes; }
+
+    QDate dataMes() { return QDate(m_ano, m_mes, 1 + int(n(std::uint32_t(QDate(m_ano, m_mes, 1).daysInMonth())))); }
+    QDate dataAno() { return QDate(m_ano, 1, 1).addDays(n(365)); }
+    // Cents up to 100.000,00; `decimais` 4 lets one amount in two hundred keep four.
+    Decimal valor(int escala, bool quatroDecimais = false)
+    {
+        qint64 centavos = 1 + qint64(n(10000000));
+        if (escala < 2)
+            return Decimal(centavos / 100, 0);
+        qint64 m = centavos;
+        for (int i = 2; i < escala; ++i)
+            m *= 10;
+        if (quatroDecimais && escala >= 4 && chance(5))
+            m += 1 + n(99);
+        return Decimal(m, escala);
+    }
+    QString digitos(int quantos)
+    {
+        QString s;
+        for (int i = 0; i < quantos; ++i)
+            s += QChar(u'0' + char16_t(n(10)));
+        return s;
+    }
+    QString palavra() { return QString::fromUtf8(kPalavras[n(std::size(kPalavras))]); }
+    QString nome()
+    {
+        return QString::fromUtf8(kNomes[n(std::size(kNomes))]) + QLatin1Char(' ')
+               + QString::fromUtf8(kSobrenomes[n(std::size(kSobrenomes))]) + QLatin1Char(' ')
+               + QString::fromUtf8(kSobrenomes[n(std::size(kSobrenomes))]);
+    }
+    // A text of up to `maximo` characters; one in ten fills it whole.
+    QString texto(int maximo)
+    {
+        const int alvo = chance(100) ? maximo : 8 + int(n(std::uint32_t(std::max(1, std::min(maximo, 120) - 8))));
+        QString s;
+        while (s.size() < alvo) {
+            if (!s.isEmpty())
+                s += n(kQuebraACada) == 0 ? QStringLiteral("\r\n") : QStringLiteral(" ");
+            s += palavra();
+        }
+        s.truncate(maximo);
+        return s.trimmed().isEmpty() ? QStringLiteral("X") : s;
+    }
+    // A long text for a text blob: 2 to 16 thousand characters.
+    QString textoLongo() { return texto(2000 + int(n(14000))); }
+
+private:
+    std::mt19937 m_rng;
+    int m_ano;
+    int m_mes;
+};
+
+using TValor = std::function<Variant(TGerador&, qint64 i)>;
+
+struct TTabela {
+    const char* nome;
+    qint64 linhas;
+    std::vector<std::pair<const char*, TValor>> regras;
+    // Only the columns of the rules get a value (the rest NULL or their
+    // default): the client record and the entities, whose flags steer the run.
+    bool somenteRegras = false;
+};
+
+// ---- rules
+TValor fixo(Variant v)
+{
+    return [v](TGerador&, qint64) { return v; };
+}
+TValor seq(qint64 inicio = 1)
+{
+    return [inicio](TGerador&, qint64 i) { return Variant(inicio + i); };
+}
+TValor ref(qint64 quantos)
+{
+    return [quantos](TGerador& g, qint64) { return Variant(qint64(1 + g.n(std::uint32_t(quantos)))); };
+}
+TValor nulo()
+{
+    return [](TGerador&, qint64) { return Variant(); };
+}
+TValor escolha(std::vector<const char*> opcoes)
+{
+    return [opcoes](TGerador& g, qint64) { return Variant(QString::fromUtf8(opcoes[g.n(std::uint32_t(opcoes.size()))])); };
+}
+TValor dataMes()
+{
+    return [](TGerador& g, qint64) { return Variant(g.dataMes()); };
+}
+TValor valor(int escala = 4, bool quatro = false)
+{
+    return [escala, quatro](TGerador& g, qint64) { return Variant(g.valor(escala, quatro)); };
+}
+TValor texto(int maximo)
+{
+    return [maximo](TGerador& g, qint64) { return Variant(g.texto(maximo)); };
+}
+
+// The movement rows belong to the run's entity up to kMovimento, then to the
+// other one; links are a function of the row so two columns of a row agree.
+bool daOutra(qint64 i) { return i >= kMovimento; }
+qint64 fichaDespesa(qint64 i)
+{
+    const qint64 proprias = kFichasDespesa - kFichasDespesa / 10;
+    return daOutra(i) ? proprias + 1 + (i * 7919) % (kFichasDespesa - proprias) : 1 + (i * 7919) % proprias;
+}
+qint64 fichaReceita(qint64 i)
+{
+    const qint64 proprias = kFichasReceita - kFichasReceita / 10;
+    return daOutra(i) ? proprias + 1 + (i * 104729) % (kFichasReceita - proprias) : 1 + (i * 104729) % proprias;
+}
+qint64 contaBanco(qint64 i)
+{
+    const qint64 proprias = kContasBanco - kContasBanco / 11;
+    return daOutra(i) ? proprias + 1 + i % (kContasBanco - proprias) : 1 + (i * 31) % proprias;
+}
+TValor entidadeDoMovimento()
+{
+    return [](TGerador&, qint64 i) {
+        return Variant(qint64(daOutra(i) ? MunicipioSintetico::kOutraEntidade : MunicipioSintetico::kEntidade));
+    };
+}
+// A register of `total` rows whose last tenth is the other entity's.
+TValor entidadeDoCadastro(qint64 total)
+{
+    return [total](TGerador&, qint64 i) {
+        return Variant(qint64(i >= total - total / 10 ? MunicipioSintetico::kOutraEntidade : MunicipioSintetico::kEntidade));
+    };
+}
+// "1112.50.1.1.00", the system's revenue-code pattern; one in a hundred is not.
+TValor codigoReceita()
+{
+    return [](TGerador& g, qint64) {
+        if (g.chance(10))
+            return Variant(g.digitos(4) + QLatin1Char('.') + g.digitos(2));
+        return Variant(g.digitos(4) + QLatin1Char('.') + g.digitos(2) + QLatin1Char('.') + g.digitos(1)
+                       + QLatin1Char('.') + g.digitos(1) + QStringLiteral(".00"));
+    };
+}
+QString natureza(qint64 i)
+{
+    return QStringLiteral("3.3.90.%1.%2").arg(30 + i / 20, 2, 10, QLatin1Char('0')).arg(i % 20, 2, 10, QLatin1Char('0'));
+}
+TValor naturezaRef()
+{
+    return [](TGerador& g, qint64) { return Variant(natureza(g.n(kNaturezas))); };
+}
+TValor programatica()
+{
+    return [](TGerador& g, qint64) {
+        return Variant(QStringLiteral("%1.%2.%3.%4.%5")
+                           .arg(g.n(28) + 1, 2, 10, QLatin1Char('0'))
+                           .arg(g.n(999) + 1, 3, 10, QLatin1Char('0'))
+                           .arg(g.n(50) + 1, 4, 10, QLatin1Char('0'))
+                           .arg(g.n(9) + 1)
+                           .arg(g.n(999) + 1, 3, 10, QLatin1Char('0')));
+    };
+}
+TValor documento()
+{
+    return [](TGerador& g, qint64) {
+        if (g.chance(700))
+            return Variant(g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('.') + g.digitos(3)
+                           + QLatin1Char('-') + g.digitos(2));
+        return Variant(g.digitos(2) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('/')
+                       + g.digitos(4) + QLatin1Char('-') + g.digitos(2));
+    };
+}
+TValor nomePessoa()
+{
+    return [](TGerador& g, qint64) { return Variant(g.nome()); };
+}
+
+// The tables and their sizes. A later writer adds its table here; its columns
+// come from the schema, so only the links and the coded columns need a rule.
+std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
+{
+    using MunicipioSintetico::kEntidade;
+    using MunicipioSintetico::kOutraEntidade;
+    const QString ano = QString::number(o.ano);
+    const QString mes = QStringLiteral("%1").arg(o.mes, 2, 10, QLatin1Char('0'));
+    return {
+        {"CADCLI", 1,
+         {{"PK_CADCLI", seq()}, {"DB", fixo(-1)}, {"CGC", fixo("18.236.120/0001-58")}, {"MEXER", fixo(ano)},
+          {"EST", fixo("MG")}, {"CLNT1", fixo("MUNICÍPIO DE SÃO JOÃO D’ALIANÇA – SINTÉTICO")},
+          {"CID", fixo("SÃO JOÃO D’ALIANÇA")}, {"ENDERE", fixo("PRAÇA DA CONCEIÇÃO, Nº 1")},
+          {"CIDADE_IBGE", fixo("3100104")}, {"HABITANTES", fixo(250000)}, {"EMPRESA", fixo(kEntidade)}},
+         true},
+        {"TABEMPRESA", 2,
+         {{"EMPRESA", seq()}, {"DB", fixo(-1)},
+          {"NOME", [](TGerador&, qint64 i) {
+               return Variant(i == 0 ? QStringLiteral("PREFEITURA MUNICIPAL DE SÃO JOÃO D’ALIANÇA")
+                                     : QStringLiteral("CÂMARA MUNICIPAL DE SÃO JOÃO D’ALIANÇA"));
+           }},
+          {"CGC", [](TGerador&, qint64 i) {
+               return Variant(i == 0 ? QStringLiteral("18.236.120/0001-58") : QStringLiteral("18.236.121/0001-01"));
+           }},
+          {"TIPO", [](TGerador&, qint64 i) { return Variant(qint64(i == 0 ? 1 : 2)); }},
+          {"CODAUDESP", [](TGerador&, qint64 i) { return Variant(i == 0 ? QStringLiteral("02") : QStringLiteral("01")); }},
+          {"CODIGO_ORG", fixo("02")}, {"COD_UNID", fixo("02001")}, {"ORGAO_RESPLIC", fixo("02")},
+          {"UNID_RESPLIC", fixo("02001")}, {"CODIF_ASSESS_CONTABIL", fixo(1)}, {"ASSESSORIA_CONTABIL", fixo("1")}},
+         true},
+        {"RESPONSAVEIS", 12,
+         {{"EMPRESA", [](TGerador&, qint64 i) { return Variant(qint64(i < 8 ? kEntidade : kOutraEntidade)); }},
+          {"CODIGO", seq()}, {"DB", fixo(-1)},
+          {"TIPO_RELAT", escolha({"1", "2", "3", "4", "5"})}, {"NOME", nomePessoa()},
+          {"DATA_INICIO", fixo(QDate(o.ano - 1, 1, 1))}, {"DATA_FIM", fixo(QDate(o.ano + 3, 12, 31))},
+          {"CPF", [](TGerador& g, qint64) { return Variant(g.digitos(11)); }}, {"UF_CRC", fixo("MG")},
+          {"DDDFONE", fixo("31")}}},
+        {"DESFOR", kFornecedores,
+         {{"CODIF", seq()}, {"DB", fixo(-1)}, {"CODTIP", escolha({"01", "02", "02", "03"})}, {"INSMF", documento()},
+          {"AUDESP_NUMERO", [](TGerador& g, qint64) { return Variant(g.digitos(14)); }}, {"NOME", nomePessoa()},
+          {"UF", fixo("MG")}, {"CEP", fixo("38540-000")}, {"BLOQ_OPCAO", fixo("N")}}},
+        {"TABCATEC", kNaturezas, {{"CATEC", [](TGerador&, qint64 i) { return Variant(natureza(i)); }}}},
+        {"DESDIS", kFichasDespesa,
+         {{"FICHA", seq()}, {"PK_DESDIS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kFichasDespesa)},
+          {"EXTRA", escolha({"N", "N", "N", "N", "N", "N", "N", "N", "N", "S"})}, {"CATEC", naturezaRef()},
+          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600", "659"})}, {"FONCODIGO", fixo("000")},
+          {"FONRO", fixo("0000")}, {"CODLO", fixo("02.01.00")}, {"CFPRO", programatica()},
+          {"BALCO", fixo("3.1.1.1.1.01.00")}}},
+        {"DESPES", kMovimentoTotal,
+         {{"PKEMP", seq()}, {"DB", fixo(-1)},
+          {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
+          {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
+          {"NEMPG", seq()}, {"VADEM", valor()}, {"DATAE", dataMes()},
+          {"FK_CONTRATOS", [](TGerador& g, qint64) { return g.chance(400) ? Variant(qint64(1 + g.n(kContratos))) : Variant(); }},
+          {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(0)}, {"DESCO", fixo(Decimal(0, 4))},
+          {"DTPAG", dataMes()}, {"PRODU", texto(500)}}},
+        {"VIEWLIQ", kMovimentoTotal, {{"PKEMP", seq()}, {"VADEM", valor()}, {"DATAE", dataMes()}}},
+        {"DESSUB", kMovimentoTotal,
+         {{"PK_DESSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", seq()}, {"SUBEM", fixo(1)}, {"VADEM", valor()},
+          {"VAPAG", valor()}, {"DESCO", fixo(Decimal(0, 4))}, {"DTPAG", dataMes()}}},
+        {"VIEWVAPAG", kMovimentoTotal,
+         {{"EMPRESA", entidadeDoMovimento()}, {"PKEMP", seq()},
+          {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }}, {"DTPAG", dataMes()},
+          {"VAPAG", valor()}}},
+        {"ORDPAG", kMovimentoTotal,
+         {{"ORDPG", seq()}, {"ORDPGSEQ", fixo(1)}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoMovimento()},
+          {"COMP", fixo("N")}, {"DTPAG", dataMes()}, {"VALOR", valor()}, {"DESCO", fixo(Decimal(0, 4))}}},
+        {"DESCON", kContasBanco,
+         {{"CONTA", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContasBanco)}, {"DTLAN", nulo()},
+          {"TIPOCONTABANCARIA_MA", escolha({"1", "2", "3"})}}},
+        {"DESCON_DETALHE", kContasBanco * 2,
+         {{"CONTA", [](TGerador&, qint64 i) { return Variant(1 + i % kContasBanco); }},
+          {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i / kContasBanco); }}, {"PK_DESCON_DETALHE", seq()},
+          {"DB", fixo(-1)}, {"CONTADNUM", [](TGerador& g, qint64) { return Variant(g.digitos(6) + QStringLiteral("-") + g.digitos(1)); }},
+          {"VINGRUPO", fixo("100")}, {"BALCO_TCE", fixo("1.1.1.1.1.19.00")}, {"ISF", escolha({"F", "P"})},
+          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")},
+          {"FONRO", fixo("0000")}}},
+        {"ORDCAI", kMovimentoTotal,
+         {{"REG", seq()}, {"DB", fixo(-1)}, {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }},
+          {"CONTAD", ref(2)}, {"DTLAN", dataMes()}, {"DEBIT", valor()}, {"CREDI", fixo(Decimal(0, 4))},
+          {"ORDCRE", nulo()}, {"NTRANSF", nulo()}, {"CHEQORD", seq()},
+          {"CHEQN", [](TGerador& g, qint64) { return Variant(g.digitos(6)); }}, {"NOME", nomePessoa()}}},
+        {"RECTAB", kFichasReceita, {{"PK_RECTAB", seq()}, {"DB", fixo(-1)}, {"CODRE", codigoReceita()}}},
+        {"RECORC", kFichasReceita,
+         {{"FICHA", seq()}, {"EMPRESA", entidadeDoCadastro(kFichasReceita)}, {"CODRE", codigoReceita()},
+          {"NOME", texto(100)}, {"VALOR", valor()}}},
+        {"RECDIS", kFichasReceita,
+         {{"FICHA", seq()}, {"PK_RECDIS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kFichasReceita)},
+          {"EXTRA", escolha({"N", "N", "N", "N", "N", "N", "N", "N", "N", "S"})}, {"CODRE", codigoReceita()},
+          {"NOME", texto(100)}, {"VALOR", valor()}, {"FK_RECTAB", seq()}, {"FONINDUSO", fixo("1")},
+          {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")}, {"BALCO", fixo("4.1.1.2.1.01.00")},
+          {"FONRO", fixo("0000")}}},
+        {"RECEIT", kMovimentoTotal,
+         {{"NLANC", seq()}, {"PK_RECEIT", seq()}, {"DB", fixo(-1)},
+          {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }},
+          {"FK_FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }}, {"DTLAN", dataMes()},
+          {"VAREC", valor(4, true)}, {"HISTO", texto(500)},
+          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }}, {"CONTAD", ref(2)}}},
+        {"RECALP", kMovimento / 10,
+         {{"NLANC", seq()}, {"FICHA", ref(kFichasReceita)}, {"VALOR", valor()}, {"DTLAN", dataMes()},
+          {"FICHA_DEDUZ", nulo()}}},
+        {"DESALD", kMovimento / 10,
+         {{"NLANC", seq()}, {"FICHA", ref(kFichasDespesa)}, {"VALOR", valor()}, {"DTLAN", dataMes()}}},
+        {"CONTRATOS", kContratos,
+         {{"PK_CONTRATOS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContratos)},
+          {"CODIGO", [ano](TGerador&, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(ano.right(2))); }},
+          {"FK_CODIF", ref(kFornecedores)}}},
+        {"CONSORCIO", kConsorcios,
+         {{"PK_CONSORCIO", seq()}, {"DB", fixo(-1)}, {"EMPRESA", fixo(kEntidade)}, {"FK_CONTRATOS", seq()},
+          {"DT_CADASTRO", [](TGerador& g, qint64 i) { return Variant(i % 2 ? g.dataMes() : g.dataAno()); }},
+          {"ATUACAO", escolha({"01", "02", "99"})}, {"DESC_ATUACAO", texto(150)}, {"ENTE_REPASSADO", valor()}}},
+        {"CONSORCIO_PREST", kConsorcios,
+         {{"PK_CONSORCIO_PREST", seq()}, {"DB", fixo(-1)}, {"FK_CONSORCIO", seq()}, {"MESREF", fixo(mes)},
+          {"ANOREF", fixo(ano)}}},
+        {"CONSORCIO_FICHA", kFichasConsorcio,
+         {{"PK_CONSORCIO_FICHA", seq()}, {"DB", fixo(-1)},
+          {"FK_CONSORCIO", [](TGerador&, qint64 i) { return Variant(1 + i % kConsorcios); }}, {"CFPRO", programatica()},
+          {"FRI", fixo("1")}, {"FRG", escolha({"500", "501", "600"})}, {"FRC", fixo("000")}, {"FONRO", fixo("0000")}}},
+        {"CONSORCIO_PDETALHE", kContratos,
+         {{"PK_CONSORCIO_PDETALHE", seq()}, {"DB", fixo(-1)},
+          {"FK_CONSORCIO_PREST", [](TGerador&, qint64 i) { return Variant(1 + i % kConsorcios); }},
+          {"FK_CONSORCIO_FICHA", [](TGerador&, qint64 i) { return Variant(1 + i % kFichasConsorcio); }},
+          {"CATEC", naturezaRef()}}},
+        // The invoices of the month's liquidations.
+        {"NOTA", kNotas,
+         {{"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(kMovimento))); }}, {"NUMSUB", fixo(1)},
+          {"VALOR", valor()}, {"SERIE", escolha({"1", "a", "U"})}, {"ELETRONICA", escolha({"S", "S", "N"})},
+          {"NFE_CHAVE_ACESSO", [](TGerador& g, qint64) { return Variant(g.digitos(44)); }}}},
+    };
+}
+
+std::vector<TColuna> Colunas(TFDConnection& c, const QString& tabela)
+{
+    TFDQuery q(&c);
+    q.setSQL(QStringLiteral(
+        "SELECT TRIM(RF.RDB$FIELD_NAME) AS NOME, F.RDB$FIELD_TYPE AS TIPO, COALESCE(F.RDB$FIELD_SUB_TYPE, 0) AS SUBTIPO, "
+        "COALESCE(F.RDB$FIELD_SCALE, 0) AS ESCALA, COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) AS TAMANHO, "
+        "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) AS OBRIGATORIA "
+        "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+        "WHERE RF.RDB$RELATION_NAME = :TABELA AND F.RDB$COMPUTED_BLR IS NULL ORDER BY RF.RDB$FIELD_POSITION"));
+    q.ParamByName(QStringLiteral("TABELA")).setValue(Variant(tabela));
+    q.Open();
+    std::vector<TColuna> r;
+    for (; !q.Eof(); q.Next())
+        r.push_back({q.FieldByName(QStringLiteral("NOME")).AsString(), q.FieldByName(QStringLiteral("TIPO")).AsInteger(),
+                     q.FieldByName(QStringLiteral("SUBTIPO")).AsInteger(), q.FieldByName(QStringLiteral("ESCALA")).AsInteger(),
+                     q.FieldByName(QStringLiteral("TAMANHO")).AsInteger(),
+                     q.FieldByName(QStringLiteral("OBRIGATORIA")).AsInteger() != 0});
+    q.Close();
+    return r;
+}
+
+// A value for a column no rule names, from its type: one in twelve nullable
+// values is NULL; links (FK_...) stay NULL, the client base is the only one.
+Variant Padrao(TGerador& g, const TColuna& c)
+{
+    if (c.nome == QLatin1String("DB"))
+        return Variant(qint64(-1));
+    if (c.nome == QLatin1String("EMPRESA"))
+        return Variant(qint64(MunicipioSintetico::kEntidade));
+    if (!c.obrigatoria && (c.nome.startsWith(QLatin1String("FK_")) || g.chance(83)))
+        return Variant();
+    switch (c.tipo) {
+    case 7:  // SMALLINT
+    case 8:  // INTEGER
+    case 16: // BIGINT
+        if (c.escala < 0)
+            return Variant(g.valor(-c.escala));
+        return Variant(qint64(1 + g.n(c.tipo == 7 ? 99 : 1000)));
+    case 10: // FLOAT
+    case 27: // DOUBLE PRECISION
+        return Variant(double(g.n(1000000)) / 100.0);
+    case 12: return Variant(g.dataMes());
+    case 13: return Variant(QTime(int(g.n(24)), int(g.n(60)), int(g.n(60))));
+    case 35: return Variant(QDateTime(g.dataMes(), QTime(int(g.n(24)), int(g.n(60)), int(g.n(60)))));
+    case 14: // CHAR
+    case 37: // VARCHAR
+        if (c.tamanho == 1)
+            return Variant(g.chance(100) ? QStringLiteral("S") : QStringLiteral("N"));
+        if (c.tamanho <= 4)
+            return Variant(g.digitos(c.tamanho));
+        if (c.tamanho <= 20)
+            return Variant(g.digitos(c.tamanho / 2));
+        return Variant(g.texto(c.tamanho));
+    case 261: // BLOB
+        if (c.subtipo == 1)
+            return Variant(g.textoLongo());
+        return Variant();
+    default: return Variant();
+    }
+}
+
+bool Existe(TFDConnection& c, const QString& tabela)
+{
+    return c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA"),
+                           {Variant(tabela)})
+               .toInt64()
+           > 0;
+}
+
+void Preencher(TFDConnection& c, TGerador& g, const TTabela& t)
+{
+    const QString nome = QString::fromLatin1(t.nome);
+    if (!Existe(c, nome)) {
+        std::printf("  %-20s não existe no esquema: ignorada\n", t.nome);
+        return;
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    const std::vector<TColuna> colunas = Colunas(c, nome);
+    std::vector<const TValor*> regra(colunas.size(), nullptr);
+    QStringList nomes, marcas;
+    std::vector<size_t> usadas;
+    for (size_t k = 0; k < colunas.size(); ++k) {
+        for (const auto& [coluna, valor] : t.regras)
+            if (colunas[k].nome == QLatin1String(coluna))
+                regra[k] = &valor;
+        if (t.somenteRegras && !regra[k])
+            continue;
+        usadas.push_back(k);
+        nomes << colunas[k].nome;
+        marcas << QStringLiteral(":P%1").arg(usadas.size());
+    }
+    for (const auto& [coluna, valor] : t.regras) {
+        bool achou = false;
+        for (const TColuna& col : colunas)
+            achou = achou || col.nome == QLatin1String(coluna);
+        if (!achou)
+            std::printf("  %-20s sem a coluna %s: regra ignorada\n", t.nome, coluna);
+    }
+    TFDCommand cmd(c);
+    cmd.SetCommandText(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nome, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
+    c.StartTransaction();
+    std::vector<Variant> linha(usadas.size());
+    for (qint64 i = 0; i < t.linhas; ++i) {
+        for (size_t j = 0; j < usadas.size(); ++j) {
+            const size_t k = usadas[j];
+            linha[j] = regra[k] ? (*regra[k])(g, i) : Padrao(g, colunas[k]);
+        }
+        cmd.SetParamValues(linha);
+        cmd.Execute();
+    }
+    c.Commit();
+    std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(t.linhas), relogio.nsecsElapsed() / 1e9);
+}
+
+} // namespace MunicipioSintetico_
+
+QString MunicipioSintetico::Chave(const TOpcoes& o)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(QByteArray(MunicipioSintetico_::kVersao));
+    h.addData(QByteArray::number(o.semente) + ' ' + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes));
+    const QDir pasta(o.pastaSchema);
+    for (const QString& f : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arq(pasta.filePath(f));
+        if (!arq.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Não foi possível ler %1").arg(arq.fileName()));
+        h.addData(f.toUtf8());
+        h.addData(arq.readAll());
+    }
+    return QStringLiteral("municipio-%1-%2%3-%4")
+        .arg(o.semente)
+        .arg(o.ano)
+        .arg(o.mes, 2, 10, QLatin1Char('0'))
+        .arg(QString::fromLatin1(h.result().toHex().left(12)));
+}
+
+void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
+{
+    const QString parcial = caminho + QStringLiteral(".partial");
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile::remove(parcial);
+    QElapsedTimer relogio;
+    relogio.start();
+    {
+        TFDConnection c;
+        c.Params().SetUserName(QStringLiteral("SYSDBA"));
+        c.Params().SetValue(QStringLiteral("ForcedWrites"), QStringLiteral("False"));
+        c.CreateDatabase(parcial);
+        const QDir pasta(o.pastaSchema);
+        for (const QString& f : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            TFDScript script(c);
+            script.ExecuteFile(pasta.filePath(f));
+        }
+        std::printf("município sintético (semente %u, %02d/%d):\n", o.semente, o.mes, o.ano);
+        MunicipioSintetico_::TGerador g(o.semente, o.ano, o.mes);
+        for (const MunicipioSintetico_::TTabela& t : MunicipioSintetico_::Tabelas(o))
+            MunicipioSintetico_::Preencher(c, g, t);
+        c.Close();
+    }
+    QFile::remove(caminho);
+    if (!QFile::rename(parcial, caminho))
+        throw Exception(QStringLiteral("Não foi possível renomear %1").arg(parcial));
+    std::printf("  pronto em %.1f s: %s\n", relogio.nsecsElapsed() / 1e9, qPrintable(caminho));
+}
+
+QString MunicipioSintetico::Obter(const TOpcoes& o, const QString& pastaCache, bool refazer)
+{
+    const QString caminho = QDir(pastaCache).filePath(Chave(o) + QStringLiteral(".fdb"));
+    if (refazer || !QFileInfo::exists(caminho))
+        Criar(o, caminho);
+    else
+        std::printf("município sintético em cache: %s\n", qPrintable(caminho));
+    return caminho;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A large synthetic municipality for the package benchmark: a year database
+// made from schema/*.sql like the tests' template, filled with one month of a
+// big city hall (commitments, liquidations, payments, cash book, revenue,
+// contracts, consortia, invoices ...) from a fixed seed, so that every run
+// reads the same rows. The tables and their sizes are one list in the .cpp: a
+// table the schema does not have yet is skipped, and its columns are read from
+// the database, so a column added to the schema is filled without a change here.
+#include <QString>
+#include <cstdint>
+
+namespace MunicipioSintetico {
+
+struct TOpcoes {
+    std::uint32_t semente = 20260501;
+    int ano = 2026;
+    int mes = 5;
+    // The schema scripts (schema/ of the source tree).
+    QString pastaSchema;
+};
+
+// The entity the month belongs to; entity 2 (the chamber) gets a tenth as
+// many rows, so that a query that forgets the entity shows.
+constexpr int kEntidade = 1;
+constexpr int kOutraEntidade = 2;
+
+// A name for the cache: the seed, the month, the schema scripts and this
+// generator's own version.
+QString Chave(const TOpcoes& opcoes);
+
+// Builds the database at `caminho` (through a ".partial" file renamed at the
+// end); what it does goes to standard output.
+void Criar(const TOpcoes& opcoes, const QString& caminho);
+
+// The cached database of these options below `pastaCache`, built when missing
+// (or when `refazer`); returns its path.
+QString Obter(const TOpcoes& opcoes, const QString& pastaCache, bool refazer = false);
+
+} // namespace MunicipioSintetico

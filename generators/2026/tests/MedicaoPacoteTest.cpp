@@ -1,0 +1,123 @@
+// The package benchmark's meter on a real monthly run: preparation and the
+// writers are told apart, and every query the writers opened is recorded
+// with its values, so that the bench can fetch exactly those again.
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/MunicipiosTCE.h"
+#include "generators/common/TMedidorFases.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDCommand.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/TestDatabase.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace MedicaoPacoteTest_ {
+
+using TFase = IMedidorFases::TFase;
+
+// The statements of a fixture file of the monthly writers' tests, in one transaction.
+void Carrega(TestInstalacao& inst, const char* relativo)
+{
+    QFile f(GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/fixtures/AM/") + QString::fromLatin1(relativo)));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    TFDConnection c;
+    c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+    c.Params().SetUserName(TestDatabase::TestUser());
+    c.StartTransaction();
+    QString atual;
+    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        const QString l = linha.trimmed();
+        if (l.isEmpty() || l.startsWith(QLatin1String("--")))
+            continue;
+        atual += linha + QLatin1Char('\n');
+        if (l.endsWith(QLatin1Char(';'))) {
+            atual = atual.trimmed();
+            atual.chop(1);
+            c.ExecSQL(atual);
+            atual.clear();
+        }
+    }
+    c.Commit();
+}
+
+struct Medicao : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2027, 1, 10), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TdmGERA2026> dm;
+    TMedidorFases medidor;
+
+    void SetUp() override
+    {
+        Carrega(inst, "base.sql");
+        Carrega(inst, "CONSOR/dezembro.sql");
+        inst.CriaDM();
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->medidor = &medidor;
+        dm->iniciaForm();
+        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
+            g.comboTIPO.inserirItem(tipo.nome);
+        g.comboMUN.itens = MunicipiosTCE();
+        for (int m = 1; m <= 12; ++m)
+            g.comboMES.inserirItem(QStringLiteral("%1 - MÊS").arg(m, 2, 10, QLatin1Char('0')));
+        g.edPasta.valor = saida.path();
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        g.comboTIPO.selecionar(TdmGERA2026::tAM);
+        g.comboMUN.selecionar(0);
+        g.comboMES.selecionar(11);
+        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
+            g.checkTXT.adicionar(item, true);
+    }
+};
+
+TEST_F(Medicao, MonthlyRunRecordsItsPhasesAndTheWritersQueries)
+{
+    ASSERT_TRUE(dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    EXPECT_EQ(medidor.Profundidade(), 0u);
+    EXPECT_EQ(medidor.Total(TFase::Preparacao).entradas, 1);
+    EXPECT_EQ(medidor.Total(TFase::Formatacao).entradas, 1);
+
+    // December: the consortium file opens its four record types, each for the run's entity.
+    int consor = 0;
+    for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
+        EXPECT_EQ(c.origem, TFase::Formatacao) << c.sql.toStdString();
+        if (c.arquivo != QLatin1String("CONSOR"))
+            continue;
+        ++consor;
+        bool entidade = false;
+        for (const auto& [nome, valor] : c.valores)
+            entidade = entidade || (nome == QLatin1String("EMPRESA") && valor.toInt64() == 1);
+        EXPECT_TRUE(entidade) << c.sql.toStdString();
+    }
+    EXPECT_EQ(consor, 4);
+
+    // Fetched again with the recorded values, the consortium's queries give
+    // one row per line of its December file (a record 20 and a record 40).
+    qint64 linhas = 0;
+    for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
+        TFDCommand cmd(DM->Conexao);
+        cmd.SetCommandText(c.sql);
+        for (const auto& [nome, valor] : c.valores)
+            cmd.Params().ParamByName(nome).SetValue(valor);
+        const qint64 n = cmd.Execute();
+        if (c.arquivo == QLatin1String("CONSOR"))
+            linhas += n;
+    }
+    EXPECT_EQ(linhas, 2);
+}
+
+} // namespace MedicaoPacoteTest_

@@ -1,0 +1,157 @@
+#include "generators/common/TMedidorFases.h"
+#include "generators/common/TMotorGerador.h"
+#include "generators/common/TPosExecucao.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace MedidorFasesTest_ {
+
+using TFase = IMedidorFases::TFase;
+
+qint64 entradasDe(const TMedidorFases& m, TFase fase, const char* rotulo)
+{
+    for (const auto& [t, total] : m.Rotulos(fase))
+        if (std::strcmp(t, rotulo) == 0)
+            return total.entradas;
+    return 0;
+}
+
+// A clock the test moves by hand.
+struct Relogio {
+    qint64 agora = 0;
+    std::function<qint64()> funcao() { return [this] { return agora; }; }
+};
+
+TEST(MedidorFases, InnerPhasesAreNotCountedAgainInTheOuterOne)
+{
+    Relogio r;
+    TMedidorFases m(r.funcao());
+    r.agora = 100; // before any phase: counted nowhere
+    m.Entrar(TFase::Preparacao);
+    r.agora = 110;
+    m.Entrar(TFase::Formatacao);
+    r.agora = 130;
+    m.Entrar(TFase::Busca);
+    r.agora = 180;
+    m.Sair();
+    r.agora = 185;
+    m.Entrar(TFase::Tela, "Tela_Label");
+    r.agora = 186;
+    m.Entrar(TFase::Tela, "Processar_Mensagens");
+    r.agora = 190;
+    m.Sair();
+    r.agora = 192;
+    m.Sair();
+    r.agora = 200;
+    m.Sair();
+    r.agora = 207;
+    m.Sair();
+    EXPECT_EQ(m.Profundidade(), 0u);
+    EXPECT_EQ(m.Total(TFase::Preparacao).ns, 10 + 7);
+    EXPECT_EQ(m.Total(TFase::Preparacao).nsInclusivo, 107);
+    EXPECT_EQ(m.Total(TFase::Formatacao).nsInclusivo, 90);
+    EXPECT_EQ(m.Total(TFase::Formatacao).ns, 20 + 5 + 8);
+    EXPECT_EQ(m.Total(TFase::Busca).ns, 50);
+    EXPECT_EQ(m.Total(TFase::Tela).ns, 1 + 4 + 2);
+    EXPECT_EQ(m.Total(TFase::Tela).entradas, 2);
+    ASSERT_EQ(m.Rotulos(TFase::Tela).size(), 2u);
+    EXPECT_STREQ(m.Rotulos(TFase::Tela)[0].first, "Tela_Label");
+    EXPECT_EQ(m.Rotulos(TFase::Tela)[0].second.ns, 1 + 2);
+    EXPECT_EQ(m.Rotulos(TFase::Tela)[1].second.ns, 4);
+    // The message pump inside the label verb counts in both.
+    EXPECT_EQ(m.Total(TFase::Tela).nsInclusivo, 7 + 4);
+    EXPECT_EQ(m.Total(TFase::Gravacao).entradas, 0);
+}
+
+TEST(MedidorFases, QueryKnowsWhetherAWriterOrThePreparationOpenedIt)
+{
+    TMedidorFases m;
+    m.Entrar(TFase::Preparacao);
+    m.Entrar(TFase::Busca);
+    m.Consulta(QString(), QStringLiteral("SELECT 1 FROM RDB$DATABASE"), {});
+    m.Sair();
+    m.Entrar(TFase::Formatacao);
+    m.Entrar(TFase::Busca);
+    m.Consulta(QStringLiteral("EMP"), QStringLiteral("SELECT :A FROM RDB$DATABASE"),
+               {{QStringLiteral("A"), Variant(qint64(7))}});
+    m.Sair();
+    m.Sair();
+    m.Sair();
+    ASSERT_EQ(m.Consultas().size(), 2u);
+    EXPECT_EQ(m.Consultas()[0].origem, TFase::Preparacao);
+    EXPECT_EQ(m.Consultas()[1].origem, TFase::Formatacao);
+    EXPECT_EQ(m.Consultas()[1].arquivo, QStringLiteral("EMP"));
+    ASSERT_EQ(m.Consultas()[1].valores.size(), 1u);
+    EXPECT_EQ(m.Consultas()[1].valores[0].first, QStringLiteral("A"));
+    EXPECT_EQ(m.Consultas()[1].valores[0].second.toInt64(), 7);
+}
+
+struct MedidorNoMotor : ::testing::Test {
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    TPerfilAno perfil;
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TMotorGerador> m;
+    TMedidorFases medidor;
+
+    void SetUp() override
+    {
+        inst.Executa(inst.Ano(),
+                     {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST) VALUES (1, 'M', '2026', 'MG')")});
+        m = std::make_unique<TMotorGerador>(perfil);
+        m->tela = g.tela();
+        m->medidor = &medidor;
+        m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
+        m->ArqZIP = QStringLiteral("AM_01338_02_05_2026");
+        m->mesAtu = QStringLiteral("05");
+        m->DataFIM = QStringLiteral("31.05.2026");
+        g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
+        m->Iniciar_Log_Execucao();
+    }
+};
+
+// What the bench re-runs as the bare fetch is exactly what the writer opened,
+// and every step of the protocol lands in its phase.
+TEST_F(MedidorNoMotor, ProtocolStepsLandInTheirPhases)
+{
+    const QString sql = QStringLiteral("SELECT CLNT1 FROM CADCLI WHERE MEXER = :ANO");
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Abrir_Consulta(sql, m->CdsAux, {{QStringLiteral("ANO"), Variant(QStringLiteral("2026"))}});
+    EXPECT_EQ(m->CdsAux.RecordCount(), 1);
+    m->Gravar_Linha(QStringLiteral("10;M;"));
+    m->Proximo_Registro();
+    m->Gravar_Linha(QStringLiteral("10;N;"));
+    m->Fechar_Arquivo();
+    TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+
+    EXPECT_EQ(medidor.Profundidade(), 0u);
+    ASSERT_EQ(medidor.Consultas().size(), 1u);
+    EXPECT_EQ(medidor.Consultas()[0].arquivo, QStringLiteral("IDE"));
+    EXPECT_EQ(medidor.Consultas()[0].sql, sql);
+    ASSERT_EQ(medidor.Consultas()[0].valores.size(), 1u);
+    EXPECT_EQ(medidor.Consultas()[0].valores[0].second.toString(), QStringLiteral("2026"));
+    EXPECT_EQ(medidor.Total(TFase::Busca).entradas, 1);
+    // The file created, two lines, the closing with its conversion.
+    EXPECT_EQ(medidor.Total(TFase::Gravacao).entradas, 4);
+    EXPECT_EQ(medidor.Total(TFase::Pacote).entradas, 1);
+    // One screen verb per record of the record bar, and the file's list row.
+    EXPECT_EQ(entradasDe(medidor, TFase::Tela, "Atualizar_Progresso"), 2); // total bar at opening, record bar
+    EXPECT_EQ(entradasDe(medidor, TFase::Tela, "Iniciar_Item_Lista"), 1);
+    EXPECT_EQ(entradasDe(medidor, TFase::Tela, "Finalizar_Item_Lista"), 1);
+    EXPECT_EQ(entradasDe(medidor, TFase::Tela, "Tela_Memo"), 4);
+    EXPECT_EQ(entradasDe(medidor, TFase::Tela, "Processar_Mensagens"), 4);
+    EXPECT_EQ(medidor.Total(TFase::Preparacao).entradas, 0);
+}
+
+} // namespace MedidorFasesTest_
