@@ -94,7 +94,8 @@ TEST_F(Medicao, MonthlyRunRecordsItsPhasesAndTheWritersQueries)
     // December: the consortium file opens its four record types, each for the run's entity.
     int consor = 0;
     for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
-        EXPECT_EQ(c.origem, TFase::Formatacao) << c.sql.toStdString();
+        // The application codes are checked before the first file.
+        EXPECT_EQ(c.origem, c.arquivo.isEmpty() ? TFase::Preparacao : TFase::Formatacao) << c.sql.toStdString();
         if (c.arquivo != QLatin1String("CONSOR"))
             continue;
         ++consor;
