@@ -1,5 +1,6 @@
 #include "platform/base/Exception.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/ZipLido.h"
 #include "platform/zip/TPacoteZip.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace PacoteZipTest_ {
 
@@ -31,25 +31,12 @@ QByteArray le(const QString& caminho)
 // Every entry of the package read back with libzip: name -> bytes.
 QMap<QString, QByteArray> conteudo(const QString& pacote)
 {
-    QMap<QString, QByteArray> r;
-    int erro = 0;
-    zip_t* z = zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY, &erro);
-    if (!z) {
-        ADD_FAILURE() << "cannot open " << pacote.toStdString() << " (" << erro << ")";
-        return r;
+    const auto c = ZipLido::Conteudo(pacote);
+    if (!c) {
+        ADD_FAILURE() << "cannot open " << pacote.toStdString();
+        return {};
     }
-    const zip_int64_t n = zip_get_num_entries(z, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        zip_stat_t st;
-        zip_stat_index(z, zip_uint64_t(i), 0, &st);
-        QByteArray bytes(qsizetype(st.size), Qt::Uninitialized);
-        zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
-        EXPECT_EQ(zip_fread(f, bytes.data(), st.size), zip_int64_t(st.size));
-        zip_fclose(f);
-        r.insert(QString::fromUtf8(st.name), bytes);
-    }
-    zip_discard(z);
-    return r;
+    return QMap<QString, QByteArray>(*c);
 }
 
 QStringList arquivosDaPasta(const QString& pasta)

@@ -19,6 +19,7 @@
 #include "platform/os/VersaoPrograma.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/TestDatabase.h"
+#include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/zip/TPacoteZip.h"
 
@@ -28,7 +29,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <cerrno>
 #include <csignal>
@@ -324,32 +324,6 @@ TEST(InterrupcaoFilho, ExecutaAteSerMorto)
 
 // ---- the parent
 
-// The entries of a package and their bytes; none when it cannot be read.
-std::optional<std::map<QString, QByteArray>> Conteudo(const QString& pacote)
-{
-    int erro = 0;
-    zip_t* z = zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erro);
-    if (!z)
-        return std::nullopt;
-    std::map<QString, QByteArray> r;
-    bool ok = true;
-    for (zip_int64_t i = 0; ok && i < zip_get_num_entries(z, 0); ++i) {
-        zip_stat_t st;
-        zip_file_t* f = nullptr;
-        ok = zip_stat_index(z, zip_uint64_t(i), 0, &st) == 0 && (f = zip_fopen_index(z, zip_uint64_t(i), 0));
-        if (!ok)
-            break;
-        QByteArray bytes(qsizetype(st.size), '\0');
-        ok = zip_fread(f, bytes.data(), st.size) == zip_int64_t(st.size);
-        zip_fclose(f);
-        r[QString::fromUtf8(st.name)] = bytes;
-    }
-    zip_close(z);
-    if (!ok)
-        return std::nullopt;
-    return r;
-}
-
 QStringList Nomes(const std::map<QString, QByteArray>& c)
 {
     QStringList n;
@@ -552,7 +526,7 @@ struct Interrupcao : ::testing::TestWithParam<Caso> {
     // The package holds the four files as the run left them in the folder.
     ::testing::AssertionResult PacoteNovoCompleto()
     {
-        const auto c = Conteudo(pacote());
+        const auto c = ZipLido::Conteudo(pacote());
         if (!c)
             return ::testing::AssertionFailure() << "no readable package";
         if (Nomes(*c) != kArquivos)
@@ -570,7 +544,7 @@ struct Interrupcao : ::testing::TestWithParam<Caso> {
     {
         if (!GetParam().pacoteAnterior)
             return !QFileInfo::exists(pacote());
-        const auto c = Conteudo(pacote());
+        const auto c = ZipLido::Conteudo(pacote());
         return Le(pacote()) == pacoteAntigo && c && Nomes(*c) == kArquivos;
     }
 

@@ -6,29 +6,15 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
+#include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace PosExecucaoTest_ {
-
-QStringList entradas(const QString& pacote)
-{
-    QStringList nomes;
-    int erro = 0;
-    zip_t* z = zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        return {QStringLiteral("<sem pacote>")};
-    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i)
-        nomes << QString::fromUtf8(zip_get_name(z, zip_uint64_t(i), 0));
-    zip_close(z);
-    nomes.sort();
-    return nomes;
-}
 
 struct PosExecucao : ::testing::Test {
     TestInstalacao inst;
@@ -85,7 +71,7 @@ TEST_F(PosExecucao, CleanMonthlyRunMakesThePackageAndSetsTheMovementLock)
     escreve("5.02 ORGAO - Órgão");
     const TPosExecucao::TResultado r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(entradas(pacote()), (QStringList{QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV")}));
+    EXPECT_EQ(ZipLido::Nomes(pacote()), (QStringList{QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV")}));
     EXPECT_EQ(bloqueio(), QDate(2026, 5, 31));
     EXPECT_EQ(ultimaMensagem(),
               QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos Contas e "
