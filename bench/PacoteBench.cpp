@@ -42,8 +42,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sys/resource.h>
 
 namespace PacoteBench_ {
@@ -502,6 +503,56 @@ int main(int argc, char** argv)
                          + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
         for (const auto& [chave, n] : porArquivo)
             std::printf("  %5d  %s\n", n, qPrintable(chave));
+
+        // Each consistency check once on the same data, filed under a file of
+        // its own as a writer would: what the checks will cost the writers
+        // that call them.
+        {
+            const QString mes = QStringLiteral("%1").arg(opcoes.mes, 2, 10, QLatin1Char('0'));
+            const QString ini = QStringLiteral("01.") + mes + QStringLiteral(".2026");
+            const QString fim = QString::number(TdmGERA2026::Ultimo_Dia_Mes(ini)) + QLatin1Char('.') + mes
+                                + QStringLiteral(".2026");
+            const QString entidade = QString::number(MunicipioSintetico::kEntidade);
+            const std::pair<const char*, std::function<void()>> verificacoes[] = {
+                {"Verificar_Boletim_Caixa",
+                 [&] {
+                     dm.Verificar_Boletim_Caixa(QString(ini).replace(QLatin1Char('.'), QLatin1Char('/')),
+                                                QString(fim).replace(QLatin1Char('.'), QLatin1Char('/')), entidade);
+                 }},
+                {"Verificar_Vinculo_Grupo", [&] { dm.Verificar_Vinculo_Grupo(); }},
+                {"Verificar_Decreto_Duplicado", [&] { dm.Verificar_Decreto_Duplicado(); }},
+                {"Verificar_Rateio_Pagamento", [&] { dm.Verificar_Rateio_Pagamento(); }},
+                {"Verificar_Funcional_Programatica", [&] { dm.Verificar_Funcional_Programatica(); }},
+                {"Verificar_Codigo_Receita", [&] { dm.Verificar_Codigo_Receita(); }},
+                {"Verificar_Duodecimo", [&] { dm.Verificar_Duodecimo(QString()); }},
+                {"Verificar_Duodecimo BALANCETE", [&] { dm.Verificar_Duodecimo(QStringLiteral("BALANCETE")); }},
+                {"Verificar_Movimento_Caixa", [&] { dm.Verificar_Movimento_Caixa(); }},
+                {"Verificar_Transferencia_Fontes", [&] { dm.Verificar_Transferencia_Fontes(); }},
+                {"Verificar_Data_Abertura_Conta", [&] { dm.Verificar_Data_Abertura_Conta(entidade, ini, fim); }},
+                {"Verificar_Processo_Licitatorio", [&] { dm.Verificar_Processo_Licitatorio(); }},
+                {"Verificar_Cota_Reservada", [&] { dm.Verificar_Cota_Reservada(); }},
+                {"Verificar_Solicitacao", [&] { dm.Verificar_Solicitacao(); }},
+                {"Verificar_Codigo_Produto", [&] { dm.Verificar_Codigo_Produto(); }},
+                {"Verificar_Codigo_Contrato", [&] { dm.Verificar_Codigo_Contrato(); }},
+                {"Verificar_Termo_Convenio", [&] { dm.Verificar_Termo_Convenio(); }},
+                {"Verificar_Ano_Modalidade", [&] { dm.Verificar_Ano_Modalidade(); }},
+                {"Verificar_Codigo_Requisicao", [&] { dm.Verificar_Codigo_Requisicao(); }},
+            };
+            dm.Iniciar_Log_Execucao();
+            dm.Fechar = false;
+            std::printf("\n%-34s %10s %8s\n", "verificação", "ms", "linhas");
+            qint64 nsTodas = 0;
+            for (const auto& [nome, verifica] : verificacoes) {
+                const int antes = dm.Total_Linhas();
+                QElapsedTimer t;
+                t.start();
+                verifica();
+                const qint64 ns = t.nsecsElapsed();
+                nsTodas += ns;
+                std::printf("%-34s %10.1f %8d\n", nome, ms(ns), dm.Total_Linhas() - antes);
+            }
+            std::printf("%-34s %10.1f\n", "todas", ms(nsTodas));
+        }
 
         rusage uso{};
         getrusage(RUSAGE_SELF, &uso);

@@ -21,7 +21,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "1";
+constexpr const char* kVersao = "2";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -183,9 +183,46 @@ qint64 fichaReceita(qint64 i)
 }
 qint64 contaBanco(qint64 i)
 {
-    const qint64 proprias = kContasBanco - kContasBanco / 11;
+    const qint64 proprias = kContasBanco - kContasBanco / 10;
     return daOutra(i) ? proprias + 1 + i % (kContasBanco - proprias) : 1 + (i * 31) % proprias;
 }
+// A payment and its withdrawal, a revenue posting and its deposit: the same
+// amount on the same day, a function of the row alone, so that every day's
+// cash bulletin closes as a real municipality's does.
+quint64 mistura(quint64 x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+enum class TLado : quint64 { Pagamento = 1, Receita = 2 };
+Decimal valorDoLado(TLado lado, qint64 i)
+{
+    const quint64 h = mistura((quint64(lado) << 40) ^ quint64(i));
+    qint64 m = (1 + qint64(h % 10000000)) * 100; // cents, four decimals
+    if (lado == TLado::Receita && (h >> 32) % 200 == 0)
+        m += 1 + qint64((h >> 40) % 99); // the odd posting with four decimals
+    return Decimal(m, 4);
+}
+QDate diaDoLado(TLado lado, const TGerador& g, qint64 i)
+{
+    const QDate primeiro(g.ano(), g.mes(), 1);
+    const quint64 h = mistura((quint64(lado) << 48) ^ quint64(i) ^ 0x5DEECE66Dull);
+    return primeiro.addDays(qint64(h % quint64(primeiro.daysInMonth())));
+}
+TValor valorDe(TLado lado)
+{
+    return [lado](TGerador&, qint64 i) { return Variant(valorDoLado(lado, i)); };
+}
+TValor diaDe(TLado lado)
+{
+    return [lado](TGerador& g, qint64 i) { return Variant(diaDoLado(lado, g, i)); };
+}
+// The cash book: a withdrawal per payment, then a deposit per revenue posting.
+bool deposito(qint64 i) { return i >= kMovimentoTotal; }
+qint64 linhaDoLado(qint64 i) { return deposito(i) ? i - kMovimentoTotal : i; }
+
 TValor entidadeDoMovimento()
 {
     return [](TGerador&, qint64 i) {
@@ -294,14 +331,15 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"PKEMP", seq()}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
           {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
-          {"NEMPG", seq()}, {"VADEM", valor()}, {"DATAE", dataMes()},
+          {"NEMPG", seq()}, {"VADEM", valorDe(TLado::Pagamento)}, {"VAPAG", valorDe(TLado::Pagamento)},
+          {"DATAE", dataMes()},
           {"FK_CONTRATOS", [](TGerador& g, qint64) { return g.chance(400) ? Variant(qint64(1 + g.n(kContratos))) : Variant(); }},
           {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(0)}, {"DESCO", fixo(Decimal(0, 4))},
-          {"DTPAG", dataMes()}, {"PRODU", texto(500)}}},
+          {"DTPAG", diaDe(TLado::Pagamento)}, {"PRODU", texto(500)}}},
         {"VIEWLIQ", kMovimentoTotal, {{"PKEMP", seq()}, {"VADEM", valor()}, {"DATAE", dataMes()}}},
         {"DESSUB", kMovimentoTotal,
          {{"PK_DESSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", seq()}, {"SUBEM", fixo(1)}, {"VADEM", valor()},
-          {"VAPAG", valor()}, {"DESCO", fixo(Decimal(0, 4))}, {"DTPAG", dataMes()}}},
+          {"VAPAG", fixo(Decimal(0, 4))}, {"DESCO", fixo(Decimal(0, 4))}, {"DTPAG", nulo()}}},
         {"VIEWVAPAG", kMovimentoTotal,
          {{"EMPRESA", entidadeDoMovimento()}, {"PKEMP", seq()},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }}, {"DTPAG", dataMes()},
@@ -319,10 +357,20 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"VINGRUPO", fixo("100")}, {"BALCO_TCE", fixo("1.1.1.1.1.19.00")}, {"ISF", escolha({"F", "P"})},
           {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")},
           {"FONRO", fixo("0000")}}},
-        {"ORDCAI", kMovimentoTotal,
-         {{"REG", seq()}, {"DB", fixo(-1)}, {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }},
-          {"CONTAD", ref(2)}, {"DTLAN", dataMes()}, {"DEBIT", valor()}, {"CREDI", fixo(Decimal(0, 4))},
-          {"ORDCRE", nulo()}, {"NTRANSF", nulo()}, {"CHEQORD", seq()},
+        {"ORDCAI", 2 * kMovimentoTotal,
+         {{"REG", seq()}, {"DB", fixo(-1)},
+          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(linhaDoLado(i))); }}, {"CONTAD", ref(2)},
+          {"DTLAN", [](TGerador& g, qint64 i) {
+               return Variant(diaDoLado(deposito(i) ? TLado::Receita : TLado::Pagamento, g, linhaDoLado(i)));
+           }},
+          {"DEBIT", [](TGerador&, qint64 i) {
+               return Variant(deposito(i) ? Decimal(0, 4) : valorDoLado(TLado::Pagamento, i));
+           }},
+          {"CREDI", [](TGerador&, qint64 i) {
+               return Variant(deposito(i) ? valorDoLado(TLado::Receita, linhaDoLado(i)) : Decimal(0, 4));
+           }},
+          {"ORDCRE", nulo()}, {"NTRANSF", nulo()},
+          {"CHEQORD", [](TGerador&, qint64 i) { return deposito(i) ? Variant() : Variant(qint64(i + 1)); }},
           {"CHEQN", [](TGerador& g, qint64) { return Variant(g.digitos(6)); }}, {"NOME", nomePessoa()}}},
         {"RECTAB", kFichasReceita, {{"PK_RECTAB", seq()}, {"DB", fixo(-1)}, {"CODRE", codigoReceita()}}},
         {"RECORC", kFichasReceita,
@@ -337,8 +385,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"RECEIT", kMovimentoTotal,
          {{"NLANC", seq()}, {"PK_RECEIT", seq()}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }},
-          {"FK_FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }}, {"DTLAN", dataMes()},
-          {"VAREC", valor(4, true)}, {"HISTO", texto(500)},
+          {"FK_FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }}, {"DTLAN", diaDe(TLado::Receita)},
+          {"VAREC", valorDe(TLado::Receita)}, {"HISTO", texto(500)},
           {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }}, {"CONTAD", ref(2)}}},
         {"RECALP", kMovimento / 10,
          {{"NLANC", seq()}, {"FICHA", ref(kFichasReceita)}, {"VALOR", valor()}, {"DTLAN", dataMes()},
