@@ -4,6 +4,7 @@
 // the log rows as text beside it.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -26,43 +27,9 @@
 
 namespace AMGoldenTest_ {
 
-const char* const kFixtures = "generators/2026/tests/fixtures/AM/";
-const char* const kGolden = "generators/2026/tests/golden/AM/";
+using FixturaAM::Carrega;
 
-// The statements of a fixture file (one per ";" at a line end, "--" lines
-// skipped), all in one transaction.
-void Carrega(TestInstalacao& inst, const QString& relativo)
-{
-    QFile f(GoldenFile::SourcePath(QString::fromLatin1(kFixtures) + relativo));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    QStringList comandos;
-    QString atual;
-    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString l = linha.trimmed();
-        if (l.isEmpty() || l.startsWith(QLatin1String("--")))
-            continue;
-        atual += linha + QLatin1Char('\n');
-        if (l.endsWith(QLatin1Char(';'))) {
-            atual = atual.trimmed();
-            atual.chop(1);
-            comandos << atual;
-            atual.clear();
-        }
-    }
-    TFDConnection c;
-    c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
-    c.Params().SetUserName(TestDatabase::TestUser());
-    c.StartTransaction();
-    for (const QString& sql : comandos) {
-        try {
-            c.ExecSQL(sql);
-        } catch (...) {
-            ADD_FAILURE() << relativo.toStdString() << ": " << sql.toStdString();
-            throw;
-        }
-    }
-    c.Commit();
-}
+const char* const kGolden = "generators/2026/tests/golden/AM/";
 
 struct Caso {
     const char* arquivo;

@@ -7,6 +7,7 @@
 // sound, and a new run on the same database and folder completes.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -46,6 +47,8 @@ extern char** environ;
 
 namespace InterrupcaoTest_ {
 
+using FixturaAM::Carrega;
+
 // Names the child's installation, output folder and kill point; the child
 // test does nothing without it.
 const char* const kVariavel = "GAVRO_TESTE_INTERRUPCAO";
@@ -56,29 +59,6 @@ const QStringList kArquivos{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CS
                             QStringLiteral("PAREC.CSV")};
 const QDate kTravaAntes(2026, 4, 30);
 const QDate kTravaDepois(2026, 5, 31);
-
-// The statements of a fixture file (one per ";" at a line end, "--" lines
-// skipped), in one transaction.
-void Carrega(TestInstalacao& inst, const QString& relativo)
-{
-    QFile f(GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/fixtures/AM/") + relativo));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    QStringList comandos;
-    QString atual;
-    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString l = linha.trimmed();
-        if (l.isEmpty() || l.startsWith(QLatin1String("--")))
-            continue;
-        atual += linha + QLatin1Char('\n');
-        if (l.endsWith(QLatin1Char(';'))) {
-            atual = atual.trimmed();
-            atual.chop(1);
-            comandos << atual;
-            atual.clear();
-        }
-    }
-    inst.Executa(inst.Ano(), comandos);
-}
 
 // ---- the screen the engine writes to, reporting every verb
 

@@ -3,6 +3,7 @@
 // with its values, so that the bench can fetch exactly those again.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/TMedidorFases.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -22,32 +23,9 @@
 
 namespace MedicaoPacoteTest_ {
 
-using TFase = IMedidorFases::TFase;
+using FixturaAM::Carrega;
 
-// The statements of a fixture file of the monthly writers' tests, in one transaction.
-void Carrega(TestInstalacao& inst, const char* relativo)
-{
-    QFile f(GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/fixtures/AM/") + QString::fromLatin1(relativo)));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-    TFDConnection c;
-    c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
-    c.Params().SetUserName(TestDatabase::TestUser());
-    c.StartTransaction();
-    QString atual;
-    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString l = linha.trimmed();
-        if (l.isEmpty() || l.startsWith(QLatin1String("--")))
-            continue;
-        atual += linha + QLatin1Char('\n');
-        if (l.endsWith(QLatin1Char(';'))) {
-            atual = atual.trimmed();
-            atual.chop(1);
-            c.ExecSQL(atual);
-            atual.clear();
-        }
-    }
-    c.Commit();
-}
+using TFase = IMedidorFases::TFase;
 
 struct Medicao : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -61,8 +39,8 @@ struct Medicao : ::testing::Test {
 
     void SetUp() override
     {
-        Carrega(inst, "base.sql");
-        Carrega(inst, "CONSOR/dezembro.sql");
+        Carrega(inst, QStringLiteral("base.sql"));
+        Carrega(inst, QStringLiteral("CONSOR/dezembro.sql"));
         inst.CriaDM();
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
