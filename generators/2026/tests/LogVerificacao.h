@@ -24,6 +24,8 @@ struct Verificacao : ::testing::Test {
     TelaGravador g;
     QTemporaryDir saida;
     std::unique_ptr<TdmGERA2026> dm;
+    // The file the rows are filed under.
+    QString arquivo = QStringLiteral("5.15 EMP - Empenhos");
 
     // `base` >= 0: a database of several client bases, the client's being `base`.
     void Prepara(const QStringList& linhas, const QString& exercicio = QStringLiteral("2026"), int base = -1)
@@ -45,9 +47,9 @@ struct Verificacao : ::testing::Test {
         dm->CodEntidade = 1;
         dm->mesAtu = QStringLiteral("05");
         dm->PathCSV = saida.path() + QLatin1Char('/');
-        g.checkTXT.adicionar(QStringLiteral("5.15 EMP - Empenhos"), true);
+        g.checkTXT.adicionar(arquivo, true);
         dm->Iniciar_Log_Execucao();
-        ASSERT_TRUE(dm->Abrir_Arquivo(QStringLiteral("5.15 EMP - Empenhos")));
+        ASSERT_TRUE(dm->Abrir_Arquivo(arquivo));
     }
 
     // Status | file | line | heading | description | advice, in log order.

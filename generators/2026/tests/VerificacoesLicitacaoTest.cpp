@@ -3,6 +3,7 @@
 // entities' and client bases' rows never count, and the repairs change what
 // they should, audited, all or nothing.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/LogVerificacao.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TCadCli.h"
@@ -34,47 +35,13 @@ QString Aviso(const QString& titulo, const QString& descricao, const QString& re
 
 // A run of entity 1 for May 2026 with the contracts file open. A test loads
 // its rows (and any change of structure) first, then starts the module.
-struct VerificacoesLicitacao : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2026"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
-    void Inicia(const QStringList& dados, int db = -1)
+struct VerificacoesLicitacao : LogVerificacao_::Verificacao {
+    VerificacoesLicitacao() { arquivo = QString::fromUtf8(kArquivo); }
+    void Inicia(const QStringList& dados, int db = -1) { Prepara(dados, QStringLiteral("2026"), db); }
+    // The rows of the contracts file, with their own description.
+    static QString Erro(const QString& titulo, const QString& descricao, const QString& resolver)
     {
-        QStringList tudo{db < 0 ? QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST) "
-                                                 "VALUES (1, 'MUNICIPIO', '2026', 'MG')")
-                                : QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, DB, CLNT1, MEXER, EST) "
-                                                 "VALUES (1, %1, 'MUNICIPIO', '2026', 'MG')")
-                                      .arg(db)};
-        if (db >= 0)
-            tudo << QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)");
-        inst.Executa(inst.Ano(), tudo + dados);
-        inst.CriaDM();
-        if (db >= 0)
-            DM->CadCli->refreshConnection(db);
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        dm->CodEntidade = 1;
-        dm->mesAtu = QStringLiteral("05");
-        dm->PathCSV = saida.path() + QLatin1Char('/');
-        g.checkTXT.adicionar(QString::fromUtf8(kArquivo), true);
-        dm->Iniciar_Log_Execucao();
-        ASSERT_TRUE(dm->Abrir_Arquivo(QString::fromUtf8(kArquivo)));
-    }
-    QStringList Log()
-    {
-        QStringList linhas;
-        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
-            QStringList campos;
-            for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
-                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString();
-            linhas << campos.join(QStringLiteral(" | "));
-        }
-        return linhas;
+        return VerificacoesLicitacaoTest_::Erro(titulo, descricao, resolver);
     }
     QString Texto(const QString& sql)
     {
