@@ -644,6 +644,19 @@ void TdmGERA2026::Para_Cada_Linha(const QString& sql, const TValores& valores, c
         porLinha();
 }
 
+bool TdmGERA2026::Para_Cada_Linha_Achada(const QString& sql, const TValores& valores, const QString& chave,
+                                         const std::function<void()>& porLinha)
+{
+    bool achou = false;
+    Para_Cada_Linha(sql, valores, [&] {
+        if (CdsAux8.RecNo() <= 1)
+            achou = CdsAux8.FieldByName(chave).AsLargeInt() > 0;
+        if (achou)
+            porLinha();
+    });
+    return achou;
+}
+
 QString TdmGERA2026::SQL_Da_Base(const QString& alias)
 {
     if (!DM || !DM->CadCli || DM->CadCli->DB() < 0)

@@ -133,6 +133,10 @@ public:
     static QString SQL_Da_Base(std::initializer_list<const char*> aliases);
     // Binds a query's :DB, when it has one left unset, to the client's base.
     static void Vincular_Base(TFDQuery& q);
+    // As Para_Cada_Linha, only when the first row's `chave` is above 0 (the
+    // suite's sign that a query found something); true when it was.
+    bool Para_Cada_Linha_Achada(const QString& sql, const TValores& valores, const QString& chave,
+                                const std::function<void()>& porLinha);
     // The display text of a column of CdsAux8's current row.
     QString Aux8(const QString& campo);
     // A repair of the suite's data found by a check: its statements run all

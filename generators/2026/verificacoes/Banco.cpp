@@ -93,19 +93,10 @@ void TdmGERA2026::Verificar_Movimento_Caixa()
 
     // A group counts when its query brings a movement of positive number.
     const auto grupo = [&](const QString& sql, const std::function<std::optional<QString>()>& conselho) {
-        bool primeira = true;
-        bool vale = false;
-        Para_Cada_Linha(sql, valores, [&] {
-            if (primeira) {
-                primeira = false;
-                vale = CdsAux8.FieldByName(QStringLiteral("REG")).AsLargeInt() > 0;
-            }
-            if (!vale)
-                return;
+        return Para_Cada_Linha_Achada(sql, valores, QStringLiteral("REG"), [&] {
             if (const std::optional<QString> c = conselho())
                 Gravar_Log({titulo, Descricao_Padrao(), *c, false});
         });
-        return vale;
     };
 
     // 1 to 3: the cash book against its credit order.

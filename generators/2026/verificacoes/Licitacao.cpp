@@ -173,20 +173,14 @@ void TdmGERA2026::Verificar_Processo_Licitatorio()
         TValores v{{QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
                    {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
         const QString escopo = DoEscopo(QStringLiteral("C"), CodEntidade, v);
-        bool primeiro = true, vale = false;
-        Para_Cada_Linha(
+        Para_Cada_Linha_Achada(
             QStringLiteral("SELECT C.NUMLIC, C.PROCLIC, C.LICIT, C.ARTIGO_INCISO FROM CADLIC C "
                            "WHERE C.ARTIGO_INCISO IS NOT NULL "
                            "AND (C.ARTIGO_INCISO LIKE '%Art. 75, I,%' OR C.ARTIGO_INCISO LIKE '%Art. 75, II,%') "
                            "AND COALESCE(C.EXECUCAO_OBRA, '') <> '1' "
                            "AND EXTRACT(MONTH FROM C.DATAE) = :MES AND EXTRACT(YEAR FROM C.DATAE) = :ANO")
                 + escopo + QStringLiteral(" ORDER BY C.NUMLIC"),
-            v, [&] {
-                if (primeiro)
-                    vale = CdsAux8.FieldByName(QStringLiteral("NUMLIC")).AsInteger() > 0;
-                primeiro = false;
-                if (!vale)
-                    return;
+            v, QStringLiteral("NUMLIC"), [&] {
                 Gravar_Log({QStringLiteral("Proc. Licit: ") + Aux8(QStringLiteral("PROCLIC")) + QStringLiteral(" - ")
                                 + Aux8(QStringLiteral("LICIT")),
                             Aux8(QStringLiteral("ARTIGO_INCISO"))
@@ -206,8 +200,7 @@ void TdmGERA2026::Verificar_Processo_Licitatorio()
         const QString doMes = QStringLiteral("P2.NUMLIC = C.NUMLIC AND P2.DB IS NOT DISTINCT FROM C.DB AND "
                                              "P2.EDITAL = 'S' AND EXTRACT(MONTH FROM P2.DATA) = :MES AND "
                                              "EXTRACT(YEAR FROM P2.DATA) = :ANO");
-        bool primeiro = true, vale = false;
-        Para_Cada_Linha(
+        Para_Cada_Linha_Achada(
             QStringLiteral("SELECT C.NUMLIC, C.PROCLIC, C.LICIT, P.CODPUBL FROM CADLIC C "
                            "JOIN MODLICANO MA ON MA.PK_MODLICANO = C.FK_MODLICANO "
                            "JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC "
@@ -221,12 +214,7 @@ void TdmGERA2026::Verificar_Processo_Licitatorio()
                                  "AND COALESCE(NULLIF(TRIM(C.EXECUCAO_OBRA), ''), '1') <> '1' "
                                  "AND COALESCE(TRIM(C.SEQUENCIAFASES_TCE), '') = ''")
                 + escopo + QStringLiteral(" ORDER BY C.NUMLIC"),
-            v, [&] {
-                if (primeiro)
-                    vale = CdsAux8.FieldByName(QStringLiteral("NUMLIC")).AsInteger() > 0;
-                primeiro = false;
-                if (!vale)
-                    return;
+            v, QStringLiteral("NUMLIC"), [&] {
                 Gravar_Log({QStringLiteral("Proc. Licit: ") + Aux8(QStringLiteral("PROCLIC")) + QStringLiteral(" - ")
                                 + Aux8(QStringLiteral("LICIT")),
                             QStringLiteral("Sequencia de fases não informada(Inversão de fases)"),
@@ -246,8 +234,7 @@ void TdmGERA2026::Verificar_Cota_Reservada()
         "P2.NUMLIC = P.NUMLIC AND P2.DB IS NOT DISTINCT FROM P.DB AND P2.CADPRO = P.CADPRO AND P2.CODIF = P.CODIF "
         "AND COALESCE(P2.SUBEM_ORIGEM, P2.SUBEM) = COALESCE(P.SUBEM_ORIGEM, P.SUBEM) AND P2.STATUS = P.STATUS "
         "AND P2.CODCCUSTO = P.CODCCUSTO");
-    bool primeiro = true, vale = false;
-    Para_Cada_Linha(
+    Para_Cada_Linha_Achada(
         QStringLiteral("SELECT C.PROCLIC, C.EMPRESA, C.LICIT, C.NUMLIC, "
                        "P.CODIF || ' - ' || F.NOME AS FORNECEDOR, P.CADPRO || ' - ' || E.DISC1 AS PRODUTO, "
                        "P.CODCCUSTO || ' - ' || CC.DESCR AS CENTRO_CUSTO "
@@ -264,12 +251,7 @@ void TdmGERA2026::Verificar_Cota_Reservada()
             + mesmoItem + QStringLiteral(" AND P2.VAUN1 <> P.VAUN1)") + escopo
             + QStringLiteral(" GROUP BY C.PROCLIC, C.EMPRESA, C.LICIT, C.NUMLIC, 5, 6, 7 HAVING COUNT(*) > 1 "
                              "ORDER BY C.PROCLIC"),
-        v, [&] {
-            if (primeiro)
-                vale = CdsAux8.FieldByName(QStringLiteral("NUMLIC")).AsInteger() > 0;
-            primeiro = false;
-            if (!vale)
-                return;
+        v, QStringLiteral("NUMLIC"), [&] {
             Gravar_Log({QStringLiteral("Processo Licitatório com Cota Reservada e valores distintos!"),
                         QStringLiteral("Cota Reservada não está previsto no Layout do TCE - MG - SICOM!"),
                         QStringLiteral("Verificar os itens do Proc. Licit. - ") + Aux8(QStringLiteral("PROCLIC"))
