@@ -125,6 +125,7 @@ const Caso kCasos[] = {
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
     {"CONTRATOS", "contrato_com_itens", "05"},
     {"CONTRATOS", "termos", "05"},
+    {"CONTRATOS", "obra_pequena_compra", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
