@@ -5,6 +5,7 @@
 #include "generators/common/TLeituraConsistente.h"
 #include "generators/common/TMotorGerador.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -110,8 +111,29 @@ public:
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();
     void GeraAM_PAREC();
+    void GeraAM_CONTRATOS();
 
     // ---- helpers of the writers
+    // The contracts file: the contracts of the month of the entity (alias
+    // `alias`, parameters of Valores_Contratos) and the usual exclusions.
+    static QString SQL_Contratos_Do_Periodo(const QString& alias);
+    static QString SQL_Contrato_Usual(const QString& alias);
+    TValores Valores_Contratos() const;
+    // The contract's key: the year's digits and those of the code's first four.
+    static QString Chave_Contrato(const QString& ano, const QString& codigo);
+    void Gravar_Contrato(const QSet<QString>& pequenaCompra);
+    void Gravar_Itens_Contrato(const QString& codigo, const QString& db, const QString& chave, int natureza);
+    // The works fields of an item (records 11 and 21), checked.
+    QString Campos_Item_Obra(TClientDataSet& cds, const QString& registro, int natureza, const QString& contrato);
+    static QString Lote_Item(const QString& discr7, const QString& lotelic);
+    void Gravar_Termos_Contratos();
+    void Gravar_Apostilas_Rescisoes_Fiscais();
+    // The contract number of records 20 to 50 (false when its text has no
+    // digit) and a term's number (false when it is not a whole number).
+    static bool Numero_Contrato_Termo(TClientDataSet& cds, const QString& codigo, QString& numero);
+    static bool Numero_Termo(const QString& termo, QString& numero);
+    static QString Unidade_Anterior(TClientDataSet& cds, const QString& unidade);
+    void Numero_Nao_Numerico(const QString& registro, const QString& oque, const QString& codigo, const QString& texto);
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
 

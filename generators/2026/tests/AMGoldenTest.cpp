@@ -68,7 +68,8 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->mesAtu = QString::fromLatin1(c.mes);
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
+                                 "5.09 CONTRATOS - Contratos"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -97,6 +98,8 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
         dm->GeraAM_ORGAO();
     else if (arquivo == QLatin1String("CONSOR"))
         dm->GeraAM_CONSOR();
+    else if (arquivo == QLatin1String("CONTRATOS"))
+        dm->GeraAM_CONTRATOS();
     else
         dm->GeraAM_PAREC();
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
@@ -120,6 +123,9 @@ const Caso kCasos[] = {
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+    {"CONTRATOS", "contrato_com_itens", "05"},
+    {"CONTRATOS", "termos", "05"},
+    {"CONTRATOS", "obra_pequena_compra", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -56,14 +56,25 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     dm.CodigoSicom = QStringLiteral("02");
     dm.tipoOrgao = QStringLiteral("02");
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+        g.checkTXT.adicionar(item, item < QLatin1String("5.05") || item.startsWith(QLatin1String("5.09 ")));
 
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
-                                  QStringLiteral("PAREC.CSV")}));
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("CONTRATOS.CSV"), QStringLiteral("IDE.CSV"),
+                                  QStringLiteral("ORGAO.CSV"), QStringLiteral("PAREC.CSV")}));
+    // The contracts file carries the demo's contract with its details and the terms of May.
+    const auto conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    const QByteArray contratos = conteudo->count(QStringLiteral("CONTRATOS.CSV"))
+                                     ? conteudo->at(QStringLiteral("CONTRATOS.CSV"))
+                                     : QByteArray();
+    QByteArrayList tipos;
+    for (const QByteArray& linha : contratos.split('\n'))
+        if (!linha.isEmpty())
+            tipos << linha.left(3);
+    EXPECT_EQ(tipos, (QByteArrayList{"10;", "11;", "12;", "13;", "20;", "30;", "50;"})) << contratos.toStdString();
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
