@@ -35,6 +35,10 @@ struct Caso {
     const char* arquivo;
     const char* caso;
     const char* mes;
+    // The width commitment numbers are padded to, and the box that keeps
+    // procurement numbers out of the commitments.
+    int tamanhoEmp = 0;
+    bool semLicitacao = false;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -66,9 +70,12 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         dm->mesAtu = QString::fromLatin1(c.mes);
+        dm->tamanhoEmp = c.tamanhoEmp;
+        g.chLicitacao.estado = c.semLicitacao;
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
+                                 "5.15 EMP - Detalhamento dos Empenhos do Mês", "5.16 ANL - Empenhos Anulados no Mês"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -97,8 +104,14 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
         dm->GeraAM_ORGAO();
     else if (arquivo == QLatin1String("CONSOR"))
         dm->GeraAM_CONSOR();
-    else
+    else if (arquivo == QLatin1String("PAREC"))
         dm->GeraAM_PAREC();
+    else if (arquivo == QLatin1String("EMP"))
+        dm->GeraAM_EMP();
+    else if (arquivo == QLatin1String("ANL"))
+        dm->GeraAM_ANL();
+    else
+        ADD_FAILURE() << "no writer for " << c.arquivo;
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
@@ -120,6 +133,12 @@ const Caso kCasos[] = {
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+    {"EMP", "duas_fichas", "05", 6},
+    {"EMP", "licitacao_e_convenio", "05"},
+    {"EMP", "so_reforco", "05"},
+    {"ANL", "anulacao_parcial", "05", 6},
+    {"ANL", "duas_anulacoes", "05"},
+    {"ANL", "sem_anulacao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
