@@ -228,6 +228,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CONSOR", &TdmGERA2026::GeraAM_CONSOR},
         {tAM, "PAREC", &TdmGERA2026::GeraAM_PAREC},
         {tAM, "CONTRATOS", &TdmGERA2026::GeraAM_CONTRATOS},
+        {tAM, "EMP", &TdmGERA2026::GeraAM_EMP},
+        {tAM, "ANL", &TdmGERA2026::GeraAM_ANL},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

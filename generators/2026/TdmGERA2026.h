@@ -112,6 +112,8 @@ public:
     void GeraAM_CONSOR();
     void GeraAM_PAREC();
     void GeraAM_CONTRATOS();
+    void GeraAM_EMP();
+    void GeraAM_ANL();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -23,6 +23,7 @@
 #include "core/FuncoesTexto.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace AMGoldenTest_ {
@@ -35,6 +36,10 @@ struct Caso {
     const char* arquivo;
     const char* caso;
     const char* mes;
+    // The width commitment numbers are padded to, and the box that keeps
+    // procurement numbers out of the commitments.
+    int tamanhoEmp = 0;
+    bool semLicitacao = false;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -66,10 +71,13 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         dm->mesAtu = QString::fromLatin1(c.mes);
+        dm->tamanhoEmp = c.tamanhoEmp;
+        g.chLicitacao.estado = c.semLicitacao;
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
                                  "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
-                                 "5.09 CONTRATOS - Contratos"})
+                                 "5.09 CONTRATOS - Contratos", "5.15 EMP - Detalhamento dos Empenhos do Mês",
+                                 "5.16 ANL - Empenhos Anulados no Mês"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -88,20 +96,25 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
     }
 };
 
+const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
+    {"IDE", &TdmGERA2026::GeraAM_IDE},
+    {"ORGAO", &TdmGERA2026::GeraAM_ORGAO},
+    {"CONSOR", &TdmGERA2026::GeraAM_CONSOR},
+    {"PAREC", &TdmGERA2026::GeraAM_PAREC},
+    {"CONTRATOS", &TdmGERA2026::GeraAM_CONTRATOS},
+    {"EMP", &TdmGERA2026::GeraAM_EMP},
+    {"ANL", &TdmGERA2026::GeraAM_ANL},
+};
+
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
 {
     const Caso c = GetParam();
     const QString arquivo = QString::fromLatin1(c.arquivo);
-    if (arquivo == QLatin1String("IDE"))
-        dm->GeraAM_IDE();
-    else if (arquivo == QLatin1String("ORGAO"))
-        dm->GeraAM_ORGAO();
-    else if (arquivo == QLatin1String("CONSOR"))
-        dm->GeraAM_CONSOR();
-    else if (arquivo == QLatin1String("CONTRATOS"))
-        dm->GeraAM_CONTRATOS();
-    else
-        dm->GeraAM_PAREC();
+    const auto escritor = std::find_if(std::begin(kEscritores), std::end(kEscritores),
+                                       [&](const auto& e) { return arquivo == QLatin1String(e.first); });
+    if (escritor == std::end(kEscritores))
+        FAIL() << "no writer for " << c.arquivo;
+    ((*dm).*(escritor->second))();
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
@@ -126,6 +139,12 @@ const Caso kCasos[] = {
     {"CONTRATOS", "contrato_com_itens", "05"},
     {"CONTRATOS", "termos", "05"},
     {"CONTRATOS", "obra_pequena_compra", "05"},
+    {"EMP", "duas_fichas", "05", 6},
+    {"EMP", "licitacao_e_convenio", "05"},
+    {"EMP", "so_reforco", "05"},
+    {"ANL", "anulacao_parcial", "05", 6},
+    {"ANL", "duas_anulacoes", "05"},
+    {"ANL", "sem_anulacao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

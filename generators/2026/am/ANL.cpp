@@ -1,0 +1,110 @@
+// 5.16 ANL: the month's annulments of commitments (record 10) and their split
+// by funding source (record 11).
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace ANL_ {
+
+QString campo(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
+}
+
+// DDMMYYYY; empty for a null date.
+QString digitosData(TClientDataSet& cds, const char* nome)
+{
+    const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
+    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString();
+}
+
+// An annulment is booked negative; the court wants the amount annulled.
+QString positivo(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+} // namespace ANL_
+
+void TdmGERA2026::GeraAM_ANL()
+{
+    using ANL_::campo;
+    using ANL_::digitosData;
+    using ANL_::positivo;
+    if (!Abrir_Arquivo(QStringLiteral("5.16 ANL - Empenhos Anulados no Mês")))
+        return;
+    Contador = 0;
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
+    const QString unidade = QStringLiteral("COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)");
+    const QString origem =
+        QStringLiteral(" FROM despes d "
+                       "JOIN desdis dd ON dd.ficha = d.ficha "
+                       "JOIN tabempresa te ON te.empresa = dd.empresa ")
+        + SQL_Da_Base(QStringLiteral("te"))
+        + QStringLiteral("LEFT JOIN despes da ON da.pkemp = d.pkempa "
+                         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                         "WHERE d.tpem IN ('AN', 'DA') AND d.vadem < 0 AND dd.extra = 'N' "
+                         "AND te.empresa = :EMPRESA "
+                         "AND EXTRACT(MONTH FROM d.datae) = :MES AND EXTRACT(YEAR FROM d.datae) = :ANO ")
+        + SQL_Da_Base(QStringLiteral("dd"));
+
+    Abrir_Consulta(QStringLiteral("SELECT te.codaudesp AS codorgao, ") + unidade
+                       + QStringLiteral(" AS codunidade, da.nempg AS nroempenho, da.datae AS dtempenho, "
+                                        "d.datae AS dtanulacao, d.pkemp AS nroanulacao, '1' AS tipoanulacao, "
+                                        "SUBSTRING(TRIM(d.produ) FROM 1 FOR 200) AS especanulacao, "
+                                        "SUM(d.vadem) AS vlanulacao")
+                       + origem + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 3, 6"),
+                   CdsAux, periodo);
+    Abrir_Consulta(QStringLiteral("SELECT ") + unidade
+                       + QStringLiteral(" AS codunidade, da.nempg AS nroempenho, da.datae AS dtempenho, "
+                                        "d.pkemp AS nroanulacao, ")
+                       + SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+                       + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS codco, "
+                                        "SUM(d.vadem) AS vlanulacaofonte")
+                       + origem + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 2, 4, 5"),
+                   CdsAux1, periodo);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const QString unid = campo(CdsAux, "CODUNIDADE");
+        const QString numero = Completa_Zeros(campo(CdsAux, "NROEMPENHO"), tamanhoEmp);
+        const QString data = digitosData(CdsAux, "DTEMPENHO");
+        const QString anulacao = campo(CdsAux, "NROANULACAO");
+        QString texto = campo(CdsAux, "ESPECANULACAO");
+        texto = Remove_Quebra_Linha(texto.replace(QLatin1Char(';'), QLatin1Char(','))).left(200);
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("ST"), 8, unid)
+                         + Formata_Campo(QStringLiteral("ST"), 22, numero)
+                         + Formata_Campo(QStringLiteral("ST"), 8, data)
+                         + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTANULACAO"))
+                         + Formata_Campo(QStringLiteral("ST"), 22, Somente_Numeros(anulacao))
+                         + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPOANULACAO"))
+                         + Formata_Campo(QStringLiteral("ST"), 200, texto)
+                         + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux, "VLANULACAO")),
+                     true);
+        ++Contador;
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            if (campo(CdsAux1, "CODUNIDADE") != unid
+                || Completa_Zeros(campo(CdsAux1, "NROEMPENHO"), tamanhoEmp) != numero
+                || digitosData(CdsAux1, "DTEMPENHO") != data || campo(CdsAux1, "NROANULACAO") != anulacao)
+                continue;
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, unid)
+                             + Formata_Campo(QStringLiteral("ST"), 22, numero)
+                             + Formata_Campo(QStringLiteral("ST"), 22, anulacao)
+                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux1, "CODFONTERECURSOS"))
+                             + Formata_Campo(QStringLiteral("TF"), 4, campo(CdsAux1, "CODCO"))
+                             + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux1, "VLANULACAOFONTE")),
+                         true);
+            ++Contador;
+        }
+        Proximo_Registro();
+    }
+    CdsAux1.Close();
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
