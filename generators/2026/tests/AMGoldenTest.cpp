@@ -66,9 +66,14 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         dm->mesAtu = QString::fromLatin1(c.mes);
+        // The period as the run sets it.
+        dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
+        dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
+                                 "5.05 REC - Detalhamento das Receitas do Mês",
+                                 "5.06 ARC - Detalhamento das Correções de Receitas"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -97,8 +102,12 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
         dm->GeraAM_ORGAO();
     else if (arquivo == QLatin1String("CONSOR"))
         dm->GeraAM_CONSOR();
-    else
+    else if (arquivo == QLatin1String("PAREC"))
         dm->GeraAM_PAREC();
+    else if (arquivo == QLatin1String("REC"))
+        dm->GeraAM_REC();
+    else
+        dm->GeraAM_ARC();
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
@@ -120,6 +129,13 @@ const Caso kCasos[] = {
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+    {"REC", "receita_e_deducao", "05"},
+    {"REC", "deducao_sem_codigo", "05"},
+    {"REC", "documentos_obrigatorios", "05"},
+    {"REC", "sem_receita", "05"},
+    {"ARC", "estorno_e_deducao", "05"},
+    {"ARC", "repasse_sem_exercicio", "05"},
+    {"ARC", "sem_estorno", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -137,14 +137,14 @@ TEST_F(Confirmar, ConsortiumProcurementPackageUsesItsOwnMunicipalityCode)
 TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
 {
     escolhe(2, 0, 4);
-    g.checkTXT.adicionar(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"), true);
+    g.checkTXT.adicionar(QStringLiteral("5.37 CONSID – Considerações"), true);
     EXPECT_TRUE(roda());
     EXPECT_EQ(dm->ErrosGeral, 1);
     dm->CdsLog.First();
-    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QStringLiteral("REC"));
+    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QStringLiteral("CONSID"));
     EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
               QStringLiteral("Arquivo ainda não disponível neste módulo."));
-    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("REC.CSV")));
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("CONSID.CSV")));
 }
 
 // The application codes are checked before any file is open: their rows
@@ -152,9 +152,9 @@ TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
 TEST_F(Confirmar, ApplicationCodeRowsBelongToNoFile)
 {
     escolhe(2, 0, 4);
-    g.checkTXT.adicionar(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"), true);
+    g.checkTXT.adicionar(QStringLiteral("5.37 CONSID – Considerações"), true);
     ASSERT_TRUE(roda());
-    ASSERT_EQ(dm->NomeARQ, QStringLiteral("REC"));
+    ASSERT_EQ(dm->NomeARQ, QStringLiteral("CONSID"));
     inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME) "
                                              "VALUES (1, '18', 'RECURSOS LIVRES')"),
                               QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, FK_VINGRUPO, VINCODIGO, "
