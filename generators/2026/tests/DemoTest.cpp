@@ -56,14 +56,26 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     dm.CodigoSicom = QStringLiteral("02");
     dm.tipoOrgao = QStringLiteral("02");
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+        g.checkTXT.adicionar(item, item < QLatin1String("5.07"));
 
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
-                                  QStringLiteral("PAREC.CSV")}));
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")),
+              (QStringList{QStringLiteral("ARC.CSV"), QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"),
+                           QStringLiteral("ORGAO.CSV"), QStringLiteral("PAREC.CSV"), QStringLiteral("REC.CSV")}));
+    // The month's revenue: collected with its deduction, and partly reversed.
+    const auto conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_EQ(conteudo->at(QStringLiteral("REC.CSV")), QByteArray("10;1;02;1;95;11125001;2700,00;\r\n"
+                                                                  "11;1;1540000;0000; ; ; ; ; ; ;2700,00;\r\n"
+                                                                  "10;2;02;2; ;11125001;13500,00;\r\n"
+                                                                  "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"));
+    EXPECT_EQ(conteudo->at(QStringLiteral("ARC.CSV")), QByteArray("20;02;1;2; ;11125001;350,00;\r\n"
+                                                                  "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"
+                                                                  "20;02;2;1;95;11125001;70,00;\r\n"
+                                                                  "21;2;1540000;0000; ; ; ; ; ; ;70,00;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
