@@ -7,6 +7,7 @@
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
@@ -35,6 +36,8 @@ struct Caso {
     const char* arquivo;
     const char* caso;
     const char* mes;
+    // The client base the session switches to; -1 leaves it as it opens.
+    int base = -1;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -58,6 +61,10 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso)
                           + QStringLiteral(".sql"));
         inst.CriaDM();
+        if (c.base >= 0) {
+            DM->CadCli->refreshConnection(c.base);
+            ASSERT_EQ(DM->CadCli->DB(), c.base);
+        }
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
         dm->iniciaForm();
@@ -133,6 +140,7 @@ const Caso kCasos[] = {
     {"REC", "deducao_sem_codigo", "05"},
     {"REC", "documentos_obrigatorios", "05"},
     {"REC", "sem_receita", "05"},
+    {"REC", "outra_base", "05", 1},
     {"ARC", "estorno_e_deducao", "05"},
     {"ARC", "repasse_sem_exercicio", "05"},
     {"ARC", "sem_estorno", "05"},
