@@ -230,6 +230,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CONTRATOS", &TdmGERA2026::GeraAM_CONTRATOS},
         {tAM, "EMP", &TdmGERA2026::GeraAM_EMP},
         {tAM, "ANL", &TdmGERA2026::GeraAM_ANL},
+        {tAM, "REC", &TdmGERA2026::GeraAM_REC},
+        {tAM, "ARC", &TdmGERA2026::GeraAM_ARC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

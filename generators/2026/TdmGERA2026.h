@@ -114,6 +114,8 @@ public:
     void GeraAM_CONTRATOS();
     void GeraAM_EMP();
     void GeraAM_ANL();
+    void GeraAM_REC();
+    void GeraAM_ARC();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
@@ -281,6 +283,16 @@ private:
     bool para(const QString& mensagem, const QString& foco);
     void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;
+    // The month's revenue postings of the entity, plain revenues then
+    // deductions: collections (REC) or reversals (`correcao`, ARC), per
+    // nature or per funding source (`detalhe`); `deducaoPorFicha` finds the
+    // deducted account by its ficha instead of its key.
+    QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const;
+    // Its entity and period (DataINI to DataFIM) as bound values.
+    TValores Valores_Receitas_Mes() const;
+    // The documents a revenue detail (record 11 or 21) must carry.
+    void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
+    QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds, bool semSinal);
 
     // The view the writers of the running package read (none outside them).
     TLeituraConsistente* m_leitura = nullptr;

@@ -7,6 +7,7 @@
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
@@ -40,6 +41,8 @@ struct Caso {
     // procurement numbers out of the commitments.
     int tamanhoEmp = 0;
     bool semLicitacao = false;
+    // The client base the session switches to; -1 leaves it as it opens.
+    int base = -1;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -63,6 +66,10 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso)
                           + QStringLiteral(".sql"));
         inst.CriaDM();
+        if (c.base >= 0) {
+            DM->CadCli->refreshConnection(c.base);
+            ASSERT_EQ(DM->CadCli->DB(), c.base);
+        }
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
         dm->iniciaForm();
@@ -71,13 +78,17 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         dm->mesAtu = QString::fromLatin1(c.mes);
+        // The period as the run sets it.
+        dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
+        dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
         dm->tamanhoEmp = c.tamanhoEmp;
         g.chLicitacao.estado = c.semLicitacao;
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
                                  "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
                                  "5.09 CONTRATOS - Contratos", "5.15 EMP - Detalhamento dos Empenhos do Mês",
-                                 "5.16 ANL - Empenhos Anulados no Mês"})
+                                 "5.16 ANL - Empenhos Anulados no Mês", "5.05 REC - Detalhamento das Receitas do Mês",
+                                 "5.06 ARC - Detalhamento das Correções de Receitas"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -104,6 +115,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONTRATOS", &TdmGERA2026::GeraAM_CONTRATOS},
     {"EMP", &TdmGERA2026::GeraAM_EMP},
     {"ANL", &TdmGERA2026::GeraAM_ANL},
+    {"REC", &TdmGERA2026::GeraAM_REC},
+    {"ARC", &TdmGERA2026::GeraAM_ARC},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -145,6 +158,14 @@ const Caso kCasos[] = {
     {"ANL", "anulacao_parcial", "05", 6},
     {"ANL", "duas_anulacoes", "05"},
     {"ANL", "sem_anulacao", "05"},
+    {"REC", "receita_e_deducao", "05"},
+    {"REC", "deducao_sem_codigo", "05"},
+    {"REC", "documentos_obrigatorios", "05"},
+    {"REC", "sem_receita", "05"},
+    {"REC", "outra_base", "05", 0, false, 1},
+    {"ARC", "estorno_e_deducao", "05"},
+    {"ARC", "repasse_sem_exercicio", "05"},
+    {"ARC", "sem_estorno", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

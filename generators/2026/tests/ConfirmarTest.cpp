@@ -137,14 +137,14 @@ TEST_F(Confirmar, ConsortiumProcurementPackageUsesItsOwnMunicipalityCode)
 TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
 {
     escolhe(2, 0, 4);
-    g.checkTXT.adicionar(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"), true);
+    g.checkTXT.adicionar(QStringLiteral("5.37 CONSID – Considerações"), true);
     EXPECT_TRUE(roda());
     EXPECT_EQ(dm->ErrosGeral, 1);
     dm->CdsLog.First();
-    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QStringLiteral("REC"));
+    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QStringLiteral("CONSID"));
     EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
               QStringLiteral("Arquivo ainda não disponível neste módulo."));
-    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("REC.CSV")));
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("CONSID.CSV")));
 }
 
 // The application codes are checked before any file is open: their rows
@@ -152,7 +152,7 @@ TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
 TEST_F(Confirmar, ApplicationCodeRowsBelongToNoFile)
 {
     escolhe(2, 0, 4);
-    g.checkTXT.adicionar(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"), true);
+    g.checkTXT.adicionar(QStringLiteral("5.37 CONSID – Considerações"), true);
     ASSERT_TRUE(roda());
     // The last file the run went through, whichever writer that was.
     ASSERT_FALSE(dm->NomeARQ.isEmpty());

@@ -5,6 +5,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/TTituloLayout.h"
 
 #include "core/Configuracao.h"
 #include "core/TDM.h"
@@ -21,6 +22,11 @@
 #include <gtest/gtest.h>
 
 namespace DemoTest_ {
+
+// The files of the monthly package built so far that are clean on the demo.
+const QStringList kArquivos{QStringLiteral("IDE"),   QStringLiteral("ORGAO"),     QStringLiteral("CONSOR"),
+                            QStringLiteral("PAREC"), QStringLiteral("REC"),       QStringLiteral("ARC"),
+                            QStringLiteral("CONTRATOS")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -56,25 +62,39 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     dm.CodigoSicom = QStringLiteral("02");
     dm.tipoOrgao = QStringLiteral("02");
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05") || item.startsWith(QLatin1String("5.09 ")));
+        g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
 
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("CONTRATOS.CSV"), QStringLiteral("IDE.CSV"),
-                                  QStringLiteral("ORGAO.CSV"), QStringLiteral("PAREC.CSV")}));
-    // The contracts file carries the demo's contract with its details and the terms of May.
+    QStringList nomes;
+    for (const QString& a : kArquivos)
+        nomes << a + QStringLiteral(".CSV");
+    nomes.sort();
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
     const auto conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
     ASSERT_TRUE(conteudo.has_value());
-    const QByteArray contratos = conteudo->count(QStringLiteral("CONTRATOS.CSV"))
-                                     ? conteudo->at(QStringLiteral("CONTRATOS.CSV"))
-                                     : QByteArray();
+    const auto arquivo = [&](const char* nome) {
+        const QString n = QString::fromLatin1(nome) + QStringLiteral(".CSV");
+        return conteudo->count(n) ? conteudo->at(n) : QByteArray();
+    };
+    // The contracts file carries the demo's contract with its details and the terms of May.
+    const QByteArray contratos = arquivo("CONTRATOS");
     QByteArrayList tipos;
     for (const QByteArray& linha : contratos.split('\n'))
         if (!linha.isEmpty())
             tipos << linha.left(3);
     EXPECT_EQ(tipos, (QByteArrayList{"10;", "11;", "12;", "13;", "20;", "30;", "50;"})) << contratos.toStdString();
+    // The month's revenue: collected with its deduction, and partly reversed.
+    EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;11125001;2700,00;\r\n"
+                                         "11;1;1540000;0000; ; ; ; ; ; ;2700,00;\r\n"
+                                         "10;2;02;2; ;11125001;13500,00;\r\n"
+                                         "11;2;1500000;0000; ; ; ; ; ; ;13500,00;\r\n"));
+    EXPECT_EQ(arquivo("ARC"), QByteArray("20;02;1;2; ;11125001;350,00;\r\n"
+                                         "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"
+                                         "20;02;2;1;95;11125001;70,00;\r\n"
+                                         "21;2;1540000;0000; ; ; ; ; ; ;70,00;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
