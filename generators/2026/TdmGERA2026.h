@@ -126,6 +126,7 @@ public:
     // The works fields of an item (records 11 and 21), checked.
     QString Campos_Item_Obra(TClientDataSet& cds, const QString& registro, int natureza, const QString& contrato);
     static QString Lote_Item(const QString& discr7, const QString& lotelic);
+    QString Fonte_Ficha_Anterior(int ano, int ficha);
     void Gravar_Termos_Contratos();
     void Gravar_Apostilas_Rescisoes_Fiscais();
     // The contract number of records 20 to 50 (false when its text has no

@@ -498,8 +498,10 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
         for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
             if (campo(CdsAux2, "CODIGO2") != codigo || campo(CdsAux2, "DB") != db)
                 continue;
-            // An earlier year's allocation takes its source from that year's
-            // database, which this module does not open: it stays empty.
+            QString fonte = campo(CdsAux2, "CODFONTERECURSOS").trimmed();
+            const int anoFicha = CdsAux2.FieldByName(QStringLiteral("ANO_FICHA")).AsInteger();
+            if (fonte.isEmpty() && anoFicha > 0 && anoFicha < AnoAtu.toInt())
+                fonte = Fonte_Ficha_Anterior(anoFicha, CdsAux2.FieldByName(QStringLiteral("FICHA")).AsInteger());
             Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
                              + Formata_Campo(QStringLiteral("ST"), 15, chave)
                              + Formata_Campo(QStringLiteral("ST"), 2,
@@ -511,7 +513,7 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
                              + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux2, "IDACAO"))
                              + Formata_Campo(QStringLiteral("ST"), 4, QString())
                              + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux2, "ELEMENTODESPESA"))
-                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux2, "CODFONTERECURSOS").trimmed()),
+                             + Formata_Campo(QStringLiteral("ST"), 7, fonte),
                          true);
         }
     }
@@ -637,4 +639,27 @@ void TdmGERA2026::Gravar_Itens_Contrato(const QString& codigo, const QString& db
     if (!algum)
         Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + codigo, QStringLiteral("NÃO INFORMADO."),
                     QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
+}
+
+QString TdmGERA2026::Fonte_Ficha_Anterior(int ano, int ficha)
+{
+    // An allocation of an earlier year: its source is in that year's
+    // database; whatever fails there leaves it empty.
+    if (!DM)
+        return QString();
+    try {
+        if (!DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(AnoAtu.toInt() - ano), false))
+            return QString();
+        TClientDataSet& ant = DM->cdsAnt;
+        ant.Close();
+        ant.setCommandText(QStringLiteral("select foninduso||fongrupo||foncodigo as fonte from desdis where ficha = :FICHA"));
+        ant.Params().ParamByName(QStringLiteral("FICHA")).setValue(Variant(qint64(ficha)));
+        ant.Open();
+        const QString fonte = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("FONTE")).AsString().trimmed();
+        ant.Close();
+        return fonte;
+    } catch (const std::exception&) {
+        DM->cdsAnt.Close();
+        return QString();
+    }
 }
