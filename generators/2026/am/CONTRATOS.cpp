@@ -323,10 +323,8 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
     if (origem != QLatin1String("1") && origem != QLatin1String("8") && origem != QLatin1String("9")) {
         unidResp = campo(CdsAux, "UNIDADE_TCE");
         const QDate dthom = CdsAux.FieldByName(QStringLiteral("DTHOM")).AsDate();
-        // An earlier year's unit lives in that year's database, which this
-        // module does not open: left empty as when that database is missing.
-        if (unidResp.isEmpty() && dthom.isValid() && dthom.year() >= AnoAtu.toInt())
-            unidResp = CodUnid_Resplic;
+        if (unidResp.isEmpty() && dthom.isValid())
+            unidResp = dthom.year() < AnoAtu.toInt() ? Unid_Resplic_Anterior(dthom.year()) : CodUnid_Resplic;
     }
     QString cnpjGestor;
     if (origem == QLatin1String("5") || origem == QLatin1String("6") || origem == QLatin1String("8")
@@ -652,12 +650,44 @@ QString TdmGERA2026::Fonte_Ficha_Anterior(int ano, int ficha)
             return QString();
         TClientDataSet& ant = DM->cdsAnt;
         ant.Close();
-        ant.setCommandText(QStringLiteral("select foninduso||fongrupo||foncodigo as fonte from desdis where ficha = :FICHA"));
+        const QString base = SQL_Da_Base(QStringLiteral("d"));
+        ant.setCommandText(QStringLiteral("select d.foninduso||d.fongrupo||d.foncodigo as fonte from desdis d "
+                                          "where d.ficha = :FICHA")
+                           + base);
         ant.Params().ParamByName(QStringLiteral("FICHA")).setValue(Variant(qint64(ficha)));
+        if (!base.isEmpty())
+            ant.Params().ParamByName(QStringLiteral("DB")).setValue(Variant(qint64(DM->CadCli->DB())));
         ant.Open();
         const QString fonte = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("FONTE")).AsString().trimmed();
         ant.Close();
         return fonte;
+    } catch (const std::exception&) {
+        DM->cdsAnt.Close();
+        return QString();
+    }
+}
+
+QString TdmGERA2026::Unid_Resplic_Anterior(int ano)
+{
+    // The entity's responsible unit as that year's database kept it; none
+    // beyond five years back or when that database is missing.
+    const int anos = AnoAtu.toInt() - ano;
+    if (!DM || anos < 1 || anos > 5)
+        return QString();
+    try {
+        if (!DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(anos), false))
+            return QString();
+        TClientDataSet& ant = DM->cdsAnt;
+        ant.Close();
+        const QString base = SQL_Da_Base(QStringLiteral("t"));
+        ant.setCommandText(QStringLiteral("select t.unid_resplic from tabempresa t where t.empresa = :EMPRESA") + base);
+        ant.Params().ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
+        if (!base.isEmpty())
+            ant.Params().ParamByName(QStringLiteral("DB")).setValue(Variant(qint64(DM->CadCli->DB())));
+        ant.Open();
+        const QString unidade = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
+        ant.Close();
+        return unidade;
     } catch (const std::exception&) {
         DM->cdsAnt.Close();
         return QString();

@@ -65,4 +65,55 @@ TEST(ContratosAnterior, AllocationOfAnEarlierYearTakesItsSourceFromThatYearsData
                                         "12;20260012;00;02003;10;301;0002;2020; ;339030; ;"}));
 }
 
+// The process of the contract homologated in an earlier year without its
+// own responsible unit: the entity's unit of that year, up to five years back.
+TEST(ContratosAnterior, ResponsibleUnitOfAnEarlierHomologationComesFromThatYear)
+{
+    struct Caso {
+        const char* ano;
+        const char* daquelaBase;
+        const char* escrita;
+    };
+    // Six years back is beyond reach: the field stays empty.
+    for (const Caso c : {Caso{"2025", "02009", "02009"}, Caso{"2021", "02007", "02007"}, Caso{"2020", "02008", " "}}) {
+        SCOPED_TRACE(c.ano);
+        TestInstalacao inst{QStringLiteral("2026"), false};
+        ScriptedDialogService dialogos;
+        DialogServiceScope escopo{dialogos};
+        RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+        TelaGravador g;
+        QTemporaryDir saida;
+        FixturaAM::Carrega(inst, QStringLiteral("base.sql"));
+        FixturaAM::Carrega(inst, QStringLiteral("CONTRATOS/contrato_com_itens.sql"));
+        const QString ano = QString::fromLatin1(c.ano);
+        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADLIC SET UNIDADE_TCE = NULL, DTHOM = '") + ano
+                                  + QStringLiteral("-12-10', ANO = '") + ano + QStringLiteral("' WHERE PK_CADLIC = 1")});
+        inst.CriaBase(ano);
+        inst.Executa(ano, {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, DB, NOME, UNID_RESPLIC) VALUES "
+                                          "(1, 1, 'PREFEITURA', '")
+                           + QString::fromLatin1(c.daquelaBase)
+                           + QStringLiteral("')")});
+        inst.CriaDM();
+        TdmGERA2026 dm;
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        dm.CodEntidade = 1;
+        dm.CodigoSicom = QStringLiteral("02");
+        dm.CodUnid_Resplic = QStringLiteral("02001");
+        dm.mesAtu = QStringLiteral("05");
+        dm.PathCSV = saida.path() + QLatin1Char('/');
+        g.checkTXT.adicionar(QStringLiteral("5.09 CONTRATOS - Contratos"), true);
+        dm.Iniciar_Log_Execucao();
+
+        dm.GeraAM_CONTRATOS();
+
+        QFile f(dm.PathCSV + QStringLiteral("CONTRATOS.CSV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArrayList campos = f.readAll().split('\n').first().split(';');
+        ASSERT_GT(campos.size(), 12);
+        EXPECT_EQ(campos[10], QByteArray(c.escrita));
+        EXPECT_EQ(campos[12], QByteArray(c.ano));
+    }
+}
+
 } // namespace ContratosAnteriorTest_
