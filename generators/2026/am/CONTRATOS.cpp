@@ -323,10 +323,8 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
     if (origem != QLatin1String("1") && origem != QLatin1String("8") && origem != QLatin1String("9")) {
         unidResp = campo(CdsAux, "UNIDADE_TCE");
         const QDate dthom = CdsAux.FieldByName(QStringLiteral("DTHOM")).AsDate();
-        // An earlier year's unit lives in that year's database, which this
-        // module does not open: left empty as when that database is missing.
-        if (unidResp.isEmpty() && dthom.isValid() && dthom.year() >= AnoAtu.toInt())
-            unidResp = CodUnid_Resplic;
+        if (unidResp.isEmpty() && dthom.isValid())
+            unidResp = dthom.year() < AnoAtu.toInt() ? Unid_Resplic_Anterior(dthom.year()) : CodUnid_Resplic;
     }
     QString cnpjGestor;
     if (origem == QLatin1String("5") || origem == QLatin1String("6") || origem == QLatin1String("8")
@@ -498,8 +496,10 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
         for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
             if (campo(CdsAux2, "CODIGO2") != codigo || campo(CdsAux2, "DB") != db)
                 continue;
-            // An earlier year's allocation takes its source from that year's
-            // database, which this module does not open: it stays empty.
+            QString fonte = campo(CdsAux2, "CODFONTERECURSOS").trimmed();
+            const int anoFicha = CdsAux2.FieldByName(QStringLiteral("ANO_FICHA")).AsInteger();
+            if (fonte.isEmpty() && anoFicha > 0 && anoFicha < AnoAtu.toInt())
+                fonte = Fonte_Ficha_Anterior(anoFicha, CdsAux2.FieldByName(QStringLiteral("FICHA")).AsInteger());
             Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
                              + Formata_Campo(QStringLiteral("ST"), 15, chave)
                              + Formata_Campo(QStringLiteral("ST"), 2,
@@ -511,7 +511,7 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
                              + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux2, "IDACAO"))
                              + Formata_Campo(QStringLiteral("ST"), 4, QString())
                              + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux2, "ELEMENTODESPESA"))
-                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux2, "CODFONTERECURSOS").trimmed()),
+                             + Formata_Campo(QStringLiteral("ST"), 7, fonte),
                          true);
         }
     }
@@ -637,4 +637,59 @@ void TdmGERA2026::Gravar_Itens_Contrato(const QString& codigo, const QString& db
     if (!algum)
         Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + codigo, QStringLiteral("NÃO INFORMADO."),
                     QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
+}
+
+QString TdmGERA2026::Fonte_Ficha_Anterior(int ano, int ficha)
+{
+    // An allocation of an earlier year: its source is in that year's
+    // database; whatever fails there leaves it empty.
+    if (!DM)
+        return QString();
+    try {
+        if (!DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(AnoAtu.toInt() - ano), false))
+            return QString();
+        TClientDataSet& ant = DM->cdsAnt;
+        ant.Close();
+        const QString base = SQL_Da_Base(QStringLiteral("d"));
+        ant.setCommandText(QStringLiteral("select d.foninduso||d.fongrupo||d.foncodigo as fonte from desdis d "
+                                          "where d.ficha = :FICHA")
+                           + base);
+        ant.Params().ParamByName(QStringLiteral("FICHA")).setValue(Variant(qint64(ficha)));
+        if (!base.isEmpty())
+            ant.Params().ParamByName(QStringLiteral("DB")).setValue(Variant(qint64(DM->CadCli->DB())));
+        ant.Open();
+        const QString fonte = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("FONTE")).AsString().trimmed();
+        ant.Close();
+        return fonte;
+    } catch (const std::exception&) {
+        DM->cdsAnt.Close();
+        return QString();
+    }
+}
+
+QString TdmGERA2026::Unid_Resplic_Anterior(int ano)
+{
+    // The entity's responsible unit as that year's database kept it; none
+    // beyond five years back or when that database is missing.
+    const int anos = AnoAtu.toInt() - ano;
+    if (!DM || anos < 1 || anos > 5)
+        return QString();
+    try {
+        if (!DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(anos), false))
+            return QString();
+        TClientDataSet& ant = DM->cdsAnt;
+        ant.Close();
+        const QString base = SQL_Da_Base(QStringLiteral("t"));
+        ant.setCommandText(QStringLiteral("select t.unid_resplic from tabempresa t where t.empresa = :EMPRESA") + base);
+        ant.Params().ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
+        if (!base.isEmpty())
+            ant.Params().ParamByName(QStringLiteral("DB")).setValue(Variant(qint64(DM->CadCli->DB())));
+        ant.Open();
+        const QString unidade = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
+        ant.Close();
+        return unidade;
+    } catch (const std::exception&) {
+        DM->cdsAnt.Close();
+        return QString();
+    }
 }
