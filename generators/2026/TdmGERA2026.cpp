@@ -227,6 +227,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "ORGAO", &TdmGERA2026::GeraAM_ORGAO},
         {tAM, "CONSOR", &TdmGERA2026::GeraAM_CONSOR},
         {tAM, "PAREC", &TdmGERA2026::GeraAM_PAREC},
+        {tAM, "LAO", &TdmGERA2026::GeraAM_LAO},
+        {tAM, "AOC", &TdmGERA2026::GeraAM_AOC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -35,6 +35,8 @@ struct Caso {
     const char* arquivo;
     const char* caso;
     const char* mes;
+    // The city hall (1) or the chamber (2) of base.sql.
+    int entidade = 1;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -61,14 +63,16 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
         dm->iniciaForm();
-        dm->CodEntidade = 1;
+        dm->CodEntidade = c.entidade;
+        dm->FazPrefeitura = c.entidade == 1;
         dm->CodMunENT = QStringLiteral("01338");
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         dm->mesAtu = QString::fromLatin1(c.mes);
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
+                                 "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -97,6 +101,10 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
         dm->GeraAM_ORGAO();
     else if (arquivo == QLatin1String("CONSOR"))
         dm->GeraAM_CONSOR();
+    else if (arquivo == QLatin1String("LAO"))
+        dm->GeraAM_LAO();
+    else if (arquivo == QLatin1String("AOC"))
+        dm->GeraAM_AOC();
     else
         dm->GeraAM_PAREC();
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
@@ -120,6 +128,14 @@ const Caso kCasos[] = {
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+    {"LAO", "leis_do_mes", "05"},
+    {"LAO", "lei_sem_numero", "05"},
+    {"LAO", "camara", "05", 2},
+    {"AOC", "suplementacao", "05"},
+    {"AOC", "fontes_justificativa_curta", "05"},
+    {"AOC", "operacao_credito_sem_contrato", "05"},
+    {"AOC", "sem_decreto", "05"},
+    {"AOC", "camara", "05", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
