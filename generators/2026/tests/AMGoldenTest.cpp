@@ -135,6 +135,8 @@ const Caso kCasos[] = {
     {"AOC", "fontes_justificativa_curta", "05"},
     {"AOC", "operacao_credito_sem_contrato", "05"},
     {"AOC", "sem_decreto", "05"},
+    {"AOC", "incorporada_com_receita", "05"},
+    {"AOC", "incorporada_so_duodecimo", "05"},
     {"AOC", "camara", "05", 2},
 };
 
