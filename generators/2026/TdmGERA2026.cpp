@@ -232,6 +232,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "ANL", &TdmGERA2026::GeraAM_ANL},
         {tAM, "REC", &TdmGERA2026::GeraAM_REC},
         {tAM, "ARC", &TdmGERA2026::GeraAM_ARC},
+        {tAM, "LAO", &TdmGERA2026::GeraAM_LAO},
+        {tAM, "AOC", &TdmGERA2026::GeraAM_AOC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

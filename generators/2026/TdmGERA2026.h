@@ -116,6 +116,8 @@ public:
     void GeraAM_ANL();
     void GeraAM_REC();
     void GeraAM_ARC();
+    void GeraAM_LAO();
+    void GeraAM_AOC();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

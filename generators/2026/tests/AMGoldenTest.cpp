@@ -43,6 +43,8 @@ struct Caso {
     bool semLicitacao = false;
     // The client base the session switches to; -1 leaves it as it opens.
     int base = -1;
+    // The city hall (1) or the chamber (2) of base.sql.
+    int entidade = 1;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -73,7 +75,8 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
         dm->iniciaForm();
-        dm->CodEntidade = 1;
+        dm->CodEntidade = c.entidade;
+        dm->FazPrefeitura = c.entidade == 1;
         dm->CodMunENT = QStringLiteral("01338");
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
@@ -88,7 +91,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
                                  "5.09 CONTRATOS - Contratos", "5.15 EMP - Detalhamento dos Empenhos do Mês",
                                  "5.16 ANL - Empenhos Anulados no Mês", "5.05 REC - Detalhamento das Receitas do Mês",
-                                 "5.06 ARC - Detalhamento das Correções de Receitas"})
+                                 "5.06 ARC - Detalhamento das Correções de Receitas",
+                                 "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias"})
+
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -117,6 +122,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"ANL", &TdmGERA2026::GeraAM_ANL},
     {"REC", &TdmGERA2026::GeraAM_REC},
     {"ARC", &TdmGERA2026::GeraAM_ARC},
+    {"LAO", &TdmGERA2026::GeraAM_LAO},
+    {"AOC", &TdmGERA2026::GeraAM_AOC},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -166,6 +173,16 @@ const Caso kCasos[] = {
     {"ARC", "estorno_e_deducao", "05"},
     {"ARC", "repasse_sem_exercicio", "05"},
     {"ARC", "sem_estorno", "05"},
+    {"LAO", "leis_do_mes", "05"},
+    {"LAO", "lei_sem_numero", "05"},
+    {"LAO", "camara", "05", 0, false, -1, 2},
+    {"AOC", "suplementacao", "05"},
+    {"AOC", "fontes_justificativa_curta", "05"},
+    {"AOC", "operacao_credito_sem_contrato", "05"},
+    {"AOC", "sem_decreto", "05"},
+    {"AOC", "incorporada_com_receita", "05"},
+    {"AOC", "incorporada_so_duodecimo", "05"},
+    {"AOC", "camara", "05", 0, false, -1, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -1,0 +1,394 @@
+// 5.08 AOC: the month's budget-alteration decrees (10) with their types (11),
+// the laws behind them (12), the origins of their resources (13) and the
+// credits added (14) and reduced (15). Only the city hall sends them; the
+// alterations are the municipality's.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+
+namespace AOC_ {
+
+QString campo(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
+}
+
+QString valor(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
+}
+
+// The month's alterations with their decree and budget account.
+const char* const kOrigem = " FROM desald ds "
+                            "JOIN caddecreto c ON c.pk_caddecreto = ds.fk_decreto "
+                            "LEFT JOIN desdis dd ON dd.pk_desdis = ds.fk_desdis ";
+const char* const kMes = " EXTRACT(MONTH FROM ds.dtlan) = :MES AND EXTRACT(YEAR FROM ds.dtlan) = :ANO ";
+
+// An alteration of the same decree and relationship code on the contingency
+// reserve's account (function 99, subfunction 999, program 9999).
+const char* const kReserva = "EXISTS (SELECT 1 FROM desald rs JOIN desdis rd ON rd.pk_desdis = rs.fk_desdis "
+                             "WHERE rs.fk_decreto = ds.fk_decreto AND rs.codpar = ds.codpar "
+                             "AND SUBSTRING(rd.cfpro FROM 1 FOR 2) = '99' AND SUBSTRING(rd.cfpro FROM 4 FOR 3) = '999' "
+                             "AND SUBSTRING(rd.cfpro FROM 8 FOR 4) = '9999')";
+
+enum class TOrigem { Decreto, Acrescimo, Reducao };
+
+// The origin of an alteration's resources, tested in the court's order.
+QString sqlOrigem(TOrigem tipo)
+{
+    const QString semOrigem =
+        QStringLiteral("WHEN c.tipo_decreto IN ('05', '08', '09', '10', '12', '13', '14', '15') THEN '98' ");
+    const QString reserva = QStringLiteral("WHEN ds.ie = 1 AND dd.dotac >= 0 AND ") + QString::fromLatin1(kReserva)
+                            + QStringLiteral(" THEN '05' ");
+    const QString anulacao = QStringLiteral("WHEN ds.ie = 1 AND dd.dotac >= 0 THEN '03' "
+                                            "WHEN (ds.ie = 1 OR ds.ie >= 8) AND ds.valor = 0 AND dd.dotac >= 0 "
+                                            "THEN '03' ");
+    if (tipo == TOrigem::Reducao)
+        return QStringLiteral("CAST(CASE ") + semOrigem + reserva + anulacao
+               + QStringLiteral("ELSE '' END AS VARCHAR(2))");
+    const QString superavit = tipo == TOrigem::Acrescimo
+                                  ? QStringLiteral("WHEN (ds.ie = 3 OR c.tipo_decreto IN ('06', '07')) "
+                                                   "AND dd.dotac >= 0 THEN '01' ")
+                                  : QStringLiteral("WHEN ds.ie = 3 AND dd.dotac >= 0 THEN '01' ");
+    return QStringLiteral("CAST(CASE ") + semOrigem + superavit
+           + QStringLiteral("WHEN ds.ie = 2 AND dd.dotac >= 0 THEN '02' ") + reserva + anulacao
+           + QStringLiteral("WHEN ds.ie = 4 AND dd.dotac >= 0 THEN '04' ELSE '' END AS VARCHAR(2))");
+}
+
+// The sums are taken over a derived table: the origin and the law are
+// subqueries, which a GROUP BY does not take directly.
+QString agrupado(const QString& colunas, const QString& linhas, const QString& grupo, const QString& ordem)
+{
+    return QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(x.valor) AS valor FROM (") + linhas
+           + QStringLiteral(") x GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + ordem;
+}
+
+// Records 14 and 15: the account's organ, unit, classification and source.
+QString sqlCreditos(const TdmGERA2026& dm, TOrigem tipo)
+{
+    const bool acrescimo = tipo == TOrigem::Acrescimo;
+    QString linhas =
+        QStringLiteral("SELECT te.codaudesp AS codOrgao, c.decretonum, ") + sqlOrigem(tipo)
+        + QStringLiteral(" AS origem, ds.codpar AS codOrigem, "
+                         "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) AS codUnidade, "
+                         "SUBSTRING(dd.cfpro FROM 1 FOR 2) AS codFuncao, "
+                         "SUBSTRING(dd.cfpro FROM 4 FOR 3) AS codSubfuncao, "
+                         "SUBSTRING(dd.cfpro FROM 8 FOR 4) AS codPrograma, "
+                         "SUBSTRING(dd.cfpro FROM 13 FOR 4) AS idAcao, "
+                         "(SELECT FIRST 1 REPLACE(SUBSTRING(tc.catec FROM 1 FOR 9), '.', '') FROM tabcatec tc "
+                         "WHERE tc.catec = dd.catec) AS naturezaDespesa, ")
+        + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS codFonteRecursos, ");
+    if (acrescimo)
+        linhas += QStringLiteral("CASE WHEN POSITION('/' IN ct.codigo) > 0 "
+                                 "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
+                                 "ELSE ct.codigo END AS nroContrato, ct.dtassi AS dataContrato, ds.valor");
+    else
+        linhas += QStringLiteral("-ds.valor AS valor");
+    linhas += QString::fromLatin1(kOrigem)
+              + QStringLiteral("LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                               "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
+    if (acrescimo)
+        linhas += QStringLiteral("LEFT JOIN contratos ct ON ct.pk_contratos = ds.fk_contratos ");
+    linhas += QStringLiteral("WHERE ") + QString::fromLatin1(kMes) + TdmGERA2026::SQL_Da_Base(QStringLiteral("ds"))
+              + (acrescimo ? QStringLiteral(" AND ds.valor > 0") : QStringLiteral(" AND ds.valor < 0"));
+    const QString colunas = QStringLiteral("x.codOrgao, x.decretonum, x.origem, x.codOrigem, x.codUnidade, "
+                                           "x.codFuncao, x.codSubfuncao, x.codPrograma, x.idAcao, "
+                                           "x.naturezaDespesa, x.codFonteRecursos");
+    return acrescimo ? agrupado(colunas + QStringLiteral(", x.nroContrato, x.dataContrato"), linhas,
+                                QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13"),
+                                QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10"))
+                     : agrupado(colunas, linhas, QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"),
+                                QStringLiteral("1, 2, 3, 4, 5, 6, 7, 8, 9, 10"));
+}
+
+// A credit added (14) or reduced (15).
+QString linhaCredito(const QString& registro, TClientDataSet& cds, const QString& decreto, const QString& origem)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, registro) + Formata_Campo(QStringLiteral("ST"), 15, decreto)
+           + Formata_Campo(QStringLiteral("ST"), 2, origem)
+           + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODORIGEM"))
+           + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "CODORGAO"))
+           + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
+           + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "CODFUNCAO"))
+           + Formata_Campo(QStringLiteral("TF"), 3, campo(cds, "CODSUBFUNCAO"))
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "CODPROGRAMA"))
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "IDACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 4, QString())
+           + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "NATUREZADESPESA"))
+           + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "CODFONTERECURSOS"))
+           + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VALOR"));
+}
+
+// Where the justification of a decree of that type is entered.
+QString localJustificativa(const QString& tipo)
+{
+    const QString t = tipo.trimmed();
+    if (t == QLatin1String("05"))
+        return QStringLiteral("ALTERAÇÃO ENTRE FONTES DE RECURSO > CAMPO \"OBS\"");
+    if (t == QLatin1String("08"))
+        return QStringLiteral("REALOCAÇÃO DE RECURSOS > TRANSPOSIÇÃO > CAMPO \"OBS\"");
+    if (t == QLatin1String("09"))
+        return QStringLiteral("REALOCAÇÃO DE RECURSOS > TRANSFERÊNCIA > CAMPO \"OBS\"");
+    if (t == QLatin1String("10"))
+        return QStringLiteral("REALOCAÇÃO DE RECURSOS > REMANEJAMENTO > CAMPO \"OBS\"");
+    if (t == QLatin1String("12"))
+        return QStringLiteral("ALTERAÇÃO DE ELEMENTO > CAMPO \"OBS\"");
+    return QStringLiteral("CRÉDITOS ADICIONAIS (SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO) > ABA "
+                          "\"OBSERVAÇÃO\"");
+}
+
+// Decree types that open no credit by a law: no record 12.
+bool semLei(const QString& tipo)
+{
+    static const QStringList tipos{QStringLiteral("04"), QStringLiteral("07"), QStringLiteral("12"),
+                                   QStringLiteral("13"), QStringLiteral("14"), QStringLiteral("15")};
+    return tipos.contains(tipo.trimmed());
+}
+
+// Every entity incorporated into the city hall must show some execution in
+// the month: a commitment, a revenue or a transfer into one of its accounts.
+void verificarIncorporadas(TdmGERA2026& dm)
+{
+    if (!DM)
+        return;
+    TFDQuery& q = DM->QrAtualiza;
+    q.Close();
+    q.setSQL(QStringLiteral("select Empresa from TABEMPRESA where Incorporado = 'S' ")
+             + TdmGERA2026::SQL_Da_Base(QStringLiteral("TABEMPRESA")));
+    TdmGERA2026::Vincular_Base(q);
+    q.Open();
+    QStringList entidades;
+    for (; !q.Eof(); q.Next())
+        entidades << q.FieldByName(QStringLiteral("EMPRESA")).AsString();
+    q.Close();
+    for (const QString& entidade : entidades) {
+        dm.sqlBusca.Close();
+        dm.sqlBusca.setSQL(
+            QStringLiteral("SELECT FIRST 1 1 AS achou FROM rdb$database WHERE "
+                           "EXISTS (SELECT 1 FROM despes d JOIN desdis dd ON dd.ficha = d.ficha "
+                           "WHERE d.vadem <> 0 AND EXTRACT(MONTH FROM d.datae) = :MES "
+                           "AND EXTRACT(YEAR FROM d.datae) = :ANO AND dd.empresa = :EMPRESA ")
+            + TdmGERA2026::SQL_Da_Base(QStringLiteral("d"))
+            + QStringLiteral(") OR EXISTS (SELECT 1 FROM receit r JOIN recdis rd ON rd.ficha = r.ficha "
+                             "WHERE r.varec <> 0 AND EXTRACT(MONTH FROM r.dtrec) = :MES "
+                             "AND EXTRACT(YEAR FROM r.dtrec) = :ANO AND rd.empresa = :EMPRESA "
+                             "AND COALESCE(rd.balco, '') NOT LIKE '3237%' ")
+            + TdmGERA2026::SQL_Da_Base(QStringLiteral("r"))
+            + QStringLiteral(") OR EXISTS (SELECT 1 FROM transferencia t "
+                             "JOIN descon dc ON CAST(dc.conta AS VARCHAR(20)) = TRIM(t.contadestino) "
+                             "WHERE t.valor <> 0 AND EXTRACT(MONTH FROM t.dtlan) = :MES "
+                             "AND EXTRACT(YEAR FROM t.dtlan) = :ANO AND dc.empresa = :EMPRESA ")
+            + TdmGERA2026::SQL_Da_Base(QStringLiteral("t")) + QStringLiteral(")"));
+        dm.sqlBusca.ParamByName(QStringLiteral("MES")).setValue(Variant(qint64(dm.mesAtu.toInt())));
+        dm.sqlBusca.ParamByName(QStringLiteral("ANO")).setValue(Variant(qint64(dm.AnoAtu.toInt())));
+        dm.sqlBusca.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(entidade.toInt())));
+        TdmGERA2026::Vincular_Base(dm.sqlBusca);
+        dm.sqlBusca.Open();
+        const bool movimentou = !dm.sqlBusca.Eof();
+        dm.sqlBusca.Close();
+        if (!movimentou)
+            dm.Gravar_Log({QStringLiteral("AUSÊNCIA DE MOVIMENTAÇÃO NA ENTIDADE INCORPORADA"),
+                           QStringLiteral("ENTIDADE: ") + entidade + QStringLiteral(", PERÍODO: ") + dm.mesAtu
+                               + QLatin1Char('/') + dm.AnoAtu
+                               + QStringLiteral(" - SEM MOVIMENTAÇÃO NA EXECUÇÃO!"),
+                           QStringLiteral("VERIFICAR SE FOI FEITA A INCORPORAÇÃO CORRETAMENTE."), false});
+    }
+}
+
+} // namespace AOC_
+
+void TdmGERA2026::GeraAM_AOC()
+{
+    using AOC_::campo;
+    using AOC_::valor;
+    if (!Abrir_Arquivo(QStringLiteral("5.08 AOC - Alterações Orçamentárias")))
+        return;
+    Contador = 0;
+    if (FazPrefeitura) {
+        Verificar_Decreto_Duplicado();
+        const TValores periodo{{QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                               {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
+        const QString origem = QString::fromLatin1(AOC_::kOrigem);
+        const QString mes = QStringLiteral("WHERE ") + QString::fromLatin1(AOC_::kMes)
+                            + SQL_Da_Base(QStringLiteral("ds")) + QStringLiteral(" AND ds.valor > 0 ");
+
+        Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto, "
+                                      "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
+                           + origem + mes
+                           + QStringLiteral("AND c.decretotipo = 'D' AND c.tipo_decreto <> '80' ORDER BY 1, 2"),
+                       CdsAux, periodo);
+        Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, "
+                                      "c.hist AS justificativa, SUM(ds.valor) AS vlAlteracao")
+                           + origem + mes
+                           + QStringLiteral("AND c.decretotipo = 'D' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
+                       CdsAux1, periodo);
+        // The law: the first of the decree's date whose number's digits are
+        // the decree's law number.
+        const QString lei = QStringLiteral(
+            "FROM autorcam a WHERE a.dtlei = c.dtlei AND a.tipolei IN ('LAO', 'LOA', 'AOP', 'LDO') "
+            "AND (SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p) = c.lei");
+        Abrir_Consulta(
+            AOC_::agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
+                                          "x.tipoLeiAlteracao, x.lei"),
+                           QStringLiteral("SELECT c.decretonum, (SELECT FIRST 1 a.lei ") + lei
+                               + QStringLiteral(") AS nroLeiAlteracao, (SELECT FIRST 1 a.tipolei ") + lei
+                               + QStringLiteral(") AS tpLeiOrigDecreto, c.dtlei AS dataLeiAlteracao, "
+                                                "CASE WHEN c.tipo_decreto = '01' THEN 1 "
+                                                "WHEN c.tipo_decreto IN ('02', '06') THEN 2 "
+                                                "WHEN c.tipo_decreto IN ('08', '09', '10') THEN 3 "
+                                                "WHEN c.tipo_decreto = '05' THEN 4 "
+                                                "WHEN c.tipo_decreto = '11' THEN 5 END AS tipoLeiAlteracao, "
+                                                "c.lei, ds.valor")
+                               + origem + mes + QStringLiteral("AND c.decretotipo = 'D'"),
+                           QStringLiteral("1, 2, 3, 4, 5, 6"), QStringLiteral("1, 2")),
+            CdsAux2, periodo);
+        Abrir_Consulta(AOC_::agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
+                                      QStringLiteral("SELECT c.decretonum, c.dtlan, ")
+                                          + AOC_::sqlOrigem(AOC_::TOrigem::Decreto)
+                                          + QStringLiteral(" AS origem, ds.valor") + origem + mes,
+                                      QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
+                       CdsAux3, periodo);
+        Abrir_Consulta(AOC_::sqlCreditos(*this, AOC_::TOrigem::Acrescimo), CdsAux4, periodo);
+        Abrir_Consulta(AOC_::sqlCreditos(*this, AOC_::TOrigem::Reducao), CdsAux5, periodo);
+
+        if (!CdsAux.Eof())
+            AOC_::verificarIncorporadas(*this);
+
+        // The details of a decree are picked by comparing here rather than by
+        // a filter text, which a quote in a code would break.
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            const QString decreto = campo(CdsAux, "DECRETONUM");
+            const QString dataPub = campo(CdsAux, "DATAPUBLIDECRETO");
+            const QString localPub = campo(CdsAux, "LOCALPUBLIDECRETO");
+            if (dataPub.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("(10) Data de Publicação não informada do DECRETO ") + decreto,
+                            QStringLiteral("Não Informado!"),
+                            QStringLiteral("Informar a data da publicação do decreto ") + decreto
+                                + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
+                            false});
+            if (localPub.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("(10) Local da Publicação não informada do DECRETO ") + decreto,
+                            QStringLiteral("Não Informado!"),
+                            QStringLiteral("Informar a local da publicação do decreto ") + decreto
+                                + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
+                            false});
+            if (!decreto.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"),
+                            QStringLiteral("DECRETO ") + decreto,
+                            QStringLiteral("ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO O DECRETO ATRAVÉS DO "
+                                           "MÓDULO \"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME "
+                                           "SOLICITADO PELO SICOM-MG: DEC_")
+                                + decreto + QLatin1Char('_') + AnoAtu + QStringLiteral(".pdf"),
+                            true});
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 8, decreto)
+                             + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux, "DATADECRETO"))
+                             + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
+                             + Formata_Campo(QStringLiteral("ST"), 1000, localPub),
+                         true);
+            ++Contador;
+
+            QString tipoDecreto;
+            for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+                if (campo(CdsAux1, "DECRETONUM") != decreto)
+                    continue;
+                tipoDecreto = campo(CdsAux1, "TIPODECRETO");
+                const QString justificativa = campo(CdsAux1, "JUSTIFICATIVA");
+                if (justificativa.trimmed().size() < 100)
+                    Gravar_Log({QStringLiteral("(11) JUSTIFICATIVA DO DECRETO E ATO ADMINISTRATIVO"),
+                                QStringLiteral("Deve conter  no mínimo 100 caracteres. DECRETO NRO. ") + decreto,
+                                QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > ")
+                                    + AOC_::localJustificativa(tipoDecreto),
+                                false});
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                                 + Formata_Campo(QStringLiteral("ST"), 15, decreto)
+                                 + Formata_Campo(QStringLiteral("ST"), 8, decreto)
+                                 + Formata_Campo(QStringLiteral("TF"), 2, tipoDecreto)
+                                 + Formata_Campo(QStringLiteral("ST"), 500, Remove_Acentos(justificativa))
+                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLALTERACAO")),
+                             true);
+                ++Contador;
+            }
+
+            if (!AOC_::semLei(tipoDecreto)) {
+                for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+                    if (campo(CdsAux2, "DECRETONUM") != decreto)
+                        continue;
+                    const QString tipoLei = campo(CdsAux2, "TPLEIORIGDECRETO").trimmed();
+                    if (tipoLei.isEmpty())
+                        Gravar_Log({QStringLiteral("(12) TIPO DE LEI QUE ORIGINOU O DECRETO ") + decreto,
+                                    QStringLiteral("NÃO INFORMADO. LEI Nº: ") + campo(CdsAux2, "LEI")
+                                        + QLatin1Char(' '),
+                                    QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS "
+                                                   ">> ORÇAMENTO"),
+                                    false});
+                    Gravar_Linha(
+                        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                            + Formata_Campo(QStringLiteral("ST"), 15, decreto)
+                            + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux2, "NROLEIALTERACAO"))
+                            + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux2, "DATALEIALTERACAO"))
+                            + Formata_Campo(QStringLiteral("ST"), 4,
+                                            tipoLei == QLatin1String("AOP") ? QStringLiteral("LAOP") : tipoLei)
+                            + Formata_Campo(QStringLiteral("ST"), 1,
+                                            tipoLei == QLatin1String("LAO") ? campo(CdsAux2, "TIPOLEIALTERACAO")
+                                                                           : QString())
+                            + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "VALOR")),
+                        true);
+                    ++Contador;
+                }
+            }
+
+            for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+                if (campo(CdsAux3, "DECRETONUM") != decreto)
+                    continue;
+                const QString origemRec = campo(CdsAux3, "ORIGEM").trimmed();
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
+                                 + Formata_Campo(QStringLiteral("ST"), 15, decreto)
+                                 + Formata_Campo(QStringLiteral("ST"), 2, origemRec)
+                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux3, "VALOR")),
+                             true);
+                ++Contador;
+                for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
+                    if (campo(CdsAux4, "DECRETONUM") != decreto || campo(CdsAux4, "ORIGEM").trimmed() != origemRec)
+                        continue;
+                    const QString codOrigem = campo(CdsAux4, "CODORIGEM");
+                    if (origemRec == QLatin1String("04")) {
+                        const QString descricao = QStringLiteral("NÃO INFORMADO. DECRETO NRO. ") + decreto;
+                        const QString resolver =
+                            QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > CRÉDITOS ADICIONAIS "
+                                           "(SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO). \r"
+                                           "OBRIGATÓRIO PARA ALTERAÇÕES COM ORIGEM DE OPERAÇÃO DE CRÉDITO.");
+                        if (campo(CdsAux4, "NROCONTRATO").trimmed().isEmpty())
+                            Gravar_Log({QStringLiteral("(14) NÚMERO DO CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao,
+                                        resolver, false});
+                        if (campo(CdsAux4, "DATACONTRATO").trimmed().isEmpty())
+                            Gravar_Log({QStringLiteral("(14) DATA DA ASSINATURA CONTRATO DA OPERAÇÃO DE CRÉDITO"),
+                                        descricao, resolver, false});
+                    }
+                    Gravar_Linha(AOC_::linhaCredito(QStringLiteral("14"), CdsAux4, decreto, origemRec), true);
+                    ++Contador;
+                    if (codOrigem.trimmed().isEmpty())
+                        continue;
+                    for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
+                        if (campo(CdsAux5, "DECRETONUM") != decreto
+                            || campo(CdsAux5, "ORIGEM").trimmed() != origemRec
+                            || campo(CdsAux5, "CODORIGEM") != codOrigem)
+                            continue;
+                        Gravar_Linha(AOC_::linhaCredito(QStringLiteral("15"), CdsAux5, decreto, origemRec), true);
+                        ++Contador;
+                    }
+                }
+            }
+            Proximo_Registro();
+        }
+        for (TClientDataSet* cds : {&CdsAux1, &CdsAux2, &CdsAux3, &CdsAux4, &CdsAux5})
+            cds->Close();
+    }
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}

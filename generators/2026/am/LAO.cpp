@@ -1,0 +1,161 @@
+// 5.07 LAO: the month's laws that alter the budget (10, with their articles
+// in 11) and the laws of the budget's alteration percentages (20, with 21).
+// Only the city hall sends them; the laws are the municipality's.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace LAO_ {
+
+QString campo(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
+}
+
+// The article text goes on one line, and a ";" inside it would split the
+// field: it becomes ",".
+QString textoArtigo(QString texto)
+{
+    texto.remove(QLatin1Char('\r'));
+    texto.remove(QLatin1Char('\n'));
+    return texto.left(512).replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+// The month's laws of one kind (a fixed text of this file).
+QString sqlLeis(const QString& colunas, const char* tipoLei, const QString& ordem)
+{
+    return QStringLiteral("SELECT DISTINCT ") + colunas
+           + QStringLiteral(" FROM autorcam aut WHERE aut.tipolei = '") + QString::fromLatin1(tipoLei)
+           + QStringLiteral("' AND EXTRACT(MONTH FROM aut.dtlei) = :MES "
+                            "AND EXTRACT(YEAR FROM aut.dtlei) = :ANO")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("aut")) + QStringLiteral(" ORDER BY ") + ordem;
+}
+
+// Every law goes with its PDF through the legislation module; a law without
+// a number is an error.
+void avisoPdf(TdmGERA2026& dm, const QString& lei)
+{
+    if (lei.trimmed().isEmpty()) {
+        dm.Gravar_Log({QStringLiteral("NÚMERO DA LEI"), QStringLiteral("INVÁLIDO OU NÃO INFORMADO."),
+                    QStringLiteral("VERIFICAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CADASTRO DE LEIS"), false});
+        return;
+    }
+    dm.Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"), QStringLiteral("LEI ") + lei,
+                QStringLiteral("ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO A LEI ATRAVÉS DO MÓDULO "
+                               "\"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME SOLICITADO PELO "
+                               "SICOM-MG: LAO_")
+                    + lei + QLatin1Char('_') + dm.AnoAtu + QStringLiteral(".pdf"),
+                true});
+}
+
+} // namespace LAO_
+
+void TdmGERA2026::GeraAM_LAO()
+{
+    using LAO_::campo;
+    Contador = 0;
+    if (!Abrir_Arquivo(QStringLiteral("5.07 LAO - Lei de Alteração Orçamentária")))
+        return;
+    if (FazPrefeitura) {
+        const TValores periodo{{QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                               {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
+        Abrir_Consulta(LAO_::sqlLeis(QStringLiteral("aut.lei AS nroLeiAlteracao, aut.dtlei AS dataLeiAlteracao"),
+                               "LAO", QStringLiteral("aut.lei")),
+                       CdsAux, periodo);
+        Abrir_Consulta(LAO_::sqlLeis(QStringLiteral("aut.lei, aut.tipocredito AS tipoLeiAlteracao, "
+                                              "aut.artigo AS artigoLeiAlteracao, "
+                                              "SUBSTRING(aut.justificativa FROM 1 FOR 500) AS descricaoArtigo, "
+                                              "aut.vl_autorizado AS vlAutorizadoAlteracao"),
+                               "LAO", QStringLiteral("aut.lei, aut.tipocredito")),
+                       CdsAux3, periodo);
+        Abrir_Consulta(LAO_::sqlLeis(QStringLiteral("aut.lei AS nroLeiAlterOrcam, aut.dtlei AS dataLeiAlterOrcam"),
+                               "AOP", QStringLiteral("aut.lei")),
+                       CdsAux4, periodo);
+        Abrir_Consulta(LAO_::sqlLeis(QStringLiteral("aut.lei, aut.tipocredito AS tipoAutorizacao, "
+                                              "aut.artigo AS artigoLeiAlterOrcamento, "
+                                              "SUBSTRING(aut.justificativa FROM 1 FOR 512) AS descricaoArtigo, "
+                                              "aut.autperc AS novoPercentual"),
+                               "AOP", QStringLiteral("aut.lei, aut.tipocredito")),
+                       CdsAux5, periodo);
+
+        // The details of a law are picked by comparing the number here rather
+        // than by a filter text, which a quote in the number would break.
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount() + CdsAux4.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            const QString lei = campo(CdsAux, "NROLEIALTERACAO");
+            LAO_::avisoPdf(*this, lei);
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 6, lei)
+                             + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux, "DATALEIALTERACAO")),
+                         true);
+            ++Contador;
+            for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+                if (campo(CdsAux3, "LEI") != lei)
+                    continue;
+                const QString tipo = campo(CdsAux3, "TIPOLEIALTERACAO");
+                const QString artigo = campo(CdsAux3, "ARTIGOLEIALTERACAO");
+                const QString texto = LAO_::textoArtigo(campo(CdsAux3, "DESCRICAOARTIGO"));
+                const QString descricao = QStringLiteral("NÃO INFORMADO. LEI NRO: ") + lei;
+                const QString resolver =
+                    QStringLiteral("VERIFICAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO");
+                if (tipo.trimmed().isEmpty())
+                    Gravar_Log({QStringLiteral("(11) TIPO DE LEI DE ALTERAÇÃO ORÇAMENTÁRIA"), descricao, resolver,
+                                false});
+                if (artigo.trimmed().isEmpty())
+                    Gravar_Log({QStringLiteral("(11) ARTIGO DA LEI QUE AUTORIZOU A ALTERAÇÃO"), descricao, resolver,
+                                false});
+                if (texto.trimmed().isEmpty())
+                    Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO ARTIGO QUE AUTORIZOU A ALTERAÇÃO ORÇAMENTÁRIA"),
+                                descricao, resolver, false});
+                const double valor = tipo.trimmed() == QLatin1String("4")
+                                         ? 0.0
+                                         : CdsAux3.FieldByName(QStringLiteral("VLAUTORIZADOALTERACAO")).AsFloat();
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                                 + Formata_Campo(QStringLiteral("ST"), 6, lei)
+                                 + Formata_Campo(QStringLiteral("TF"), 1, tipo)
+                                 + Formata_Campo(QStringLiteral("ST"), 6, artigo)
+                                 + Formata_Campo(QStringLiteral("ST"), 500, texto)
+                                 + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valor, 2)),
+                             true);
+                ++Contador;
+            }
+            Proximo_Registro();
+        }
+
+        for (; !CdsAux4.Eof(); CdsAux4.Next()) {
+            const QString lei = campo(CdsAux4, "NROLEIALTERORCAM");
+            LAO_::avisoPdf(*this, lei);
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 6, lei)
+                             + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux4, "DATALEIALTERORCAM")),
+                         true);
+            ++Contador;
+            for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
+                if (campo(CdsAux5, "LEI") != lei)
+                    continue;
+                Gravar_Linha(
+                    Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
+                        + Formata_Campo(QStringLiteral("ST"), 6, lei)
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux5, "TIPOAUTORIZACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux5, "ARTIGOLEIALTERORCAMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 512, campo(CdsAux5, "DESCRICAOARTIGO"))
+                        + Formata_Campo(QStringLiteral("VL"), 6,
+                                        Formata_Valor(CdsAux5.FieldByName(QStringLiteral("NOVOPERCENTUAL")).AsFloat(),
+                                                      2)),
+                    true);
+                ++Contador;
+            }
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+            Processar_Mensagens();
+        }
+        CdsAux3.Close();
+        CdsAux4.Close();
+        CdsAux5.Close();
+    }
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
