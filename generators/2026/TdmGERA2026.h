@@ -110,6 +110,9 @@ public:
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();
     void GeraAM_PAREC();
+    void GeraAM_CONCIBANC();
+    void GeraAM_CAIXA();
+    void GeraAM_CUTE();
 
     // ---- helpers of the writers
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.

@@ -68,7 +68,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->mesAtu = QString::fromLatin1(c.mes);
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
+                                 "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
+                                 "5.14 CUTE – Conta Única do Tesouro Municipal"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -97,6 +99,12 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
         dm->GeraAM_ORGAO();
     else if (arquivo == QLatin1String("CONSOR"))
         dm->GeraAM_CONSOR();
+    else if (arquivo == QLatin1String("CONCIBANC"))
+        dm->GeraAM_CONCIBANC();
+    else if (arquivo == QLatin1String("CAIXA"))
+        dm->GeraAM_CAIXA();
+    else if (arquivo == QLatin1String("CUTE"))
+        dm->GeraAM_CUTE();
     else
         dm->GeraAM_PAREC();
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
@@ -120,6 +128,12 @@ const Caso kCasos[] = {
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+    {"CONCIBANC", "pendencias", "05"},
+    {"CONCIBANC", "sem_conta_bancaria", "05"},
+    {"CAIXA", "movimentos", "05"},
+    {"CAIXA", "sem_caixa", "05"},
+    {"CAIXA", "caixa_zerada", "05"},
+    {"CUTE", "maio", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
