@@ -55,15 +55,24 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     // The entity as the window's lookup binds it.
     dm.CodigoSicom = QStringLiteral("02");
     dm.tipoOrgao = QStringLiteral("02");
+    // The files written so far, those of the cash and bank reconciliation with them.
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+        g.checkTXT.adicionar(item, item < QLatin1String("5.05")
+                                       || (item > QLatin1String("5.12") && item < QLatin1String("5.15")));
 
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CAIXA.CSV"), QStringLiteral("CONCIBANC.CSV"), QStringLiteral("CONSOR.CSV"),
+                                  QStringLiteral("CUTE.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
                                   QStringLiteral("PAREC.CSV")}));
+    // The demo's accounts give the reconciliation and the cash a record each.
+    const auto conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    for (const char* arquivo : {"CONCIBANC.CSV", "CAIXA.CSV"})
+        EXPECT_TRUE(conteudo->at(QString::fromLatin1(arquivo)).startsWith("10;02;")) << arquivo;
+    EXPECT_EQ(conteudo->at(QStringLiteral("CUTE.CSV")), QByteArray("99;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
