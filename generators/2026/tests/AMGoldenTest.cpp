@@ -133,6 +133,7 @@ const Caso kCasos[] = {
     {"CAIXA", "movimentos", "05"},
     {"CAIXA", "sem_caixa", "05"},
     {"CAIXA", "caixa_zerada", "05"},
+    {"CAIXA", "janeiro", "01"},
     {"CUTE", "maio", "05"},
 };
 
