@@ -234,6 +234,9 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "ARC", &TdmGERA2026::GeraAM_ARC},
         {tAM, "LAO", &TdmGERA2026::GeraAM_LAO},
         {tAM, "AOC", &TdmGERA2026::GeraAM_AOC},
+        {tAM, "CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
+        {tAM, "CAIXA", &TdmGERA2026::GeraAM_CAIXA},
+        {tAM, "CUTE", &TdmGERA2026::GeraAM_CUTE},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -118,6 +118,9 @@ public:
     void GeraAM_ARC();
     void GeraAM_LAO();
     void GeraAM_AOC();
+    void GeraAM_CONCIBANC();
+    void GeraAM_CAIXA();
+    void GeraAM_CUTE();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

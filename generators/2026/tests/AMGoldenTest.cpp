@@ -92,8 +92,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.09 CONTRATOS - Contratos", "5.15 EMP - Detalhamento dos Empenhos do Mês",
                                  "5.16 ANL - Empenhos Anulados no Mês", "5.05 REC - Detalhamento das Receitas do Mês",
                                  "5.06 ARC - Detalhamento das Correções de Receitas",
-                                 "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias"})
-
+                                 "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
+                                 "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
+                                 "5.14 CUTE – Conta Única do Tesouro Municipal"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -124,6 +125,9 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"ARC", &TdmGERA2026::GeraAM_ARC},
     {"LAO", &TdmGERA2026::GeraAM_LAO},
     {"AOC", &TdmGERA2026::GeraAM_AOC},
+    {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
+    {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
+    {"CUTE", &TdmGERA2026::GeraAM_CUTE},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -183,6 +187,13 @@ const Caso kCasos[] = {
     {"AOC", "incorporada_com_receita", "05"},
     {"AOC", "incorporada_so_duodecimo", "05"},
     {"AOC", "camara", "05", 0, false, -1, 2},
+    {"CONCIBANC", "pendencias", "05"},
+    {"CONCIBANC", "sem_conta_bancaria", "05"},
+    {"CAIXA", "movimentos", "05"},
+    {"CAIXA", "sem_caixa", "05"},
+    {"CAIXA", "caixa_zerada", "05"},
+    {"CAIXA", "janeiro", "01"},
+    {"CUTE", "maio", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -24,9 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"),   QStringLiteral("ORGAO"),     QStringLiteral("CONSOR"),
-                            QStringLiteral("PAREC"), QStringLiteral("REC"),       QStringLiteral("ARC"),
-                            QStringLiteral("CONTRATOS")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -61,6 +59,7 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     // The entity as the window's lookup binds it.
     dm.CodigoSicom = QStringLiteral("02");
     dm.tipoOrgao = QStringLiteral("02");
+    // The files written so far, those of the cash and bank reconciliation with them.
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
         g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
 
@@ -95,6 +94,10 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
                                          "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"
                                          "20;02;2;1;95;11125001;70,00;\r\n"
                                          "21;2;1540000;0000; ; ; ; ; ; ;70,00;\r\n"));
+    // The demo's accounts give the reconciliation and the cash a record each.
+    for (const char* a : {"CONCIBANC", "CAIXA"})
+        EXPECT_TRUE(arquivo(a).startsWith("10;02;")) << a;
+    EXPECT_EQ(arquivo("CUTE"), QByteArray("99;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
