@@ -110,6 +110,9 @@ public:
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();
     void GeraAM_PAREC();
+    void GeraAM_CTB();
+    // The December listing of the bank accounts (rows of `contas`) as a PDF.
+    void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
 
     // ---- helpers of the writers
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.

@@ -16,6 +16,7 @@
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,8 @@ struct Caso {
     const char* arquivo;
     const char* caso;
     const char* mes;
+    // The bank accounts' listing beside the file (December).
+    bool listagem = false;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -66,9 +69,13 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         dm->mesAtu = QString::fromLatin1(c.mes);
+        dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
+        dm->DataFIM = QString::number(QDate(2026, dm->mesAtu.toInt(), 1).daysInMonth()) + QLatin1Char('.') + dm->mesAtu
+                      + QStringLiteral(".2026");
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
+                                 "5.11 CTB - Contas Bancárias"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -97,12 +104,22 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
         dm->GeraAM_ORGAO();
     else if (arquivo == QLatin1String("CONSOR"))
         dm->GeraAM_CONSOR();
+    else if (arquivo == QLatin1String("CTB"))
+        dm->GeraAM_CTB();
     else
         dm->GeraAM_PAREC();
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
     EXPECT_TRUE(GoldenFile::CompareBytes(Log(), golden + QStringLiteral(".log")));
+    if (arquivo == QLatin1String("CTB")) {
+        QFile pdf(dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2026.pdf"));
+        ASSERT_EQ(pdf.exists(), c.listagem);
+        if (c.listagem) {
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        }
+    }
 }
 
 const Caso kCasos[] = {
@@ -120,6 +137,13 @@ const Caso kCasos[] = {
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+    {"CTB", "sem_conta", "05"},
+    {"CTB", "abertura_e_movimentos", "05"},
+    {"CTB", "janeiro", "01"},
+    {"CTB", "agente_arrecadador", "05"},
+    {"CTB", "alteradas_encerradas", "05"},
+    {"CTB", "dezembro", "12", true},
+    {"CTB", "dezembro_sem_conta", "12"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -56,14 +56,24 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     dm.CodigoSicom = QStringLiteral("02");
     dm.tipoOrgao = QStringLiteral("02");
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+        g.checkTXT.adicionar(item, item < QLatin1String("5.05") || item.startsWith(QLatin1String("5.11 CTB")));
 
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("CTB.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
                                   QStringLiteral("PAREC.CSV")}));
+    // The bank accounts: the movement account opened in May and the redemption
+    // from the investment account into it.
+    const auto conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_EQ(conteudo->at(QStringLiteral("CTB.CSV")),
+              QByteArray("10;1;02;001;3021;7;45210;8;01; ;PREFEITURA - MOVIMENTO;2; ; ;\r\n"
+                         "20;02;1;1500000;1;0,00;1000,00;\r\n"
+                         "21;1;1500000;1;1;07; ;1;1000,00;2;1500000;2; ;\r\n"
+                         "20;02;2;1500000;2;5000,00;4000,00;\r\n"
+                         "21;2;1500000;2;2;07; ;2;1000,00;1;1500000;1; ;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
