@@ -142,6 +142,8 @@ const Caso kCasos[] = {
     {"CTB", "janeiro", "01"},
     {"CTB", "agente_arrecadador", "05"},
     {"CTB", "alteradas_encerradas", "05"},
+    {"CTB", "deducao_e_caixa", "05"},
+    {"CTB", "partes_separadas", "05"},
     {"CTB", "dezembro", "12", true},
     {"CTB", "dezembro_sem_conta", "12"},
 };
