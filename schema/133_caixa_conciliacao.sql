@@ -2,10 +2,6 @@
 -- the cash book's reconciliation, the bank statements with their document
 -- types, and the suite's statement reader as a selectable procedure.
 
-ALTER TABLE DESCON
-  ADD CODIGO_TCE VARCHAR(20),
-  ADD DATA_ENCERRA DATE;
-
 ALTER TABLE ORDCAI
   ADD DTCONCILIA DATE,
   ADD TIPODOCFINAN INTEGER;

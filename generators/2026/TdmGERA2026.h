@@ -121,6 +121,9 @@ public:
     void GeraAM_CONCIBANC();
     void GeraAM_CAIXA();
     void GeraAM_CUTE();
+    void GeraAM_CTB();
+    // The December listing of the bank accounts (rows of `contas`) as a PDF.
+    void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

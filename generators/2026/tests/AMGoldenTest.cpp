@@ -17,6 +17,7 @@
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,8 @@ struct Caso {
     int base = -1;
     // The city hall (1) or the chamber (2) of base.sql.
     int entidade = 1;
+    // The bank accounts' listing beside the file (December).
+    bool listagem = false;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -94,7 +97,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.06 ARC - Detalhamento das Correções de Receitas",
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
-                                 "5.14 CUTE – Conta Única do Tesouro Municipal"})
+                                 "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -125,6 +128,7 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"ARC", &TdmGERA2026::GeraAM_ARC},
     {"LAO", &TdmGERA2026::GeraAM_LAO},
     {"AOC", &TdmGERA2026::GeraAM_AOC},
+    {"CTB", &TdmGERA2026::GeraAM_CTB},
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
@@ -143,6 +147,14 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
     EXPECT_TRUE(GoldenFile::CompareBytes(Log(), golden + QStringLiteral(".log")));
+    if (arquivo == QLatin1String("CTB")) {
+        QFile pdf(dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2026.pdf"));
+        ASSERT_EQ(pdf.exists(), c.listagem);
+        if (c.listagem) {
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        }
+    }
 }
 
 const Caso kCasos[] = {
@@ -194,6 +206,15 @@ const Caso kCasos[] = {
     {"CAIXA", "caixa_zerada", "05"},
     {"CAIXA", "janeiro", "01"},
     {"CUTE", "maio", "05"},
+    {"CTB", "sem_conta", "05"},
+    {"CTB", "abertura_e_movimentos", "05"},
+    {"CTB", "janeiro", "01"},
+    {"CTB", "agente_arrecadador", "05"},
+    {"CTB", "alteradas_encerradas", "05"},
+    {"CTB", "deducao_e_caixa", "05"},
+    {"CTB", "partes_separadas", "05"},
+    {"CTB", "dezembro", "12", 0, false, -1, 1, true},
+    {"CTB", "dezembro_sem_conta", "12"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -24,7 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -98,6 +98,14 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     for (const char* a : {"CONCIBANC", "CAIXA"})
         EXPECT_TRUE(arquivo(a).startsWith("10;02;")) << a;
     EXPECT_EQ(arquivo("CUTE"), QByteArray("99;\r\n"));
+    // The bank accounts: the movement account opened in May, the accounts'
+    // balances and the month's movements.
+    QByteArrayList registrosCTB;
+    for (const QByteArray& linha : arquivo("CTB").split('\n'))
+        if (!linha.isEmpty() && !registrosCTB.contains(linha.left(3)))
+            registrosCTB << linha.left(3);
+    EXPECT_EQ(registrosCTB, (QByteArrayList{"10;", "20;", "21;"})) << arquivo("CTB").toStdString();
+    EXPECT_TRUE(arquivo("CTB").startsWith("10;1;02;001;3021;7;45210;8;01; ;PREFEITURA - MOVIMENTO;2; ; ;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
