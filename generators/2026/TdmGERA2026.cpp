@@ -227,6 +227,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "ORGAO", &TdmGERA2026::GeraAM_ORGAO},
         {tAM, "CONSOR", &TdmGERA2026::GeraAM_CONSOR},
         {tAM, "PAREC", &TdmGERA2026::GeraAM_PAREC},
+        {tAM, "CONV", &TdmGERA2026::GeraAM_CONV},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

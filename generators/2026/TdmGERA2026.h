@@ -110,6 +110,7 @@ public:
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();
     void GeraAM_PAREC();
+    void GeraAM_CONV();
 
     // ---- helpers of the writers
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.

@@ -16,6 +16,7 @@
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,9 +67,13 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         dm->mesAtu = QString::fromLatin1(c.mes);
+        const QDate primeiro(2026, dm->mesAtu.toInt(), 1);
+        dm->DataINI = primeiro.toString(QStringLiteral("dd.MM.yyyy"));
+        dm->DataFIM = primeiro.addMonths(1).addDays(-1).toString(QStringLiteral("dd.MM.yyyy"));
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita"})
+                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
+                                 "5.10 CONV – Convênios e Contratos de Repasse"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -97,6 +102,8 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
         dm->GeraAM_ORGAO();
     else if (arquivo == QLatin1String("CONSOR"))
         dm->GeraAM_CONSOR();
+    else if (arquivo == QLatin1String("CONV"))
+        dm->GeraAM_CONV();
     else
         dm->GeraAM_PAREC();
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
@@ -120,6 +127,9 @@ const Caso kCasos[] = {
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
+    {"CONV", "maio", "05"},
+    {"CONV", "dezembro", "12"},
+    {"CONV", "sem_convenio", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
