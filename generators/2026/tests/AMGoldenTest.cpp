@@ -130,6 +130,7 @@ const Caso kCasos[] = {
     {"CONV", "maio", "05"},
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
+    {"CONV", "sem_dados", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
