@@ -124,6 +124,7 @@ public:
     void GeraAM_CTB();
     // The December listing of the bank accounts (rows of `contas`) as a PDF.
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
+    void GeraAM_CONV();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -97,7 +97,8 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.06 ARC - Detalhamento das Correções de Receitas",
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
-                                 "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias"})
+                                 "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
+                                 "5.10 CONV – Convênios e Contratos de Repasse"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -129,6 +130,7 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"LAO", &TdmGERA2026::GeraAM_LAO},
     {"AOC", &TdmGERA2026::GeraAM_AOC},
     {"CTB", &TdmGERA2026::GeraAM_CTB},
+    {"CONV", &TdmGERA2026::GeraAM_CONV},
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
@@ -215,6 +217,10 @@ const Caso kCasos[] = {
     {"CTB", "partes_separadas", "05"},
     {"CTB", "dezembro", "12", 0, false, -1, 1, true},
     {"CTB", "dezembro_sem_conta", "12"},
+    {"CONV", "maio", "05"},
+    {"CONV", "dezembro", "12"},
+    {"CONV", "sem_convenio", "05"},
+    {"CONV", "sem_dados", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

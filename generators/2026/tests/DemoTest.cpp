@@ -24,7 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -106,6 +106,9 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
             registrosCTB << linha.left(3);
     EXPECT_EQ(registrosCTB, (QByteArrayList{"10;", "20;", "21;"})) << arquivo("CTB").toStdString();
     EXPECT_TRUE(arquivo("CTB").startsWith("10;1;02;001;3021;7;45210;8;01; ;PREFEITURA - MOVIMENTO;2; ; ;\r\n"));
+    // The demo's agreement of May and its amendment, not the empty file.
+    EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();
+    EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
