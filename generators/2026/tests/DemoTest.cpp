@@ -56,14 +56,15 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     dm.CodigoSicom = QStringLiteral("02");
     dm.tipoOrgao = QStringLiteral("02");
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+        g.checkTXT.adicionar(item, item < QLatin1String("5.05") || item.startsWith(QLatin1String("5.15 "))
+                                       || item.startsWith(QLatin1String("5.16 ")));
 
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
-                                  QStringLiteral("PAREC.CSV")}));
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), (QStringList{QStringLiteral("ANL.CSV"), QStringLiteral("CONSOR.CSV"), QStringLiteral("EMP.CSV"),
+                                  QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"), QStringLiteral("PAREC.CSV")}));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
