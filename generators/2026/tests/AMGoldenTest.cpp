@@ -136,6 +136,8 @@ const Caso kCasos[] = {
     {"EMP", "duas_fichas", "05", 6},
     {"EMP", "licitacao_e_convenio", "05"},
     {"EMP", "so_reforco", "05"},
+    {"EMP", "dispensa_carona", "05"},
+    {"EMP", "sem_numero_licitacao", "05", 0, true},
     {"ANL", "anulacao_parcial", "05", 6},
     {"ANL", "duas_anulacoes", "05"},
     {"ANL", "sem_anulacao", "05"},
