@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,14 @@ public:
     void GeraAM_ANL();
 
     // ---- helpers of the writers
+    // The entity's procurement organ and unit (ORGAO_RESPLIC, UNID_RESPLIC)
+    // as the databases of the five exercises before AnoAtu keep them, read
+    // by its tax number cgcEntidade; Valor_Base_Anterior(coluna, n) gives the
+    // value of n years back, empty when that database is missing or holds
+    // no such entity.
+    void Abrir_Bases_Anteriores();
+    void Fechar_Bases_Anteriores();
+    QString Valor_Base_Anterior(const QString& coluna, int n) const;
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
 
@@ -260,6 +269,8 @@ private:
     void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;
 
+    // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
+    std::vector<std::map<QString, QString>> m_basesAnteriores;
     // The view the writers of the running package read (none outside them).
     TLeituraConsistente* m_leitura = nullptr;
 };

@@ -39,6 +39,8 @@ struct Caso {
     // procurement numbers out of the commitments.
     int tamanhoEmp = 0;
     bool semLicitacao = false;
+    // Rows of the 2025 database, which is created only for such a case.
+    const char* anterior = nullptr;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -61,11 +63,17 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         const Caso c = GetParam();
         Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso)
                           + QStringLiteral(".sql"));
+        if (c.anterior) {
+            inst.CriaBase(QStringLiteral("2025"));
+            Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.anterior),
+                    QStringLiteral("2025"));
+        }
         inst.CriaDM();
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
         dm->iniciaForm();
         dm->CodEntidade = 1;
+        dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
         dm->CodMunENT = QStringLiteral("01338");
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
@@ -138,6 +146,7 @@ const Caso kCasos[] = {
     {"EMP", "so_reforco", "05"},
     {"EMP", "dispensa_carona", "05"},
     {"EMP", "sem_numero_licitacao", "05", 0, true},
+    {"EMP", "homologacao_anterior", "05", 0, false, "homologacao_anterior_2025.sql"},
     {"ANL", "anulacao_parcial", "05", 6},
     {"ANL", "duas_anulacoes", "05"},
     {"ANL", "sem_anulacao", "05"},
