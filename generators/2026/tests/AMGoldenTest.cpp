@@ -41,6 +41,7 @@ struct Caso {
     bool semLicitacao = false;
     // Rows of the 2025 database, which is created only for such a case.
     const char* anterior = nullptr;
+    const char* tipoOrgao = "02";
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -76,7 +77,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
         dm->CodMunENT = QStringLiteral("01338");
         dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
+        dm->tipoOrgao = QString::fromLatin1(c.tipoOrgao);
         dm->mesAtu = QString::fromLatin1(c.mes);
         dm->tamanhoEmp = c.tamanhoEmp;
         g.chLicitacao.estado = c.semLicitacao;
@@ -147,6 +148,7 @@ const Caso kCasos[] = {
     {"EMP", "dispensa_carona", "05"},
     {"EMP", "sem_numero_licitacao", "05", 0, true},
     {"EMP", "homologacao_anterior", "05", 0, false, "homologacao_anterior_2025.sql"},
+    {"EMP", "rpps_e_vinculos_tardios", "05", 0, false, nullptr, "05"},
     {"ANL", "anulacao_parcial", "05", 6},
     {"ANL", "duas_anulacoes", "05"},
     {"ANL", "sem_anulacao", "05"},
