@@ -328,7 +328,7 @@ void TdmGERA2026::GeraAM_EMP()
         const QDate dataEmp = CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
         const QString dataTexto = digitosData(CdsAux, "DTEMPENHO");
 
-        // 1. The specification.
+        // 1. The commitment's description.
         QString especificacao = c("ESPECIFICACAOEMPENHO");
         especificacao = Remove_Caracteres_Especiais(
             Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500));
