@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -150,6 +151,14 @@ public:
     static bool Numero_Termo(const QString& termo, QString& numero);
     static QString Unidade_Anterior(TClientDataSet& cds, const QString& unidade);
     void Numero_Nao_Numerico(const QString& registro, const QString& oque, const QString& codigo, const QString& texto);
+    // The entity's procurement organ and unit (ORGAO_RESPLIC, UNID_RESPLIC)
+    // as the databases of the five exercises before AnoAtu keep them, read
+    // by its tax number cgcEntidade; Valor_Base_Anterior(coluna, n) gives the
+    // value of n years back, empty when that database is missing or holds
+    // no such entity.
+    void Abrir_Bases_Anteriores();
+    void Fechar_Bases_Anteriores();
+    QString Valor_Base_Anterior(const QString& coluna, int n) const;
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
 
@@ -306,6 +315,8 @@ private:
     void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
     QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds, bool semSinal);
 
+    // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
+    std::vector<std::map<QString, QString>> m_basesAnteriores;
     // The view the writers of the running package read (none outside them).
     TLeituraConsistente* m_leitura = nullptr;
 };

@@ -4,6 +4,7 @@
 // CONTRATOS_Termos.cpp.
 #include "generators/2026/TdmGERA2026.h"
 
+#include "core/TCadCli.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"

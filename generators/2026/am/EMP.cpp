@@ -84,6 +84,7 @@ void TdmGERA2026::GeraAM_EMP()
     if (!Abrir_Arquivo(QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês")))
         return;
     Verificar_Funcional_Programatica();
+    Abrir_Bases_Anteriores();
 
     const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
@@ -327,7 +328,7 @@ void TdmGERA2026::GeraAM_EMP()
         const QDate dataEmp = CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
         const QString dataTexto = digitosData(CdsAux, "DTEMPENHO");
 
-        // 1. The specification.
+        // 1. The commitment's description.
         QString especificacao = c("ESPECIFICACAOEMPENHO");
         especificacao = Remove_Caracteres_Especiais(
             Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500));
@@ -490,21 +491,28 @@ void TdmGERA2026::GeraAM_EMP()
                         QStringLiteral("É DO TIPO SINTÉTICO. NÃO PODE SER UTILIZADO"),
                         QStringLiteral("VERIFIQUE EM: MÓDULO GAVRO > CONFIGURAÇÕES > ELEMENTO DE DESPESA. "), false});
 
-        // 13 and 14. The organ and unit responsible for the procurement; the
-        // earlier exercises' databases are not open here, so an older
-        // homologation falls back to the entity's own, as a missing base does.
+        // 13 and 14. The organ and unit responsible for the procurement; one
+        // homologated in an earlier exercise takes that year's, while it is
+        // no more than five years back, else the entity's own.
         if (!semLicitacao && licitacao != QLatin1String("1")) {
             const int kind = licitacao.trimmed().toInt();
-            const QString homologacao = c("EXERCICIOHOMOLOGACAO");
+            const QString homologacao = c("EXERCICIOHOMOLOGACAO").trimmed();
+            auto daHomologacao = [&](const char* coluna, const QString& daEntidade) {
+                const int anos = AnoAtu.toInt() - homologacao.toInt();
+                if (anos <= 0)
+                    return daEntidade;
+                const QString anterior = anos <= 5 ? Valor_Base_Anterior(QString::fromLatin1(coluna), anos) : QString();
+                return anterior.isEmpty() ? daEntidade : anterior;
+            };
             if (kind == 5 || kind == 6 || kind == 8 || kind == 9) {
                 orgaoResp = Somente_Numeros(c("CNPJORGAORESPLICIT"));
                 if (orgaoResp.isEmpty() && !homologacao.isEmpty())
-                    orgaoResp = CodOrgao_Resplic;
+                    orgaoResp = daHomologacao("ORGAO_RESPLIC", CodOrgao_Resplic);
             }
             if (kind != 1 && kind != 8 && kind != 9) {
                 unidResp = c("UNIDRESP");
                 if (unidResp.isEmpty() && !homologacao.isEmpty())
-                    unidResp = CodUnid_Resplic;
+                    unidResp = daHomologacao("UNID_RESPLIC", CodUnid_Resplic);
             }
         }
 
@@ -663,6 +671,7 @@ void TdmGERA2026::GeraAM_EMP()
     CdsAux4.Close();
     if (Contador < 1)
         Gravar_Arquivo_Vazio();
+    Fechar_Bases_Anteriores();
     Limpar_Filtros();
     Fechar_Arquivo();
 }

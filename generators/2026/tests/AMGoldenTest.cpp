@@ -48,6 +48,9 @@ struct Caso {
     int entidade = 1;
     // The bank accounts' listing beside the file (December).
     bool listagem = false;
+    // Rows of the 2025 database, which is created only for such a case.
+    const char* anterior = nullptr;
+    const char* tipoOrgao = "02";
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -70,6 +73,11 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         const Caso c = GetParam();
         Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso)
                           + QStringLiteral(".sql"));
+        if (c.anterior) {
+            inst.CriaBase(QStringLiteral("2025"));
+            Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.anterior),
+                    QStringLiteral("2025"));
+        }
         inst.CriaDM();
         if (c.base >= 0) {
             DM->CadCli->refreshConnection(c.base);
@@ -80,9 +88,10 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->iniciaForm();
         dm->CodEntidade = c.entidade;
         dm->FazPrefeitura = c.entidade == 1;
+        dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
         dm->CodMunENT = QStringLiteral("01338");
         dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
+        dm->tipoOrgao = QString::fromLatin1(c.tipoOrgao);
         dm->mesAtu = QString::fromLatin1(c.mes);
         // The period as the run sets it.
         dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
@@ -180,6 +189,10 @@ const Caso kCasos[] = {
     {"EMP", "duas_fichas", "05", 6},
     {"EMP", "licitacao_e_convenio", "05"},
     {"EMP", "so_reforco", "05"},
+    {"EMP", "dispensa_carona", "05"},
+    {"EMP", "sem_numero_licitacao", "05", 0, true},
+    {"EMP", "homologacao_anterior", "05", 0, false, -1, 1, false, "homologacao_anterior_2025.sql"},
+    {"EMP", "rpps_e_vinculos_tardios", "05", 0, false, -1, 1, false, nullptr, "05"},
     {"ANL", "anulacao_parcial", "05", 6},
     {"ANL", "duas_anulacoes", "05"},
     {"ANL", "sem_anulacao", "05"},

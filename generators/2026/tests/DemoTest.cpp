@@ -24,7 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -64,7 +64,12 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
         g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
 
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
+    QStringList linhasLog;
+    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+        linhasLog << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")
+                         + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString() + QStringLiteral(" | ")
+                         + dm.CdsLog.FieldByName(QStringLiteral("RESOLVER")).AsString();
+    EXPECT_TRUE(linhasLog.isEmpty()) << linhasLog.join(QLatin1Char('\n')).toStdString();
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     QStringList nomes;

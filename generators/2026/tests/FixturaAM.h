@@ -14,7 +14,8 @@
 
 namespace FixturaAM {
 
-inline void Carrega(TestInstalacao& inst, const QString& relativo)
+// `ano` empty: the installation's year.
+inline void Carrega(TestInstalacao& inst, const QString& relativo, const QString& ano = QString())
 {
     QFile f(GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/fixtures/AM/") + relativo));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
@@ -33,7 +34,7 @@ inline void Carrega(TestInstalacao& inst, const QString& relativo)
         }
     }
     TFDConnection c;
-    c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+    c.Params().SetDatabase(inst.CaminhoBase(ano.isEmpty() ? inst.Ano() : ano));
     c.Params().SetUserName(TestDatabase::TestUser());
     c.StartTransaction();
     for (const QString& sql : comandos) {
