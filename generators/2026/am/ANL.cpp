@@ -1,23 +1,15 @@
 // 5.16 ANL: the month's annulments of commitments (record 10) and their split
 // by funding source (record 11).
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
 namespace ANL_ {
 
-QString campo(TClientDataSet& cds, const char* nome)
-{
-    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
-}
-
-// DDMMYYYY; empty for a null date.
-QString digitosData(TClientDataSet& cds, const char* nome)
-{
-    const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
+using CamposCds::campo;
+using CamposCds::digitosData;
 
 // An annulment is booked negative; the court wants the amount annulled.
 QString positivo(TClientDataSet& cds, const char* nome)

@@ -3,6 +3,7 @@
 // credits added (14) and reduced (15). Only the city hall sends them; the
 // alterations are the municipality's.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -10,10 +11,7 @@
 
 namespace AOC_ {
 
-QString campo(TClientDataSet& cds, const char* nome)
-{
-    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
-}
+using CamposCds::campo;
 
 QString valor(TClientDataSet& cds, const char* nome)
 {

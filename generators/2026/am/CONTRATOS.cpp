@@ -3,6 +3,7 @@
 // contractor's signatories (13); the terms that follow them are written by
 // CONTRATOS_Termos.cpp.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
 
 #include "core/TCadCli.h"
 #include "core/Funcoes.h"
@@ -14,16 +15,8 @@
 
 namespace CONTRATOS_ {
 
-QString campo(TClientDataSet& cds, const char* nome)
-{
-    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
-}
-
-QString data(TClientDataSet& cds, const char* nome)
-{
-    const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+using CamposCds::campo;
+using CamposCds::data;
 
 // The part before the first "/"; the whole text when it has none or begins
 // with one.

@@ -2,6 +2,7 @@
 // their changed items (20, 21), the apostilles (30), the rescissions (40)
 // and the contracts' inspectors (50).
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -11,16 +12,8 @@
 
 namespace CONTRATOS_Termos_ {
 
-QString campo(TClientDataSet& cds, const char* nome)
-{
-    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
-}
-
-QString data(TClientDataSet& cds, const char* nome)
-{
-    const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-}
+using CamposCds::campo;
+using CamposCds::data;
 
 QString antesDaBarra(const QString& texto)
 {

@@ -2,6 +2,7 @@
 // (11) and their creditor (12), the reinforcements of the month (20) and the
 // contracts or agreements signed after commitments liquidated in the month (30).
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -12,17 +13,8 @@
 
 namespace EMP_ {
 
-QString campo(TClientDataSet& cds, const char* nome)
-{
-    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
-}
-
-// DDMMYYYY; empty for a null date.
-QString digitosData(TClientDataSet& cds, const char* nome)
-{
-    const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
+using CamposCds::campo;
+using CamposCds::digitosData;
 
 // A date for the DS code: nothing for a null date.
 QString data(TClientDataSet& cds, const char* nome)

@@ -2,16 +2,14 @@
 // in 11) and the laws of the budget's alteration percentages (20, with 21).
 // Only the city hall sends them; the laws are the municipality's.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
 namespace LAO_ {
 
-QString campo(TClientDataSet& cds, const char* nome)
-{
-    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
-}
+using CamposCds::campo;
 
 // The article text goes on one line, and a ";" inside it would split the
 // field: it becomes ",".
