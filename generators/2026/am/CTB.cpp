@@ -667,7 +667,8 @@ void TdmGERA2026::GeraAM_CTB()
                            + SQL_Da_Base(QStringLiteral("dc"))
                            + QStringLiteral(" ORDER BY dc.EMPRESA, dc.BANCO, dc.AGENCIA, dc.CONTA"),
                        cdsAux7, valoresLista);
-        if (!cdsAux7.IsEmpty())
+        // A log-only run creates no file, the listing included.
+        if (!Apenas_Log && !cdsAux7.IsEmpty())
             Rel_ContaBancaria(cdsAux7, PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_")
                                            + AnoAtu + QStringLiteral(".pdf"));
         cdsAux7.Close();

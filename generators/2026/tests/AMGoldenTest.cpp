@@ -240,6 +240,19 @@ INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const a
     return std::string(info.param.arquivo) + "_" + info.param.caso;
 });
 
+// A log-only run writes no file: December's listing of the bank accounts neither.
+struct ListagemSoLog : ArquivosAM {};
+
+TEST_P(ListagemSoLog, LogOnlyRunWritesNoListing)
+{
+    dm->Apenas_Log = true;
+    dm->GeraAM_CTB();
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2026.pdf")));
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("CTB.CSV")));
+}
+
+INSTANTIATE_TEST_SUITE_P(CTB, ListagemSoLog, ::testing::Values(Caso{"CTB", "dezembro", "12", 0, false, -1, 1, true}));
+
 } // namespace AMGoldenTest_
 
 namespace AMGoldenTest_ {
