@@ -304,6 +304,8 @@ private:
     bool para(const QString& mensagem, const QString& foco);
     void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;
+    // A deduction (flag "1") of the revenue records without its court code.
+    void Verificar_Codigo_Deducao(const QString& deducao, const QString& ident);
     // The month's revenue postings of the entity, plain revenues then
     // deductions: collections (REC) or reversals (`correcao`, ARC), per
     // nature or per funding source (`detalhe`); `deducaoPorFicha` finds the

@@ -49,6 +49,13 @@ QString TdmGERA2026::SQL_PAREC(bool comFonte) const
            + origem + filtro + grupo;
 }
 
+void TdmGERA2026::Verificar_Codigo_Deducao(const QString& deducao, const QString& ident)
+{
+    if (deducao == QLatin1String("1") && ident.trimmed().isEmpty())
+        Gravar_Log({QStringLiteral("CÓDIGO DA DEDUÇÃO DA RECEITA DO SICOM-MG"), QStringLiteral("NÃO INFORMADO."),
+                    QStringLiteral("INFORMAR EM MÓDULO GERADOR > CONTAS > DEDUÇÕES DA RECEITA."), false});
+}
+
 void TdmGERA2026::GeraAM_PAREC()
 {
     using PAREC_::semSinal;
@@ -70,9 +77,7 @@ void TdmGERA2026::GeraAM_PAREC()
         const QString ident = CdsAux.FieldByName(QStringLiteral("IDENTDEDUCAO")).AsString();
         const QString natureza = CdsAux.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString();
         const QString tipo = CdsAux.FieldByName(QStringLiteral("TIPOATUALIZACAO")).AsString();
-        if (deducao == QLatin1String("1") && ident.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("CÓDIGO DA DEDUÇÃO DA RECEITA DO SICOM-MG"), QStringLiteral("NÃO INFORMADO."),
-                        QStringLiteral("INFORMAR EM MÓDULO GERADOR > CONTAS > DEDUÇÕES DA RECEITA."), false});
+        Verificar_Codigo_Deducao(deducao, ident);
         Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                          + Formata_Campo(QStringLiteral("ST"), 15, seq)
                          + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)

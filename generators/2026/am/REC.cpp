@@ -184,9 +184,7 @@ void TdmGERA2026::GeraAM_REC()
         const QString deducao = CdsAux.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString();
         const QString ident = CdsAux.FieldByName(QStringLiteral("IDENTDEDUCAO")).AsString();
         const QString natureza = CdsAux.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString();
-        if (deducao == QLatin1String("1") && ident.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("CÓDIGO DA DEDUÇÃO DA RECEITA DO SICOM-MG"), QStringLiteral("NÃO INFORMADO."),
-                        QStringLiteral("INFORMAR EM MÓDULO GERADOR > CONTAS > DEDUÇÕES DA RECEITA."), false});
+        Verificar_Codigo_Deducao(deducao, ident);
         Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                          + Formata_Campo(QStringLiteral("ST"), 15, seq)
                          + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
