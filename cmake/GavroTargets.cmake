@@ -9,8 +9,13 @@ set(GAVRO_TEST_COMPILE_OPTIONS -O0 -g1)
 
 # Headers precompiled once for every library; each library reuses the one
 # precompiled header, so its flags must match the libraries' (same Qt modules).
+# The Qt classes most sources use, not whole modules: a smaller header is
+# loaded faster by every compile.
 set(GAVRO_PCH_HEADERS
-  <QtCore> <QtGui> <QtWidgets>
+  <QString> <QStringList> <QByteArray> <QDate> <QDateTime> <QVariant> <QList> <QMap> <QHash> <QSet>
+  <QDir> <QFile> <QFileInfo> <QObject> <QPointer> <QRegularExpression> <QTimer> <QCoreApplication>
+  <QWidget> <QApplication> <QLabel> <QPushButton> <QLineEdit> <QComboBox> <QCheckBox> <QDialog>
+  <QTableView> <QHeaderView> <QBoxLayout> <QKeyEvent> <QPainter>
   <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <mutex> <optional>
   <set> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 add_library(gavro_pch STATIC ${GAVRO_PCH_DIR}/pch.cpp)
@@ -91,10 +96,28 @@ endfunction()
 
 # The shared precompiled header and the unity batches of a library target
 # already made.
+# moc only for a target that has a class to moc: otherwise its empty moc
+# source would still be compiled, with the precompiled header.
+function(gavro_moc target)
+  get_target_property(_src ${target} SOURCES)
+  foreach(s IN LISTS _src)
+    if(NOT s MATCHES "\\.(cpp|h)$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE _abs)
+    file(STRINGS ${_abs} _q REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+    if(_q)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 function(gavro_library_settings target)
   target_precompile_headers(${target} REUSE_FROM gavro_pch)
   # At the end of the folder's CMakeLists, once its sources have their properties.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_unity [[${target}]])")
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_moc [[${target}]])")
 endfunction()
 
 # PCH and flags of test code (runners and test kits).
@@ -102,6 +125,7 @@ function(gavro_test_settings target)
   target_compile_options(${target} PRIVATE ${GAVRO_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${target} REUSE_FROM gavro_test_pch)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_unity [[${target}]])")
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL gavro_moc [[${target}]])")
 endfunction()
 
 # gavro_library(<name> [DIRS <folder>...] [EXCLUDE <file>...])

@@ -19,6 +19,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <map>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoTest_ {
@@ -26,12 +28,11 @@ namespace DemoTest_ {
 // The files of the monthly package built so far that are clean on the demo.
 const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL")};
 
-TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
-{
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+// The demo database with the window as a user leaves it for May's monthly
+// package, the given files ticked.
+class DemoMaio : public ::testing::Test {
+protected:
+    void SetUp() override
     {
         TFDConnection c;
         Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
@@ -39,37 +40,74 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
         const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
         for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
             script.ExecuteFile(demo.filePath(arquivo));
+        inst.CriaDM();
+        m_dm.emplace();
+        TdmGERA2026& dm = *m_dm;
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
+            g.comboTIPO.inserirItem(tipo.nome);
+        g.comboTIPO.selecionar(TdmGERA2026::tAM);
+        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        g.comboMUN.selecionar(0);
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+            g.comboMES.inserirItem(QString::fromUtf8(m));
+        g.comboMES.selecionar(4);
+        g.edPasta.valor = saida.path();
+        g.chkRemoverArq.estado = true;
+        // The entity as the window's lookup binds it.
+        dm.CodigoSicom = QStringLiteral("02");
+        dm.tipoOrgao = QStringLiteral("02");
     }
-    inst.CriaDM();
+
+    void Marcar(const QStringList& arquivos)
+    {
+        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
+            g.checkTXT.adicionar(item, arquivos.contains(TTituloLayout(item).CodigoArquivo()));
+    }
+
+    // The log rows as "file | caption | advice", errors apart from warnings.
+    void LerLog(QStringList& erros, QStringList& avisos)
+    {
+        TdmGERA2026& dm = *m_dm;
+        for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next()) {
+            const QString linha = dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed()
+                                  + QStringLiteral(" | ")
+                                  + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().trimmed()
+                                  + QStringLiteral(" | ")
+                                  + dm.CdsLog.FieldByName(QStringLiteral("RESOLVER")).AsString().trimmed();
+            (dm.CdsLog.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == QStringLiteral("ERRO") ? erros
+                                                                                                             : avisos)
+                << linha;
+        }
+    }
+
+    QByteArray Arquivo(const char* nome) const
+    {
+        const QString n = QString::fromLatin1(nome) + QStringLiteral(".CSV");
+        return conteudo && conteudo->count(n) ? conteudo->at(n) : QByteArray();
+    }
+
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
     TelaGravador g;
     QTemporaryDir saida;
-    TdmGERA2026 dm;
-    dm.tela = g.tela();
-    dm.iniciaForm();
-    for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-        g.comboTIPO.inserirItem(tipo.nome);
-    g.comboTIPO.selecionar(TdmGERA2026::tAM);
-    g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-    g.comboMUN.selecionar(0);
-    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-        g.comboMES.inserirItem(QString::fromUtf8(m));
-    g.comboMES.selecionar(4);
-    g.edPasta.valor = saida.path();
-    g.chkRemoverArq.estado = true;
-    // The entity as the window's lookup binds it.
-    dm.CodigoSicom = QStringLiteral("02");
-    dm.tipoOrgao = QStringLiteral("02");
-    // The files written so far, those of the cash and bank reconciliation with them.
-    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-        g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
+    // Made once the suite's data module is up.
+    std::optional<TdmGERA2026> m_dm;
+    std::optional<std::map<QString, QByteArray>> conteudo;
+};
 
+TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
+{
+    Marcar(kArquivos);
+    TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    QStringList linhasLog;
-    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
-        linhasLog << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")
-                         + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString() + QStringLiteral(" | ")
-                         + dm.CdsLog.FieldByName(QStringLiteral("RESOLVER")).AsString();
-    EXPECT_TRUE(linhasLog.isEmpty()) << linhasLog.join(QLatin1Char('\n')).toStdString();
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     QStringList nomes;
@@ -77,12 +115,9 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
         nomes << a + QStringLiteral(".CSV");
     nomes.sort();
     EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
-    const auto conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
     ASSERT_TRUE(conteudo.has_value());
-    const auto arquivo = [&](const char* nome) {
-        const QString n = QString::fromLatin1(nome) + QStringLiteral(".CSV");
-        return conteudo->count(n) ? conteudo->at(n) : QByteArray();
-    };
+    const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The contracts file carries the demo's contract with its details and the terms of May.
     const QByteArray contratos = arquivo("CONTRATOS");
     QByteArrayList tipos;
@@ -116,6 +151,30 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
+}
+
+// May's laws and decrees give their records; each asks for its PDF, and a
+// package with warnings is made but moves no lock.
+TEST_F(DemoMaio, LawsOfTheMonthAskForTheirPdfs)
+{
+    Marcar({QStringLiteral("LAO"), QStringLiteral("AOC")});
+    TdmGERA2026& dm = *m_dm;
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(avisos.isEmpty());
+    for (const QString& a : avisos)
+        EXPECT_TRUE(a.contains(QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"))) << a.toStdString();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!"));
+    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_TRUE(Arquivo("LAO").startsWith("10;")) << Arquivo("LAO").constData();
+    EXPECT_TRUE(Arquivo("AOC").startsWith("10;")) << Arquivo("AOC").constData();
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
 }
 
 } // namespace DemoTest_
