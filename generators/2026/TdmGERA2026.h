@@ -127,6 +127,7 @@ public:
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONV();
     void GeraAM_RSP();
+    void GeraAM_IDERP();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
