@@ -124,17 +124,16 @@ void TdmGERA2026::GeraAM_RSP()
         + SQL_Da_Base(QStringLiteral("d"));
     const TValores mes{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                        {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
+    const QString grupos = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
+                                          "19, 20");
     Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(d.vadem) AS vlmovimentacao") + origem
-                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 "
-                                        "ORDER BY 5, 13, 7"),
+                       + grupos + QStringLiteral(" ORDER BY 5, 13, 7"),
                    CdsAux2, mes);
     Abrir_Consulta(QStringLiteral("SELECT ") + colunas
-                       + QStringLiteral(", COALESCE(d.fri, da.fri) || COALESCE(d.frg, da.frg) || COALESCE(d.frc, da.frc) "
-                                        "AS codfonterecursos2, COALESCE(d.fonro, dd.fonro, 0) AS codco, "
-                                        "SUM(d.vadem) AS vlmovimentacao")
-                       + origem
-                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
-                                        "21, 22 ORDER BY 5, 13, 7, 21"),
+                       + QStringLiteral(", COALESCE(d.fri, da.fri) || COALESCE(d.frg, da.frg) "
+                                        "|| COALESCE(d.frc, da.frc) AS codfonterecursos2, "
+                                        "COALESCE(d.fonro, dd.fonro, 0) AS codco, SUM(d.vadem) AS vlmovimentacao")
+                       + origem + grupos + QStringLiteral(", 21, 22 ORDER BY 5, 13, 7, 21"),
                    CdsAux4, mes);
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
