@@ -107,7 +107,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
                                  "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
-                                 "5.10 CONV – Convênios e Contratos de Repasse"})
+                                 "5.10 CONV – Convênios e Contratos de Repasse",
+                                 "5.17 RSP - Restos a Pagar de Exercícios Anteriores",
+                                 "5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -143,6 +145,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
+    {"RSP", &TdmGERA2026::GeraAM_RSP},
+    {"IDERP", &TdmGERA2026::GeraAM_IDERP},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -235,6 +239,14 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"RSP", "janeiro", "01", 0, false, 1},
+    {"RSP", "janeiro_sem_restos", "01"},
+    {"RSP", "cancelamentos", "05"},
+    {"RSP", "cancelamento_fora_da_tabela", "05"},
+    {"IDERP", "dezembro", "12", 6},
+    {"IDERP", "maio", "05"},
+    {"IDERP", "sem_documento", "12"},
+    {"IDERP", "sem_documento_camara", "12", 0, false, -1, 1, false, nullptr, "01"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

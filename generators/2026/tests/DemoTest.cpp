@@ -26,7 +26,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -149,6 +149,13 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // The demo's agreement of May and its amendment, not the empty file.
     EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();
     EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
+    // The 2025 commitment carried over and cancelled in part in May, with its source.
+    EXPECT_EQ(arquivo("RSP"), QByteArray("20;1;02;02001;02001;310;2025;12112025;2;1;22052026; ;500,00; ; ;"
+                                         "CANCELAMENTO DE RESTOS A PAGAR NAO PROCESSADOS POR PRESCRICAO;"
+                                         "DECRETO 45/2026;21052026;\r\n"
+                                         "21;1;1500000;1001; ;500,00;\r\n"));
+    // The inscription of payables is December's: May has the empty-file record.
+    EXPECT_EQ(arquivo("IDERP"), QByteArray("99;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }

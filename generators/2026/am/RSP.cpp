@@ -1,0 +1,249 @@
+// 5.17 RSP: the entity's unpaid commitments of earlier exercises. In January
+// their opening balances (10), split by funding source (11), and the
+// creditor of those before 2013 (12); every month the cancellations of the
+// month (20) with their own split by funding source (21).
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace RSP_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+using CamposCds::digitosData;
+
+QString valor(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
+}
+
+// A cancellation is booked negative; the court wants the amount cancelled.
+QString positivo(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+// The columns a cancellation of the month is grouped by: a per-source row
+// belongs to the cancellation whose columns all match its own.
+const char* const kColunasCancelamento[] = {
+    "CODORGAO2", "CODLO_ANT", "CFPRO_ANT", "CATEC_ANT", "NROEMPENHO2", "DTEMPENHO2", "EXERCICIOEMPENHO2",
+    "CODIF", "TIPODOCUMENTOCREDOR2", "NRODOCUMENTOCREDOR2", "NOMECREDOR2", "TIPORESTOSPAGAR", "DTMOVIMENTACAO",
+    "CODUNIDADE", "TIPOPROC", "TIPOMOVIMENTO", "CODORGAOENCAMPATRIBUIC", "JUSTIFICATIVA", "ATO_CANCELAMENTO_RP",
+    "DT_ATO_CANCELAMENTO_RP"};
+
+bool mesmoCancelamento(TClientDataSet& a, TClientDataSet& b)
+{
+    for (const char* c : kColunasCancelamento)
+        if (campo(a, c) != campo(b, c))
+            return false;
+    return true;
+}
+
+bool doEmpenho(TClientDataSet& cds, const QString& numero, const QString& exercicio)
+{
+    return campo(cds, "NROEMPENHO2") == numero && campo(cds, "EXERCICIOEMPENHO2") == exercicio;
+}
+
+} // namespace RSP_
+
+void TdmGERA2026::GeraAM_RSP()
+{
+    using RSP_::campo;
+    using RSP_::digitosData;
+    using RSP_::positivo;
+    using RSP_::valor;
+    if (!Abrir_Arquivo(QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores")))
+        return;
+    Contador = 0;
+    const bool janeiro = mesAtu == QLatin1String("01");
+    const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+
+    // The commitments of the entity and client base only.
+    Abrir_Consulta(QStringLiteral("SELECT t.* FROM tce_restos t WHERE t.entidade = :EMPRESA ")
+                       + SQL_Da_Base(QStringLiteral("t"))
+                       + QStringLiteral("ORDER BY t.exercicio_emp, t.nro_emp_kwim, t.id"),
+                   CdsAux, entidade);
+    Abrir_Consulta(QStringLiteral("SELECT FIRST 1 d.pkemp FROM despes d "
+                                  "JOIN desdis dd ON dd.pk_desdis = d.fk_desdis ")
+                       + SQL_Da_Base(QStringLiteral("dd"))
+                       + QStringLiteral("WHERE dd.balco LIKE '3211%' AND d.vadem <> 0 AND dd.empresa = :EMPRESA ")
+                       + SQL_Da_Base(QStringLiteral("d")),
+                   CdsAux8, entidade);
+    if (!CdsAux8.IsEmpty() && CdsAux.IsEmpty())
+        Gravar_Log({QStringLiteral("RSP - sem dados, mas com restos a pagar!"),
+                    QStringLiteral("Gerar a prévia dos Restos a Pagar no Módulo SICOM!"),
+                    QStringLiteral("Módulo Gerador SICOM - CONTAS - RESTOS A PAGAR - Saldo de Restos a pagar (RSP) "
+                                   "- Gerar Prévia"),
+                    false});
+    CdsAux8.Close();
+
+    // Balances per source.
+    Abrir_Consulta(QStringLiteral("SELECT CAST(d.ano_resto AS INTEGER) AS exercicioempenho, d.nempg AS nroempenho, "
+                                  "CASE WHEN f.fri || f.frg || f.frc IS NOT NULL THEN f.fri || f.frg || f.frc "
+                                  "ELSE d.fri || d.frg || d.frc END AS codfonterecursos, "
+                                  "COALESCE(d.fonro, dd.fonro, 0) AS codco, "
+                                  "SUM(d.vaoriginal) AS vloriginal, "
+                                  "SUM(CASE WHEN dd.rproc = 'S' THEN d.vadem ELSE 0 END) AS vlsaldoantproce, "
+                                  "SUM(CASE WHEN dd.rproc = 'N' THEN d.vadem ELSE 0 END) AS vlsaldoantnaoproc "
+                                  "FROM despes d "
+                                  "JOIN desdis dd ON dd.pk_desdis = d.fk_desdis ")
+                       + SQL_Da_Base(QStringLiteral("dd"))
+                       + QStringLiteral("LEFT JOIN frespa f ON f.pkemp = d.pkempr AND f.db = d.db "
+                                        "WHERE dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA AND d.vadem > 0 ")
+                       + SQL_Da_Base(QStringLiteral("d"))
+                       + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
+                   CdsAux1, entidade);
+
+    // The month's cancellations, whole and per source.
+    const QString colunas =
+        QStringLiteral("te.codaudesp AS codorgao2, COALESCE(d.codlo_ant, da.codlo_ant) AS codlo_ant, "
+                       "COALESCE(d.cfpro_ant, da.cfpro_ant) AS cfpro_ant, "
+                       "COALESCE(d.catec_ant, da.catec_ant) AS catec_ant, "
+                       "da.nempg AS nroempenho2, da.datae AS dtempenho2, "
+                       "COALESCE(d.ano_resto, da.ano_resto) AS exercicioempenho2, df.codif, "
+                       "CASE df.codtip WHEN '02' THEN 1 WHEN '01' THEN 2 ELSE 3 END AS tipodocumentocredor2, "
+                       "CASE WHEN df.codtip IN ('02', '01') THEN df.insmf ELSE df.estrangeiro_doc END "
+                       "AS nrodocumentocredor2, "
+                       "df.nome AS nomecredor2, CASE WHEN dd.rproc = 'S' THEN 1 ELSE 2 END AS tiporestospagar, "
+                       "d.datae AS dtmovimentacao, COALESCE(tu.codtce, tu.orgao || '0' || tu.unidade) AS codunidade, "
+                       "dd.rproc AS tipoproc, '1' AS tipomovimento, "
+                       "CAST(NULL AS VARCHAR(10)) AS codorgaoencampatribuic, "
+                       "SUBSTRING(d.produ FROM 1 FOR 500) AS justificativa, d.ato_cancelamento_rp, "
+                       "d.dt_ato_cancelamento_rp");
+    const QString origem =
+        QStringLiteral(" FROM despes d "
+                       "LEFT JOIN despes da ON da.pkemp = d.pkempa AND da.db = d.db "
+                       "LEFT JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
+                       "LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = d.db "
+                       "LEFT JOIN desfor df ON df.codif = d.codif AND df.db = d.db "
+                       "LEFT JOIN tabunidade tu ON tu.codlo = COALESCE(d.codlo_ant, da.codlo_ant) AND tu.db = d.db "
+                       "WHERE d.vadem < 0 AND EXTRACT(MONTH FROM d.datae) = :MES "
+                       "AND dd.balco LIKE '3211%' AND dd.empresa = :EMPRESA ")
+        + SQL_Da_Base(QStringLiteral("d"));
+    const TValores mes{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                       {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
+    const QString grupos = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, "
+                                          "19, 20");
+    Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(d.vadem) AS vlmovimentacao") + origem
+                       + grupos + QStringLiteral(" ORDER BY 5, 13, 7"),
+                   CdsAux2, mes);
+    Abrir_Consulta(QStringLiteral("SELECT ") + colunas
+                       + QStringLiteral(", COALESCE(d.fri, da.fri) || COALESCE(d.frg, da.frg) "
+                                        "|| COALESCE(d.frc, da.frc) AS codfonterecursos2, "
+                                        "COALESCE(d.fonro, dd.fonro, 0) AS codco, SUM(d.vadem) AS vlmovimentacao")
+                       + origem + grupos + QStringLiteral(", 21, 22 ORDER BY 5, 13, 7, 21"),
+                   CdsAux4, mes);
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    int movimento = 0;
+    while (!CdsAux.Eof()) {
+        const QString numero = campo(CdsAux, "NRO_EMP_KWIM");
+        const QString exercicio = campo(CdsAux, "EXERCICIO_EMP");
+        const QString chave = exercicio + Completa_Zeros(numero, 6);
+        if (janeiro) {
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_TCE"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_ORIGEM_TCE"))
+                             + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NRO_EMP_TCE"))
+                             + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
+                             + Formata_Campo(QStringLiteral("DS"), 8, RSP_::data(CdsAux, "DATA_EMP"))
+                             + Formata_Campo(QStringLiteral("ST"), 21, campo(CdsAux, "DOTACAO_ORIGEM"))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VALOR_ORIGEM_EMP"))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "SALDO_ANT_PROC"))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "SALDO_ANT_NPROC")),
+                         true);
+            ++Contador;
+            for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+                if (campo(CdsAux1, "NROEMPENHO") != numero || campo(CdsAux1, "EXERCICIOEMPENHO") != exercicio)
+                    continue;
+                const QString fonte = campo(CdsAux1, "CODFONTERECURSOS");
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                                 + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                                 + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+                                 + Formata_Campo(QStringLiteral("TF"), 4,
+                                                 Validar_CO_Fonte(fonte, campo(CdsAux1, "CODCO")))
+                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLORIGINAL"))
+                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLSALDOANTPROCE"))
+                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLSALDOANTNAOPROC")),
+                             true);
+                ++Contador;
+            }
+            if (exercicio < QLatin1String("2013")) {
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                                 + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                                 + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPODOC_CREDOR"))
+                                 + Formata_Campo(QStringLiteral("ST"), 14,
+                                                 Somente_Numeros(campo(CdsAux, "NRODOC_CREDOR"))),
+                             true);
+                ++Contador;
+            }
+        }
+
+        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+            if (!RSP_::doEmpenho(CdsAux2, numero, exercicio))
+                continue;
+            ++movimento;
+            const QString codigo = QString::number(movimento);
+            const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nro Empenho: ") + numero;
+            const QString abaGavro = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > DESPESA > EMPENHO > ABA GAVRO");
+            const QString justificativa = campo(CdsAux2, "JUSTIFICATIVA");
+            const QString ato = campo(CdsAux2, "ATO_CANCELAMENTO_RP");
+            const QString dataAto = digitosData(CdsAux2, "DT_ATO_CANCELAMENTO_RP");
+            if (justificativa.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("(20) JUSTIFICATIVA"), naoInformado,
+                            QStringLiteral("INFORMAR EM: MÓDULO CONTAS > DESPESA > EMPENHO > HISTÓRICO"), false});
+            if (ato.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("(20) ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro, false});
+            if (dataAto.isEmpty())
+                Gravar_Log({QStringLiteral("(20) DATA DO ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro,
+                            false});
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_TCE"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_ORIGEM_TCE"))
+                             + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NRO_EMP_TCE"))
+                             + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux2, "EXERCICIOEMPENHO2"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux2, "DTEMPENHO2"))
+                             + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux2, "TIPORESTOSPAGAR"))
+                             + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux2, "TIPOMOVIMENTO"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux2, "DTMOVIMENTACAO"))
+                             + Formata_Campo(QStringLiteral("ST"), 21, QString())
+                             + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux2, "VLMOVIMENTACAO"))
+                             + Formata_Campo(QStringLiteral("ST"), 2, QString())
+                             + Formata_Campo(QStringLiteral("ST"), 5, QString())
+                             + Formata_Campo(QStringLiteral("ST"), 500, justificativa)
+                             + Formata_Campo(QStringLiteral("ST"), 20, ato)
+                             + Formata_Campo(QStringLiteral("ST"), 8, dataAto),
+                         true);
+            ++Contador;
+            // Only this cancellation's own sources.
+            for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
+                if (!RSP_::mesmoCancelamento(CdsAux4, CdsAux2))
+                    continue;
+                const QString fonte = campo(CdsAux4, "CODFONTERECURSOS2");
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
+                                 + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                                 + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+                                 + Formata_Campo(QStringLiteral("TF"), 4,
+                                                 Validar_CO_Fonte(fonte, campo(CdsAux4, "CODCO")))
+                                 + Formata_Campo(QStringLiteral("ST"), 3, QString())
+                                 + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux4, "VLMOVIMENTACAO")),
+                             true);
+                ++Contador;
+            }
+        }
+        Proximo_Registro();
+    }
+    CdsAux1.Close();
+    CdsAux2.Close();
+    CdsAux4.Close();
+    // Nothing of the entity in the month: the court still wants the empty-file record.
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
