@@ -239,6 +239,10 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CUTE", &TdmGERA2026::GeraAM_CUTE},
         {tAM, "CTB", &TdmGERA2026::GeraAM_CTB},
         {tAM, "CONV", &TdmGERA2026::GeraAM_CONV},
+        {tAM, "LQD", &TdmGERA2026::GeraAM_LQD},
+        {tAM, "ALQ", &TdmGERA2026::GeraAM_ALQ},
+        {tAM, "OBELAC", &TdmGERA2026::GeraAM_OBELAC},
+        {tAM, "AOB", &TdmGERA2026::GeraAM_AOB},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -126,6 +126,16 @@ public:
     // The December listing of the bank accounts (rows of `contas`) as a PDF.
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONV();
+    void GeraAM_LQD();
+    void GeraAM_ALQ();
+    // Record 12 of LQD and ALQ: the competence rows of `cds` of key `chave`.
+    void Gravar_Competencia_Liquidacao(TClientDataSet& cds, const QString& chave);
+    // SQL condition: a liquidation of an unpaid commitment (balance 3211 on `alias`).
+    static QString SQL_Liquidacao_Restos(const QString& alias);
+    // SQL: '91' or '92' for a personnel expense of those elements (alias d), else null.
+    static QString SQL_Elemento_Competencia();
+    void GeraAM_OBELAC();
+    void GeraAM_AOB();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

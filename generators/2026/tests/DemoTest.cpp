@@ -24,7 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -114,6 +114,14 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     // The demo's agreement of May and its amendment, not the empty file.
     EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();
     EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
+    // Commitment 95 of April liquidated in May, part of it annulled; no other write-off.
+    EXPECT_EQ(arquivo("LQD"), QByteArray("10;26000009500001;02;02001;1;95;08042026;12052026;1;1500,00;11144477735;\r\n"
+                                         "11;26000009500001;1500000;1001;1500,00;\r\n"));
+    EXPECT_EQ(arquivo("ALQ"), QByteArray("10;00013610000002;02;02001;95;08042026;12052026;1;26052026;2;1;"
+                                         "ANULACAO PARCIAL DA LIQUIDACAO;300,00;\r\n"
+                                         "11;00013610000002;1500000;1001;300,00;\r\n"));
+    EXPECT_EQ(arquivo("OBELAC"), QByteArray("99;\r\n"));
+    EXPECT_EQ(arquivo("AOB"), QByteArray("99;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
