@@ -241,6 +241,10 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CONV", &TdmGERA2026::GeraAM_CONV},
         {tAM, "RSP", &TdmGERA2026::GeraAM_RSP},
         {tAM, "IDERP", &TdmGERA2026::GeraAM_IDERP},
+        {tAM, "LQD", &TdmGERA2026::GeraAM_LQD},
+        {tAM, "ALQ", &TdmGERA2026::GeraAM_ALQ},
+        {tAM, "OBELAC", &TdmGERA2026::GeraAM_OBELAC},
+        {tAM, "AOB", &TdmGERA2026::GeraAM_AOB},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -51,6 +51,8 @@ struct Caso {
     // Rows of the 2025 database, which is created only for such a case.
     const char* anterior = nullptr;
     const char* tipoOrgao = "02";
+    // The width liquidation numbers are padded to.
+    int tamanhoLiq = 0;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -97,6 +99,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
         dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
         dm->tamanhoEmp = c.tamanhoEmp;
+        dm->tamanhoLiq = c.tamanhoLiq;
         g.chLicitacao.estado = c.semLicitacao;
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
@@ -110,6 +113,11 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.10 CONV – Convênios e Contratos de Repasse",
                                  "5.17 RSP - Restos a Pagar de Exercícios Anteriores",
                                  "5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar"})
+            g.checkTXT.adicionar(QString::fromUtf8(item), true);
+        for (const char* item : {"5.18 LQD - Detalhamento da Liquidação da Despesa",
+                                 "5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa",
+                                 "5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil",
+                                 "5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -147,6 +155,10 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
     {"RSP", &TdmGERA2026::GeraAM_RSP},
     {"IDERP", &TdmGERA2026::GeraAM_IDERP},
+    {"LQD", &TdmGERA2026::GeraAM_LQD},
+    {"ALQ", &TdmGERA2026::GeraAM_ALQ},
+    {"OBELAC", &TdmGERA2026::GeraAM_OBELAC},
+    {"AOB", &TdmGERA2026::GeraAM_AOB},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -247,6 +259,14 @@ const Caso kCasos[] = {
     {"IDERP", "maio", "05"},
     {"IDERP", "sem_documento", "12"},
     {"IDERP", "sem_documento_camara", "12", 0, false, -1, 1, false, nullptr, "01"},
+    {"LQD", "liquidacoes_do_mes", "05"},
+    {"LQD", "responsavel_por_periodo", "05", 6, false, -1, 1, false, nullptr, "02", 6},
+    {"LQD", "sem_liquidacao", "05"},
+    {"ALQ", "anulacoes_do_mes", "05"},
+    {"ALQ", "adiantamento_devolvido", "05", 6, false, -1, 1, false, nullptr, "02", 6},
+    {"ALQ", "sem_anulacao", "05"},
+    {"OBELAC", "sempre_vazio", "05"},
+    {"AOB", "sempre_vazio", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -26,7 +26,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -156,6 +156,14 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                          "21;1;1500000;1001; ;500,00;\r\n"));
     // The inscription of payables is December's: May has the empty-file record.
     EXPECT_EQ(arquivo("IDERP"), QByteArray("99;\r\n"));
+    // Commitment 95 of April liquidated in May, part of it annulled; no other write-off.
+    EXPECT_EQ(arquivo("LQD"), QByteArray("10;26000009500001;02;02001;1;95;08042026;12052026;1;1500,00;11144477735;\r\n"
+                                         "11;26000009500001;1500000;1001;1500,00;\r\n"));
+    EXPECT_EQ(arquivo("ALQ"), QByteArray("10;00013610000002;02;02001;95;08042026;12052026;1;26052026;2;1;"
+                                         "ANULACAO PARCIAL DA LIQUIDACAO;300,00;\r\n"
+                                         "11;00013610000002;1500000;1001;300,00;\r\n"));
+    EXPECT_EQ(arquivo("OBELAC"), QByteArray("99;\r\n"));
+    EXPECT_EQ(arquivo("AOB"), QByteArray("99;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }

@@ -1,0 +1,179 @@
+// 5.19 ALQ: the month's annulments of liquidations, the returns of advances
+// among them (record 10), each with its funding source (11) and, for
+// personnel expenses of earlier periods, the competence (12).
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QDate>
+
+namespace ALQ_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+
+// Annulments are booked negative; the court wants the amount annulled.
+QString positivo(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+QDate data(const QString& texto)
+{
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
+} // namespace ALQ_
+
+void TdmGERA2026::GeraAM_ALQ()
+{
+    using ALQ_::campo;
+    using ALQ_::digitosData;
+    using ALQ_::positivo;
+    if (!Abrir_Arquivo(QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa")))
+        return;
+    const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))},
+                           {QStringLiteral("INI"), Variant(ALQ_::data(DataINI))},
+                           {QStringLiteral("FIM"), Variant(ALQ_::data(DataFIM))}};
+    const QString restosDD = SQL_Liquidacao_Restos(QStringLiteral("dd"));
+    const QString restosF = SQL_Liquidacao_Restos(QStringLiteral("f"));
+
+    // The annulled liquidations and the advances returned.
+    const QString anuladas =
+        QStringLiteral("SELECT CAST('10' AS VARCHAR(2)) AS tiporegistro, "
+                       "CAST(RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) AS VARCHAR(14)) "
+                       "AS codreduzido, CAST(te.codaudesp AS VARCHAR(10)) AS codigoorgao, CAST(CASE WHEN ")
+        + restosDD
+        + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
+                         "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
+                         "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END AS VARCHAR(20)) AS codunidade, "
+                         "CAST(d.nempg AS INTEGER) AS nro_emp_kwim, "
+                         "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
+                         "d.datae AS dtempenho, "
+                         "CAST(COALESCE(va.liqseq_ordcronol, va.numsub) AS INTEGER) AS nroliquidacao, "
+                         "va.datae AS dtliquidacao, "
+                         "CAST(COALESCE(v.liqseq_ordcronol, v.numsub) AS INTEGER) AS nroliquidacaoanl, "
+                         "CAST(v.datae AS DATE) AS dtanulacaoliq, "
+                         "CAST(CASE WHEN ")
+        + restosDD + QStringLiteral(" THEN 2 ELSE 1 END AS INTEGER) AS tpliquidacao, CAST(CASE WHEN ") + restosDD
+        + QStringLiteral(" THEN ") + SQL_Fonte_Recurso(QStringLiteral("d"), true) + QStringLiteral(" ELSE ")
+        + SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+        + QStringLiteral(" END AS VARCHAR(7)) AS codfonterecursos, "
+                         "CAST(COALESCE(d.fonro, dd.fonro, 0) AS VARCHAR(4)) AS codco, "
+                         "CAST(SUBSTRING(v.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativa, "
+                         "CAST(v.vadem AS NUMERIC(18,4)) AS vlanulado "
+                         "FROM viewliq v "
+                         "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba "
+                         "JOIN despes d ON d.pkemp = v.pkemp "
+                         "JOIN desdis dd ON dd.ficha = d.ficha "
+                         "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                         "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae AND r.db = dd.db "
+                         "LEFT JOIN tabunidade tud ON tud.codlo = d.codlo_ant AND tud.db = dd.db "
+                         "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo AND tudd.db = dd.db "
+                         "WHERE v.vadem < 0 AND v.datae BETWEEN :INI AND :FIM AND EXTRACT(YEAR FROM va.datae) = :ANO "
+                         "AND COALESCE(d.tpem, '') <> 'DA' AND (dd.extra = 'N' OR (dd.extra = 'S' AND ")
+        + restosDD + QStringLiteral(")) AND dd.empresa = :EMPRESA ") + SQL_Da_Base(QStringLiteral("dd"));
+    const QString devolvidos =
+        QStringLiteral("SELECT CAST('10' AS VARCHAR(2)), "
+                       "CAST(RIGHT('0000000' || e.pkemp, 7) || RIGHT('0000000' || a.iddev, 7) AS VARCHAR(14)), "
+                       "CAST(te.codaudesp AS VARCHAR(10)), CAST(CASE WHEN ")
+        + restosF
+        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
+                         "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
+                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)), "
+                         "CAST(c.nempg AS INTEGER), CAST(c.nempg AS VARCHAR(22)), c.datae, "
+                         "CAST(COALESCE(e.liqseq_ordcronol, e.numsub) AS INTEGER), e.datae, "
+                         "CAST(COALESCE(al.liqseq_ordcronol, ae.pkemp) AS INTEGER), a.data_devol, CAST(CASE WHEN ")
+        + restosF + QStringLiteral(" THEN 2 ELSE 1 END AS INTEGER), CAST(CASE WHEN ") + restosF + QStringLiteral(" THEN ")
+        + SQL_Fonte_Recurso(QStringLiteral("c"), true) + QStringLiteral(" ELSE ")
+        + SQL_Fonte_Recurso(QStringLiteral("f"), false) + QStringLiteral(" END AS VARCHAR(7)), CAST(CASE WHEN ") + restosF
+        + QStringLiteral(" THEN c.fonro ELSE f.fonro END AS VARCHAR(4)), "
+                         "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), "
+                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)) "
+                         "FROM adiant_devolucao a "
+                         "JOIN adiantamento b ON b.idadiant = a.idadiant "
+                         "JOIN despes c ON c.pkemp = b.pkemp "
+                         "JOIN dessub ds ON ds.pkemp = b.pkemp AND ds.numsub = b.numsub "
+                         "JOIN viewliq e ON e.pkemp = ds.pkemp AND e.numsub = ds.numliq "
+                         "JOIN desdis f ON f.ficha = c.ficha AND f.empresa = :EMPRESA "
+                         "JOIN ordcre oc ON oc.iddev = a.iddev AND oc.db = f.db "
+                         "JOIN despes ae ON ae.pkempa = c.pkemp AND ae.ordcre = oc.ordcre "
+                         "JOIN viewliq al ON al.pkemp = ae.pkemp "
+                         "LEFT JOIN tabempresa te ON te.empresa = f.empresa AND te.db = f.db "
+                         "LEFT JOIN tabunidade tud ON tud.codlo = c.codlo_ant AND tud.db = f.db "
+                         "LEFT JOIN tabunidade tudd ON tudd.codlo = f.codlo AND tudd.db = f.db "
+                         "WHERE a.valor_devol <> 0 AND a.data_devol BETWEEN :INI AND :FIM ")
+        + SQL_Da_Base(QStringLiteral("f"));
+    Abrir_Consulta(anuladas + QStringLiteral(" UNION ") + devolvidos + QStringLiteral(" ORDER BY 6, 7, 8, 9, 10, 11"),
+                   CdsAux, valores);
+
+    // Record 12: the competence of the annulled personnel expenses.
+    const QString elemento = SQL_Elemento_Competencia();
+    Abrir_Consulta(
+        QStringLiteral("SELECT tiporegistro, nempg, elemento, codreduzido2, mescompetencia, exerciciocompetencia, "
+                       "SUM(vadem) * -1 AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
+            + elemento
+            + QStringLiteral(" AS elemento, RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) "
+                             "AS codreduzido2, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
+                             "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END "
+                             "AS mescompetencia, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
+                             "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
+                             "v.vadem FROM viewliq v "
+                             "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba "
+                             "JOIN despes d ON d.pkemp = v.pkemp "
+                             "JOIN desdis dd ON dd.ficha = d.ficha "
+                             "WHERE v.vadem < 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
+                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM va.datae) = :ANO "
+                             "AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+            + SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
+        CdsAux2,
+        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+         {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+         {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}});
+
+    if (CdsAux.Eof()) {
+        Gravar_Arquivo_Vazio();
+    } else {
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            auto c = [this](const char* nome) { return campo(CdsAux, nome); };
+            const QString chave = c("CODREDUZIDO");
+            const QString tipo = c("TPLIQUIDACAO");
+            const QString nroEmpenho =
+                tipo == QLatin1String("1") ? Completa_Zeros(c("NROEMPENHO"), tamanhoEmp) : c("NROEMPENHO");
+            const QString fonte = c("CODFONTERECURSOS");
+            const QString vl = positivo(CdsAux, "VLANULADO");
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                             + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
+                             + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
+                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTEMPENHO"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTLIQUIDACAO"))
+                             + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAO"), tamanhoLiq))
+                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTANULACAOLIQ"))
+                             + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAOANL"), tamanhoLiq))
+                             + Formata_Campo(QStringLiteral("TF"), 1, tipo)
+                             + Formata_Campo(QStringLiteral("ST"), 500, c("JUSTIFICATIVA"))
+                             + Formata_Campo(QStringLiteral("VL"), 14, vl),
+                         true);
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                             + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+                             + Formata_Campo(QStringLiteral("TF"), 4, Validar_CO_Fonte(fonte, c("CODCO")))
+                             + Formata_Campo(QStringLiteral("VL"), 14, vl),
+                         true);
+            Gravar_Competencia_Liquidacao(CdsAux2, chave);
+            Proximo_Registro();
+        }
+    }
+    CdsAux2.Close();
+    Fechar_Arquivo();
+}

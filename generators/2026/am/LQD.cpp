@@ -1,0 +1,230 @@
+// 5.18 LQD: the month's liquidations (record 10) with the person responsible,
+// their split by funding source (11) and, for personnel expenses of earlier
+// periods, the month and exercise of competence (12).
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+
+#include <QDate>
+#include <vector>
+
+namespace LQD_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+
+QString valor(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+struct Liquidante {
+    QDate inicio, fim;
+    QString codlo, cpf;
+};
+
+} // namespace LQD_
+
+QString TdmGERA2026::SQL_Liquidacao_Restos(const QString& alias)
+{
+    return QStringLiteral("COALESCE(") + alias + QStringLiteral(".balco, '') LIKE '3211%'");
+}
+
+QString TdmGERA2026::SQL_Elemento_Competencia()
+{
+    return QStringLiteral("CASE WHEN COALESCE(d.catec, d.catec_ant) LIKE '3.1.__.91%' THEN '91' "
+                          "WHEN COALESCE(d.catec, d.catec_ant) LIKE '3.1.__.92%' THEN '92' END");
+}
+
+void TdmGERA2026::Gravar_Competencia_Liquidacao(TClientDataSet& cds, const QString& chave)
+{
+    using LQD_::campo;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        if (campo(cds, "CODREDUZIDO2") != chave)
+            continue;
+        const QString mes = campo(cds, "MESCOMPETENCIA");
+        const QString exercicio = campo(cds, "EXERCICIOCOMPETENCIA");
+        if (campo(cds, "ELEMENTO").trimmed() == QLatin1String("92")
+            && (mes.trimmed().isEmpty() || exercicio.trimmed().isEmpty()))
+            Gravar_Log({QStringLiteral("(12) MÊS/EXERCÍCIO DE COMPETÊNCIA DA DESPESA"),
+                        QStringLiteral("NÃO INFORMADO. EMPENHO: ") + campo(cds, "NEMPG"),
+                        QStringLiteral("OBRIGATÓRIO QUANDO ELEMENTO DA NATUREZA DA DESPESA FOR \"92\". INFORMAR EM "
+                                       "CONTAS >> EMPENHO >> CAMPO DATA DE APURAÇÃO"),
+                        false});
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                         + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODREDUZIDO2"))
+                         + Formata_Campo(QStringLiteral("ST"), 2, mes)
+                         + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
+                         + Formata_Campo(QStringLiteral("VL"), 14, LQD_::valor(cds, "VLDESPEXERCANT")),
+                     true);
+    }
+}
+
+void TdmGERA2026::GeraAM_LQD()
+{
+    using LQD_::campo;
+    using LQD_::digitosData;
+    using LQD_::valor;
+    if (!Abrir_Arquivo(QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa")))
+        return;
+    const QString respLiq = DM ? DM->RETORNA_PARAMETRO(QStringLiteral("CONTAS"), QStringLiteral("RESP_LIQ")) : QString();
+
+    const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
+
+    // The persons responsible for the liquidations of a unit over a period.
+    std::vector<LQD_::Liquidante> liquidantes;
+    Abrir_Consulta(QStringLiteral("SELECT o.perinici, o.perfinal, o.codlo, o.cpf FROM ordenper o "
+                                  "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '2' ")
+                       + SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
+                   CdsAux3, entidade);
+    for (; !CdsAux3.Eof(); CdsAux3.Next())
+        liquidantes.push_back({CdsAux3.FieldByName(QStringLiteral("PERINICI")).AsDate(),
+                               CdsAux3.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(CdsAux3, "CODLO"),
+                               campo(CdsAux3, "CPF")});
+    CdsAux3.Close();
+
+    const QString restos = SQL_Liquidacao_Restos(QStringLiteral("dd"));
+    const QString colunas =
+        QStringLiteral("'10' AS tiporegistro, "
+                       "SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
+                       "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido, "
+                       "te.codaudesp AS codigoorgao, CASE WHEN ")
+        + restos
+        + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
+                         "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
+                         "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END AS codunidade, CASE WHEN ")
+        + restos + QStringLiteral(" THEN d.codlo_ant ELSE dd.codlo END AS codunidadecompleto, CASE WHEN ") + restos
+        + QStringLiteral(" THEN 2 ELSE 1 END AS tpliquidacao, "
+                         "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
+                         "d.nempg AS nro_emp_kwim, d.datae AS dtempenho, v.datae AS dtliquidacao, "
+                         "COALESCE(v.liqseq_ordcronol, v.numsub) AS nroliquidacao, "
+                         "rp.autorizador_nome, rp.cpf AS cpfliquidante");
+    const QString origem =
+        QStringLiteral(" FROM viewliq v "
+                       "JOIN despes d ON d.pkemp = v.pkemp "
+                       "JOIN desdis dd ON dd.ficha = d.ficha "
+                       "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                       "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae AND r.db = dd.db "
+                       "LEFT JOIN tabunidade tud ON tud.codlo = d.codlo_ant AND tud.db = dd.db "
+                       "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo AND tudd.db = dd.db "
+                       "LEFT JOIN ordenper rp ON rp.codper = v.codper AND rp.db = dd.db "
+                       "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO AND EXTRACT(MONTH FROM v.datae) = :MES "
+                       "AND (dd.extra = 'N' OR (dd.extra = 'S' AND ")
+        + restos + QStringLiteral(")) AND dd.empresa = :EMPRESA ") + SQL_Da_Base(QStringLiteral("dd"));
+
+    // Record 10: one row per liquidation, its rows added up.
+    Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(v.vadem) AS vlliquidacao") + origem
+                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 ORDER BY 9, 8"),
+                   CdsAux, periodo);
+    // Record 11: each liquidation row with its funding source.
+    Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", CASE WHEN ") + restos + QStringLiteral(" THEN ")
+                       + SQL_Fonte_Recurso(QStringLiteral("d"), true) + QStringLiteral(" ELSE ")
+                       + SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+                       + QStringLiteral(" END AS codfonterecursos, CASE WHEN ") + restos
+                       + QStringLiteral(" THEN d.fonro ELSE dd.fonro END AS codco, v.vadem AS vlliquidacao") + origem
+                       + QStringLiteral(" ORDER BY CAST(COALESCE(NULLIF(r.nro_emp_tce, ''), d.nempg) AS INTEGER), "
+                                        "COALESCE(v.liqseq_ordcronol, v.numsub)"),
+                   CdsAux5, periodo);
+    // Record 12: personnel expenses of elements 91 and 92.
+    const QString elemento = SQL_Elemento_Competencia();
+    Abrir_Consulta(
+        QStringLiteral("SELECT tiporegistro, nempg, elemento, codreduzido2, mescompetencia, exerciciocompetencia, "
+                       "SUM(vadem) AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
+            + elemento
+            + QStringLiteral(" AS elemento, SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
+                             "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido2, "
+                             "CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
+                             "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END AS mescompetencia, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
+                             "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
+                             "v.vadem FROM viewliq v "
+                             "JOIN despes d ON d.pkemp = v.pkemp "
+                             "JOIN desdis dd ON dd.ficha = d.ficha "
+                             "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
+                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+            + SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
+        CdsAux2, periodo);
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    // A month without liquidations still sends its empty-file record.
+    if (CdsAux.Eof())
+        Gravar_Arquivo_Vazio();
+    while (!CdsAux.Eof()) {
+        auto c = [this](const char* nome) { return campo(CdsAux, nome); };
+        const QString chave = c("CODREDUZIDO");
+        const QString tipo = c("TPLIQUIDACAO");
+        const QString unid = c("CODUNIDADE");
+        const QString unidCompleta = c("CODUNIDADECOMPLETO");
+        const QString nroLido = c("NROEMPENHO");
+        const QString nroEmpenho = tipo == QLatin1String("1") ? Completa_Zeros(nroLido, tamanhoEmp) : nroLido;
+        const QString dataEmp = digitosData(CdsAux, "DTEMPENHO");
+        const QString dataLiq = digitosData(CdsAux, "DTLIQUIDACAO");
+        const QDate dataLiquidacao = CdsAux.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
+        const QString nroLiquidacao = c("NROLIQUIDACAO");
+
+        // The person responsible: by period and unit, or the liquidation's own.
+        QString cpf;
+        if (respLiq == QLatin1String("N")) {
+            for (const LQD_::Liquidante& l : liquidantes)
+                if (l.inicio <= dataLiquidacao && dataLiquidacao <= l.fim && l.codlo == unidCompleta)
+                    cpf = l.cpf;
+            if (cpf.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
+                            QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta
+                                + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
+                            QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                           "Período ( Resp.Liquidação ) "),
+                            false});
+        } else {
+            cpf = c("CPFLIQUIDANTE");
+            if (cpf.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("Responsável pela Liquidação"),
+                            QStringLiteral("Não foi informado para a liquidação: ") + nroLiquidacao
+                                + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
+                            QStringLiteral("Informar em: Contas > Despesa > Liquidação > campo \"Responsável pela "
+                                           "Liquidação\" "),
+                            false});
+        }
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("ST"), 8, unid)
+                         + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                         + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
+                         + Formata_Campo(QStringLiteral("ST"), 8, dataEmp)
+                         + Formata_Campo(QStringLiteral("ST"), 8, dataLiq)
+                         + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(nroLiquidacao, tamanhoLiq))
+                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VLLIQUIDACAO"))
+                         + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(cpf)),
+                     true);
+
+        for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
+            if (campo(CdsAux5, "CODREDUZIDO") != chave || campo(CdsAux5, "CODUNIDADE") != unid
+                || campo(CdsAux5, "NROEMPENHO") != nroLido || digitosData(CdsAux5, "DTEMPENHO") != dataEmp
+                || digitosData(CdsAux5, "DTLIQUIDACAO") != dataLiq)
+                continue;
+            const QString fonte = campo(CdsAux5, "CODFONTERECURSOS");
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                             + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                             + Formata_Campo(QStringLiteral("TF"), 4, Validar_CO_Fonte(fonte, campo(CdsAux5, "CODCO")))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux5, "VLLIQUIDACAO")),
+                         true);
+        }
+        Gravar_Competencia_Liquidacao(CdsAux2, chave);
+        Proximo_Registro();
+    }
+    CdsAux2.Close();
+    CdsAux5.Close();
+    Limpar_Filtros();
+    Fechar_Arquivo();
+}
