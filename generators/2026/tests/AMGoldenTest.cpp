@@ -51,6 +51,8 @@ struct Caso {
     // Rows of the 2025 database, which is created only for such a case.
     const char* anterior = nullptr;
     const char* tipoOrgao = "02";
+    // The width liquidation numbers are padded to.
+    int tamanhoLiq = 0;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -97,6 +99,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
         dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
         dm->tamanhoEmp = c.tamanhoEmp;
+        dm->tamanhoLiq = c.tamanhoLiq;
         g.chLicitacao.estado = c.semLicitacao;
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
@@ -107,7 +110,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
                                  "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
-                                 "5.10 CONV – Convênios e Contratos de Repasse"})
+                                 "5.10 CONV – Convênios e Contratos de Repasse",
+                                 "5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)",
+                                 "5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -143,6 +148,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
+    {"OPS", &TdmGERA2026::GeraAM_OPS},
+    {"AOP", &TdmGERA2026::GeraAM_AOP},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -234,6 +241,10 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"OPS", "pagamentos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
+    {"OPS", "sem_pagamento", "05"},
+    {"AOP", "anulacoes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
+    {"AOP", "sem_anulacao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
