@@ -243,8 +243,10 @@ const Caso kCasos[] = {
     {"CONV", "sem_dados", "05"},
     {"OPS", "pagamentos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"OPS", "sem_pagamento", "05"},
+    {"OPS", "documentos_e_conferencias", "05"},
     {"AOP", "anulacoes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "sem_anulacao", "05"},
+    {"AOP", "devolucao_e_divergencia", "05", 6, false, -1, 1, false, nullptr, "02", 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
