@@ -245,6 +245,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "ALQ", &TdmGERA2026::GeraAM_ALQ},
         {tAM, "OBELAC", &TdmGERA2026::GeraAM_OBELAC},
         {tAM, "AOB", &TdmGERA2026::GeraAM_AOB},
+        {tAM, "OPS", &TdmGERA2026::GeraAM_OPS},
+        {tAM, "AOP", &TdmGERA2026::GeraAM_AOP},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

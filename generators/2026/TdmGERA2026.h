@@ -138,6 +138,8 @@ public:
     static QString SQL_Elemento_Competencia();
     void GeraAM_OBELAC();
     void GeraAM_AOB();
+    void GeraAM_OPS();
+    void GeraAM_AOP();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -118,6 +118,8 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa",
                                  "5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil",
                                  "5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"})
+                                 "5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)",
+                                 "5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -159,6 +161,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"ALQ", &TdmGERA2026::GeraAM_ALQ},
     {"OBELAC", &TdmGERA2026::GeraAM_OBELAC},
     {"AOB", &TdmGERA2026::GeraAM_AOB},
+    {"OPS", &TdmGERA2026::GeraAM_OPS},
+    {"AOP", &TdmGERA2026::GeraAM_AOP},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -267,6 +271,12 @@ const Caso kCasos[] = {
     {"ALQ", "sem_anulacao", "05"},
     {"OBELAC", "sempre_vazio", "05"},
     {"AOB", "sempre_vazio", "05"},
+    {"OPS", "pagamentos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
+    {"OPS", "sem_pagamento", "05"},
+    {"OPS", "documentos_e_conferencias", "05"},
+    {"AOP", "anulacoes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
+    {"AOP", "sem_anulacao", "05"},
+    {"AOP", "devolucao_e_divergencia", "05", 6, false, -1, 1, false, nullptr, "02", 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -26,7 +26,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -164,6 +164,18 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                          "11;00013610000002;1500000;1001;300,00;\r\n"));
     EXPECT_EQ(arquivo("OBELAC"), QByteArray("99;\r\n"));
     EXPECT_EQ(arquivo("AOB"), QByteArray("99;\r\n"));
+    // The payment of commitment 120 with its cheque and withholding, and the
+    // part of it annulled.
+    EXPECT_EQ(arquivo("OPS"),
+              QByteArray("10;02;02001;1381;22052026;1500,00;PAGAMENTO DA NOTA FISCAL 4471 - MATERIAL DE EXPEDIENTE;"
+                         "11144477735;\r\n"
+                         "11;1;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;1500,00;1;27865757000102; ; ; ;\r\n"
+                         "12;1;01;000381;1001;1500000; ;22052026;1500,00;\r\n"
+                         "13;1;0001; ;75,00;\r\n"));
+    EXPECT_EQ(arquivo("AOP"),
+              QByteArray("10;02;02001;1381;22052026;1382;28052026;DEVOLU\xC7\xC3O DE MATERIAL COM DEFEITO;100,00;\r\n"
+                         "11;1;02;02001;1381;22052026;1382;28052026;1;120;14052026;1;18052026;1500000;1001;100,00;\r\n"
+                         "12;1;01;000381;1001;1500000; ;22052026;100,00;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
