@@ -107,7 +107,11 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
                                  "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
-                                 "5.10 CONV – Convênios e Contratos de Repasse"})
+                                 "5.10 CONV – Convênios e Contratos de Repasse",
+                                 "5.28 PROC - Previsão das Receitas de Operações de Crédito",
+                                 "5.29 PARPPS - Projeção Atuarial do RPPS", "5.30 DCLRF - Dados Complementares à LRF",
+                                 "5.31 CRONEM – Cronograma de Execução Mensal de Desembolso",
+                                 "5.32 METAREAL – Metas Físicas Realizadas"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -143,6 +147,11 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
+    {"PROC", &TdmGERA2026::GeraAM_PROC},
+    {"PARPPS", &TdmGERA2026::GeraAM_PARPPS},
+    {"DCLRF", &TdmGERA2026::GeraAM_DCLRF},
+    {"CRONEM", &TdmGERA2026::GeraAM_CRONEM},
+    {"METAREAL", &TdmGERA2026::GeraAM_METAREAL},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -234,6 +243,22 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"PROC", "dezembro", "12", 0, false, 1},
+    {"PROC", "mes_nao_dezembro", "11"},
+    {"PROC", "dezembro_sem_operacao", "12"},
+    {"PARPPS", "dezembro", "12", 0, false, 1, 3, false, nullptr, "05"},
+    {"PARPPS", "novembro", "11", 0, false, -1, 3, false, nullptr, "05"},
+    {"PARPPS", "prefeitura", "12"},
+    {"DCLRF", "fevereiro", "02"},
+    {"DCLRF", "dezembro", "12"},
+    {"DCLRF", "marco", "03"},
+    {"DCLRF", "sem_dados_do_mes", "05"},
+    {"DCLRF", "camara", "02", 0, false, -1, 2, false, nullptr, "01"},
+    {"DCLRF", "outro_orgao", "02", 0, false, -1, 1, false, nullptr, "03"},
+    {"CRONEM", "maio", "05"},
+    {"CRONEM", "todos_omitidos", "05"},
+    {"CRONEM", "sem_orcamento", "05"},
+    {"METAREAL", "dezembro", "12"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
