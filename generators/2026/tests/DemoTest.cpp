@@ -24,7 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -114,6 +114,17 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     // The demo's agreement of May and its amendment, not the empty file.
     EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();
     EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
+    // The LRF and planning files: outside December only the complementary
+    // data, the month's publication and the disbursement schedule go.
+    for (const char* a : {"PROC", "PARPPS", "METAREAL"})
+        EXPECT_EQ(arquivo(a), QByteArray("99;\r\n")) << a;
+    EXPECT_EQ(arquivo("DCLRF"),
+              QByteArray("10;02;NENHUMA MEDIDA CORRETIVA NECESSARIA NO PERIODO;1850000,00;1920000,00;640000,00;0,00;"
+                         "0,00;0,00;590000,00;0,00;12500,00;0,00;0,00;0,00;0,00;0,00; ;\r\n"
+                         "30;1;29052026;DIARIO OFICIAL DO MUNICIPIO;2;2026;"
+                         "https://valedasacacias.mg.gov.br/transparencia/rreo-2-2026;\r\n"));
+    EXPECT_EQ(arquivo("CRONEM"),
+              QByteArray("10;02;02001;1;80000,00;\r\n10;02;02001;3;15000,00;\r\n10;02;02001;4;3750,00;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
