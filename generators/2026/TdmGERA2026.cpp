@@ -247,6 +247,11 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "AOB", &TdmGERA2026::GeraAM_AOB},
         {tAM, "OPS", &TdmGERA2026::GeraAM_OPS},
         {tAM, "AOP", &TdmGERA2026::GeraAM_AOP},
+        {tAM, "PROC", &TdmGERA2026::GeraAM_PROC},
+        {tAM, "PARPPS", &TdmGERA2026::GeraAM_PARPPS},
+        {tAM, "DCLRF", &TdmGERA2026::GeraAM_DCLRF},
+        {tAM, "CRONEM", &TdmGERA2026::GeraAM_CRONEM},
+        {tAM, "METAREAL", &TdmGERA2026::GeraAM_METAREAL},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

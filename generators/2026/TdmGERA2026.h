@@ -140,6 +140,11 @@ public:
     void GeraAM_AOB();
     void GeraAM_OPS();
     void GeraAM_AOP();
+    void GeraAM_PROC();
+    void GeraAM_PARPPS();
+    void GeraAM_DCLRF();
+    void GeraAM_CRONEM();
+    void GeraAM_METAREAL();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

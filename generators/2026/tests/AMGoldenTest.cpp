@@ -120,6 +120,10 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"})
                                  "5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)",
                                  "5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)"})
+                                 "5.28 PROC - Previsão das Receitas de Operações de Crédito",
+                                 "5.29 PARPPS - Projeção Atuarial do RPPS", "5.30 DCLRF - Dados Complementares à LRF",
+                                 "5.31 CRONEM – Cronograma de Execução Mensal de Desembolso",
+                                 "5.32 METAREAL – Metas Físicas Realizadas"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -163,6 +167,11 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"AOB", &TdmGERA2026::GeraAM_AOB},
     {"OPS", &TdmGERA2026::GeraAM_OPS},
     {"AOP", &TdmGERA2026::GeraAM_AOP},
+    {"PROC", &TdmGERA2026::GeraAM_PROC},
+    {"PARPPS", &TdmGERA2026::GeraAM_PARPPS},
+    {"DCLRF", &TdmGERA2026::GeraAM_DCLRF},
+    {"CRONEM", &TdmGERA2026::GeraAM_CRONEM},
+    {"METAREAL", &TdmGERA2026::GeraAM_METAREAL},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -277,6 +286,22 @@ const Caso kCasos[] = {
     {"AOP", "anulacoes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "sem_anulacao", "05"},
     {"AOP", "devolucao_e_divergencia", "05", 6, false, -1, 1, false, nullptr, "02", 4},
+    {"PROC", "dezembro", "12", 0, false, 1},
+    {"PROC", "mes_nao_dezembro", "11"},
+    {"PROC", "dezembro_sem_operacao", "12"},
+    {"PARPPS", "dezembro", "12", 0, false, 1, 3, false, nullptr, "05"},
+    {"PARPPS", "novembro", "11", 0, false, -1, 3, false, nullptr, "05"},
+    {"PARPPS", "prefeitura", "12"},
+    {"DCLRF", "fevereiro", "02"},
+    {"DCLRF", "dezembro", "12"},
+    {"DCLRF", "marco", "03"},
+    {"DCLRF", "sem_dados_do_mes", "05"},
+    {"DCLRF", "camara", "02", 0, false, -1, 2, false, nullptr, "01"},
+    {"DCLRF", "outro_orgao", "02", 0, false, -1, 1, false, nullptr, "03"},
+    {"CRONEM", "maio", "05"},
+    {"CRONEM", "todos_omitidos", "05"},
+    {"CRONEM", "sem_orcamento", "05"},
+    {"METAREAL", "dezembro", "12"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

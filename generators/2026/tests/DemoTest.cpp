@@ -26,7 +26,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -176,6 +176,17 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
               QByteArray("10;02;02001;1381;22052026;1382;28052026;DEVOLU\xC7\xC3O DE MATERIAL COM DEFEITO;100,00;\r\n"
                          "11;1;02;02001;1381;22052026;1382;28052026;1;120;14052026;1;18052026;1500000;1001;100,00;\r\n"
                          "12;1;01;000381;1001;1500000; ;22052026;100,00;\r\n"));
+    // The LRF and planning files: outside December only the complementary
+    // data, the month's publication and the disbursement schedule go.
+    for (const char* a : {"PROC", "PARPPS", "METAREAL"})
+        EXPECT_EQ(arquivo(a), QByteArray("99;\r\n")) << a;
+    EXPECT_EQ(arquivo("DCLRF"),
+              QByteArray("10;02;NENHUMA MEDIDA CORRETIVA NECESSARIA NO PERIODO;1850000,00;1920000,00;640000,00;0,00;"
+                         "0,00;0,00;590000,00;0,00;12500,00;0,00;0,00;0,00;0,00;0,00; ;\r\n"
+                         "30;1;29052026;DIARIO OFICIAL DO MUNICIPIO;2;2026;"
+                         "https://valedasacacias.mg.gov.br/transparencia/rreo-2-2026;\r\n"));
+    EXPECT_EQ(arquivo("CRONEM"),
+              QByteArray("10;02;02001;1;80000,00;\r\n10;02;02001;3;15000,00;\r\n10;02;02001;4;3750,00;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }

@@ -1,0 +1,11 @@
+// 5.32 METAREAL: the physical goals realised are sent only under a reporting
+// option that this generator does not offer, so the file always goes empty.
+#include "generators/2026/TdmGERA2026.h"
+
+void TdmGERA2026::GeraAM_METAREAL()
+{
+    if (!Abrir_Arquivo(QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas")))
+        return;
+    Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}

@@ -1,0 +1,108 @@
+// 5.28 PROC: in December, the entity's revenue allocations of the credit
+// operations' funding sources (record 10) and, per revenue posting on them,
+// the contract behind the operation (record 11).
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace PROC_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+// The contract's number as the court takes it: the text before its first
+// "/", unless the "/" opens the text.
+QString antesDaBarra(const QString& texto)
+{
+    const qsizetype barra = texto.indexOf(QLatin1Char('/'));
+    return barra > 0 ? texto.left(barra) : texto;
+}
+
+QString numeroContrato(TClientDataSet& cds)
+{
+    const TField& xml = cds.FieldByName(QStringLiteral("CONTRATO_XML"));
+    QString numero = antesDaBarra(xml.IsNull() ? campo(cds, "CONTRATONUM") : xml.AsString());
+    if (numero.trimmed().isEmpty())
+        numero = antesDaBarra(campo(cds, "CODIGO"));
+    return numero;
+}
+
+QString valor(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
+}
+
+} // namespace PROC_
+
+void TdmGERA2026::GeraAM_PROC()
+{
+    using PROC_::campo;
+    using PROC_::valor;
+    if (!Abrir_Arquivo(QStringLiteral("5.28 PROC - Previsão das Receitas de Operações de Crédito")))
+        return;
+    Contador = 0;
+    if (mesAtu == QLatin1String("12")) {
+        const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+        // Only the run's entity and client base: the database may keep
+        // other entities' allocations, which are not this file's.
+        const QString juncoes = QStringLiteral(" FROM recdis rd "
+                                               "JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab "
+                                               "JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db "
+                                               "JOIN tabempresa te ON te.empresa = rd.empresa ");
+        const QString filtro = QStringLiteral(" WHERE rd.empresa = :EMPRESA AND rd.fongrupo IN ('574', '634', '754') "
+                                              "AND rt.codre NOT LIKE '1321%' ")
+                               + SQL_Da_Base({"rd", "rt", "te"});
+
+        // Record 10.
+        Abrir_Consulta(QStringLiteral("SELECT '10' AS tiporegistro, te.codaudesp AS codigoorgao, rd.ficha AS codreceita, "
+                                      "SUBSTRING(rto.codrenumero FROM 1 FOR 8) AS naturezareceita, "
+                                      "COALESCE(rd.foninduso, '0') || COALESCE(rd.fongrupo, '000') "
+                                      "|| COALESCE(rd.foncodigo, '000') AS fonterecursos, "
+                                      "SUM(rd.totor) AS vlprevisao")
+                           + juncoes + filtro + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4, 5"),
+                       CdsAux, entidade);
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "CODRECEITA"))
+                             + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux, "CODIGOORGAO"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "NATUREZARECEITA"))
+                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux, "FONTERECURSOS"))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VLPREVISAO")),
+                         true);
+            ++Contador;
+            Proximo_Registro();
+        }
+
+        // Record 11.
+        Abrir_Consulta(QStringLiteral("SELECT DISTINCT rd.ficha AS codreceita, "
+                                      "CASE WHEN r.fk_contratos IS NOT NULL THEN '1' ELSE '2' END AS prevorcamentoassin, "
+                                      "c.contrato_xml, c.contratonum, c.codigo, c.dtassi, rd.totor AS vlprevisao")
+                           + juncoes
+                           + QStringLiteral("JOIN receit r ON r.fk_ficha = rd.pk_recdis "
+                                            "LEFT JOIN contratos c ON c.pk_contratos = r.fk_contratos")
+                           + filtro + SQL_Da_Base(QStringLiteral("r"))
+                           // The sheet first; the rest only settles ties.
+                           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5"),
+                       CdsAux1, entidade);
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
+        for (; !CdsAux1.Eof(); CdsAux1.Next()) {
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux1, "CODRECEITA"))
+                             + Formata_Campo(QStringLiteral("ST"), 2, campo(CdsAux1, "PREVORCAMENTOASSIN"))
+                             + Formata_Campo(QStringLiteral("ST"), 30, PROC_::numeroContrato(CdsAux1))
+                             + Formata_Campo(QStringLiteral("DS"), 8, PROC_::data(CdsAux1, "DTASSI"))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLPREVISAO")),
+                         true);
+            ++Contador;
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+            Processar_Mensagens();
+        }
+        CdsAux1.Close();
+    }
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
