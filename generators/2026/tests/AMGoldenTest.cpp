@@ -107,7 +107,8 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
                                  "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
-                                 "5.10 CONV – Convênios e Contratos de Repasse"})
+                                 "5.10 CONV – Convênios e Contratos de Repasse",
+                                 "5.34 CONGE – Convênios e Instrumentos Congêneres"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -143,6 +144,7 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
+    {"CONGE", &TdmGERA2026::GeraAM_CONGE},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -234,6 +236,9 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"CONGE", "maio", "05", 0, false, -1, 1, false, "maio_2025.sql"},
+    {"CONGE", "sem_base_anterior", "05"},
+    {"CONGE", "sem_convenio", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
