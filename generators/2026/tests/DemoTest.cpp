@@ -24,7 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("CONGE")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -114,6 +114,21 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     // The demo's agreement of May and its amendment, not the empty file.
     EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();
     EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
+    // The agreement the city hall grants in May: signed, amended, its first
+    // instalment paid into the beneficiary's account, rendered and followed
+    // by measures; last year's database is missing and goes unmentioned.
+    EXPECT_EQ(arquivo("CONGE"),
+              QByteArray("10;02;02001;000003/2026;1;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS;04052026;05052026;"
+                         "52998224725;PREFEITO MUNICIPAL;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS CRIANCAS DA "
+                         "APAE;04052026;31122026;1; ; ;8;96000,00;0,00;1;17217985000104;\r\n"
+                         "20;02;02001;000003/2026;1;04052026;1;AMPLIACAO DO NUMERO DE ATENDIMENTOS;26052026;31122026;"
+                         "108000,00;0,00;\r\n"
+                         "30;02;02001;000003/2026;1;04052026;1;11052026;1;12000,00;31072026;\r\n"
+                         "31;1;001;3021;7;12345;6;1;17217985000104;12000,00;\r\n"
+                         "40;02;02001;000003/2026;1;04052026;1;11052026;1;29052026;1; ;2; ;71460238001;"
+                         "AUDITORA DE CONTROLE INTERNO;\r\n"
+                         "50;02;02001;000003/2026;1;04052026;NOTIFICACAO PARA COMPLEMENTAR A PRESTACAO DE CONTAS DA "
+                         "PRIMEIRA PARCELA;25052026;24062026;1;24843795058;SECRETARIA DE ASSISTENCIA SOCIAL;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
