@@ -239,6 +239,7 @@ const Caso kCasos[] = {
     {"CONGE", "maio", "05", 0, false, -1, 1, false, "maio_2025.sql"},
     {"CONGE", "sem_base_anterior", "05"},
     {"CONGE", "sem_convenio", "05"},
+    {"CONGE", "outra_base", "05", 0, false, 1, 1, false, "outra_base_2025.sql"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
