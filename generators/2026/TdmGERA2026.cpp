@@ -252,6 +252,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "DCLRF", &TdmGERA2026::GeraAM_DCLRF},
         {tAM, "CRONEM", &TdmGERA2026::GeraAM_CRONEM},
         {tAM, "METAREAL", &TdmGERA2026::GeraAM_METAREAL},
+        {tAM, "CONGE", &TdmGERA2026::GeraAM_CONGE},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -145,6 +145,7 @@ public:
     void GeraAM_DCLRF();
     void GeraAM_CRONEM();
     void GeraAM_METAREAL();
+    void GeraAM_CONGE();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

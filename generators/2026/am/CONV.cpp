@@ -5,9 +5,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "platform/base/Exception.h"
-
-#include <QDate>
+#include "generators/2026/am/Convenios.h"
 
 namespace CONV_ {
 
@@ -55,24 +53,6 @@ QString Esfera(const QString& tipo)
     return QString();
 }
 
-// The run's period bounds, "dd.mm.yyyy".
-QDate Data(const QString& texto)
-{
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
-    if (!d.isValid())
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(texto));
-    return d;
-}
-
-// Signed in the period and not sent yet, or sent in the period.
-QString Devido(const QString& alias, const QString& assinatura)
-{
-    const QString a = alias + QLatin1Char('.');
-    return QStringLiteral(" ((") + a + assinatura + QStringLiteral(" >= :INI AND ") + a + assinatura
-           + QStringLiteral(" <= :FIM AND ") + a + QStringLiteral("DTENVIO_TCE IS NULL) OR (") + a
-           + QStringLiteral("DTENVIO_TCE >= :INI AND ") + a + QStringLiteral("DTENVIO_TCE <= :FIM)) ");
-}
-
 bool So_Digitos(const QString& texto)
 {
     if (texto.isEmpty())
@@ -92,8 +72,8 @@ void TdmGERA2026::GeraAM_CONV()
     Contador = 0;
     const Variant empresa{qint64(CodEntidade)};
     const TValores periodo{{QStringLiteral("EMPRESA"), empresa},
-                           {QStringLiteral("INI"), Variant(CONV_::Data(DataINI))},
-                           {QStringLiteral("FIM"), Variant(CONV_::Data(DataFIM))}};
+                           {QStringLiteral("INI"), Variant(Convenios::Data(DataINI))},
+                           {QStringLiteral("FIM"), Variant(Convenios::Data(DataFIM))}};
 
     // Records 10 and 11: the agreements due in the period with their grantors.
     Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.NUMCONV, c.NUMCONV_PADRAOTCE, c.DTASSI, c.ESPECIF, "
@@ -107,7 +87,8 @@ void TdmGERA2026::GeraAM_CONV()
                                         "THEN CAST(TRIM(d.FONGRUPO) AS INTEGER) ELSE 0 END >= 570 "
                                         "ORDER BY d.FONINDUSO, d.FONGRUPO, d.FONCODIGO) AS FONTE "
                                         "FROM CADCONV c WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
-                       + CONV_::Devido(QStringLiteral("c"), QStringLiteral("DTASSI")) + SQL_Da_Base(QStringLiteral("c"))
+                       + Convenios::Devido(QStringLiteral("c"), QStringLiteral("DTASSI"))
+                       + SQL_Da_Base(QStringLiteral("c"))
                        + QStringLiteral(" ORDER BY c.CONVENIO"),
                    CdsAux, periodo);
     // The grantors of the entity's agreements, picked per agreement below.
@@ -192,7 +173,7 @@ void TdmGERA2026::GeraAM_CONV()
                                   "a.TIPO_ADITIVO, a.DESCR_TIPO_ADITIVO "
                                   "FROM CADCONVADITAMENTO a JOIN CADCONV c ON c.PK_CADCONV = a.FK_CADCONV "
                                   "WHERE c.TIPO BETWEEN 4 AND 7 AND c.EMPRESA = :EMPRESA AND")
-                       + CONV_::Devido(QStringLiteral("a"), QStringLiteral("DTLAN")) + SQL_Da_Base({"a", "c"})
+                       + Convenios::Devido(QStringLiteral("a"), QStringLiteral("DTLAN")) + SQL_Da_Base({"a", "c"})
                        + QStringLiteral(" ORDER BY c.NUMCONV, c.DTASSI, a.DTLAN, a.PK_CADCONVADITAMENTO"),
                    CdsAux2, periodo);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);

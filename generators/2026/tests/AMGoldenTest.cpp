@@ -124,6 +124,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.29 PARPPS - Projeção Atuarial do RPPS", "5.30 DCLRF - Dados Complementares à LRF",
                                  "5.31 CRONEM – Cronograma de Execução Mensal de Desembolso",
                                  "5.32 METAREAL – Metas Físicas Realizadas"})
+                                 "5.34 CONGE – Convênios e Instrumentos Congêneres"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -172,6 +173,7 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"DCLRF", &TdmGERA2026::GeraAM_DCLRF},
     {"CRONEM", &TdmGERA2026::GeraAM_CRONEM},
     {"METAREAL", &TdmGERA2026::GeraAM_METAREAL},
+    {"CONGE", &TdmGERA2026::GeraAM_CONGE},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -302,6 +304,10 @@ const Caso kCasos[] = {
     {"CRONEM", "todos_omitidos", "05"},
     {"CRONEM", "sem_orcamento", "05"},
     {"METAREAL", "dezembro", "12"},
+    {"CONGE", "maio", "05", 0, false, -1, 1, false, "maio_2025.sql"},
+    {"CONGE", "sem_base_anterior", "05"},
+    {"CONGE", "sem_convenio", "05"},
+    {"CONGE", "outra_base", "05", 0, false, 1, 1, false, "outra_base_2025.sql"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

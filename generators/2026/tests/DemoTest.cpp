@@ -26,7 +26,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -187,6 +187,21 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                          "https://valedasacacias.mg.gov.br/transparencia/rreo-2-2026;\r\n"));
     EXPECT_EQ(arquivo("CRONEM"),
               QByteArray("10;02;02001;1;80000,00;\r\n10;02;02001;3;15000,00;\r\n10;02;02001;4;3750,00;\r\n"));
+    // The agreement the city hall grants in May: signed, amended, its first
+    // instalment paid into the beneficiary's account, rendered and followed
+    // by measures; last year's database is missing and goes unmentioned.
+    EXPECT_EQ(arquivo("CONGE"),
+              QByteArray("10;02;02001;000003/2026;1;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS;04052026;05052026;"
+                         "52998224725;PREFEITO MUNICIPAL;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS CRIANCAS DA "
+                         "APAE;04052026;31122026;1; ; ;8;96000,00;0,00;1;17217985000104;\r\n"
+                         "20;02;02001;000003/2026;1;04052026;1;AMPLIACAO DO NUMERO DE ATENDIMENTOS;26052026;31122026;"
+                         "108000,00;0,00;\r\n"
+                         "30;02;02001;000003/2026;1;04052026;1;11052026;1;12000,00;31072026;\r\n"
+                         "31;1;001;3021;7;12345;6;1;17217985000104;12000,00;\r\n"
+                         "40;02;02001;000003/2026;1;04052026;1;11052026;1;29052026;1; ;2; ;71460238001;"
+                         "AUDITORA DE CONTROLE INTERNO;\r\n"
+                         "50;02;02001;000003/2026;1;04052026;NOTIFICACAO PARA COMPLEMENTAR A PRESTACAO DE CONTAS DA "
+                         "PRIMEIRA PARCELA;25052026;24062026;1;24843795058;SECRETARIA DE ASSISTENCIA SOCIAL;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
