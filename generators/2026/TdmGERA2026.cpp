@@ -239,6 +239,9 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CUTE", &TdmGERA2026::GeraAM_CUTE},
         {tAM, "CTB", &TdmGERA2026::GeraAM_CTB},
         {tAM, "CONV", &TdmGERA2026::GeraAM_CONV},
+        {tAM, "TCE", &TdmGERA2026::GeraAM_TCE},
+        {tAM, "DIPR", &TdmGERA2026::GeraAM_DIPR},
+        {tAM, "CONSID", &TdmGERA2026::GeraAM_CONSID},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -107,7 +107,10 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
                                  "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
-                                 "5.10 CONV – Convênios e Contratos de Repasse"})
+                                 "5.10 CONV – Convênios e Contratos de Repasse",
+                                 "5.35 TCE – Tomadas de Contas Especiais",
+                                 "5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses",
+                                 "5.37 CONSID – Considerações"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -143,6 +146,9 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
+    {"TCE", &TdmGERA2026::GeraAM_TCE},
+    {"DIPR", &TdmGERA2026::GeraAM_DIPR},
+    {"CONSID", &TdmGERA2026::GeraAM_CONSID},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -234,6 +240,17 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"TCE", "maio", "05"},
+    // The pension fund is entity 3 of its cases.
+    {"DIPR", "maio", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "julho", "07", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "janeiro", "01", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "sem_documento", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "sem_cabecalho_proprio", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "documento_ilegivel", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "prefeitura", "05"},
+    {"CONSID", "maio", "05"},
+    {"CONSID", "sem_consideracao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
