@@ -12,6 +12,7 @@
 #include "generators/common/CamposCds.h"
 
 #include <QSet>
+#include <functional>
 #include <map>
 
 namespace DIPR_ {
