@@ -253,6 +253,9 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CRONEM", &TdmGERA2026::GeraAM_CRONEM},
         {tAM, "METAREAL", &TdmGERA2026::GeraAM_METAREAL},
         {tAM, "CONGE", &TdmGERA2026::GeraAM_CONGE},
+        {tAM, "TCE", &TdmGERA2026::GeraAM_TCE},
+        {tAM, "DIPR", &TdmGERA2026::GeraAM_DIPR},
+        {tAM, "CONSID", &TdmGERA2026::GeraAM_CONSID},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -146,6 +146,9 @@ public:
     void GeraAM_CRONEM();
     void GeraAM_METAREAL();
     void GeraAM_CONGE();
+    void GeraAM_TCE();
+    void GeraAM_DIPR();
+    void GeraAM_CONSID();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

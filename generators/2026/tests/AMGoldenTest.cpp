@@ -125,6 +125,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.31 CRONEM – Cronograma de Execução Mensal de Desembolso",
                                  "5.32 METAREAL – Metas Físicas Realizadas"})
                                  "5.34 CONGE – Convênios e Instrumentos Congêneres"})
+                                 "5.35 TCE – Tomadas de Contas Especiais",
+                                 "5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses",
+                                 "5.37 CONSID – Considerações"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -174,6 +177,9 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CRONEM", &TdmGERA2026::GeraAM_CRONEM},
     {"METAREAL", &TdmGERA2026::GeraAM_METAREAL},
     {"CONGE", &TdmGERA2026::GeraAM_CONGE},
+    {"TCE", &TdmGERA2026::GeraAM_TCE},
+    {"DIPR", &TdmGERA2026::GeraAM_DIPR},
+    {"CONSID", &TdmGERA2026::GeraAM_CONSID},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -308,6 +314,17 @@ const Caso kCasos[] = {
     {"CONGE", "sem_base_anterior", "05"},
     {"CONGE", "sem_convenio", "05"},
     {"CONGE", "outra_base", "05", 0, false, 1, 1, false, "outra_base_2025.sql"},
+    {"TCE", "maio", "05"},
+    // The pension fund is entity 3 of its cases.
+    {"DIPR", "maio", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "julho", "07", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "janeiro", "01", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "sem_documento", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "sem_cabecalho_proprio", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "documento_ilegivel", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "prefeitura", "05"},
+    {"CONSID", "maio", "05"},
+    {"CONSID", "sem_consideracao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

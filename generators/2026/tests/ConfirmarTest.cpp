@@ -136,8 +136,11 @@ TEST_F(Confirmar, ConsortiumProcurementPackageUsesItsOwnMunicipalityCode)
 
 TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
 {
-    escolhe(2, 0, 4);
-    g.checkTXT.adicionar(QStringLiteral("5.37 CONSID – Considerações"), true);
+    // The procurement package's considerations: the monthly package's have
+    // their writer.
+    escolhe(5, 0, 4);
+    dm->nroSeqRemessaMes = QStringLiteral("1");
+    g.checkTXT.adicionar(QStringLiteral("5.13 CONSID - Considerações"), true);
     EXPECT_TRUE(roda());
     EXPECT_EQ(dm->ErrosGeral, 1);
     dm->CdsLog.First();
