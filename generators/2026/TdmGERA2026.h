@@ -126,6 +126,8 @@ public:
     // The December listing of the bank accounts (rows of `contas`) as a PDF.
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONV();
+    void GeraAM_EXT();
+    void GeraAM_AEX();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

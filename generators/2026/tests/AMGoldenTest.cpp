@@ -107,7 +107,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
                                  "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
-                                 "5.10 CONV – Convênios e Contratos de Repasse"})
+                                 "5.10 CONV – Convênios e Contratos de Repasse",
+                                 "5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras",
+                                 "5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -143,6 +145,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
+    {"EXT", &TdmGERA2026::GeraAM_EXT},
+    {"AEX", &TdmGERA2026::GeraAM_AEX},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -234,6 +238,15 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"EXT", "maio", "05"},
+    {"EXT", "camara", "05", 0, false, -1, 2, false, nullptr, "01"},
+    {"EXT", "fonte_antiga", "05"},
+    {"EXT", "fonte_antiga_janeiro", "01", 0, false, -1, 1, false, nullptr, "04"},
+    {"EXT", "so_codigos_novos", "05"},
+    {"EXT", "sem_movimento", "05"},
+    {"EXT", "sem_extra", "05"},
+    {"AEX", "anulacao", "05"},
+    {"AEX", "sem_anulacao", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
