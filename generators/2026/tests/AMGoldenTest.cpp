@@ -247,6 +247,8 @@ const Caso kCasos[] = {
     {"EXT", "sem_extra", "05"},
     {"AEX", "anulacao", "05"},
     {"AEX", "sem_anulacao", "05"},
+    {"EXT", "outra_base", "05", 0, false, 1},
+    {"AEX", "outra_base", "05", 0, false, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
