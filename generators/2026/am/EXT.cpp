@@ -23,6 +23,7 @@ QString codExt(const char* alias)
     return QStringLiteral("COALESCE(NULLIF(") + a + QStringLiteral(".CODIGO_TCE, ''), CAST(") + a
            + QStringLiteral(".CODIGO AS VARCHAR(15)))");
 }
+
 // The account's unit: the unit's court code, else organ "0" unit.
 const char* const kUnidade = "COALESCE(NULLIF(TU.CODTCE, ''), C.ORGAO_EX || '0' || C.UNIDADE_EX)";
 
@@ -38,12 +39,14 @@ QString valor(double v)
 }
 
 // The nature of a balance that is zero: the side its type normally rests on.
+// The transfers' types depend on the entity: the city hall (entity type 1)
+// or the chamber (2).
 QString naturezaOrigem(const QString& tipo, const QString& subtipo, int tipoEntidade)
 {
-    if (tipo == QLatin1String("4") && subtipo == QLatin1String("1"))
-        return tipoEntidade == 1 ? QStringLiteral("D") : tipoEntidade == 2 ? QStringLiteral("C") : QStringLiteral("C");
-    if (tipo == QLatin1String("4") && subtipo == QLatin1String("2"))
-        return tipoEntidade == 1 ? QStringLiteral("C") : tipoEntidade == 2 ? QStringLiteral("D") : QStringLiteral("C");
+    if (tipo == QLatin1String("4") && subtipo == QLatin1String("1") && tipoEntidade == 1)
+        return QStringLiteral("D");
+    if (tipo == QLatin1String("4") && subtipo == QLatin1String("2") && tipoEntidade == 2)
+        return QStringLiteral("D");
     if (tipo == QLatin1String("3"))
         return QStringLiteral("D");
     return QStringLiteral("C");
