@@ -256,6 +256,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "TCE", &TdmGERA2026::GeraAM_TCE},
         {tAM, "DIPR", &TdmGERA2026::GeraAM_DIPR},
         {tAM, "CONSID", &TdmGERA2026::GeraAM_CONSID},
+        {tAM, "EXT", &TdmGERA2026::GeraAM_EXT},
+        {tAM, "AEX", &TdmGERA2026::GeraAM_AEX},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -149,6 +149,8 @@ public:
     void GeraAM_TCE();
     void GeraAM_DIPR();
     void GeraAM_CONSID();
+    void GeraAM_EXT();
+    void GeraAM_AEX();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -128,6 +128,8 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.35 TCE – Tomadas de Contas Especiais",
                                  "5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses",
                                  "5.37 CONSID – Considerações"})
+                                 "5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras",
+                                 "5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
     }
@@ -180,6 +182,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"TCE", &TdmGERA2026::GeraAM_TCE},
     {"DIPR", &TdmGERA2026::GeraAM_DIPR},
     {"CONSID", &TdmGERA2026::GeraAM_CONSID},
+    {"EXT", &TdmGERA2026::GeraAM_EXT},
+    {"AEX", &TdmGERA2026::GeraAM_AEX},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -325,6 +329,17 @@ const Caso kCasos[] = {
     {"DIPR", "prefeitura", "05"},
     {"CONSID", "maio", "05"},
     {"CONSID", "sem_consideracao", "05"},
+    {"EXT", "maio", "05"},
+    {"EXT", "camara", "05", 0, false, -1, 2, false, nullptr, "01"},
+    {"EXT", "fonte_antiga", "05"},
+    {"EXT", "fonte_antiga_janeiro", "01", 0, false, -1, 1, false, nullptr, "04"},
+    {"EXT", "so_codigos_novos", "05"},
+    {"EXT", "sem_movimento", "05"},
+    {"EXT", "sem_extra", "05"},
+    {"AEX", "anulacao", "05"},
+    {"AEX", "sem_anulacao", "05"},
+    {"EXT", "outra_base", "05", 0, false, 1},
+    {"AEX", "outra_base", "05", 0, false, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -26,7 +26,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE"), QStringLiteral("TCE"), QStringLiteral("DIPR"), QStringLiteral("CONSID")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE"), QStringLiteral("TCE"), QStringLiteral("DIPR"), QStringLiteral("CONSID"), QStringLiteral("EXT"), QStringLiteral("AEX")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -208,6 +208,15 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(arquivo("DIPR"), QByteArray("99;\r\n"));
     EXPECT_EQ(arquivo("CONSID"),
               QByteArray("10;CTB;2026;05;A conta de movimento da prefeitura foi aberta em maio para a folha de pagamento.;\r\n"));
+    // The INSS withheld: classified in May, its balance, paid by the treasurer;
+    // the payment of April annulled.
+    EXPECT_EQ(arquivo("EXT"),
+              QByteArray("10;1103;02;01;0003;0000;INSS RETIDO;\r\n"
+                         "20;02;1103;1500000; ;320,00;C;120,00;230,00;430,00;C;\r\n"
+                         "30;1103;1500000;1;1371;02001;20052026;1;29979036000140; ;120,00;"
+                         "RECOLHIMENTO DO INSS RETIDO - ABRIL/2026;11144477735;\r\n"
+                         "31;1;01;850001;1;1500000; ;20052026;120,00;\r\n"));
+    EXPECT_EQ(arquivo("AEX"), QByteArray("10;1103;1500000;1370;02001;15042026;1372;22052026;80,00;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }

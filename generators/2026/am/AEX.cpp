@@ -1,0 +1,78 @@
+// 5.21 AEX: the month's annulments of extra-budget payments, one record 10
+// per annulled order, code, source and unit.
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace AEX_ {
+
+using CamposCds::campo;
+
+// A date for the DS code: nothing for a null date.
+QString data(TClientDataSet& cds, const char* nome)
+{
+    TField& f = cds.FieldByName(QString::fromLatin1(nome));
+    return f.IsNull() || !f.AsDate().isValid() ? QString() : f.AsString();
+}
+
+} // namespace AEX_
+
+void TdmGERA2026::GeraAM_AEX()
+{
+    using AEX_::campo;
+    using AEX_::data;
+    if (!Abrir_Arquivo(QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) "
+                                      "e Transferências Financeiras")))
+        return;
+    Verificar_Rateio_Pagamento();
+
+    // A missing discount counts as none, or the annulment would be lost.
+    Abrir_Consulta(QStringLiteral("SELECT COALESCE(TE.CODIGO_TCE, CAST(TE.CODIGO AS VARCHAR(15))) AS CODEXT, ")
+                       + SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+                       + QStringLiteral(" AS CODFONTERECURSO, OPA.ORDPG AS NROOP, "
+                                        "COALESCE(TU.CODTCE, C.ORGAO_EX || '0' || C.UNIDADE_EX) AS CODUNIDADE, "
+                                        "OPA.DTPAG AS DTPAGAMENTOOP, OP.ORDPG AS NROANULAOP, OP.DATAE AS DTANULAOP, "
+                                        "-SUM(RP.VALOR) AS VLANULACAOOP "
+                                        "FROM RATEIO_PAGAMENTO RP "
+                                        "JOIN ORDPAG OP ON OP.ORDPG = RP.ORDPG AND OP.DB = RP.DB "
+                                        "JOIN ORDPAG OPA ON OPA.ORDPG = OP.ORDPG_ANULA AND OPA.DB = OP.DB "
+                                        "JOIN DESPES DP ON DP.PKEMP = RP.PKEMP AND DP.DB = RP.DB "
+                                        "JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB "
+                                        "JOIN EXTRA C ON C.EXTRA = DD.FICHA_EXTRA AND C.EMPRESA = DD.EMPRESA "
+                                        "AND C.DB = DD.DB "
+                                        "JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
+                                        "LEFT JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO_EX AND TU.DB = C.DB "
+                                        "WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' "
+                                        "AND DD.EMPRESA = :EMPRESA "
+                                        "AND EXTRACT(MONTH FROM RP.DTLAN) = :MES AND EXTRACT(YEAR FROM RP.DTLAN) = :ANO "
+                                        "AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') "
+                                        "AND COALESCE(RP.VALOR, 0) + COALESCE(RP.DESCO, 0) < 0 ")
+                       + SQL_Da_Base(QStringLiteral("DD"))
+                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 7, 6, 3, 1, 2, 4"),
+                   CdsAux,
+                   {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                    {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                    {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}});
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    if (CdsAux.Eof())
+        Gravar_Arquivo_Vazio();
+    while (!CdsAux.Eof()) {
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "CODEXT"))
+                         + Formata_Campo(QStringLiteral("IN"), 3, campo(CdsAux, "CODFONTERECURSO"))
+                         + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NROOP"))
+                         + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "CODUNIDADE"))
+                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTPAGAMENTOOP"))
+                         + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NROANULAOP"))
+                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTANULAOP"))
+                         + Formata_Campo(QStringLiteral("VL"), 14,
+                                         Formata_Valor(Arredonda(CdsAux.FieldByName(QStringLiteral("VLANULACAOOP")).AsFloat(), 2),
+                                                       2)),
+                     true);
+        Proximo_Registro();
+    }
+    CdsAux.Close();
+    Fechar_Arquivo();
+}

@@ -1,0 +1,456 @@
+// 5.20 EXT: the court codes of the extra-budget classifications registered
+// in the month (10), the month's balance of each code and funding source
+// (20), and the payments of the month booked on them (30) with their
+// payment documents (31).
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace EXT_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+
+// The code the court knows a classification by: its court code, else its number.
+QString codExt(const char* alias)
+{
+    const QString a = QString::fromLatin1(alias);
+    return QStringLiteral("COALESCE(NULLIF(") + a + QStringLiteral(".CODIGO_TCE, ''), CAST(") + a
+           + QStringLiteral(".CODIGO AS VARCHAR(15)))");
+}
+
+// The account's unit: the unit's court code, else organ "0" unit.
+const char* const kUnidade = "COALESCE(NULLIF(TU.CODTCE, ''), C.ORGAO_EX || '0' || C.UNIDADE_EX)";
+
+// Two decimals, as the amounts are compared and written.
+double arredondado(double v)
+{
+    return Arredonda(v, 2);
+}
+
+QString valor(double v)
+{
+    return Formata_Valor(arredondado(v), 2);
+}
+
+// The nature of a balance that is zero: the side its type normally rests on.
+// The transfers' types depend on the entity: the city hall (entity type 1)
+// or the chamber (2).
+QString naturezaOrigem(const QString& tipo, const QString& subtipo, int tipoEntidade)
+{
+    if (tipo == QLatin1String("4") && subtipo == QLatin1String("1") && tipoEntidade == 1)
+        return QStringLiteral("D");
+    if (tipo == QLatin1String("4") && subtipo == QLatin1String("2") && tipoEntidade == 2)
+        return QStringLiteral("D");
+    if (tipo == QLatin1String("3"))
+        return QStringLiteral("D");
+    return QStringLiteral("C");
+}
+
+QString natureza(double saldo, const QString& origem)
+{
+    const double s = arredondado(saldo);
+    if (s > 0)
+        return QStringLiteral("C");
+    if (s < 0)
+        return QStringLiteral("D");
+    return origem;
+}
+
+// The subtypes whose breakdown the court asks for.
+bool temDesdobramento(const QString& tipo, const QString& subtipo)
+{
+    return (tipo == QLatin1String("1")
+            && (subtipo == QLatin1String("1") || subtipo == QLatin1String("2") || subtipo == QLatin1String("3")
+                || subtipo == QLatin1String("4")))
+           || (tipo == QLatin1String("4") && (subtipo == QLatin1String("1") || subtipo == QLatin1String("2")));
+}
+
+// The creditor's document: type, number and, for a foreign creditor, name.
+const char* const kCredor =
+    "CASE DF.CODTIP WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' END AS TIPODOCUMENTOCREDOR, "
+    "CASE WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC ELSE DF.INSMF END AS NRODOCUMENTOCREDOR, "
+    "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMECREDORESTRANGEIRO, ";
+
+// The court's kind of a financial document.
+QString tipoDocumento(const char* coluna)
+{
+    const QString c = QString::fromLatin1(coluna);
+    return QStringLiteral("CASE ") + c
+           + QStringLiteral(" WHEN 2 THEN '01' WHEN 6 THEN '02' WHEN 5 THEN '03' ELSE '99' END AS TIPODOCUMENTOOP, ");
+}
+
+} // namespace EXT_
+
+void TdmGERA2026::GeraAM_EXT()
+{
+    using EXT_::campo;
+    using EXT_::digitosData;
+    using EXT_::valor;
+    if (!Abrir_Arquivo(QStringLiteral(
+            "5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras")))
+        return;
+    Verificar_Rateio_Pagamento();
+    Verificar_Duodecimo(QString());
+
+    const QString codExt = EXT_::codExt("TE");
+    const QString unidade = QString::fromLatin1(EXT_::kUnidade);
+    const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
+    // A nothing-at-all file still carries the empty-file record.
+    int linhas = 0;
+
+    // New classifications of the month.
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + codExt
+                       + QStringLiteral(" AS CODEXT, TE.CODTIPO AS TIPOLANCAMENTO, TE.CODSUBTIPO AS SUBTIPO, "
+                                        "TE.CODDESDSUBTIPO AS DESDOBRASUBTIPO, TE.DESCR_SUBTIPO AS DESCSUBTIPO, "
+                                        "TE.DESCR_DESDOBRA AS DESCDESDOBRAMENTO "
+                                        "FROM TIPO_EXTRA TE "
+                                        "JOIN EXTRA E ON E.COD_TIPOEXTRA = TE.CODIGO AND E.DB = TE.DB "
+                                        "WHERE E.EMPRESA = :EMPRESA "
+                                        "AND EXTRACT(MONTH FROM TE.DT_INSERIR) = :MES "
+                                        "AND EXTRACT(YEAR FROM TE.DT_INSERIR) = :ANO ")
+                       + SQL_Da_Base(QStringLiteral("E")) + QStringLiteral(" ORDER BY 2, 3, 4, 1"),
+                   CdsAux1, periodo);
+
+    // Accounts without a classification: a warning each.
+    Abrir_Consulta(QStringLiteral("SELECT E.EXTRA FROM EXTRA E WHERE E.EMPRESA = :EMPRESA ")
+                       + SQL_Da_Base(QStringLiteral("E"))
+                       + QStringLiteral("AND COALESCE(E.BALCO, '') NOT LIKE '3211%' "
+                                        "AND NOT EXISTS (SELECT 1 FROM TIPO_EXTRA T WHERE T.CODIGO = E.COD_TIPOEXTRA "
+                                        "AND T.DB = E.DB) ORDER BY E.EXTRA"),
+                   CdsAux, entidade);
+    for (; !CdsAux.Eof(); CdsAux.Next())
+        Gravar_Log({QStringLiteral("TIPO DA EXTRA"),
+                    QStringLiteral("EXISTEM EXTRAS NÃO VINCULADAS AO TIPO DA EXTRA - FICHA: ") + campo(CdsAux, "EXTRA"),
+                    QStringLiteral("INFORMAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS: "), true});
+
+    // One court code on classifications that differ: an error each.
+    Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT TE.CODIGO_TCE, TE.CODTIPO, TE.CODSUBTIPO, TE.CODDESDSUBTIPO "
+                       "FROM TIPO_EXTRA TE WHERE TE.CODIGO_TCE IS NOT NULL ")
+            + SQL_Da_Base(QStringLiteral("TE"))
+            + QStringLiteral("AND EXISTS (SELECT 1 FROM EXTRA E WHERE E.COD_TIPOEXTRA = TE.CODIGO AND E.DB = TE.DB "
+                             "AND E.EMPRESA = :EMPRESA) "
+                             "AND EXISTS (SELECT 1 FROM TIPO_EXTRA T2 WHERE T2.CODIGO_TCE = TE.CODIGO_TCE "
+                             "AND T2.DB = TE.DB AND (T2.CODTIPO IS DISTINCT FROM TE.CODTIPO "
+                             "OR T2.CODSUBTIPO IS DISTINCT FROM TE.CODSUBTIPO "
+                             "OR T2.CODDESDSUBTIPO IS DISTINCT FROM TE.CODDESDSUBTIPO))"),
+        CdsAux8, entidade);
+    QStringList duplicados;
+    for (; !CdsAux8.Eof(); CdsAux8.Next())
+        duplicados << QStringLiteral("CÓDIGO_TCE: ") + campo(CdsAux8, "CODIGO_TCE") + QStringLiteral(" - TIPO: ")
+                          + campo(CdsAux8, "CODTIPO") + QStringLiteral(" - SUBTIPO: ") + campo(CdsAux8, "CODSUBTIPO")
+                          + QStringLiteral(" - DESDOBRO: ") + campo(CdsAux8, "CODDESDSUBTIPO") + QLatin1Char('\t')
+                          + campo(CdsAux8, "CODIGO_TCE");
+    duplicados.sort();
+    duplicados.removeDuplicates();
+    for (const QString& d : duplicados) {
+        const QStringList partes = d.split(QLatin1Char('\t'));
+        Gravar_Log({QStringLiteral("EXTRA TCE \"DUPLICADO\" : ") + partes.at(1),
+                    QStringLiteral("EXTRAS COM MESMO CÓDIGO TCE, MAS COM TIPO/SUBTIPO/DESDOBRO DISTINTOS ") + partes.at(0),
+                    QStringLiteral("ACERTAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS "), false});
+    }
+    CdsAux8.Close();
+
+    // Record 10.
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
+    for (; !CdsAux1.Eof(); CdsAux1.Next()) {
+        const QString tipo = campo(CdsAux1, "TIPOLANCAMENTO").trimmed();
+        const QString subtipo = campo(CdsAux1, "SUBTIPO").trimmed();
+        const QString desdobra = EXT_::temDesdobramento(tipo, subtipo)
+                                     ? Completa_Zeros(campo(CdsAux1, "DESDOBRASUBTIPO"), 4)
+                                     : QString();
+        const QString descricao = Remove_Quebra_Linha(desdobra.trimmed().isEmpty() ? campo(CdsAux1, "DESCSUBTIPO")
+                                                                                   : campo(CdsAux1, "DESCDESDOBRAMENTO"));
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux1, "CODEXT"))
+                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("TF"), 2, tipo)
+                         + Formata_Campo(QStringLiteral("TF"), 4, subtipo)
+                         + Formata_Campo(QStringLiteral("ST"), 4, desdobra)
+                         + Formata_Campo(QStringLiteral("ST"), 50, descricao),
+                     true);
+        ++linhas;
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        Processar_Mensagens();
+    }
+    CdsAux1.Close();
+
+    // The balances of the month per code and funding source of the accounts.
+    const QDate inicio(AnoAtu.toInt(), mesAtu.toInt(), 1);
+    const QDate fim(AnoAtu.toInt(), mesAtu.toInt(), Dias_Mes_Texto(mesAtu).toInt());
+    Abrir_Consulta(
+        QStringLiteral("SELECT ") + EXT_::codExt("C")
+            + QStringLiteral(" AS CODEXT, D.TIPO AS TIPOENTIDADE, C.CODTIPO AS TIPO, C.CODSUBTIPO AS SUBTIPO, ")
+            + SQL_Fonte_Recurso(QStringLiteral("B"), false)
+            + QStringLiteral(" AS CODFONTERECURSO, "
+                             "COALESCE(SUM(A.SALDO_INICIAL), 0) AS SALDOINICIAL, "
+                             "COALESCE(SUM(COALESCE(A.DEBIT, 0) + COALESCE(A.DEBIT_INDEPENDENTE, 0)), 0) AS DEBITO, "
+                             "COALESCE(SUM(COALESCE(A.CREDI, 0) + COALESCE(A.CREDI_INDEPENDENTE, 0)), 0) AS CREDITO, "
+                             "COALESCE(SUM(A.SALDO), 0) AS SALDOFINAL "
+                             "FROM SALDO_EXTRA_DATA(:INICIO, :FIM) A "
+                             "JOIN EXTRA B ON B.EXTRA = A.EXTRA AND B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                             "JOIN TIPO_EXTRA C ON C.CODIGO = B.COD_TIPOEXTRA AND C.DB = B.DB "
+                             "JOIN TABEMPRESA D ON D.EMPRESA = B.EMPRESA AND D.DB = B.DB "
+                             "WHERE B.EMPRESA = :EMPRESA ")
+            + SQL_Da_Base(QStringLiteral("B")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 5, 3, 4"),
+        CdsAux,
+        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+         {QStringLiteral("INICIO"), Variant(inicio)},
+         {QStringLiteral("FIM"), Variant(fim)}});
+
+    // The payments: apportionments of extra-budget orders, and the duodécimo
+    // returns.
+    const QString credor = QString::fromLatin1(EXT_::kCredor);
+    const QString contaExtra = QStringLiteral(
+        "JOIN EXTRA C ON C.EXTRA = DD.FICHA_EXTRA AND C.EMPRESA = DD.EMPRESA AND C.DB = DD.DB "
+        "JOIN TIPO_EXTRA TE ON TE.CODIGO = C.COD_TIPOEXTRA AND TE.DB = C.DB "
+        "LEFT JOIN TABUNIDADE TU ON TU.CODLO = C.CODLO_EX AND TU.DB = C.DB ");
+    const QString rateios = QStringLiteral(
+        "FROM RATEIO_PAGAMENTO RP "
+        "JOIN DESPES DP ON DP.PKEMP = RP.PKEMP AND DP.DB = RP.DB "
+        "JOIN ORDPAG OP ON OP.ORDPG = RP.ORDPG AND OP.DB = RP.DB "
+        "LEFT JOIN DESFOR DF ON DF.CODIF = DP.CODIF AND DF.DB = DP.DB "
+        "JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB ")
+        + contaExtra;
+    const QString rateiosDoMes =
+        QStringLiteral("WHERE DD.EXTRA = 'S' AND COALESCE(C.BALCO, '') NOT LIKE '3211%' AND DD.EMPRESA = :EMPRESA "
+                       "AND (RP.CHEQN IS NULL OR RP.CHEQN <> 'DESCONTO') "
+                       "AND EXTRACT(MONTH FROM RP.DTLAN) = :MES AND EXTRACT(YEAR FROM RP.DTLAN) = :ANO ")
+        + SQL_Da_Base(QStringLiteral("DD"));
+    const QString devolucoes = QStringLiteral("JOIN RECDIS DD ON DD.FICHA = T.FICHARECEITA AND DD.DB = T.DB ")
+                               + contaExtra;
+    const QString devolucoesDoMes =
+        QStringLiteral("WHERE T.TIPODEVOLUCAO = 'D' AND C.BALCO LIKE '3237%' AND DD.EXTRA = 'S' "
+                       "AND DD.EMPRESA = :EMPRESA "
+                       "AND EXTRACT(MONTH FROM T.DTLAN) = :MES AND EXTRACT(YEAR FROM T.DTLAN) = :ANO ")
+        + SQL_Da_Base(QStringLiteral("DD"));
+    const QString fonteDD = SQL_Fonte_Recurso(QStringLiteral("DD"), false);
+    const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ");
+    Abrir_Consulta(QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fonteDD
+                       + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, "
+                                        "OP.ORDPG AS NROOP, ")
+                       + unidade + QStringLiteral(" AS CODUNIDADE, DF.CODIF, ") + credor
+                       + QStringLiteral("CAST(SUBSTRING(COALESCE(NULLIF(OP.PRODU, ''), DP.PRODU) FROM 1 FOR 200) "
+                                        "AS VARCHAR(200)) AS ESPECIFICACAOOP, "
+                                        "OP.ORDPGSEQ, SUM(RP.VALOR) AS VLOP ")
+                       + rateios + rateiosDoMes + QStringLiteral("AND RP.VALOR > 0 ") + grupo
+                       + QStringLiteral("UNION SELECT ") + codExt + QStringLiteral(", ") + fonteDD
+                       + QStringLiteral(", CAST(T.DTLAN AS DATE), T.TRANSFENTIDADE, ") + unidade
+                       + QStringLiteral(", DF.CODIF, ") + credor
+                       + QStringLiteral("CAST(SUBSTRING(T.HISTO FROM 1 FOR 200) AS VARCHAR(200)), T.TRANSFENTIDADE, "
+                                        "ABS(SUM(T.VALOR)) "
+                                        "FROM TRANSFENTIDADE T ")
+                       + devolucoes + QStringLiteral("LEFT JOIN DESFOR DF ON DF.CODIF = C.CODIF AND DF.DB = C.DB ")
+                       + devolucoesDoMes + QStringLiteral("AND T.VALOR < 0 ") + grupo
+                       + QStringLiteral("ORDER BY 3, 4, 1, 2"),
+                   CdsAux3, periodo);
+
+    // Their documents.
+    const QString contaBanco = QStringLiteral("COALESCE(NULLIF(H.CODIGO_TCE, ''), CAST(H.CONTA AS VARCHAR(20))) AS CONTA, ")
+                               + SQL_Fonte_Recurso(QStringLiteral("DET"), false) + QStringLiteral(" AS CODFONTECTB, ");
+    Abrir_Consulta(
+        QStringLiteral("SELECT ") + codExt + QStringLiteral(" AS CODEXT, ") + fonteDD
+            + QStringLiteral(" AS CODFONTERECURSO, CAST(RP.DTLAN AS DATE) AS DTPAGAMENTO, RP.ORDPG AS NROOP, ")
+            + unidade + QStringLiteral(" AS CODUNIDADE, ") + EXT_::tipoDocumento("CQ.TIPODOCFINAN")
+            + QStringLiteral("CAST(CASE WHEN CQ.TIPODOCFINAN IN (2, 6, 5) THEN NULL "
+                             "ELSE COALESCE(NULLIF(CQ.DESCR_TIPODOCFINAN, ''), DOC.DESCR) END AS VARCHAR(100)) "
+                             "AS DESCTIPODOCUMENTOOP, CQ.CHEQN AS NRODOCUMENTO, ")
+            + contaBanco + QStringLiteral("OP.ORDPGSEQ, SUM(RP.VALOR) AS VLDOCUMENTO ") + rateios
+            + QStringLiteral("JOIN DESCON_DETALHE DET ON DET.CONTA = RP.CONTA AND DET.CONTAD = RP.CONTAD "
+                             "AND DET.DB = RP.DB "
+                             "JOIN DESCON H ON H.CONTA = DET.CONTA AND H.DB = DET.DB "
+                             "LEFT JOIN CHEQORD CQ ON CQ.CHEQORD = RP.CHEQORDR AND CQ.DB = RP.DB "
+                             "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = CQ.TIPODOCFINAN AND DOC.DB = CQ.DB ")
+            + rateiosDoMes + grupo + QStringLiteral("UNION SELECT ") + codExt + QStringLiteral(", ") + fonteDD
+            + QStringLiteral(", CAST(T.DTLAN AS DATE), T.TRANSFENTIDADE, ") + unidade + QStringLiteral(", ")
+            + EXT_::tipoDocumento("T.TIPODOCFINAN")
+            + QStringLiteral("CAST(CASE WHEN T.TIPODOCFINAN IN (2, 6, 5) THEN NULL ELSE DOC.DESCR END "
+                             "AS VARCHAR(100)), T.CHEQUE, ")
+            + contaBanco + QStringLiteral("T.TRANSFENTIDADE, ABS(SUM(T.VALOR)) FROM TRANSFENTIDADE T ") + devolucoes
+            + QStringLiteral("JOIN DESCON_DETALHE DET ON DET.CONTA = T.CONTADESTINO AND DET.CONTAD = T.CONTADDESTINO "
+                             "AND DET.DB = T.DB "
+                             "JOIN DESCON H ON H.CONTA = DET.CONTA AND H.DB = DET.DB "
+                             "LEFT JOIN TIPO_DOC_FINANCEIRO DOC ON DOC.CODIGO = T.TIPODOCFINAN AND DOC.DB = T.DB ")
+            + devolucoesDoMes + grupo + QStringLiteral("ORDER BY 3, 4, 6, 8"),
+        CdsAux4, periodo);
+
+    if (CdsAux.Eof()) {
+        CdsAux.Close();
+        CdsAux3.Close();
+        CdsAux4.Close();
+        if (linhas == 0)
+            Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+
+    // Record 20.
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const QString tipo = campo(CdsAux, "TIPO").trimmed();
+        const QString subtipo = campo(CdsAux, "SUBTIPO").trimmed();
+        const QString origem = EXT_::naturezaOrigem(tipo, subtipo, CdsAux.FieldByName(QStringLiteral("TIPOENTIDADE")).AsInteger());
+        // A negative movement belongs on the other side.
+        double debitos = 0;
+        double creditos = 0;
+        const double debito = CdsAux.FieldByName(QStringLiteral("DEBITO")).AsFloat();
+        const double credito = CdsAux.FieldByName(QStringLiteral("CREDITO")).AsFloat();
+        (debito >= 0 ? debitos : creditos) += std::fabs(debito);
+        (credito >= 0 ? creditos : debitos) += std::fabs(credito);
+        const double inicial = CdsAux.FieldByName(QStringLiteral("SALDOINICIAL")).AsFloat();
+        const double final_ = CdsAux.FieldByName(QStringLiteral("SALDOFINAL")).AsFloat();
+        if (EXT_::arredondado(inicial) != 0 || EXT_::arredondado(debitos) != 0 || EXT_::arredondado(creditos) != 0) {
+            const bool exercicio = tipo == QLatin1String("4") && subtipo == QLatin1String("2")
+                                   && (tipoOrgao == QLatin1String("01") || tipoOrgao == QLatin1String("02"));
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "CODEXT"))
+                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux, "CODFONTERECURSO"))
+                             + Formata_Campo(QStringLiteral("ST"), 4, exercicio ? AnoAtu : QString())
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(std::fabs(inicial)))
+                             + Formata_Campo(QStringLiteral("ST"), 1, EXT_::natureza(inicial, origem))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(debitos))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(creditos))
+                             + Formata_Campo(QStringLiteral("VL"), 14, valor(std::fabs(final_)))
+                             + Formata_Campo(QStringLiteral("ST"), 1, EXT_::natureza(final_, origem)),
+                         true);
+            ++linhas;
+        }
+        Proximo_Registro();
+    }
+
+    // Records 30 and 31, by balance row again.
+    const bool janeiro = mesAtu == QLatin1String("01");
+    const TValores responsavel{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+    int pagamento = 0;
+    for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
+        const QString extra = campo(CdsAux, "CODEXT");
+        if (extra.trimmed().isEmpty()) {
+            Gravar_Log({QStringLiteral("(30) - TIPO DA EXTRA"),
+                        QStringLiteral("EXISTEM EXTRAS NÃO VINCULADAS AO TIPO DA EXTRA"),
+                        QStringLiteral("INFORMAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS"), false});
+            continue;
+        }
+        const QString fonte = campo(CdsAux, "CODFONTERECURSO");
+        bool algum = false;
+        for (CdsAux3.First(); !CdsAux3.Eof() && !algum; CdsAux3.Next())
+            algum = campo(CdsAux3, "CODEXT") == extra && campo(CdsAux3, "CODFONTERECURSO") == fonte;
+        // An old three-digit source matches any payment of the code, outside January.
+        const bool soCodigo = !algum && !janeiro && fonte.size() == 3;
+        for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+            if (campo(CdsAux3, "CODEXT") != extra || (!soCodigo && campo(CdsAux3, "CODFONTERECURSO") != fonte))
+                continue;
+            const QString codExtPag = campo(CdsAux3, "CODEXT");
+            const QString fontePag = campo(CdsAux3, "CODFONTERECURSO");
+            const QDate data = CdsAux3.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate();
+            const QString ordem = campo(CdsAux3, "NROOP");
+            const QString unid = campo(CdsAux3, "CODUNIDADE");
+            const QString sequencia = campo(CdsAux3, "ORDPGSEQ");
+
+            Abrir_Consulta(QStringLiteral("SELECT FIRST 1 * FROM ORDENPER WHERE EMPRESA = :EMPRESA ")
+                               + SQL_Da_Base(QStringLiteral("ORDENPER"))
+                               + QStringLiteral("AND ORDENPER.PERINICI <= :DATA AND ORDENPER.PERFINAL >= :DATA "
+                                                "AND ORDENPER.TIPO_OPERACAO = '3' ORDER BY ORDENPER.PK_ORDENPER"),
+                           CdsAux6,
+                           {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                            {QStringLiteral("DATA"), Variant(data)}});
+            const QString cpf = CdsAux6.Eof() ? QString() : Somente_Numeros(campo(CdsAux6, "CPF"));
+            CdsAux6.Close();
+            ++pagamento;
+            const QString codigo = QString::number(pagamento);
+
+            if (cpf.isEmpty())
+                Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
+                            QStringLiteral("Não informado para o cod. extra: ") + codExtPag,
+                            QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                           "Período ( Resp.Pagamento ) "),
+                            false});
+            if (unid.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("(30) CÓDIGO DA UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"),
+                            QStringLiteral("NÃO INFORMADO. - Cod. Extra: ") + codExtPag,
+                            QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
+                            false});
+            const QString tipoCredor = campo(CdsAux3, "TIPODOCUMENTOCREDOR");
+            const QString nroCredor = Somente_Numeros(campo(CdsAux3, "NRODOCUMENTOCREDOR"));
+            if (tipoCredor.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("(30) Fornecedor da Ficha de Repasse/Devolução de Duodécimo não Informado!"),
+                            QStringLiteral("Verificar o fornecedor da ficha de Repasse/Devolução de Duodécimo"),
+                            QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
+                            false});
+            else if (nroCredor.trimmed().isEmpty())
+                Gravar_Log({QStringLiteral("(30) NÚMERO DO DOCUMENTO DO CREDOR"),
+                            QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + sequencia,
+                            QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> FORNECEDORES >> FORNECEDORES"),
+                            false});
+            const QString fonte30 = fontePag.trimmed().size() < 7 ? QStringLiteral("1869000") : fontePag.trimmed();
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                             + Formata_Campo(QStringLiteral("ST"), 15, codExtPag)
+                             + Formata_Campo(QStringLiteral("ST"), 7, fonte30)
+                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                             + Formata_Campo(QStringLiteral("ST"), 22, ordem)
+                             + Formata_Campo(QStringLiteral("ST"), 8, unid)
+                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux3, "DTPAGAMENTO"))
+                             + Formata_Campo(QStringLiteral("ST"), 1, tipoCredor)
+                             + Formata_Campo(QStringLiteral("ST"), 14, nroCredor)
+                             + Formata_Campo(QStringLiteral("ST"), 120, campo(CdsAux3, "NOMECREDORESTRANGEIRO"))
+                             + Formata_Campo(QStringLiteral("VL"), 14,
+                                             valor(CdsAux3.FieldByName(QStringLiteral("VLOP")).AsFloat()))
+                             + Formata_Campo(QStringLiteral("ST"), 200,
+                                             Remove_Quebra_Linha(campo(CdsAux3, "ESPECIFICACAOOP")))
+                             + Formata_Campo(QStringLiteral("ST"), 11, cpf),
+                         true);
+            ++linhas;
+
+            // The payment's documents.
+            auto doPagamento = [&](bool comFonte) {
+                return campo(CdsAux4, "CODEXT") == codExtPag
+                       && (!comFonte || campo(CdsAux4, "CODFONTERECURSO") == fontePag)
+                       && CdsAux4.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate() == data
+                       && campo(CdsAux4, "NROOP") == ordem && campo(CdsAux4, "CODUNIDADE") == unid;
+            };
+            bool documento = false;
+            for (CdsAux4.First(); !CdsAux4.Eof() && !documento; CdsAux4.Next())
+                documento = doPagamento(true);
+            const bool comFonte = documento || janeiro || fontePag.size() != 3;
+            for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
+                if (!doPagamento(comFonte))
+                    continue;
+                const QString tipoDoc = campo(CdsAux4, "TIPODOCUMENTOOP");
+                const QString descricao = campo(CdsAux4, "DESCTIPODOCUMENTOOP");
+                if (tipoDoc == QLatin1String("99") && descricao.trimmed().isEmpty())
+                    Gravar_Log({QStringLiteral("(31) DESCRIÇÃO DO TIPO DE DOCUMENTO"),
+                                QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + sequencia,
+                                QStringLiteral("OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR EM: "
+                                               "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
+                                false});
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                                 + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                                 + Formata_Campo(QStringLiteral("TF"), 2, tipoDoc)
+                                 + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux4, "NRODOCUMENTO"))
+                                 + Formata_Campo(QStringLiteral("ST"), 20, campo(CdsAux4, "CONTA"))
+                                 + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux4, "CODFONTECTB"))
+                                 + Formata_Campo(QStringLiteral("ST"), 50, descricao)
+                                 + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux4, "DTPAGAMENTO"))
+                                 + Formata_Campo(QStringLiteral("VL"), 14,
+                                                 valor(CdsAux4.FieldByName(QStringLiteral("VLDOCUMENTO")).AsFloat())),
+                             true);
+                ++linhas;
+            }
+        }
+    }
+    CdsAux.Close();
+    CdsAux3.Close();
+    CdsAux4.Close();
+    if (linhas == 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
