@@ -1,7 +1,7 @@
 -- Demo: commitment 120 of the administration secretariat, liquidated on
--- 18/05, has 1500 paid on 22/05 by order 38 with cheque 000381, withholding
+-- 18/05 by the accountant, has 1500 paid on 22/05 by order 38 with cheque 000381, withholding
 -- 75 of INSS; 100 of that payment is annulled on 28/05 by order 39.
-INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, LIQSEQ_ORDCRONOL, DATAE, VADEM) VALUES (1341, 1, 1, 1, '2026-05-18', 3000);
+INSERT INTO VIEWLIQ (PKEMP, DB, NUMSUB, LIQSEQ_ORDCRONOL, CODPER, DATAE, VADEM) VALUES (1341, 1, 1, 1, 136, '2026-05-18', 3000);
 INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, VAPAG, DTPAG) VALUES (1381, 1, 1341, 2, 1, 1500, '2026-05-22');
 INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, NUMSUBA, VAPAG, DTPAG, PRODU)
 VALUES (1382, 1, 1341, 3, 1, 2, -100, '2026-05-28', 'DEVOLUÇÃO DE MATERIAL COM DEFEITO');

@@ -102,35 +102,9 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->tamanhoLiq = c.tamanhoLiq;
         g.chLicitacao.estado = c.semLicitacao;
         dm->PathCSV = saida.path() + QLatin1Char('/');
-        for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
-                                 "5.03 CONSOR – Consórcios", "5.04 PAREC - Previsão Atualizada da Receita",
-                                 "5.09 CONTRATOS - Contratos", "5.15 EMP - Detalhamento dos Empenhos do Mês",
-                                 "5.16 ANL - Empenhos Anulados no Mês", "5.05 REC - Detalhamento das Receitas do Mês",
-                                 "5.06 ARC - Detalhamento das Correções de Receitas",
-                                 "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
-                                 "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
-                                 "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
-                                 "5.10 CONV – Convênios e Contratos de Repasse",
-                                 "5.17 RSP - Restos a Pagar de Exercícios Anteriores",
-                                 "5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar"})
-            g.checkTXT.adicionar(QString::fromUtf8(item), true);
-        for (const char* item : {"5.18 LQD - Detalhamento da Liquidação da Despesa",
-                                 "5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa",
-                                 "5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil",
-                                 "5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"})
-                                 "5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)",
-                                 "5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)"})
-                                 "5.28 PROC - Previsão das Receitas de Operações de Crédito",
-                                 "5.29 PARPPS - Projeção Atuarial do RPPS", "5.30 DCLRF - Dados Complementares à LRF",
-                                 "5.31 CRONEM – Cronograma de Execução Mensal de Desembolso",
-                                 "5.32 METAREAL – Metas Físicas Realizadas"})
-                                 "5.34 CONGE – Convênios e Instrumentos Congêneres"})
-                                 "5.35 TCE – Tomadas de Contas Especiais",
-                                 "5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses",
-                                 "5.37 CONSID – Considerações"})
-                                 "5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras",
-                                 "5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"})
-            g.checkTXT.adicionar(QString::fromUtf8(item), true);
+        // Every file of the package ticked, with the titles the window lists.
+        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
+            g.checkTXT.adicionar(item, true);
         dm->Iniciar_Log_Execucao();
     }
 

@@ -156,9 +156,11 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                          "21;1;1500000;1001; ;500,00;\r\n"));
     // The inscription of payables is December's: May has the empty-file record.
     EXPECT_EQ(arquivo("IDERP"), QByteArray("99;\r\n"));
-    // Commitment 95 of April liquidated in May, part of it annulled; no other write-off.
+    // Commitment 95 of April liquidated in May, part of it annulled, and 120 of May, paid; no other write-off.
     EXPECT_EQ(arquivo("LQD"), QByteArray("10;26000009500001;02;02001;1;95;08042026;12052026;1;1500,00;11144477735;\r\n"
-                                         "11;26000009500001;1500000;1001;1500,00;\r\n"));
+                                         "11;26000009500001;1500000;1001;1500,00;\r\n"
+                                         "10;26000012000001;02;02001;1;120;14052026;18052026;1;3000,00;11144477735;\r\n"
+                                         "11;26000012000001;1500000;1001;3000,00;\r\n"));
     EXPECT_EQ(arquivo("ALQ"), QByteArray("10;00013610000002;02;02001;95;08042026;12052026;1;26052026;2;1;"
                                          "ANULACAO PARCIAL DA LIQUIDACAO;300,00;\r\n"
                                          "11;00013610000002;1500000;1001;300,00;\r\n"));
