@@ -26,7 +26,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE"), QStringLiteral("TCE"), QStringLiteral("DIPR"), QStringLiteral("CONSID"), QStringLiteral("EXT"), QStringLiteral("AEX")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("LAO"), QStringLiteral("AOC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE"), QStringLiteral("TCE"), QStringLiteral("DIPR"), QStringLiteral("CONSID"), QStringLiteral("EXT"), QStringLiteral("AEX")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -118,6 +118,9 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
     ASSERT_TRUE(conteudo.has_value());
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
+    // The budget's laws and decree are April's.
+    EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));
+    EXPECT_EQ(arquivo("AOC"), QByteArray("99;\r\n"));
     // The contracts file carries the demo's contract with its details and the terms of May.
     const QByteArray contratos = arquivo("CONTRATOS");
     QByteArrayList tipos;
@@ -223,10 +226,11 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
 
-// May's laws and decrees give their records; each asks for its PDF, and a
+// April's laws and decree give their records; each asks for its PDF, and a
 // package with warnings is made but moves no lock.
-TEST_F(DemoMaio, LawsOfTheMonthAskForTheirPdfs)
+TEST_F(DemoMaio, LawsOfAprilAskForTheirPdfs)
 {
+    g.comboMES.selecionar(3);
     Marcar({QStringLiteral("LAO"), QStringLiteral("AOC")});
     TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
