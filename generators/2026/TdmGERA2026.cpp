@@ -239,6 +239,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CUTE", &TdmGERA2026::GeraAM_CUTE},
         {tAM, "CTB", &TdmGERA2026::GeraAM_CTB},
         {tAM, "CONV", &TdmGERA2026::GeraAM_CONV},
+        {tAM, "NTF", &TdmGERA2026::GeraAM_NTF},
+        {tAM, "CVC", &TdmGERA2026::GeraAM_CVC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -126,6 +126,9 @@ public:
     // The December listing of the bank accounts (rows of `contas`) as a PDF.
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONV();
+    void GeraAM_NTF();
+    static int GeraAM_NTF_CodigoUF(const QString& uf);
+    void GeraAM_CVC();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -51,6 +51,7 @@ struct Caso {
     // Rows of the 2025 database, which is created only for such a case.
     const char* anterior = nullptr;
     const char* tipoOrgao = "02";
+    int tamanhoLiq = 0;
 };
 
 struct ArquivosAM : ::testing::TestWithParam<Caso> {
@@ -97,6 +98,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
         dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
         dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
         dm->tamanhoEmp = c.tamanhoEmp;
+        dm->tamanhoLiq = c.tamanhoLiq;
         g.chLicitacao.estado = c.semLicitacao;
         dm->PathCSV = saida.path() + QLatin1Char('/');
         for (const char* item : {"5.01 IDE - Identificação da Remessa", "5.02 ORGAO - Órgão",
@@ -107,6 +109,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
                                  "5.07 LAO - Lei de Alteração Orçamentária", "5.08 AOC - Alterações Orçamentárias",
                                  "5.12 CONCIBANC – Conciliação Bancária", "5.13 CAIXA - Caixa",
                                  "5.14 CUTE – Conta Única do Tesouro Municipal", "5.11 CTB - Contas Bancárias",
+                                 "5.26 NTF - Notas Fiscais", "5.27 CVC - Cadastro de Veículos ou Equipamentos",
                                  "5.10 CONV – Convênios e Contratos de Repasse"})
             g.checkTXT.adicionar(QString::fromUtf8(item), true);
         dm->Iniciar_Log_Execucao();
@@ -143,6 +146,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONCIBANC", &TdmGERA2026::GeraAM_CONCIBANC},
     {"CAIXA", &TdmGERA2026::GeraAM_CAIXA},
     {"CUTE", &TdmGERA2026::GeraAM_CUTE},
+    {"NTF", &TdmGERA2026::GeraAM_NTF},
+    {"CVC", &TdmGERA2026::GeraAM_CVC},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -234,6 +239,12 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"NTF", "nfe_e_talao", "05", 6},
+    {"NTF", "chave_e_restos", "05", 6, false, -1, 1, false, nullptr, "02", 3},
+    {"NTF", "sem_nota", "05"},
+    {"CVC", "frota_maio", "05", 6},
+    {"CVC", "janeiro", "01"},
+    {"CVC", "sem_frota", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

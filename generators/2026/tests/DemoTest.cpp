@@ -24,7 +24,7 @@
 namespace DemoTest_ {
 
 // The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL")};
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("NTF"), QStringLiteral("CVC")};
 
 TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
 {
@@ -114,6 +114,17 @@ TEST(Demo, MonthlyPackageOfMayIsCleanAndLocks)
     // The demo's agreement of May and its amendment, not the empty file.
     EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();
     EXPECT_TRUE(arquivo("CONV").contains("\r\n20;02;000015/2026;08052026;01;1;")) << arquivo("CONV").constData();
+    // The fuel station's NF-e behind the liquidation of May, with its liquidation.
+    EXPECT_EQ(arquivo("NTF"),
+              QByteArray("10;1;02;4410; ;1;45723174000110; ;0012345670089;1234;VALE DAS ACACIAS;35000000;MG;1;"
+                         "31260545723174000110550010000044101202605188; ; ;18052026;17062026;1250,00;0,00;1250,00;\r\n"
+                         "20;4410; ;1;45723174000110; ;31260545723174000110550010000044101202605188;18052026;02001;"
+                         "14042026;139;20052026;1;\r\n"));
+    // The car registered in May and its fuel from stock.
+    EXPECT_EQ(arquivo("CVC"),
+              QByteArray("10;02;ADM0001;03;04;ARGO DRIVE 1.0;FIAT;ARGO DRIVE 1.0;2026;QWE2R45;9BD358A1NTYA00001;"
+                         "01357924680; ;01; ; ; ;01;\r\n"
+                         "20;02;ADM0001;1; ; ; ; ;412;01;35,0000;210,00;GASOLINA COMUM;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
