@@ -35,7 +35,8 @@ QString inteiro(TClientDataSet& cds, const char* nome)
 }
 
 // One plate change of the audit log: the line the audit writes per changed
-// field, "PLACA -> Old=<old> -> New=<new>".
+// field, "PLACA -> Old=<old> -> New=<new>", where an empty old value reads
+// "Em branco" and a cleared new one "Apagou" (no plate change then).
 struct TrocaPlaca {
     QString antiga, nova;
 };
@@ -44,6 +45,7 @@ bool Ler_Troca_Placa(const QString& log, TrocaPlaca& troca)
 {
     static const QString kAntes = QStringLiteral("PLACA -> Old=");
     static const QString kDepois = QStringLiteral(" -> New=");
+    static const QString kEmBranco = QStringLiteral("Em branco");
     const QStringList linhas = QString(log).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
     for (const QString& linha : linhas) {
         if (!linha.startsWith(kAntes))
@@ -53,7 +55,9 @@ bool Ler_Troca_Placa(const QString& log, TrocaPlaca& troca)
             continue;
         troca.antiga = linha.mid(kAntes.size(), depois - kAntes.size()).trimmed();
         troca.nova = linha.mid(depois + kDepois.size()).trimmed();
-        return true;
+        if (troca.antiga == kEmBranco)
+            troca.antiga.clear();
+        return !troca.nova.isEmpty() && troca.nova != kEmBranco && troca.nova != QLatin1String("Apagou");
     }
     return false;
 }
@@ -371,10 +375,14 @@ void TdmGERA2026::GeraAM_CVC()
                        CdsAux4, placa);
         if (CdsAux4.Eof())
             continue;
-        const QString codigo = campo(CdsAux4, "CODTCE");
+        // The court code, else the plate the court knew the vehicle by (the
+        // new one for a vehicle that had none).
+        QString codigo = campo(CdsAux4, "CODTCE");
+        if (codigo.isEmpty())
+            codigo = troca.antiga.isEmpty() ? troca.nova : troca.antiga;
         gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
                + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-               + Formata_Campo(QStringLiteral("ST"), 10, codigo.isEmpty() ? troca.antiga : codigo)
+               + Formata_Campo(QStringLiteral("ST"), 10, codigo)
                + Formata_Campo(QStringLiteral("ST"), 8, troca.nova));
     }
     CdsAux4.Close();

@@ -245,6 +245,7 @@ const Caso kCasos[] = {
     {"CVC", "frota_maio", "05", 6},
     {"CVC", "janeiro", "01"},
     {"CVC", "sem_frota", "05"},
+    {"CVC", "placas_e_bases", "05", 0, false, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {
