@@ -78,12 +78,11 @@ ALTER TABLE CENTROCUSTO
   ADD EMPRESA INTEGER,
   ADD PLACA VARCHAR(7);
 
--- The payment of a requisition, its supplier and cost centre, and the
--- commitment or purchase order it was bought under.
+-- The payment of a requisition, its supplier, and the commitment or
+-- purchase order it was bought under.
 ALTER TABLE REQUI
   ADD DTPAG DATE,
   ADD CODIF INTEGER,
-  ADD CODCCUSTO INTEGER,
   ADD PKEMP_REQUI INTEGER,
   ADD ID_CADPED INTEGER,
   ADD ID_CADPEDFILHO INTEGER;
