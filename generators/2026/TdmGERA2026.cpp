@@ -258,6 +258,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "CONSID", &TdmGERA2026::GeraAM_CONSID},
         {tAM, "EXT", &TdmGERA2026::GeraAM_EXT},
         {tAM, "AEX", &TdmGERA2026::GeraAM_AEX},
+        {tAM, "NTF", &TdmGERA2026::GeraAM_NTF},
+        {tAM, "CVC", &TdmGERA2026::GeraAM_CVC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

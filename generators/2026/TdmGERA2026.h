@@ -151,6 +151,9 @@ public:
     void GeraAM_CONSID();
     void GeraAM_EXT();
     void GeraAM_AEX();
+    void GeraAM_NTF();
+    static int GeraAM_NTF_CodigoUF(const QString& uf);
+    void GeraAM_CVC();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -158,6 +158,8 @@ const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {
     {"CONSID", &TdmGERA2026::GeraAM_CONSID},
     {"EXT", &TdmGERA2026::GeraAM_EXT},
     {"AEX", &TdmGERA2026::GeraAM_AEX},
+    {"NTF", &TdmGERA2026::GeraAM_NTF},
+    {"CVC", &TdmGERA2026::GeraAM_CVC},
 };
 
 TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
@@ -314,6 +316,14 @@ const Caso kCasos[] = {
     {"AEX", "sem_anulacao", "05"},
     {"EXT", "outra_base", "05", 0, false, 1},
     {"AEX", "outra_base", "05", 0, false, 1},
+    {"NTF", "nfe_e_talao", "05", 6},
+    {"NTF", "chave_e_restos", "05", 6, false, -1, 1, false, nullptr, "02", 3},
+    {"NTF", "sem_nota", "05"},
+    {"NTF", "series_e_nfce", "05", 6},
+    {"CVC", "frota_maio", "05", 6},
+    {"CVC", "janeiro", "01"},
+    {"CVC", "sem_frota", "05"},
+    {"CVC", "placas_e_bases", "05", 0, false, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosAM, ::testing::ValuesIn(kCasos), [](const auto& info) {

@@ -25,8 +25,8 @@
 
 namespace DemoTest_ {
 
-// The files of the monthly package built so far that are clean on the demo.
-const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("LAO"), QStringLiteral("AOC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE"), QStringLiteral("TCE"), QStringLiteral("DIPR"), QStringLiteral("CONSID"), QStringLiteral("EXT"), QStringLiteral("AEX")};
+// Every file of the monthly package: each is clean on the demo.
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("CONSOR"), QStringLiteral("PAREC"), QStringLiteral("REC"), QStringLiteral("ARC"), QStringLiteral("LAO"), QStringLiteral("AOC"), QStringLiteral("CONTRATOS"), QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"), QStringLiteral("CUTE"), QStringLiteral("CTB"), QStringLiteral("CONV"), QStringLiteral("EMP"), QStringLiteral("ANL"), QStringLiteral("RSP"), QStringLiteral("IDERP"), QStringLiteral("LQD"), QStringLiteral("ALQ"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("PROC"), QStringLiteral("PARPPS"), QStringLiteral("DCLRF"), QStringLiteral("CRONEM"), QStringLiteral("METAREAL"), QStringLiteral("CONGE"), QStringLiteral("TCE"), QStringLiteral("DIPR"), QStringLiteral("CONSID"), QStringLiteral("EXT"), QStringLiteral("AEX"), QStringLiteral("NTF"), QStringLiteral("CVC")};
 
 // The demo database with the window as a user leaves it for May's monthly
 // package, the given files ticked.
@@ -101,6 +101,7 @@ protected:
 
 TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
 {
+    ASSERT_EQ(kArquivos.size(), Perfil2026().tipos[TdmGERA2026::tAM].itens.size());
     Marcar(kArquivos);
     TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
@@ -159,9 +160,11 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                          "21;1;1500000;1001; ;500,00;\r\n"));
     // The inscription of payables is December's: May has the empty-file record.
     EXPECT_EQ(arquivo("IDERP"), QByteArray("99;\r\n"));
-    // Commitment 95 of April liquidated in May, part of it annulled, and 120 of May, paid; no other write-off.
+    // Commitment 95 of April liquidated in May, part of it annulled, 139 of April with its invoice and 120 of May, paid; no other write-off.
     EXPECT_EQ(arquivo("LQD"), QByteArray("10;26000009500001;02;02001;1;95;08042026;12052026;1;1500,00;11144477735;\r\n"
                                          "11;26000009500001;1500000;1001;1500,00;\r\n"
+                                         "10;26000013900001;02;02001;1;139;14042026;20052026;1;1250,00;11144477735;\r\n"
+                                         "11;26000013900001;1500000;1001;1250,00;\r\n"
                                          "10;26000012000001;02;02001;1;120;14052026;18052026;1;3000,00;11144477735;\r\n"
                                          "11;26000012000001;1500000;1001;3000,00;\r\n"));
     EXPECT_EQ(arquivo("ALQ"), QByteArray("10;00013610000002;02;02001;95;08042026;12052026;1;26052026;2;1;"
@@ -222,8 +225,37 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                          "RECOLHIMENTO DO INSS RETIDO - ABRIL/2026;11144477735;\r\n"
                          "31;1;01;850001;1;1500000; ;20052026;120,00;\r\n"));
     EXPECT_EQ(arquivo("AEX"), QByteArray("10;1103;1500000;1370;02001;15042026;1372;22052026;80,00;\r\n"));
+    // The fuel station's NF-e behind the liquidation of May, with its liquidation.
+    EXPECT_EQ(arquivo("NTF"),
+              QByteArray("10;1;02;4410; ;1;45723174000110; ;0012345670089;1234;VALE DAS ACACIAS;35000000;MG;1;"
+                         "31260545723174000110550010000044101202605188; ; ;18052026;17062026;1250,00;0,00;1250,00;\r\n"
+                         "20;4410; ;1;45723174000110; ;31260545723174000110550010000044101202605188;18052026;02001;"
+                         "14042026;139;20052026;1;\r\n"));
+    // The car registered in May and its fuel from stock.
+    EXPECT_EQ(arquivo("CVC"),
+              QByteArray("10;02;ADM0001;03;04;ARGO DRIVE 1.0;FIAT;ARGO DRIVE 1.0;2026;QWE2R45;9BD358A1NTYA00001;"
+                         "01357924680; ;01; ; ; ;01;\r\n"
+                         "20;02;ADM0001;1; ; ; ; ;412;01;35,0000;210,00;GASOLINA COMUM;\r\n"));
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
+}
+
+// A liquidation without its responsible person is an error of LQD: the
+// package is still made for the user to look at, but no lock moves.
+TEST_F(DemoMaio, RunWithAnErrorSetsNoLock)
+{
+    DM->Conexao.ExecSQL(QStringLiteral("UPDATE VIEWLIQ SET CODPER = NULL WHERE PKEMP = 1361"));
+    Marcar(kArquivos);
+    TdmGERA2026& dm = *m_dm;
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_EQ(erros, QStringList{QStringLiteral("LQD | Responsável pela Liquidação | Informar em: Contas > Despesa > "
+                                                "Liquidação > campo \"Responsável pela Liquidação\"")});
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    EXPECT_EQ(r.mensagem, QStringLiteral("Existem Arquivos Gerados com Erro!"));
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
 }
 
 // April's laws and decree give their records; each asks for its PDF, and a

@@ -82,11 +82,16 @@ TEST_F(VerificacoesLicitacao, RequisitionsOutOfPatternWithTheirType)
 {
     Inicia({QStringLiteral("INSERT INTO REQUI (PK_REQUI, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID) VALUES "
                            "(1, 1, 12, 2026, '000012/26', 'S', 'N', 'N')"),
-            QStringLiteral("INSERT INTO REQUI VALUES (2, -1, 1, 13, 2023, '12/26', 'N', 'N', 'S')"),
-            QStringLiteral("INSERT INTO REQUI VALUES (3, -1, 1, 14, 2024, '0014/2026', 'S', 'N', NULL)"),
-            QStringLiteral("INSERT INTO REQUI VALUES (4, -1, 1, 15, 2025, '00015/26', 'N', 'S', 'N')"),
-            QStringLiteral("INSERT INTO REQUI VALUES (5, -1, 1, 16, 2026, '16/2026', 'S', 'N', 'N')"),
-            QStringLiteral("INSERT INTO REQUI VALUES (6, -1, 2, 17, 2026, '17', 'S', 'N', 'N')")});
+            QStringLiteral("INSERT INTO REQUI (PK_REQUI, DB, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID) VALUES "
+                           "(2, -1, 1, 13, 2023, '12/26', 'N', 'N', 'S')"),
+            QStringLiteral("INSERT INTO REQUI (PK_REQUI, DB, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID) VALUES "
+                           "(3, -1, 1, 14, 2024, '0014/2026', 'S', 'N', NULL)"),
+            QStringLiteral("INSERT INTO REQUI (PK_REQUI, DB, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID) VALUES "
+                           "(4, -1, 1, 15, 2025, '00015/26', 'N', 'S', 'N')"),
+            QStringLiteral("INSERT INTO REQUI (PK_REQUI, DB, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID) VALUES "
+                           "(5, -1, 1, 16, 2026, '16/2026', 'S', 'N', 'N')"),
+            QStringLiteral("INSERT INTO REQUI (PK_REQUI, DB, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID) VALUES "
+                           "(6, -1, 2, 17, 2026, '17', 'S', 'N', 'N')")});
     dm->Verificar_Codigo_Requisicao();
     const QString t = QStringLiteral("Código da Requisição fora do padrão do sistema!");
     const QString c = QStringLiteral("Verificar a formatação da Requisição no COMPRAS!  Entidade: 1 - Requisição: ");

@@ -1,0 +1,343 @@
+// 5.26 NTF: the invoices attached to the month's liquidations (10), each with
+// the liquidations it supports (20). The electronic access key is checked
+// against the issuer, the state, the issue month and the invoice number.
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/ChaveAcesso.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <optional>
+
+namespace NTF_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+bool branco(const QString& texto) { return texto.trimmed().isEmpty(); }
+
+// A text read as a whole number; none when it is not one.
+std::optional<qint64> numero(const QString& texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+QString valor(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+const char* const kLiquidacao = "INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO";
+const char* const kFornecedores = "INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - FORNECEDORES.";
+const char* const kNotaFiscal = "INFORMAR EM CONTAS > DESPESA > NOTA FISCAL(MANUTENÇÃO)";
+
+// The issuer's document kind of a supplier: CNPJ 1, CPF 2, foreign 3.
+const char* const kTipoDocumento = "CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 WHEN '03' THEN 3 END";
+
+// The month's liquidations of the entity with their invoices, on ordinary
+// allocations or on those of earlier years' unpaid commitments.
+const char* const kLiquidacoesDoMes =
+    " FROM nota n "
+    "JOIN despes dp ON dp.pkemp = n.pkemp "
+    "JOIN viewliq v ON v.pkemp = n.pkemp AND v.numsub = n.numsub "
+    "JOIN desdis dd ON dd.ficha = dp.ficha ";
+
+} // namespace NTF_
+
+int TdmGERA2026::GeraAM_NTF_CodigoUF(const QString& uf)
+{
+    static const std::pair<const char*, int> kUFs[] = {
+        {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17},
+        {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27},
+        {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32}, {"RJ", 33}, {"SP", 35}, {"PR", 41},
+        {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53},
+    };
+    for (const auto& [sigla, codigo] : kUFs)
+        if (uf == QLatin1String(sigla))
+            return codigo;
+    return 0;
+}
+
+void TdmGERA2026::GeraAM_NTF()
+{
+    using NTF_::branco;
+    using NTF_::campo;
+    using NTF_::data;
+    using NTF_::numero;
+    using NTF_::valor;
+    if (!Abrir_Arquivo(QStringLiteral("5.26 NTF - Notas Fiscais")))
+        return;
+    Contador = 0;
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
+    const QString doMes = QStringLiteral("AND dd.empresa = :EMPRESA "
+                                         "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM v.datae) = :ANO ")
+                          + SQL_Da_Base(QStringLiteral("dd"));
+    const QString fornecedor =
+        QStringLiteral("LEFT JOIN desfor df ON df.codif = dp.codif ") + SQL_Da_Base(QStringLiteral("df"));
+    const QString tipoDocumento = QString::fromLatin1(NTF_::kTipoDocumento);
+    const QString liquidacoes = QString::fromLatin1(NTF_::kLiquidacoesDoMes);
+
+    // The invoices.
+    Abrir_Consulta(QStringLiteral("SELECT n.nota AS nfnumero, "
+                                  "CASE WHEN n.eletronica IN ('1', '4') THEN NULL ELSE UPPER(n.serie) END AS nfserie, ")
+                       + tipoDocumento
+                       + QStringLiteral(" AS tipodocumento, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+                                        "CASE WHEN df.codtip = '03' THEN df.nome END AS nomeestrangeiro, "
+                                        "df.inest AS nroinscestadual, df.inscim AS nroinscmunicipal, "
+                                        "df.cepci AS nomemunicipio, df.cep AS cepmunicipio, df.uf AS ufcredor, "
+                                        "n.eletronica AS notafiscaleletronica, "
+                                        "CASE WHEN n.eletronica IN ('1', '4') THEN n.nfe_chave_acesso END AS chaveacesso, "
+                                        "CASE WHEN n.eletronica = '2' THEN n.nfe_chave_acesso_mun END AS outrachaveacesso, "
+                                        "n.nfe_autorizacao AS nfaidf, n.dtlan AS dtemissaonf, n.dtvenc AS dtvencimentonf, "
+                                        "MAX(df.codif) AS codif, SUM(n.valor) AS nfvalortotal")
+                       + liquidacoes + fornecedor
+                       + QStringLiteral("WHERE (dd.extra = 'N' OR (dd.extra = 'S' AND dd.balco LIKE '3211%')) ") + doMes
+                       + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 "
+                                        "HAVING SUM(n.valor) > 0 ORDER BY 15, 1, 2, 4"),
+                   CdsAux, periodo);
+
+    // The liquidations each invoice supports: ordinary ones and those of
+    // earlier years' unpaid commitments, numbered as the court knows them.
+    const QString colunasLigacao =
+        QStringLiteral("n.nota AS nfnumero, UPPER(n.serie) AS nfserie, dp.codif, ") + tipoDocumento
+        + QStringLiteral(" AS tipodocumento, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+                         "CASE WHEN df.codtip = '03' THEN df.nome END AS nomeestrangeiro, "
+                         "n.eletronica AS notafiscaleletronica, n.nfe_chave_acesso AS chaveacesso, "
+                         "CASE WHEN n.eletronica = '2' THEN n.nfe_chave_acesso_mun END AS outrachaveacesso, "
+                         "n.dtlan AS dtemissaonf, ");
+    const QString colunasLiquidacao =
+        QStringLiteral("v.datae AS dtliquidacao, COALESCE(v.liqseq_ordcronol, v.numsub) AS nroliquidacao");
+    Abrir_Consulta(
+        QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS restos, ") + colunasLigacao
+            + QStringLiteral("CAST(COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS VARCHAR(20)) "
+                             "AS codunidade, dp.datae AS dtempenho, dp.nempg AS nro_emp_kwim, "
+                             "CAST(dp.nempg AS VARCHAR(22)) AS nroempenho, ")
+            + colunasLiquidacao + liquidacoes + fornecedor
+            + QStringLiteral("LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo ") + SQL_Da_Base(QStringLiteral("tu"))
+            + QStringLiteral("WHERE dd.extra = 'N' AND v.vadem > 0 ") + doMes
+            + QStringLiteral("UNION ALL SELECT CAST('S' AS VARCHAR(1)), ") + colunasLigacao
+            + QStringLiteral("CAST(COALESCE(r.unidade_tce, NULLIF(TRIM(ta.codtce), ''), "
+                             "SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) "
+                             "AS VARCHAR(20)), dp.datae, dp.nempg, "
+                             "COALESCE(r.nro_emp_tce, CAST(dp.nempg AS VARCHAR(22))), ")
+            + colunasLiquidacao + liquidacoes + fornecedor
+            // The entity's own unpaid commitment: numbers repeat across entities.
+            + QStringLiteral("LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae "
+                             "AND r.entidade = dd.empresa ")
+            + SQL_Da_Base(QStringLiteral("r"))
+            + QStringLiteral("LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant ") + SQL_Da_Base(QStringLiteral("ta"))
+            + QStringLiteral("WHERE dd.balco LIKE '3211%' AND dd.extra = 'S' AND v.vadem > 0 ") + doMes
+            + QStringLiteral("ORDER BY 2, 16, 17"),
+        CdsAux2, periodo);
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    int codigoNota = 0;
+    while (!CdsAux.Eof()) {
+        ++codigoNota;
+        auto c = [this](const char* nome) { return campo(CdsAux, nome); };
+        const QString nf = c("NFNUMERO");
+        const QString documento = c("NRODOCUMENTO");
+        const QString digitosDocumento = Somente_Numeros(documento);
+        const QString uf = c("UFCREDOR");
+        const QString emissao = data(CdsAux, "DTEMISSAONF");
+        const QString digitosEmissao = Somente_Numeros(emissao);
+        const QString anoMes = digitosEmissao.mid(6, 2) + digitosEmissao.mid(2, 2);
+        const QString tipo = c("NOTAFISCALELETRONICA").trimmed();
+        QString serie = c("NFSERIE");
+        QString chave;
+        QString outraChave;
+        const QString resolver = QString::fromUtf8(NTF_::kLiquidacao);
+        auto erro = [this](const QString& rotulo, const QString& descricao, const QString& onde) {
+            Gravar_Log({rotulo, descricao, onde, false});
+        };
+        const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nota: ") + nf;
+
+        // The access keys by the kind of invoice.
+        if (tipo.isEmpty()) {
+            erro(QStringLiteral("(10) INFORMAR SE A NOTA FISCAL É ELETRÔNICA"), naoInformado, resolver);
+        } else if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {
+            chave = c("CHAVEACESSO");
+            serie.clear();
+            const QString campoChave = QStringLiteral("(10) CHAVE DE ACESSO");
+            if (branco(chave)) {
+                erro(campoChave, naoInformado, resolver);
+            } else {
+                const QString prefixo = QStringLiteral("(ERRO SICOM CÓD. %1) Nota: ") + nf;
+                const QString emitente = chave.mid(6, 14);
+                if (tipo == QLatin1String("1") && emitente != digitosDocumento)
+                    erro(campoChave,
+                         prefixo.arg(633) + QStringLiteral(". O número informado do 7º ao 20º dígito (") + emitente
+                             + QStringLiteral("), deve ser igual ao número do documento do emitente (") + digitosDocumento
+                             + QStringLiteral(")"),
+                         resolver);
+                // Key parts that are no number cannot match.
+                const QString estado = chave.left(2);
+                const int codigoUF = GeraAM_NTF_CodigoUF(uf.trimmed());
+                if (numero(estado) != std::optional<qint64>(codigoUF))
+                    erro(campoChave,
+                         prefixo.arg(628) + QStringLiteral(". O número informado do 1º ao 2º dígito (") + estado
+                             + QStringLiteral("), deve ser igual ao código da UF do credor (")
+                             + QString::number(codigoUF) + QStringLiteral(")"),
+                         resolver);
+                const QString mes = chave.mid(2, 4);
+                if (mes != anoMes)
+                    erro(campoChave,
+                         prefixo.arg(632) + QStringLiteral(". O número informado do 3º ao 6º dígito (") + mes
+                             + QStringLiteral("), deve ser igual ao ano/mês (AAMM) da data de emissão da nota Fiscal (")
+                             + anoMes + QStringLiteral(")"),
+                         resolver);
+                const QString numeroChave = chave.mid(25, 9);
+                const std::optional<qint64> nChave = numero(numeroChave);
+                const std::optional<qint64> nNota = numero(nf);
+                if (!nChave || !nNota || *nChave != *nNota)
+                    erro(campoChave,
+                         prefixo.arg(634) + QStringLiteral(". O número informado do 26º ao 34º dígito (")
+                             + (nChave ? QString::number(*nChave) : numeroChave)
+                             + QStringLiteral("), deve ser igual ao número da nota Fiscal (")
+                             + (nNota ? QString::number(*nNota) : nf)
+                             + QStringLiteral("). OBS: A VALIDAÇÃO IGNORA ZEROS À ESQUERDA."),
+                         resolver);
+            }
+        } else if (tipo == QLatin1String("2")) {
+            outraChave = c("OUTRACHAVEACESSO");
+            if (branco(serie))
+                erro(QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+            if (branco(outraChave))
+                erro(QStringLiteral("(10) CHAVE DE ACESSO (MUNICIPAL OU OUTRA)"), naoInformado, resolver);
+        } else if (tipo == QLatin1String("3")) {
+            if (branco(serie))
+                erro(QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+        }
+
+        // The issuer.
+        const QString fornecedores = QString::fromUtf8(NTF_::kFornecedores);
+        if (branco(emissao))
+            erro(QStringLiteral("(10) DATA DE EMISSÃO DA NOTA FISCAL"), QStringLiteral("NÃO INFORMADO. Nro. da nota: ") + nf,
+                 QString::fromUtf8(NTF_::kNotaFiscal));
+        if (branco(c("NOMEMUNICIPIO")))
+            erro(QStringLiteral("(10) NOME DA CIDADE DO FORNEC: ") + documento + QStringLiteral(" - "),
+                 QStringLiteral("NÃO INFORMADO."), fornecedores);
+        const QString cep = Somente_Numeros(c("CEPMUNICIPIO"));
+        if (cep.isEmpty())
+            erro(QStringLiteral("(10) CEP FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
+                 fornecedores);
+        if (branco(uf))
+            erro(QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
+                 fornecedores);
+
+        const QString total = valor(CdsAux, "NFVALORTOTAL");
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("ST"), 15, QString::number(codigoNota))
+                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("ST"), 20, nf)
+                         + Formata_Campo(QStringLiteral("ST"), 8, serie)
+                         + Formata_Campo(QStringLiteral("ST"), 1, c("TIPODOCUMENTO"))
+                         + Formata_Campo(QStringLiteral("ST"), 14, digitosDocumento)
+                         + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEESTRANGEIRO"))
+                         + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCESTADUAL")))
+                         + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCMUNICIPAL")))
+                         + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEMUNICIPIO"))
+                         + Formata_Campo(QStringLiteral("ST"), 8, cep)
+                         + Formata_Campo(QStringLiteral("ST"), 2, uf)
+                         + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                         + Formata_Campo(QStringLiteral("ST"), 44, chave)
+                         + Formata_Campo(QStringLiteral("ST"), 60, outraChave)
+                         + Formata_Campo(QStringLiteral("ST"), 15, c("NFAIDF"))
+                         + Formata_Campo(QStringLiteral("DS"), 8, emissao)
+                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTVENCIMENTONF"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, total)
+                         + Formata_Campo(QStringLiteral("VL"), 14, QStringLiteral("0,00"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, total),
+                     true);
+
+        // Its liquidations: the link rows that agree on every value the
+        // invoice has.
+        struct Igual {
+            const char* coluna;
+            QString valor;
+        };
+        const Igual chaves[] = {
+            {"NFNUMERO", nf},
+            {"NFSERIE", c("NFSERIE")},
+            {"TIPODOCUMENTO", c("TIPODOCUMENTO")},
+            {"NRODOCUMENTO", documento},
+            {"CHAVEACESSO", c("CHAVEACESSO")},
+            {"OUTRACHAVEACESSO", c("OUTRACHAVEACESSO")},
+            {"DTEMISSAONF", emissao},
+        };
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
+        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+            bool daNota = true;
+            for (const Igual& k : chaves)
+                if (!branco(k.valor)) {
+                    const QString deLa = QString::fromLatin1(k.coluna) == QLatin1String("DTEMISSAONF")
+                                             ? data(CdsAux2, k.coluna)
+                                             : campo(CdsAux2, k.coluna);
+                    daNota = daNota && deLa == k.valor;
+                }
+            if (!daNota)
+                continue;
+            auto l = [this](const char* nome) { return campo(CdsAux2, nome); };
+            const QString liquidacao = l("NROLIQUIDACAO");
+            const QString empenhoKwim = l("NRO_EMP_KWIM");
+            QString empenho = l("NROEMPENHO");
+            if (l("RESTOS") == QLatin1String("N"))
+                empenho = Completa_Zeros(empenho, tamanhoEmp);
+            const QDate dataEmissao = CdsAux2.FieldByName(QStringLiteral("DTEMISSAONF")).AsDate();
+            const QDate dataLiquidacao = CdsAux2.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
+            if (dataEmissao.isValid() && dataLiquidacao.isValid() && dataLiquidacao < dataEmissao)
+                erro(QStringLiteral("(20) DATA DE EMISSÃO DA NOTA FISCAL"),
+                     QStringLiteral("A DATA DE EMISSÃO DA NOTA DEVE SER MENOR OU IGUAL À DATA DA LIQUIDAÇÃO! NRO. DA NOTA: ")
+                         + l("NFNUMERO"),
+                     QString::fromUtf8(NTF_::kNotaFiscal));
+            const QString tipoLigacao = l("NOTAFISCALELETRONICA").trimmed();
+            const QString ondeLiquidacao = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO ") + liquidacao
+                                           + QStringLiteral(" DO EMPENHO ") + empenhoKwim;
+            const QString naoInformadoLigacao = QStringLiteral("NÃO INFORMADO. Nota: ") + l("NFNUMERO");
+            QString serieLigacao = l("NFSERIE");
+            QString chaveLigacao;
+            if (tipoLigacao != QLatin1String("1") && tipoLigacao != QLatin1String("4")) {
+                if (branco(serieLigacao))
+                    erro(QStringLiteral("(20) SERIE DA NOTA FISCAL"), naoInformadoLigacao, ondeLiquidacao);
+            } else {
+                chaveLigacao = l("CHAVEACESSO");
+                serieLigacao.clear();
+                if (branco(chaveLigacao))
+                    erro(QStringLiteral("(20) CHAVE DE ACESSO"), naoInformadoLigacao, ondeLiquidacao);
+                else if (chaveLigacao.size() == 44 && !Valida_Chave_Acesso(chaveLigacao))
+                    erro(QStringLiteral("(20) CHAVE DE ACESSO"),
+                         QStringLiteral("(ERRO SICOM CÓD. 631) Nota: ") + l("NFNUMERO")
+                             + QStringLiteral(". Chave de Acesso da Nota Fiscal Inválida! Emp/Liq: ") + empenhoKwim
+                             + QLatin1Char('/') + liquidacao,
+                         resolver);
+            }
+            Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("20"))
+                             + Formata_Campo(QStringLiteral("ST"), 20, l("NFNUMERO"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, serieLigacao)
+                             + Formata_Campo(QStringLiteral("ST"), 1, l("TIPODOCUMENTO"))
+                             + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(l("NRODOCUMENTO")))
+                             + Formata_Campo(QStringLiteral("ST"), 120, l("NOMEESTRANGEIRO"))
+                             + Formata_Campo(QStringLiteral("ST"), 44, chaveLigacao)
+                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "DTEMISSAONF"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, l("CODUNIDADE"))
+                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "DTEMPENHO"))
+                             + Formata_Campo(QStringLiteral("ST"), 22, empenho)
+                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "DTLIQUIDACAO"))
+                             + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(liquidacao, tamanhoLiq)),
+                         true);
+            ++Contador;
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+            Processar_Mensagens();
+        }
+        ++Contador;
+        Proximo_Registro();
+    }
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
