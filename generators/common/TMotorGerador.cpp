@@ -137,6 +137,15 @@ void TMotorGerador::Gravar_Linha(const QString& linha, bool fimLinha)
     ++SeqLINHA;
 }
 
+void TMotorGerador::Gravar_Somente_Vazio(const QString& titulo)
+{
+    if (!Abrir_Arquivo(titulo))
+        return;
+    Contador = 0;
+    Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
+
 void TMotorGerador::Gravar_Arquivo_Vazio()
 {
     if (Apenas_Log)

@@ -71,6 +71,9 @@ public:
     void Proximo_Registro();
     void Gravar_Linha(const QString& linha, bool fimLinha = true);
     void Gravar_Arquivo_Vazio();
+    // A file that never has a record: opened (when ticked), the empty-file
+    // record, closed.
+    void Gravar_Somente_Vazio(const QString& titulo);
     void Fechar_Arquivo();
 
     void Recriar_Nomes_Arquivos();

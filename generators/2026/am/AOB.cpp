@@ -4,9 +4,5 @@
 
 void TdmGERA2026::GeraAM_AOB()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil")))
-        return;
-    Contador = 0;
-    Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    Gravar_Somente_Vazio(QStringLiteral("5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"));
 }

@@ -4,8 +4,5 @@
 
 void TdmGERA2026::GeraAM_METAREAL()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas")))
-        return;
-    Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    Gravar_Somente_Vazio(QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas"));
 }

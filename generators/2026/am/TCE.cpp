@@ -4,9 +4,5 @@
 
 void TdmGERA2026::GeraAM_TCE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.35 TCE – Tomadas de Contas Especiais")))
-        return;
-    Contador = 0;
-    Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    Gravar_Somente_Vazio(QStringLiteral("5.35 TCE – Tomadas de Contas Especiais"));
 }
