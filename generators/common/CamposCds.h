@@ -1,6 +1,7 @@
 #pragma once
-// A writer's reading of its query rows: a column's text and its dates in the
-// shapes the court files take.
+// A writer's reading of its query rows: a column's text, its dates and its
+// amounts in the shapes the court files take.
+#include "core/FuncoesTexto.h"
 #include "platform/dataset/TClientDataSet.h"
 
 #include <QDate>
@@ -25,6 +26,24 @@ inline QString digitosData(TClientDataSet& cds, const char* nome)
 {
     const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
     return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString();
+}
+
+// The amount with two decimals in the regional notation.
+inline QString valor(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
+}
+
+// The same, rounded to cents first.
+inline QString valorArredondado(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+// A negative amount (an annulment's) as the positive one the files carry.
+inline QString positivo(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
 }
 
 } // namespace CamposCds

@@ -15,10 +15,7 @@ using CamposCds::campo;
 using CamposCds::digitosData;
 
 // Annulments are booked negative; the court wants the amount annulled.
-QString positivo(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
+using CamposCds::positivo;
 
 QDate data(const QString& texto)
 {

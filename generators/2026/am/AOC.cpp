@@ -13,10 +13,7 @@ namespace AOC_ {
 
 using CamposCds::campo;
 
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
-}
+using CamposCds::valor;
 
 // The month's alterations with their decree and budget account.
 const char* const kOrigem = " FROM desald ds "

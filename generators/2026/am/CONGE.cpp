@@ -33,15 +33,8 @@ const QString kOndeResponsaveis =
     QStringLiteral("INFORMAR EM CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS. > ABA \"RESPONSÁVEIS\"");
 const QString kNaoInformado = QStringLiteral("NÃO INFORMADO.");
 
-bool Falta(const QString& valor)
-{
-    return valor.trimmed().isEmpty();
-}
+using Convenios::Falta;
 
-QString Valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
-}
 
 // "02" (a person) is 1, "01" (a company) 2.
 QString Tipo_Documento(const QString& codtip)
@@ -211,8 +204,8 @@ void TdmGERA2026::GeraAM_CONGE()
                          + Formata_Campo(QStringLiteral("ST"), 1, tipoIncentivador)
                          + Formata_Campo(QStringLiteral("ST"), 14, docIncentivador)
                          + Formata_Campo(QStringLiteral("ST"), 3, parcelas)
-                         + Formata_Campo(QStringLiteral("VL"), 14, CONGE_::Valor(CdsAux, "VALOR"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CONGE_::Valor(CdsAux, "VALORCONTRAPARTIDA"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VALOR"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VALORCONTRAPARTIDA"))
                          + Formata_Campo(QStringLiteral("ST"), 1, tipoBeneficiario)
                          + Formata_Campo(QStringLiteral("ST"), 14, docBeneficiario),
                      true);
@@ -270,8 +263,8 @@ void TdmGERA2026::GeraAM_CONGE()
                          + Formata_Campo(QStringLiteral("ST"), 500, alteracao)
                          + Formata_Campo(QStringLiteral("DS"), 8, assinaturaTermo)
                          + Formata_Campo(QStringLiteral("DS"), 8, fim)
-                         + Formata_Campo(QStringLiteral("VL"), 14, CONGE_::Valor(CdsAux1, "VLATUALIZADO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CONGE_::Valor(CdsAux1, "VLCONTRAPARTIDA")),
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux1, "VLATUALIZADO"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux1, "VLCONTRAPARTIDA")),
                      true);
         ++Contador;
         passo();
@@ -322,7 +315,7 @@ void TdmGERA2026::GeraAM_CONGE()
         const QString parcela = campo(CdsAux2, "PARCELA_CONVENIO");
         const QString repasse = data(CdsAux2, "DTPAG");
         const QString prazo = data(CdsAux2, "DTPRAZO");
-        const QString valor = CONGE_::Valor(CdsAux2, "VALOR");
+        const QString valor = CamposCds::valor(CdsAux2, "VALOR");
         tipoInstrumento(tipo, numero);
         const QString descricao = CONGE_::kNaoInformado + QStringLiteral(" Convênio: ") + numero;
         const QString descricaoEmp = descricao + QStringLiteral(". Emp: ") + campo(CdsAux2, "EMPENHOS");
@@ -380,7 +373,7 @@ void TdmGERA2026::GeraAM_CONGE()
                                  + Formata_Campo(QStringLiteral("ST"), 2, CONGE_::Depois_Traco(conta))
                                  + Formata_Campo(QStringLiteral("ST"), 1, tipoTitular)
                                  + Formata_Campo(QStringLiteral("ST"), 14, docTitular)
-                                 + Formata_Campo(QStringLiteral("VL"), 14, CONGE_::Valor(CdsAux5, "VALOR")),
+                                 + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux5, "VALOR")),
                              true);
             }
         }

@@ -8,10 +8,7 @@
 
 namespace CONSOR_ {
 
-QString valor(TClientDataSet& cds, const char* campo)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(campo)).AsFloat(), 2);
-}
+using CamposCds::valor;
 
 } // namespace CONSOR_
 

@@ -16,15 +16,8 @@ QString Onde_Aditamento()
     return kOnde + QStringLiteral(" - ABA \"ADITAMENTO/QUITAÇÃO\"");
 }
 
-bool Falta(const QString& valor)
-{
-    return valor.trimmed().isEmpty();
-}
+using Convenios::Falta;
 
-QString Valor(TClientDataSet& cds, const char* campo)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(campo)).AsFloat(), 2);
-}
 
 QString Texto(TClientDataSet& cds, const char* campo)
 {
@@ -106,7 +99,7 @@ void TdmGERA2026::GeraAM_CONV()
         const QString inicio = CONV_::Texto(CdsAux, "DATA");
         const QString fim = CONV_::Texto(CdsAux, "DTVENC");
         const QString fonte = CONV_::Texto(CdsAux, "FONTE");
-        const QString valor = CONV_::Valor(CdsAux, "VALOR");
+        const QString valor = CamposCds::valor(CdsAux, "VALOR");
         const auto erro10 = [&](const QString& campo, const QString& onde) {
             Gravar_Log({QStringLiteral("(10) ") + campo + QStringLiteral(" DO CONVÊNIO CÓDIGO: ") + codigo,
                         QStringLiteral("NÃO INFORMADO."), onde, false});
@@ -134,7 +127,7 @@ void TdmGERA2026::GeraAM_CONV()
                          + Formata_Campo(QStringLiteral("DS"), 8, fim)
                          + Formata_Campo(QStringLiteral("ST"), 7, fonte)
                          + Formata_Campo(QStringLiteral("VL"), 14, valor)
-                         + Formata_Campo(QStringLiteral("VL"), 14, CONV_::Valor(CdsAux, "VALORCONTRAPARTIDA")),
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VALORCONTRAPARTIDA")),
                      true);
         ++Contador;
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
@@ -201,8 +194,8 @@ void TdmGERA2026::GeraAM_CONV()
                          + Formata_Campo(QStringLiteral("ST"), 500, CONV_::Texto(CdsAux2, "DESCRICAO").left(500))
                          + Formata_Campo(QStringLiteral("DS"), 8, CONV_::Texto(CdsAux2, "DTLAN"))
                          + Formata_Campo(QStringLiteral("DS"), 8, CONV_::Texto(CdsAux2, "DATAFIMVIGENCIA"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CONV_::Valor(CdsAux2, "VALORATUALIZADO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CONV_::Valor(CdsAux2, "VLCONTRAATUALIZADO")),
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux2, "VALORATUALIZADO"))
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux2, "VLCONTRAATUALIZADO")),
                      true);
         ++Contador;
         const QString tipo = CONV_::Texto(CdsAux2, "TIPO_ADITIVO");
@@ -276,7 +269,7 @@ void TdmGERA2026::GeraAM_CONV()
                              + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
                              + Formata_Campo(QStringLiteral("ST"), 8, nat)
                              + Formata_Campo(QStringLiteral("ST"), 7, fon)
-                             + Formata_Campo(QStringLiteral("VL"), 14, CONV_::Valor(CdsAux3, "VLPREVISAO")),
+                             + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux3, "VLPREVISAO")),
                          true);
             ++Contador;
             for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
@@ -291,7 +284,7 @@ void TdmGERA2026::GeraAM_CONV()
                                                  vinculado ? CONV_::Texto(CdsAux4, "NROCONVENIO") : QString())
                                  + Formata_Campo(QStringLiteral("DS"), 8,
                                                  vinculado ? CONV_::Texto(CdsAux4, "DTASSI") : QString())
-                                 + Formata_Campo(QStringLiteral("VL"), 14, CONV_::Valor(CdsAux4, "VALOR")),
+                                 + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux4, "VALOR")),
                              true);
                 ++Contador;
             }

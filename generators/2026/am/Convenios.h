@@ -28,4 +28,10 @@ inline QString Devido(const QString& alias, const QString& coluna)
            + QStringLiteral("DTENVIO_TCE >= :INI AND ") + a + QStringLiteral("DTENVIO_TCE <= :FIM)) ");
 }
 
+// A field the court requires that is empty or blank.
+inline bool Falta(const QString& valor)
+{
+    return valor.trimmed().isEmpty();
+}
+
 } // namespace Convenios

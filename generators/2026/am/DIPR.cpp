@@ -28,10 +28,7 @@ int numero(TClientDataSet& cds, const char* nome)
 }
 
 // An amount with two decimals, as VL takes it.
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
-}
+using CamposCds::valor;
 
 // The rate: first to two decimals, then to one, halves away from zero on the
 // two-decimal text so that no binary fraction tips it.

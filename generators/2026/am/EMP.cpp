@@ -23,10 +23,7 @@ QString data(TClientDataSet& cds, const char* nome)
     return f.IsNull() || !f.AsDate().isValid() ? QString() : f.AsString();
 }
 
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
+constexpr auto& valor = CamposCds::valorArredondado;
 
 // Digits written as an integer: leading zeros off, empty without a digit.
 QString inteiro(const QString& texto)

@@ -16,10 +16,7 @@ namespace LQD_ {
 using CamposCds::campo;
 using CamposCds::digitosData;
 
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
+constexpr auto& valor = CamposCds::valorArredondado;
 
 struct Liquidante {
     QDate inicio, fim;

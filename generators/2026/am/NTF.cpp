@@ -25,10 +25,7 @@ std::optional<qint64> numero(const QString& texto)
     return ok ? std::optional<qint64>(n) : std::nullopt;
 }
 
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
+constexpr auto& valor = CamposCds::valorArredondado;
 
 const char* const kLiquidacao = "INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO";
 const char* const kFornecedores = "INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - FORNECEDORES.";

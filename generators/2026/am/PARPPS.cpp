@@ -11,10 +11,7 @@ namespace PARPPS_ {
 
 using CamposCds::campo;
 
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
-}
+using CamposCds::valor;
 
 } // namespace PARPPS_
 

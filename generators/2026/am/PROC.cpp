@@ -29,10 +29,7 @@ QString numeroContrato(TClientDataSet& cds)
     return numero;
 }
 
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
-}
+using CamposCds::valor;
 
 } // namespace PROC_
 

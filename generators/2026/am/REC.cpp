@@ -18,10 +18,7 @@ QString antesDaBarra(const QString& coluna)
            + QStringLiteral(" END");
 }
 
-QString valor(TClientDataSet& cds, const char* campo)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(campo)).AsFloat(), 2);
-}
+using CamposCds::valor;
 
 } // namespace REC_
 

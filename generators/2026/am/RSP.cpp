@@ -14,16 +14,10 @@ using CamposCds::campo;
 using CamposCds::data;
 using CamposCds::digitosData;
 
-QString valor(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
-}
+using CamposCds::valor;
 
 // A cancellation is booked negative; the court wants the amount cancelled.
-QString positivo(TClientDataSet& cds, const char* nome)
-{
-    return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
-}
+using CamposCds::positivo;
 
 // The columns a cancellation of the month is grouped by: a per-source row
 // belongs to the cancellation whose columns all match its own.
