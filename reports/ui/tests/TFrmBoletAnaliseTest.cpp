@@ -12,6 +12,9 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
@@ -299,6 +302,37 @@ TEST_F(JanelaInterativa, PrintLogOfThisWindow)
     j.MostraLogImp = [&origem](QWidget*, const QString& o) { origem = o; };
     j.btnLogImp->click();
     EXPECT_EQ(origem, QStringLiteral("FrmBoletAnalise"));
+}
+
+} // namespace TFrmBoletAnaliseTest_
+
+namespace TFrmBoletAnaliseTest_ {
+
+// Shown with a failed day and an entity typed in; GAVRO_PNG_DIR keeps a
+// picture of the screen for a person to look at.
+TEST_F(JanelaInterativa, ShownWithAFailedDay)
+{
+    TFrmBoletAnalise j;
+    j.DataIni->setText(QStringLiteral("01/05/2026"));
+    j.DataFim->setText(QStringLiteral("31/05/2026"));
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    j.BtnAnalisar->click();
+    ASSERT_TRUE(j.houve_erro);
+    j.editempresa->setText(QStringLiteral("2"));
+    j.editempresaExit();
+    EXPECT_TRUE(j.btnanalise_pgto->isVisible());
+    EXPECT_TRUE(j.btnLogImp->isVisible());
+    EXPECT_EQ(j.LABELEMPRESA->text(), QStringLiteral("Câmara"));
+    EXPECT_EQ(j.DBGrid1->model()->index(1, 0).data().toString(), QStringLiteral("X"));
+    QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("GAVRO_PNG_DIR")) {
+        const QString arquivo = qEnvironmentVariable("GAVRO_PNG_DIR") + QStringLiteral("/janela.png");
+        QPixmap tela = j.screen()->grabWindow(0);
+        if (tela.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            tela = j.grab();
+        EXPECT_TRUE(tela.save(arquivo));
+    }
 }
 
 } // namespace TFrmBoletAnaliseTest_
