@@ -414,4 +414,29 @@ TEST_F(Inconsistencias, LogoOnlyWhenShown)
     }
 }
 
+// The preview's spreadsheet: the printed lines, amounts as numbers.
+TEST_F(Inconsistencias, ReportAsSpreadsheet)
+{
+    TDmBoletAnalise dm;
+    ASSERT_TRUE(dm.Analisar(QStringLiteral("01/05/2026"), QStringLiteral("30/06/2026"), QString()));
+    const QString xlsx = inst.Raiz() + QStringLiteral("inconsistencias.xlsx");
+    dm.relatorio.output.device = TReportDevice::Xlsx;
+    dm.relatorio.output.fileName = xlsx;
+    dm.relatorio.output.showPrintDialog = false;
+    QStringList abertos;
+    auto anterior = TReport::setFileOpener([&abertos](const QString& f) { abertos << f; });
+    dm.bBtnImprimir_Click();
+    TReport::setFileOpener(anterior);
+    EXPECT_EQ(abertos, QStringList{xlsx});
+    const QString textos =
+        executa(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/sharedStrings.xml")});
+    for (const char* s : {"RELATÓRIO DE INCONSISTÊNCIA", "PERIODO DE 01/05/2026 ATÉ 30/06/2026", "maio", "junho",
+                          "Diferenças encontradas", "Devolvido (-)"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(s))) << s;
+    const QString folha =
+        executa(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+    for (const char* v : {"<v>80</v>", "<v>90</v>", "<v>-10</v>", "<v>-30</v>", "<v>1234.56</v>"})
+        EXPECT_TRUE(folha.contains(QLatin1String(v))) << v;
+}
+
 } // namespace TDmBoletAnaliseCorrecaoTest_

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,7 +322,9 @@ bool TFrmBoletAnalise::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::FocusOut)
         return TForm::eventFilter(watched, event);
     if (event->type() == QEvent::FocusOut) {
-        if (watched == editempresa)
+        // Leaving the edit, not the window losing the focus to another one.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == editempresa && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
             editempresaExit();
         return TForm::eventFilter(watched, event);
     }

@@ -2,8 +2,8 @@
 
 #include "controls/TEvDateEdit.h"
 #include "core/FuncoesTexto.h"
-#include "platform/report/TReportDocument.h"
 #include "core/testkit/TestInstalacao.h"
+#include "platform/report/TReportDocument.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
@@ -12,13 +12,13 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace TFrmBoletAnaliseTest_ {
