@@ -2,6 +2,7 @@
 // failed day's payment orders and cheques.
 #include "reports/TDmBoletAnalise.h"
 
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "log/TLogDB.h"
@@ -437,6 +438,40 @@ TEST_F(Inconsistencias, ReportAsSpreadsheet)
         executa(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
     for (const char* v : {"<v>80</v>", "<v>90</v>", "<v>-10</v>", "<v>-30</v>", "<v>1234.56</v>"})
         EXPECT_TRUE(folha.contains(QLatin1String(v))) << v;
+}
+
+// In a database of several client bases the correction sees and changes only
+// this base's orders and cheques, even where another base uses the same
+// numbers.
+TEST_F(Correcao, OnlyTheClientBasesOwnOrders)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)"),
+                  QStringLiteral("UPDATE ORDPAG SET DB = 7"), QStringLiteral("UPDATE CHEQORD SET DB = 7"),
+                  QStringLiteral("UPDATE SUBORD SET DB = 7"), QStringLiteral("UPDATE DESSUB SET DB = 7"),
+                  QStringLiteral("UPDATE DESPES SET DB = 7"), QStringLiteral("UPDATE RATEIO_PAGAMENTO SET DB = 7"),
+                  // Base 8: its own order 10, paid 70 against a cheque of 60.
+                  QStringLiteral("INSERT INTO ORDPAG (DB, ORDPG, ORDPGSEQ, PK_ORDPAG, COMP, DTPAG) VALUES "
+                                 "(8, 10, 801, 8010, 'S', '2026-05-04')"),
+                  QStringLiteral("INSERT INTO DESSUB (DB, PK_DESSUB, PKEMP, NUMSUB, DTPAG, VADEM, VAPAG) VALUES "
+                                 "(8, 81, 1, 1, '2026-05-05', 70, 70)"),
+                  QStringLiteral("INSERT INTO SUBORD (DB, PK_SUBORD, ORDPG, FK_ORDPAG, PKEMP, NUMSUB, COMP) VALUES "
+                                 "(8, 81, 10, 8010, 1, 1, 'S')"),
+                  QStringLiteral("INSERT INTO CHEQORD (DB, CHEQORD, ORDPG, FK_ORDPAG, VALOR, COMP, DTLAN) VALUES "
+                                 "(8, 1, 10, 8010, 60, 'S', '2026-05-04')"),
+                  QStringLiteral("DELETE FROM LOG_DB")});
+    DM->CadCli->refreshConnection(7);
+    ASSERT_TRUE(DM->CadCli->EstruturaDB());
+    dm->Abre_Ordens(kDia, false);
+    EXPECT_EQ(query3(), (QStringList{QStringLiteral("101 100.0000 90.0000 10.0000"),
+                                     QStringLiteral("103 0.0000 40.0000 -40.0000")}));
+    dialogos.AnswerBox(IDYES).AnswerBox(IDYES);
+    EXPECT_TRUE(dm->Corrige_Dia(kDia, Decimal::fromInt(150), Decimal::fromInt(140), true));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DB, ORDPG, COMP, DTPAG FROM ORDPAG WHERE ORDPG = 10 ORDER BY DB")),
+              (QStringList{QStringLiteral("7|10|S|05/05/2026"), QStringLiteral("8|10|S|04/05/2026")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT DB, CHEQORD, DTLAN FROM CHEQORD WHERE CHEQORD = 1 ORDER BY DB")),
+              (QStringList{QStringLiteral("7|1|05/05/2026"), QStringLiteral("8|1|04/05/2026")}));
+    EXPECT_EQ(auditoria().size(), 3);
 }
 
 } // namespace TDmBoletAnaliseCorrecaoTest_
