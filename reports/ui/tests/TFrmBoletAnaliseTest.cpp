@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFocusEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -333,6 +334,33 @@ TEST_F(JanelaInterativa, ShownWithAFailedDay)
             tela = j.grab();
         EXPECT_TRUE(tela.save(arquivo));
     }
+}
+
+// Leaving the edit looks the entity up; the window losing the focus does not.
+TEST_F(JanelaInterativa, LeavingTheEntityEditLooksItUp)
+{
+    TFrmBoletAnalise j;
+    int escolhas = 0;
+    j.EscolheEntidade = [&escolhas](QWidget*, QString&, QString&) {
+        ++escolhas;
+        return false;
+    };
+    j.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    QApplication::setActiveWindow(&j);
+    j.editempresa->setFocus();
+    j.editempresa->setText(QStringLiteral("2"));
+    j.DataIni->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(j.LABELEMPRESA->text(), QStringLiteral("Câmara"));
+    j.editempresa->setFocus();
+    j.editempresa->setText(QStringLiteral("7"));
+    QFocusEvent saiDaJanela(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(j.editempresa, &saiDaJanela);
+    EXPECT_EQ(escolhas, 0);
+    EXPECT_EQ(j.LABELEMPRESA->text(), QStringLiteral("Câmara"));
+    j.DataFim->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(escolhas, 1);
+    EXPECT_TRUE(j.LABELEMPRESA->text().isEmpty());
 }
 
 } // namespace TFrmBoletAnaliseTest_
