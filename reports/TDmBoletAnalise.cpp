@@ -40,7 +40,7 @@ TDmBoletAnalise::TDmBoletAnalise(TFDConnection* conexao)
     const std::pair<TFDQuery*, const char*> consultas[] = {
         {&QueryTransf, "QueryTransf"}, {&QueryDebCred, "QueryDebCred"}, {&QueryReceit, "QueryReceit"},
         {&Query_Sub, "Query_Sub"},     {&Query_Emp, "Query_Emp"},       {&Query_DEVOLVIDO, "Query_DEVOLVIDO"},
-        {&Query1, "Query1"},
+        {&Query1, "Query1"},           {&Query3, "Query3"},       {&CdsVerifica, "CdsVerifica"},
     };
     for (const auto& [q, nome] : consultas) {
         q->setConnection(c);
@@ -68,6 +68,22 @@ TDmBoletAnalise::TDmBoletAnalise(TFDConnection* conexao)
                                  "union select dtpag from despes where dtpag between :data5 and :data6 "
                                  "union select dtpag from dessub where dtpag between :data7 and :data8 "
                                  "order by 1"));
+    // The orders of a day with their difference.
+    Query3.AddField(QStringLiteral("ORDPG"), TFieldType::ftInteger);
+    Query3.AddField(QStringLiteral("ORDPGSEQ"), TFieldType::ftInteger);
+    Query3.AddField(QStringLiteral("DB"), TFieldType::ftInteger);
+    Query3.AddField(QStringLiteral("PAGO"), TFieldType::ftFloat);
+    Query3.AddField(QStringLiteral("TOTAL_CHEQUE"), TFieldType::ftFloat);
+    Query3.AddField(QStringLiteral("DIFERENCA"), TFieldType::ftCurrency, 0, TFieldKind::fkCalculated);
+    Query3.OnCalcFields = [](TDataSet& ds) {
+        const auto valor = [&ds](const char* campo) {
+            const TField& f = ds.FieldByName(QLatin1String(campo));
+            return f.IsNull() ? Decimal() : f.AsCurrency();
+        };
+        ds.FieldByName(QStringLiteral("DIFERENCA")).setAsCurrency(valor("PAGO") - valor("TOTAL_CHEQUE"));
+    };
+    montaRelatorio();
+    montaRelatorio2();
     DataModuleCreate();
 }
 

@@ -7,6 +7,7 @@
 // the analysis and the generators' pre-check of a monthly package share it.
 #include "platform/db/TFDQuery.h"
 #include "platform/decimal/Decimal.h"
+#include "platform/report/TReport.h"
 
 #include <QDate>
 #include <QString>
@@ -14,6 +15,8 @@
 #include <optional>
 
 class TFDConnection;
+class TReportText;
+class TReportImage;
 
 class TDmBoletAnalise {
 public:
@@ -59,7 +62,68 @@ public:
     // as a whole number (EConvertError when it is not one).
     static std::optional<qint64> Codigo_Entidade(const QString& texto);
 
+    // ---- the printed inconsistencies of the day list
+    // The failed days of the period, month by month, with their differences.
+    TReport relatorio;
+    TReportText* CLI = nullptr;
+    TReportText* PERIODO = nullptr;
+    // Client name and period on the report, the day list opened when closed,
+    // then the report through the shared output settings (Arquivo: straight
+    // to that PDF).
+    void bBtnImprimir_Click(const QString& Arquivo = {});
+
+    // ---- correction of the payment orders and cheques of a failed day
+    // The payment orders of a day whose payments and cheques differ (ORDPG,
+    // ORDPGSEQ, PAGO, TOTAL_CHEQUE, DB, DIFERENCA = PAGO - TOTAL_CHEQUE).
+    TFDQuery Query3;
+    // The cheques compensated on a day whose total differs from the day's
+    // payments of their order, with both compensation flags (FK_ORDPAG,
+    // ORDPGSEQ, ORDPG, COMPCHEQORD, COMPORDPG, CHEQUE, PAGO).
+    TFDQuery CdsVerifica;
+    // The payment orders of Query3 with a difference, and their commitments.
+    TReport RELATORIO2;
+    TReportText* PPDATA = nullptr;
+
+    // Fills Query3 with the day's inconsistent orders: those whose payments
+    // differ from their cheques and, unless soPagamentos, those whose
+    // compensated cheques differ from the payments linked to them.
+    void Abre_Ordens(const QDate& dia, bool soPagamentos);
+    // RELATORIO2 of Query3 for the day, to the screen (Arquivo: to that PDF).
+    void Imprime_Ordens(const QDate& dia, const QString& Arquivo = {});
+    // " 12/1 OR 15 EO": the commitments an order pays.
+    QString Empenhos_Ordem(qint64 ordpg);
+    void Abre_Cheques(const QDate& dia);
+    // The changes of a correction, each a statement and its values, run in
+    // one transaction with the audit log on: all of them or, when one fails,
+    // none (the error reaches the caller). The audit switch is left as found.
+    using TValores = std::vector<std::pair<QString, Variant>>;
+    void Executa_Correcao(const std::vector<std::pair<QString, TValores>>& comandos);
+    // Marks the orders of Query3 with a difference as paid and compensated on
+    // the day again, their cheques dated on it.
+    void Corrige_Ordens(const QDate& dia);
+    // Gives the cheques of CdsVerifica their order's compensation flag.
+    void Corrige_Cheques();
+
+    // What a double click on a day of the list does, the window's parts
+    // left out: the day's order report, then, when the correction may be
+    // asked (no entity chosen) and the user wants it, the corrections that
+    // fit the day. True when the day is to be analysed again.
+    bool Corrige_Dia(const QDate& dia, const Decimal& pago, const Decimal& debit, bool podeCorrigir,
+                     const QString& ArquivoRelatorio = {});
+
 private:
+    void montaRelatorio();
+    void montaRelatorio2();
+    void cabecalho(TReport& r, const QString& titulo, double largura, double& y);
+    void ligaLogo();
+
+    struct Diferencas {
+        Decimal dif1, dif2, dif3, var4, var5;
+    } m_dif;
+    TReportImage* m_logo1 = nullptr;
+    TReportImage* m_logo2 = nullptr;
+    TReportText* m_cli2 = nullptr;
+
     struct Somas {
         Decimal a;
         Decimal b;
