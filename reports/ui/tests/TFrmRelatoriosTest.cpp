@@ -221,6 +221,17 @@ TEST_F(Janelas, TheStatementWindowIsModalAndFreed)
     EXPECT_TRUE(modal);
     EXPECT_TRUE(aberta.isNull());
     EXPECT_TRUE(j.isVisible());
+
+    // Esc closes it too (else the click would not return).
+    aberta.clear();
+    QTimer::singleShot(0, [&] {
+        aberta = QApplication::activeModalWidget();
+        if (aberta)
+            tecla(aberta, Qt::Key_Escape);
+    });
+    clica(j.lstMensais, 0);
+    EXPECT_TRUE(aberta.isNull());
+    EXPECT_NE(j._dmRelatorios, nullptr);
 }
 
 TEST_F(Janelas, TheMainWindowFindsTheList)
