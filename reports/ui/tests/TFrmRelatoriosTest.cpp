@@ -367,6 +367,16 @@ TEST_F(Janelas, PrintingTheStatement)
     EXPECT_TRUE(t.contains(QStringLiteral("1.000,00")));
     EXPECT_TRUE(t.contains(QStringLiteral("250,00"))); // the excess collected
     EXPECT_FALSE(t.contains(QStringLiteral("1.300,00")));
+
+    // "Entidade  " without a code: the consolidated statement.
+    previas.clear();
+    j.editempresa->clear();
+    j.editempresaExit();
+    j.BtnImprimir->click();
+    ASSERT_EQ(previas.size(), 1u);
+    t = textos();
+    EXPECT_TRUE(t.contains(QStringLiteral("CONSOLIDADO")));
+    EXPECT_TRUE(t.contains(QStringLiteral("1.300,00")));
 }
 
 // A failure of the print frees the wait window and shows nothing.
