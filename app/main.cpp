@@ -14,6 +14,7 @@
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"
 #include "reports/ui/TFrmRelatorios.h"
+#include "reports/ui/TFrmComparaReceitaBim.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     Prepara_Programa();
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
     Registra_Janelas_Relatorios();
+    TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
     TEvFocusColor foco(&app);
     foco.setColor(clMoneyGreen);
     QFont fonteFoco(QStringLiteral("Tahoma"));

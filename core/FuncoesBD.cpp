@@ -98,6 +98,33 @@ bool Usa_FileServer()
     return false;
 }
 
+bool Usa_Detalhamento_Fonte()
+{
+    if (!DM)
+        return false;
+    if (DM->RETORNA_PARAMETRO(QStringLiteral("CONTAS"), QStringLiteral("HABIL_FONRO")) == QLatin1String("S"))
+        return true;
+    if (!DM->QRCliente.Active())
+        DM->QRCliente.Open();
+    const QString uf = DM->QRCliente.FieldByName(QStringLiteral("EST")).AsString().trimmed().toUpper();
+    const int ano = DM->QRCliente.FieldByName(QStringLiteral("MEXER")).AsString().trimmed().toInt();
+    if (uf == QLatin1String("RO") || uf == QLatin1String("PA") || uf == QLatin1String("RS") || uf == QLatin1String("SE")
+        || uf == QLatin1String("CE"))
+        return true;
+    if (uf == QLatin1String("PI"))
+        return ano >= 2020;
+    if (uf == QLatin1String("PE"))
+        return ano >= 2021;
+    if (uf == QLatin1String("AL"))
+        return ano >= 2022;
+    if (uf == QLatin1String("MG"))
+        return ano >= 2023;
+    if (uf == QLatin1String("MT"))
+        return DM->QRCliente.FieldByName(QStringLiteral("PCASP")).AsString().trimmed() == QLatin1String("S")
+               || ano == 2013;
+    return false;
+}
+
 void Executa_Comando(const QString& SQL, const std::vector<Variant>& valores)
 {
     try {

@@ -31,6 +31,11 @@ TPermissaoUsuarioKWIM Permissao_Usuario(const QString& Codigo, const QString& Mo
 // Whether the module's own attachment store is to be used.
 bool Usa_FileServer();
 
+// Whether the client base uses the funding-source detail level (FONRO): the
+// parameter HABIL_FONRO of CONTAS when it is "S", otherwise by the client's
+// state and exercise. False without DM.
+bool Usa_Detalhamento_Fonte();
+
 // Runs one statement on DM->Conexao; `valores` are its :NAME parameters in
 // the order of their first appearance. A failure is shown in a message box
 // and not raised.

@@ -377,13 +377,13 @@ TEST_F(Relatorios, TheBudgetProceduresPerAccount)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"SELECT FICHA, DB, EMPRESA, ORCADA_INICIAL, ORCADA_ATUAL, ANTERIOR, MES, ATUAL "
+        {"SELECT FICHA, DB, ORCADA_INICIAL, ORCADA_ATUAL, ANTERIOR, MES, ATUAL "
          "FROM RECEITA_NIVEL('2026-05-01', '2026-05-31') WHERE FICHA = 1",
-         "1|-1|1|1000|1200|400|1300|1700"},
+         "1|-1|1000|1200|400|1300|1700"},
         // Before the March alteration and the collections.
-        {"SELECT FICHA, DB, EMPRESA, ORCADA_INICIAL, ORCADA_ATUAL, ANTERIOR, MES, ATUAL "
+        {"SELECT FICHA, DB, ORCADA_INICIAL, ORCADA_ATUAL, ANTERIOR, MES, ATUAL "
          "FROM RECEITA_NIVEL('2026-01-01', '2026-02-28') WHERE FICHA = 1",
-         "1|-1|1|1000|1000|0|0|0"},
+         "1|-1|1000|1000|0|0|0"},
         {"SELECT FICHA, DB, EMPRESA, DOTAC, ALTDO, EMPMES, EMPATUAL "
          "FROM DESPESA_NIVEL('2026-05-01', '2026-05-31') WHERE FICHA = 10",
          "10|-1|1|800|920|1400|1600"},

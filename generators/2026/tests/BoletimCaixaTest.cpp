@@ -171,7 +171,7 @@ TEST_F(BoletimCaixa, TwoRunsInARow)
 TEST_F(BoletimCaixa, AnErrorOfTheAnalysisEndsTheRun)
 {
     DM->Conexao.Close();
-    inst.Executa(inst.Ano(), {QStringLiteral("DROP TABLE DESSUB")});
+    inst.Executa(inst.Ano(), {QStringLiteral("DROP PROCEDURE VIEWVAPAG_ORDPG"), QStringLiteral("DROP TABLE DESSUB")});
     escolhe(TdmGERA2026::tAM);
     EXPECT_ANY_THROW(roda());
     EXPECT_TRUE(QDir(saida.path()).isEmpty());
