@@ -13,6 +13,7 @@
 #include "generators/2026/ui/TFRM_GERA2026.h"
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"
+#include "reports/ui/TFrmSuplementacaoSuperavit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     SetProcessLocale();
     Prepara_Programa();
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);
     foco.setColor(clMoneyGreen);
     QFont fonteFoco(QStringLiteral("Tahoma"));
