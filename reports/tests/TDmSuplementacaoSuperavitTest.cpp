@@ -285,6 +285,79 @@ TEST_F(SuplementacaoSuperavit, PrintedStatement)
     }
 }
 
+// The texts the report lays out, page after page.
+QStringList textos(TReport& r)
+{
+    QStringList t;
+    for (const auto& pagina : r.layout().pages)
+        for (const TReportOp& op : pagina.ops)
+            if (op.kind == TReportOp::Kind::Text)
+                t << op.text;
+    return t;
+}
+
+// With the detail, a row per source and application group, under a group
+// header with its sums.
+TEST_F(SuplementacaoSuperavit, DetailedSources)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, '001', 'Livre')"),
+                  QStringLiteral("UPDATE DESCON_DETALHE SET VINGRUPO = '001'"),
+                  QStringLiteral("UPDATE DESDIS SET VINGRUPO = '001'"), QStringLiteral("UPDATE EXTRA SET VINGRUPO = '001'"),
+                  QStringLiteral("UPDATE DESPES SET VINGRUPO = '001'")});
+    TDmSuplementacaoSuperavit dm;
+    entradas(dm);
+    dm._chExibeFonteDetalhada = true;
+    ASSERT_TRUE(dm.Monta());
+    const std::vector<Linha> esperado = {
+        {QStringLiteral("500.000.0-001"), QStringLiteral("Livre"),
+         QStringLiteral("1000.00 200.00 200.00 100.00 50.00 0.00 450.00 700.00 250.00 1699.00 1800.00 351.00")},
+        {QStringLiteral("501.000.0-001"), QStringLiteral("Livre"),
+         QStringLiteral("300.00 0.00 0.00 0.00 0.00 0.00 300.00 0.00 0.00 500.00 0.00 0.00")}};
+    EXPECT_EQ(linhas(dm), esperado);
+    const QStringList t = textos(dm.Relatorio);
+    EXPECT_TRUE(t.contains(QStringLiteral("DR - 500.000.0-001"))) << t.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("DR - 501.000.0-001")));
+    EXPECT_EQ(t.count(QStringLiteral("351,00")), 3); // the row, its group, the total
+}
+
+// Up to 2022 the rows are the application groups, and the allocations of
+// source code 02 count.
+TEST_F(SuplementacaoSuperavit, ExercisesUpTo2022)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("UPDATE CADCLI SET MEXER = '2022'"), QStringLiteral("DELETE FROM EXTRA"),
+                  QStringLiteral("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME) VALUES (1, '001', 'Livre')"),
+                  QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, FK_VINGRUPO, VINCODIGO, VINCODIGONOME) "
+                                 "VALUES (1, 1, '0001', 'Geral')"),
+                  QStringLiteral("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, ISF, VINGRUPO, VINCODIGO) "
+                                 "VALUES (1, 2, 'F', '001', '0001')"),
+                  QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, CONTAD, DTLAN, CREDI, DEBIT) "
+                                 "VALUES (10, 1, 2, '2022-01-01', 80, 0)"),
+                  QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FONCODIGO, VINGRUPO, VINCODIGO, DOTAC) "
+                                 "VALUES (60, 1, 'N', '02', '001', '0001', 0)"),
+                  QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, VALOR, DTLAN, IE) VALUES (10, 60, 100, '2022-03-01', 2)")});
+    struct Caso {
+        bool detalhe;
+        Linha esperado;
+    };
+    const Caso casos[] = {
+        {false, {QStringLiteral("001"), QStringLiteral("Livre"),
+                 QStringLiteral("80.00 0.00 0.00 0.00 0.00 0.00 80.00 100.00 20.00 100.00 0.00 0.00")}},
+        {true, {QStringLiteral("001-0001"), QStringLiteral("Geral"),
+                QStringLiteral("80.00 0.00 0.00 0.00 0.00 0.00 80.00 100.00 20.00 100.00 0.00 0.00")}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.detalhe);
+        TDmSuplementacaoSuperavit dm;
+        dm._DATAFIM = QStringLiteral("30/04/2022");
+        dm._chExibeFonteDetalhada = c.detalhe;
+        ASSERT_TRUE(dm.Monta());
+        EXPECT_EQ(dm.Exercicio, 2022);
+        EXPECT_EQ(linhas(dm), std::vector<Linha>{c.esperado});
+    }
+}
+
 // The funding-source detail level: the module's parameter, else the state.
 TEST_F(SuplementacaoSuperavit, SourceDetailInUse)
 {
