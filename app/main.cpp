@@ -15,6 +15,7 @@
 #include "platform/os/ProcessLocale.h"
 #include "reports/ui/TFrmRelatorios.h"
 #include "reports/ui/TFrmComparaReceitaBim.h"
+#include "reports/ui/TFrmSuplementacaoSuperavit.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -55,6 +56,7 @@ int main(int argc, char** argv)
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
     Registra_Janelas_Relatorios();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);
     foco.setColor(clMoneyGreen);
     QFont fonteFoco(QStringLiteral("Tahoma"));
