@@ -56,9 +56,14 @@ void BM_Layout(benchmark::State& state)
     auto ds = dados(int(state.range(0)));
     TReport r;
     monta(r, *ds);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(r.layout());
+    int pages = 0;
+    for (auto _ : state) {
+        const TReportDocument doc = r.layout();
+        pages = doc.pageCount();
+        benchmark::DoNotOptimize(pages);
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["paginas"] = pages;
 }
 BENCHMARK(BM_Layout)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
