@@ -207,6 +207,44 @@ TEST(ReportPages, GrowingMemosInKeptGroups)
     }
 }
 
+// The benchmark's listing: groups of 40 rows kept together, almost a page
+// each, so that nearly every one starts where it does not fit.
+TEST(ReportPages, BenchmarkListing)
+{
+    TClientDataSet ds;
+    ds.FieldDefs().Add(QStringLiteral("ARQUIVO"), TFieldType::ftString, 20);
+    ds.FieldDefs().Add(QStringLiteral("DESCRICAO"), TFieldType::ftString, 500);
+    ds.FieldDefs().Add(QStringLiteral("VALOR"), TFieldType::ftBCD, 2);
+    ds.CreateDataSet();
+    for (int i = 0; i < 400; ++i) {
+        const QString texto = i % 7 == 0 ? QStringLiteral("Empenho de despesa com manutenção de vias públicas, conforme "
+                                                          "contrato nº %1 e seus aditivos de prazo e valor.")
+                                                .arg(i)
+                                          : QStringLiteral("Prestação de serviços nº %1").arg(i);
+        ds.AppendRecord({Variant(QStringLiteral("ARQ-%1").arg(i / 40)), Variant(texto),
+                         Variant(Decimal(qint64(i) * 1234 % 1000000, 2))});
+    }
+    ds.MergeChangeLog();
+    TReport r;
+    r.dataSet = &ds;
+    r.pageHeader.height = 12;
+    r.pageHeader.addText(QStringLiteral("Listagem"), 0, 0, 100, 7, {.size = 14, .bold = true});
+    r.pageHeader.addSystemValue(TReportSystem::PageNofM, 150, 0, 47, 5, {.size = 8}, TReportAlign::Right);
+    TReportGroup& g = r.addGroup(QStringLiteral("ARQUIVO"));
+    g.keepTogether = true;
+    g.header.height = 6;
+    g.header.addBox(0, 0, 197, 6, QColor(0xD9, 0xD9, 0xD9));
+    g.header.addField(&ds, QStringLiteral("ARQUIVO"), 1, 0.5, 60, 5, {.bold = true});
+    g.footer.height = 6;
+    g.footer.addAggregate(QStringLiteral("VALOR"), &g, 150, 0, 47, 5).displayFormat = QString::fromLatin1(kMoeda);
+    r.detail.height = 5;
+    r.detail.addField(&ds, QStringLiteral("DESCRICAO"), 0, 0, 140, 5, {.italic = true}, TReportAlign::Justify).stretch =
+        true;
+    r.detail.addField(&ds, QStringLiteral("VALOR"), 150, 0, 47, 5, {}, TReportAlign::Right).displayFormat =
+        QString::fromLatin1(kMoeda);
+    EXPECT_TRUE(matches(r.layout(), "listagem_do_bench"));
+}
+
 TEST(ReportPages, WrappedTextInFixedBoxes)
 {
     TReport r;
