@@ -11,7 +11,8 @@
 
 namespace ReportBench_ {
 
-std::unique_ptr<TClientDataSet> dados(int linhas)
+// `rodada` numbers the texts apart, so that no text was measured before.
+std::unique_ptr<TClientDataSet> dados(int linhas, int rodada = 0)
 {
     auto ds = std::make_unique<TClientDataSet>();
     ds->FieldDefs().Add(QStringLiteral("ARQUIVO"), TFieldType::ftString, 20);
@@ -19,10 +20,11 @@ std::unique_ptr<TClientDataSet> dados(int linhas)
     ds->FieldDefs().Add(QStringLiteral("VALOR"), TFieldType::ftBCD, 2);
     ds->CreateDataSet();
     for (int i = 0; i < linhas; ++i) {
+        const int n = i + rodada * linhas;
         const QString texto = i % 7 == 0 ? QStringLiteral("Empenho de despesa com manutenção de vias públicas, conforme "
                                                           "contrato nº %1 e seus aditivos de prazo e valor.")
-                                                .arg(i)
-                                          : QStringLiteral("Prestação de serviços nº %1").arg(i);
+                                                .arg(n)
+                                          : QStringLiteral("Prestação de serviços nº %1").arg(n);
         ds->AppendRecord({Variant(QStringLiteral("ARQ-%1").arg(i / 40)), Variant(texto),
                           Variant(Decimal(qint64(i) * 1234 % 1000000, 2))});
     }
@@ -56,11 +58,37 @@ void BM_Layout(benchmark::State& state)
     auto ds = dados(int(state.range(0)));
     TReport r;
     monta(r, *ds);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(r.layout());
+    int pages = 0;
+    for (auto _ : state) {
+        const TReportDocument doc = r.layout();
+        pages = doc.pageCount();
+        benchmark::DoNotOptimize(pages);
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["paginas"] = pages;
 }
 BENCHMARK(BM_Layout)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The same listing with texts never measured before in every round: the
+// layout without help from the measurements of earlier layouts.
+void BM_LayoutNewTexts(benchmark::State& state)
+{
+    int rodada = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ds = dados(int(state.range(0)), ++rodada);
+        TReport r;
+        monta(r, *ds);
+        state.ResumeTiming();
+        const TReportDocument doc = r.layout();
+        pages = doc.pageCount();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["paginas"] = pages;
+}
+BENCHMARK(BM_LayoutNewTexts)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_Pdf(benchmark::State& state)
 {

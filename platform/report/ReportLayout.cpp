@@ -136,6 +136,9 @@ struct Scan {
     double left = 0; // on the sheet
     double width = 0;
     int row = -1;
+    // Which print of which band this pass is (a sub-report flows once per
+    // print of its band): the key of its bands' prints.
+    QByteArray path;
     bool columnHeaderRecorded = false;
 
     int lastRow(int lvl, int inst) const
@@ -307,6 +310,30 @@ struct BandLayout {
     std::vector<TReportCell> cells;
 };
 
+// A band as its hook left it, laid out: what printing it needs.
+struct PrintedBand {
+    bool visible = false;
+    bool breakBefore = false;
+    bool breakAfter = false;
+    BandLayout layout;
+    struct Sub {
+        TReportSubReport* sub;
+        double left;
+        double width;
+        double gap;
+    };
+    std::vector<Sub> subs;
+};
+
+// A kept-together group tried on a page it does not fit stops at the first
+// page break it would make.
+struct Overflow {};
+
+template <class T> void appendRaw(QByteArray& key, const T& v)
+{
+    key.append(reinterpret_cast<const char*>(&v), qsizetype(sizeof v));
+}
+
 class Engine {
 public:
     explicit Engine(TReport& root) : m_root(root) {}
@@ -340,6 +367,7 @@ private:
 
     // bands
     void printBand(TReportBand& band, Scan& scan, bool record);
+    PrintedBand prepareBand(TReportBand& band, Scan& scan);
     BandLayout layoutBand(TReportBand& band, Scan& scan);
     void layoutText(const TReportTextElement& e, const QString& text, const Scan& scan, BandLayout& out,
                     double& bottom, const std::optional<Placeholder>& ph = std::nullopt);
@@ -352,8 +380,9 @@ private:
     // data
     void flowRows(Scan& scan, size_t level, int begin, int end);
     void printGroup(Scan& scan, size_t level, int begin, int end);
+    bool tryGroup(Scan& scan, size_t level, int begin, int end, size_t maxPages);
     void emitGroup(Scan& scan, size_t level, int begin, int end);
-    void flowSubReport(TReport& sub, double left, double width, double gap);
+    void flowSubReport(TReport& sub, double left, double width, double gap, const QByteArray& path);
     void resolvePlaceholders();
 
     TReport& m_root;
@@ -365,6 +394,11 @@ private:
     bool m_inPageHeader = false;
     std::vector<PlaceholderRef> m_placeholders;
     QHash<QByteArray, int> m_images;
+    // While a kept-together group is tried: no page beyond this count, and
+    // its bands as first laid out, so that trying it again only places them.
+    size_t m_pageLimit = SIZE_MAX;
+    int m_keepDepth = 0;
+    QHash<QByteArray, PrintedBand> m_printed;
 };
 
 double Engine::bodyBottom() const
@@ -418,38 +452,81 @@ void Engine::finishPage()
 
 void Engine::newPage()
 {
+    if (m_doc.pages.size() >= m_pageLimit)
+        throw Overflow{};
     finishPage();
     beginPage(false);
 }
 
-void Engine::printBand(TReportBand& band, Scan& scan, bool record)
+PrintedBand Engine::prepareBand(TReportBand& band, Scan& scan)
 {
+    PrintedBand pb;
     if (band.beforePrint)
         band.beforePrint(band);
-    if (!band.visible)
+    pb.visible = band.visible;
+    if (!pb.visible)
+        return pb;
+    pb.breakBefore = band.pageBreakBefore;
+    pb.breakAfter = band.pageBreakAfter;
+    pb.layout = layoutBand(band, scan);
+    // Page bands hold no sub-reports: they could not break a page.
+    if (!m_inPageHeader) {
+        for (const auto& e : band.elements()) {
+            if (e->kind() != TReportElement::Kind::SubReport || !e->visible)
+                continue;
+            auto* sub = static_cast<TReportSubReport*>(e.get());
+            pb.subs.push_back(
+                {sub, scan.left + sub->left, sub->width > 0 ? sub->width : scan.width - sub->left, sub->top});
+        }
+    }
+    return pb;
+}
+
+void Engine::printBand(TReportBand& band, Scan& scan, bool record)
+{
+    PrintedBand pb;
+    QByteArray key;
+    if (m_keepDepth > 0 && !m_inPageHeader) {
+        // Each print of a band has its key: the band and the row in this pass.
+        key = scan.path;
+        appendRaw(key, &band);
+        appendRaw(key, scan.row);
+        auto it = m_printed.constFind(key);
+        if (it != m_printed.constEnd()) {
+            pb = *it;
+        } else {
+            pb = prepareBand(band, scan);
+            m_printed.insert(key, pb);
+        }
+    } else {
+        pb = prepareBand(band, scan);
+    }
+    if (!pb.visible)
         return;
-    BandLayout bl = layoutBand(band, scan);
+    BandLayout& bl = pb.layout;
     if (m_inPageHeader) {
         // The top of a page: no page break can help it.
         placeAt(bl, m_y);
         m_y += bl.height;
     } else {
-        if ((band.pageBreakBefore || m_breakPending) && !atTop())
+        if ((pb.breakBefore || m_breakPending) && !atTop())
             newPage();
         m_breakPending = false;
         place(bl);
     }
     if (record && !bl.cells.empty())
         m_doc.sheet.push_back({std::move(bl.cells)});
-    // Page bands hold no sub-reports: they could not break a page.
-    for (const auto& e : band.elements()) {
-        if (m_inPageHeader || e->kind() != TReportElement::Kind::SubReport || !e->visible)
-            continue;
-        auto* sub = static_cast<TReportSubReport*>(e.get());
-        flowSubReport(sub->report(), scan.left + sub->left, sub->width > 0 ? sub->width : scan.width - sub->left,
-                      sub->top);
+    for (size_t i = 0; i < pb.subs.size(); ++i) {
+        const PrintedBand::Sub& s = pb.subs[i];
+        QByteArray path = key.isEmpty() ? scan.path : key;
+        if (key.isEmpty()) {
+            appendRaw(path, &band);
+            appendRaw(path, scan.row);
+        }
+        appendRaw(path, i);
+        flowSubReport(s.sub->report(), s.left, s.width, s.gap, path);
     }
-    if (band.pageBreakAfter)
+    if (pb.breakAfter)
         m_breakPending = true;
 }
 
@@ -835,28 +912,57 @@ void Engine::printGroup(Scan& scan, size_t level, int begin, int end)
         emitGroup(scan, level, begin, end);
         return;
     }
-    const Snapshot start = snapshot();
-    const size_t page = m_doc.pages.size();
-    const bool wasAtTop = atTop();
-    emitGroup(scan, level, begin, end);
-    if (m_doc.pages.size() == page || wasAtTop)
+    struct KeepScope {
+        Engine& e;
+        explicit KeepScope(Engine& engine) : e(engine) { ++e.m_keepDepth; }
+        ~KeepScope()
+        {
+            if (--e.m_keepDepth == 0)
+                e.m_printed.clear();
+        }
+    } keep(*this);
+    if (atTop()) {
+        emitGroup(scan, level, begin, end);
         return;
-    // It ran over the page: on a page of its own, if it fits there.
+    }
+    const Snapshot start = snapshot();
+    if (tryGroup(scan, level, begin, end, m_doc.pages.size()))
+        return;
+    // It runs over the page: on a page of its own, if it fits there.
     rollback(start);
     setRow(scan, begin);
     newPage();
-    const size_t fresh = m_doc.pages.size();
-    emitGroup(scan, level, begin, end);
-    if (m_doc.pages.size() == fresh)
+    if (tryGroup(scan, level, begin, end, m_doc.pages.size()))
         return;
     rollback(start);
+    setRow(scan, begin);
     emitGroup(scan, level, begin, end);
 }
 
-void Engine::flowSubReport(TReport& sub, double left, double width, double gap)
+// The group without a page break; false (and the pages to roll back) when it
+// would need one.
+bool Engine::tryGroup(Scan& scan, size_t level, int begin, int end, size_t maxPages)
+{
+    const size_t outer = m_pageLimit;
+    m_pageLimit = std::min(outer, maxPages);
+    try {
+        emitGroup(scan, level, begin, end);
+    } catch (const Overflow&) {
+        m_pageLimit = outer;
+        // The group around this one is being tried on this page too.
+        if (outer <= maxPages)
+            throw;
+        return false;
+    }
+    m_pageLimit = outer;
+    return true;
+}
+
+void Engine::flowSubReport(TReport& sub, double left, double width, double gap, const QByteArray& path)
 {
     CursorGuard guard(sub.dataSet);
     Scan scan = makeScan(sub, left, width);
+    scan.path = path;
     // Nothing at all, not even its gap: the next one moves up.
     if (sub.dataSet && scan.rows == 0)
         return;

@@ -26,7 +26,7 @@ QString key(const TReportFont& f)
         .arg(int(f.underline));
 }
 
-const Metrics& metrics(const TReportFont& f)
+const Metrics& metricsByKey(const TReportFont& f)
 {
     static QHash<QString, std::shared_ptr<Metrics>> cache;
     const QString k = key(f);
@@ -34,6 +34,65 @@ const Metrics& metrics(const TReportFont& f)
     if (it == cache.end())
         it = cache.insert(k, std::make_shared<Metrics>(qfont(f)));
     return **it;
+}
+
+// A report uses a handful of fonts, asked for on every text: the last ones
+// found, compared field by field before building the key.
+const Metrics& metrics(const TReportFont& f)
+{
+    struct Seen {
+        TReportFont font;
+        const Metrics* m;
+    };
+    static std::vector<Seen> seen;
+    static size_t last = 0;
+    if (last < seen.size() && seen[last].font == f)
+        return *seen[last].m;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (seen[i].font == f) {
+            last = i;
+            return *seen[i].m;
+        }
+    }
+    if (seen.size() >= 64)
+        seen.clear();
+    seen.push_back({f, &metricsByKey(f)});
+    last = seen.size() - 1;
+    return *seen[last].m;
+}
+
+// Measured texts and broken paragraphs, by font (its metrics), text and
+// width. Bounded: emptied when full, so a long run keeps a fixed size.
+struct WidthKey {
+    const Metrics* m;
+    QString text;
+    bool operator==(const WidthKey&) const = default;
+};
+size_t qHash(const WidthKey& k, size_t seed = 0) { return qHashMulti(seed, quintptr(k.m), k.text); }
+
+struct WrapKey {
+    const Metrics* m;
+    double width;
+    QString text;
+    bool operator==(const WrapKey&) const = default;
+};
+size_t qHash(const WrapKey& k, size_t seed = 0) { return qHashMulti(seed, quintptr(k.m), k.width, k.text); }
+
+constexpr qsizetype kMaxWidths = 20000;
+constexpr qsizetype kMaxWraps = 4000;
+
+double advance(const Metrics& m, const QString& text)
+{
+    static QHash<WidthKey, double> cache;
+    WidthKey k{&m, text};
+    auto it = cache.constFind(k);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= kMaxWidths)
+        cache.clear();
+    const double w = m.fm.horizontalAdvance(text);
+    cache.insert(std::move(k), w);
+    return w;
 }
 
 double toMm(double units) { return units / UnitsPerMm; }
@@ -89,7 +148,7 @@ double ascent(const TReportFont& f) { return ReportText_::toMm(ReportText_::metr
 
 double textWidth(const TReportFont& f, const QString& text)
 {
-    return ReportText_::toMm(ReportText_::metrics(f).fm.horizontalAdvance(text));
+    return ReportText_::toMm(ReportText_::advance(ReportText_::metrics(f), text));
 }
 
 std::vector<Line> lines(const TReportFont& f, const QString& text)
@@ -102,15 +161,46 @@ std::vector<Line> lines(const TReportFont& f, const QString& text)
     return out;
 }
 
+namespace ReportText_ {
+
+// Nothing in it breaks a line by itself or measures apart from its glyphs
+// (tabs, soft hyphens, line and paragraph separators).
+bool plain(const QString& p)
+{
+    for (QChar c : p)
+        if (c.unicode() < 0x20 || c == QChar::SoftHyphen || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            return false;
+    return true;
+}
+
+} // namespace ReportText_
+
 std::vector<Line> wrap(const TReportFont& f, const QString& text, double width)
 {
     const ReportText_::Metrics& m = ReportText_::metrics(f);
     const double limit = std::max(0.0, width) * UnitsPerMm;
+    static QHash<ReportText_::WrapKey, std::vector<Line>> cache;
+    ReportText_::WrapKey key{&m, limit, text};
+    auto cached = cache.constFind(key);
+    if (cached != cache.constEnd())
+        return *cached;
+    const double em = m.font.pixelSize();
     std::vector<Line> out;
     for (const QString& p : ReportText_::paragraphs(text)) {
         if (p.isEmpty()) {
             out.push_back({QString(), 0, true});
             continue;
+        }
+        // A paragraph shorter than the width by more than a letter is one
+        // line however it is broken: measured once, not laid out.
+        if (double(p.size()) * 0.4 * em <= limit && ReportText_::plain(p)) {
+            const QString t = ReportText_::trimRight(p);
+            const double w = ReportText_::advance(m, t);
+            if (w <= limit - em) {
+                out.push_back({t, ReportText_::toMm(w), true});
+                continue;
+            }
         }
         QTextLayout layout(p, m.font);
         QTextOption opt;
@@ -121,7 +211,7 @@ std::vector<Line> wrap(const TReportFont& f, const QString& text, double width)
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(limit);
             const QString t = ReportText_::trimRight(p.mid(line.textStart(), line.textLength()));
-            para.push_back({t, ReportText_::toMm(m.fm.horizontalAdvance(t)), false});
+            para.push_back({t, ReportText_::toMm(ReportText_::advance(m, t)), false});
         }
         layout.endLayout();
         if (para.empty())
@@ -129,6 +219,9 @@ std::vector<Line> wrap(const TReportFont& f, const QString& text, double width)
         para.back().endsParagraph = true;
         out.insert(out.end(), para.begin(), para.end());
     }
+    if (cache.size() >= ReportText_::kMaxWraps)
+        cache.clear();
+    cache.insert(std::move(key), out);
     return out;
 }
 

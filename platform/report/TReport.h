@@ -16,6 +16,10 @@
 // band and its elements (visible, font, text ...); the change stays until
 // changed again, so a hook that sets a property for some rows sets it back
 // for the others.
+//
+// A kept-together group that does not fit where it starts is laid out once:
+// moving it to a fresh page places the same bands again without running
+// their hooks again.
 #include "platform/base/Variant.h"
 #include "platform/report/ReportTypes.h"
 

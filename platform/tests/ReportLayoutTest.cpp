@@ -314,6 +314,34 @@ TEST(ReportLayout, HooksChooseRowsAndStyleThem)
         EXPECT_TRUE(op.font.bold);
 }
 
+TEST(ReportLayout, HooksRunOncePerPrintWhenKeptGroupsMove)
+{
+    struct Case {
+        const char* name;
+        int porArquivo;
+    };
+    // Groups that move to the next page, and groups longer than a page.
+    const Case cases[] = {{"groups that move", 25}, {"groups longer than a page", 60}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ds = lancamentos(c.porArquivo);
+        TReport r;
+        montaListagem(r, *ds);
+        std::map<int, int> detalhe;
+        int cabecalhos = 0, rodapes = 0;
+        r.detail.beforePrint = [&](TReportBand&) { ++detalhe[ds->RecNo()]; };
+        r.groups()[0]->header.beforePrint = [&](TReportBand&) { ++cabecalhos; };
+        r.groups()[0]->footer.beforePrint = [&](TReportBand&) { ++rodapes; };
+        const TReportDocument doc = r.layout();
+        ASSERT_GT(doc.pageCount(), 2);
+        EXPECT_EQ(detalhe.size(), size_t(3 * c.porArquivo));
+        for (const auto& [linha, vezes] : detalhe)
+            EXPECT_EQ(vezes, 1) << "row " << linha;
+        EXPECT_EQ(cabecalhos, 3);
+        EXPECT_EQ(rodapes, 3);
+    }
+}
+
 TEST(ReportLayout, PageBreaks)
 {
     struct Case {
