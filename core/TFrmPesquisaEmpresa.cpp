@@ -1,5 +1,6 @@
 #include "core/TFrmPesquisaEmpresa.h"
 
+#include "core/TDM.h"
 #include "core/TModeloGradePesquisa.h"
 
 #include <QHBoxLayout>
@@ -65,4 +66,16 @@ bool TFrmPesquisaEmpresa::eventFilter(QObject* o, QEvent* e)
         }
     }
     return QDialog::eventFilter(o, e);
+}
+
+bool TFrmPesquisaEmpresa::Escolher(QWidget* pai, QString& empresa, QString& nome)
+{
+    if (!DM)
+        return false;
+    TFrmPesquisaEmpresa janela(pai, &DM->Conexao);
+    if (janela.exec() != QDialog::Accepted)
+        return false;
+    empresa = janela.cdsLocEmpresa.FieldByName(QStringLiteral("EMPRESA")).AsString();
+    nome = janela.cdsLocEmpresa.FieldByName(QStringLiteral("NOME")).AsString();
+    return true;
 }

@@ -14,6 +14,11 @@ class TFrmPesquisaEmpresa : public QDialog, public TPesquisaEmpresaDados {
 public:
     explicit TFrmPesquisaEmpresa(QWidget* parent = nullptr, TFDConnection* conexao = nullptr);
 
+    // The picker over the year's database, modal on `pai`: true with the
+    // chosen entity's code and name, false when cancelled or without a
+    // database.
+    static bool Escolher(QWidget* pai, QString& empresa, QString& nome);
+
     QLabel* PnTitulo;
     QTableView* Grade;
     QPushButton* btnConfirmar;

@@ -170,14 +170,7 @@ void TFrmImpCredAdicExcesso::REntidadeClick()
 
 bool TFrmImpCredAdicExcesso::pesquisaEmpresa(QString& empresa, QString& nome)
 {
-    if (!DM)
-        return false;
-    TFrmPesquisaEmpresa janela(this, &DM->Conexao);
-    if (janela.exec() != QDialog::Accepted)
-        return false;
-    empresa = janela.cdsLocEmpresa.FieldByName(QStringLiteral("EMPRESA")).AsString();
-    nome = janela.cdsLocEmpresa.FieldByName(QStringLiteral("NOME")).AsString();
-    return true;
+    return TFrmPesquisaEmpresa::Escolher(this, empresa, nome);
 }
 
 void TFrmImpCredAdicExcesso::SpeedButton5Click()

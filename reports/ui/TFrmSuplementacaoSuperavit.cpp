@@ -249,12 +249,10 @@ void TFrmSuplementacaoSuperavit::SpeedButton5Click()
 {
     if (!DM)
         return;
-    {
-        TFrmPesquisaEmpresa janela(this, &DM->Conexao);
-        if (janela.exec() == QDialog::Accepted) {
-            editempresa->setText(janela.cdsLocEmpresa.FieldByName(QStringLiteral("EMPRESA")).AsString());
-            LABELEMPRESA->setText(janela.cdsLocEmpresa.FieldByName(QStringLiteral("NOME")).AsString());
-        }
+    QString empresa, nome;
+    if (TFrmPesquisaEmpresa::Escolher(this, empresa, nome)) {
+        editempresa->setText(empresa);
+        LABELEMPRESA->setText(nome);
     }
     if (editempresa->isEnabled())
         editempresa->setFocus(Qt::OtherFocusReason);

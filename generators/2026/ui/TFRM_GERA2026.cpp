@@ -865,14 +865,7 @@ void TFRM_GERA2026::EdEmpresaExit()
 
 bool TFRM_GERA2026::pesquisaEmpresa(QString& empresa, QString& nome)
 {
-    if (!DM)
-        return false;
-    TFrmPesquisaEmpresa janela(this, &DM->Conexao);
-    if (janela.exec() != QDialog::Accepted)
-        return false;
-    empresa = janela.cdsLocEmpresa.FieldByName(QStringLiteral("EMPRESA")).AsString();
-    nome = janela.cdsLocEmpresa.FieldByName(QStringLiteral("NOME")).AsString();
-    return true;
+    return TFrmPesquisaEmpresa::Escolher(this, empresa, nome);
 }
 
 void TFRM_GERA2026::BtnEntidadeClick()
