@@ -5,6 +5,10 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <vector>
 
 namespace CamposCds {
 
@@ -26,5 +30,33 @@ inline QString digitosData(TClientDataSet& cds, const char* nome)
     const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
     return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString();
 }
+
+// The rows of a dataset by a key made from their columns, in the dataset's
+// order: a record visits its own detail rows instead of a pass over them all.
+class TLinhasPorChave {
+public:
+    TLinhasPorChave(TClientDataSet& cds, const std::function<QString()>& chaveDaLinha)
+    {
+        for (cds.First(); !cds.Eof(); cds.Next())
+            m_linhas[chaveDaLinha()].push_back(cds.RecNo());
+    }
+    // The record numbers (for setRecNo) of the rows with this key.
+    const std::vector<int>& linhas(const QString& chave) const
+    {
+        static const std::vector<int> nenhuma;
+        const auto k = m_linhas.find(chave);
+        return k == m_linhas.end() ? nenhuma : k->second;
+    }
+    static QString chave(std::initializer_list<QString> partes)
+    {
+        QString r;
+        for (const QString& p : partes)
+            r += p + QChar(u'\x1f');
+        return r;
+    }
+
+private:
+    std::map<QString, std::vector<int>> m_linhas;
+};
 
 } // namespace CamposCds
