@@ -21,7 +21,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "3";
+constexpr const char* kVersao = "4";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -465,7 +465,10 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"FONRO", fixo("0000")}}},
         {"ORDCAI", 2 * kMovimentoTotal,
          {{"REG", seq()}, {"DB", fixo(-1)},
-          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(linhaDoLado(i))); }}, {"CONTAD", ref(2)},
+          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(linhaDoLado(i))); }},
+          {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i % 2); }},
+          // The bank account's detail row of CONTA and CONTAD (DESCON_DETALHE's key).
+          {"FK_DESCON_DETALHE", [](TGerador&, qint64 i) { return Variant((i % 2) * kContasBanco + contaBanco(linhaDoLado(i))); }},
           {"DTLAN", [](TGerador& g, qint64 i) {
                return Variant(diaDoLado(deposito(i) ? TLado::Receita : TLado::Pagamento, g, linhaDoLado(i)));
            }},
