@@ -21,7 +21,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "2";
+constexpr const char* kVersao = "4";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -35,6 +35,20 @@ constexpr qint64 kContasBanco = 220;
 constexpr qint64 kConsorcios = 20;
 constexpr qint64 kFichasConsorcio = 100;
 constexpr qint64 kNaturezas = 300;
+constexpr qint64 kUnidades = 20;
+constexpr qint64 kOrdenadores = 3 * kUnidades; // who authorises commitments, liquidations and payments per unit
+constexpr qint64 kItensPorContrato = 3;
+constexpr qint64 kAditivos = 600;
+constexpr qint64 kApostilas = 300;
+constexpr qint64 kConvenios = 200;
+constexpr qint64 kAditivosConvenio = 100;
+constexpr qint64 kLeis = 40;
+constexpr qint64 kDecretos = 200;
+constexpr qint64 kTiposExtra = 30;
+constexpr qint64 kContasExtra = 200;
+constexpr qint64 kLancamentosExtra = 8000;
+constexpr qint64 kRetencoes = 6000;
+constexpr qint64 kTiposDocumento = 5;
 
 // Texts of a municipality: accents, and the WIN1252 characters outside
 // Latin-1 that users paste from word processors (dashes, curly quotes,
@@ -279,6 +293,47 @@ TValor nomePessoa()
 {
     return [](TGerador& g, qint64) { return Variant(g.nome()); };
 }
+// The budget units "02.01" to "06.04", with the court's code "02001".
+int orgaoDa(qint64 k) { return 2 + int(k % kUnidades) / 4; }
+int unidadeDa(qint64 k) { return 1 + int(k % kUnidades) % 4; }
+QString unidade(qint64 k)
+{
+    return QStringLiteral("%1.%2").arg(orgaoDa(k), 2, 10, QLatin1Char('0')).arg(unidadeDa(k), 2, 10, QLatin1Char('0'));
+}
+TValor unidadeDe(std::function<qint64(qint64)> k)
+{
+    return [k](TGerador&, qint64 i) { return Variant(unidade(k(i))); };
+}
+// A contract's code, "0001/26"; its details name it by code and by key.
+QString codigoContrato(qint64 c, int ano)
+{
+    return QStringLiteral("%1/%2").arg(c + 1, 4, 10, QLatin1Char('0')).arg(ano % 100, 2, 10, QLatin1Char('0'));
+}
+TValor contratoDe(std::function<qint64(qint64)> c)
+{
+    return [c](TGerador& g, qint64 i) { return Variant(codigoContrato(c(i), g.ano())); };
+}
+TValor chaveDe(std::function<qint64(qint64)> c)
+{
+    return [c](TGerador&, qint64 i) { return Variant(1 + c(i)); };
+}
+TValor cpf()
+{
+    return [](TGerador& g, qint64) {
+        return Variant(g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('-')
+                       + g.digitos(2));
+    };
+}
+TValor dataAno(int deslocamento = 0)
+{
+    return [deslocamento](TGerador& g, qint64) { return Variant(g.dataAno().addYears(deslocamento)); };
+}
+TValor termo()
+{
+    return [](TGerador& g, qint64 i) {
+        return Variant(QStringLiteral("%1/%2").arg(1 + i % 9, 5, 10, QLatin1Char('0')).arg(g.ano() % 100, 2, 10, QLatin1Char('0')));
+    };
+}
 
 // The tables and their sizes. A later writer adds its table here; its columns
 // come from the schema, so only the links and the coded columns need a rule.
@@ -325,7 +380,11 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"FICHA", seq()}, {"PK_DESDIS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kFichasDespesa)},
           {"EXTRA", escolha({"N", "N", "N", "N", "N", "N", "N", "N", "N", "S"})}, {"CATEC", naturezaRef()},
           {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600", "659"})}, {"FONCODIGO", fixo("000")},
-          {"FONRO", fixo("0000")}, {"CODLO", fixo("02.01.00")}, {"CFPRO", programatica()},
+          {"FONRO", fixo("0000")}, {"CODLO", unidadeDe([](qint64 i) { return i; })},
+          {"ORGAO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"CFPRO", programatica()}, {"DOTAC", valor()}, {"RPROC", escolha({"S", "N"})},
+          {"FICHA_EXTRA", [](TGerador&, qint64 i) { return Variant(1 + i % kContasExtra); }},
           {"BALCO", fixo("3.1.1.1.1.01.00")}}},
         {"DESPES", kMovimentoTotal,
          {{"PKEMP", seq()}, {"DB", fixo(-1)},
@@ -334,19 +393,66 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"NEMPG", seq()}, {"VADEM", valorDe(TLado::Pagamento)}, {"VAPAG", valorDe(TLado::Pagamento)},
           {"DATAE", dataMes()},
           {"FK_CONTRATOS", [](TGerador& g, qint64) { return g.chance(400) ? Variant(qint64(1 + g.n(kContratos))) : Variant(); }},
-          {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(0)}, {"DESCO", fixo(Decimal(0, 4))},
-          {"DTPAG", diaDe(TLado::Pagamento)}, {"PRODU", texto(500)}}},
-        {"VIEWLIQ", kMovimentoTotal, {{"PKEMP", seq()}, {"VADEM", valor()}, {"DATAE", dataMes()}}},
+          {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
+          {"DTPAG", diaDe(TLado::Pagamento)}, {"PRODU", texto(500)}, {"CODIF", ref(kFornecedores)},
+          {"CATEC", naturezaRef()}, {"PKEMPA", nulo()}, {"ANO_RESTO", nulo()}, {"REFORCO", fixo("N")}}},
+        // One liquidation per commitment, by the unit's liquidator.
+        {"VIEWLIQ", kMovimentoTotal,
+         {{"PKEMP", seq()}, {"DB", fixo(-1)}, {"NUMSUB", fixo(1)}, {"NUMSUBA", nulo()}, {"LIQSEQ_ORDCRONOL", fixo(1)},
+          {"CODPER", [](TGerador&, qint64 i) { return Variant(1 + kUnidades + (fichaDespesa(i) - 1) % kUnidades); }},
+          {"VADEM", valorDe(TLado::Pagamento)}, {"DATAE", dataMes()}, {"PRODU", texto(200)}}},
         {"DESSUB", kMovimentoTotal,
          {{"PK_DESSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", seq()}, {"SUBEM", fixo(1)}, {"VADEM", valor()},
-          {"VAPAG", fixo(Decimal(0, 4))}, {"DESCO", fixo(Decimal(0, 4))}, {"DTPAG", nulo()}}},
+          {"NUMSUB", fixo(2)}, {"NUMLIQ", fixo(1)}, {"NUMSUBA", nulo()}, {"VAPAG", valorDe(TLado::Pagamento)},
+          {"DESCO", fixo(Decimal(0, 4))}, {"DTPAG", diaDe(TLado::Pagamento)}}},
         {"VIEWVAPAG", kMovimentoTotal,
          {{"EMPRESA", entidadeDoMovimento()}, {"PKEMP", seq()},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }}, {"DTPAG", dataMes()},
           {"VAPAG", valor()}}},
         {"ORDPAG", kMovimentoTotal,
          {{"ORDPG", seq()}, {"ORDPGSEQ", fixo(1)}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoMovimento()},
-          {"COMP", fixo("N")}, {"DTPAG", dataMes()}, {"VALOR", valor()}, {"DESCO", fixo(Decimal(0, 4))}}},
+          {"COMP", fixo("S")}, {"DTPAG", diaDe(TLado::Pagamento)}, {"VALOR", valorDe(TLado::Pagamento)},
+          {"DESCO", fixo(Decimal(0, 4))}, {"ORDPG_ANULA", nulo()}, {"PRODU", texto(200)}}},
+        // The payment's parcel, its order and its bank document: one of each per commitment.
+        {"SUBORD", kMovimentoTotal,
+         {{"PK_SUBORD", seq()}, {"DB", fixo(-1)}, {"ORDPG", seq()}, {"PKEMP", seq()}, {"NUMSUB", fixo(2)}}},
+        {"TIPO_DOC_FINANCEIRO", kTiposDocumento,
+         {{"CODIGO", seq()}, {"DB", fixo(-1)}, {"DESCR", escolha({"CHEQUE", "TRANSFERÊNCIA ELETRÔNICA", "DÉBITO EM CONTA", "PIX", "BOLETO"})}}},
+        {"CHEQORD", kMovimentoTotal,
+         {{"CHEQORD", seq()}, {"DB", fixo(-1)}, {"ORDPG", seq()},
+          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }},
+          {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i % 2); }}, {"VALOR", valorDe(TLado::Pagamento)},
+          {"CHEQN", [](TGerador& g, qint64) { return Variant(g.digitos(6)); }}, {"TIPODOCFINAN", ref(kTiposDocumento)}}},
+        {"RATEIO_PAGAMENTO", kMovimentoTotal,
+         {{"PK_RATEIO_PAGAMENTO", seq()}, {"DB", fixo(-1)}, {"ID", seq()}, {"EMPRESA", entidadeDoMovimento()},
+          {"ORDPG", seq()}, {"ORDPGSEQ", seq()}, {"DTLAN", diaDe(TLado::Pagamento)}, {"VALOR", valorDe(TLado::Pagamento)},
+          {"DESCO", fixo(Decimal(0, 4))}, {"PKEMP", seq()}, {"NEMPG", seq()}, {"NUMSUB", fixo(2)},
+          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }},
+          {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i % 2); }},
+          {"CHEQN", [](TGerador& g, qint64) { return Variant(g.digitos(6)); }}, {"CHEQORDR", seq()}}},
+        // Withholdings (INSS, income tax, ISS) on a share of the payments, to extra-budget revenue lines.
+        {"DESCSUB", kRetencoes,
+         {{"PK_DESCSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", [](TGerador&, qint64 i) { return Variant(1 + (i * 3) % kMovimento); }},
+          {"NUMSUB", fixo(2)}, {"FK_DESSUB", nulo()},
+          {"FK_RECDIS", [](TGerador&, qint64 i) { return Variant(1 + (i % 72) * 10); }},
+          {"FICHA", nulo()}, {"VALOR", [](TGerador& g, qint64) { return Variant(Decimal(qint64(100 + g.n(500000)) * 100, 4)); }},
+          {"COMP", fixo("S")}}},
+        // Who authorises: commitments (1), liquidations (2) and payments (3) of each unit.
+        {"ORDENPER", kOrdenadores,
+         {{"PK_ORDENPER", seq()}, {"DB", fixo(-1)}, {"EMPRESA", fixo(kEntidade)},
+          {"TIPO_OPERACAO", [](TGerador&, qint64 i) { return Variant(QString::number(1 + i / kUnidades)); }},
+          {"PERINICI", fixo(QDate(o.ano - 1, 1, 1))}, {"PERFINAL", fixo(QDate(o.ano + 2, 12, 31))},
+          {"CODLO", unidadeDe([](qint64 i) { return i; })}, {"CPF", cpf()}, {"CODPER", seq()},
+          {"AUTORIZADOR_NOME", nomePessoa()}}},
+        {"TABUNIDADE", kUnidades,
+         {{"CODLO", unidadeDe([](qint64 i) { return i; })}, {"DB", fixo(-1)},
+          {"CODTCE", [](TGerador&, qint64 i) {
+               return Variant(QStringLiteral("%1%2").arg(orgaoDa(i), 2, 10, QLatin1Char('0')).arg(unidadeDa(i), 3, 10, QLatin1Char('0')));
+           }},
+          {"PODER", fixo("02")},
+          {"ORGAO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"NOME", texto(100)}}},
         {"DESCON", kContasBanco,
          {{"CONTA", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContasBanco)}, {"DTLAN", nulo()},
           {"TIPOCONTABANCARIA_MA", escolha({"1", "2", "3"})}}},
@@ -359,7 +465,10 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"FONRO", fixo("0000")}}},
         {"ORDCAI", 2 * kMovimentoTotal,
          {{"REG", seq()}, {"DB", fixo(-1)},
-          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(linhaDoLado(i))); }}, {"CONTAD", ref(2)},
+          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(linhaDoLado(i))); }},
+          {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i % 2); }},
+          // The bank account's detail row of CONTA and CONTAD (DESCON_DETALHE's key).
+          {"FK_DESCON_DETALHE", [](TGerador&, qint64 i) { return Variant((i % 2) * kContasBanco + contaBanco(linhaDoLado(i))); }},
           {"DTLAN", [](TGerador& g, qint64 i) {
                return Variant(diaDoLado(deposito(i) ? TLado::Receita : TLado::Pagamento, g, linhaDoLado(i)));
            }},
@@ -392,11 +501,105 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"NLANC", seq()}, {"FICHA", ref(kFichasReceita)}, {"VALOR", valor()}, {"DTLAN", dataMes()},
           {"FICHA_DEDUZ", nulo()}}},
         {"DESALD", kMovimento / 10,
-         {{"NLANC", seq()}, {"FICHA", ref(kFichasDespesa)}, {"VALOR", valor()}, {"DTLAN", dataMes()}}},
+         {{"NLANC", seq()}, {"DB", fixo(-1)},
+          {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
+          {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
+          {"VALOR", [](TGerador& g, qint64 i) { const Decimal v = g.valor(4); return Variant(i % 2 ? Decimal(0, 4) - v : v); }},
+          {"DTLAN", dataMes()}, {"FK_DECRETO", [](TGerador&, qint64 i) { return Variant(1 + i % kDecretos); }},
+          {"CODPAR", escolha({"1", "1", "2", "3"})}, {"IE", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(3))); }},
+          {"FK_CONTRATOS", nulo()}}},
+        // The month's laws and the decrees that open credits under them.
+        {"AUTORCAM", kLeis,
+         {{"PK_AUTORCAM", seq()}, {"DB", fixo(-1)}, {"LEI", seq(1200)}, {"DTLEI", dataMes()},
+          {"TIPOLEI", escolha({"LAO", "LAO", "AOP", "LOA", "LDO"})}, {"TIPOCREDITO", escolha({"1", "2", "3"})},
+          {"ARTIGO", [](TGerador& g, qint64) { return Variant(QString::number(1 + g.n(9))); }},
+          {"JUSTIFICATIVA", texto(500)}, {"VL_AUTORIZADO", valor(2)}, {"AUTPERC", nulo()}}},
+        {"CADDECRETO", kDecretos,
+         {{"PK_CADDECRETO", seq()}, {"DB", fixo(-1)},
+          {"DECRETONUM", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'))); }},
+          {"DECRETOTIPO", fixo("D")}, {"TIPO_DECRETO", escolha({"01", "01", "02", "03", "04", "06"})}, {"DTLAN", dataMes()},
+          {"DATAPUB", dataMes()}, {"VEICPUB", fixo("DIÁRIO OFICIAL DOS MUNICÍPIOS")}, {"HIST", texto(500)},
+          {"LEI", [](TGerador&, qint64 i) { return Variant(1200 + i % kLeis); }}, {"DTLEI", dataMes()}}},
         {"CONTRATOS", kContratos,
          {{"PK_CONTRATOS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContratos)},
-          {"CODIGO", [ano](TGerador&, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1, 4, 10, QLatin1Char('0')).arg(ano.right(2))); }},
-          {"FK_CODIF", ref(kFornecedores)}}},
+          {"CODIGO", contratoDe([](qint64 i) { return i; })}, {"ANO", fixo(o.ano)}, {"CODIF", ref(kFornecedores)},
+          {"FK_CODIF", ref(kFornecedores)}, {"FK_CADLICITACAO", nulo()}, {"CODLO_GESTOR", unidadeDe([](qint64 i) { return i; })},
+          {"DTASSI", dataMes()}, {"TIPO_CONTRATO", fixo("N")}, {"TIPOCO", escolha({"01", "02", "03", "03"})},
+          {"CONTRATONUM", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1).arg(g.ano())); }},
+          {"OBJETO", texto(500)}, {"REGEXE", escolha({"1", "2", "3"})}, {"FORPAG", texto(100)}, {"GARANT", escolha({"01", "02", "04"})},
+          {"TIPOPRAZO_TCE", escolha({"M", "D"})}, {"PRAZO_TCE", fixo("12")}, {"VIGENI", dataMes()}, {"VIGENF", dataAno(1)},
+          {"VALCON", valor()}, {"TIPO_INSTRU", fixo("1")}, {"DTPUBL", dataMes()}, {"VEICPUB", fixo("DIÁRIO OFICIAL DO MUNICÍPIO")},
+          {"REAJUSTE", escolha({"S", "N"})}, {"TIPOCRITERIOREAJUSTE", escolha({"1", "2"})}, {"BALCO_DEBITO", nulo()},
+          {"HOUVE_RETIF", fixo("N")}, {"DTENVIO_TCE", nulo()}}},
+        {"CONTRATOSITEMLICIT", kContratos * kItensPorContrato,
+         {{"PK_CONTRATOSITEMLICIT", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", chaveDe([](qint64 i) { return i / kItensPorContrato; })},
+          {"CONTRATO", contratoDe([](qint64 i) { return i / kItensPorContrato; })},
+          {"CADPRO", [](TGerador& g, qint64) { return Variant(g.digitos(3) + QLatin1Char('.') + g.digitos(3)); }},
+          {"QTD", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(500))); }}, {"VLUNIT", valor()}}},
+        {"CONTRATOS_DOTACAO", kContratos,
+         {{"PK_CONTRATOS_DOTACAO", seq()}, {"DB", fixo(-1)}, {"CONTRATO", contratoDe([](qint64 i) { return i; })},
+          {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }}, {"ANO_FICHA", fixo(o.ano)},
+          {"CODLO", unidadeDe([](qint64 i) { return fichaDespesa(i) - 1; })}, {"CFPRO", programatica()}, {"CATEC", naturezaRef()}}},
+        {"CPFCONTRATOS", kContratos,
+         {{"PK_CPFCONTRATOS", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", seq()}, {"CONTRATO", contratoDe([](qint64 i) { return i; })},
+          {"CPF", cpf()}, {"TIPO", fixo("C")}, {"TIPOASSINATURA", escolha({"F", "D"})}}},
+        // The inspector of each contract.
+        {"CONTRATOS_RESPONSAVEL", kContratos,
+         {{"PK_CONTRATOS_RESPONSAVEL", seq()}, {"DB", fixo(-1)}, {"NUMERO", contratoDe([](qint64 i) { return i; })},
+          {"CODIF", ref(kFornecedores)}}},
+        {"CONTRATOSADITAMENTO", kAditivos,
+         {{"PK_CONTRATOSADITAMENTO", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", chaveDe([](qint64 i) { return (i * 3) % kContratos; })},
+          {"CODIGO", seq()}, {"CONTRATO", contratoDe([](qint64 i) { return (i * 3) % kContratos; })}, {"TERMO", termo()},
+          {"DTLAN", dataMes()}, {"DATAINSC", nulo()}, {"TIPO_TCE", escolha({"1", "2", "4", "6"})}, {"DESCRICAO", texto(250)},
+          {"VALOR", valor()}, {"PERCENTUALREAJUSTE", nulo()}}},
+        {"CONTRATOSADITAMENTO_PUBLIC", kAditivos,
+         {{"PK_CONTRATOSADITAMENTO_PUBLIC", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOSADITAMENTO", seq()}, {"DATA", dataMes()},
+          {"VEICULO", fixo("DIÁRIO OFICIAL DO MUNICÍPIO")}, {"ENVIA_TCE", fixo("S")}}},
+        {"CONTRATOSAPOSTILAMENTO", kApostilas,
+         {{"PK_CONTRATOSAPOSTILAMENTO", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", chaveDe([](qint64 i) { return (i * 7) % kContratos; })},
+          {"CONTRATO", contratoDe([](qint64 i) { return (i * 7) % kContratos; })}, {"TERMO", termo()}, {"DTLAN", dataMes()},
+          {"TIPO_APOSTILA", escolha({"01", "02", "03"})}, {"TIPO_ALT", escolha({"1", "2"})}, {"DESCRICAO", texto(250)},
+          {"VALOR", valor()}}},
+        // Agreements, their funding sources and amendments.
+        {"CADCONV", kConvenios,
+         {{"PK_CADCONV", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kConvenios)},
+          {"CONVENIO", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1%2").arg(g.ano()).arg(i + 1, 3, 10, QLatin1Char('0'))); }},
+          {"NUMCONV", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1).arg(g.ano())); }},
+          {"NUMCONV_PADRAOTCE", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1, 6, 10, QLatin1Char('0')).arg(g.ano())); }},
+          {"DTASSI", dataMes()}, {"ESPECIF", texto(500)}, {"DATA", dataMes()}, {"DTVENC", dataAno(1)}, {"VALOR", valor(2)},
+          {"VALORCONTRAPARTIDA", valor(2)}, {"TIPO", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(8))); }},
+          {"TIPOESFERA", escolha({"F", "E", "M"})}, {"FK_CODIF", ref(kFornecedores)}, {"DTENVIO_TCE", nulo()}}},
+        {"CADCONV_DETALHE", kConvenios,
+         {{"PK_CADCONV_DETALHE", seq()}, {"DB", fixo(-1)}, {"FK_CADCONV", seq()}, {"FONINDUSO", fixo("1")},
+          {"FONGRUPO", escolha({"631", "632", "700"})}, {"FONCODIGO", fixo("000")}}},
+        {"CADCONVADITAMENTO", kAditivosConvenio,
+         {{"PK_CADCONVADITAMENTO", seq()}, {"DB", fixo(-1)}, {"FK_CADCONV", chaveDe([](qint64 i) { return (i * 3) % kConvenios; })},
+          {"CONVENIO", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1%2").arg(g.ano()).arg((i * 3) % kConvenios + 1, 3, 10, QLatin1Char('0'))); }},
+          {"TERMO", termo()}, {"DESCRICAO", texto(250)}, {"DTLAN", dataMes()}, {"DATAENCERRAMENTO", dataAno(1)},
+          {"TIPO_ADITIVO", escolha({"01", "02", "03"})}, {"VALOR", valor(2)}, {"VL_CONTRAPARTIDA", valor(2)}, {"DTENVIO_TCE", nulo()}}},
+        // Extra-budget accounts, their types and the year's movements up to the month.
+        {"TIPO_EXTRA", kTiposExtra,
+         {{"PK_TIPO_EXTRA", seq()}, {"DB", fixo(-1)}, {"CODIGO", seq()},
+          {"CODTIPO", [](TGerador&, qint64 i) { return Variant(1 + i / 10); }},
+          {"CODSUBTIPO", [](TGerador&, qint64 i) { return Variant(1 + i % 10); }}, {"CODDESDSUBTIPO", nulo()},
+          {"DESCR_SUBTIPO", texto(100)}, {"DESCR_DESDOBRA", texto(100)},
+          {"CODIGO_TCE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1%2").arg(1 + i / 10).arg(1 + i % 10, 3, 10, QLatin1Char('0'))); }}}},
+        {"EXTRA", kContasExtra,
+         {{"EXTRA", seq()}, {"EMPRESA", entidadeDoCadastro(kContasExtra)}, {"DB", fixo(-1)},
+          {"BALCO", escolha({"218810101", "218810102", "218910100", "113510100"})}, {"BALCO_TCE", fixo("218810101")},
+          {"DESCRICAO", texto(80)}, {"COD_TIPOEXTRA", [](TGerador&, qint64 i) { return Variant(1 + i % kTiposExtra); }},
+          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")},
+          {"CODLO_EX", unidadeDe([](qint64 i) { return i; })},
+          {"ORGAO_EX", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"UNIDADE_EX", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"CODIF", ref(kFornecedores)}}},
+        {"EXTRA_LANCAMENTO", kLancamentosExtra,
+         {{"PK_EXTRA_LANCAMENTO", seq()}, {"DB", fixo(-1)}, {"EXTRA", [](TGerador&, qint64 i) { return Variant(1 + i % kContasExtra); }},
+          {"EMPRESA", entidadeDoCadastro(kLancamentosExtra)},
+          {"DTLAN", [](TGerador& g, qint64) { return Variant(QDate(g.ano(), 1 + int(g.n(std::uint32_t(g.mes()))), 1 + int(g.n(28)))); }},
+          {"DEBIT", [](TGerador& g, qint64 i) { return Variant(i % 3 ? Decimal(0, 4) : g.valor(4)); }},
+          {"CREDI", [](TGerador& g, qint64 i) { return Variant(i % 3 ? g.valor(4) : Decimal(0, 4)); }},
+          {"INDEPENDENTE", fixo("N")}}},
         {"CONSORCIO", kConsorcios,
          {{"PK_CONSORCIO", seq()}, {"DB", fixo(-1)}, {"EMPRESA", fixo(kEntidade)}, {"FK_CONTRATOS", seq()},
           {"DT_CADASTRO", [](TGerador& g, qint64 i) { return Variant(i % 2 ? g.dataMes() : g.dataAno()); }},

@@ -6,6 +6,10 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <vector>
 
 namespace CamposCds {
 
@@ -45,5 +49,32 @@ inline QString positivo(TClientDataSet& cds, const char* nome)
 {
     return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
 }
+// The rows of a dataset by a key made from their columns, in the dataset's
+// order: a record visits its own detail rows instead of a pass over them all.
+class TLinhasPorChave {
+public:
+    TLinhasPorChave(TClientDataSet& cds, const std::function<QString()>& chaveDaLinha)
+    {
+        for (cds.First(); !cds.Eof(); cds.Next())
+            m_linhas[chaveDaLinha()].push_back(cds.RecNo());
+    }
+    // The record numbers (for setRecNo) of the rows with this key.
+    const std::vector<int>& linhas(const QString& chave) const
+    {
+        static const std::vector<int> nenhuma;
+        const auto k = m_linhas.find(chave);
+        return k == m_linhas.end() ? nenhuma : k->second;
+    }
+    static QString chave(std::initializer_list<QString> partes)
+    {
+        QString r;
+        for (const QString& p : partes)
+            r += p + QChar(u'\x1f');
+        return r;
+    }
+
+private:
+    std::map<QString, std::vector<int>> m_linhas;
+};
 
 } // namespace CamposCds

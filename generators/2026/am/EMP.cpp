@@ -309,6 +309,15 @@ void TdmGERA2026::GeraAM_EMP()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     const bool semLicitacao = CheckBox_Marcado(tela.chLicitacao);
+    // Records 11 and 12 by commitment: unit, number, date.
+    using CamposCds::TLinhasPorChave;
+    const auto porEmpenho = [](TClientDataSet& cds) {
+        return [&cds] {
+            return TLinhasPorChave::chave({campo(cds, "CODUNIDADE"), campo(cds, "NROEMPENHO"), digitosData(cds, "DTEMPENHO")});
+        };
+    };
+    const TLinhasPorChave fontes(CdsAux1, porEmpenho(CdsAux1));
+    const TLinhasPorChave credores(CdsAux2, porEmpenho(CdsAux2));
     while (!CdsAux.Eof()) {
         auto c = [this](const char* nome) { return campo(CdsAux, nome); };
         const QString unid = c("CODUNIDADE");
@@ -558,10 +567,9 @@ void TdmGERA2026::GeraAM_EMP()
                          + Formata_Campo(QStringLiteral("TF"), 1, emenda),
                      true);
 
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (campo(CdsAux1, "CODUNIDADE") != unid || campo(CdsAux1, "NROEMPENHO") != nro
-                || digitosData(CdsAux1, "DTEMPENHO") != dataTexto)
-                continue;
+        const QString chave = TLinhasPorChave::chave({unid, nro, dataTexto});
+        for (const int linha : fontes.linhas(chave)) {
+            CdsAux1.setRecNo(linha);
             const QString fonte = campo(CdsAux1, "CODFONTERECURSOS");
             Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
                              + Formata_Campo(QStringLiteral("ST"), 8, unid)
@@ -572,10 +580,8 @@ void TdmGERA2026::GeraAM_EMP()
                          true);
             ++Contador;
         }
-        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-            if (campo(CdsAux2, "CODUNIDADE") != unid || campo(CdsAux2, "NROEMPENHO") != nro
-                || digitosData(CdsAux2, "DTEMPENHO") != dataTexto)
-                continue;
+        for (const int linha : credores.linhas(chave)) {
+            CdsAux2.setRecNo(linha);
             Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
                              + Formata_Campo(QStringLiteral("ST"), 8, unid)
                              + Formata_Campo(QStringLiteral("ST"), 22, nroPad)

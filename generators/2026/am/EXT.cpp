@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <map>
 
 namespace EXT_ {
 
@@ -332,6 +333,7 @@ void TdmGERA2026::GeraAM_EXT()
     const bool janeiro = mesAtu == QLatin1String("01");
     const TValores responsavel{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     int pagamento = 0;
+    std::map<QDate, QString> pagadorDoDia;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
         const QString extra = campo(CdsAux, "CODEXT");
         if (extra.trimmed().isEmpty()) {
@@ -356,15 +358,20 @@ void TdmGERA2026::GeraAM_EXT()
             const QString unid = campo(CdsAux3, "CODUNIDADE");
             const QString sequencia = campo(CdsAux3, "ORDPGSEQ");
 
-            Abrir_Consulta(QStringLiteral("SELECT FIRST 1 * FROM ORDENPER WHERE EMPRESA = :EMPRESA ")
-                               + SQL_Da_Base(QStringLiteral("ORDENPER"))
-                               + QStringLiteral("AND ORDENPER.PERINICI <= :DATA AND ORDENPER.PERFINAL >= :DATA "
-                                                "AND ORDENPER.TIPO_OPERACAO = '3' ORDER BY ORDENPER.PK_ORDENPER"),
-                           CdsAux6,
-                           {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                            {QStringLiteral("DATA"), Variant(data)}});
-            const QString cpf = CdsAux6.Eof() ? QString() : Somente_Numeros(campo(CdsAux6, "CPF"));
-            CdsAux6.Close();
+            // The payer depends on the day only: one query per day of the month.
+            auto pagador = pagadorDoDia.find(data);
+            if (pagador == pagadorDoDia.end()) {
+                Abrir_Consulta(QStringLiteral("SELECT FIRST 1 * FROM ORDENPER WHERE EMPRESA = :EMPRESA ")
+                                   + SQL_Da_Base(QStringLiteral("ORDENPER"))
+                                   + QStringLiteral("AND ORDENPER.PERINICI <= :DATA AND ORDENPER.PERFINAL >= :DATA "
+                                                    "AND ORDENPER.TIPO_OPERACAO = '3' ORDER BY ORDENPER.PK_ORDENPER"),
+                               CdsAux6,
+                               {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                                {QStringLiteral("DATA"), Variant(data)}});
+                pagador = pagadorDoDia.emplace(data, CdsAux6.Eof() ? QString() : Somente_Numeros(campo(CdsAux6, "CPF"))).first;
+                CdsAux6.Close();
+            }
+            const QString cpf = pagador->second;
             ++pagamento;
             const QString codigo = QString::number(pagamento);
 

@@ -155,6 +155,13 @@ void TdmGERA2026::GeraAM_LQD()
     // A month without liquidations still sends its empty-file record.
     if (CdsAux.Eof())
         Gravar_Arquivo_Vazio();
+    // Records 11 by liquidation.
+    using CamposCds::TLinhasPorChave;
+    const TLinhasPorChave fontes(CdsAux5, [this] {
+        return TLinhasPorChave::chave({campo(CdsAux5, "CODREDUZIDO"), campo(CdsAux5, "CODUNIDADE"),
+                                       campo(CdsAux5, "NROEMPENHO"), digitosData(CdsAux5, "DTEMPENHO"),
+                                       digitosData(CdsAux5, "DTLIQUIDACAO")});
+    });
     while (!CdsAux.Eof()) {
         auto c = [this](const char* nome) { return campo(CdsAux, nome); };
         const QString chave = c("CODREDUZIDO");
@@ -204,11 +211,8 @@ void TdmGERA2026::GeraAM_LQD()
                          + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(cpf)),
                      true);
 
-        for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
-            if (campo(CdsAux5, "CODREDUZIDO") != chave || campo(CdsAux5, "CODUNIDADE") != unid
-                || campo(CdsAux5, "NROEMPENHO") != nroLido || digitosData(CdsAux5, "DTEMPENHO") != dataEmp
-                || digitosData(CdsAux5, "DTLIQUIDACAO") != dataLiq)
-                continue;
+        for (const int linha : fontes.linhas(TLinhasPorChave::chave({chave, unid, nroLido, dataEmp, dataLiq}))) {
+            CdsAux5.setRecNo(linha);
             const QString fonte = campo(CdsAux5, "CODFONTERECURSOS");
             Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
                              + Formata_Campo(QStringLiteral("ST"), 15, chave)

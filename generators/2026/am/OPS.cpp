@@ -208,6 +208,21 @@ void TdmGERA2026::GeraAM_OPS()
         totalOrdem[{campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "NROOP")}] += valor(CdsAux, "VLOP");
     CdsAux.First();
 
+    // The detail rows by order (11), by order and parcel (12 and 13).
+    using CamposCds::TLinhasPorChave;
+    const TLinhasPorChave pagos(CdsAux1, [this] {
+        return TLinhasPorChave::chave({campo(CdsAux1, "NROOP"), campo(CdsAux1, "DB"), digitosData(CdsAux1, "DTEMISSAOOP"),
+                                       campo(CdsAux1, "CODUNIDADESUB")});
+    });
+    const TLinhasPorChave documentosPagos(CdsAux2, [this] {
+        return TLinhasPorChave::chave({campo(CdsAux2, "NROOP"), campo(CdsAux2, "DB"), digitosData(CdsAux2, "DTEMISSAO"),
+                                       campo(CdsAux2, "NROEMPENHO"), campo(CdsAux2, "NROLIQUIDACAO"),
+                                       campo(CdsAux2, "TIPOOP")});
+    });
+    const TLinhasPorChave retencoes(CdsAux3, [this] {
+        return TLinhasPorChave::chave({campo(CdsAux3, "NROOP"), campo(CdsAux3, "DB"), campo(CdsAux3, "NROEMPENHO"),
+                                       campo(CdsAux3, "NROLIQUIDACAO"), campo(CdsAux3, "TIPOOP")});
+    });
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     QString chaveAnterior;
     int pagamento = 0;
@@ -256,11 +271,9 @@ void TdmGERA2026::GeraAM_OPS()
                      true);
         escreveu = true;
 
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+        for (const int linhaPaga : pagos.linhas(TLinhasPorChave::chave({ordem, db, emissao, unid}))) {
+            CdsAux1.setRecNo(linhaPaga);
             auto c = [this](const char* n) { return campo(CdsAux1, n); };
-            if (c("NROOP") != ordem || c("DB") != db || digitosData(CdsAux1, "DTEMISSAOOP") != emissao
-                || c("CODUNIDADESUB") != unid)
-                continue;
             const QString tipo = c("TIPOOP");
             const QString kwim = c("NRO_EMP_KWIM");
             const QString liqLida = c("NROLIQUIDACAO");
@@ -309,11 +322,9 @@ void TdmGERA2026::GeraAM_OPS()
                          true);
 
             bool algum = false;
-            for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+            for (const int linha : documentosPagos.linhas(TLinhasPorChave::chave({ordem, db, emissao, kwim, liqLida, tipo}))) {
+                CdsAux2.setRecNo(linha);
                 auto d = [this](const char* n) { return campo(CdsAux2, n); };
-                if (d("NROOP") != ordem || d("DB") != db || digitosData(CdsAux2, "DTEMISSAO") != emissao
-                    || d("NROEMPENHO") != kwim || d("NROLIQUIDACAO") != liqLida || d("TIPOOP") != tipo)
-                    continue;
                 algum = true;
                 const QString tipoDoc = d("TIPODOCUMENTOOP");
                 QString numero = d("NRODOCUMENTO2");
@@ -342,11 +353,9 @@ void TdmGERA2026::GeraAM_OPS()
                             QStringLiteral("Não localizado dados do pagamento"),
                             QStringLiteral("Verificar dados do Pagamento da OP"), false});
 
-            for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+            for (const int linha : retencoes.linhas(TLinhasPorChave::chave({ordem, c("DB"), kwim, liqLida, tipo}))) {
+                CdsAux3.setRecNo(linha);
                 auto d = [this](const char* n) { return campo(CdsAux3, n); };
-                if (d("NROOP") != ordem || d("DB") != c("DB") || d("NROEMPENHO") != kwim
-                    || d("NROLIQUIDACAO") != liqLida || d("TIPOOP") != tipo)
-                    continue;
                 Gravar_Linha(P::Linha_Retencao(codigo, d("TIPORETENCAO"), d("DESCRICAORETENCAO"),
                                                valor(CdsAux3, "VLRETENCAO")),
                              true);

@@ -1,0 +1,68 @@
+#include "generators/common/CamposCds.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace CamposCdsTest_ {
+
+// Commitment rows as a writer's detail query returns them: unit, number, source.
+void Preencher(TClientDataSet& cds, std::initializer_list<std::array<const char*, 3>> linhas)
+{
+    cds.FieldDefs().Add(QStringLiteral("UNIDADE"), TFieldType::ftString, 8);
+    cds.FieldDefs().Add(QStringLiteral("NRO"), TFieldType::ftString, 10);
+    cds.FieldDefs().Add(QStringLiteral("FONTE"), TFieldType::ftString, 7);
+    cds.CreateDataSet();
+    for (const auto& l : linhas) {
+        cds.Append();
+        cds.FieldByName(QStringLiteral("UNIDADE")).setAsString(QString::fromLatin1(l[0]));
+        cds.FieldByName(QStringLiteral("NRO")).setAsString(QString::fromLatin1(l[1]));
+        cds.FieldByName(QStringLiteral("FONTE")).setAsString(QString::fromLatin1(l[2]));
+        cds.Post();
+    }
+}
+
+QStringList FontesDe(TClientDataSet& cds, const CamposCds::TLinhasPorChave& indice, const QString& chave)
+{
+    QStringList r;
+    for (const int linha : indice.linhas(chave)) {
+        cds.setRecNo(linha);
+        r << CamposCds::campo(cds, "FONTE");
+    }
+    return r;
+}
+
+} // namespace CamposCdsTest_
+
+TEST(TLinhasPorChave, EachKeyGetsItsRowsInTheDatasetsOrderAndAnUnknownKeyNone)
+{
+    using CamposCds::TLinhasPorChave;
+    TClientDataSet cds;
+    CamposCdsTest_::Preencher(cds, {{"02001", "10", "1500000"},
+                                    {"02002", "10", "1600000"},
+                                    {"02001", "11", "1500000"},
+                                    {"02001", "10", "1659000"},
+                                    {"02001", "10", "1501000"}});
+    const TLinhasPorChave indice(cds, [&cds] {
+        return TLinhasPorChave::chave({CamposCds::campo(cds, "UNIDADE"), CamposCds::campo(cds, "NRO")});
+    });
+    const struct {
+        const char* unidade;
+        const char* nro;
+        QStringList fontes;
+    } casos[] = {
+        {"02001", "10", {"1500000", "1659000", "1501000"}},
+        {"02002", "10", {"1600000"}},
+        {"02001", "11", {"1500000"}},
+        {"02003", "10", {}},
+        // The parts stay apart: "0200" + "110" is not "02001" + "10".
+        {"0200", "110", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.unidade) + "/" + c.nro);
+        EXPECT_EQ(CamposCdsTest_::FontesDe(
+                      cds, indice, TLinhasPorChave::chave({QString::fromLatin1(c.unidade), QString::fromLatin1(c.nro)})),
+                  c.fontes);
+    }
+}
