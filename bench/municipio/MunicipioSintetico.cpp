@@ -21,7 +21,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "4";
+constexpr const char* kVersao = "5";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -618,7 +618,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CATEC", naturezaRef()}}},
         // The invoices of the month's liquidations.
         {"NOTA", kNotas,
-         {{"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(kMovimento))); }}, {"NUMSUB", fixo(1)},
+         {{"PK_NOTA", seq()}, {"DB", fixo(-1)}, {"DTLAN", dataMes()},
+          {"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(kMovimento))); }}, {"NUMSUB", fixo(1)},
           {"VALOR", valor()}, {"SERIE", escolha({"1", "a", "U"})}, {"ELETRONICA", escolha({"S", "S", "N"})},
           {"NFE_CHAVE_ACESSO", [](TGerador& g, qint64) { return Variant(g.digitos(44)); }}}},
     };

@@ -133,6 +133,13 @@ void TdmGERA2026::GeraAM_NTF()
         CdsAux2, periodo);
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    // The link rows by invoice number: an invoice with a number visits only
+    // the rows of that number, one without a number every row.
+    using CamposCds::TLinhasPorChave;
+    const TLinhasPorChave porNumero(CdsAux2, [this] { return campo(CdsAux2, "NFNUMERO"); });
+    std::vector<int> todasAsLinhas;
+    for (int r = 1; r <= CdsAux2.RecordCount(); ++r)
+        todasAsLinhas.push_back(r);
     int codigoNota = 0;
     while (!CdsAux.Eof()) {
         ++codigoNota;
@@ -268,7 +275,8 @@ void TdmGERA2026::GeraAM_NTF()
             {"DTEMISSAONF", emissao},
         };
         Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
-        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+        for (const int linha : branco(nf) ? todasAsLinhas : porNumero.linhas(nf)) {
+            CdsAux2.setRecNo(linha);
             bool daNota = true;
             for (const Igual& k : chaves)
                 if (!branco(k.valor)) {
