@@ -403,10 +403,19 @@ int main(int argc, char** argv)
         dm.nroSeqRemessaCadBas = QStringLiteral("1");
         dm.arquivo_com_erro = false;
 
-        // Warms the engine's cache for both sides.
-        dm.medidor = &medidor;
+        // A first run, untimed in its phases, brings the database's pages into
+        // the engine's cache: the measured run and the bare fetch after it then
+        // read in the same state. Its time is what the user's first run costs.
         QElapsedTimer relogio;
         relogio.start();
+        if (!dm.confirmar(MunicipioSintetico::kEntidade, false, 0, QString(), QStringLiteral("PRODUCAO"))) {
+            std::fprintf(stderr, "a execução parou: %s\n",
+                         dialogos.Calls().empty() ? "" : qPrintable(dialogos.Calls().back().text));
+            return 1;
+        }
+        const qint64 nsFrio = relogio.nsecsElapsed();
+        dm.medidor = &medidor;
+        relogio.restart();
         const bool ok = dm.confirmar(MunicipioSintetico::kEntidade, false, 0, QString(), QStringLiteral("PRODUCAO"));
         const qint64 nsConfirmar = relogio.nsecsElapsed();
         if (!ok) {
@@ -458,6 +467,7 @@ int main(int argc, char** argv)
             std::printf("%-34s %10.1f\n", qPrintable(TMedidorFases::Nome(fase)), ms(medidor.Total(fase).ns));
         }
         std::printf("%-34s %10.1f\n", "confirmar + pós-execução (relógio)", ms(nsTotal));
+        std::printf("%-34s %10.1f\n", "confirmar na 1ª execução, a frio", ms(nsFrio));
         std::printf("\npreparação e verificações (até o 1º arquivo): %10.1f ms\n", ms(nsPreparacao));
         std::printf("escritores:                                   %10.1f ms\n", ms(nsEscritores));
         std::printf("zip e travas:                                 %10.1f ms\n", ms(nsPosExecucao));

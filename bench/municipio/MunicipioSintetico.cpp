@@ -21,7 +21,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "5";
+constexpr const char* kVersao = "6";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -619,6 +619,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         // The invoices of the month's liquidations.
         {"NOTA", kNotas,
          {{"PK_NOTA", seq()}, {"DB", fixo(-1)}, {"DTLAN", dataMes()},
+          {"NOTA", [](TGerador&, qint64 i) { return Variant(QString::number(4000 + i)); }},
           {"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(kMovimento))); }}, {"NUMSUB", fixo(1)},
           {"VALOR", valor()}, {"SERIE", escolha({"1", "a", "U"})}, {"ELETRONICA", escolha({"S", "S", "N"})},
           {"NFE_CHAVE_ACESSO", [](TGerador& g, qint64) { return Variant(g.digitos(44)); }}}},

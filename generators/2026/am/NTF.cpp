@@ -133,10 +133,12 @@ void TdmGERA2026::GeraAM_NTF()
         CdsAux2, periodo);
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    // The link rows by invoice number: an invoice with a number visits only
-    // the rows of that number, one without a number every row.
+    // The link rows by invoice number and by issuer document: an invoice
+    // visits only the rows that can agree with it, one with neither value
+    // every row.
     using CamposCds::TLinhasPorChave;
     const TLinhasPorChave porNumero(CdsAux2, [this] { return campo(CdsAux2, "NFNUMERO"); });
+    const TLinhasPorChave porDocumento(CdsAux2, [this] { return campo(CdsAux2, "NRODOCUMENTO"); });
     std::vector<int> todasAsLinhas;
     for (int r = 1; r <= CdsAux2.RecordCount(); ++r)
         todasAsLinhas.push_back(r);
@@ -275,7 +277,10 @@ void TdmGERA2026::GeraAM_NTF()
             {"DTEMISSAONF", emissao},
         };
         Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
-        for (const int linha : branco(nf) ? todasAsLinhas : porNumero.linhas(nf)) {
+        const std::vector<int>& candidatas = !branco(nf)          ? porNumero.linhas(nf)
+                                             : !branco(documento) ? porDocumento.linhas(documento)
+                                                                  : todasAsLinhas;
+        for (const int linha : candidatas) {
             CdsAux2.setRecNo(linha);
             bool daNota = true;
             for (const Igual& k : chaves)
