@@ -46,7 +46,9 @@ TEST_F(Motor, LrfChangeReadsTheClientAgainAndWarnsWithoutInhabitants)
     const Caso casos[] = {{"NULL", true}, {"0", true}, {"-3", true}, {"1", false}, {"60000", false}};
     for (const Caso& c : casos) {
         // Changed after the window showed: only a fresh read sees it.
-        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET HABITANTES = %1").arg(QLatin1String(c.habitantes))});
+        const QString habitantes = QString::fromLatin1(c.habitantes);
+        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET HABITANTES = :H"),
+                     {habitantes == QLatin1String("NULL") ? Variant() : Variant(qint64(habitantes.toLongLong()))});
         dialogos.Clear();
         dm->mudaComboLRF();
         EXPECT_EQ(DM->CdsCliente.FieldByName(QStringLiteral("HABITANTES")).AsString(),
