@@ -2,6 +2,7 @@
 
 #include "app/Modulos.h"
 #include "app/StartupConfig.h"
+#include "checks/InstalaVerificacoes.h"
 #include "controls/DialogKit.h"
 #include "core/Configuracao.h"
 #include "core/JanelasPadrao.h"
@@ -39,6 +40,7 @@ void Prepara_Programa()
     Instala_Janelas_Padrao();
     Instala_Log_Sessao();
     Instala_PCASP();
+    Instala_Verificacoes_Cadastro();
     // Windows report themselves as page views; the dialog kit's errors go to the error handler.
     TForm::DefinePaginaVista([](const QString& pagina, const QString&) { Registra_Visualizacao_Pagina(pagina); });
     DialogKit::SetExceptionDisplay([](const Exception& e) {

@@ -41,6 +41,12 @@ TDM::TFabricaPCASP& fabricaPCASP()
     return f;
 }
 
+TDM::TFabricaVerificacoes& fabricaVerificacoes()
+{
+    static TDM::TFabricaVerificacoes f;
+    return f;
+}
+
 bool carregaBibliotecaCliente()
 {
 #ifdef Q_OS_WIN
@@ -105,6 +111,19 @@ void ligaCds(TClientDataSet& cds, TDataSetProvider& dsp, TFDQuery& query, const 
 void TDM::DefineAposConectar(TAposConectar f) { TDM_::aposConectar() = std::move(f); }
 void TDM::DefineFabricaAguarde(TFabricaAguarde f) { TDM_::fabricaAguarde() = std::move(f); }
 void TDM::DefineFabricaPCASP(TFabricaPCASP f) { TDM_::fabricaPCASP() = std::move(f); }
+void TDM::DefineFabricaVerificacoes(TFabricaVerificacoes f) { TDM_::fabricaVerificacoes() = std::move(f); }
+
+TVerificacoesCadastro* TDM::GetclVerificacoesCadastro()
+{
+    if (!cVCad) {
+        if (!TDM_::fabricaVerificacoes())
+            throw Exception(QStringLiteral("As verificações de cadastro não estão disponíveis neste programa."));
+        cVCad = TDM_::fabricaVerificacoes()(*this);
+    }
+    return cVCad.get();
+}
+
+QString TDM::CaminhoBasePCASP() { return Retorna_Caminho(QStringLiteral("TB")) + TDM_::kBasePCASP; }
 
 std::function<bool()> TDM::DefineTesteBibliotecaCliente(std::function<bool()> f)
 {
@@ -145,6 +164,7 @@ TDM::TDM()
 TDM::~TDM()
 {
     TClientDataSet::setClientDbSource({});
+    cVCad.reset();
     PCASP_OBJ.reset();
     m_aguarde.reset();
     CadCli.reset();
@@ -259,7 +279,7 @@ void TDM::conexaoPCASPBeforeConnect()
 {
     TDM_::verificaBibliotecaCliente();
     if (Testa_Base_Dados(TDM_::kBasePCASP, QStringLiteral("TD"))) {
-        Configura_Conexao_Suite(ConexaoPCASP, Retorna_Caminho(QStringLiteral("TB")) + TDM_::kBasePCASP);
+        Configura_Conexao_Suite(ConexaoPCASP, CaminhoBasePCASP());
         return;
     }
     DialogService().MessageBox(QStringLiteral("Base de Dados do sistema não encontrada ") + TDM_::kBasePCASP

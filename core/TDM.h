@@ -18,6 +18,7 @@ class TCadCli;
 class TEvCheckCNPJ;
 class TEvCheckCPF;
 class TEvCriptografa;
+class TVerificacoesCadastro;
 
 // The shared wait window, made by the program's window layer.
 class IJanelaAguarde {
@@ -46,6 +47,8 @@ public:
     // for a database number (-1: none) over the module's connections.
     using TFabricaPCASP =
         std::function<std::shared_ptr<IPCASP>(TDM&, const QString& Estado, const QString& Exercicio, int DB)>;
+    // Builds the registration rule checks over connections of their own.
+    using TFabricaVerificacoes = std::function<std::shared_ptr<TVerificacoesCadastro>(TDM&)>;
 
     // Creation: opens Conexao (KWIM.INI of Pasta_Configuracao, the year's
     // database of Retorna_Caminho("B")) and reads the client record. A
@@ -62,6 +65,8 @@ public:
     static void DefineFabricaAguarde(TFabricaAguarde f);
     // Makes the chart-of-accounts rules at creation. None by default: PCASP_OBJ stays empty.
     static void DefineFabricaPCASP(TFabricaPCASP f);
+    // Makes the rule checks on first use. None by default: asking for them raises.
+    static void DefineFabricaVerificacoes(TFabricaVerificacoes f);
     // Whether the database client library can be used; the default loads it.
     // Returns the previous test.
     static std::function<bool()> DefineTesteBibliotecaCliente(std::function<bool()> f);
@@ -136,6 +141,13 @@ public:
     // The chart-of-accounts rules of the client, built at creation; empty
     // when they could not be built.
     std::shared_ptr<IPCASP> PCASP_OBJ;
+    // The registration rule checks, made on first use and kept to the end;
+    // a failed creation is tried again on the next use.
+    TVerificacoesCadastro* GetclVerificacoesCadastro();
+    TVerificacoesCadastro* clVerificacoesCadastro() { return GetclVerificacoesCadastro(); }
+    // Where the chart-of-accounts database of the installation is.
+    static QString CaminhoBasePCASP();
+
     // The field separator of court files; ";" once a generator module started.
     QString Delimitador;
 
@@ -194,6 +206,7 @@ private:
     std::unique_ptr<TEvCheckCPF> m_cpf;
     std::unique_ptr<TEvCheckCNPJ> m_cnpj;
     std::unique_ptr<IJanelaAguarde> m_aguarde;
+    std::shared_ptr<TVerificacoesCadastro> cVCad;
 };
 
 extern TDM* DM;

@@ -1,0 +1,114 @@
+#include "checks/TVerificacoesCadastro.h"
+
+#include "core/Configuracao.h"
+#include "log/TLogDB.h"
+#include "platform/base/Exception.h"
+
+namespace TVerificacoesCadastro_ {
+
+void ligaCadeia(TFDQuery& q, TDataSetProvider& dsp, TClientDataSet& cds, TFDConnection& c)
+{
+    q.setConnection(&c);
+    dsp.setDataSet(&q);
+    cds.setProvider(&dsp);
+}
+
+} // namespace TVerificacoesCadastro_
+
+TVerificacoesCadastro::TVerificacoesCadastro(const QString& CodEmpresa, const QString& StrConn,
+                                             const QString& StrConnPCASP, bool UtilizaPlanoPadrao, int _DB,
+                                             const QString& Usuario)
+    : Empresa(CodEmpresa), FDB(_DB), VUtilizaPlanoPadrao(UtilizaPlanoPadrao), m_usuario(Usuario)
+{
+    Configura_Conexao_Suite(Conexao, StrConn);
+    Conexao.SetAfterConnect([this](TFDConnection&) { afterconection(); });
+    Configura_Conexao_Suite(ConexaoPCASP, StrConnPCASP);
+    // The Parts that use it name its database first.
+    Configura_Conexao_Suite(ConexaoAnt, QString());
+    ConexaoAnt.Params().Remove(u"Database");
+    Qra.setConnection(&ConexaoAnt);
+    Qrx.setConnection(&Conexao);
+    QrxGrava.setConnection(&Conexao);
+    QrxGrava.setCachedUpdates(true);
+    TVerificacoesCadastro_::ligaCadeia(QAUX, DSPAUX, CDSAUX, Conexao);
+    TVerificacoesCadastro_::ligaCadeia(QVERIFICA, DSPVERIFICA, CDSVERIFICA, Conexao);
+    TVerificacoesCadastro_::ligaCadeia(QANT, DSPANT, CDSANT, ConexaoAnt);
+
+    Conexao.Open();
+    if (FDB < 0) {
+        const Variant n = Conexao.ExecSQLScalar(QStringLiteral("select count(CGC) from cadcli "));
+        if (!n.isNull() && n.toInt64() > 1)
+            throw Exception(QStringLiteral(
+                "Necessário informar o DB no construtor da classe “TVerificacoesCadastro” do Projeto!"));
+    }
+    Qrx.Close();
+    Qrx.setSQL(QStringLiteral("select mexer, est, CGC, PCASP, CORR_EXTRA from cadcli ")
+               + FiltroDB(QString(), QStringLiteral("WHERE")));
+    Qrx.Open();
+    if (!Qrx.IsEmpty()) {
+        Mexer = Qrx.FieldByName(QStringLiteral("MEXER")).AsString();
+        UF = Qrx.FieldByName(QStringLiteral("EST")).AsString().toUpper();
+        CGC = Qrx.FieldByName(QStringLiteral("CGC")).AsString();
+        CORR_EXTRA = Qrx.FieldByName(QStringLiteral("CORR_EXTRA")).AsString();
+        PCASP = Qrx.FieldByName(QStringLiteral("PCASP")).AsString();
+    }
+    Qrx.Close();
+}
+
+TVerificacoesCadastro::~TVerificacoesCadastro()
+{
+    try {
+        FechaConexoes();
+    } catch (...) {
+        // Closing at the end of the run: nothing left to tell.
+    }
+}
+
+void TVerificacoesCadastro::afterconection()
+{
+    Conexao.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', '%1');").arg(FDB));
+    // The session is audited: the repairs of the consistency reports must
+    // reach the audit log like any other change.
+    NewLogDB(&Conexao)->iniciaLog().logNomeUsuarioKWIM(m_usuario).logLigado();
+}
+
+void TVerificacoesCadastro::FechaConexoes()
+{
+    for (TFDQuery* q : {&Qrx, &Qra, &QrxGrava, &QAUX, &QVERIFICA, &QANT})
+        q->Close();
+    for (TClientDataSet* c : {&CDSAUX, &CDSVERIFICA, &CDSANT})
+        c->Close();
+    Conexao.Close();
+    ConexaoPCASP.Close();
+    ConexaoAnt.Close();
+}
+
+bool TVerificacoesCadastro::VALIDA_FUNCAOSUBFUNCAO(const QString&, const QString&) const { return true; }
+
+QString TVerificacoesCadastro::FiltroDB(const QString& alias, const QString& connector) const
+{
+    if (FDB < 0)
+        return QString();
+    QString prefixo;
+    if (!connector.trimmed().isEmpty())
+        prefixo = QLatin1Char(' ') + connector.trimmed() + QLatin1Char(' ');
+    if (!alias.trimmed().isEmpty())
+        prefixo += alias.trimmed() + QLatin1Char('.');
+    return QLatin1Char(' ') + prefixo + QStringLiteral("DB = ") + QString::number(FDB) + QLatin1Char(' ');
+}
+
+QString TVerificacoesCadastro::ParametroConfig(const QString& modulo, const QString& parametro)
+{
+    if (!_PARAMETRO_CONTROLE_EXTRA.isEmpty())
+        return _PARAMETRO_CONTROLE_EXTRA;
+    TFDQuery q(&Conexao);
+    q.setSQL(QStringLiteral("SELECT VALOR FROM CONFIG_KWIM WHERE modulo = :MODULO AND parametro = :PARAMETRO ")
+             + FiltroDB(QString(), QStringLiteral("AND")));
+    q.ParamByName(QStringLiteral("MODULO")).setValue(Variant(modulo));
+    q.ParamByName(QStringLiteral("PARAMETRO")).setValue(Variant(parametro));
+    q.Open();
+    const QString valor = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("VALOR")).AsString().trimmed();
+    q.Close();
+    _PARAMETRO_CONTROLE_EXTRA = valor;
+    return valor;
+}
