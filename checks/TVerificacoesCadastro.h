@@ -53,10 +53,29 @@ public:
     TFDConnection& ConexaoPrincipal() { return Conexao; }
 
     // ---- Extra-budget source rules ----
+    // São Paulo's reserved extra-budget source (group 19, application code
+    // 190/000) from 2021. The control parameter is read only where the
+    // reservation applies.
+    bool Existe_Fonte_Extra() const;
+    bool Obriga_fonte_extra_tce();
+    QString Retorna_Fonte_Extra(const QString& AtpFonte) const;
+    bool Fonte_Extra_Valida(const QString& AtpFonte, const QString& AFonte);
+    bool Valida_Fonte_Extra(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
+                            const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
+                            const QString& TipoValidacao, QString& MsgErro);
+    bool Valida_Fonte_Orcam(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
+                            const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
+                            const QString& TipoValidacao, QString& MsgErro) const;
 
     // ---- Federal (STN) funding-source list and validation ----
+    QString RETORNA_LISTA_FONTE_STN() const;
+    bool VALIDA_FONTESTN(const QString& F) const;
+    bool VALIDA_COMPL_FONTESTN(const QString& F) const;
 
     // ---- Compositions ----
+    QStringList Composicoes(const QString& UF) const;
+    QString Composicao_valida_string(const QString& Desdobro) const;
+    bool Composicao_valida(QString& Foniduso, QString& FONGRUPO, QString& Foncodigo, QString& FONRO) const;
 
     // ---- Application code and link group ----
 
@@ -83,6 +102,10 @@ public:
     // ---- Municipal coordinate checks ----
 
     // ---- STN and court source / complement conversion ----
+    QString RETORNA_FONTE_STN_TCE(const QString& FONIDUSO, const QString& FONGRUPO, const QString& FONCODIGO,
+                                  const QString& FONRO, const QString& FONTE_STN) const;
+    QString RETORNA_COMPL_STN_TCE(const QString& FONCODIGO, const QString& FONRO,
+                                  const QString& COMPLEMENTO_STN) const;
 
     // ---- Funding-source consistency report ----
 
@@ -114,4 +137,8 @@ private:
     bool VUtilizaPlanoPadrao = false;
     QString _PARAMETRO_CONTROLE_EXTRA;
     QString m_usuario;
+
+    // Extra-budget source rules: CONTAS/CONTROLE_EXTRA where the reservation
+    // applies, empty elsewhere (without a query).
+    QString ParametroControleExtra();
 };
