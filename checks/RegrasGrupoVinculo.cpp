@@ -24,12 +24,12 @@ enum class Vazio {
 struct Linha {
     int de;
     int ate;
-    bool todos;                   // every code, an empty one too, nothing converted
-    Vazio vazio;
-    const Lista* lista;
-    int livreAPartirDe = Nunca;   // every value from this one on
+    bool todos = false; // every code, an empty one too, nothing converted
+    Vazio vazio = Vazio::Aceita;
+    const Lista* lista = nullptr;
+    int livreAPartirDe = Nunca;     // every value from this one on
     bool planoPadraoLibera = false; // the standard chart accepts every code
-    bool entidadeLibera = false;  // the entity of the entity-specific test accepts every code
+    bool entidadeLibera = false;    // the entity of the entity-specific test accepts every code
 };
 
 struct Estado {
@@ -142,13 +142,13 @@ const std::vector<Estado> Estados{
     {"CE", {{Sempre, Nunca, true, V::Aceita, nullptr}}},
     {"ES", {{Sempre, Nunca, false, V::RejeitaEmBranco, &ES}}},
     {"GO",
-     {{Sempre, 2019, false, V::Rejeita, &GO2019, 500},
-      {2020, 2020, false, V::Rejeita, &GO2020, 500},
-      {2021, 2021, false, V::Rejeita, &GO2021, 500},
-      {2022, 2022, false, V::Rejeita, &GO2022, 500},
-      {2023, Nunca, false, V::Rejeita, &GO2023, 500}}},
+     {{.de = Sempre, .ate = 2019, .vazio = V::Rejeita, .lista = &GO2019, .livreAPartirDe = 500},
+      {.de = 2020, .ate = 2020, .vazio = V::Rejeita, .lista = &GO2020, .livreAPartirDe = 500},
+      {.de = 2021, .ate = 2021, .vazio = V::Rejeita, .lista = &GO2021, .livreAPartirDe = 500},
+      {.de = 2022, .ate = 2022, .vazio = V::Rejeita, .lista = &GO2022, .livreAPartirDe = 500},
+      {.de = 2023, .ate = Nunca, .vazio = V::Rejeita, .lista = &GO2023, .livreAPartirDe = 500}}},
     {"MG",
-     {{Sempre, 2019, false, V::Rejeita, &MG2019, Nunca, false, true},
+     {{.de = Sempre, .ate = 2019, .vazio = V::Rejeita, .lista = &MG2019, .entidadeLibera = true},
       {2020, 2020, false, V::Rejeita, &MG2020},
       {2021, 2021, false, V::Rejeita, &MG2021},
       {2022, 2022, false, V::Rejeita, &MG2022},
@@ -176,8 +176,8 @@ const std::vector<Estado> Estados{
       {2021, Nunca, true, V::Aceita, nullptr}}},
     {"RR",
      {{Sempre, 2013, true, V::Aceita, nullptr},
-      {2014, 2021, false, V::Aceita, &RR2021, Nunca, true},
-      {2022, Nunca, false, V::Aceita, &RR2022, Nunca, true}}},
+      {.de = 2014, .ate = 2021, .vazio = V::Aceita, .lista = &RR2021, .planoPadraoLibera = true},
+      {.de = 2022, .ate = Nunca, .vazio = V::Aceita, .lista = &RR2022, .planoPadraoLibera = true}}},
     {"RS", {{Sempre, Nunca, false, V::Rejeita, &RS}}},
     {"SP",
      {{Sempre, 2014, false, V::Aceita, &SP2014},
