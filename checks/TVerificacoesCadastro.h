@@ -78,8 +78,19 @@ public:
     bool Composicao_valida(QString& Foniduso, QString& FONGRUPO, QString& Foncodigo, QString& FONRO) const;
 
     // ---- Application code and link group ----
+    // False for a blank group, else VERIFICA_GRUPO_VINCULO of the text as
+    // handed in.
+    bool VALIDA_VINGRUPO(const QString& VINGRUPO) const;
+    // Group and code of an application code (SP, ES, RN, RR; other states
+    // accept any). INVALIDAVINCODIGOZERO: from 2026 SP's groups 800-804 and
+    // 900-903 refuse a zero code.
+    bool VALIDA_APLICACAO(const QString& VINGRUPO, const QString& VINCODIGO, bool INVALIDAVINCODIGOZERO) const;
 
     // ---- SAGRES-PI complement and link group ----
+    // They read only the exercise: the caller decides when they apply.
+    bool VALIDA_VINGRUPO_SAGRES_PI(const QString& FONGRUPO, const QString& VINGRUPO, QString& MSG) const;
+    bool VALIDA_COMPL_FONTE_SAGRES_PI(const QString& FONGRUPO, const QString& FONRO, QString& MSG,
+                                      const QString& TIPO_ENTIDADE) const;
 
     // ---- Funding-source detail code ----
     bool VALIDA_FONRO_FR(const QString& X) const;
@@ -92,8 +103,10 @@ public:
     // ---- Function and subfunction ----
 
     // ---- Group-link check ----
+    bool VERIFICA_GRUPO_VINCULO(const QString& X) const;
 
     // ---- SICOM-MG source mappings, revenue-link filters, entity case, STN lookup ----
+    bool Verifica_EntidadeEspecial() const;
 
     // ---- Chart update check ----
 
