@@ -114,4 +114,7 @@ private:
     bool VUtilizaPlanoPadrao = false;
     QString _PARAMETRO_CONTROLE_EXTRA;
     QString m_usuario;
+
+    // Funding-source part checks: the entity-specific test their rules ask.
+    bool EntidadeEspecialFontes() const;
 };
