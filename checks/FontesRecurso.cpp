@@ -25,6 +25,7 @@ bool TVerificacoesCadastro::VALIDA_CODIGO_FR(const QString& X) const
 
 bool TVerificacoesCadastro::EntidadeEspecialFontes() const
 {
-    // The entity-specific test (Verifica_EntidadeEspecial) answers here.
+    // The rules' entity-specific case is answered by Verifica_EntidadeEspecial;
+    // until the class holds that test no entity is taken as the special one.
     return false;
 }
