@@ -1,0 +1,173 @@
+#include "checks/RegrasFonteRecurso.h"
+
+#include "platform/base/Exception.h"
+#include "platform/text/Regional.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace RegrasFonteRecurso_ {
+
+using RegrasFonteRecurso::Conjunto;
+
+struct Faixa {
+    qint64 de = 0;
+    qint64 ate = 0;
+    int digitos = 0; // as written at its first end
+};
+
+[[noreturn]] void malEscrito(QStringView texto)
+{
+    throw std::logic_error("conjunto de códigos mal escrito: " + texto.toString().toStdString());
+}
+
+qint64 numero(QStringView t, QStringView entrada)
+{
+    bool ok = false;
+    const qint64 v = t.trimmed().toLongLong(&ok);
+    if (!ok || v < 0)
+        malEscrito(entrada);
+    return v;
+}
+
+// "a, b-c, d"
+std::vector<Faixa> faixas(QStringView texto, QStringView entrada)
+{
+    std::vector<Faixa> r;
+    for (QStringView item : texto.split(QLatin1Char(','))) {
+        item = item.trimmed();
+        if (item.isEmpty())
+            malEscrito(entrada);
+        const qsizetype hifen = item.indexOf(QLatin1Char('-'));
+        Faixa f;
+        if (hifen < 0) {
+            f.de = f.ate = numero(item, entrada);
+            f.digitos = int(item.size());
+        } else {
+            const QStringView de = item.left(hifen).trimmed();
+            f.de = numero(de, entrada);
+            f.ate = numero(item.mid(hifen + 1), entrada);
+            f.digitos = int(de.size());
+        }
+        if (f.ate < f.de)
+            malEscrito(entrada);
+        r.push_back(f);
+    }
+    return r;
+}
+
+std::vector<qint64> codigos(QStringView texto)
+{
+    std::vector<qint64> r;
+    for (QStringView entrada : texto.split(QLatin1Char(';'))) {
+        entrada = entrada.trimmed();
+        if (entrada.isEmpty())
+            continue;
+        const qsizetype vezes = entrada.indexOf(QLatin1Char('x'));
+        if (vezes < 0) {
+            for (const Faixa& f : faixas(entrada, entrada))
+                for (qint64 v = f.de; v <= f.ate; ++v)
+                    r.push_back(v);
+            continue;
+        }
+        QStringView sufixos = entrada.mid(vezes + 1).trimmed();
+        if (!sufixos.startsWith(QLatin1Char('{')) || !sufixos.endsWith(QLatin1Char('}')))
+            malEscrito(entrada);
+        sufixos = sufixos.mid(1, sufixos.size() - 2);
+        const std::vector<Faixa> ps = faixas(entrada.left(vezes), entrada);
+        const std::vector<Faixa> ss = faixas(sufixos, entrada);
+        for (const Faixa& p : ps)
+            for (qint64 prefixo = p.de; prefixo <= p.ate; ++prefixo)
+                for (const Faixa& s : ss) {
+                    qint64 escala = 1;
+                    for (int i = 0; i < s.digitos; ++i)
+                        escala *= 10;
+                    for (qint64 v = s.de; v <= s.ate; ++v)
+                        r.push_back(prefixo * escala + v);
+                }
+    }
+    return r;
+}
+
+void ordena(std::vector<qint64>& v)
+{
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
+[[noreturn]] void naoInteiro(const QString& s)
+{
+    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+}
+
+// The platform's reader trims; the checks read the text as handed in.
+void semBrancoNasPontas(const QString& s)
+{
+    if (s.isEmpty() || s.front() <= QLatin1Char(' ') || s.back() <= QLatin1Char(' '))
+        naoInteiro(s);
+}
+
+} // namespace RegrasFonteRecurso_
+
+namespace RegrasFonteRecurso {
+
+Conjunto::Conjunto(QStringView texto) : m_codigos(RegrasFonteRecurso_::codigos(texto))
+{
+    RegrasFonteRecurso_::ordena(m_codigos);
+}
+
+Conjunto Conjunto::mais(QStringView texto) const { return mais(Conjunto(texto)); }
+
+Conjunto Conjunto::mais(const Conjunto& outro) const
+{
+    Conjunto r = *this;
+    r.m_codigos.insert(r.m_codigos.end(), outro.m_codigos.begin(), outro.m_codigos.end());
+    RegrasFonteRecurso_::ordena(r.m_codigos);
+    return r;
+}
+
+Conjunto Conjunto::menos(QStringView texto) const
+{
+    const Conjunto fora(texto);
+    Conjunto r;
+    std::set_difference(m_codigos.begin(), m_codigos.end(), fora.m_codigos.begin(), fora.m_codigos.end(),
+                        std::back_inserter(r.m_codigos));
+    return r;
+}
+
+bool Conjunto::contem(qint64 codigo) const
+{
+    return std::binary_search(m_codigos.begin(), m_codigos.end(), codigo);
+}
+
+bool EmBranco(const QString& s)
+{
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c <= QLatin1Char(' '); });
+}
+
+QString Apara(const QString& s)
+{
+    qsizetype i = 0;
+    qsizetype f = s.size();
+    while (i < f && s[i] <= QLatin1Char(' '))
+        ++i;
+    while (f > i && s[f - 1] <= QLatin1Char(' '))
+        --f;
+    return s.mid(i, f - i);
+}
+
+int Valor(const QString& s)
+{
+    RegrasFonteRecurso_::semBrancoNasPontas(s);
+    return Regional::StrToInt(s);
+}
+
+qint64 Valor64(const QString& s)
+{
+    RegrasFonteRecurso_::semBrancoNasPontas(s);
+    return Regional::StrToInt64(s);
+}
+
+int ExercicioAparado(const QString& mexer) { return Valor(Apara(mexer)); }
+
+} // namespace RegrasFonteRecurso
