@@ -8,9 +8,13 @@
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
+#include "core/TCadCli.h"
 #include "core/TDM.h"
+#include "checks/TVerificacoesCadastro.h"
 #include "core/TFDScripts.h"
 #include "core/TForm.h"
+#include "core/TPesquisaDados.h"
+#include "core/Tfrmpesquisa.h"
 #include "core/TdmBase.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
@@ -21,7 +25,9 @@
 #include "platform/ui/QtDialogService.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QTableView>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -77,6 +83,8 @@ protected:
         TDM::DefineAposConectar({});
         TDM::DefineFabricaAguarde({});
         TDM::DefineFabricaPCASP({});
+        TDM::DefineFabricaVerificacoes({});
+        TPesquisaDados::DefineVerificacoes(nullptr);
         TdmBase::DefineFabricaLog({}, {});
         TFDScripts::DefineAuditoria({});
         Define_Janela_HTML({});
@@ -253,6 +261,37 @@ TEST_F(ProgramaDemo, CaptionsOnTheScreenAreExactlyTheWindowsTexts)
     janela.show();
     EXPECT_EQ(tituloNaTela(janela.windowTitle()),
               QString::fromUtf8("KWIM 8.0 - MÓDULO GERADOR CSV   -  Versão: ") + Versao_Sistema(QString()));
+}
+
+// The demo client is of MG in 2026, whose court takes the use indicators 1
+// and 2 only: the picker of the program marks 0 invalid and refuses it
+// (its rows are drawn red only in the states that show "Somente Válidos").
+TEST_F(ProgramaDemo, ThePickerRefusesAUseIndicatorTheCourtNoLongerTakes)
+{
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    ASSERT_TRUE(Abre_Sessao(linhaDeComando()));
+    DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, DESCRICAO) VALUES ('0', 'ANTIGO')"));
+    DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, DESCRICAO) VALUES ('1', 'LIVRE')"));
+    DM->Conexao.ExecSQL(QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, DESCRICAO) VALUES ('2', 'CONTRAPARTIDA')"));
+
+    Tfrmpesquisa f(nullptr, &DM->Conexao);
+    f.Tag = 8;
+    f.TABELA = QStringLiteral(" FONINDUSO ");
+    f.CAMPO = QStringLiteral(" DESCRICAO ");
+    f.MostraCampos = QStringLiteral(" FONINDUSO AS CODIGO, DESCRICAO ");
+    f.show();
+    QAbstractItemModel* m = f.Grade->model();
+    ASSERT_EQ(m->rowCount(), 3);
+    for (int linha = 0; linha < 3; ++linha) {
+        f.Grade->setCurrentIndex(m->index(linha, 0));
+        const QString codigo = f.query1.FieldByName(QStringLiteral("CODIGO")).AsString();
+        SCOPED_TRACE(codigo.toStdString());
+        const bool valido = codigo != QLatin1String("0");
+        EXPECT_EQ(f.btnConfirmar->isEnabled(), valido);
+        EXPECT_EQ(f.ConfirmaPelaGrade(), valido);
+    }
+    EXPECT_EQ(DM->GetclVerificacoesCadastro()->DB(), DM->CadCli->DB());
 }
 
 } // namespace InicioTest_
