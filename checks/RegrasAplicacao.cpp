@@ -1,4 +1,5 @@
 #include "checks/RegrasAplicacao.h"
+#include "checks/LeituraCodigos.h"
 
 #include "checks/RegrasGrupoVinculo.h"
 
@@ -6,10 +7,10 @@
 
 namespace RegrasAplicacao_ {
 
-using RegrasGrupoVinculo::Apara;
+using LeituraCodigos::Apara;
 using RegrasGrupoVinculo::Contem;
 using RegrasGrupoVinculo::Faixa;
-using RegrasGrupoVinculo::LeInteiro;
+using LeituraCodigos::Valor;
 using RegrasGrupoVinculo::Lista;
 
 constexpr int Sempre = INT_MIN;
@@ -131,7 +132,7 @@ bool SP(int ano, const QString& VINGRUPO, const QString& VINCODIGO, bool INVALID
         if (emFaixa({x.de, x.ate}, ano))
             a = &x;
     // Before 2019 the group is read trimmed; from 2019 as handed in.
-    const int grupo = LeInteiro(ano < 2019 ? Apara(VINGRUPO) : VINGRUPO);
+    const int grupo = Valor(ano < 2019 ? Apara(VINGRUPO) : VINGRUPO);
     if (!a->validos->contem(grupo))
         return false;
     const QString codigo = Apara(VINCODIGO);
@@ -142,14 +143,14 @@ bool SP(int ano, const QString& VINGRUPO, const QString& VINCODIGO, bool INVALID
                 continue;
             const bool g26x = VINGRUPO == u"261" || VINGRUPO == u"262" || VINGRUPO == u"263";
             const bool g27x = VINGRUPO == u"271" || VINGRUPO == u"272" || VINGRUPO == u"273" || VINGRUPO == u"274";
-            if ((g26x && emFaixa(p.codigos26x, LeInteiro(VINCODIGO)))
-                || (g27x && emFaixa(p.codigos27x, LeInteiro(VINCODIGO))))
+            if ((g26x && emFaixa(p.codigos26x, Valor(VINCODIGO)))
+                || (g27x && emFaixa(p.codigos27x, Valor(VINCODIGO))))
                 return true;
         }
-        return a->naoZero->contem(LeInteiro(Apara(VINGRUPO)));
+        return a->naoZero->contem(Valor(Apara(VINGRUPO)));
     }
     if (ano >= 2026 && INVALIDAVINCODIGOZERO) {
-        const int g = LeInteiro(Apara(VINGRUPO));
+        const int g = Valor(Apara(VINGRUPO));
         if ((g >= 800 && g <= 804) || (g >= 900 && g <= 903))
             return false;
     }
@@ -158,10 +159,10 @@ bool SP(int ano, const QString& VINGRUPO, const QString& VINCODIGO, bool INVALID
 
 bool ES(const QString& VINGRUPO, const QString& VINCODIGO)
 {
-    const int grupo = LeInteiro(Apara(VINGRUPO));
+    const int grupo = Valor(Apara(VINGRUPO));
     if (!ESValidos.contem(grupo))
         return false;
-    const int codigo = LeInteiro(Apara(VINCODIGO));
+    const int codigo = Valor(Apara(VINCODIGO));
     if (codigo != 0) {
         for (const CodigosES& c : CodigosPorGrupoES)
             if (emFaixa(c.grupos, grupo))
@@ -175,15 +176,15 @@ bool RN(int ano, const QString& VINGRUPO, const QString& VINCODIGO)
 {
     if (ano == 2020 || ano == 2019) {
         const Lista& validos = ano == 2020 ? RN2020 : RN2019;
-        if (!validos.contem(LeInteiro(Apara(VINGRUPO))))
+        if (!validos.contem(Valor(Apara(VINGRUPO))))
             return false;
     }
     const QString codigo = Apara(VINCODIGO);
     if (codigo != u"000") {
         if (ano == 2020)
-            return Contem(CodigosRN2020, LeInteiro(codigo));
+            return Contem(CodigosRN2020, Valor(codigo));
         if (ano == 2019)
-            return Contem(CodigosRN2019, LeInteiro(codigo));
+            return Contem(CodigosRN2019, Valor(codigo));
     }
     return true;
 }
@@ -195,7 +196,7 @@ namespace RegrasAplicacao {
 bool VALIDA_VINGRUPO(const TContextoRegras& c, const QString& VINGRUPO, bool UtilizaPlanoPadrao,
                      const std::function<bool()>& EntidadeEspecial)
 {
-    if (RegrasGrupoVinculo::Apara(VINGRUPO).isEmpty())
+    if (LeituraCodigos::Apara(VINGRUPO).isEmpty())
         return false;
     return RegrasGrupoVinculo::VERIFICA_GRUPO_VINCULO(c, VINGRUPO, UtilizaPlanoPadrao, EntidadeEspecial);
 }
@@ -216,7 +217,7 @@ bool VALIDA_APLICACAO(const TContextoRegras& c, const QString& VINGRUPO, const Q
             return false;
         // RR's court lists its groups for 2022 only; in other exercises,
         // like RN outside its listed ones, every group is accepted.
-        return c.Exercicio() != 2022 || RR2022.contem(LeInteiro(Apara(VINGRUPO)));
+        return c.Exercicio() != 2022 || RR2022.contem(Valor(Apara(VINGRUPO)));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "checks/RegrasConversaoSTN.h"
 
+#include "checks/LeituraCodigos.h"
 #include "checks/RegrasFonteSTN.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
@@ -12,14 +13,6 @@ bool Uma(const QString& uf, std::initializer_list<const char16_t*> ufs)
         if (uf == u)
             return true;
     return false;
-}
-
-// The text as handed in: a blank at either end is no whole number.
-int Inteiro(const QString& s)
-{
-    if (s.isEmpty() || s.front() <= QLatin1Char(' ') || s.back() <= QLatin1Char(' '))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-    return Regional::StrToInt(s);
 }
 
 QString FonteDerivada(const QString& uf, const QString& FONIDUSO, const QString& FONGRUPO,
@@ -66,7 +59,7 @@ QString RETORNA_FONTE_STN_TCE(const TContextoRegras& c, const QString& FONIDUSO,
 QString RETORNA_COMPL_STN_TCE(const TContextoRegras& c, const QString& FONCODIGO, const QString& FONRO,
                               const QString& COMPLEMENTO_STN)
 {
-    using RegrasConversaoSTN_::Inteiro;
+    using LeituraCodigos::Valor;
     const QString comp = RegrasConversaoSTN_::ComplementoDerivado(c.UF, FONCODIGO, FONRO);
     const QString pergunta = QStringLiteral("Complemento da Fonte STN (") + COMPLEMENTO_STN
         + QStringLiteral(") incompatível com o Complemento da Fonte de Recurso (") + comp
@@ -74,9 +67,9 @@ QString RETORNA_COMPL_STN_TCE(const TContextoRegras& c, const QString& FONCODIGO
     if (RegrasFonteSTN::VALIDA_COMPL_FONTESTN(c, comp)) {
         if (COMPLEMENTO_STN.isEmpty())
             return comp;
-        return Inteiro(COMPLEMENTO_STN) != Inteiro(comp) ? pergunta : QString();
+        return Valor(COMPLEMENTO_STN) != Valor(comp) ? pergunta : QString();
     }
-    if (!COMPLEMENTO_STN.isEmpty() && Inteiro(COMPLEMENTO_STN) != Inteiro(comp))
+    if (!COMPLEMENTO_STN.isEmpty() && Valor(COMPLEMENTO_STN) != Valor(comp))
         return pergunta;
     return QString();
 }

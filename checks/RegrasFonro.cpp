@@ -204,7 +204,7 @@ const Conjunto& lista(const char* nome) { return RegrasFonro::Lista(QString::fro
 
 bool grupoAno(const TContextoRegras& c, const QString& X, const Conjunto& l)
 {
-    if (!l.contem(RegrasFonteRecurso::Valor(X.left(4))))
+    if (!l.contem(LeituraCodigos::Valor(X.left(4))))
         return false;
     if (!X.startsWith(QLatin1Char('2')))
         return true;
@@ -212,20 +212,20 @@ bool grupoAno(const TContextoRegras& c, const QString& X, const Conjunto& l)
     // stands for the exercise itself.
     const QString ano = X.mid(4, 4);
     const int exercicio = c.Exercicio();
-    const int v = RegrasFonteRecurso::EmBranco(ano) ? exercicio : RegrasFonteRecurso::Valor(ano);
+    const int v = LeituraCodigos::EmBranco(ano) ? exercicio : LeituraCodigos::Valor(ano);
     return v < exercicio;
 }
 
 bool tresPartes(const QString& X)
 {
-    const int grupo = RegrasFonteRecurso::Valor(X.left(1));
+    const int grupo = LeituraCodigos::Valor(X.left(1));
     if (grupo != 1 && grupo != 2)
         return false;
-    if (!lista("AL-source").contem(RegrasFonteRecurso::Valor(X.mid(1, 3))))
+    if (!lista("AL-source").contem(LeituraCodigos::Valor(X.mid(1, 3))))
         return false;
     // A missing or unreadable complement refuses the code.
     try {
-        return lista("AL-complement").contem(RegrasFonteRecurso::Valor(X.mid(4, 4)));
+        return lista("AL-complement").contem(LeituraCodigos::Valor(X.mid(4, 4)));
     } catch (const EConvertError&) {
         return false;
     }
@@ -254,7 +254,7 @@ bool VALIDA_FONRO_FR(const TContextoRegras& c, const QString& X)
         for (const Linha& l : e.linhas) {
             if (ano > l.ate)
                 continue;
-            if (RegrasFonteRecurso::EmBranco(X))
+            if (LeituraCodigos::EmBranco(X))
                 return l.branco == Branco::Aceito;
             switch (l.regra) {
             case Regra::Todos:
@@ -262,15 +262,15 @@ bool VALIDA_FONRO_FR(const TContextoRegras& c, const QString& X)
             case Regra::Nenhum:
                 return false;
             case Regra::Lista:
-                return lista(l.lista).contem(RegrasFonteRecurso::Valor(X));
+                return lista(l.lista).contem(LeituraCodigos::Valor(X));
             case Regra::Lista64:
-                return lista(l.lista).contem(RegrasFonteRecurso::Valor64(X));
+                return lista(l.lista).contem(LeituraCodigos::Valor64(X));
             case Regra::GrupoAno:
                 return grupoAno(c, X, lista(l.lista));
             case Regra::TresPartes:
                 return tresPartes(X);
             case Regra::Curto: {
-                const int v = RegrasFonteRecurso::Valor(X);
+                const int v = LeituraCodigos::Valor(X);
                 if (X.size() < 4 && v != 0)
                     return false;
                 return lista(l.lista).contem(v);

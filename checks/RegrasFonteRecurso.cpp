@@ -95,18 +95,6 @@ void ordena(std::vector<qint64>& v)
     v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-[[noreturn]] void naoInteiro(const QString& s)
-{
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-}
-
-// The platform's reader trims; the checks read the text as handed in.
-void semBrancoNasPontas(const QString& s)
-{
-    if (s.isEmpty() || s.front() <= QLatin1Char(' ') || s.back() <= QLatin1Char(' '))
-        naoInteiro(s);
-}
-
 } // namespace RegrasFonteRecurso_
 
 namespace RegrasFonteRecurso {
@@ -140,34 +128,6 @@ bool Conjunto::contem(qint64 codigo) const
     return std::binary_search(m_codigos.begin(), m_codigos.end(), codigo);
 }
 
-bool EmBranco(const QString& s)
-{
-    return std::all_of(s.begin(), s.end(), [](QChar c) { return c <= QLatin1Char(' '); });
-}
-
-QString Apara(const QString& s)
-{
-    qsizetype i = 0;
-    qsizetype f = s.size();
-    while (i < f && s[i] <= QLatin1Char(' '))
-        ++i;
-    while (f > i && s[f - 1] <= QLatin1Char(' '))
-        --f;
-    return s.mid(i, f - i);
-}
-
-int Valor(const QString& s)
-{
-    RegrasFonteRecurso_::semBrancoNasPontas(s);
-    return Regional::StrToInt(s);
-}
-
-qint64 Valor64(const QString& s)
-{
-    RegrasFonteRecurso_::semBrancoNasPontas(s);
-    return Regional::StrToInt64(s);
-}
-
-int ExercicioAparado(const QString& mexer) { return Valor(Apara(mexer)); }
+int ExercicioAparado(const QString& mexer) { return LeituraCodigos::Valor(LeituraCodigos::Apara(mexer)); }
 
 } // namespace RegrasFonteRecurso

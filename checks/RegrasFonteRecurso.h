@@ -35,17 +35,6 @@ private:
     std::vector<qint64> m_codigos; // sorted, unique
 };
 
-// Blank: nothing left once the characters at or below the blank are taken
-// off both ends (an empty text is blank too).
-bool EmBranco(const QString& s);
-// The text without the characters at or below the blank at both ends.
-QString Apara(const QString& s);
-
-// The text as handed in as a signed 32-bit (Valor) or 64-bit (Valor64)
-// whole number; raises EConvertError otherwise.
-int Valor(const QString& s);
-qint64 Valor64(const QString& s);
-
 // The client base's exercise read from the trimmed exercise text.
 int ExercicioAparado(const QString& mexer);
 

@@ -418,8 +418,8 @@ const std::vector<Estado>& codigo()
 
 bool avalia(const Linha& l, const QString& X, const RegrasFonteUso::TesteEntidade& entidade, bool planoPadrao)
 {
-    using RegrasFonteRecurso::Apara;
-    using RegrasFonteRecurso::EmBranco;
+    using LeituraCodigos::Apara;
+    using LeituraCodigos::EmBranco;
     switch (l.vazio) {
     case Vazio::Nada:
         break;
@@ -480,9 +480,9 @@ bool avalia(const Linha& l, const QString& X, const RegrasFonteUso::TesteEntidad
     case Forma::Nenhum:
         return false;
     case Forma::Valor:
-        return l.conjunto.contem(RegrasFonteRecurso::Valor(X));
+        return l.conjunto.contem(LeituraCodigos::Valor(X));
     case Forma::ValorAparado:
-        return l.conjunto.contem(RegrasFonteRecurso::Valor(Apara(X)));
+        return l.conjunto.contem(LeituraCodigos::Valor(Apara(X)));
     case Forma::Texto:
         return l.textos.contains(X);
     case Forma::TextoAparado:

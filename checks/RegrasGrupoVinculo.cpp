@@ -1,4 +1,5 @@
 #include "checks/RegrasGrupoVinculo.h"
+#include "checks/LeituraCodigos.h"
 
 #include "platform/base/Exception.h"
 
@@ -8,6 +9,8 @@
 namespace RegrasGrupoVinculo_ {
 
 using RegrasGrupoVinculo::Lista;
+using LeituraCodigos::Apara;
+using LeituraCodigos::Valor;
 
 constexpr int Sempre = INT_MIN; // no lower bound of exercise
 constexpr int Nunca = INT_MAX;  // no upper bound
@@ -194,66 +197,9 @@ const std::vector<Estado> Estados{
       {2026, Nunca, false, V::Aceita, &SP2026}}},
 };
 
-[[noreturn]] void invalido(const QString& s)
-{
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-}
-
 } // namespace RegrasGrupoVinculo_
 
 namespace RegrasGrupoVinculo {
-
-int LeInteiro(const QString& s)
-{
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    while (i < n && s[i].unicode() <= u' ')
-        ++i;
-    bool negativo = false;
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-        negativo = s[i] == u'-';
-        ++i;
-    }
-    int base = 10;
-    if (i < n && s[i] == u'$') {
-        base = 16;
-        ++i;
-    }
-    if (i >= n)
-        RegrasGrupoVinculo_::invalido(s);
-    qint64 v = 0;
-    for (; i < n; ++i) {
-        const char16_t ch = s[i].unicode();
-        int digito;
-        if (ch >= u'0' && ch <= u'9')
-            digito = ch - u'0';
-        else if (base == 16 && ch >= u'a' && ch <= u'f')
-            digito = ch - u'a' + 10;
-        else if (base == 16 && ch >= u'A' && ch <= u'F')
-            digito = ch - u'A' + 10;
-        else
-            RegrasGrupoVinculo_::invalido(s);
-        v = v * base + digito;
-        if (v > qint64(INT_MAX) + 1)
-            RegrasGrupoVinculo_::invalido(s);
-    }
-    if (negativo)
-        v = -v;
-    if (v > INT_MAX || v < INT_MIN)
-        RegrasGrupoVinculo_::invalido(s);
-    return int(v);
-}
-
-QString Apara(const QString& s)
-{
-    qsizetype i = 0;
-    qsizetype f = s.size();
-    while (i < f && s[i].unicode() <= u' ')
-        ++i;
-    while (f > i && s[f - 1].unicode() <= u' ')
-        --f;
-    return s.mid(i, f - i);
-}
 
 bool Contem(const std::vector<Faixa>& faixas, int v)
 {
@@ -305,7 +251,7 @@ bool VERIFICA_GRUPO_VINCULO(const TContextoRegras& c, const QString& X, bool Uti
             case Vazio::Converte:
                 break;
             }
-            const int v = LeInteiro(X);
+            const int v = Valor(X);
             return v >= l.livreAPartirDe || l.lista->contem(v);
         }
         return true;

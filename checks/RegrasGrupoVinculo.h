@@ -13,14 +13,6 @@
 
 namespace RegrasGrupoVinculo {
 
-// A code read as a signed 32-bit whole number the way the suite reads one:
-// blanks (characters at or below the space) before it are accepted, anything
-// after the digits (a trailing blank too), an empty text or a text of blanks
-// raise EConvertError. A "$" before the digits reads them as hexadecimal.
-int LeInteiro(const QString& s);
-// Blanks (characters at or below the space) removed at both ends.
-QString Apara(const QString& s);
-
 // a-b, both ends included.
 struct Faixa {
     int de;

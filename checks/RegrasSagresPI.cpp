@@ -1,4 +1,5 @@
 #include "checks/RegrasSagresPI.h"
+#include "checks/LeituraCodigos.h"
 
 #include "checks/RegrasGrupoVinculo.h"
 
@@ -8,10 +9,10 @@
 
 namespace RegrasSagresPI_ {
 
-using RegrasGrupoVinculo::Apara;
+using LeituraCodigos::Apara;
 using RegrasGrupoVinculo::Contem;
 using RegrasGrupoVinculo::Faixa;
-using RegrasGrupoVinculo::LeInteiro;
+using LeituraCodigos::Valor;
 
 constexpr int Sempre = INT_MIN;
 constexpr int Nunca = INT_MAX;
@@ -428,7 +429,7 @@ bool VALIDA_COMPL_FONTE_SAGRES_PI(const TContextoRegras& c, const QString& FONGR
     if (ano >= 2020) {
         if (Apara(complemento).isEmpty())
             complemento = QStringLiteral("0000");
-        const int chave = LeInteiro(Apara(complemento));
+        const int chave = Valor(Apara(complemento));
         const Linha* l = linha(*tabelaDoAno(AnosA, std::size(AnosA), ano), chave);
         if (l) {
             QString texto = textoProprio(TextosA, std::size(TextosA), ano, chave);
@@ -437,19 +438,19 @@ bool VALIDA_COMPL_FONTE_SAGRES_PI(const TContextoRegras& c, const QString& FONGR
                 aceita = true;
                 break;
             case Aceita::Lista:
-                aceita = Contem(l->valores, LeInteiro(Apara(FONGRUPO)));
+                aceita = Contem(l->valores, Valor(Apara(FONGRUPO)));
                 if (texto.isEmpty())
                     texto = listaTexto(l->valores, QStringLiteral(", "));
                 break;
             case Aceita::TodosExceto:
-                aceita = !Contem(l->valores, LeInteiro(Apara(FONGRUPO)));
+                aceita = !Contem(l->valores, Valor(Apara(FONGRUPO)));
                 if (texto.isEmpty())
                     texto = listaTexto(l->valores, QStringLiteral(", "));
                 break;
             case Aceita::Entidade: {
-                const bool tipo8 = LeInteiro(Apara(TIPO_ENTIDADE)) == 8;
+                const bool tipo8 = Valor(Apara(TIPO_ENTIDADE)) == 8;
                 const std::vector<Faixa>& recusados = tipo8 ? RecusadosEntidade8 : RecusadosEntidade;
-                aceita = !Contem(recusados, LeInteiro(Apara(FONGRUPO)));
+                aceita = !Contem(recusados, Valor(Apara(FONGRUPO)));
                 texto = QStringLiteral("Todas as fontes, exceto: ") + listaTexto(recusados, QStringLiteral(", "));
                 break;
             }
@@ -479,13 +480,13 @@ bool VALIDA_VINGRUPO_SAGRES_PI(const TContextoRegras& c, const QString& FONGRUPO
     QString lista;
     bool aceita = false;
     const int ano = c.Exercicio();
-    const int chave = LeInteiro(Apara(FONGRUPO));
+    const int chave = Valor(Apara(FONGRUPO));
     const Linha* l = linha(*tabelaDoAno(AnosB, std::size(AnosB), ano), chave);
     if (l) {
         if (l->tipo == Aceita::Todos) {
             aceita = true;
         } else {
-            aceita = Contem(l->valores, LeInteiro(Apara(VINGRUPO)));
+            aceita = Contem(l->valores, Valor(Apara(VINGRUPO)));
             if (!aceita) {
                 lista = textoProprio(TextosB, std::size(TextosB), ano, chave);
                 if (lista.isEmpty())

@@ -130,7 +130,7 @@ TEST(RegrasConversaoSTN, ComplementThatIsNoWholeNumberRaises)
         const char* codigo;
         const char* held;
     } casos[] = {
-        {"1111", "abc"}, {"9999", "abc"}, {"ab", "1111"}, {"", "1111"}, {"1111", " 1111"}, {"1111", "1111 "},
+        {"1111", "abc"}, {"9999", "abc"}, {"ab", "1111"}, {"", "1111"}, {"1111", "1111 "},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(QString::fromLatin1(c.codigo), QString::fromLatin1(c.held)).toStdString());

@@ -48,42 +48,10 @@ TEST(RegrasFonteRecurso, MiswrittenSetsAreRefused)
     }
 }
 
-TEST(RegrasFonteRecurso, BlankAndTrim)
+TEST(RegrasFonteRecurso, TheExerciseIsReadTrimmed)
 {
-    EXPECT_TRUE(RegrasFonteRecurso::EmBranco(QString()));
-    EXPECT_TRUE(RegrasFonteRecurso::EmBranco(QStringLiteral(" \t\r\n\x01")));
-    EXPECT_FALSE(RegrasFonteRecurso::EmBranco(QStringLiteral(" 0 ")));
-    EXPECT_EQ(RegrasFonteRecurso::Apara(QStringLiteral("\t 12 \x01")), QStringLiteral("12"));
-    EXPECT_EQ(RegrasFonteRecurso::Apara(QStringLiteral("1 2")), QStringLiteral("1 2"));
-}
-
-TEST(RegrasFonteRecurso, CodesAreReadAsHandedIn)
-{
-    struct Caso {
-        const char* texto;
-        qint64 valor; // -999 for a conversion error
-    };
-    const std::vector<Caso> casos = {
-        {"0042", 42}, {"-1", -1}, {"+7", 7}, {"2147483647", 2147483647}, {"", -999}, {" ", -999},
-        {" 1", -999}, {"1 ", -999}, {"1a", -999}, {"2147483648", -999}, {"ABC", -999},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        const QString t = QString::fromLatin1(c.texto);
-        if (c.valor == -999)
-            EXPECT_THROW(RegrasFonteRecurso::Valor(t), EConvertError);
-        else
-            EXPECT_EQ(RegrasFonteRecurso::Valor(t), c.valor);
-    }
-    EXPECT_EQ(RegrasFonteRecurso::Valor64(QStringLiteral("2500000000")), 2500000000LL);
-    EXPECT_THROW(RegrasFonteRecurso::Valor64(QStringLiteral("2500000000 ")), EConvertError);
-    try {
-        RegrasFonteRecurso::Valor(QStringLiteral("1 "));
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("'1 ' is not a valid integer value"));
-    }
     EXPECT_EQ(RegrasFonteRecurso::ExercicioAparado(QStringLiteral(" 2023 ")), 2023);
+    EXPECT_THROW(RegrasFonteRecurso::ExercicioAparado(QStringLiteral(" ")), EConvertError);
 }
 
 } // namespace RegrasFonteRecursoTest_

@@ -8,8 +8,6 @@
 
 namespace RegrasGrupoVinculoTest_ {
 
-using RegrasGrupoVinculo::Apara;
-using RegrasGrupoVinculo::LeInteiro;
 using RegrasGrupoVinculo::VERIFICA_GRUPO_VINCULO;
 
 enum Esperado { Sim, Nao, Erro };
@@ -209,42 +207,6 @@ TEST(RegrasGrupoVinculo, AsksTheEntityCaseOnlyWhereMGDependsOnIt)
     EXPECT_TRUE(VERIFICA_GRUPO_VINCULO({QStringLiteral("MG"), QStringLiteral("2019")}, QStringLiteral("99"), false,
                                        entidade));
     EXPECT_EQ(perguntas, 1);
-}
-
-struct Leitura {
-    const char* texto;
-    std::optional<int> valor;
-};
-
-TEST(RegrasGrupoVinculo, ReadsAWholeNumberAsTheSuiteDoes)
-{
-    const Leitura casos[]{
-        {"090", 90},
-        {"  12", 12},
-        {"\t12", 12},
-        {"12 ", std::nullopt},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"abc", std::nullopt},
-        {"1a", std::nullopt},
-        {"-5", -5},
-        {"+7", 7},
-        {"-", std::nullopt},
-        {"$1F", 31},
-        {"2147483647", 2147483647},
-        {"2147483648", std::nullopt},
-        {"-2147483648", INT_MIN},
-        {"99999999999999999999", std::nullopt},
-    };
-    for (const Leitura& c : casos) {
-        SCOPED_TRACE(c.texto);
-        if (c.valor)
-            EXPECT_EQ(LeInteiro(QString::fromLatin1(c.texto)), *c.valor);
-        else
-            EXPECT_THROW(LeInteiro(QString::fromLatin1(c.texto)), EConvertError);
-    }
-    EXPECT_EQ(Apara(QStringLiteral(" \t12 3\r\n ")), QStringLiteral("12 3"));
-    EXPECT_EQ(Apara(QStringLiteral("   ")), QString());
 }
 
 } // namespace RegrasGrupoVinculoTest_
