@@ -71,6 +71,10 @@ public:
     bool VALIDA_CODIGO_FR(const QString& X) const;
 
     // ---- Function and subfunction ----
+    // Function code acceptable for the state and exercise.
+    bool VALIDA_FUNCAO(const QString& X) const;
+    // Subfunction code acceptable for the state and ANO (empty: the exercise).
+    bool VALIDA_SUBFUNCAO(const QString& X, const QString& ANO = QString()) const;
 
     // ---- Group-link check ----
 
