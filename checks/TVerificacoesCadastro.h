@@ -79,6 +79,29 @@ public:
     // ---- Group-link check ----
 
     // ---- SICOM-MG source mappings, revenue-link filters, entity case, STN lookup ----
+    // MG's use indicator and group of a link group, exercises up to 2022.
+    QString RetornaFoniduso_SICOMMG(const QString& VINGRUPO) const;
+    QString RetornaFongrupo_SICOMMG(const QString& VINGRUPO) const;
+    // The sources (column CampoFonteRetorno) that the court's link table of
+    // the chart-of-accounts database allows for the revenue code, joined by
+    // ", "; CampoSQL: the columns read. Column names come from the link
+    // table's own (anything else raises); Filtros: "FRG=..." / "FRC=..."
+    // narrow GO's list. Closes the connections when it ends.
+    QString RetornaFiltroVincReceita(const QString& Codre, const QString& CampoSQL, const QString& CampoFonteRetorno,
+                                     const QStringList* Filtros = nullptr);
+    // The source is one the link table allows (true when it lists none).
+    bool ValidaVinculoReceitaFonte(const QString& Codre, const QString& Fonte, const QString& CampoFonteRetorno,
+                                   const QStringList* Filtros = nullptr);
+    // " AND ((CampoSQL LIKE '1500%') OR ...) " over the allowed sources, or empty.
+    QString MontaFiltroVinculoReceitaFonte(const QString& CampoSQL, const QString& Codre,
+                                           const QString& CampoFonteRetorno, const QStringList* Filtros = nullptr);
+    bool UtilizaVinculoReceitaFonte() const;
+    // The one entity whose tax number is the configured one ([VERIFICACOES]
+    // CNPJ_ENTIDADE_ESPECIAL of GAVRO.INI), up to exercise 2017.
+    bool Verifica_EntidadeEspecial() const;
+    // 2019: the code of FONTE_STN for FONTE_STN + ".0000", or empty; other
+    // exercises: the argument itself.
+    QString RETORNA_FONTE_STN(const QString& FONTE_STN);
 
     // ---- Chart update check ----
 
@@ -118,4 +141,9 @@ private:
     bool VUtilizaPlanoPadrao = false;
     QString _PARAMETRO_CONTROLE_EXTRA;
     QString m_usuario;
+
+    // SICOM-MG mappings, revenue-link filters, entity case, STN lookup:
+    // the configured tax number, read on first use.
+    mutable QString m_cnpjEntidadeEspecial;
+    mutable bool m_cnpjEntidadeEspecialLido = false;
 };
