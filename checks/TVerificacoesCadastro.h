@@ -104,6 +104,10 @@ public:
     QString RETORNA_FONTE_STN(const QString& FONTE_STN);
 
     // ---- Chart update check ----
+    // True when the court chart of the year's database (CONPLA_TCE) must be
+    // updated: it is empty, or it lacks an account, flag or marking that the
+    // chart of the state and exercise has. Closes the connections when it ends.
+    bool VERIFICA_SE_ATUALIZA_PLANO();
 
     // ---- Budget and commitment consistency report ----
 
@@ -146,4 +150,8 @@ private:
     // the configured tax number, read on first use.
     mutable QString m_cnpjEntidadeEspecial;
     mutable bool m_cnpjEntidadeEspecialLido = false;
+
+    // Chart update check: whether an account of CONPLA_TCE meets the
+    // condition (a text of the check's own table).
+    bool AchaConta(const QString& onde);
 };
