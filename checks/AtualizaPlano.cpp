@@ -27,19 +27,19 @@ struct Sonda {
     Saida saida;
 };
 
-#define VAZIO(c) "COALESCE(TRIM(" c "), '') = ''"
-#define PREENCHIDO(c) "COALESCE(TRIM(" c "), '') <> ''"
+#define ATUALIZAPLANO_VAZIO(c) "COALESCE(TRIM(" c "), '') = ''"
+#define ATUALIZAPLANO_PREENCHIDO(c) "COALESCE(TRIM(" c "), '') <> ''"
 
 // The probes that can only end the check with true, in their order.
 const Sonda Antes[] = {
-    {"*", 2013, 2023, false, "TIPO = 'A' AND BALCO STARTING WITH '23' AND " VAZIO("USUARIO") " AND " VAZIO("IDENTIFICADOR_SUP_FINAN"), Saida::VerdadeSeAchar},
+    {"*", 2013, 2023, false, "TIPO = 'A' AND BALCO STARTING WITH '23' AND " ATUALIZAPLANO_VAZIO("USUARIO") " AND " ATUALIZAPLANO_VAZIO("IDENTIFICADOR_SUP_FINAN"), Saida::VerdadeSeAchar},
     // One branch per state.
     {"GO", 2023, 2023, false, "TIPO = 'A' AND BALCO STARTING WITH '49992000'", Saida::VerdadeSeAchar},
     {"AL", 2022, 2022, false, "TIPO = 'A' AND BALCO STARTING WITH '23' AND COALESCE(IDENTIFICADOR_SUP_FINAN, '') <> 'P'", Saida::VerdadeSeAchar},
     {"PA", 2022, 2022, false, "TIPO = 'A' AND BALCO STARTING WITH '21881010200'", Saida::VerdadeSeAchar},
     {"SP,RJ,AP,RN", 2022, 2022, false, "TIPO = 'A' AND BALCO STARTING WITH '35245000'", Saida::VerdadeSeAchar},
     {"SP,RJ,AP,RN", 2023, 2023, false, "TIPO = 'A' AND BALCO STARTING WITH '113510801' AND IDENTIFICADOR_SUP_FINAN = 'F'", Saida::VerdadeSeNenhum},
-    {"TO", 2022, 2022, false, "BALCO STARTING WITH '7211' AND " PREENCHIDO("FILTRO_TCE"), Saida::VerdadeSeNenhum},
+    {"TO", 2022, 2022, false, "BALCO STARTING WITH '7211' AND " ATUALIZAPLANO_PREENCHIDO("FILTRO_TCE"), Saida::VerdadeSeNenhum},
     {"RO", 2021, 2021, false, "BALCO STARTING WITH '113110199000000' AND ESPECIFIC = '6'", Saida::VerdadeSeAchar},
     {"RO", 2020, 2020, false, "TIPO = 'A' AND BALCO STARTING WITH '2371101' AND D_C = 'D'", Saida::VerdadeSeAchar},
     {"RO", 2019, 2019, false, "TIPO = 'A' AND BALCO STARTING WITH '2371101' AND D_C = 'X'", Saida::VerdadeSeNenhum},
@@ -66,16 +66,16 @@ const Sonda Antes[] = {
     {"MG", 2018, 2018, false, "BALCO STARTING WITH '2189198'", Saida::VerdadeSeNenhum},
     {"MG", 2017, 2017, false, "TIPO = 'A' AND BALCO STARTING WITH '2112206'", Saida::VerdadeSeNenhum},
     {"MS", 2020, 2021, false, "TIPO = 'A' AND BALCO STARTING WITH '113510801'", Saida::VerdadeSeNenhum},
-    {"MS", 2020, 2021, false, VAZIO("N2"), Saida::VerdadeSeAchar},
+    {"MS", 2020, 2021, false, ATUALIZAPLANO_VAZIO("N2"), Saida::VerdadeSeAchar},
     {"TO", 2023, 2023, false, "TIPO = 'A' AND BALCO STARTING WITH '72113040001000000'", Saida::VerdadeSeAchar},
     {"PI", 2015, 2015, false, "TIPO = 'A' AND BALCO STARTING WITH '5211' AND ENCERRA = 13", Saida::VerdadeSeNenhum},
     {"PI", 2016, 2016, false, "BALCO = '112110100'", Saida::VerdadeSeNenhum},
     {"PI", 2016, 2016, false, "BALCO STARTING WITH '7123109'", Saida::VerdadeSeNenhum},
     {"PI", 2019, 2019, false, "BALCO STARTING WITH '113620101' AND IDENTIFICADOR_SUP_FINAN = 'X'", Saida::VerdadeSeNenhum},
-    {"PI", 2020, 2020, false, "TIPO = 'A' AND BALCO STARTING WITH '23' AND " VAZIO("IDENTIFICADOR_SUP_FINAN"), Saida::VerdadeSeAchar},
+    {"PI", 2020, 2020, false, "TIPO = 'A' AND BALCO STARTING WITH '23' AND " ATUALIZAPLANO_VAZIO("IDENTIFICADOR_SUP_FINAN"), Saida::VerdadeSeAchar},
     // The first of the code by surplus identifier, blanks first, is blank
     // exactly when one of them is.
-    {"PE", Inicio, Fim, false, "TIPO = 'A' AND BALCO = '237' AND " VAZIO("IDENTIFICADOR_SUP_FINAN"), Saida::VerdadeSeAchar},
+    {"PE", Inicio, Fim, false, "TIPO = 'A' AND BALCO = '237' AND " ATUALIZAPLANO_VAZIO("IDENTIFICADOR_SUP_FINAN"), Saida::VerdadeSeAchar},
     {"PE", 2016, 2016, false, "TIPO = 'A' AND BALCO STARTING WITH '1211503000'", Saida::VerdadeSeAchar},
 };
 
@@ -93,7 +93,7 @@ const Sonda Depois[] = {
     {"BA", 2019, 2022, false, "BALCO = '6221100000000' AND TIPO = 'S'", Saida::ResultadoSeNenhum},
     {"BA", 2023, Fim, false, "BALCO = '6221100000000' AND TIPO = 'A'", Saida::ResultadoSeNenhum},
     // The first analytic account in code order.
-    {"PB", Inicio, Fim, false, "BALCO = (SELECT FIRST 1 C.BALCO FROM CONPLA_TCE C WHERE C.TIPO = 'A' ORDER BY C.BALCO) AND " VAZIO("GRUPO"), Saida::VerdadeSeAchar},
+    {"PB", Inicio, Fim, false, "BALCO = (SELECT FIRST 1 C.BALCO FROM CONPLA_TCE C WHERE C.TIPO = 'A' ORDER BY C.BALCO) AND " ATUALIZAPLANO_VAZIO("GRUPO"), Saida::VerdadeSeAchar},
     {"PB", Inicio, Fim, false, "TIPO = 'A'", Saida::VerdadeSeNenhum},
     {"PB", Inicio, 2015, false, "BALCO = '121210601' AND ESPECIFIC = '(5)'", Saida::ResultadoSeNenhum},
     {"PA", 2018, 2018, false, "TIPO = 'A' AND BALCO STARTING WITH '8211201'", Saida::ResultadoSeNenhum},
@@ -101,12 +101,12 @@ const Sonda Depois[] = {
     {"PA", 2020, 2020, false, "TIPO = 'A' AND BALCO STARTING WITH '237' AND COALESCE(IDENTIFICADOR_SUP_FINAN, '') <> 'P'", Saida::VerdadeSeAchar},
     {"PR", 2016, Fim, false, "TIPO = 'S' AND BALCO STARTING WITH '33231'", Saida::ResultadoSeAchar},
     {"PR", Inicio, 2015, false, "BALCO STARTING WITH '85315'", Saida::ResultadoSeNenhum},
-    {"PR", Inicio, 2015, false, "TIPO = 'A' AND BALCO IN ('2188101010101000000', '1111102000000000000') AND " VAZIO("ESPECIFIC"), Saida::VerdadeSeAchar},
+    {"PR", Inicio, 2015, false, "TIPO = 'A' AND BALCO IN ('2188101010101000000', '1111102000000000000') AND " ATUALIZAPLANO_VAZIO("ESPECIFIC"), Saida::VerdadeSeAchar},
     {"PR", 2015, 2015, false, "BALCO STARTING WITH '23581'", Saida::ResultadoSeNenhum},
 };
 
-#undef VAZIO
-#undef PREENCHIDO
+#undef ATUALIZAPLANO_VAZIO
+#undef ATUALIZAPLANO_PREENCHIDO
 
 bool Pertence(const Sonda& s, const QString& uf, int ano, bool planoPadrao)
 {

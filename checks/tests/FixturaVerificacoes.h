@@ -42,9 +42,9 @@ protected:
     // template, made on first use), and the checks built on it.
     QString BasePlano()
     {
-        if (plano.isEmpty())
-            plano = inst->CriaBasePCASP();
-        return plano;
+        if (basePlano.isEmpty())
+            basePlano = inst->CriaBasePCASP();
+        return basePlano;
     }
     TVerificacoesCadastro& CriaComPlano(int db = -1, bool planoPadrao = false)
     {
@@ -65,7 +65,7 @@ protected:
 
     std::unique_ptr<TestInstalacao> inst;
     std::unique_ptr<TVerificacoesCadastro> v;
-    QString plano;
+    QString basePlano;
 };
 
 } // namespace FixturaVerificacoes_
