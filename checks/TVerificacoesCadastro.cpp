@@ -10,6 +10,7 @@ void ligaCadeia(TFDQuery& q, TDataSetProvider& dsp, TClientDataSet& cds, TFDConn
 {
     q.setConnection(&c);
     dsp.setDataSet(&q);
+    dsp.AllowCommandText = true;
     cds.setProvider(&dsp);
 }
 

@@ -101,14 +101,44 @@ public:
     bool VALIDA_CODIGO_FR(const QString& X) const;
 
     // ---- Function and subfunction ----
+    // Function code acceptable for the state and exercise.
+    bool VALIDA_FUNCAO(const QString& X) const;
+    // Subfunction code acceptable for the state and ANO (empty: the exercise).
+    bool VALIDA_SUBFUNCAO(const QString& X, const QString& ANO = QString()) const;
 
     // ---- Group-link check ----
     bool VERIFICA_GRUPO_VINCULO(const QString& X) const;
 
     // ---- SICOM-MG source mappings, revenue-link filters, entity case, STN lookup ----
+    // MG's use indicator and group of a link group, exercises up to 2022.
+    QString RetornaFoniduso_SICOMMG(const QString& VINGRUPO) const;
+    QString RetornaFongrupo_SICOMMG(const QString& VINGRUPO) const;
+    // The sources (column CampoFonteRetorno) that the court's link table of
+    // the chart-of-accounts database allows for the revenue code, joined by
+    // ", "; CampoSQL: the columns read. Column names come from the link
+    // table's own (anything else raises); Filtros: "FRG=..." / "FRC=..."
+    // narrow GO's list. Closes the connections when it ends.
+    QString RetornaFiltroVincReceita(const QString& Codre, const QString& CampoSQL, const QString& CampoFonteRetorno,
+                                     const QStringList* Filtros = nullptr);
+    // The source is one the link table allows (true when it lists none).
+    bool ValidaVinculoReceitaFonte(const QString& Codre, const QString& Fonte, const QString& CampoFonteRetorno,
+                                   const QStringList* Filtros = nullptr);
+    // " AND ((CampoSQL LIKE '1500%') OR ...) " over the allowed sources, or empty.
+    QString MontaFiltroVinculoReceitaFonte(const QString& CampoSQL, const QString& Codre,
+                                           const QString& CampoFonteRetorno, const QStringList* Filtros = nullptr);
+    bool UtilizaVinculoReceitaFonte() const;
+    // The one entity whose tax number is the configured one ([PCASP]
+    // CNPJ_FONTE_ENTIDADE of GAVRO.INI), up to exercise 2017.
     bool Verifica_EntidadeEspecial() const;
+    // 2019: the code of FONTE_STN for FONTE_STN + ".0000", or empty; other
+    // exercises: the argument itself.
+    QString RETORNA_FONTE_STN(const QString& FONTE_STN);
 
     // ---- Chart update check ----
+    // True when the court chart of the year's database (CONPLA_TCE) must be
+    // updated: it is empty, or it lacks an account, flag or marking that the
+    // chart of the state and exercise has. Closes the connections when it ends.
+    bool VERIFICA_SE_ATUALIZA_PLANO();
 
     // ---- Budget and commitment consistency report ----
 
@@ -154,4 +184,12 @@ private:
     // Extra-budget source rules: CONTAS/CONTROLE_EXTRA where the reservation
     // applies, empty elsewhere (without a query).
     QString ParametroControleExtra();
+    // SICOM-MG mappings, revenue-link filters, entity case, STN lookup:
+    // the configured tax number, read on first use.
+    mutable QString m_cnpjEntidadeEspecial;
+    mutable bool m_cnpjEntidadeEspecialLido = false;
+
+    // Chart update check: whether an account of CONPLA_TCE meets the
+    // condition (a text of the check's own table).
+    bool AchaConta(const QString& onde);
 };

@@ -38,6 +38,21 @@ protected:
                                                     QStringLiteral("TESTE"));
         return *v;
     }
+    // The chart-of-accounts database of the installation (a copy of the
+    // template, made on first use), and the checks built on it.
+    QString BasePlano()
+    {
+        if (basePlano.isEmpty())
+            basePlano = inst->CriaBasePCASP();
+        return basePlano;
+    }
+    TVerificacoesCadastro& CriaComPlano(int db = -1, bool planoPadrao = false)
+    {
+        v.reset();
+        v = std::make_unique<TVerificacoesCadastro>(QStringLiteral("1"), inst->CaminhoBase(inst->Ano()), BasePlano(),
+                                                    planoPadrao, db, QStringLiteral("TESTE"));
+        return *v;
+    }
     // A value read through a connection of the test's own.
     QString Texto(const QString& sql)
     {
@@ -50,6 +65,7 @@ protected:
 
     std::unique_ptr<TestInstalacao> inst;
     std::unique_ptr<TVerificacoesCadastro> v;
+    QString basePlano;
 };
 
 } // namespace FixturaVerificacoes_
