@@ -79,12 +79,28 @@ public:
     // ---- Chart update check ----
 
     // ---- Budget and commitment consistency report ----
+    // The faults of the budget and commitment data, as lines for the user;
+    // empty when nothing is wrong. Corrects once per client base the fichas
+    // of extra-budget commitments carried over from the previous year.
+    QStringList VERIFICACOES_COM_ERRO();
 
     // ---- Municipal coordinate checks ----
+    // The municipality's range as a text for a message; empty without a row.
+    QString GetIntervaloLatitude(const QString& CodCidade_IBGE);
+    QString GetIntervaloLongitude(const QString& CodCidade_IBGE);
+    // True inside the range or without a code or coordinate; a failed test
+    // shows its error and answers false.
+    bool LatitudePermitida(const QString& CodCidade_IBGE, const QString& Latitude);
+    bool LongitudePermitida(const QString& CodCidade_IBGE, const QString& Longitude);
 
     // ---- STN and court source / complement conversion ----
 
     // ---- Funding-source consistency report ----
+    // Fills missing source parts of extra codes from their fichas, then lists
+    // the fichas whose source parts are missing or disagree with their extra
+    // code and the bank-account details without STN source or with a
+    // forbidden surplus identifier.
+    QStringList VERIFICACOES_DESCON_DETALHE();
 
 private:
     // " DB = 3 " with an optional connector and alias; empty without a number.
@@ -114,4 +130,8 @@ private:
     bool VUtilizaPlanoPadrao = false;
     QString _PARAMETRO_CONTROLE_EXTRA;
     QString m_usuario;
+
+    // Coordinate checks, consistency reports.
+    QString IntervaloCoordenada(const QString& CodCidade_IBGE, bool latitude);
+    bool CoordenadaPermitida(const QString& CodCidade_IBGE, const QString& coordenada, bool latitude);
 };
