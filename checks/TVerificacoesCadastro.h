@@ -134,4 +134,5 @@ private:
     // Coordinate checks, consistency reports.
     QString IntervaloCoordenada(const QString& CodCidade_IBGE, bool latitude);
     bool CoordenadaPermitida(const QString& CodCidade_IBGE, const QString& coordenada, bool latitude);
+    QString SolucaoDivergencia(const QString& ficha, const QString& extra);
 };
