@@ -16,26 +16,6 @@ namespace ConsistenciaFontes_ {
 
 using Linha = std::vector<Variant>;
 
-// The rows of a query, read to the end.
-std::vector<Linha> Le(TFDQuery& q, const QString& sql, const std::vector<Variant>& valores = {})
-{
-    q.Close();
-    q.setSQL(sql);
-    for (size_t i = 0; i < valores.size(); ++i)
-        q.Params()[int(i)].setValue(valores[i]);
-    q.Open();
-    std::vector<Linha> r;
-    const int n = q.Fields().Count();
-    for (; !q.Eof(); q.Next()) {
-        Linha l;
-        for (int i = 0; i < n; ++i)
-            l.push_back(q.Fields()[i].Value());
-        r.push_back(std::move(l));
-    }
-    q.Close();
-    return r;
-}
-
 QString Texto(const Variant& v) { return v.isNull() ? QString() : v.toString(); }
 bool Vazio(const Variant& v) { return Texto(v).trimmed().isEmpty(); }
 
@@ -57,6 +37,26 @@ const QString kPartes[] = {QStringLiteral("FONINDUSO"), QStringLiteral("FONGRUPO
 
 } // namespace ConsistenciaFontes_
 
+std::vector<std::vector<Variant>> TVerificacoesCadastro::LeLinhas(TFDQuery& q, const QString& sql,
+                                                                 const std::vector<Variant>& valores)
+{
+    q.Close();
+    q.setSQL(sql);
+    for (size_t i = 0; i < valores.size(); ++i)
+        q.Params()[int(i)].setValue(valores[i]);
+    q.Open();
+    std::vector<std::vector<Variant>> r;
+    const int n = q.Fields().Count();
+    for (; !q.Eof(); q.Next()) {
+        std::vector<Variant> l;
+        for (int i = 0; i < n; ++i)
+            l.push_back(q.Fields()[i].Value());
+        r.push_back(std::move(l));
+    }
+    q.Close();
+    return r;
+}
+
 QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
 {
     using namespace ConsistenciaFontes_;
@@ -67,7 +67,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
 
     // A list: the header (or headers) once, then one line per row.
     auto listagem = [&](const QStringList& cabecalho, const QString& sql, auto linha) {
-        const std::vector<Linha> linhas = Le(Qrx, sql);
+        const std::vector<Linha> linhas = LeLinhas(Qrx, sql);
         if (linhas.empty())
             return;
         lista << cabecalho;
@@ -87,7 +87,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
 
         // The parameter of the detail-code synchronisation; not the cached one of the extra control.
         const std::vector<Linha> parametro =
-            Le(Qrx,
+            LeLinhas(Qrx,
                QStringLiteral("SELECT VALOR FROM CONFIG_KWIM WHERE MODULO = :MODULO AND PARAMETRO = :PARAMETRO ")
                    + FiltroDB(QString(), QStringLiteral("AND")),
                {Variant(QStringLiteral("CONTAS")), Variant(QStringLiteral("HABIL_FONRO"))});
@@ -98,7 +98,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
         // Extra codes missing a source part take it from their linked fichas;
         // the expense fichas only when some revenue ficha gave something.
         for (const QString& tabela : {QStringLiteral("RECDIS"), QStringLiteral("DESDIS")}) {
-            const std::vector<Linha> pares = Le(
+            const std::vector<Linha> pares = LeLinhas(
                 Qrx, QStringLiteral("SELECT E.EMPRESA, E.EXTRA, E.DB, E.FONINDUSO, E.FONGRUPO, E.FONCODIGO, E.FONRO, "
                                     "F.FONINDUSO AS F_FONINDUSO, F.FONGRUPO AS F_FONGRUPO, F.FONCODIGO AS F_FONCODIGO, "
                                     "F.FONRO AS F_FONRO FROM EXTRA E JOIN %1 F ON "
@@ -140,7 +140,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
 
             // The detail code goes to whichever side of an extra code and its budget ficha lacks it.
             if (sincronizaFonro) {
-                const std::vector<Linha> pares = Le(
+                const std::vector<Linha> pares = LeLinhas(
                     Qrx, QStringLiteral("SELECT E.EMPRESA, E.EXTRA, E.DB, E.FONRO, F.FONRO AS F_FONRO FROM EXTRA E JOIN %1 F ON "
                                         "F.EMPRESA = E.EMPRESA AND F.FICHA_EXTRA = E.EXTRA AND F.DB = E.DB WHERE ")
                                  .arg(lado.tabela)
@@ -180,7 +180,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
                 return QStringLiteral("COALESCE(NULLIF(TRIM(F.%1), ''), '-1') <> COALESCE(NULLIF(TRIM(E.%1), ''), '-1')")
                     .arg(parte);
             };
-            const std::vector<Linha> divergentes = Le(
+            const std::vector<Linha> divergentes = LeLinhas(
                 Qrx, QStringLiteral("SELECT F.FICHA, F.FICHA_EXTRA, F.EMPRESA FROM ") + lado.tabela
                          + QStringLiteral(" F JOIN EXTRA E ON E.EMPRESA = F.EMPRESA AND E.EXTRA = F.FICHA_EXTRA AND "
                                           "E.DB = F.DB WHERE F.FICHA >= 9000 AND (")
@@ -281,7 +281,7 @@ QString TVerificacoesCadastro::SolucaoDivergencia(const QString& ficha, const QS
         const bool exigeExtra = parte == QLatin1String("VINGRUPO");
         const QString coluna = parte == QLatin1String("VINCODIGO") ? QStringLiteral("CODIGO") : parte;
         const std::vector<Linha> linhas =
-            Le(QAUX,
+            LeLinhas(QAUX,
                QStringLiteral("SELECT F.%1 AS A, E.%1 AS B, C.%2 AS C FROM DESDIS F %3 EXTRA E ON E.EMPRESA = F.EMPRESA AND "
                               "E.EXTRA = F.FICHA_EXTRA AND E.DB = F.DB %4 WHERE (F.FICHA = :FICHA OR F.FICHA_EXTRA = :EXTRA)")
                        .arg(parte, coluna, exigeExtra ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"),

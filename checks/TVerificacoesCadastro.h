@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class TVerificacoesCadastro {
 public:
@@ -135,4 +136,10 @@ private:
     QString IntervaloCoordenada(const QString& CodCidade_IBGE, bool latitude);
     bool CoordenadaPermitida(const QString& CodCidade_IBGE, const QString& coordenada, bool latitude);
     QString SolucaoDivergencia(const QString& ficha, const QString& extra);
+    // The rows of a query, read to the end and closed (positional values);
+    // columns of the same name need their own alias.
+    static std::vector<std::vector<Variant>> LeLinhas(TFDQuery& q, const QString& sql,
+                                                      const std::vector<Variant>& valores = {});
+    // The carry-over of extra-budget commitments; false when it failed.
+    bool CorrigeEmpenhosExtras();
 };
