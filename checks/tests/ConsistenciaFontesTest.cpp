@@ -229,4 +229,18 @@ TEST_F(ConsistenciaFontes, WithoutTheParameterOtherStatesLeaveTheDetailCode)
     EXPECT_TRUE(lista.contains(QStringLiteral("Conta n.º 100 --- Entidade: 1")));
 }
 
+// The expense fichas fill extra codes only after some revenue ficha did.
+TEST_F(ConsistenciaFontes, ExpenseFichasFillOnlyAfterRevenueFichas)
+{
+    Cliente(QStringLiteral("SP"), QStringLiteral("2018"), 1, 1);
+    Executa({Extra(10, 1, "NULL", "NULL", "'500'", "NULL"), Ficha("DESDIS", 9100, "S", "10", 1)});
+    Cria(1).VERIFICACOES_DESCON_DETALHE();
+    EXPECT_EQ(Partes("EXTRA", "EXTRA", 10), QStringLiteral("-/-/500/-"));
+
+    Executa({Extra(20, 1, "'1'", "NULL", "'500'", "'1001'"), Ficha("RECDIS", 9001, "S", "20", 1)});
+    Cria(1).VERIFICACOES_DESCON_DETALHE();
+    EXPECT_EQ(Partes("EXTRA", "EXTRA", 20), QStringLiteral("1/500/500/1001"));
+    EXPECT_EQ(Partes("EXTRA", "EXTRA", 10), QStringLiteral("1/500/500/1001"));
+}
+
 } // namespace ConsistenciaFontesTest_

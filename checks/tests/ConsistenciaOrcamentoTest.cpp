@@ -276,4 +276,48 @@ TEST_F(ConsistenciaOrcamento, SourcePartsOfRRAgainstTheBudget)
                              "Ficha 7: \"Código\" da Fonte de Recurso, \"Grupo\" do Código de Aplicação."));
 }
 
+// Which state, year and chart flag run the lists that depend on them.
+struct CasoListas {
+    const char* uf;
+    const char* mexer;
+    const char* pcasp;
+    bool variacao, categoria, fontes;
+};
+
+class ListasCondicionais : public ConsistenciaOrcamento, public testing::WithParamInterface<CasoListas> {};
+
+TEST_P(ListasCondicionais, StateYearAndChartChooseTheLists)
+{
+    const CasoListas& c = GetParam();
+    Cliente(QString::fromLatin1(c.uf), QString::fromLatin1(c.mexer), 1, 1);
+    Executa({QStringLiteral("UPDATE CADCLI SET CORR_EXTRA = 'C', PCASP = '%1'").arg(QString::fromLatin1(c.pcasp)),
+             QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DB, EXTRA, SATUA, FONGRUPO) VALUES "
+                            "(3, 1, 1, 'N', 0, '500')"),
+             QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, DB, FONGRUPO) VALUES (3, 1, 1, '600')"),
+             QStringLiteral("INSERT INTO TABCATEC (CATEC, EXCLUIDO) VALUES ('33903000', 'S')"),
+             QStringLiteral("INSERT INTO DESPES (PKEMP, DB, NEMPG, TPEM, FICHA, DATAE, VADEM, CATEC) VALUES "
+                            "(1, 1, 41, 'OR', 3, '%1-02-01', 0, '33903000')")
+                 .arg(QString::fromLatin1(c.mexer)),
+             QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, DB, CODRE, CONTR_VARIACAO) VALUES "
+                            "(1, 1, 1, '1112', 'S')"),
+             QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, DB, CODRE) VALUES (1, 1, 1, '1112')")});
+    const QStringList lista = Cria(1).VERIFICACOES_COM_ERRO();
+    EXPECT_EQ(lista.contains(QStringLiteral("As seguintes Fichas de Receita estão com o Controle de Variação divergente "
+                                            "do Orçamento com o Contas!!! ")),
+              c.variacao);
+    EXPECT_EQ(lista.contains(QStringLiteral("Os Empenhos abaixo estão com Categoria Econômica inválida para o AUDESP!!! ")),
+              c.categoria);
+    EXPECT_EQ(lista.contains(QStringLiteral("As seguintes Fichas da Despesa estão com informações divergentes no módulo "
+                                            "contas e no módulo orçamento:")),
+              c.fontes);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConsistenciaOrcamento, ListasCondicionais,
+                         testing::Values(CasoListas{"SP", "2020", "S", true, true, false},
+                                         CasoListas{"SP", "2021", "N", false, false, false},
+                                         CasoListas{"SP", "2019", "S", true, false, false},
+                                         CasoListas{"MG", "2020", "S", true, false, false},
+                                         CasoListas{"RR", "2017", "S", true, false, false},
+                                         CasoListas{"RR", "2018", "N", false, false, true}));
+
 } // namespace ConsistenciaOrcamentoTest_
