@@ -6,7 +6,6 @@
 #include "core/FuncoesMensagens.h"
 #include "platform/base/Exception.h"
 
-#include <QLocale>
 #include <optional>
 
 namespace Coordenadas_ {

@@ -23,7 +23,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 class TVerificacoesCadastro {
 public:
