@@ -141,8 +141,19 @@ public:
     bool VERIFICA_SE_ATUALIZA_PLANO();
 
     // ---- Budget and commitment consistency report ----
+    // The faults of the budget and commitment data, as lines for the user;
+    // empty when nothing is wrong. Corrects once per client base the fichas
+    // of extra-budget commitments carried over from the previous year.
+    QStringList VERIFICACOES_COM_ERRO();
 
     // ---- Municipal coordinate checks ----
+    // The municipality's range as a text for a message; empty without a row.
+    QString GetIntervaloLatitude(const QString& CodCidade_IBGE);
+    QString GetIntervaloLongitude(const QString& CodCidade_IBGE);
+    // True inside the range or without a code or coordinate; a failed test
+    // shows its error and answers false.
+    bool LatitudePermitida(const QString& CodCidade_IBGE, const QString& Latitude);
+    bool LongitudePermitida(const QString& CodCidade_IBGE, const QString& Longitude);
 
     // ---- STN and court source / complement conversion ----
     QString RETORNA_FONTE_STN_TCE(const QString& FONIDUSO, const QString& FONGRUPO, const QString& FONCODIGO,
@@ -151,6 +162,11 @@ public:
                                   const QString& COMPLEMENTO_STN) const;
 
     // ---- Funding-source consistency report ----
+    // Fills missing source parts of extra codes from their fichas, then lists
+    // the fichas whose source parts are missing or disagree with their extra
+    // code and the bank-account details without STN source or with a
+    // forbidden surplus identifier.
+    QStringList VERIFICACOES_DESCON_DETALHE();
 
 private:
     // " DB = 3 " with an optional connector and alias; empty without a number.
@@ -192,4 +208,14 @@ private:
     // Chart update check: whether an account of CONPLA_TCE meets the
     // condition (a text of the check's own table).
     bool AchaConta(const QString& onde);
+    // Coordinate checks, consistency reports.
+    QString IntervaloCoordenada(const QString& CodCidade_IBGE, bool latitude);
+    bool CoordenadaPermitida(const QString& CodCidade_IBGE, const QString& coordenada, bool latitude);
+    QString SolucaoDivergencia(const QString& ficha, const QString& extra);
+    // The rows of a query, read to the end and closed (positional values);
+    // columns of the same name need their own alias.
+    static std::vector<std::vector<Variant>> LeLinhas(TFDQuery& q, const QString& sql,
+                                                      const std::vector<Variant>& valores = {});
+    // The carry-over of extra-budget commitments; false when it failed.
+    bool CorrigeEmpenhosExtras();
 };

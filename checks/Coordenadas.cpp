@@ -1,0 +1,125 @@
+// Whether a work's coordinate lies inside its municipality's range, and that
+// range as a text for the generators' error rows.
+#include "checks/RegrasCoordenadas.h"
+#include "checks/TVerificacoesCadastro.h"
+
+#include "core/FuncoesMensagens.h"
+#include "platform/base/Exception.h"
+
+#include <optional>
+
+namespace Coordenadas_ {
+
+const QString kSqlLatitude = QStringLiteral(
+    "SELECT LATITUDE_MINIMA AS MINIMA, LATITUDE_MAXIMA AS MAXIMA FROM TABMUNICIPIO WHERE CODIGO = :CODIGO");
+const QString kSqlLongitude = QStringLiteral(
+    "SELECT LONGITUDE_MINIMA AS MINIMA, LONGITUDE_MAXIMA AS MAXIMA FROM TABMUNICIPIO WHERE CODIGO = :CODIGO");
+
+// Every call that reached the database leaves the general query closed and
+// the connections closed, also when an error passes through.
+class Encerra {
+public:
+    Encerra(TFDQuery& q, TVerificacoesCadastro& v) : m_q(q), m_v(v) {}
+    ~Encerra()
+    {
+        try {
+            m_q.Close();
+            m_v.FechaConexoes();
+        } catch (...) {
+            // Closing after the answer: nothing to add to it.
+        }
+    }
+    Encerra(const Encerra&) = delete;
+    Encerra& operator=(const Encerra&) = delete;
+
+private:
+    TFDQuery& m_q;
+    TVerificacoesCadastro& m_v;
+};
+
+std::optional<double> Limite(const TField& f)
+{
+    if (f.IsNull())
+        return std::nullopt;
+    return f.AsFloat();
+}
+
+} // namespace Coordenadas_
+
+QString TVerificacoesCadastro::IntervaloCoordenada(const QString& CodCidade_IBGE, bool latitude)
+{
+    const QString codigo = CodCidade_IBGE.trimmed();
+    if (codigo.isEmpty())
+        return QString();
+    Coordenadas_::Encerra encerra(Qrx, *this);
+    QString r;
+    try {
+        Qrx.Close();
+        Qrx.setConnection(&Conexao);
+        Qrx.setSQL(latitude ? Coordenadas_::kSqlLatitude : Coordenadas_::kSqlLongitude);
+        Qrx.ParamByName(QStringLiteral("CODIGO")).setValue(Variant(codigo));
+        Qrx.Open();
+        if (!Qrx.IsEmpty())
+            r = RegrasCoordenadas::TextoIntervalo(Contexto(),
+                                                  latitude ? QStringLiteral("Latitude") : QStringLiteral("Longitude"),
+                                                  Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MINIMA"))),
+                                                  Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MAXIMA"))));
+    } catch (const Exception& e) {
+        Mensagem_OK((latitude ? QStringLiteral("Erro ao buscar intervalo de latitude! ")
+                              : QStringLiteral("Erro ao buscar intervalo de longitude! "))
+                        + Quebra_Linha() + e.Message(),
+                    mtError);
+        r.clear();
+    }
+    return r;
+}
+
+bool TVerificacoesCadastro::CoordenadaPermitida(const QString& CodCidade_IBGE, const QString& coordenada, bool latitude)
+{
+    const QString codigo = CodCidade_IBGE.trimmed();
+    const QString texto = coordenada.trimmed();
+    if (codigo.isEmpty() || texto.isEmpty())
+        return true;
+    Coordenadas_::Encerra encerra(Qrx, *this);
+    try {
+        const double valor = RegrasCoordenadas::LeCoordenada(texto);
+        Qrx.Close();
+        Qrx.setConnection(&Conexao);
+        Qrx.setSQL(latitude ? Coordenadas_::kSqlLatitude : Coordenadas_::kSqlLongitude);
+        Qrx.ParamByName(QStringLiteral("CODIGO")).setValue(Variant(codigo));
+        Qrx.Open();
+        for (; !Qrx.Eof(); Qrx.Next())
+            if (RegrasCoordenadas::Dentro(Contexto(), valor, Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MINIMA"))),
+                                          Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MAXIMA")))))
+                return true;
+        return false;
+    } catch (const Exception& e) {
+        // A test that failed is reported as failed, for the longitude too:
+        // a coordinate nobody could check must not pass as inside.
+        Mensagem_OK((latitude ? QStringLiteral("Erro ao verificar se a latitude está dentro do intervalo permitido! ")
+                              : QStringLiteral("Erro ao verificar se a longitude esta dentro do intervalo permitido! "))
+                        + Quebra_Linha() + e.Message(),
+                    mtError);
+        return false;
+    }
+}
+
+QString TVerificacoesCadastro::GetIntervaloLatitude(const QString& CodCidade_IBGE)
+{
+    return IntervaloCoordenada(CodCidade_IBGE, true);
+}
+
+QString TVerificacoesCadastro::GetIntervaloLongitude(const QString& CodCidade_IBGE)
+{
+    return IntervaloCoordenada(CodCidade_IBGE, false);
+}
+
+bool TVerificacoesCadastro::LatitudePermitida(const QString& CodCidade_IBGE, const QString& Latitude)
+{
+    return CoordenadaPermitida(CodCidade_IBGE, Latitude, true);
+}
+
+bool TVerificacoesCadastro::LongitudePermitida(const QString& CodCidade_IBGE, const QString& Longitude)
+{
+    return CoordenadaPermitida(CodCidade_IBGE, Longitude, false);
+}
