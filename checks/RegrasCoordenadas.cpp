@@ -1,6 +1,7 @@
 #include "checks/RegrasCoordenadas.h"
 
 #include "platform/base/Exception.h"
+#include "platform/text/Regional.h"
 
 #include <QLocale>
 #include <cmath>
@@ -38,7 +39,7 @@ QString TextoIntervalo(const TContextoRegras& c, const QString& rotulo, std::opt
                        std::optional<double> maximaGravada)
 {
     auto texto = [](const std::optional<double>& v, double sinal) {
-        return v ? QString::number(*v * sinal, 'g', QLocale::FloatingPointShortest) : QString();
+        return v ? Regional::FloatToStr(*v * sinal) : QString();
     };
     const bool mg = c.UF == QLatin1String("MG");
     const QString inferior = mg ? texto(maximaGravada, -1) : texto(minimaGravada, 1);

@@ -53,8 +53,8 @@ TEST_F(Coordenadas, OtherStatesUseTheBoundsAsStored)
         // Every call that reached the database leaves the connection closed.
         EXPECT_FALSE(v.ConexaoPrincipal().Connected());
     }
-    EXPECT_EQ(v.GetIntervaloLatitude(QStringLiteral("3550308")), QStringLiteral("Latitude entre: -19.6 e -19.4"));
-    EXPECT_EQ(v.GetIntervaloLongitude(QStringLiteral(" 3550308 ")), QStringLiteral("Longitude entre: -46.8 e -46.3"));
+    EXPECT_EQ(v.GetIntervaloLatitude(QStringLiteral("3550308")), QStringLiteral("Latitude entre: -19,6 e -19,4"));
+    EXPECT_EQ(v.GetIntervaloLongitude(QStringLiteral(" 3550308 ")), QStringLiteral("Longitude entre: -46,8 e -46,3"));
     EXPECT_EQ(v.GetIntervaloLatitude(QStringLiteral("9999999")), QString());
     EXPECT_EQ(v.GetIntervaloLongitude(QStringLiteral("1100015")), QStringLiteral("Longitude entre:  e "));
     EXPECT_TRUE(dialogos.Calls().empty());
@@ -75,8 +75,8 @@ TEST_F(Coordenadas, MGKeepsTheBoundsWithTheSignInverted)
         const QString codigo = QString::fromLatin1(c.codigo), valor = QString::fromLatin1(c.coordenada);
         EXPECT_EQ(c.latitude ? v.LatitudePermitida(codigo, valor) : v.LongitudePermitida(codigo, valor), c.permitida);
     }
-    EXPECT_EQ(v.GetIntervaloLatitude(QStringLiteral("3106200")), QStringLiteral("Latitude entre: -19.6 e -19.4"));
-    EXPECT_EQ(v.GetIntervaloLongitude(QStringLiteral("3106200")), QStringLiteral("Longitude entre: -44.1 e -43.8"));
+    EXPECT_EQ(v.GetIntervaloLatitude(QStringLiteral("3106200")), QStringLiteral("Latitude entre: -19,6 e -19,4"));
+    EXPECT_EQ(v.GetIntervaloLongitude(QStringLiteral("3106200")), QStringLiteral("Longitude entre: -44,1 e -43,8"));
 }
 
 TEST_F(Coordenadas, MissingCodeOrCoordinateIsPermittedWithoutTheDatabase)

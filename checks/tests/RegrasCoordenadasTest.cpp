@@ -66,15 +66,15 @@ TEST(RegrasCoordenadas, InsideTheStoredRange)
 TEST(RegrasCoordenadas, RangeTexts)
 {
     EXPECT_EQ(TextoIntervalo(Estado("SP"), QStringLiteral("Latitude"), -19.6, -19.4),
-              QStringLiteral("Latitude entre: -19.6 e -19.4"));
+              QStringLiteral("Latitude entre: -19,6 e -19,4"));
     EXPECT_EQ(TextoIntervalo(Estado("MG"), QStringLiteral("Latitude"), 19.4, 19.6),
-              QStringLiteral("Latitude entre: -19.6 e -19.4"));
+              QStringLiteral("Latitude entre: -19,6 e -19,4"));
     EXPECT_EQ(TextoIntervalo(Estado("MG"), QStringLiteral("Longitude"), 44.05, 44.25),
-              QStringLiteral("Longitude entre: -44.25 e -44.05"));
+              QStringLiteral("Longitude entre: -44,25 e -44,05"));
     EXPECT_EQ(TextoIntervalo(Estado("RS"), QStringLiteral("Longitude"), -51.23456, -51.1),
-              QStringLiteral("Longitude entre: -51.23456 e -51.1"));
+              QStringLiteral("Longitude entre: -51,23456 e -51,1"));
     EXPECT_EQ(TextoIntervalo(Estado("SP"), QStringLiteral("Latitude"), std::nullopt, -19.4),
-              QStringLiteral("Latitude entre:  e -19.4"));
+              QStringLiteral("Latitude entre:  e -19,4"));
 }
 
 } // namespace RegrasCoordenadasTest_
