@@ -118,25 +118,6 @@ bool Pertence(const Sonda& s, const QString& uf, int ano, bool planoPadrao)
     return ufs == u"*" || ufs.split(QLatin1Char(',')).contains(uf);
 }
 
-// Closes the connections whatever way the check ends.
-class Encerra {
-public:
-    explicit Encerra(TVerificacoesCadastro& v) : m_v(v) {}
-    ~Encerra()
-    {
-        try {
-            m_v.FechaConexoes();
-        } catch (...) {
-            // Closing only: an error of the check itself is already on its way.
-        }
-    }
-    Encerra(const Encerra&) = delete;
-    Encerra& operator=(const Encerra&) = delete;
-
-private:
-    TVerificacoesCadastro& m_v;
-};
-
 } // namespace AtualizaPlano_
 
 bool TVerificacoesCadastro::AchaConta(const QString& onde)
@@ -153,7 +134,7 @@ bool TVerificacoesCadastro::AchaConta(const QString& onde)
 bool TVerificacoesCadastro::VERIFICA_SE_ATUALIZA_PLANO()
 {
     using namespace AtualizaPlano_;
-    Encerra encerra(*this);
+    FechaAoFim encerra(*this);
     if (!AchaConta(QStringLiteral("1 = 1")))
         return true;
     const int ano = Contexto().Exercicio();

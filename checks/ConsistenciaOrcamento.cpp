@@ -23,25 +23,6 @@ QString Formata(const char* mascara, const Decimal& v) { return Regional::Format
 
 const QString kAsteriscos = QStringLiteral("  ********************    URGENTE ***************************");
 
-// Closes the report's connections also when an error passes through.
-class Encerra {
-public:
-    explicit Encerra(TVerificacoesCadastro& v) : m_v(v) {}
-    ~Encerra()
-    {
-        try {
-            m_v.FechaConexoes();
-        } catch (...) {
-            // The report's own error, if any, is the one to pass on.
-        }
-    }
-    Encerra(const Encerra&) = delete;
-    Encerra& operator=(const Encerra&) = delete;
-
-private:
-    TVerificacoesCadastro& m_v;
-};
-
 // The six source parts the two modules keep for a ficha, in the report's order.
 struct ParteFonte {
     const char* coluna;
@@ -61,7 +42,7 @@ const ParteFonte kPartesFonte[] = {
 QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
 {
     using namespace ConsistenciaOrcamento_;
-    Encerra encerra(*this);
+    FechaAoFim encerra(*this);
     QStringList lista;
     TFDQuery q(&Conexao);
     const int ano = Contexto().Exercicio();

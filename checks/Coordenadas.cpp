@@ -15,28 +15,6 @@ const QString kSqlLatitude = QStringLiteral(
 const QString kSqlLongitude = QStringLiteral(
     "SELECT LONGITUDE_MINIMA AS MINIMA, LONGITUDE_MAXIMA AS MAXIMA FROM TABMUNICIPIO WHERE CODIGO = :CODIGO");
 
-// Every call that reached the database leaves the general query closed and
-// the connections closed, also when an error passes through.
-class Encerra {
-public:
-    Encerra(TFDQuery& q, TVerificacoesCadastro& v) : m_q(q), m_v(v) {}
-    ~Encerra()
-    {
-        try {
-            m_q.Close();
-            m_v.FechaConexoes();
-        } catch (...) {
-            // Closing after the answer: nothing to add to it.
-        }
-    }
-    Encerra(const Encerra&) = delete;
-    Encerra& operator=(const Encerra&) = delete;
-
-private:
-    TFDQuery& m_q;
-    TVerificacoesCadastro& m_v;
-};
-
 std::optional<double> Limite(const TField& f)
 {
     if (f.IsNull())
@@ -51,7 +29,7 @@ QString TVerificacoesCadastro::IntervaloCoordenada(const QString& CodCidade_IBGE
     const QString codigo = CodCidade_IBGE.trimmed();
     if (codigo.isEmpty())
         return QString();
-    Coordenadas_::Encerra encerra(Qrx, *this);
+    FechaAoFim encerra(*this);
     QString r;
     try {
         Qrx.Close();
@@ -80,7 +58,7 @@ bool TVerificacoesCadastro::CoordenadaPermitida(const QString& CodCidade_IBGE, c
     const QString texto = coordenada.trimmed();
     if (codigo.isEmpty() || texto.isEmpty())
         return true;
-    Coordenadas_::Encerra encerra(Qrx, *this);
+    FechaAoFim encerra(*this);
     try {
         const double valor = RegrasCoordenadas::LeCoordenada(texto);
         Qrx.Close();

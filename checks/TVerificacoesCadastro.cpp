@@ -65,6 +65,16 @@ TVerificacoesCadastro::~TVerificacoesCadastro()
     }
 }
 
+TVerificacoesCadastro::FechaAoFim::~FechaAoFim()
+{
+    try {
+        m_v.Qrx.setConnection(&m_v.Conexao);
+        m_v.FechaConexoes();
+    } catch (...) {
+        // Closing only: an error of the check itself is already on its way.
+    }
+}
+
 void TVerificacoesCadastro::afterconection()
 {
     Conexao.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', '%1');").arg(FDB));

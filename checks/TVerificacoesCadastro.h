@@ -169,6 +169,19 @@ public:
     QStringList VERIFICACOES_DESCON_DETALHE();
 
 private:
+    // Closes every connection (and puts Qrx back on the main one) when a
+    // check that reached a database ends, also when an error passes through.
+    class FechaAoFim {
+    public:
+        explicit FechaAoFim(TVerificacoesCadastro& v) : m_v(v) {}
+        ~FechaAoFim();
+        FechaAoFim(const FechaAoFim&) = delete;
+        FechaAoFim& operator=(const FechaAoFim&) = delete;
+
+    private:
+        TVerificacoesCadastro& m_v;
+    };
+
     // " DB = 3 " with an optional connector and alias; empty without a number.
     QString FiltroDB(const QString& alias, const QString& connector) const;
     // CONFIG_KWIM's trimmed VALOR of the module and parameter; the first

@@ -8,36 +8,6 @@
 
 namespace VinculoReceitaFonte_ {
 
-// Whatever leaves the lookup: the query closed and back on the main
-// connection (the other users of Qrx expect it there), every connection
-// closed.
-class Encerra {
-public:
-    Encerra(TFDQuery& q, TFDConnection& principal, TFDConnection& plano, TVerificacoesCadastro& v)
-        : m_q(q), m_principal(principal), m_plano(plano), m_v(v)
-    {
-    }
-    ~Encerra()
-    {
-        try {
-            m_q.Close();
-            m_q.setConnection(&m_principal);
-            m_plano.Close();
-            m_v.FechaConexoes();
-        } catch (...) {
-            // Closing only: an error of the lookup itself is already on its way.
-        }
-    }
-    Encerra(const Encerra&) = delete;
-    Encerra& operator=(const Encerra&) = delete;
-
-private:
-    TFDQuery& m_q;
-    TFDConnection& m_principal;
-    TFDConnection& m_plano;
-    TVerificacoesCadastro& m_v;
-};
-
 bool GoPorVinculo(const TContextoRegras& ctx, const QString& CampoFonteRetorno)
 {
     return ctx.UF == u"GO" && CampoFonteRetorno.trimmed().toUpper() == u"VINGRUPO";
@@ -85,7 +55,7 @@ QString TVerificacoesCadastro::RetornaFiltroVincReceita(const QString& Codre, co
         return QString();
     const auto extras = RegrasVinculoReceita::FiltrosExtras(ctx, Filtros);
 
-    VinculoReceitaFonte_::Encerra encerra(Qrx, Conexao, ConexaoPCASP, *this);
+    FechaAoFim encerra(*this);
     Qrx.Close();
     Qrx.setConnection(&ConexaoPCASP);
     QString sql = QStringLiteral("select distinct ") + colunas + QStringLiteral(" from TABRECEITA_FONTE "
