@@ -1,6 +1,7 @@
 #include "checks/TVerificacoesCadastro.h"
 
 #include "core/Configuracao.h"
+#include "core/FuncoesBD.h"
 #include "log/TLogDB.h"
 #include "platform/base/Exception.h"
 
@@ -98,14 +99,7 @@ bool TVerificacoesCadastro::VALIDA_FUNCAOSUBFUNCAO(const QString&, const QString
 
 QString TVerificacoesCadastro::FiltroDB(const QString& alias, const QString& connector) const
 {
-    if (FDB < 0)
-        return QString();
-    QString prefixo;
-    if (!connector.trimmed().isEmpty())
-        prefixo = QLatin1Char(' ') + connector.trimmed() + QLatin1Char(' ');
-    if (!alias.trimmed().isEmpty())
-        prefixo += alias.trimmed() + QLatin1Char('.');
-    return QLatin1Char(' ') + prefixo + QStringLiteral("DB = ") + QString::number(FDB) + QLatin1Char(' ');
+    return Filtro_DB(FDB, alias, connector);
 }
 
 QString TVerificacoesCadastro::ParametroConfig(const QString& modulo, const QString& parametro)

@@ -153,3 +153,15 @@ TFiltroLike Filtro_Like(const QString& Campo, const QString& Texto)
     f.condicao = condicoes.join(QStringLiteral(" AND "));
     return f;
 }
+
+QString Filtro_DB(int db, const QString& alias, const QString& conector)
+{
+    if (db < 0)
+        return QString();
+    QString prefixo;
+    if (!conector.trimmed().isEmpty())
+        prefixo = QLatin1Char(' ') + conector.trimmed() + QLatin1Char(' ');
+    if (!alias.trimmed().isEmpty())
+        prefixo += alias.trimmed() + QLatin1Char('.');
+    return QLatin1Char(' ') + prefixo + QStringLiteral("DB = ") + QString::number(db) + QLatin1Char(' ');
+}

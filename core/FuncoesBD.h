@@ -51,3 +51,9 @@ struct TFiltroLike {
     std::vector<Variant> valores; // their values, in the same order
 };
 TFiltroLike Filtro_Like(const QString& Campo, const QString& Texto);
+
+// The condition on a table's client-base column for SQL texts: blank,
+// " AND " (the connector trimmed, between blanks) when one is given, the
+// alias and a point when one is given, "DB = n" and a blank; empty without
+// a number (db < 0).
+QString Filtro_DB(int db, const QString& alias, const QString& conector);

@@ -1,5 +1,6 @@
 #include "core/TCadCli.h"
 
+#include "core/FuncoesBD.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
@@ -104,18 +105,7 @@ void TCadCli::setContextoDB(TFDConnection& Conexao)
     }
 }
 
-QString TCadCli::FiltraDB(const QString& alias, const QString& tpfiltro) const
-{
-    const int db = DB();
-    if (db < 0)
-        return QString();
-    QString r = QStringLiteral(" ");
-    if (!tpfiltro.trimmed().isEmpty())
-        r += QLatin1Char(' ') + tpfiltro.trimmed() + QLatin1Char(' ');
-    if (!alias.trimmed().isEmpty())
-        r += alias.trimmed() + QLatin1Char('.');
-    return r + QStringLiteral("DB = ") + QString::number(db) + QLatin1Char(' ');
-}
+QString TCadCli::FiltraDB(const QString& alias, const QString& tpfiltro) const { return Filtro_DB(DB(), alias, tpfiltro); }
 
 bool TCadCli::EstruturaDB() const
 {

@@ -1,6 +1,7 @@
 #include "pcasp/TPCASP.h"
 
 #include "core/Configuracao.h"
+#include "core/FuncoesBD.h"
 #include "core/FuncoesTexto.h"
 #include "pcasp/LeituraPacote.h"
 #include "pcasp/TCatec.h"
@@ -117,17 +118,7 @@ int TPCASP::ListaUF(const QString& Sigla)
     return -1;
 }
 
-QString TPCASP::FiltroDB(const QString& Alias, const QString& Conector) const
-{
-    if (FDB < 0)
-        return QString();
-    QString prefixo;
-    if (!Conector.trimmed().isEmpty())
-        prefixo = QLatin1Char(' ') + Conector.trimmed() + QLatin1Char(' ');
-    if (!Alias.trimmed().isEmpty())
-        prefixo += Alias.trimmed() + QLatin1Char('.');
-    return QLatin1Char(' ') + prefixo + QStringLiteral("DB = ") + QString::number(FDB) + QLatin1Char(' ');
-}
+QString TPCASP::FiltroDB(const QString& Alias, const QString& Conector) const { return Filtro_DB(FDB, Alias, Conector); }
 
 QString TPCASP::SomenteNumeros(const QString& Texto) { return Somente_Numeros(Texto); }
 
