@@ -78,7 +78,7 @@ TVerificacoesCadastro::FechaAoFim::~FechaAoFim()
 
 void TVerificacoesCadastro::afterconection()
 {
-    Conexao.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', '%1');").arg(FDB));
+    Conexao.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', :DB)"), {Variant(QString::number(FDB))});
     // The session is audited: the repairs of the consistency reports must
     // reach the audit log like any other change.
     NewLogDB(&Conexao)->iniciaLog().logNomeUsuarioKWIM(m_usuario).logLigado();

@@ -290,8 +290,9 @@ TEST_P(ListasCondicionais, StateYearAndChartChooseTheLists)
 {
     const CasoListas& c = GetParam();
     Cliente(QString::fromLatin1(c.uf), QString::fromLatin1(c.mexer), 1, 1);
-    Executa({QStringLiteral("UPDATE CADCLI SET CORR_EXTRA = 'C', PCASP = '%1'").arg(QString::fromLatin1(c.pcasp)),
-             QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DB, EXTRA, SATUA, FONGRUPO) VALUES "
+    inst->Executa(inst->Ano(), QStringLiteral("UPDATE CADCLI SET CORR_EXTRA = 'C', PCASP = :PCASP"),
+                  {Variant(QString::fromLatin1(c.pcasp))});
+    Executa({QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, DB, EXTRA, SATUA, FONGRUPO) VALUES "
                             "(3, 1, 1, 'N', 0, '500')"),
              QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, DB, FONGRUPO) VALUES (3, 1, 1, '600')"),
              QStringLiteral("INSERT INTO TABCATEC (CATEC, EXCLUIDO) VALUES ('33903000', 'S')"),
