@@ -1,7 +1,7 @@
 #pragma once
-// The fixtures of the monthly writers' tests: SQL files under
-// generators/2026/tests/fixtures/AM, one statement per ";" at a line end,
-// "--" lines skipped, all run in one transaction.
+// The fixtures of the writers' tests: SQL files under
+// generators/2026/tests/fixtures/<package> (AM unless named), one statement
+// per ";" at a line end, "--" lines skipped, all run in one transaction.
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/testkit/GoldenFile.h"
@@ -15,9 +15,11 @@
 namespace FixturaAM {
 
 // `ano` empty: the installation's year.
-inline void Carrega(TestInstalacao& inst, const QString& relativo, const QString& ano = QString())
+inline void Carrega(TestInstalacao& inst, const QString& relativo, const QString& ano = QString(),
+                    const QString& pacote = QStringLiteral("AM"))
 {
-    QFile f(GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/fixtures/AM/") + relativo));
+    QFile f(GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/fixtures/") + pacote + QLatin1Char('/')
+                                   + relativo));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     QStringList comandos;
     QString atual;
