@@ -260,6 +260,9 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "AEX", &TdmGERA2026::GeraAM_AEX},
         {tAM, "NTF", &TdmGERA2026::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2026::GeraAM_CVC},
+        {tIP, "UOC", &TdmGERA2026::GeraIP_UOC},
+        {tIP, "PRO", &TdmGERA2026::GeraIP_PRO},
+        {tIP, "AMP", &TdmGERA2026::GeraIP_AMP},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -155,6 +155,11 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
 
+    // ---- the planning-instruments writers: units, programs, actions
+    void GeraIP_UOC();
+    void GeraIP_PRO();
+    void GeraIP_AMP();
+
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
     // `alias`, parameters of Valores_Contratos) and the usual exclusions.

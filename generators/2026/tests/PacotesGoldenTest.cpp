@@ -126,6 +126,9 @@ struct Escritor {
 
 const std::vector<Escritor> kEscritores = {
     // One row per writer: {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tIP, "UOC", &TdmGERA2026::GeraIP_UOC},
+    {TdmGERA2026::tIP, "PRO", &TdmGERA2026::GeraIP_PRO},
+    {TdmGERA2026::tIP, "AMP", &TdmGERA2026::GeraIP_AMP},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -147,6 +150,15 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
 
 const std::vector<Caso> kCasos = {
     // One row per case: {TdmGERA2026::tIP, "IDE", "plano_plurianual"},
+    // Units and bodies with budget; units without a name.
+    {TdmGERA2026::tIP, "UOC", "unidades"},
+    {TdmGERA2026::tIP, "UOC", "sem_nome"},
+    // The plan's programs and their totals; without name or objective.
+    {TdmGERA2026::tIP, "PRO", "programas"},
+    {TdmGERA2026::tIP, "PRO", "sem_nome_objetivo"},
+    // The actions in force on 1 January with their goals; without a name.
+    {TdmGERA2026::tIP, "AMP", "acoes_metas"},
+    {TdmGERA2026::tIP, "AMP", "sem_nome"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)

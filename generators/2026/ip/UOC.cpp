@@ -1,0 +1,92 @@
+// 4.06 UOC: the budget units and sub-units that received budget, and their
+// bodies, of every entity of the client base.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+namespace UOC_ {
+
+// The unit's court code: its own, else body, "0" and unit; the body row's:
+// its own, else body and "0".
+const char* const kCodigoUnidade = "COALESCE(NULLIF(t.CODTCE, ''), t.ORGAO || '0' || t.UNIDADE)";
+const char* const kCodigoOrgao = "COALESCE(NULLIF(t.CODTCE, ''), t.ORGAO || '0')";
+
+// One selection of the union: the TABUNIDADE rows that `juncao` reaches from
+// the budget rows, coded by `codigo`; the name is the last in order among
+// the rows of that code.
+QString selecao(const QString& juncao, const QString& codigo)
+{
+    QString codigoT2 = codigo;
+    codigoT2.replace(QStringLiteral("t."), QStringLiteral("t2."));
+    return QStringLiteral("SELECT DISTINCT te.EMPRESA, te.CODAUDESP AS CODORGAO, ") + codigo
+           + QStringLiteral(" AS CODTCE, t.CODAUDESP AS IDFUNDO, "
+                            "(SELECT FIRST 1 t2.NOME FROM TABUNIDADE t2 WHERE ")
+           + codigoT2 + QStringLiteral(" = ") + codigo
+           + QStringLiteral(" ORDER BY t2.NOME DESC) AS NOME "
+                            "FROM DESDIS dd "
+                            "LEFT JOIN DESPES dp ON dp.FK_DESDIS = dd.PK_DESDIS "
+                            "LEFT JOIN TABUNIDADE t ON ")
+           + juncao
+           + QStringLiteral(" LEFT JOIN TABEMPRESA te ON te.EMPRESA = dd.EMPRESA "
+                            "WHERE te.EMPRESA IS NOT NULL "
+                            "AND (dd.EXTRA = 'N' OR (dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%')) "
+                            "AND t.PODER <> '99'");
+}
+
+// The fund of a unit: none, "01" to "04", or "99" for any other.
+QString fundo(const QString& idFundo)
+{
+    const QString v = idFundo.trimmed();
+    if (v.isEmpty())
+        return QString();
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    if (ok && n == 0)
+        return QString();
+    if (ok && n >= 1 && n <= 4)
+        return QStringLiteral("0") + QString::number(n);
+    return QStringLiteral("99");
+}
+
+} // namespace UOC_
+
+void TdmGERA2026::GeraIP_UOC()
+{
+    using namespace UOC_;
+    using CamposCds::campo;
+    if (!Abrir_Arquivo(QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias")))
+        return;
+    Contador = 0;
+    Abrir_Consulta(selecao(QStringLiteral("t.CODLO = COALESCE(dp.CODLO_ANT, dd.CODLO)"),
+                           QString::fromLatin1(kCodigoUnidade))
+                       + QStringLiteral(" UNION ")
+                       + selecao(QStringLiteral("t.PODER = dd.PODER AND t.ORGAO = dd.ORGAO"),
+                                 QString::fromLatin1(kCodigoOrgao))
+                       + QStringLiteral(" ORDER BY 3, 1"),
+                   CdsAux);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const QString codigo = campo(CdsAux, "CODTCE");
+        const QString nome = Remove_Quebra_Linha(campo(CdsAux, "NOME").left(50));
+        const QString linha = Formata_Campo(QStringLiteral("TF"), 2,
+                                            QString::number(campo(CdsAux, "CODORGAO").trimmed().toInt()))
+                              + Formata_Campo(QStringLiteral("ST"), 8, codigo)
+                              + Formata_Campo(QStringLiteral("ST"), 2, fundo(campo(CdsAux, "IDFUNDO")))
+                              + Formata_Campo(QStringLiteral("ST"), 50, nome)
+                              + Formata_Campo(QStringLiteral("TF"), 1,
+                                              Escolher_Texto(codigo.size() == 5, QStringLiteral("2"),
+                                                             QStringLiteral("1")));
+        if (nome.trimmed().isEmpty())
+            Gravar_Log({QStringLiteral("DESCRIÇÃO DA UNIDADE ORÇAMENTÁRIA"), QStringLiteral("NÃO INFORMADO."),
+                        QStringLiteral("INFORMAR PARA ") + CodigoSicom + QStringLiteral(".") + codigo
+                            + QStringLiteral(" EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - CÓDIGO LOCAL - UNIDADE OU "
+                                             "SUBUNIDADE."),
+                        false});
+        Gravar_Linha(linha, true);
+        ++Contador;
+        Proximo_Registro();
+    }
+    Fechar_Arquivo();
+}
