@@ -18,6 +18,7 @@
 #include "platform/testkit/ZipLido.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -281,6 +282,49 @@ TEST_F(DemoMaio, LawsOfAprilAskForTheirPdfs)
     EXPECT_TRUE(Arquivo("AOC").startsWith("10;")) << Arquivo("AOC").constData();
     EXPECT_FALSE(r.travaGravada);
     EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
+}
+
+// The planning package's units, programs and actions: the demo's budget
+// units and their bodies, and the plan behind its budget rows, all clean.
+TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
+{
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
+        g.checkTXT.adicionar(item, true);
+    TdmGERA2026& dm = *m_dm;
+    dm.CodEntidade = 1;
+    dm.PathCSV = saida.path() + QLatin1Char('/');
+    dm.Iniciar_Log_Execucao();
+    dm.GeraIP_UOC();
+    dm.GeraIP_PRO();
+    dm.GeraIP_AMP();
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    const auto ler = [&](const char* nome) {
+        QFile f(dm.PathCSV + QString::fromLatin1(nome) + QStringLiteral(".CSV"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(ler("UOC"), QByteArray("02;020; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO E FINANCAS;1;\r\n"
+                                     "02;02001; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO;2;\r\n"
+                                     "02;040; ;SECRETARIA MUNICIPAL DE SAUDE;1;\r\n"
+                                     "02;04001; ;FUNDO MUNICIPAL DE SAUDE;2;\r\n"));
+    EXPECT_EQ(ler("PRO"), QByteArray("0002;GESTAO ADMINISTRATIVA;MANTER E MODERNIZAR OS SERVICOS ADMINISTRATIVOS DO "
+                                     "MUNICIPIO;275000,00;288750,00;303187,50;318346,88;\r\n"
+                                     "0010;SAUDE PARA TODOS;AMPLIAR O ACESSO DA POPULACAO A ATENCAO BASICA DE SAUDE;"
+                                     "350000,00;367500,00;385875,00;405168,75;\r\n"));
+    EXPECT_EQ(ler("AMP"),
+              QByteArray("10;2;2005;MANUTENCAO DA SECRETARIA DE ADMINISTRACAO;MANUTENCAO DA SECRETARIA DE "
+                         "ADMINISTRACAO;SECRETARIA MANTIDA;PERCENTUAL;\r\n"
+                         "12;02;02001;04;122;0002;2005; ;100,00;100,00;100,00;100,00;180000,00;189000,00;198450,00;"
+                         "208372,50;\r\n"
+                         "10;2;2010;MANUTENCAO DOS SERVICOS ADMINISTRATIVOS GERAIS;MANUTENCAO DOS SERVICOS "
+                         "ADMINISTRATIVOS GERAIS;SERVICOS MANTIDOS;PERCENTUAL;\r\n"
+                         "12;02;02001;04;122;0002;2010; ;100,00;100,00;100,00;100,00;95000,00;99750,00;104737,50;"
+                         "109974,38;\r\n"
+                         "10;2;2040;ATENCAO BASICA A SAUDE;ATENCAO BASICA A SAUDE;FAMILIAS ATENDIDAS;FAMILIA;\r\n"
+                         "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;350000,00;367500,00;"
+                         "385875,00;405168,75;\r\n"));
 }
 
 } // namespace DemoTest_
