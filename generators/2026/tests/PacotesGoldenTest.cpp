@@ -159,6 +159,10 @@ const std::vector<Caso> kCasos = {
     // The actions in force on 1 January with their goals; without a name.
     {TdmGERA2026::tIP, "AMP", "acoes_metas"},
     {TdmGERA2026::tIP, "AMP", "sem_nome"},
+    // No record: the three files stay empty.
+    {TdmGERA2026::tIP, "UOC", "vazio"},
+    {TdmGERA2026::tIP, "PRO", "vazio"},
+    {TdmGERA2026::tIP, "AMP", "vazio"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
