@@ -260,6 +260,10 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "AEX", &TdmGERA2026::GeraAM_AEX},
         {tAM, "NTF", &TdmGERA2026::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2026::GeraAM_CVC},
+        {tAIP, "INCPRO", &TdmGERA2026::GeraAIP_INCPRO},
+        {tAIP, "INCAMP", &TdmGERA2026::GeraAIP_INCAMP},
+        {tAIP, "IUOC", &TdmGERA2026::GeraAIP_IUOC},
+        {tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

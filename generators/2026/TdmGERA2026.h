@@ -155,6 +155,12 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
 
+    // ---- the program-inclusion writers
+    void GeraAIP_INCPRO();
+    void GeraAIP_INCAMP();
+    void GeraAIP_IUOC();
+    void GeraAIP_INCUTE();
+
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
     // `alias`, parameters of Valores_Contratos) and the usual exclusions.

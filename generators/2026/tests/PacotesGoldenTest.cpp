@@ -126,6 +126,10 @@ struct Escritor {
 
 const std::vector<Escritor> kEscritores = {
     // One row per writer: {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tAIP, "INCPRO", &TdmGERA2026::GeraAIP_INCPRO},
+    {TdmGERA2026::tAIP, "INCAMP", &TdmGERA2026::GeraAIP_INCAMP},
+    {TdmGERA2026::tAIP, "IUOC", &TdmGERA2026::GeraAIP_IUOC},
+    {TdmGERA2026::tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -147,6 +151,16 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
 
 const std::vector<Caso> kCasos = {
     // One row per case: {TdmGERA2026::tIP, "IDE", "plano_plurianual"},
+    {TdmGERA2026::tAIP, "INCPRO", "leis_do_mes", "03"},
+    {TdmGERA2026::tAIP, "INCPRO", "mes_sem_leis", "05"},
+    {TdmGERA2026::tAIP, "INCAMP", "leis_do_mes", "03"},
+    {TdmGERA2026::tAIP, "INCAMP", "mes_sem_leis", "05"},
+    {TdmGERA2026::tAIP, "IUOC", "unidades_do_mes", "03"},
+    {TdmGERA2026::tAIP, "IUOC", "mes_sem_unidades", "05"},
+    {TdmGERA2026::tAIP, "INCUTE", "conta_unica", "03"},
+    {TdmGERA2026::tAIP, "INCUTE", "sem_lei", "03"},
+    {TdmGERA2026::tAIP, "INCUTE", "sem_data", "03"},
+    {TdmGERA2026::tAIP, "INCUTE", "sem_conta_unica", "03"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
