@@ -263,6 +263,10 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tIP, "UOC", &TdmGERA2026::GeraIP_UOC},
         {tIP, "PRO", &TdmGERA2026::GeraIP_PRO},
         {tIP, "AMP", &TdmGERA2026::GeraIP_AMP},
+        {tAIP, "INCPRO", &TdmGERA2026::GeraAIP_INCPRO},
+        {tAIP, "INCAMP", &TdmGERA2026::GeraAIP_INCAMP},
+        {tAIP, "IUOC", &TdmGERA2026::GeraAIP_IUOC},
+        {tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

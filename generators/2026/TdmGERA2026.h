@@ -159,6 +159,11 @@ public:
     void GeraIP_UOC();
     void GeraIP_PRO();
     void GeraIP_AMP();
+    // ---- the program-inclusion writers
+    void GeraAIP_INCPRO();
+    void GeraAIP_INCAMP();
+    void GeraAIP_IUOC();
+    void GeraAIP_INCUTE();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

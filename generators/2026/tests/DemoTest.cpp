@@ -308,7 +308,7 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
     EXPECT_EQ(ler("UOC"), QByteArray("02;020; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO E FINANCAS;1;\r\n"
                                      "02;02001; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO;2;\r\n"
                                      "02;040; ;SECRETARIA MUNICIPAL DE SAUDE;1;\r\n"
-                                     "02;04001; ;FUNDO MUNICIPAL DE SAUDE;2;\r\n"));
+                                     "02;04001;01;FUNDO MUNICIPAL DE SAUDE;2;\r\n"));
     EXPECT_EQ(ler("PRO"), QByteArray("0002;GESTAO ADMINISTRATIVA;MANTER E MODERNIZAR OS SERVICOS ADMINISTRATIVOS DO "
                                      "MUNICIPIO;275000,00;288750,00;303187,50;318346,88;\r\n"
                                      "0010;SAUDE PARA TODOS;AMPLIAR O ACESSO DA POPULACAO A ATENCAO BASICA DE SAUDE;"

@@ -129,6 +129,10 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tIP, "UOC", &TdmGERA2026::GeraIP_UOC},
     {TdmGERA2026::tIP, "PRO", &TdmGERA2026::GeraIP_PRO},
     {TdmGERA2026::tIP, "AMP", &TdmGERA2026::GeraIP_AMP},
+    {TdmGERA2026::tAIP, "INCPRO", &TdmGERA2026::GeraAIP_INCPRO},
+    {TdmGERA2026::tAIP, "INCAMP", &TdmGERA2026::GeraAIP_INCAMP},
+    {TdmGERA2026::tAIP, "IUOC", &TdmGERA2026::GeraAIP_IUOC},
+    {TdmGERA2026::tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -163,6 +167,16 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tIP, "UOC", "vazio"},
     {TdmGERA2026::tIP, "PRO", "vazio"},
     {TdmGERA2026::tIP, "AMP", "vazio"},
+    {TdmGERA2026::tAIP, "INCPRO", "leis_do_mes", "03"},
+    {TdmGERA2026::tAIP, "INCPRO", "mes_sem_leis", "05"},
+    {TdmGERA2026::tAIP, "INCAMP", "leis_do_mes", "03"},
+    {TdmGERA2026::tAIP, "INCAMP", "mes_sem_leis", "05"},
+    {TdmGERA2026::tAIP, "IUOC", "unidades_do_mes", "03"},
+    {TdmGERA2026::tAIP, "IUOC", "mes_sem_unidades", "05"},
+    {TdmGERA2026::tAIP, "INCUTE", "conta_unica", "03"},
+    {TdmGERA2026::tAIP, "INCUTE", "sem_lei", "03"},
+    {TdmGERA2026::tAIP, "INCUTE", "sem_data", "03"},
+    {TdmGERA2026::tAIP, "INCUTE", "sem_conta_unica", "03"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)

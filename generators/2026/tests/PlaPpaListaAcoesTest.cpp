@@ -30,7 +30,14 @@ TEST(PlaPpaListaAcoes, ListsThePlanActionsWithTheirFinalResources)
                         "VLR1_INI, VLR2_INI, VLR4_INI, VLR2_ATU, VLR4_ATU) VALUES (2, 2, 2, 2, 5, 6, 8, 60, 0)"),
          // Without a program the row is no action of the plan.
          QStringLiteral("INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, EMPRESA, FK_PLA_PPAPROG, FK_TABPROJATIV, "
-                        "VLR1_INI) VALUES (3, 1, 9, 1, 99)")});
+                        "VLR1_INI) VALUES (3, 1, 9, 1, 99)"),
+         // Set by a budget-alteration law: in the plan from the law's date on.
+         QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, LEI, DTLEI, TIPOLEI) VALUES (7, '1280', '2026-04-08', 'LAO')"),
+         QStringLiteral("INSERT INTO AUTORCAM (PK_AUTORCAM, LEI, DTLEI, TIPOLEI) VALUES (8, '1200', '2025-12-20', 'LAO')"),
+         QStringLiteral("INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, EMPRESA, FK_PLA_PPAPROG, FK_TABPROJATIV, "
+                        "FK_AUTORCAM, VLR1_INI) VALUES (4, 2, 2, 2, 7, 120)"),
+         QStringLiteral("INSERT INTO PLA_PPAACOES (PK_PLA_PPAACOES, EMPRESA, FK_PLA_PPAPROG, FK_TABPROJATIV, "
+                        "FK_AUTORCAM, VLR1_INI) VALUES (5, 2, 2, 2, 8, 7)")});
     TFDQuery q;
     q.setConnection(&DM->Conexao);
     q.setSQL(QStringLiteral("SELECT EMPRESA, CODPROGRAMA, NOMEPROGRAMA, PROJATIV, ANO1_FINAL, ANO2_FINAL, ANO3_FINAL, "
@@ -49,7 +56,8 @@ TEST(PlaPpaListaAcoes, ListsThePlanActionsWithTheirFinalResources)
         linhas << campos.join(QLatin1Char(' '));
     }
     EXPECT_EQ(linhas, (QStringList{QStringLiteral("1 0002 GESTÃO 2005 10 20 30 40"),
-                                   QStringLiteral("2 0010 SAÚDE 2040 5 60 null 0")}));
+                                   QStringLiteral("2 0010 SAÚDE 2040 5 60 null 0"),
+                                   QStringLiteral("2 0010 SAÚDE 2040 7 null null null")}));
 }
 
 } // namespace PlaPpaListaAcoesTest_
