@@ -126,6 +126,8 @@ struct Escritor {
 
 const std::vector<Escritor> kEscritores = {
     // One row per writer: {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tIP, "DSP", &TdmGERA2026::GeraIP_DSP},
+    {TdmGERA2026::tIP, "REC", &TdmGERA2026::GeraIP_REC},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -147,6 +149,12 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
 
 const std::vector<Caso> kCasos = {
     // One row per case: {TdmGERA2026::tIP, "IDE", "plano_plurianual"},
+    {TdmGERA2026::tIP, "DSP", "orcamento"},
+    {TdmGERA2026::tIP, "DSP", "fonte_invalida"},
+    {TdmGERA2026::tIP, "DSP", "funcional_fora_padrao"},
+    {TdmGERA2026::tIP, "REC", "orcamento"},
+    {TdmGERA2026::tIP, "REC", "vazio"},
+    {TdmGERA2026::tIP, "REC", "codigo_fora_padrao"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
