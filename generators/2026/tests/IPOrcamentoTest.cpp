@@ -11,15 +11,19 @@
 #include "core/testkit/TestInstalacao.h"
 #include "log/TLogDB.h"
 #include "platform/db/TFDConnection.h"
+#include "platform/db/TFDScript.h"
+#include "platform/testkit/GoldenFile.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace IPDespesaTest_ {
+namespace IPOrcamentoTest_ {
 
 struct Renumeracao : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -131,4 +135,73 @@ TEST_F(Renumeracao, WrittenAuditedWithTheRunsSwitchRestored)
               QStringLiteral("N"));
 }
 
-} // namespace IPDespesaTest_
+} // namespace IPOrcamentoTest_
+
+namespace IPOrcamentoTest_ {
+
+// The demo database: the budget's expenditure and revenue files of the
+// planning package carry its budget law, with no log row.
+struct DemoOrcamento : ::testing::Test {
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TdmGERA2026> dm;
+
+    void SetUp() override
+    {
+        TFDConnection c;
+        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+        TFDScript script(c);
+        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
+        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            script.ExecuteFile(demo.filePath(arquivo));
+        inst.CriaDM();
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        dm->CodEntidade = 1;
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->AnoAtu = QStringLiteral("2026");
+        dm->mesAtu = QStringLiteral("01");
+        dm->DataINI = QStringLiteral("01.01.2026");
+        dm->DataFIM = QStringLiteral("31.01.2026");
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tIP)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm->Iniciar_Log_Execucao();
+    }
+    QByteArray Arquivo(const char* nome) const
+    {
+        QFile f(dm->PathCSV + QString::fromLatin1(nome) + QStringLiteral(".CSV"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(DemoOrcamento, ExpenditureAndRevenueOfTheBudgetLawWithoutLogRows)
+{
+    dm->GeraIP_DSP();
+    dm->GeraIP_REC();
+    QStringList log;
+    for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
+        log << dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(Arquivo("DSP"), QByteArray("10;1;01;01001;01;031;0001;2001; ;339030;2;42000,00;\r\n"
+                                         "11;1;1500000;42000,00;\r\n"
+                                         "10;2;02;02001;04;122;0002;1001; ;449052;2;45000,00;\r\n"
+                                         "11;2;1500000;45000,00;\r\n"
+                                         "10;3;02;02001;04;122;0002;2010; ;319011;2;960000,00;\r\n"
+                                         "11;3;1500000;960000,00;\r\n"
+                                         "10;4;02;02001;04;122;0002;2010; ;339030;2;180000,00;\r\n"
+                                         "11;4;1500000;180000,00;\r\n"));
+    EXPECT_EQ(Arquivo("REC"),
+              QByteArray("10;1;02;2; ;11125001;IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA;850000,00;\r\n"
+                         "11;1;1500000;850000,00;\r\n"
+                         "10;2;02;1;95;11125001;(DEDUCAO) - IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL "
+                         "URBANA;-170000,00;\r\n"
+                         "11;2;1540000;-170000,00;\r\n"));
+}
+
+} // namespace IPOrcamentoTest_
