@@ -5,7 +5,6 @@
 // them before it reads them.
 #include "generators/2026/TdmGERA2026.h"
 
-#include "core/TDM.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
