@@ -267,6 +267,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAIP, "INCAMP", &TdmGERA2026::GeraAIP_INCAMP},
         {tAIP, "IUOC", &TdmGERA2026::GeraAIP_IUOC},
         {tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
+        {tIP, "DSP", &TdmGERA2026::GeraIP_DSP},
+        {tIP, "REC", &TdmGERA2026::GeraIP_REC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

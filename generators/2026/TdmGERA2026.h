@@ -107,6 +107,14 @@ public:
     // by the window for CADASTRO BÁSICO; empty, with a message, on an error.
     QString getSequencia_Cad_Basico();
 
+    // ---- the planning-instruments writers: budget expenditure and revenue
+    void GeraIP_DSP();
+    void GeraIP_REC();
+    // The court numbers of the expenditure keys, stamped on the appropriations.
+    void Renumerar_Despesas_IP();
+    // A municipal amendment is spent on an appropriation of the DSP line.
+    bool Emenda_Municipal_IP(TClientDataSet& linha);
+
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
     void GeraAM_ORGAO();

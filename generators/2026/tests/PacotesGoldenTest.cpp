@@ -133,6 +133,8 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tAIP, "INCAMP", &TdmGERA2026::GeraAIP_INCAMP},
     {TdmGERA2026::tAIP, "IUOC", &TdmGERA2026::GeraAIP_IUOC},
     {TdmGERA2026::tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
+    {TdmGERA2026::tIP, "DSP", &TdmGERA2026::GeraIP_DSP},
+    {TdmGERA2026::tIP, "REC", &TdmGERA2026::GeraIP_REC},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -177,6 +179,12 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tAIP, "INCUTE", "sem_lei", "03"},
     {TdmGERA2026::tAIP, "INCUTE", "sem_data", "03"},
     {TdmGERA2026::tAIP, "INCUTE", "sem_conta_unica", "03"},
+    {TdmGERA2026::tIP, "DSP", "orcamento"},
+    {TdmGERA2026::tIP, "DSP", "fonte_invalida"},
+    {TdmGERA2026::tIP, "DSP", "funcional_fora_padrao"},
+    {TdmGERA2026::tIP, "REC", "orcamento"},
+    {TdmGERA2026::tIP, "REC", "vazio"},
+    {TdmGERA2026::tIP, "REC", "codigo_fora_padrao"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
