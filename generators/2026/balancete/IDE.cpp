@@ -20,7 +20,8 @@ void TdmGERA2026::GeraBALANCETE_IDE()
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     const QString verificar = QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS. ENTIDADE:  ") + nome;
     if (CodMunENT.isEmpty())
-        Gravar_Log({QStringLiteral("CÓDIGO TRIBUNAL DO MUNICIPIO"), QStringLiteral("NÃO ENCONTRADO"), verificar, false});
+        Gravar_Log(
+            {QStringLiteral("CÓDIGO TRIBUNAL DO MUNICIPIO"), QStringLiteral("NÃO ENCONTRADO"), verificar, false});
     if (cnpjMunicipio.isEmpty())
         Gravar_Log({QStringLiteral("CNPJ DO MUNICIPIO - VER LAYOUT"), QStringLiteral("NÃO ENCONTRADO"),
                     QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - ABA "

@@ -33,10 +33,11 @@ void TdmGERA2026::GeraIP_IDE()
                        + QStringLiteral(" and (select count(*) from TABEMPRESA B where B.TIPO = A.TIPO "
                                         "and B.DB = A.DB and B.DATA_EXT is null) > 1 order by A.TIPO, A.EMPRESA"),
                    CdsAux1, Valores_Da_Base());
-    for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
-        Gravar_Log({QStringLiteral("TIPO DE ENTIDADE DUPLICADO"),
-                    QStringLiteral(" TIPO DUPLICADO: ") + tipoDuplicado(CdsAux1.FieldByName(QStringLiteral("TIPO")).AsInteger()),
+    for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+        const int tipo = CdsAux1.FieldByName(QStringLiteral("TIPO")).AsInteger();
+        Gravar_Log({QStringLiteral("TIPO DE ENTIDADE DUPLICADO"), QStringLiteral(" TIPO DUPLICADO: ") + tipoDuplicado(tipo),
                     QStringLiteral("CORRIGIR NO MÓDULO ORÇAMENTO > CAD. AUXILIARES > ENTIDADES"), false});
+    }
 
     TValores valores = Valores_Da_Base();
     valores.emplace_back(QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade)));
@@ -49,8 +50,8 @@ void TdmGERA2026::GeraIP_IDE()
     const QString hoje = Campo_Data_Geracao();
 
     if (CodigoSicom.trimmed() == QLatin1String("00"))
-        Gravar_Log({QStringLiteral("CÓDIGO DO ORGÃO, CONFORME CADASTRADO NO PORTAL SICOM"), QStringLiteral("NÃO INFORMADO."),
-                    QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ABA ENTIDADES"), false});
+        Gravar_Log({QStringLiteral("CÓDIGO DO ORGÃO, CONFORME CADASTRADO NO PORTAL SICOM"),
+                    QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ABA ENTIDADES"), false});
     if (Texto_Em_Branco(CodMunENT))
         Gravar_Log({QStringLiteral("CÓDIGO TRIBUNAL DO MUNICIPIO"), QStringLiteral("NÃO ENCONTRADO"),
                     QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS."), false});

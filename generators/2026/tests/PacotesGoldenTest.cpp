@@ -211,6 +211,7 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tOBRA, "IDE", "sem_cnpj_camara", "05", 2, nullptr, "01"},
     {TdmGERA2026::tBASICO, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tBASICO, "IDE", "outra_base", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tBALANCETE, "IDE", "dois_cadcli_sem_base", "05"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
