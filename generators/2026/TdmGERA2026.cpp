@@ -269,6 +269,13 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
         {tIP, "DSP", &TdmGERA2026::GeraIP_DSP},
         {tIP, "REC", &TdmGERA2026::GeraIP_REC},
+        {tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+        {tAIP, "IDE", &TdmGERA2026::GeraAIP_IDE},
+        {tBALANCETE, "IDE", &TdmGERA2026::GeraBALANCETE_IDE},
+        {tDCASP, "IDE", &TdmGERA2026::GeraDCASP_IDE},
+        {tEDITAL, "IDE", &TdmGERA2026::GeraEDITAL_IDE},
+        {tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
+        {tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

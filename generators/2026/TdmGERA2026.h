@@ -172,6 +172,45 @@ public:
     void GeraAIP_INCAMP();
     void GeraAIP_IUOC();
     void GeraAIP_INCUTE();
+    // ---- the identification files of the other packages
+    void GeraIP_IDE();
+    void GeraAIP_IDE();
+    void GeraBALANCETE_IDE();
+    void GeraDCASP_IDE();
+    void GeraEDITAL_IDE();
+    void GeraOBRA_IDE();
+    void GeraBASICO_IDE();
+    // The first year of the multi-year plan in force in `exercicio`: the
+    // second year after the last leap year, once the exercise has reached it.
+    static int Primeiro_Ano_PPA(int exercicio);
+    // The identification's generation date: today, "DDMMYYYY".
+    static QString Campo_Data_Geracao();
+    // The CNPJ digits of the first city hall (TIPO 1) among `empresas`.
+    static QString CNPJ_Prefeitura(TClientDataSet& empresas);
+    // The municipality, the CNPJ, the body's code (`larguraOrgao` digits)
+    // and its type: the fields every identification line begins with.
+    QString Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const;
+    // The identification line of the monthly packages: the fields above, the
+    // exercise, the month, the date and the reserved text.
+    QString Linha_Identificacao_Mensal(const QString& cnpj) const;
+    // The client record of the run's base (one row, none when it has none)
+    // into `cds`, and the run's base's entities into CdsAux2.
+    void Abrir_Cliente_Da_Base(TClientDataSet& cds);
+    void Abrir_Entidades_Da_Base();
+    // The value of SQL_Da_Base's :DB, none on a database of a single base.
+    static TValores Valores_Da_Base();
+    // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
+    // checks of the municipality code, the CNPJ and the date, once; then one
+    // line per row of the client record, `campos` between the first fields
+    // (code of `larguraOrgao` digits) and the date.
+    struct TIdentificacaoEntidade {
+        QString municipio;
+        int larguraOrgao = 2;
+        std::function<QString()> campos;
+        // The empty-file record when no line was written.
+        bool vazio = false;
+    };
+    void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -3,8 +3,6 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "platform/os/Relogio.h"
-#include "platform/text/Regional.h"
 
 void TdmGERA2026::GeraAM_IDE()
 {
@@ -12,12 +10,7 @@ void TdmGERA2026::GeraAM_IDE()
         return;
     Abrir_Consulta(QStringLiteral("select * from cadcli"), CdsAux);
     Abrir_Consulta(QStringLiteral("select * from tabempresa"), CdsAux2);
-    QString cnpjPrefeitura;
-    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-        if (CdsAux2.FieldByName(QStringLiteral("TIPO")).AsInteger() == 1) {
-            cnpjPrefeitura = Somente_Numeros(CdsAux2.FieldByName(QStringLiteral("CGC")).AsString());
-            break;
-        }
+    const QString cnpjPrefeitura = CNPJ_Prefeitura(CdsAux2);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         if (cnpjPrefeitura.isEmpty())
@@ -25,15 +18,7 @@ void TdmGERA2026::GeraAM_IDE()
                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - ABA "
                                        "DADOS DA ENTIDADE"),
                         false});
-        const QString linha = Formata_Campo(QStringLiteral("TF"), 5, CodMunENT)
-                              + Formata_Campo(QStringLiteral("SP"), 14, cnpjPrefeitura)
-                              + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                              + Formata_Campo(QStringLiteral("TF"), 2, tipoOrgao)
-                              + Formata_Campo(QStringLiteral("IN"), 4, AnoAtu)
-                              + Formata_Campo(QStringLiteral("IN"), 2, mesAtu)
-                              + Formata_Campo(QStringLiteral("DS"), 8, Regional::DateToStr(Relogio::hoje()))
-                              + Formata_Campo(QStringLiteral("ST"), 20, QString());
-        Gravar_Linha(linha, true);
+        Gravar_Linha(Linha_Identificacao_Mensal(cnpjPrefeitura), true);
         Proximo_Registro();
     }
     Fechar_Arquivo();

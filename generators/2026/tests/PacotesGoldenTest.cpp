@@ -55,6 +55,10 @@ struct Caso {
     const char* tipoOrgao = "02";
     // The basic-registration sequence of the run.
     const char* sequencia = "";
+    // The client base the session switches to; -1 leaves it as it opens.
+    int base = -1;
+    // Changes to the run's state that the case is about.
+    void (*ajuste)(TdmGERA2026&) = nullptr;
 };
 
 struct Pacotes : ::testing::TestWithParam<Caso> {
@@ -81,6 +85,10 @@ struct Pacotes : ::testing::TestWithParam<Caso> {
                     QStringLiteral("2025"), pacote);
         }
         inst.CriaDM();
+        if (c.base >= 0) {
+            DM->CadCli->refreshConnection(c.base);
+            ASSERT_EQ(DM->CadCli->DB(), c.base);
+        }
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
         dm->iniciaForm();
@@ -97,6 +105,11 @@ struct Pacotes : ::testing::TestWithParam<Caso> {
         dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
         dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
         dm->nroSeqRemessaCadBas = QString::fromLatin1(c.sequencia);
+        // Today as the run keeps it, and no half-yearly fiscal reports.
+        dm->DataATU = QStringLiteral("03062026");
+        dm->OpcaoSemestral = 2;
+        if (c.ajuste)
+            c.ajuste(*dm);
         dm->PathCSV = saida.path() + QLatin1Char('/');
         // Every file of the package ticked, with the titles the window lists.
         for (const QString& item : Perfil2026().tipos[size_t(c.tipo)].itens)
@@ -135,6 +148,13 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tAIP, "INCUTE", &TdmGERA2026::GeraAIP_INCUTE},
     {TdmGERA2026::tIP, "DSP", &TdmGERA2026::GeraIP_DSP},
     {TdmGERA2026::tIP, "REC", &TdmGERA2026::GeraIP_REC},
+    {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tAIP, "IDE", &TdmGERA2026::GeraAIP_IDE},
+    {TdmGERA2026::tBALANCETE, "IDE", &TdmGERA2026::GeraBALANCETE_IDE},
+    {TdmGERA2026::tDCASP, "IDE", &TdmGERA2026::GeraDCASP_IDE},
+    {TdmGERA2026::tEDITAL, "IDE", &TdmGERA2026::GeraEDITAL_IDE},
+    {TdmGERA2026::tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
+    {TdmGERA2026::tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -185,6 +205,51 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tIP, "REC", "orcamento"},
     {TdmGERA2026::tIP, "REC", "vazio"},
     {TdmGERA2026::tIP, "REC", "codigo_fora_padrao"},
+    // The identification of every package; "dois_cadcli" holds a second
+    // client base, of which nothing is sent.
+    {TdmGERA2026::tIP, "IDE", "conta_unica"},
+    {TdmGERA2026::tIP, "IDE", "sem_conta_unica", "01", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.OpcaoSemestral = 1; }},
+    {TdmGERA2026::tIP, "IDE", "conta_unica_sem_lei"},
+    {TdmGERA2026::tIP, "IDE", "tipo_duplicado"},
+    {TdmGERA2026::tIP, "IDE", "camara", "01", 2, nullptr, "01"},
+    {TdmGERA2026::tIP, "IDE", "sem_identificacao", "01", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.CodigoSicom = QStringLiteral("00");
+         d.CodMunENT.clear();
+         d.CgcENT.clear();
+     }},
+    {TdmGERA2026::tIP, "IDE", "exercicio_2025", "01", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.AnoAtu = QStringLiteral("2025"); }},
+    {TdmGERA2026::tAIP, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tAIP, "IDE", "camara", "05", 2, nullptr, "01"},
+    {TdmGERA2026::tAIP, "IDE", "sem_municipio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.CodMunENT.clear(); }},
+    {TdmGERA2026::tBALANCETE, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tBALANCETE, "IDE", "sem_cnpj_municipio", "05"},
+    {TdmGERA2026::tBALANCETE, "IDE", "sem_municipio_data", "05", 2, nullptr, "01", "", -1,
+     +[](TdmGERA2026& d) {
+         d.CodMunENT.clear();
+         d.DataATU.clear();
+     }},
+    {TdmGERA2026::tDCASP, "IDE", "dois_cadcli", "12", 1, nullptr, "02", "", 1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
+    {TdmGERA2026::tDCASP, "IDE", "isolado_camara", "12", 2, nullptr, "01", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("ISOLADO"); }},
+    {TdmGERA2026::tDCASP, "IDE", "sem_cnpj", "12", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
+    {TdmGERA2026::tEDITAL, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tEDITAL, "IDE", "outra_base", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tEDITAL, "IDE", "sem_municipio_data", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.codMunicipio.clear();
+         d.DataATU.clear();
+     }},
+    {TdmGERA2026::tOBRA, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tOBRA, "IDE", "sem_cnpj_camara", "05", 2, nullptr, "01"},
+    {TdmGERA2026::tBASICO, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tBASICO, "IDE", "outra_base", "05", 1, nullptr, "02", "", 1},
+    {TdmGERA2026::tBALANCETE, "IDE", "dois_cadcli_sem_base", "05"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)

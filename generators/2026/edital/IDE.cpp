@@ -1,0 +1,12 @@
+// 5.01 IDE of the procurement notices: the entity and the exercise.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+
+void TdmGERA2026::GeraEDITAL_IDE()
+{
+    if (!Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+        return;
+    Gravar_Identificacao_Entidade(
+        {codMunicipio, 3, [this] { return Formata_Campo(QStringLiteral("IN"), 4, AnoAtu); }, true});
+}
