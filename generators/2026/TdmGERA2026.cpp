@@ -260,6 +260,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "AEX", &TdmGERA2026::GeraAM_AEX},
         {tAM, "NTF", &TdmGERA2026::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2026::GeraAM_CVC},
+        {tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

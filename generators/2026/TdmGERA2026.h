@@ -155,6 +155,9 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
 
+    // ---- the basic-registration writers
+    void GeraBASICO_ITEM();
+
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
     // `alias`, parameters of Valores_Contratos) and the usual exclusions.

@@ -18,6 +18,8 @@
 #include "platform/testkit/ZipLido.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -281,6 +283,32 @@ TEST_F(DemoMaio, LawsOfAprilAskForTheirPdfs)
     EXPECT_TRUE(Arquivo("AOC").startsWith("10;")) << Arquivo("AOC").constData();
     EXPECT_FALSE(r.travaGravada);
     EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
+}
+
+// The basic registration of the demo: the window proposes its one sequence,
+// whose items make a clean items file.
+TEST_F(DemoMaio, BasicRegistrationPackageCarriesTheSequencesItems)
+{
+    TdmGERA2026& dm = *m_dm;
+    g.comboTIPO.selecionar(TdmGERA2026::tBASICO);
+    g.checkTXT = {};
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tBASICO].itens)
+        g.checkTXT.adicionar(item, true);
+    dm.nroSeqRemessaCadBas = dm.getSequencia_Cad_Basico();
+    ASSERT_EQ(dm.nroSeqRemessaCadBas, QStringLiteral("1"));
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    EXPECT_EQ(dm.ArqZIP, QStringLiteral("BASICO_01338_02_2026"));
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_TRUE(erros.filter(QRegularExpression(QStringLiteral("^(ITEM|) \\|"))).isEmpty())
+        << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.filter(QRegularExpression(QStringLiteral("^ITEM \\|"))).isEmpty())
+        << avisos.join(QLatin1Char('\n')).toStdString();
+    QFile f(dm.PathCSV + QStringLiteral("ITEM.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("10;2;002001;SERVICOS DE LIMPEZA - Limpeza e conservacao dos predios publicos;999;"
+                                      "Alteracao de Cadastro;SERVICO MENSAL;\r\n"
+                                      "10;1;186001001;PAPEL SULFITE A4 - Resma com 500 folhas, 75 g/m2;001; ; ;\r\n"));
 }
 
 } // namespace DemoTest_

@@ -126,6 +126,7 @@ struct Escritor {
 
 const std::vector<Escritor> kEscritores = {
     // One row per writer: {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -147,6 +148,10 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
 
 const std::vector<Caso> kCasos = {
     // One row per case: {TdmGERA2026::tIP, "IDE", "plano_plurianual"},
+    {TdmGERA2026::tBASICO, "ITEM", "sequencia", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "sem_unidade", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "fora_do_mes", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "mesmo_codigo", "06", 1, nullptr, "02", "7"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
