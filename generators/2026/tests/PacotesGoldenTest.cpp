@@ -152,6 +152,7 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tBASICO, "ITEM", "sem_unidade", "06", 1, nullptr, "02", "7"},
     {TdmGERA2026::tBASICO, "ITEM", "fora_do_mes", "06", 1, nullptr, "02", "7"},
     {TdmGERA2026::tBASICO, "ITEM", "mesmo_codigo", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "sigla_longa", "06", 1, nullptr, "02", "7"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
