@@ -4,7 +4,9 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/TDM.h"
+#include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
 
 void TdmGERA2026::Abrir_Bases_Anteriores()
 {
@@ -12,23 +14,24 @@ void TdmGERA2026::Abrir_Bases_Anteriores()
     m_basesAnteriores.resize(5);
     const int ano = AnoAtu.toInt();
     for (int n = 1; n <= 5; ++n) {
+        // Each database is read at once and its connection closed by the
+        // time this loop turns, also when the query raises.
         TFDConnection conexao;
         // A missing database leaves its year without values.
         if (!DM || !DM->AbreConexaoAnoAnterior(QString::number(ano - n), QString::number(n), false, &conexao))
             continue;
-        const QString origem = QStringLiteral(" FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
-                                              "WHERE A.CGC = :CGC");
+        // Both values from the one row of the entity, found by its tax number.
+        TFDQuery q(&conexao);
+        q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
+                                "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
+                                "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
+                                "WHERE A.CGC = :CGC"));
+        q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
+        q.Open();
         std::map<QString, QString>& valores = m_basesAnteriores[size_t(n - 1)];
-        valores[QStringLiteral("ORGAO_RESPLIC")] =
-            conexao.ExecSQLScalar(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC") + origem, {Variant(cgcEntidade)})
-                .toString();
-        valores[QStringLiteral("UNID_RESPLIC")] =
-            conexao
-                .ExecSQLScalar(QStringLiteral("SELECT FIRST 1 COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, "
-                                              "A.UNID_RESPLIC)")
-                                   + origem,
-                               {Variant(cgcEntidade)})
-                .toString();
+        for (const char* coluna : {"ORGAO_RESPLIC", "UNID_RESPLIC"})
+            valores[QLatin1String(coluna)] = q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(coluna)).AsString();
+        q.Close();
     }
 }
 
@@ -42,6 +45,21 @@ QString TdmGERA2026::Valor_Base_Anterior(const QString& coluna, int n) const
     if (n < 1 || size_t(n) > m_basesAnteriores.size())
         return QString();
     const auto& valores = m_basesAnteriores[size_t(n - 1)];
+    // A year whose database was not found has no values at all.
+    if (valores.empty())
+        return QString();
     const auto v = valores.find(coluna.toUpper());
-    return v == valores.end() ? QString() : v->second;
+    if (v == valores.end())
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(coluna));
+    return v->second;
+}
+
+TdmGERA2026::TBasesAnteriores::TBasesAnteriores(TdmGERA2026& dm) : m_dm(dm)
+{
+    m_dm.Abrir_Bases_Anteriores();
+}
+
+TdmGERA2026::TBasesAnteriores::~TBasesAnteriores()
+{
+    m_dm.Fechar_Bases_Anteriores();
 }

@@ -276,6 +276,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tEDITAL, "IDE", &TdmGERA2026::GeraEDITAL_IDE},
         {tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
         {tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
+        {tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

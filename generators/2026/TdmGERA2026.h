@@ -211,6 +211,8 @@ public:
         bool vazio = false;
     };
     void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
+    // ---- the basic-registration writers
+    void GeraBASICO_ITEM();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
@@ -240,10 +242,22 @@ public:
     // as the databases of the five exercises before AnoAtu keep them, read
     // by its tax number cgcEntidade; Valor_Base_Anterior(coluna, n) gives the
     // value of n years back, empty when that database is missing or holds
-    // no such entity.
+    // no such entity; another column of a year found raises EDatabaseError.
     void Abrir_Bases_Anteriores();
     void Fechar_Bases_Anteriores();
     QString Valor_Base_Anterior(const QString& coluna, int n) const;
+    // Abrir_Bases_Anteriores for the life of the guard: the values go with
+    // it, also when the writer raises before its end.
+    class TBasesAnteriores {
+    public:
+        explicit TBasesAnteriores(TdmGERA2026& dm);
+        ~TBasesAnteriores();
+        TBasesAnteriores(const TBasesAnteriores&) = delete;
+        TBasesAnteriores& operator=(const TBasesAnteriores&) = delete;
+
+    private:
+        TdmGERA2026& m_dm;
+    };
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
 

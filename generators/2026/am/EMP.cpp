@@ -73,7 +73,7 @@ void TdmGERA2026::GeraAM_EMP()
     if (!Abrir_Arquivo(QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês")))
         return;
     Verificar_Funcional_Programatica();
-    Abrir_Bases_Anteriores();
+    const TBasesAnteriores basesAnteriores(*this);
 
     const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},

@@ -191,4 +191,48 @@ TEST_F(Confirmar, BasicRegistrationSequenceProposal)
     EXPECT_EQ(calls[0].type, mtInformation);
 }
 
+// The basic registration runs only for a sequence the submissions table holds.
+TEST_F(Confirmar, BasicRegistrationRunRefusesASequenceWithoutRows)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO GAVRO_CADBASREMESSA (PK_GAVRO_CADBASREMESSA, SEQUENCIA) "
+                                             "VALUES (1, 4)")});
+    struct Caso {
+        const char* sequencia;
+        bool recusa;
+    };
+    for (const Caso c : {Caso{"5", true}, Caso{"4", false}}) {
+        SCOPED_TRACE(c.sequencia);
+        escolhe(7, 0, 4);
+        g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
+        g.checkTXT.adicionar(QStringLiteral("5.02 ITEM - Cadastro dos Itens"), true);
+        dm->nroSeqRemessaCadBas = QString::fromLatin1(c.sequencia);
+        EXPECT_TRUE(roda());
+        EXPECT_EQ(dm->ArqZIP, QStringLiteral("BASICO_01338_02_2026"));
+        EXPECT_EQ(dm->PathCSV, saida.path() + QStringLiteral("/CADASTRO_BASICO/"));
+        bool recusou = false;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
+            if (dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString() == QStringLiteral("Erro no Cadastro Básico!")) {
+                recusou = true;
+                EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("STATUS")).AsString(), QStringLiteral("ERRO"));
+                EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+                          QStringLiteral("Sequência 5 não existe para envio!"));
+                EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("RESOLVER")).AsString(),
+                          QStringLiteral("Verifique em Configurações/Fornecedores/Cad. Basico ou Compras/Licitação/"
+                                         "Itens da Licit./Cad. Basico"));
+            }
+        EXPECT_EQ(recusou, c.recusa);
+        if (c.recusa) {
+            // No writer ran: the refusal is the run's only row and no file is there.
+            EXPECT_EQ(dm->CdsLog.RecordCount(), 1);
+            EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("IDE.CSV")));
+            EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("ITEM.CSV")));
+            continue;
+        }
+        // Sequence 4 holds no item: the items file is the empty record.
+        QFile f(dm->PathCSV + QStringLiteral("ITEM.CSV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("99;\r\n"));
+    }
+}
+
 } // namespace ConfirmarTest_

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -325,6 +326,26 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
                          "10;2;2040;ATENCAO BASICA A SAUDE;ATENCAO BASICA A SAUDE;FAMILIAS ATENDIDAS;FAMILIA;\r\n"
                          "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;350000,00;367500,00;"
                          "385875,00;405168,75;\r\n"));
+// The basic registration of the demo: the window proposes its one sequence,
+// whose items make a clean items file.
+TEST_F(DemoMaio, BasicRegistrationPackageCarriesTheSequencesItems)
+{
+    g.comboTIPO.selecionar(TdmGERA2026::tBASICO);
+    g.checkTXT = {};
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tBASICO].itens)
+    dm.nroSeqRemessaCadBas = dm.getSequencia_Cad_Basico();
+    ASSERT_EQ(dm.nroSeqRemessaCadBas, QStringLiteral("1"));
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    EXPECT_EQ(dm.ArqZIP, QStringLiteral("BASICO_01338_02_2026"));
+    EXPECT_TRUE(erros.filter(QRegularExpression(QStringLiteral("^(ITEM|) \\|"))).isEmpty())
+        << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.filter(QRegularExpression(QStringLiteral("^ITEM \\|"))).isEmpty())
+        << avisos.join(QLatin1Char('\n')).toStdString();
+    QFile f(dm.PathCSV + QStringLiteral("ITEM.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("10;2;002001;SERVICOS DE LIMPEZA - Limpeza e conservacao dos predios publicos;999;"
+                                      "Alteracao de Cadastro;SERVICO MENSAL;\r\n"
+                                      "10;1;186001001;PAPEL SULFITE A4 - Resma com 500 folhas, 75 g/m2;001; ; ;\r\n"));
 }
 
 } // namespace DemoTest_

@@ -155,6 +155,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "IDE", &TdmGERA2026::GeraEDITAL_IDE},
     {TdmGERA2026::tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
     {TdmGERA2026::tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
+    {TdmGERA2026::tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -250,6 +251,11 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tBASICO, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tBASICO, "IDE", "outra_base", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tBALANCETE, "IDE", "dois_cadcli_sem_base", "05"},
+    {TdmGERA2026::tBASICO, "ITEM", "sequencia", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "sem_unidade", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "fora_do_mes", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "mesmo_codigo", "06", 1, nullptr, "02", "7"},
+    {TdmGERA2026::tBASICO, "ITEM", "sigla_longa", "06", 1, nullptr, "02", "7"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
