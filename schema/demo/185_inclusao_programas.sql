@@ -2,7 +2,7 @@
 -- 1.282/2026 of the plan includes the early-childhood program; the
 -- budget-alteration law 1.280/2026, entered on 08/04, includes the purchase
 -- of an ambulance in primary health care; the health fund was registered
--- with the court in April; the city hall has a single treasury account.
+-- with the court in April (the single treasury account is demo 180's).
 -- Programs, actions, functions and sub-functions that the planning demo
 -- already holds are reused by their codes.
 INSERT INTO PPA_CADASTRO (CODLEI, DB, MODULO, LEI, DTLEI, DTPUBL, ANOINI, ANOFIM)
@@ -45,4 +45,3 @@ VALUES (1851, 1, 1, (SELECT MIN(PK_TABPROJATIV) FROM TABPROJATIV WHERE PROJATIV 
         (SELECT MIN(PK_TABSUBFUNCAO) FROM TABSUBFUNCAO WHERE SUBFUNCAO = '301'),
         (SELECT MIN(PK_TABUNIDADE) FROM TABUNIDADE WHERE CODLO = '04.01'), 1, 0, 0, 0, 120000, 0, 0, 0);
 
-UPDATE TABEMPRESA SET CONTA_UNICA = 'S', LEI_CONTA_UNICA = '1102', DTLEI_CONTA_UNICA = '2017-03-20' WHERE EMPRESA = 1;

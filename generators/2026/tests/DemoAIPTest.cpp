@@ -97,7 +97,7 @@ TEST_F(DemoAbril, EachInclusionFileCarriesTheMonthsRecordsWithoutErrors)
     EXPECT_TRUE(incamp[0].endsWith(";AMBULANCIA ADQUIRIDA;UNIDADE;")) << incamp[0].toStdString();
     EXPECT_EQ(incamp[1], QByteArray("12;02;04001;10;301;0010;1041; ;1,00;0,00;0,00;0,00;120000,00;0,00;0,00;0,00;"));
     EXPECT_EQ(Linhas("IUOC"), QByteArrayList{"10;02;04001;01;FUNDO MUNICIPAL DE SAUDE;2;"});
-    EXPECT_EQ(Linhas("INCUTE"), QByteArrayList{"10;1;1102;20032017;"});
+    EXPECT_EQ(Linhas("INCUTE"), QByteArrayList{"10;1;1.845;15042021;"});
 }
 
 } // namespace DemoAIPTest_

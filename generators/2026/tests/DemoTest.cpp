@@ -18,8 +18,8 @@
 #include "platform/testkit/ZipLido.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
+#include <QFile>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -326,17 +326,23 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
                          "10;2;2040;ATENCAO BASICA A SAUDE;ATENCAO BASICA A SAUDE;FAMILIAS ATENDIDAS;FAMILIA;\r\n"
                          "12;02;04001;10;301;0010;2040; ;2400,00;2500,00;2600,00;2700,00;350000,00;367500,00;"
                          "385875,00;405168,75;\r\n"));
+}
+
 // The basic registration of the demo: the window proposes its one sequence,
 // whose items make a clean items file.
 TEST_F(DemoMaio, BasicRegistrationPackageCarriesTheSequencesItems)
 {
+    TdmGERA2026& dm = *m_dm;
     g.comboTIPO.selecionar(TdmGERA2026::tBASICO);
     g.checkTXT = {};
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tBASICO].itens)
+        g.checkTXT.adicionar(item, true);
     dm.nroSeqRemessaCadBas = dm.getSequencia_Cad_Basico();
     ASSERT_EQ(dm.nroSeqRemessaCadBas, QStringLiteral("1"));
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm.ArqZIP, QStringLiteral("BASICO_01338_02_2026"));
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
     EXPECT_TRUE(erros.filter(QRegularExpression(QStringLiteral("^(ITEM|) \\|"))).isEmpty())
         << erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(avisos.filter(QRegularExpression(QStringLiteral("^ITEM \\|"))).isEmpty())
