@@ -260,6 +260,9 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "AEX", &TdmGERA2026::GeraAM_AEX},
         {tAM, "NTF", &TdmGERA2026::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2026::GeraAM_CVC},
+        {tIP, "MTFIS", &TdmGERA2026::GeraIP_MTFIS},
+        {tIP, "RFIS", &TdmGERA2026::GeraIP_RFIS},
+        {tIP, "MTBIARREC", &TdmGERA2026::GeraIP_MTBIARREC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -155,6 +155,11 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
 
+    // ---- the planning writers: fiscal goals, fiscal risks and revenue targets
+    void GeraIP_MTFIS();
+    void GeraIP_RFIS();
+    void GeraIP_MTBIARREC();
+
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
     // `alias`, parameters of Valores_Contratos) and the usual exclusions.

@@ -126,6 +126,9 @@ struct Escritor {
 
 const std::vector<Escritor> kEscritores = {
     // One row per writer: {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tIP, "MTFIS", &TdmGERA2026::GeraIP_MTFIS},
+    {TdmGERA2026::tIP, "RFIS", &TdmGERA2026::GeraIP_RFIS},
+    {TdmGERA2026::tIP, "MTBIARREC", &TdmGERA2026::GeraIP_MTBIARREC},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -147,6 +150,15 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
 
 const std::vector<Caso> kCasos = {
     // One row per case: {TdmGERA2026::tIP, "IDE", "plano_plurianual"},
+    // Three general lines; the general goal 2 is code 2 in both columns.
+    {TdmGERA2026::tIP, "MTFIS", "sem_rpps"},
+    // Six lines with a pension fund; a code without a row is a zero amount.
+    {TdmGERA2026::tIP, "MTFIS", "com_rpps"},
+    {TdmGERA2026::tIP, "RFIS", "riscos"},
+    {TdmGERA2026::tIP, "RFIS", "sem_riscos"},
+    {TdmGERA2026::tIP, "RFIS", "providencia_sem_descricao"},
+    {TdmGERA2026::tIP, "MTBIARREC", "previsao"},
+    {TdmGERA2026::tIP, "MTBIARREC", "sem_previsao"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
