@@ -277,6 +277,9 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
         {tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
         {tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
+        {tIP, "MTFIS", &TdmGERA2026::GeraIP_MTFIS},
+        {tIP, "RFIS", &TdmGERA2026::GeraIP_RFIS},
+        {tIP, "MTBIARREC", &TdmGERA2026::GeraIP_MTBIARREC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -213,6 +213,10 @@ public:
     void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
     // ---- the basic-registration writers
     void GeraBASICO_ITEM();
+    // ---- the planning writers: fiscal goals, fiscal risks and revenue targets
+    void GeraIP_MTFIS();
+    void GeraIP_RFIS();
+    void GeraIP_MTBIARREC();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -156,6 +156,9 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
     {TdmGERA2026::tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
     {TdmGERA2026::tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
+    {TdmGERA2026::tIP, "MTFIS", &TdmGERA2026::GeraIP_MTFIS},
+    {TdmGERA2026::tIP, "RFIS", &TdmGERA2026::GeraIP_RFIS},
+    {TdmGERA2026::tIP, "MTBIARREC", &TdmGERA2026::GeraIP_MTBIARREC},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -256,6 +259,15 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tBASICO, "ITEM", "fora_do_mes", "06", 1, nullptr, "02", "7"},
     {TdmGERA2026::tBASICO, "ITEM", "mesmo_codigo", "06", 1, nullptr, "02", "7"},
     {TdmGERA2026::tBASICO, "ITEM", "sigla_longa", "06", 1, nullptr, "02", "7"},
+    // Three general lines; the general goal 2 is code 2 in both columns.
+    {TdmGERA2026::tIP, "MTFIS", "sem_rpps"},
+    // Six lines with a pension fund; a code without a row is a zero amount.
+    {TdmGERA2026::tIP, "MTFIS", "com_rpps"},
+    {TdmGERA2026::tIP, "RFIS", "riscos"},
+    {TdmGERA2026::tIP, "RFIS", "sem_riscos"},
+    {TdmGERA2026::tIP, "RFIS", "providencia_sem_descricao"},
+    {TdmGERA2026::tIP, "MTBIARREC", "previsao"},
+    {TdmGERA2026::tIP, "MTBIARREC", "sem_previsao"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)

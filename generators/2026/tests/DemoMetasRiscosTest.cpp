@@ -1,0 +1,97 @@
+// The demo database of scripts/demo gives the planning package's fiscal
+// goals, fiscal risks and revenue targets a record each and no log row.
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/Configuracao.h"
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDScript.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoMetasRiscosTest_ {
+
+class DemoPlanejamento : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TFDConnection c;
+        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+        TFDScript script(c);
+        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
+        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            script.ExecuteFile(demo.filePath(arquivo));
+        inst.CriaDM();
+        m_dm.emplace();
+        TdmGERA2026& dm = *m_dm;
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        dm.CodEntidade = 1;
+        dm.FazPrefeitura = true;
+        dm.CodigoSicom = QStringLiteral("02");
+        dm.tipoOrgao = QStringLiteral("02");
+        dm.PathCSV = saida.path() + QLatin1Char('/');
+        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tIP].itens)
+            g.checkTXT.adicionar(item, true);
+        dm.Iniciar_Log_Execucao();
+    }
+
+    QByteArray Arquivo(const char* nome) const
+    {
+        QFile f(m_dm->PathCSV + QString::fromLatin1(nome) + QStringLiteral(".CSV"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGERA2026> m_dm;
+};
+
+TEST_F(DemoPlanejamento, GoalsRisksAndTargetsComeFromTheDemoWithoutLogRows)
+{
+    TdmGERA2026& dm = *m_dm;
+    ASSERT_EQ(dm.AnoAtu, QStringLiteral("2026"));
+    dm.GeraIP_MTFIS();
+    dm.GeraIP_RFIS();
+    dm.GeraIP_MTBIARREC();
+    QStringList log;
+    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+        log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")
+                   + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    // No pension fund among the demo's entities: the three general lines.
+    EXPECT_EQ(Arquivo("MTFIS"),
+              QByteArray("2026;2;48500000,00;49100000,00;0,00;0,00;0,00;350000,00;0,00;0,00;-250000,00;0,00;"
+                         "4200000,00;3650000,00;48500000,00;49100000,00;0,00;0,00;0,00;350000,00;0,00;0,00;"
+                         "-250000,00;0,00;4200000,00;3650000,00;\r\n"
+                         "2027;2;51200000,00;51650000,00;0,00;0,00;0,00;420000,00;0,00;0,00;-30000,00;0,00;"
+                         "4050000,00;3400000,00;49300000,00;49730000,00;0,00;0,00;0,00;404000,00;0,00;0,00;"
+                         "-28900,00;0,00;3900000,00;3270000,00;\r\n"
+                         "2028;2;53900000,00;54280000,00;0,00;0,00;0,00;480000,00;0,00;0,00;100000,00;0,00;"
+                         "3800000,00;3100000,00;50100000,00;50450000,00;0,00;0,00;0,00;446000,00;0,00;0,00;"
+                         "93000,00;0,00;3530000,00;2880000,00;\r\n"));
+    // The two risks with their measures; the annex's total line stays out.
+    EXPECT_EQ(Arquivo("RFIS"),
+              QByteArray("10;000000000000001;02;2026;01; ;180000,00;\r\n"
+                         "11;000000000000001;000001;Abertura de creditos adicionais pela reserva de co;180000,00;\r\n"
+                         "10;000000000000002;02;2026;07; ;250000,00;\r\n"
+                         "11;000000000000002;000002;Limitacao de empenho e movimentacao financeira;250000,00;\r\n"));
+    EXPECT_EQ(Arquivo("MTBIARREC"),
+              QByteArray("4055000,00;3568000,00;3552000,00;3397000,00;3643000,00;4335000,00;\r\n"));
+}
+
+} // namespace DemoMetasRiscosTest_
