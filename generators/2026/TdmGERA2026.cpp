@@ -260,6 +260,10 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAM, "AEX", &TdmGERA2026::GeraAM_AEX},
         {tAM, "NTF", &TdmGERA2026::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2026::GeraAM_CVC},
+        {tIP, "CONSID", &TdmGERA2026::GeraIP_CONSID},
+        {tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
+        {tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
+        {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -155,6 +155,18 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
 
+    // ---- the considerations files of the packages
+    void GeraIP_CONSID();
+    void GeraAIP_CONSID();
+    void GeraBALANCETE_CONSID();
+    void GeraEDITAL_CONSID();
+    // CONSID.CSV of item `titulo`: one line (by `linha`, none when it gives an
+    // empty text) per row of GAVRO_CONSID.XML that `doPacote` takes, "99;"
+    // when none; `preparar` runs once the document is loaded.
+    void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
+                              const std::function<QString(TClientDataSet&)>& linha,
+                              const std::function<void()>& preparar = {});
+
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
     // `alias`, parameters of Valores_Contratos) and the usual exclusions.

@@ -126,6 +126,10 @@ struct Escritor {
 
 const std::vector<Escritor> kEscritores = {
     // One row per writer: {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tIP, "CONSID", &TdmGERA2026::GeraIP_CONSID},
+    {TdmGERA2026::tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
+    {TdmGERA2026::tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
+    {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -147,6 +151,12 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
 
 const std::vector<Caso> kCasos = {
     // One row per case: {TdmGERA2026::tIP, "IDE", "plano_plurianual"},
+    {TdmGERA2026::tIP, "CONSID", "planejamento"},
+    {TdmGERA2026::tIP, "CONSID", "sem_documento"},
+    {TdmGERA2026::tAIP, "CONSID", "inclusoes"},
+    {TdmGERA2026::tBALANCETE, "CONSID", "marco", "03"},
+    {TdmGERA2026::tEDITAL, "CONSID", "processos", "05"},
+    {TdmGERA2026::tEDITAL, "CONSID", "processo_anterior", "05", 1, "processo_anterior_2025.sql"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
