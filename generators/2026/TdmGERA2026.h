@@ -155,7 +155,11 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
 
-    // ---- the considerations files of the packages
+    // ---- the considerations files of the packages, the planning bodies and laws
+    void GeraIP_ORGAO();
+    void GeraIP_LPP();
+    void GeraIP_LOA();
+    void GeraIP_LDO();
     void GeraIP_CONSID();
     void GeraAIP_CONSID();
     void GeraBALANCETE_CONSID();

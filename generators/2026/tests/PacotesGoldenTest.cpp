@@ -126,6 +126,10 @@ struct Escritor {
 
 const std::vector<Escritor> kEscritores = {
     // One row per writer: {TdmGERA2026::tIP, "IDE", &TdmGERA2026::GeraIP_IDE},
+    {TdmGERA2026::tIP, "ORGAO", &TdmGERA2026::GeraIP_ORGAO},
+    {TdmGERA2026::tIP, "LPP", &TdmGERA2026::GeraIP_LPP},
+    {TdmGERA2026::tIP, "LOA", &TdmGERA2026::GeraIP_LOA},
+    {TdmGERA2026::tIP, "LDO", &TdmGERA2026::GeraIP_LDO},
     {TdmGERA2026::tIP, "CONSID", &TdmGERA2026::GeraIP_CONSID},
     {TdmGERA2026::tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
     {TdmGERA2026::tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
@@ -151,6 +155,22 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
 
 const std::vector<Caso> kCasos = {
     // One row per case: {TdmGERA2026::tIP, "IDE", "plano_plurianual"},
+    {TdmGERA2026::tIP, "ORGAO", "entidades"},
+    {TdmGERA2026::tIP, "ORGAO", "sem_codigo"},
+    {TdmGERA2026::tIP, "ORGAO", "sem_cpf"},
+    {TdmGERA2026::tIP, "LPP", "duas_leis"},
+    {TdmGERA2026::tIP, "LPP", "sem_lei"},
+    {TdmGERA2026::tIP, "LPP", "sem_data"},
+    {TdmGERA2026::tIP, "LPP", "sem_publicacao"},
+    {TdmGERA2026::tIP, "LOA", "parametros"},
+    {TdmGERA2026::tIP, "LOA", "sem_lei"},
+    {TdmGERA2026::tIP, "LOA", "sem_data"},
+    {TdmGERA2026::tIP, "LOA", "sem_publicacao"},
+    {TdmGERA2026::tIP, "LOA", "sem_parametros"},
+    {TdmGERA2026::tIP, "LDO", "lei_diretrizes"},
+    {TdmGERA2026::tIP, "LDO", "sem_lei"},
+    {TdmGERA2026::tIP, "LDO", "sem_data"},
+    {TdmGERA2026::tIP, "LDO", "sem_publicacao"},
     {TdmGERA2026::tIP, "CONSID", "planejamento"},
     {TdmGERA2026::tIP, "CONSID", "sem_documento"},
     {TdmGERA2026::tAIP, "CONSID", "inclusoes"},
