@@ -173,6 +173,7 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tIP, "LDO", "sem_publicacao"},
     {TdmGERA2026::tIP, "CONSID", "planejamento"},
     {TdmGERA2026::tIP, "CONSID", "sem_documento"},
+    {TdmGERA2026::tIP, "CONSID", "texto_longo"},
     {TdmGERA2026::tAIP, "CONSID", "inclusoes"},
     {TdmGERA2026::tBALANCETE, "CONSID", "marco", "03"},
     {TdmGERA2026::tEDITAL, "CONSID", "processos", "05"},
