@@ -280,6 +280,14 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tIP, "MTFIS", &TdmGERA2026::GeraIP_MTFIS},
         {tIP, "RFIS", &TdmGERA2026::GeraIP_RFIS},
         {tIP, "MTBIARREC", &TdmGERA2026::GeraIP_MTBIARREC},
+        {tIP, "ORGAO", &TdmGERA2026::GeraIP_ORGAO},
+        {tIP, "LPP", &TdmGERA2026::GeraIP_LPP},
+        {tIP, "LOA", &TdmGERA2026::GeraIP_LOA},
+        {tIP, "LDO", &TdmGERA2026::GeraIP_LDO},
+        {tIP, "CONSID", &TdmGERA2026::GeraIP_CONSID},
+        {tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
+        {tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
+        {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

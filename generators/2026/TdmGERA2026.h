@@ -217,6 +217,21 @@ public:
     void GeraIP_MTFIS();
     void GeraIP_RFIS();
     void GeraIP_MTBIARREC();
+    // ---- the considerations files of the packages, the planning bodies and laws
+    void GeraIP_ORGAO();
+    void GeraIP_LPP();
+    void GeraIP_LOA();
+    void GeraIP_LDO();
+    void GeraIP_CONSID();
+    void GeraAIP_CONSID();
+    void GeraBALANCETE_CONSID();
+    void GeraEDITAL_CONSID();
+    // CONSID.CSV of item `titulo`: one line (by `linha`, none when it gives an
+    // empty text) per row of GAVRO_CONSID.XML that `doPacote` takes, "99;"
+    // when none; `preparar` runs once the document is loaded.
+    void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
+                              const std::function<QString(TClientDataSet&)>& linha,
+                              const std::function<void()>& preparar = {});
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -3,6 +3,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
+#include "generators/common/TTituloLayout.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
@@ -136,18 +137,20 @@ TEST_F(Confirmar, ConsortiumProcurementPackageUsesItsOwnMunicipalityCode)
 
 TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
 {
-    // The procurement package's considerations: the monthly package's have
-    // their writer.
+    // A file of the procurement package without its writer yet: the
+    // considerations of the packages have theirs.
+    const QString titulo = QStringLiteral("5.12 EVIC - Evento Imprevisível do Certame");
+    const QString codigo = TTituloLayout(titulo).CodigoArquivo();
     escolhe(5, 0, 4);
     dm->nroSeqRemessaMes = QStringLiteral("1");
-    g.checkTXT.adicionar(QStringLiteral("5.13 CONSID - Considerações"), true);
+    g.checkTXT.adicionar(titulo, true);
     EXPECT_TRUE(roda());
     EXPECT_EQ(dm->ErrosGeral, 1);
     dm->CdsLog.First();
-    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QStringLiteral("CONSID"));
+    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), codigo);
     EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
               QStringLiteral("Arquivo ainda não disponível neste módulo."));
-    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("CONSID.CSV")));
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + codigo + QStringLiteral(".CSV")));
 }
 
 // The application codes are checked before any file is open: their rows

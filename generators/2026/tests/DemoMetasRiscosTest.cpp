@@ -21,7 +21,7 @@
 
 namespace DemoMetasRiscosTest_ {
 
-class DemoPlanejamento : public ::testing::Test {
+class DemoMetasRiscos : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -61,7 +61,7 @@ protected:
     std::optional<TdmGERA2026> m_dm;
 };
 
-TEST_F(DemoPlanejamento, GoalsRisksAndTargetsComeFromTheDemoWithoutLogRows)
+TEST_F(DemoMetasRiscos, GoalsRisksAndTargetsComeFromTheDemoWithoutLogRows)
 {
     TdmGERA2026& dm = *m_dm;
     ASSERT_EQ(dm.AnoAtu, QStringLiteral("2026"));

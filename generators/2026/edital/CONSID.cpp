@@ -1,0 +1,122 @@
+// 5.13 CONSID: the user's considerations on procurement processes, each with
+// the court data of its process.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+#include <map>
+
+namespace CONSID_ {
+
+struct Processo {
+    QString orgao;
+    QString unidade;
+    QString ano;
+    QString numero;
+    QString tipo;
+};
+
+QString chaveProcesso(const QString& empresa, const QString& proclic)
+{
+    return CamposCds::TLinhasPorChave::chave({empresa.trimmed(), proclic});
+}
+
+// The earlier bases are read once per run of the file; they go away also when
+// a query raises.
+struct BasesAbertas {
+    TdmGERA2026& dm;
+    ~BasesAbertas() { dm.Fechar_Bases_Anteriores(); }
+};
+
+} // namespace CONSID_
+
+void TdmGERA2026::GeraEDITAL_CONSID()
+{
+    using CamposCds::campo;
+    std::map<QString, CONSID_::Processo> processos;
+    const CONSID_::BasesAbertas bases{*this};
+    // The files whose considerations name the process itself.
+    const QString comProcesso =
+        QStringLiteral("ABERLIC, RESPLIC, PARTLIC, HABLIC, JULGLIC, HOMOLIC, PARELIC, REGADESAO e DISPENSA");
+
+    const auto carregarProcessos = [&] {
+        Abrir_Consulta(
+            QStringLiteral(
+                "SELECT DISTINCT CL.PK_CADLIC, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, CL.ANO, "
+                "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, CL.PROCLIC, CL.NUMLIC, CL.EMPRESA, CL.ARTIGO_INCISO, "
+                "CASE "
+                "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
+                "AND CL.REGISTROPRECO <> 'S' THEN '2' "
+                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
+                "AND CL.REGISTROPRECO <> 'S' THEN '1' "
+                "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
+                "AND CL.REGISTROPRECO = 'S' "
+                "AND (SELECT P.NUMERO FROM PEGA_NUMERO(CL.ARTIGO_INCISO) P) LIKE '%14133%' THEN '6' "
+                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
+                "AND CL.REGISTROPRECO = 'S' "
+                "AND (SELECT P.NUMERO FROM PEGA_NUMERO(CL.ARTIGO_INCISO) P) LIKE '%14133%' THEN '5' "
+                "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '3' "
+                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '4' "
+                "ELSE '0' END AS TIPOPROCESSO "
+                "FROM CADLIC CL "
+                "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC"),
+            CdsAux1);
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
+            processos.emplace(CONSID_::chaveProcesso(campo(CdsAux1, "EMPRESA"), campo(CdsAux1, "PROCLIC")),
+                              CONSID_::Processo{campo(CdsAux1, "ORGAORESP"), campo(CdsAux1, "UNIDRESP"),
+                                       campo(CdsAux1, "ANO"), campo(CdsAux1, "NROPROCESSO"),
+                                       campo(CdsAux1, "TIPOPROCESSO")});
+        CdsAux1.Close();
+        Abrir_Bases_Anteriores();
+    };
+
+    // A code of the process, else the one of its year's base (up to five
+    // years back), else the entity's own.
+    const auto doAno = [this](const QString& proprio, const QString& ano, const QString& coluna,
+                              const QString& daEntidade) {
+        QString v = proprio;
+        if (Texto_Em_Branco(v) && !Texto_Em_Branco(ano)) {
+            if (ano < AnoAtu)
+                v = Valor_Base_Anterior(coluna, AnoAtu.toInt() - ano.trimmed().toInt());
+            else
+                v = daEntidade;
+        }
+        if (Texto_Em_Branco(v))
+            v = daEntidade;
+        return v;
+    };
+
+    Gravar_Consideracoes(
+        QStringLiteral("5.13 CONSID – Considerações"),
+        [this](TClientDataSet& consid) {
+            return campo(consid, "ANO_REMESSA") == AnoAtu && campo(consid, "MODULO") == QLatin1String("EDITAL");
+        },
+        [&](TClientDataSet& consid) {
+            // Only the considerations on a process of the suite go out.
+            const auto p = processos.find(CONSID_::chaveProcesso(campo(consid, "ENTIDADE"), campo(consid, "PROCLIC")));
+            if (p == processos.end())
+                return QString();
+            const CONSID_::Processo& processo = p->second;
+            const QString arquivo = campo(consid, "ARQUIVO");
+            const bool doProcesso = !arquivo.isEmpty() && comProcesso.contains(arquivo);
+            const QString tipo = processo.tipo == QLatin1String("0") ? QString() : processo.tipo;
+            return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                   + Formata_Campo(QStringLiteral("ST"), 20, arquivo)
+                   + Formata_Campo(QStringLiteral("IN"), 4, campo(consid, "ANO_CONSID"))
+                   + Formata_Campo(QStringLiteral("TF"), 3,
+                                   doAno(processo.orgao, processo.ano, QStringLiteral("ORGAO_RESPLIC"),
+                                         CodOrgao_Resplic))
+                   + Formata_Campo(QStringLiteral("ST"), 8,
+                                   doAno(processo.unidade, processo.ano, QStringLiteral("UNID_RESPLIC"),
+                                         CodUnid_Resplic))
+                   + Formata_Campo(QStringLiteral("ST"), 4, QString())
+                   + Formata_Campo(QStringLiteral("ST"), 4, doProcesso ? processo.ano : QString())
+                   + Formata_Campo(QStringLiteral("ST"), 16, doProcesso ? processo.numero : QString())
+                   + Formata_Campo(QStringLiteral("TF"), 1, tipo) + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                   + Formata_Campo(QStringLiteral("ST"), 3000, campo(consid, "CONSIDERACOES"));
+        },
+        carregarProcessos);
+}

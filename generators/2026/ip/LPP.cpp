@@ -1,0 +1,45 @@
+// 4.03 LPP: the laws of the multi-year plan, each with the latest amending law.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+void TdmGERA2026::GeraIP_LPP()
+{
+    using CamposCds::campo;
+    using CamposCds::data;
+    if (!Abrir_Arquivo(QStringLiteral("4.03 LPP - Leis do PPA")))
+        return;
+    // One amending law for every line: the highest number of any year.
+    Abrir_Consulta(QStringLiteral("SELECT A.LEI, A.DTLEI, A.DTPUB, ALT.LEI AS NROLEIALTERACAO, "
+                                  "ALT.DTLEI AS DATALEIALTERACAO, ALT.DTPUB AS DATAPUBLEIALT "
+                                  "FROM AUTORCAM A "
+                                  "LEFT JOIN (SELECT FIRST 1 B.LEI, B.DTLEI, B.DTPUB FROM AUTORCAM B "
+                                  "WHERE B.TIPOLEI = 'ALT' ORDER BY B.LEI DESC) ALT ON 1 = 1 "
+                                  "WHERE A.TIPOLEI = 'PPA' "
+                                  "ORDER BY A.CODIGO, A.DTLEI"),
+                   CdsAux);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    const QString conserto = QStringLiteral("INFORMAR EM: MÓDULO PPA - PPA - LEI DO PPA.");
+    while (!CdsAux.Eof()) {
+        const QString lei = campo(CdsAux, "LEI");
+        const QString dataLei = data(CdsAux, "DTLEI");
+        const QString dataPub = data(CdsAux, "DTPUB");
+        if (Texto_Em_Branco(lei))
+            Gravar_Log({QStringLiteral("LEI DO PPA"), naoInformado, conserto, false});
+        if (Texto_Em_Branco(dataLei))
+            Gravar_Log({QStringLiteral("DATA DA LEI DO PPA "), naoInformado, conserto, false});
+        if (Texto_Em_Branco(dataPub))
+            Gravar_Log({QStringLiteral("DATA DA LEI DA PUBLICAÇÃO DO PPA"), naoInformado, conserto, false});
+        Gravar_Linha(Formata_Campo(QStringLiteral("ST"), 6, lei) + Formata_Campo(QStringLiteral("DS"), 8, dataLei)
+                         + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
+                         + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux, "NROLEIALTERACAO"))
+                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DATALEIALTERACAO"))
+                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DATAPUBLEIALT")),
+                     true);
+        Proximo_Registro();
+    }
+    Fechar_Arquivo();
+}
