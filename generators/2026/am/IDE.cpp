@@ -1,4 +1,5 @@
-// 5.01 IDE: the identification of the submission, one line per client base.
+// 5.01 IDE: the identification of the submission: one line, for the run's
+// client base.
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -8,8 +9,8 @@ void TdmGERA2026::GeraAM_IDE()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
         return;
-    Abrir_Consulta(QStringLiteral("select * from cadcli"), CdsAux);
-    Abrir_Consulta(QStringLiteral("select * from tabempresa"), CdsAux2);
+    Abrir_Cliente_Da_Base(CdsAux);
+    Abrir_Entidades_Da_Base();
     const QString cnpjPrefeitura = CNPJ_Prefeitura(CdsAux2);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
