@@ -354,4 +354,66 @@ TEST_F(DemoMaio, BasicRegistrationPackageCarriesTheSequencesItems)
                                       "10;1;186001001;PAPEL SULFITE A4 - Resma com 500 folhas, 75 g/m2;001; ; ;\r\n"));
 }
 
+// The planning, program-inclusion and basic-registration packages of the
+// demo, run as the window runs them with every file ticked: clean, packaged
+// whole, no file without records, no lock written.
+struct PacoteDemo {
+    int tipo;
+    int mes; // index in the month list
+    const char* zip;
+    const char* nome;
+    const char* sequencia = "";
+};
+
+class DemoPacotes : public DemoMaio, public ::testing::WithParamInterface<PacoteDemo> {};
+
+TEST_P(DemoPacotes, EveryFileCleanAndPackaged)
+{
+    const PacoteDemo p = GetParam();
+    TdmGERA2026& dm = *m_dm;
+    g.comboTIPO.selecionar(p.tipo);
+    g.comboMES.selecionar(p.mes);
+    // A municipality of fewer than 50,000 inhabitants chooses its fiscal reports.
+    g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
+    g.comboLRF.inserirItem(QString::fromUtf8("2 - NÃO SEMESTRAL"));
+    g.comboLRF.selecionar(1);
+    dm.nroSeqRemessaCadBas = QString::fromLatin1(p.sequencia);
+    g.checkTXT = {};
+    QStringList nomes;
+    for (const QString& item : Perfil2026().tipos[size_t(p.tipo)].itens) {
+        g.checkTXT.adicionar(item, true);
+        nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
+    }
+    nomes.sort();
+    const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+    QStringList mensagens;
+    for (const auto& m : dialogos.Calls())
+        mensagens << m.text;
+    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dm.ArqZIP, QString::fromLatin1(p.zip));
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
+    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    for (const QString& n : nomes) {
+        SCOPED_TRACE(n.toStdString());
+        const QByteArray a = conteudo->at(n);
+        EXPECT_TRUE(a.endsWith("\r\n"));
+        EXPECT_NE(a, QByteArray("99;\r\n"));
+    }
+    EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoPacotes,
+                         ::testing::Values(PacoteDemo{TdmGERA2026::tIP, 0, "IP_01338_2026", "IP"},
+                                           PacoteDemo{TdmGERA2026::tAIP, 3, "AIP_01338_2026", "AIP"},
+                                           PacoteDemo{TdmGERA2026::tBASICO, 0, "BASICO_01338_02_2026", "BASICO", "1"}),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
 } // namespace DemoTest_
