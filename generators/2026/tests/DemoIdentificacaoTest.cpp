@@ -2,6 +2,7 @@
 // package other than the monthly one, as a user gets it on the first run.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -9,7 +10,6 @@
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
-#include "platform/db/TFDScript.h"
 #include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -41,12 +41,7 @@ class DemoIdentificacao : public ::testing::TestWithParam<Pacote> {
 protected:
     void SetUp() override
     {
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-        TFDScript script(c);
-        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
-        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            script.ExecuteFile(demo.filePath(arquivo));
+        FixturaDemo::Carrega(inst);
         inst.CriaDM();
         m_dm.emplace();
         TdmGERA2026& dm = *m_dm;

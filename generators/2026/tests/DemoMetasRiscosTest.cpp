@@ -2,13 +2,13 @@
 // goals, fiscal risks and revenue targets a record each and no log row.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
-#include "platform/db/TFDScript.h"
 #include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -25,12 +25,7 @@ class DemoMetasRiscos : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-        TFDScript script(c);
-        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
-        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            script.ExecuteFile(demo.filePath(arquivo));
+        FixturaDemo::Carrega(inst);
         inst.CriaDM();
         m_dm.emplace();
         TdmGERA2026& dm = *m_dm;
@@ -48,8 +43,7 @@ protected:
 
     QByteArray Arquivo(const char* nome) const
     {
-        QFile f(m_dm->PathCSV + QString::fromLatin1(nome) + QStringLiteral(".CSV"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return FixturaDemo::Arquivo(m_dm->PathCSV, nome);
     }
 
     TestInstalacao inst;

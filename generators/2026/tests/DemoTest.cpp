@@ -3,6 +3,7 @@
 // user sees it on the first run.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
@@ -11,7 +12,6 @@
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
-#include "platform/db/TFDScript.h"
 #include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -36,12 +36,7 @@ class DemoMaio : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-        TFDScript script(c);
-        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
-        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            script.ExecuteFile(demo.filePath(arquivo));
+        FixturaDemo::Carrega(inst);
         inst.CriaDM();
         m_dm.emplace();
         TdmGERA2026& dm = *m_dm;
@@ -303,8 +298,7 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
     const auto ler = [&](const char* nome) {
-        QFile f(dm.PathCSV + QString::fromLatin1(nome) + QStringLiteral(".CSV"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return FixturaDemo::Arquivo(dm.PathCSV, nome);
     };
     EXPECT_EQ(ler("UOC"), QByteArray("02;020; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO E FINANCAS;1;\r\n"
                                      "02;02001; ;SECRETARIA MUNICIPAL DE ADMINISTRACAO;2;\r\n"

@@ -3,6 +3,7 @@
 // appropriations, stored all together or not at all.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -11,7 +12,6 @@
 #include "core/testkit/TestInstalacao.h"
 #include "log/TLogDB.h"
 #include "platform/db/TFDConnection.h"
-#include "platform/db/TFDScript.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -152,12 +152,7 @@ struct DemoOrcamento : ::testing::Test {
 
     void SetUp() override
     {
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-        TFDScript script(c);
-        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
-        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            script.ExecuteFile(demo.filePath(arquivo));
+        FixturaDemo::Carrega(inst);
         inst.CriaDM();
         dm = std::make_unique<TdmGERA2026>();
         dm->tela = g.tela();
@@ -175,8 +170,7 @@ struct DemoOrcamento : ::testing::Test {
     }
     QByteArray Arquivo(const char* nome) const
     {
-        QFile f(dm->PathCSV + QString::fromLatin1(nome) + QStringLiteral(".CSV"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return FixturaDemo::Arquivo(dm->PathCSV, nome);
     }
 };
 
