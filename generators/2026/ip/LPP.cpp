@@ -7,8 +7,6 @@
 
 void TdmGERA2026::GeraIP_LPP()
 {
-    using CamposCds::campo;
-    using CamposCds::data;
     if (!Abrir_Arquivo(QStringLiteral("4.03 LPP - Leis do PPA")))
         return;
     // One amending law for every line: the highest number of any year.
@@ -20,19 +18,28 @@ void TdmGERA2026::GeraIP_LPP()
                                   "WHERE A.TIPOLEI = 'PPA' "
                                   "ORDER BY A.CODIGO, A.DTLEI"),
                    CdsAux);
+    Gravar_Linhas_Lei({"LEI", "DTLEI", "DTPUB", QStringLiteral("LEI DO PPA"), QStringLiteral("DATA DA LEI DO PPA "),
+                       QStringLiteral("DATA DA LEI DA PUBLICAÇÃO DO PPA"),
+                       QStringLiteral("INFORMAR EM: MÓDULO PPA - PPA - LEI DO PPA.")});
+    Fechar_Arquivo();
+}
+
+void TdmGERA2026::Gravar_Linhas_Lei(const TLinhasLei& l)
+{
+    using CamposCds::campo;
+    using CamposCds::data;
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
-    const QString conserto = QStringLiteral("INFORMAR EM: MÓDULO PPA - PPA - LEI DO PPA.");
     while (!CdsAux.Eof()) {
-        const QString lei = campo(CdsAux, "LEI");
-        const QString dataLei = data(CdsAux, "DTLEI");
-        const QString dataPub = data(CdsAux, "DTPUB");
+        const QString lei = campo(CdsAux, l.lei);
+        const QString dataLei = data(CdsAux, l.data);
+        const QString dataPub = data(CdsAux, l.publicacao);
         if (Texto_Em_Branco(lei))
-            Gravar_Log({QStringLiteral("LEI DO PPA"), naoInformado, conserto, false});
+            Gravar_Log({l.rotuloLei, naoInformado, l.conserto, false});
         if (Texto_Em_Branco(dataLei))
-            Gravar_Log({QStringLiteral("DATA DA LEI DO PPA "), naoInformado, conserto, false});
+            Gravar_Log({l.rotuloData, naoInformado, l.conserto, false});
         if (Texto_Em_Branco(dataPub))
-            Gravar_Log({QStringLiteral("DATA DA LEI DA PUBLICAÇÃO DO PPA"), naoInformado, conserto, false});
+            Gravar_Log({l.rotuloPublicacao, naoInformado, l.conserto, false});
         Gravar_Linha(Formata_Campo(QStringLiteral("ST"), 6, lei) + Formata_Campo(QStringLiteral("DS"), 8, dataLei)
                          + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
                          + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux, "NROLEIALTERACAO"))
@@ -41,5 +48,4 @@ void TdmGERA2026::GeraIP_LPP()
                      true);
         Proximo_Registro();
     }
-    Fechar_Arquivo();
 }
