@@ -100,7 +100,7 @@ TEST_F(DemoPlanejamento, EachPackageTakesItsOwnConsiderations)
               QByteArray("10;LOA;2026;A lei orcamentaria de 2026 foi publicada no diario oficial do municipio em "
                          "19/12/2025.;\r\n"));
     dm.GeraAIP_CONSID();
-    EXPECT_EQ(Arquivo("CONSID"), QByteArray("10;INCPRO;Nenhum programa foi incluido no plano plurianual em maio.;\r\n"));
+    EXPECT_EQ(Arquivo("CONSID"), QByteArray("10;INCPRO;O programa Primeira Infancia foi incluido no plano plurianual pela lei 1.282/2026.;\r\n"));
     dm.GeraBALANCETE_CONSID();
     EXPECT_EQ(Arquivo("CONSID"),
               QByteArray("10;BALANCETE;2026;05;O saldo da conta de movimento aberta em maio entra no balancete do "
