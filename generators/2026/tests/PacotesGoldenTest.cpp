@@ -315,6 +315,8 @@ const std::vector<Caso> kCasos = {
      +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
     {TdmGERA2026::tDCASP, "RPSD", "sem_iderp", "12", 1, "sem_iderp_2025.sql", "02", "", -1,
      +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
+    {TdmGERA2026::tDCASP, "RPSD", "sem_restos", "12", 1, "consolidado_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
