@@ -34,18 +34,6 @@ QString Converter_Fonte_7Digitos(const QString& valor)
     return i == tabela.end() ? QStringLiteral("1500000") : i->second;
 }
 
-// The education and health sources, each once.
-QStringList Fontes_Ensino_Saude()
-{
-    QStringList fontes;
-    for (const char* antiga : {"101", "102", "118", "119", "201", "202", "218", "219"}) {
-        const QString f = Converter_Fonte_7Digitos(QString::fromLatin1(antiga));
-        if (!fontes.contains(f))
-            fontes << f;
-    }
-    return fontes;
-}
-
 // The previous-year connection as the run found it: the writer points it at
 // the previous exercise's database and puts it back, also when it raises.
 class ConexaoAnteriorGuardada {
@@ -120,7 +108,13 @@ void TdmGERA2026::GeraDCASP_RPSD()
                         QString(), QString(), true});
             return;
         }
-        const QStringList fontes = RPSD_::Fontes_Ensino_Saude();
+        // The education and health sources, each once.
+        QStringList fontes;
+        for (const char* antiga : {"101", "102", "118", "119", "201", "202", "218", "219"}) {
+            const QString f = RPSD_::Converter_Fonte_7Digitos(QString::fromLatin1(antiga));
+            if (!fontes.contains(f))
+                fontes << f;
+        }
         TClientDataSet inscricao;
         inscricao.setXMLData(documento.FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
         documento.Close();
