@@ -287,6 +287,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tIP, "CONSID", &TdmGERA2026::GeraIP_CONSID},
         {tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
         {tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
+        {tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
+        {tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
         {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     };
     std::vector<std::pair<QString, TEscritor>> lista;

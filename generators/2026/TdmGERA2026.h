@@ -163,6 +163,9 @@ public:
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
 
+    // ---- the trial-balance and accounting-statements writers
+    void GeraBALANCETE_FUNDOS();
+    void GeraDCASP_RPSD();
     // ---- the planning-instruments writers: units, programs, actions
     void GeraIP_UOC();
     void GeraIP_PRO();

@@ -167,6 +167,8 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
     {TdmGERA2026::tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
+    {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
+    {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -299,6 +301,22 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tBALANCETE, "CONSID", "marco", "03"},
     {TdmGERA2026::tEDITAL, "CONSID", "processos", "05"},
     {TdmGERA2026::tEDITAL, "CONSID", "processo_anterior", "05", 1, "processo_anterior_2025.sql"},
+    // No register of funds: "99;" alone; an entity of code 0: every record
+    // once, empty, with its errors.
+    {TdmGERA2026::tBALANCETE, "FUNDOS", "sem_fundos", "05"},
+    {TdmGERA2026::tBALANCETE, "FUNDOS", "entidade_zero", "05"},
+    // The payments of unpaid commitments without cash: consolidated only,
+    // from the 2025 inscription document.
+    {TdmGERA2026::tDCASP, "RPSD", "consolidado", "12", 1, "consolidado_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
+    {TdmGERA2026::tDCASP, "RPSD", "isolado", "12", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("ISOLADO"); }},
+    {TdmGERA2026::tDCASP, "RPSD", "sem_base_anterior", "12", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
+    {TdmGERA2026::tDCASP, "RPSD", "sem_iderp", "12", 1, "sem_iderp_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
+    {TdmGERA2026::tDCASP, "RPSD", "sem_restos", "12", 1, "consolidado_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)

@@ -1,0 +1,86 @@
+// 5.02 FUNDOS: the municipal funds. The suite keeps no register of them, so
+// every record runs a selection that finds only an entity of code 0 and
+// takes no value from it: normally the file is "99;" alone.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+
+namespace FUNDOS_ {
+
+const QString kSelecao = QStringLiteral("select empresa from tabempresa where empresa = '0' ");
+
+// The error of a field left empty.
+void Exigir(TdmGERA2026& dm, const QString& valor, const QString& rotulo)
+{
+    if (valor.trimmed().isEmpty())
+        dm.Gravar_Log({rotulo, QStringLiteral("NÃO INFORMADO."), QString(), false});
+}
+
+} // namespace FUNDOS_
+
+void TdmGERA2026::GeraBALANCETE_FUNDOS()
+{
+    if (!Abrir_Arquivo(QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")))
+        return;
+    Contador = 0;
+    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux);
+    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux1);
+    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux2);
+    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux3);
+    // No column holds the funds' data: every field is written empty.
+    const QString codigo, cnpj, descricao, descentralizada, outro, unidade, extincao, subunidade;
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
+        FUNDOS_::Exigir(*this, codigo, QStringLiteral("(10) CÓDIGO DO FUNDO"));
+        FUNDOS_::Exigir(*this, cnpj, QStringLiteral("(10) CNPJ DO FUNDO"));
+        FUNDOS_::Exigir(*this, descricao, QStringLiteral("(10) DESCRIÇÃO DO FUNDO"));
+        FUNDOS_::Exigir(*this, descentralizada,
+                        QStringLiteral("(10) O FUNDO MUNICIPAL POSSUI CONTABILIDADE DESCENTRALIZADA?"));
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("ST"), 8, codigo)
+                         + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(cnpj))
+                         + Formata_Campo(QStringLiteral("ST"), 120, descricao)
+                         + Formata_Campo(QStringLiteral("ST"), 1, descentralizada)
+                         + Formata_Campo(QStringLiteral("ST"), 1, outro),
+                     true);
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            FUNDOS_::Exigir(*this, unidade, QStringLiteral("(11) UNIDADE ORÇAMENTÁRIA"));
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                             + Formata_Campo(QStringLiteral("ST"), 8, codigo)
+                             + Formata_Campo(QStringLiteral("ST"), 8, unidade),
+                         true);
+            ++Contador;
+        }
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        ++Contador;
+    }
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
+    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+        FUNDOS_::Exigir(*this, codigo, QStringLiteral("(20) CÓDIGO DO FUNDO"));
+        FUNDOS_::Exigir(*this, extincao, QStringLiteral("(20) DATA DA EXTINÇÃO DO FUNDO"));
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                         + Formata_Campo(QStringLiteral("ST"), 8, codigo)
+                         + Formata_Campo(QStringLiteral("DS"), 8, extincao),
+                     true);
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        ++Contador;
+    }
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
+    for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+        FUNDOS_::Exigir(*this, codigo, QStringLiteral("(30) CÓDIGO DO FUNDO"));
+        FUNDOS_::Exigir(*this, subunidade, QStringLiteral("(30) CÓDIGO DA UNIDADE/SUBUNIDADE DO FUNDO"));
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                         + Formata_Campo(QStringLiteral("ST"), 8, codigo)
+                         + Formata_Campo(QStringLiteral("ST"), 8, subunidade),
+                     true);
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        ++Contador;
+    }
+
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
