@@ -288,6 +288,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
         {tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
         {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
+        {tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
+        {tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -167,6 +167,8 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
     {TdmGERA2026::tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
+    {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
+    {TdmGERA2026::tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -184,6 +186,16 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
                                                   + QLatin1Char('/') + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
     EXPECT_TRUE(GoldenFile::CompareBytes(Log(), golden + QStringLiteral(".log")));
+}
+
+void DCASP_Consolidado(TdmGERA2026& d)
+{
+    d.tipoDCASP = QStringLiteral("CONSOLIDADO");
+}
+
+void DCASP_Isolado(TdmGERA2026& d)
+{
+    d.tipoDCASP = QStringLiteral("ISOLADO");
 }
 
 const std::vector<Caso> kCasos = {
@@ -299,6 +311,18 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tBALANCETE, "CONSID", "marco", "03"},
     {TdmGERA2026::tEDITAL, "CONSID", "processos", "05"},
     {TdmGERA2026::tEDITAL, "CONSID", "processo_anterior", "05", 1, "processo_anterior_2025.sql"},
+    // The statements copied from their stored sheets, consolidated or of the
+    // entity alone; a missing sheet is a warning and gives no line.
+    {TdmGERA2026::tDCASP, "BO", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BO", "isolado", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "BO", "sem_registro_50", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BO", "outro_tipo_ou_ano", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BO", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    // The financial balance's amounts against its totals.
+    {TdmGERA2026::tDCASP, "BF", "equilibrado", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BF", "inconsistente", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BF", "isolado_sem_registro_20", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "BF", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
