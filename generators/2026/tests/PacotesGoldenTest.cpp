@@ -169,6 +169,9 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
     {TdmGERA2026::tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},
+    {TdmGERA2026::tDCASP, "BP", &TdmGERA2026::GeraDCASP_BP},
+    {TdmGERA2026::tDCASP, "DVP", &TdmGERA2026::GeraDCASP_DVP},
+    {TdmGERA2026::tDCASP, "DFC", &TdmGERA2026::GeraDCASP_DFC},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -323,6 +326,18 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tDCASP, "BF", "inconsistente", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "BF", "isolado_sem_registro_20", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
     {TdmGERA2026::tDCASP, "BF", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    // The patrimonial balance adds its own totals and writes the sources under
+    // every surplus row; the other two copy their sheets as they are.
+    {TdmGERA2026::tDCASP, "BP", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BP", "isolado_sem_fontes", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "BP", "sem_registro_70", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BP", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DVP", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DVP", "isolado_sem_registro_30", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "DVP", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DFC", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DFC", "sem_registro_100", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DFC", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
