@@ -349,3 +349,30 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, Pacotes, ::testing::ValuesIn(kCasos), NomeCas
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Pacotes);
 
 } // namespace PacotesGoldenTest_
+
+namespace PacotesGoldenTest_ {
+
+// "Gerar Apenas Log de Erros": the financial balance's total check is logged,
+// every error at line 1 since no line is written, and no file is left.
+struct DemonstracaoSoLog : Pacotes {};
+
+TEST_P(DemonstracaoSoLog, LogsTheTotalCheckAndWritesNoFile)
+{
+    dm->Apenas_Log = true;
+    dm->GeraDCASP_BF();
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("BF.CSV")));
+    const QByteArray conserto = QByteArrayLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS "
+                                                  "12 A 18/ VISUALIZAR O BALANÇO FINANCEIRO\n");
+    EXPECT_EQ(Log(), QByteArrayLiteral("ERRO | BF | 1 | BALANÇO FINANCEIRO | BF - INGRESSOS - INCONSISTENTE - SOMA DOS "
+                                       "CAMPOS: 22.253.002,53, TOTAL INGRESSO: 22.253.002,54 | ")
+                         + conserto
+                         + QByteArrayLiteral("ERRO | BF | 1 | BALANÇO FINANCEIRO | BF - DISPÊNDIOS - INCONSISTENTE - "
+                                             "SOMA DOS CAMPOS: 44.253.002,53, TOTAL DISPENDIOS: 44.253.002,53 | ")
+                         + conserto);
+}
+
+INSTANTIATE_TEST_SUITE_P(BF, DemonstracaoSoLog,
+                         ::testing::Values(Caso{TdmGERA2026::tDCASP, "BF", "inconsistente", "12", 1, nullptr, "02", "",
+                                                -1, DCASP_Consolidado}));
+
+} // namespace PacotesGoldenTest_
