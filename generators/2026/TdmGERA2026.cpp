@@ -290,6 +290,11 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
         {tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
         {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
+        {tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
+        {tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},
+        {tDCASP, "BP", &TdmGERA2026::GeraDCASP_BP},
+        {tDCASP, "DVP", &TdmGERA2026::GeraDCASP_DVP},
+        {tDCASP, "DFC", &TdmGERA2026::GeraDCASP_DFC},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())

@@ -169,6 +169,11 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
+    {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
+    {TdmGERA2026::tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},
+    {TdmGERA2026::tDCASP, "BP", &TdmGERA2026::GeraDCASP_BP},
+    {TdmGERA2026::tDCASP, "DVP", &TdmGERA2026::GeraDCASP_DVP},
+    {TdmGERA2026::tDCASP, "DFC", &TdmGERA2026::GeraDCASP_DFC},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -186,6 +191,16 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
                                                   + QLatin1Char('/') + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
     EXPECT_TRUE(GoldenFile::CompareBytes(Log(), golden + QStringLiteral(".log")));
+}
+
+void DCASP_Consolidado(TdmGERA2026& d)
+{
+    d.tipoDCASP = QStringLiteral("CONSOLIDADO");
+}
+
+void DCASP_Isolado(TdmGERA2026& d)
+{
+    d.tipoDCASP = QStringLiteral("ISOLADO");
 }
 
 const std::vector<Caso> kCasos = {
@@ -317,6 +332,30 @@ const std::vector<Caso> kCasos = {
      +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
     {TdmGERA2026::tDCASP, "RPSD", "sem_restos", "12", 1, "consolidado_2025.sql", "02", "", -1,
      +[](TdmGERA2026& d) { d.tipoDCASP = QStringLiteral("CONSOLIDADO"); }},
+    // The statements copied from their stored sheets, consolidated or of the
+    // entity alone; a missing sheet is a warning and gives no line.
+    {TdmGERA2026::tDCASP, "BO", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BO", "isolado", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "BO", "sem_registro_50", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BO", "outro_tipo_ou_ano", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BO", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    // The financial balance's amounts against its totals.
+    {TdmGERA2026::tDCASP, "BF", "equilibrado", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BF", "inconsistente", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BF", "isolado_sem_registro_20", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "BF", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    // The patrimonial balance adds its own totals and writes the sources under
+    // every surplus row; the other two copy their sheets as they are.
+    {TdmGERA2026::tDCASP, "BP", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BP", "isolado_sem_fontes", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "BP", "sem_registro_70", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BP", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DVP", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DVP", "isolado_sem_registro_30", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
+    {TdmGERA2026::tDCASP, "DVP", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DFC", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DFC", "sem_registro_100", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "DFC", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
@@ -326,5 +365,32 @@ std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)
 
 INSTANTIATE_TEST_SUITE_P(Arquivos, Pacotes, ::testing::ValuesIn(kCasos), NomeCaso);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Pacotes);
+
+} // namespace PacotesGoldenTest_
+
+namespace PacotesGoldenTest_ {
+
+// "Gerar Apenas Log de Erros": the financial balance's total check is logged,
+// every error at line 1 since no line is written, and no file is left.
+struct DemonstracaoSoLog : Pacotes {};
+
+TEST_P(DemonstracaoSoLog, LogsTheTotalCheckAndWritesNoFile)
+{
+    dm->Apenas_Log = true;
+    dm->GeraDCASP_BF();
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("BF.CSV")));
+    const QByteArray conserto = QByteArrayLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS "
+                                                  "12 A 18/ VISUALIZAR O BALANÇO FINANCEIRO\n");
+    EXPECT_EQ(Log(), QByteArrayLiteral("ERRO | BF | 1 | BALANÇO FINANCEIRO | BF - INGRESSOS - INCONSISTENTE - SOMA DOS "
+                                       "CAMPOS: 22.253.002,53, TOTAL INGRESSO: 22.253.002,54 | ")
+                         + conserto
+                         + QByteArrayLiteral("ERRO | BF | 1 | BALANÇO FINANCEIRO | BF - DISPÊNDIOS - INCONSISTENTE - "
+                                             "SOMA DOS CAMPOS: 44.253.002,53, TOTAL DISPENDIOS: 44.253.002,53 | ")
+                         + conserto);
+}
+
+INSTANTIATE_TEST_SUITE_P(BF, DemonstracaoSoLog,
+                         ::testing::Values(Caso{TdmGERA2026::tDCASP, "BF", "inconsistente", "12", 1, nullptr, "02", "",
+                                                -1, DCASP_Consolidado}));
 
 } // namespace PacotesGoldenTest_

@@ -1,0 +1,102 @@
+// 5.04 BP: the patrimonial balance from its stored sheets. The totals of
+// assets (10) and of liabilities and net assets (20) are added here, not read;
+// the financial surplus (70) is followed by its funding sources (71).
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "platform/text/Format.h"
+
+namespace BP_ {
+
+using CamposCds::campo;
+
+QString tipo(TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("IN"), 2, campo(cds, "TIPO_REGISTRO"));
+}
+
+// Every amount added with its own sign, exact to four decimals.
+QString total(TClientDataSet& cds, const std::vector<const char*>& colunas)
+{
+    Decimal soma;
+    for (const char* coluna : colunas)
+        soma += cds.FieldByName(QString::fromLatin1(coluna)).AsCurrency();
+    return Formata_Campo(QStringLiteral("VL"), 14, Regional::FormatDecimal(u"0.00", soma));
+}
+
+} // namespace BP_
+
+void TdmGERA2026::GeraDCASP_BP()
+{
+    const QString indice = QStringLiteral("TIPO_REGISTRO");
+    auto registro = [&](const char* tipo, std::vector<const char*> colunas) {
+        return TRegistroDemonstracao{QString::fromLatin1(tipo), indice, [this, colunas] {
+                                         Gravar_Linha(BP_::tipo(CdsAux1) + Valores_Planilha(CdsAux1, colunas), true);
+                                     }};
+    };
+    auto totalizado = [&](const char* tipo, std::vector<const char*> colunas) {
+        return TRegistroDemonstracao{QString::fromLatin1(tipo), indice, [this, colunas] {
+                                         Gravar_Linha(BP_::tipo(CdsAux1) + Valores_Planilha(CdsAux1, colunas)
+                                                          + BP_::total(CdsAux1, colunas),
+                                                      true);
+                                     }};
+    };
+    TRegistroDemonstracao superavit{
+        QStringLiteral("70"), indice,
+        [this] {
+            Gravar_Linha(BP_::tipo(CdsAux1) + Valores_Planilha(CdsAux1, {"VL_TOTAL_SUPDEF_FINANC"}), true);
+            if (!CdsAux2.Active() || CdsAux2.IsEmpty())
+                return;
+            CdsAux2.setIndexFieldNames(QStringLiteral("TIPO_REGISTRO;COD_FONTE_RECURSOS"));
+            for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+                if (CdsAux2.FieldByName(QStringLiteral("VL_SUPDEF_POR_FONTE")).AsCurrency() == Decimal())
+                    continue;
+                const QString fonte23 = BP_::campo(CdsAux2, "COD_FONTE_RECURSOS23").trimmed();
+                Gravar_Linha(BP_::tipo(CdsAux2)
+                                 + Formata_Campo(QStringLiteral("IN"), 7, BP_::campo(CdsAux2, "COD_FONTE_RECURSOS"))
+                                 + (fonte23.size() >= 7 ? Formata_Campo(QStringLiteral("IN"), 7, fonte23)
+                                                        : Formata_Campo(QStringLiteral("ST"), 7, QStringLiteral(" ")))
+                                 + Valores_Planilha(CdsAux2, {"VL_SUPDEF_POR_FONTE"}),
+                             true);
+            }
+        },
+        // The sources' sheet has no warning of its own.
+        [this] {
+            Carregar_XMLForFiles(QStringLiteral("BP_REG71_") + tipoDCASP + QLatin1Char('_') + AnoAtu
+                                     + QStringLiteral(".XML"),
+                                 CdsAux2);
+        }};
+    Gravar_Demonstracao(
+        {QStringLiteral("5.04 BP - Balanço Patrimonial"),
+         QStringLiteral("BP"),
+         QStringLiteral("BALANÇO PATRIMONIAL"),
+         QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
+         QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O "
+                        "BALANÇO PATRIMONIAL"),
+         {totalizado("10", {"VL_ATV_CIRC_CAIXA", "VL_ATV_CIRC_CRED", "VL_ATV_CIRC_DEMAIS_CRED",
+                            "VL_ATV_CIRC_INVEST_APLIC", "VL_ATV_CIRC_ESTOQUES", "VL_ATV_CIRC_MANTI_VENDA",
+                            "VL_ATV_CIRC_ATIVO_BIO", "VL_ATV_CIRC_VPD_ANTECIP", "VL_ATV_NCIRC_RLP",
+                            "VL_ATV_NCIRC_INVESTIM", "VL_ATV_NCIRC_IMOBILIZADO", "VL_ATV_NCIRC_INTANGIVEL"}),
+          totalizado("20", {"VL_PASS_CIRC_OBRIG_TRAB_PREV",  "VL_PASS_CIRC_EMPREST_FINANC",
+                            "VL_PASS_CIRC_FORNEC",           "VL_PASS_CIRC_OBRIG_FISCAIS",
+                            "VL_PASS_CIRC_TRANSF_FISCAIS",   "VL_PASS_CIRC_PROVISOES",
+                            "VL_PASS_CIRC_DEMAIS_OBRIG",     "VL_PASS_NCIRC_OBRIG_TRAB_PREV",
+                            "VL_PASS_NCIRC_EMPREST_FINANC",  "VL_PASS_NCIRC_FORNEC",
+                            "VL_PASS_NCIRC_OBRIG_FISCAIS",   "VL_PASS_NCIRC_TRANSF_FISCAIS",
+                            "VL_PASS_NCIRC_PROVISOES",       "VL_PASS_NCIRC_DEMAIS_OBRIG",
+                            "VL_PASS_NCIRC_RESULT_DIF",      "VL_PATLIQ_PATSOC_CAPSOC",
+                            "VL_PATLIQ_ADIANTAMENTO",        "VL_PATLIQ_RESERV_CAP",
+                            "VL_PATLIQ_AJUSTES",             "VL_PATLIQ_RESERV_LUC",
+                            "VL_PATLIQ_DEMAIS_RESERV",       "VL_PATLIQ_RESULT_EXER",
+                            "VL_PATLIQ_RESULT_EXER_ANT",     "VL_PATLIQ_ACOES_COTAS"}),
+          registro("30", {"VL_ATIVO_FINANC", "VL_ATIVO_PERM", "VL_TOT_ATV_FINAN_PERM"}),
+          registro("40", {"VL_PASS_FINANC", "VL_PASS_PERM", "VL_TOT_PASS_FINAN_PERM"}),
+          registro("50", {"VL_SALDO_PATRIM"}),
+          registro("60", {"VL_ATOS_ATV_GAR_CONTRGAR", "VL_ATOS_ATV_DIREIT_CONV", "VL_ATOS_ATV_DIREIT_CONTR",
+                          "VL_ATOS_ATV_DEMAN_JUDIC", "VL_ATOS_ATV_OUTROS", "VL_ATOS_PASS_GAR_CONTRGAR",
+                          "VL_ATOS_PASS_OBRIG_CONV", "VL_ATOS_PASS_OBRIG_CONTR", "VL_ATOS_PASS_DEMAN_JUDIC",
+                          "VL_ATOS_PASS_OUTROS"}),
+          superavit}});
+    CdsAux2.Close();
+}
