@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TdmLogErros;
@@ -114,6 +115,38 @@ public:
     void Renumerar_Despesas_IP();
     // A municipal amendment is spent on an appropriation of the DSP line.
     bool Emenda_Municipal_IP(TClientDataSet& linha);
+
+    // ---- the trial balance's current accounts: source conversions, detail keys, line checks
+    // An old three-digit source as seven digits ("1500000" when it has no
+    // conversion) and as the CO code (empty when none); pure.
+    static QString Converter_Fonte_7Digitos(const QString& valor);
+    static QString Converter_Fonte_CO(const QString& valor);
+    // A column of the current row by name; none when the query lacks it.
+    using TLerColuna = std::function<std::optional<QString>(const QString&)>;
+    // The earlier-year commitment as TCE_RESTOS keeps it.
+    struct TResto {
+        QString unidade, unidadeOrigem, numero;
+    };
+    struct TContextoChave {
+        QString conta, fundo, codigoSicom, anoAtu, mes;
+        int tamanhoEmp = 0;
+        // Type 14: TCE_RESTOS is open (it had rows this month), and its row
+        // of (NDOC, ANO_DOC), false when there is none.
+        bool restosAbertos = false;
+        std::function<bool(const QString& ndoc, const QString& ano, TResto& resto)> buscarResto;
+        // Type 29: the contract number of (CODIGO, DTASSI), none when no
+        // contract has them.
+        std::function<std::optional<QString>(const QString& codigo, const QString& data)> buscarContrato;
+    };
+    struct TChaveContaCorrente {
+        QString chave;       // empty: the type has no detail
+        QString alternativa; // type 14: the key on the units of CODLO
+    };
+    // Raises EDatabaseError for a column the type reads and the row lacks.
+    static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
+    // A contract number up to its first "/" (unless the text begins with it).
+    static QString Numero_Contrato_Barra(const QString& numero);
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
