@@ -147,6 +147,16 @@ public:
     // A contract number up to its first "/" (unless the text begins with it).
     static QString Numero_Contrato_Barra(const QString& numero);
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
+    // Type 14, once per account: TCE_RESTOS into CdsAux2 unless it was found
+    // empty this month (restosVazios, which the month's end clears); false
+    // when it stays closed. Its row of (NDOC, ANO_DOC): by the court's number,
+    // else by the suite's.
+    bool restosVazios = false;
+    bool Abrir_Restos_A_Pagar();
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    // Type 29: the number of the contract of CODIGO signed on `data`
+    // (dd.mm.yyyy), none when there is no such contract.
+    std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();

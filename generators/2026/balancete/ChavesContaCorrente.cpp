@@ -4,6 +4,7 @@
 
 #include "core/FuncoesTexto.h"
 #include "platform/base/Exception.h"
+#include "platform/dataset/TField.h"
 #include "platform/text/Regional.h"
 
 #include <QStringList>
@@ -303,4 +304,64 @@ TdmGERA2026::TChaveContaCorrente TdmGERA2026::Chave_Conta_Corrente(int tipo, con
     if (!alternativa.isEmpty())
         r.alternativa = monta(alternativa);
     return r;
+}
+
+bool TdmGERA2026::Abrir_Restos_A_Pagar()
+{
+    if (restosVazios)
+        return false;
+    Abrir_Consulta(QStringLiteral("SELECT ID, TIPO_REGISTRO, ENTIDADE, CAST(NRO_EMP_TCE AS INTEGER) AS NDOC, NRO_EMP_TCE, "
+                                  "NRO_EMP_KWIM, EXERCICIO_EMP, DATA_EMP, UNIDADE_TCE, UNIDADE_ORIGEM_TCE, "
+                                  "DOTACAO_ORIGEM, VALOR_ORIGEM_EMP, SALDO_ANT_PROC, SALDO_ANT_NPROC, TIPODOC_CREDOR, "
+                                  "NRODOC_CREDOR, DB FROM TCE_RESTOS"),
+                   CdsAux2);
+    if (CdsAux2.RecordCount() == 0) {
+        // Open but empty on this account; closed on the month's later ones.
+        restosVazios = true;
+        Gravar_Log({QStringLiteral("RESTOS A PAGAR"), QStringLiteral("Configure os Restos a Pagar, caso existam!"),
+                    QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
+    }
+    return true;
+}
+
+bool TdmGERA2026::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
+{
+    const std::optional<qint64> numero = Regional::TryStrToInt64(ndoc.trimmed());
+    const std::optional<qint64> exercicio = Regional::TryStrToInt64(ano.trimmed());
+    if (!numero || !exercicio || !CdsAux2.Active())
+        return false;
+    // By the court's number first, then by the suite's.
+    for (const char* campo : {"NDOC", "NRO_EMP_KWIM"}) {
+        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+            const TField& n = CdsAux2.FieldByName(QString::fromLatin1(campo));
+            if (n.IsNull() || n.AsLargeInt() != *numero
+                || CdsAux2.FieldByName(QStringLiteral("EXERCICIO_EMP")).AsLargeInt() != *exercicio)
+                continue;
+            resto = {CdsAux2.FieldByName(QStringLiteral("UNIDADE_TCE")).AsString(),
+                     CdsAux2.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).AsString(),
+                     CdsAux2.FieldByName(QStringLiteral("NRO_EMP_TCE")).AsString()};
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<QString> TdmGERA2026::Buscar_Contrato_Divida(const QString& codigo, const QString& data)
+{
+    const std::optional<QDate> assinatura = Regional::TryStrToDate(QString(data).replace(QLatin1Char('.'), QLatin1Char('/')));
+    if (!assinatura)
+        return std::nullopt;
+    Abrir_Consulta(QStringLiteral("SELECT CON.CODIGO, CON.CONTRATO_XML, CON.CONTRATONUM FROM CONTRATOS CON "
+                                  "WHERE CON.CODIGO = :CODIGO AND CON.DTASSI = :DTASSI"),
+                   CdsAux8, {{QStringLiteral("CODIGO"), Variant(codigo)}, {QStringLiteral("DTASSI"), Variant(*assinatura)}});
+    if (CdsAux8.RecordCount() == 0)
+        return std::nullopt;
+    QString numero = CdsAux8.FieldByName(QStringLiteral("CONTRATO_XML")).AsString();
+    if (numero.isEmpty())
+        numero = CdsAux8.FieldByName(QStringLiteral("CONTRATONUM")).AsString();
+    numero = Numero_Contrato_Barra(numero);
+    if (numero.isEmpty())
+        numero = Numero_Contrato_Barra(CdsAux8.FieldByName(QStringLiteral("CODIGO")).AsString());
+    CdsAux8.Close();
+    return numero;
 }

@@ -1,6 +1,6 @@
 // The detail keys of the trial balance's current accounts, type by type,
 // from a row of the daily court balances.
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/LogVerificacao.h"
 
 #include "platform/base/Exception.h"
 
@@ -230,6 +230,62 @@ TEST(ChavesContaCorrente, ContractNumberUpToItsSlash)
     EXPECT_EQ(TdmGERA2026::Numero_Contrato_Barra(QStringLiteral("/2025")), QStringLiteral("/2025"));
     EXPECT_EQ(TdmGERA2026::Numero_Contrato_Barra(QStringLiteral("77")), QStringLiteral("77"));
     EXPECT_EQ(TdmGERA2026::Numero_Contrato_Barra(QString()), QString());
+}
+
+// The lookups of types 14 and 29 on the database.
+struct ChavesContaCorrenteBase : LogVerificacao_::Verificacao {
+    ChavesContaCorrenteBase() { arquivo = QString::fromUtf8("5.03 BALANCETE – Balancete Contábil"); }
+};
+
+TEST_F(ChavesContaCorrenteBase, EarlierYearCommitmentByTheCourtsNumberThenTheSuites)
+{
+    Prepara({QStringLiteral("INSERT INTO TCE_RESTOS (ID, ENTIDADE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                            "UNIDADE_ORIGEM_TCE, NRO_EMP_TCE) VALUES (1, 1, 900, 2025, '01005', '01006', '0000045')"),
+             QStringLiteral("INSERT INTO TCE_RESTOS (ID, ENTIDADE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                            "UNIDADE_ORIGEM_TCE, NRO_EMP_TCE) VALUES (2, 1, 45, 2025, '02001', '02002', '0000777')"),
+             QStringLiteral("INSERT INTO TCE_RESTOS (ID, ENTIDADE, NRO_EMP_KWIM, EXERCICIO_EMP, UNIDADE_TCE, "
+                            "UNIDADE_ORIGEM_TCE, NRO_EMP_TCE) VALUES (3, 1, 46, 2024, '03001', '03002', '0000888')")});
+    ASSERT_TRUE(dm->Abrir_Restos_A_Pagar());
+    TdmGERA2026::TResto r;
+    ASSERT_TRUE(dm->Buscar_Resto(QStringLiteral("45"), QStringLiteral("2025"), r));
+    EXPECT_EQ(QStringList({r.unidade, r.unidadeOrigem, r.numero}).join(u'|'), QStringLiteral("01005|01006|0000045"));
+    // 46 of 2024 is the court's 888: found by the suite's number
+    ASSERT_TRUE(dm->Buscar_Resto(QStringLiteral("46"), QStringLiteral("2024"), r));
+    EXPECT_EQ(r.numero, QStringLiteral("0000888"));
+    EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("46"), QStringLiteral("2025"), r));
+    EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("900"), QStringLiteral("2024"), r));
+    EXPECT_EQ(Texto(), "");
+    // The table is read again for the next account.
+    EXPECT_TRUE(dm->Abrir_Restos_A_Pagar());
+}
+
+TEST_F(ChavesContaCorrenteBase, EmptyUnpaidCommitmentsAreReportedOnceAMonth)
+{
+    Prepara({});
+    EXPECT_TRUE(dm->Abrir_Restos_A_Pagar());
+    TdmGERA2026::TResto r;
+    EXPECT_FALSE(dm->Buscar_Resto(QStringLiteral("45"), QStringLiteral("2025"), r));
+    dm->SeqLINHA = 2;
+    EXPECT_FALSE(dm->Abrir_Restos_A_Pagar());
+    EXPECT_EQ(Texto(), "ADVERTENCIA | BALANCETE | 1 | RESTOS A PAGAR | Configure os Restos a Pagar, caso existam! | "
+                       "Módulo Gerador > Contas > Restos a Pagar");
+    dm->restosVazios = false; // the next month
+    EXPECT_TRUE(dm->Abrir_Restos_A_Pagar());
+}
+
+TEST_F(ChavesContaCorrenteBase, DebtContractBySignatureDate)
+{
+    Prepara({QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, EMPRESA, CODIGO, CONTRATO_XML, CONTRATONUM, DTASSI) "
+                            "VALUES (1, 1, '0012/25', '', '77/2025', '2025-03-15')"),
+             QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, EMPRESA, CODIGO, CONTRATO_XML, CONTRATONUM, DTASSI) "
+                            "VALUES (2, 1, '0013/25', '/9', '88', '2025-03-15')"),
+             QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, EMPRESA, CODIGO, CONTRATO_XML, CONTRATONUM, DTASSI) "
+                            "VALUES (3, 1, '0014/25', 'X14/2025', '99', '2025-03-16')")});
+    EXPECT_EQ(dm->Buscar_Contrato_Divida(QStringLiteral("0012/25"), QStringLiteral("15.03.2025")), QStringLiteral("77"));
+    EXPECT_EQ(dm->Buscar_Contrato_Divida(QStringLiteral("0013/25"), QStringLiteral("15.03.2025")), QStringLiteral("/9"));
+    EXPECT_EQ(dm->Buscar_Contrato_Divida(QStringLiteral("0014/25"), QStringLiteral("16.03.2025")), QStringLiteral("X14"));
+    EXPECT_EQ(dm->Buscar_Contrato_Divida(QStringLiteral("0014/25"), QStringLiteral("15.03.2025")), std::nullopt);
+    EXPECT_EQ(dm->Buscar_Contrato_Divida(QStringLiteral("0012/25"), QString()), std::nullopt);
 }
 
 } // namespace ChavesContaCorrenteTest_
