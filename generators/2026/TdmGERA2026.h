@@ -144,6 +144,18 @@ public:
     };
     // Raises EDatabaseError for a column the type reads and the row lacks.
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
+    // The detail query of a type without the chart's column lists: columns
+    // after those lists (before them for type 31, where TIPOLCTO and IE are
+    // among them and semIE is set), joins, group columns after the chart's
+    // (type 31: grupoAntes before them) and order; none for type 22.
+    struct TConsultaContaCorrente {
+        QString antesDaLista, extras;
+        bool semIE = false;
+        QString juncoes, grupoAntes, extrasGrupo, ordem;
+    };
+    static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
+    // The columns of the dataset's current row for Chave_Conta_Corrente.
+    static TLerColuna Colunas_De(TClientDataSet& cds);
     // A contract number up to its first "/" (unless the text begins with it).
     static QString Numero_Contrato_Barra(const QString& numero);
     void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);

@@ -365,3 +365,140 @@ std::optional<QString> TdmGERA2026::Buscar_Contrato_Divida(const QString& codigo
     CdsAux8.Close();
     return numero;
 }
+
+namespace ChavesContaCorrente_ {
+
+// A contract number cut before its first "/" (unless it begins with one).
+QString sql_antes_da_barra(const QString& x)
+{
+    return QStringLiteral("CASE WHEN POSITION('/' IN ") + x + QStringLiteral(") > 1 THEN SUBSTRING(") + x
+           + QStringLiteral(" FROM 1 FOR POSITION('/' IN ") + x + QStringLiteral(") - 1) ELSE ") + x
+           + QStringLiteral(" END");
+}
+
+QString sql_compfr(const QString& coluna)
+{
+    return QStringLiteral("CASE ") + coluna + QStringLiteral(" WHEN '0' THEN '3' WHEN '3110' THEN '1' WHEN '3120' THEN '2' END");
+}
+
+} // namespace ChavesContaCorrente_
+
+std::optional<TdmGERA2026::TConsultaContaCorrente> TdmGERA2026::Consulta_Conta_Corrente(int tipo, bool atual)
+{
+    using namespace ChavesContaCorrente_;
+    const QString U = QStringLiteral(" LEFT JOIN TABUNIDADE ON TABUNIDADE.CODLO = CONDIA_TCE.CODLO ");
+    const QString P = QStringLiteral(" LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO ");
+    const QString D = QStringLiteral(" LEFT JOIN DESCON ON DESCON.CONTA = CONDIA_TCE.CONTA ");
+    const QString conta = QStringLiteral("COALESCE(NULLIF(DESCON.CODIGO_TCE, ''), DESCON.CONTA)");
+    TConsultaContaCorrente c;
+    switch (tipo) {
+    case 11:
+    case 12:
+    case 13:
+    case 30:
+        c.extras = QStringLiteral("TABUNIDADE.CODLO");
+        c.juncoes = U + P;
+        c.extrasGrupo = QStringLiteral("TABUNIDADE.CODLO, CONDIA_TCE.IE");
+        c.ordem = QStringLiteral("1,2,3,4,5,6,7");
+        break;
+    case 14:
+        c.extras = QStringLiteral("TABUNIDADE.CODTCE, TABUNIDADE.CODLO");
+        c.juncoes = U + P;
+        c.extrasGrupo = QStringLiteral("TABUNIDADE.CODTCE, TABUNIDADE.CODLO, CONDIA_TCE.IE");
+        c.ordem = QStringLiteral("1,2,3,4,5,6,7");
+        break;
+    case 15:
+        c.semIE = true;
+        c.juncoes = P;
+        c.ordem = QStringLiteral("1,2,3");
+        break;
+    case 16:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 23:
+    case 25:
+    case 26:
+        c.juncoes = P;
+        c.extrasGrupo = QStringLiteral("CONDIA_TCE.IE");
+        c.ordem = tipo == 25 || tipo == 26 ? QStringLiteral("1,2,3,4") : QStringLiteral("1,2,3");
+        break;
+    case 17:
+    case 28:
+    case 32:
+        c.extras = conta + QStringLiteral(" AS CONTA");
+        c.juncoes = P + D;
+        c.extrasGrupo = conta + QStringLiteral(", CONDIA_TCE.IE");
+        c.ordem = tipo == 28 ? QStringLiteral("1,2,3,4") : QStringLiteral("1,2,3");
+        break;
+    case 24: {
+        const QString colunas = QStringLiteral("CONDIA_TCE.ORGAOCONCESSOR, CONDIA_TCE.ORGAORECEBEDOR, TABUNIDADE.CODLO, "
+                                               "TABUNIDADE.CODTCE, T.CODAUDESP, T.CODIGO_ORG, T.COD_UNID, ");
+        c.extras = colunas
+                   + QStringLiteral("TR.CODIGO_ORG AS ORG_RECEBEDOR, TR.COD_UNID AS UND_RECEBEDOR, "
+                                    "COALESCE(TR.CODLO_TCE, T.CODLO_TCE) AS CODLO_REPASSE");
+        c.juncoes = QStringLiteral(" INNER JOIN TABEMPRESA T ON T.CODAUDESP = CONDIA_TCE.ORGAOCONCESSOR "
+                                   " LEFT JOIN TABEMPRESA TR ON TR.CODAUDESP = CONDIA_TCE.ORGAORECEBEDOR ")
+                    + U + P;
+        c.extrasGrupo = colunas
+                        + QStringLiteral("TR.CODIGO_ORG, TR.COD_UNID, COALESCE(TR.CODLO_TCE, T.CODLO_TCE), CONDIA_TCE.IE");
+        c.ordem = QStringLiteral("1,2,3");
+        break;
+    }
+    case 27:
+        c.extras = QStringLiteral("TABUNIDADE.CODLO, TABUNIDADE.CODTCE");
+        c.juncoes = U + P;
+        c.extrasGrupo = QStringLiteral("CONDIA_TCE.IE, TABUNIDADE.CODLO, TABUNIDADE.CODTCE");
+        c.ordem = QStringLiteral("1,2,3,4,5");
+        break;
+    case 29: {
+        const QString pessoa = QStringLiteral("DECODE(F.CODTIP, '01', '2', '02', '1', '03', '3', NULL)");
+        const QString estrangeiro = QStringLiteral("IIF(F.CODTIP = '03', F.NOME, NULL)");
+        c.extras = QStringLiteral("CONDIA_TCE.DIVIDACONSOLIDADA, ") + pessoa + QStringLiteral(" AS TIPO_DOC, F.INSMF, ")
+                   + estrangeiro + QStringLiteral(" AS DESFOR_ESTRANGEIRO");
+        // DESFOR is keyed on CODIF here.
+        c.juncoes = P + QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = CONDIA_TCE.FK_DESFOR ");
+        c.extrasGrupo = QStringLiteral("CONDIA_TCE.DIVIDACONSOLIDADA, CONDIA_TCE.IE, ") + pessoa
+                        + QStringLiteral(", F.INSMF, ") + estrangeiro;
+        c.ordem = QStringLiteral("1,2,3,4");
+        break;
+    }
+    case 31: {
+        const QString operacao = SQL_Fonte_OperacaoCredito(QStringLiteral("CONDIA_TCE"));
+        const QString numero =
+            QStringLiteral("COALESCE(NULLIF(") + sql_antes_da_barra(QStringLiteral("COALESCE(CON.CONTRATO_XML, CON.CONTRATONUM)"))
+            + QStringLiteral(", ''), ") + sql_antes_da_barra(QStringLiteral("CON.CODIGO")) + QStringLiteral(")");
+        c.antesDaLista =
+            QStringLiteral("TABUNIDADE.CODLO, ") + (atual ? QStringLiteral("'ATU'") : QStringLiteral("'ANT'"))
+            + QStringLiteral(" AS TIPOLCTO, CONDIA_TCE.IE, COALESCE(CASE RECEIT.EMENDA_PARLAMENTAR WHEN 'I' THEN '1' "
+                             "WHEN 'B' THEN '2' WHEN 'C' THEN '4' END, ")
+            + sql_compfr(QStringLiteral("RECDIS.COMPFR_STN")) + QStringLiteral(", ")
+            + sql_compfr(QStringLiteral("CONDIA_TCE.COMPFR_STN")) + QStringLiteral(", '3') AS EMENDA_PARLAMENTAR, ")
+            + QStringLiteral("CASE WHEN ") + operacao + QStringLiteral(" THEN ") + numero
+            + QStringLiteral(" END AS NROCONTRATOOP, CASE WHEN ") + operacao
+            + QStringLiteral(" THEN CON.DTASSI END AS DATAASSINATURAOP, ");
+        c.semIE = true;
+        c.juncoes = U + P
+                    + QStringLiteral(" LEFT JOIN RECDIS ON RECDIS.FICHA = CONDIA_TCE.FICHA_REC "
+                                     " LEFT JOIN RECEIT ON RECEIT.NLANC = CONDIA_TCE.RECEIT "
+                                     " LEFT JOIN CONTRATOS CON ON CON.CODIGO = COALESCE(RECEIT.CONTRATO, CONDIA_TCE.CONTRATO) ");
+        c.grupoAntes = QStringLiteral("1,2,3,4,5,6, ");
+        c.ordem = QStringLiteral("7,8,9,10,11");
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    return c;
+}
+
+TdmGERA2026::TLerColuna TdmGERA2026::Colunas_De(TClientDataSet& cds)
+{
+    return [&cds](const QString& nome) -> std::optional<QString> {
+        const TField* f = cds.FindField(nome);
+        if (!f)
+            return std::nullopt;
+        return f->AsString();
+    };
+}

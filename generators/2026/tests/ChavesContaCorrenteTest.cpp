@@ -288,4 +288,79 @@ TEST_F(ChavesContaCorrenteBase, DebtContractBySignatureDate)
     EXPECT_EQ(dm->Buscar_Contrato_Divida(QStringLiteral("0012/25"), QString()), std::nullopt);
 }
 
+// Each type's columns, joins and groups run on the database's tables.
+TEST_F(ChavesContaCorrenteBase, DetailQueryPartsOfEachTypeRun)
+{
+    Prepara({});
+    for (int tipo = 11; tipo <= 32; ++tipo) {
+        const auto c = TdmGERA2026::Consulta_Conta_Corrente(tipo, true);
+        if (tipo == 22) {
+            EXPECT_FALSE(c.has_value());
+            continue;
+        }
+        ASSERT_TRUE(c.has_value()) << tipo;
+        QString sql = QStringLiteral("SELECT ") + c->antesDaLista + QStringLiteral("CONDIA_TCE.BALCO, ")
+                      + (c->extras.isEmpty() ? QString() : c->extras + QStringLiteral(", "))
+                      + (c->semIE ? QString() : QStringLiteral("CONDIA_TCE.IE, "))
+                      + QStringLiteral("SUM(CONDIA_TCE.DEBIT) AS DEBIT FROM CONDIA_TCE ") + c->juncoes
+                      + QStringLiteral(" GROUP BY ") + c->grupoAntes + QStringLiteral("CONDIA_TCE.BALCO")
+                      + (c->extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + c->extrasGrupo);
+        EXPECT_NO_THROW(dm->Abrir_Consulta(sql, dm->CdsAux1)) << tipo << ": " << sql.toStdString();
+        EXPECT_FALSE(c->ordem.isEmpty()) << tipo;
+    }
+    EXPECT_EQ(TdmGERA2026::Consulta_Conta_Corrente(10, true), std::nullopt);
+}
+
+TEST_F(ChavesContaCorrenteBase, RevenueDetailOfType31)
+{
+    Prepara({QStringLiteral("INSERT INTO RECDIS (FICHA, COMPFR_STN) VALUES (10, '3110')"),
+             QStringLiteral("INSERT INTO RECEIT (NLANC, EMENDA_PARLAMENTAR, CONTRATO) VALUES (5, 'B', '0013/25')"),
+             QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, EMPRESA, CODIGO, CONTRATO_XML, CONTRATONUM, DTASSI) "
+                            "VALUES (1, 1, '0012/25', '', '77/2025', '2025-03-15')"),
+             QStringLiteral("INSERT INTO CONTRATOS (PK_CONTRATOS, EMPRESA, CODIGO, CONTRATONUM, DTASSI) "
+                            "VALUES (2, 1, '0013/25', '88/2025', '2025-04-01')"),
+             // a credit operation with its card's complement and a contract without court number
+             QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, IE, DEBIT, FICHA_REC, FONINDUSO, FONGRUPO, FONCODIGO, "
+                            "CONTRATO) VALUES (1, 'A', '2', 10, 10, '1', '754', '000', '0012/25')"),
+             // the revenue's amendment; not a credit operation
+             QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, IE, DEBIT, RECEIT, FONINDUSO, FONGRUPO, FONCODIGO, "
+                            "COMPFR_STN) VALUES (1, 'B', '2', 10, 5, '1', '500', '000', '3110')"),
+             QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, IE, DEBIT, RECEIT, FONINDUSO, FONGRUPO, FONCODIGO) "
+                            "VALUES (1, 'C', '2', 10, 5, '1', '754', '000')"),
+             QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, IE, DEBIT, COMPFR_STN) VALUES (1, 'D', '2', 10, '3120')"),
+             QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, IE, DEBIT) VALUES (1, 'E', '2', 10)")});
+    const auto c = TdmGERA2026::Consulta_Conta_Corrente(31, false);
+    ASSERT_TRUE(c.has_value());
+    dm->Abrir_Consulta(QStringLiteral("SELECT ") + c->antesDaLista
+                           + QStringLiteral("CONDIA_TCE.BALCO, SUM(CONDIA_TCE.DEBIT) AS DEBIT FROM CONDIA_TCE ")
+                           + c->juncoes + QStringLiteral(" GROUP BY ") + c->grupoAntes
+                           + QStringLiteral("CONDIA_TCE.BALCO ORDER BY 7"),
+                       dm->CdsAux1);
+    QStringList linhas;
+    for (dm->CdsAux1.First(); !dm->CdsAux1.Eof(); dm->CdsAux1.Next()) {
+        QStringList l;
+        for (const char* n : {"BALCO", "TIPOLCTO", "IE", "EMENDA_PARLAMENTAR", "NROCONTRATOOP", "DATAASSINATURAOP"})
+            l << dm->CdsAux1.FieldByName(QString::fromLatin1(n)).AsString();
+        linhas << l.join(u'|');
+    }
+    EXPECT_EQ(linhas.join(u'\n').toStdString(), "A|ANT|2|1|0012|15/03/2025\n"
+                                                 "B|ANT|2|2||\n"
+                                                 "C|ANT|2|2|88|01/04/2025\n"
+                                                 "D|ANT|2|2||\n"
+                                                 "E|ANT|2|3||");
+}
+
+TEST(ChavesContaCorrente, ColumnsOfADatasetRow)
+{
+    TClientDataSet cds;
+    cds.FieldDefs().Add(QStringLiteral("ISF"), TFieldType::ftString, 1);
+    cds.CreateDataSet();
+    cds.Append();
+    cds.FieldByName(QStringLiteral("ISF")).setAsString(QStringLiteral("P"));
+    cds.Post();
+    const TdmGERA2026::TLerColuna ler = TdmGERA2026::Colunas_De(cds);
+    EXPECT_EQ(ler(QStringLiteral("ISF")), QStringLiteral("P"));
+    EXPECT_EQ(ler(QStringLiteral("FONRO")), std::nullopt);
+}
+
 } // namespace ChavesContaCorrenteTest_
