@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TdmLogErros;
@@ -114,6 +115,60 @@ public:
     void Renumerar_Despesas_IP();
     // A municipal amendment is spent on an appropriation of the DSP line.
     bool Emenda_Municipal_IP(TClientDataSet& linha);
+
+    // ---- the trial balance's current accounts: source conversions, detail keys, line checks
+    // An old three-digit source as seven digits ("1500000" when it has no
+    // conversion) and as the CO code (empty when none); pure.
+    static QString Converter_Fonte_7Digitos(const QString& valor);
+    static QString Converter_Fonte_CO(const QString& valor);
+    // A column of the current row by name; none when the query lacks it.
+    using TLerColuna = std::function<std::optional<QString>(const QString&)>;
+    // The earlier-year commitment as TCE_RESTOS keeps it.
+    struct TResto {
+        QString unidade, unidadeOrigem, numero;
+    };
+    struct TContextoChave {
+        QString conta, fundo, codigoSicom, anoAtu, mes;
+        int tamanhoEmp = 0;
+        // Type 14: TCE_RESTOS is open (it had rows this month), and its row
+        // of (NDOC, ANO_DOC), false when there is none.
+        bool restosAbertos = false;
+        std::function<bool(const QString& ndoc, const QString& ano, TResto& resto)> buscarResto;
+        // Type 29: the contract number of (CODIGO, DTASSI), none when no
+        // contract has them.
+        std::function<std::optional<QString>(const QString& codigo, const QString& data)> buscarContrato;
+    };
+    struct TChaveContaCorrente {
+        QString chave;       // empty: the type has no detail
+        QString alternativa; // type 14: the key on the units of CODLO
+    };
+    // Raises EDatabaseError for a column the type reads and the row lacks.
+    static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
+    // The detail query of a type without the chart's column lists: columns
+    // after those lists (before them for type 31, where TIPOLCTO and IE are
+    // among them and semIE is set), joins, group columns after the chart's
+    // (type 31: grupoAntes before them) and order; none for type 22.
+    struct TConsultaContaCorrente {
+        QString antesDaLista, extras;
+        bool semIE = false;
+        QString juncoes, grupoAntes, extrasGrupo, ordem;
+    };
+    static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
+    // The columns of the dataset's current row for Chave_Conta_Corrente.
+    static TLerColuna Colunas_De(TClientDataSet& cds);
+    // A contract number up to its first "/" (unless the text begins with it).
+    static QString Numero_Contrato_Barra(const QString& numero);
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
+    // Type 14, once per account: TCE_RESTOS into CdsAux2 unless it was found
+    // empty this month (restosVazios, which the month's end clears); false
+    // when it stays closed. Its row of (NDOC, ANO_DOC): by the court's number,
+    // else by the suite's.
+    bool restosVazios = false;
+    bool Abrir_Restos_A_Pagar();
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    // Type 29: the number of the contract of CODIGO signed on `data`
+    // (dd.mm.yyyy), none when there is no such contract.
+    std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
