@@ -17,23 +17,6 @@ namespace RPSD_ {
 
 using CamposCds::campo;
 
-// Old three-digit funding sources to the seven-digit codes, for the
-// education and health sources this file asks for. A code already of seven
-// digits passes; every other one is the general source.
-QString Converter_Fonte_7Digitos(const QString& valor)
-{
-    const QString digitos = Somente_Numeros(valor);
-    if (digitos.size() == 7)
-        return digitos;
-    static const std::map<int, QString> tabela = {
-        {101, QStringLiteral("1500000")}, {102, QStringLiteral("1500000")}, {118, QStringLiteral("1540000")},
-        {119, QStringLiteral("1540000")}, {201, QStringLiteral("2500000")}, {202, QStringLiteral("2500000")},
-        {218, QStringLiteral("2540000")}, {219, QStringLiteral("2540000")},
-    };
-    const auto i = tabela.find(valor.trimmed().toInt());
-    return i == tabela.end() ? QStringLiteral("1500000") : i->second;
-}
-
 // The previous-year connection as the run found it: the writer points it at
 // the previous exercise's database and puts it back, also when it raises.
 class ConexaoAnteriorGuardada {
@@ -111,7 +94,7 @@ void TdmGERA2026::GeraDCASP_RPSD()
         // The education and health sources, each once.
         QStringList fontes;
         for (const char* antiga : {"101", "102", "118", "119", "201", "202", "218", "219"}) {
-            const QString f = RPSD_::Converter_Fonte_7Digitos(QString::fromLatin1(antiga));
+            const QString f = Converter_Fonte_7Digitos(QString::fromLatin1(antiga));
             if (!fontes.contains(f))
                 fontes << f;
         }
