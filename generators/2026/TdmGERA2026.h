@@ -201,6 +201,9 @@ public:
     std::optional<TPartesContaCorrente> Partes_Conta_Corrente(const QString& tipo);
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
+    // 10 once the unpaid-commitments table was found empty in the month
+    // being rebuilt; cleared at the end of each month.
+    int MarcaRestos = 0;
 
     // ---- the planning-instruments writers: units, programs, actions
     void GeraIP_UOC();

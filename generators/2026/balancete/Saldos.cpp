@@ -262,6 +262,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
         Proximo_Registro();
     }
 
+    MarcaRestos = 0;
     for (const TLinhaSaldo& l : m_saldosMes) {
         const Decimal inicial = l.inicial.value_or(Decimal(0, 4));
         Saldos_::Executar(

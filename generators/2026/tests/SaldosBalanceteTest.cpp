@@ -197,4 +197,41 @@ TEST_F(Saldos, APensionBodyKeysWithItsFundCode)
     EXPECT_TRUE(Log().isEmpty());
 }
 
+// The closing month: December's finals carried, the month's list from
+// December's finals and the closing balances (months 13 and 14), and only
+// the closing entries (IE 30 on) dated in December as movement.
+TEST_F(Saldos, TheClosingMonthTakesOnlyDecembersClosingEntries)
+{
+    const QString saldo = QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
+                                         "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES "
+                                         "(0, 1, 12, 2026, '111110100', '%1', '%2', 0, 0, 0, %3)");
+    const QString mes = QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
+                                       "SALDO_FINAL) VALUES (1, '111110100', '%1', %2, %3, %4, %5)");
+    const QString dia = QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) VALUES "
+                                       "(1, '111110100', '%1', '%2', %3, %4, '%5')");
+    inst.Executa(inst.Ano(),
+                 {saldo.arg(QStringLiteral("00"), QStringLiteral("111110100;00000000;"), QStringLiteral("1400")),
+                  saldo.arg(QStringLiteral("15"), QStringLiteral("111110100;00000000;F;"), QStringLiteral("1200")),
+                  saldo.arg(QStringLiteral("15"), QStringLiteral("111110100;00000000;P;"), QStringLiteral("200")),
+                  mes.arg(QStringLiteral("12"), QStringLiteral("1400"), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("1400")),
+                  mes.arg(QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000"),
+                          QStringLiteral("0")),
+                  mes.arg(QStringLiteral("14"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("400"),
+                          QStringLiteral("0")),
+                  dia.arg(QStringLiteral("2026-12-15"), QStringLiteral("10"), QStringLiteral("50"),
+                          QStringLiteral("0"), QStringLiteral("F")),
+                  dia.arg(QStringLiteral("2026-12-31"), QStringLiteral("30"), QStringLiteral("0"),
+                          QStringLiteral("1200"), QStringLiteral("F")),
+                  dia.arg(QStringLiteral("2026-12-31"), QStringLiteral("31"), QStringLiteral("0"),
+                          QStringLiteral("200"), QStringLiteral("P"))});
+    Reconstroi("13", false);
+    const QStringList esperado = {
+        QStringLiteral("111110100 | 00 | 111110100;00000000; | 1400.00 | 0.00 | 1400.00 | 0.00"),
+        QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1200.00 | 0.00 | 1200.00 | 0.00"),
+        QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 200.00 | 0.00 | 200.00 | 0.00"),
+    };
+    EXPECT_EQ(Linhas(1, 13), esperado);
+}
+
 } // namespace SaldosBalanceteTest_
