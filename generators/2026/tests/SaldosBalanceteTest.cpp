@@ -4,6 +4,7 @@
 // January, and the log of the run while the earlier months are rebuilt.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaAM.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -232,6 +233,41 @@ TEST_F(Saldos, TheClosingMonthTakesOnlyDecembersClosingEntries)
         QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 200.00 | 0.00 | 200.00 | 0.00"),
     };
     EXPECT_EQ(Linhas(1, 13), esperado);
+}
+
+// The demo's city hall in May, updated from January: each month carries the
+// previous one's finals, and the run logs nothing.
+TEST(SaldosDemo, MayUpdatedFromJanuary)
+{
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    TelaGravador g;
+    inst.CriaBasePCASP();
+    Instala_PCASP();
+    FixturaDemo::Carrega(inst);
+    inst.CriaDM();
+    {
+        TdmGERA2026 dm;
+        dm.tela = g.tela();
+        dm.CodEntidade = 1;
+        dm.tipoOrgao = QStringLiteral("02");
+        dm.AnoAtu = QStringLiteral("2026");
+        dm.Iniciar_Log_Execucao();
+        dm.mesAtu = QStringLiteral("05");
+        dm.AtualizarSaldosAntes = true;
+        dm.Atualizar_Saldos_Balancete();
+        const QStringList maio = {
+            QStringLiteral("111110100 | 00 | 111110100;00000000; | 180000.00 | 90000.00 | 84000.00 | 186000.00"),
+            QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 180000.00 | 90000.00 | 84000.00 | 186000.00"),
+            QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 12000.00 | 0.00 | 12000.00"),
+        };
+        EXPECT_EQ(Linhas(1, 5), maio);
+        EXPECT_EQ(Linhas(1, 1).value(1),
+                  QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 150000.00 | 82000.00 | 61000.00 | 171000.00"));
+        EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
+    }
+    TDM::DefineFabricaPCASP({});
 }
 
 } // namespace SaldosBalanceteTest_
