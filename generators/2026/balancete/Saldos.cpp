@@ -45,6 +45,8 @@ bool TemDetalhe(const QString& tipo)
 
 void Executar(const QString& sql, const TdmGERA2026::TValores& valores)
 {
+    if (!DM->Conexao.Connected())
+        DM->Conexao.Open();
     TFDQuery q;
     q.setConnection(&DM->Conexao);
     q.setSQL(sql);

@@ -235,6 +235,21 @@ TEST_F(Saldos, TheClosingMonthTakesOnlyDecembersClosingEntries)
     EXPECT_EQ(Linhas(1, 13), esperado);
 }
 
+// A rebuild that fails in an earlier month leaves the log recording, so the
+// run's error handler and what follows are not muted.
+TEST_F(Saldos, AFailedEarlierMonthLeavesTheLogRecording)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("DROP TABLE SICOM_MG_SALDOS")});
+    dm->mesAtu = QStringLiteral("02");
+    dm->AtualizarSaldosAntes = true;
+    EXPECT_ANY_THROW(dm->Atualizar_Saldos_Balancete());
+    EXPECT_FALSE(dm->atualizaSaldos);
+    EXPECT_FALSE(dm->desativaProgressBar);
+    EXPECT_EQ(dm->mesAtu, QStringLiteral("02"));
+    dm->Gravar_Log({QStringLiteral("BALANCETE"), QStringLiteral("Erro na geração."), QString(), false});
+    EXPECT_EQ(dm->CdsLog.RecordCount(), 1);
+}
+
 // The demo's city hall in May, updated from January: each month carries the
 // previous one's finals, and the run logs nothing.
 TEST(SaldosDemo, MayUpdatedFromJanuary)
