@@ -4,6 +4,7 @@
 // (GeraAM_IDE ...), each in a source file named after its file.
 #include "generators/common/TLeituraConsistente.h"
 #include "generators/common/TMotorGerador.h"
+#include "platform/decimal/Decimal.h"
 
 #include <QSet>
 #include <QString>
@@ -221,6 +222,46 @@ public:
     // ---- the trial-balance and accounting-statements writers
     void GeraBALANCETE_FUNDOS();
     void GeraDCASP_RPSD();
+    // ---- the trial-balance balances (SICOM_MG_SALDOS)
+    // Set by the window: rebuild every month from January up to mesAtu, so
+    // that the carried balances are current; the log stays muted only while
+    // the months before mesAtu are rebuilt.
+    bool AtualizarSaldosAntes = false;
+    // The entity's rows of mesAtu rebuilt (from January with the option);
+    // leaves mesAtu as it found it. The trial-balance writer calls it.
+    void Atualizar_Saldos_Balancete();
+    void Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                        const QString& conta, const QString& chave, const QString& IE, const QString& TipoLcto,
+                        const Decimal& inicial, const Decimal& debito, const Decimal& credito,
+                        const QString& segundaChave = QString());
+    Decimal Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                                 const QString& chave, const Decimal& padrao,
+                                 const QString& segundaChave = QString()) const;
+    void Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta, const Decimal& inicial,
+                        const Decimal& debito, const Decimal& credito, const Decimal& final,
+                        const QString& segundaChave = QString());
+    // A current-account type's parts of the detail query and its key: the
+    // fields after the account and the fund, each ended by ";".
+    struct TPartesContaCorrente {
+        QString extras;
+        // IE comes in the type's own column list.
+        bool semIE = false;
+        QString juncoes;
+        QString extrasGrupo;
+        QString ordem;
+        std::function<QString(TClientDataSet&)> chave;
+        std::function<QString(TClientDataSet&)> segundaChave;
+        // Once per account of the type, before its query.
+        std::function<void(const QString& conta)> antes;
+    };
+    // None: the type's accounts get only their account row.
+    std::optional<TPartesContaCorrente> Partes_Conta_Corrente(const QString& tipo);
+    // The rebuild's fund code ("00000000" outside a pension body).
+    QString FundoSaldos = QStringLiteral("00000000");
+    // 10 once the unpaid-commitments table was found empty in the month
+    // being rebuilt; cleared at the end of each month.
+    int MarcaRestos = 0;
+
     // ---- the planning-instruments writers: units, programs, actions
     void GeraIP_UOC();
     void GeraIP_PRO();
@@ -532,6 +573,17 @@ private:
     void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
     QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds, bool semSinal);
 
+    // The rebuild's month: its new rows in order, found by type, account and
+    // key, and the previous month's final balances by type and key.
+    struct TLinhaSaldo {
+        QString tipo, conta, detalhe;
+        std::optional<Decimal> inicial;
+        Decimal debito, credito;
+    };
+    std::vector<TLinhaSaldo> m_saldosMes;
+    std::map<QString, size_t> m_indiceSaldosMes;
+    std::map<QString, Decimal> m_saldosAnteriores;
+    void Reconstruir_Saldos_Mes();
     // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
     std::vector<std::map<QString, QString>> m_basesAnteriores;
     // The view the writers of the running package read (none outside them).

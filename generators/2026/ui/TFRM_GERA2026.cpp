@@ -953,7 +953,7 @@ void TFRM_GERA2026::BtnConfirmaClick()
     TdmGERA2026& dm = *m_dm;
     dm.tipoDCASP = ckbGerarConsolidado->isChecked() ? QStringLiteral("CONSOLIDADO") : QStringLiteral("ISOLADO");
     dm.Apenas_Log = ckApenasLog->isChecked();
-    dm.atualizaSaldos = chkAtualizaSaldo->isChecked();
+    dm.AtualizarSaldosAntes = chkAtualizaSaldo->isChecked();
     dm.ApenasObras = chkApenasObras->isChecked();
     dm.tamanhoEmp = TFRM_GERA2026_::inteiro(edtTamanhoEmpenho->text());
     dm.tamanhoLiq = TFRM_GERA2026_::inteiro(edtTamanhoLiq->text());

@@ -339,6 +339,33 @@ TEST_F(Gerador, CancelledRunSkipsTheLaterFiles)
     EXPECT_EQ(j.dm().ErrosGeral, 0);
 }
 
+// "Atualizar Saldos antes de Gerar" is the rebuild's option: the files
+// before the balances still log, so a run with errors is not counted clean.
+TEST_F(Gerador, UpdatingTheBalancesKeepsTheIdentificationsErrors)
+{
+    // A city hall without its CNPJ: the identification reports it.
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODAUDESP, CODIGO_ORG, "
+                                             "TRAVA) VALUES (1, 'PREFEITURA MUNICIPAL', 1, '02', '02', '2026-12-31')")});
+    escreveParametros("ENTIDADE=1\r\nTIPODOC=3\r\nMUNICIPIO=0\r\nMES=2\r\nCAMINHO=" + saida.path().toUtf8()
+                      + "\r\n");
+    Janela& j = abre();
+    j.chkAtualizaSaldo->setChecked(true);
+    for (int i = 0; i < j.CheckTXT->count(); ++i)
+        j.CheckTXT->item(i)->setCheckState(j.CheckTXT->item(i)->text().startsWith(QLatin1String("5.01 IDE"))
+                                               ? Qt::Checked
+                                               : Qt::Unchecked);
+    j.BtnConfirma->click();
+    EXPECT_TRUE(j.dm().AtualizarSaldosAntes);
+    EXPECT_FALSE(j.dm().atualizaSaldos);
+    bool achou = false;
+    for (j.dm().CdsLog.First(); !j.dm().CdsLog.Eof(); j.dm().CdsLog.Next())
+        achou = achou
+                || (j.dm().CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().trimmed()
+                        == QLatin1String("CNPJ DO MUNICIPIO - VER LAYOUT")
+                    && j.dm().CdsLog.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == QLatin1String("ERRO"));
+    EXPECT_TRUE(achou) << mensagens().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
 {
     Janela& j = abre();

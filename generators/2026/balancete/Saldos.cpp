@@ -1,0 +1,359 @@
+// The trial-balance balances of an entity: the rows of SICOM_MG_SALDOS of a
+// month rebuilt from the court chart's monthly balances and the daily court
+// movements, the opening of each row carried from the previous month's final.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/TDM.h"
+#include "pcasp/IPCASP.h"
+#include "platform/base/Exception.h"
+#include "platform/db/TFDQuery.h"
+
+namespace Saldos_ {
+
+// "No opening": the row keeps an empty opening balance.
+const Decimal kSemInicial(9999999990000, 4);
+
+QString Indice(const QString& tipo, const QString& conta, const QString& chave)
+{
+    return tipo + QChar(0x1f) + conta + QChar(0x1f) + chave;
+}
+
+QString IndiceAnterior(const QString& tipo, const QString& chave)
+{
+    return tipo + QChar(0x1f) + chave;
+}
+
+Decimal Valor(TClientDataSet& cds, const QString& campo)
+{
+    const TField& f = cds.FieldByName(campo);
+    return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
+}
+
+// The text of a column-list answer (nothing when the rules gave none).
+QString Texto(const TCamposPCASP& campos)
+{
+    const QString* t = std::get_if<QString>(&campos);
+    return t ? *t : QString();
+}
+
+bool TemDetalhe(const QString& tipo)
+{
+    bool ok = false;
+    const int n = tipo.toInt(&ok);
+    return ok && tipo.size() == 2 && n >= 11 && n <= 32 && n != 22;
+}
+
+void Executar(const QString& sql, const TdmGERA2026::TValores& valores)
+{
+    if (!DM->Conexao.Connected())
+        DM->Conexao.Open();
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(sql);
+    for (const auto& [nome, valor] : valores)
+        q.ParamByName(nome).setValue(valor);
+    q.ExecSQL();
+}
+
+// The log and the bars come back whatever ends the rebuild, so that the
+// rest of the run, its error handler included, logs as usual.
+struct TRestaura {
+    TdmGERA2026& dm;
+    QString mes;
+    ~TRestaura()
+    {
+        dm.atualizaSaldos = false;
+        dm.desativaProgressBar = false;
+        dm.mesAtu = mes;
+    }
+};
+
+} // namespace Saldos_
+
+void TdmGERA2026::Atualizar_Saldos_Balancete()
+{
+    const int selecionado = mesAtu.toInt();
+    const Saldos_::TRestaura restaura{*this, mesAtu};
+    const bool antes = AtualizarSaldosAntes;
+    const int primeiro = antes ? 1 : selecionado;
+    if (DM)
+        DM->ShowCarregando(antes, QStringLiteral("Aguarde. Atualizando Saldos..."), 12, 0, 0);
+    for (int i = primeiro; i <= selecionado; ++i) {
+        // Only the rebuild of the earlier months is kept out of the log: what
+        // the run logged before it, and the chosen month's checks, stay.
+        const bool anterior = i < selecionado;
+        atualizaSaldos = anterior;
+        desativaProgressBar = anterior;
+        if (!anterior && antes && DM)
+            DM->ShowCarregando(false, QStringLiteral("Aguarde..."), 12, 0, 0);
+        mesAtu = Zeros_Esquerda(i, 2);
+        Reconstruir_Saldos_Mes();
+    }
+}
+
+void TdmGERA2026::Reconstruir_Saldos_Mes()
+{
+    const int mes = mesAtu.toInt();
+    const int ano = AnoAtu.toInt();
+
+    // The account list's exclusion for city halls and chambers.
+    bool exclui = false;
+    if (mes >= 2 && mes <= 12) {
+        Abrir_Consulta(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"), CdsAux,
+                       {{QStringLiteral("EMPRESA"), CodEntidade}});
+        const QString tipo = CdsAux.Eof() ? QString() : CdsAux.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+        exclui = tipo == QLatin1String("1") || tipo == QLatin1String("2");
+    }
+
+    Saldos_::Executar(QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
+                                     "AND EMPRESA = :EMPRESA"),
+                      {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
+    m_saldosMes.clear();
+    m_indiceSaldosMes.clear();
+
+    FundoSaldos = QStringLiteral("00000000");
+    if (tipoOrgao == QLatin1String("05")) {
+        Abrir_Consulta(QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, FUNDO) AS FUNDO FROM CADFUNDO"), CdsAux);
+        if (!CdsAux.Eof())
+            FundoSaldos = CdsAux.FieldByName(QStringLiteral("FUNDO")).AsString().trimmed();
+    }
+
+    const QString base = QStringLiteral(" FROM CONPLA_TCE_MES M JOIN CONPLA_TCE T ON T.BALCO = M.BALCO "
+                                        "WHERE M.UG = :UG AND T.TIPO = 'A' ");
+    const QString soma = QStringLiteral("SELECT X.CONTACONTABIL, X.ESPECIFIC, SUM(X.SALDOINICIAL) AS SALDOINICIAL, "
+                                        "SUM(X.TOTALDEBITOS) AS TOTALDEBITOS, SUM(X.TOTALCREDITOS) AS TOTALCREDITOS, "
+                                        "SUM(X.SALDOFINAL) AS SALDOFINAL FROM (");
+    const QString fim = QStringLiteral(") X GROUP BY X.CONTACONTABIL, X.ESPECIFIC ORDER BY 1, 2");
+    const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,4))");
+    QString contas;
+    if (mes == 1) {
+        contas = soma + QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, ") + zero
+                 + QStringLiteral(" AS SALDOINICIAL, ") + zero + QStringLiteral(" AS TOTALDEBITOS, ") + zero
+                 + QStringLiteral(" AS TOTALCREDITOS, CAST(M.SALDO_INICIAL AS NUMERIC(18,4)) AS SALDOFINAL") + base
+                 + QStringLiteral("AND M.MES = '00' UNION SELECT M.BALCO, T.ESPECIFIC, "
+                                  "CAST(M.SALDO_INICIAL AS NUMERIC(18,4)), CAST(M.DEBIT AS NUMERIC(18,4)), "
+                                  "CAST(M.CREDI AS NUMERIC(18,4)), CAST(M.SALDO_FINAL AS NUMERIC(18,4))")
+                 + QString(base).replace(QStringLiteral(":UG"), QStringLiteral(":UG2"))
+                 + QStringLiteral("AND M.MES = '01'") + fim;
+    } else if (mes <= 12) {
+        contas = QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, SUM(M.SALDO_INICIAL) AS SALDOINICIAL, "
+                                "SUM(M.DEBIT) AS TOTALDEBITOS, SUM(M.CREDI) AS TOTALCREDITOS, "
+                                "SUM(M.SALDO_FINAL) AS SALDOFINAL")
+                 + base + QStringLiteral("AND M.MES = :MES ")
+                 + (exclui ? QStringLiteral(" AND M.BALCO NOT IN ('237110100', '237120100', '237130100', "
+                                            "'237140100', '237150100') ")
+                           : QString())
+                 + QStringLiteral("GROUP BY M.BALCO, T.ESPECIFIC ORDER BY 1, 2");
+    } else {
+        contas = QStringLiteral("SELECT X.CONTACONTABIL, X.ESPECIFIC, SUM(X.SALDOINICIAL) AS SALDOINICIAL, "
+                                "SUM(X.TOTALDEBITOS) AS TOTALDEBITOS, SUM(X.TOTALCREDITOS) AS TOTALCREDITOS, "
+                                "SUM(X.SALDOINICIAL) + SUM(X.TOTALDEBITOS) - SUM(X.TOTALCREDITOS) AS SALDOFINAL FROM (")
+                 + QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, "
+                                  "CAST(M.SALDO_FINAL AS NUMERIC(14,2)) AS SALDOINICIAL, ")
+                 + zero + QStringLiteral(" AS TOTALDEBITOS, ") + zero + QStringLiteral(" AS TOTALCREDITOS") + base
+                 + QStringLiteral("AND M.MES = '12' UNION SELECT M.BALCO, T.ESPECIFIC, CAST(0 AS NUMERIC(14,2)), "
+                                  "CAST(SUM(M.DEBIT) AS NUMERIC(18,4)), CAST(SUM(M.CREDI) AS NUMERIC(18,4))")
+                 + QString(base).replace(QStringLiteral(":UG"), QStringLiteral(":UG2"))
+                 + QStringLiteral("AND M.MES IN ('13', '14') GROUP BY M.BALCO, T.ESPECIFIC") + fim;
+    }
+    TValores valores = {{QStringLiteral("UG"), CodEntidade}};
+    if (mes == 1 || mes == 13)
+        valores.push_back({QStringLiteral("UG2"), CodEntidade});
+    else
+        valores.push_back({QStringLiteral("MES"), mesAtu});
+
+    // The previous month's rows (January reads month 0).
+    Abrir_Consulta(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS "
+                                  "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
+                   CdsAux5,
+                   {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
+    m_saldosAnteriores.clear();
+    for (; !CdsAux5.Eof(); CdsAux5.Next())
+        m_saldosAnteriores.emplace(Saldos_::IndiceAnterior(CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE")).AsString(),
+                                                           CdsAux5.FieldByName(QStringLiteral("DETALHE")).AsString()),
+                                   Saldos_::Valor(CdsAux5, QStringLiteral("SALDOFINAL")));
+
+    Abrir_Consulta(contas, CdsAux, valores);
+    Atualizar_Progresso(tela.progParcial, 0, CdsAux.RecordCount(), false);
+
+    // The movement conditions of the month and of the earlier months.
+    const bool encerramento = mes == 13;
+    const QString doMes = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = 12 "
+                                                        "AND CONDIA_TCE.IE >= '30' AND CONDIA_TCE.UG = :UG")
+                                       : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES "
+                                                        "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG");
+    const QString anteriores = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) <= 12 "
+                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2")
+                                            : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) < :MES2 "
+                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2");
+
+    while (!CdsAux.Eof()) {
+        const QString conta = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL")).AsString().trimmed();
+        QString tipo = CdsAux.FieldByName(QStringLiteral("ESPECIFIC")).AsString().mid(1, 2).trimmed();
+        if (tipo.isEmpty())
+            tipo = QStringLiteral("00");
+        const QString chaveConta = conta + QLatin1Char(';') + FundoSaldos + QLatin1Char(';');
+        const Decimal inicial = Saldo_Final_Anterior(AnoAtu, mesAtu, CodEntidade, QStringLiteral("00"), chaveConta,
+                                                     Saldos_::Valor(CdsAux, QStringLiteral("SALDOINICIAL")));
+        Acumular_Saldo(QStringLiteral("00"), chaveConta, conta, inicial,
+                       Saldos_::Valor(CdsAux, QStringLiteral("TOTALDEBITOS")),
+                       Saldos_::Valor(CdsAux, QStringLiteral("TOTALCREDITOS")), Decimal(0, 4));
+        if (conta.isEmpty())
+            Gravar_Log({QStringLiteral("CONTA CONTÁBIL"), QStringLiteral("NÃO INFORMADO."), QString(), true});
+        if (FundoSaldos.isEmpty())
+            Gravar_Log({QStringLiteral("CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."),
+                        QStringLiteral("CONTA CONTÁBIL: ") + conta, true});
+
+        const std::optional<TPartesContaCorrente> partes =
+            Saldos_::TemDetalhe(tipo) ? Partes_Conta_Corrente(tipo) : std::nullopt;
+        if (partes) {
+            if (!DM || !DM->PCASP_OBJ)
+                throw Exception(QStringLiteral("As regras do plano de contas (PCASP) não estão instaladas."));
+            if (partes->antes)
+                partes->antes(conta);
+            TCamposPCASP selecao, grupo;
+            DM->PCASP_OBJ->CamposContaCorrente(tipo.toInt(), QStringLiteral("TCES"), selecao);
+            DM->PCASP_OBJ->CamposContaCorrente(tipo.toInt(), QStringLiteral("TCEG"), grupo);
+            const auto parte = [&](bool atual) {
+                const QString n = atual ? QString() : QStringLiteral("2");
+                return QStringLiteral("SELECT ") + Saldos_::Texto(selecao)
+                       + (partes->extras.isEmpty() ? QString() : QStringLiteral(", ") + partes->extras)
+                       + (atual ? QStringLiteral(", 'ATU' AS TIPOLCTO") : QStringLiteral(", 'ANT' AS TIPOLCTO"))
+                       + (partes->semIE ? QString() : QStringLiteral(", CONDIA_TCE.IE"))
+                       + (atual ? QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI")
+                                : QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS DEBIT, "
+                                                 "CAST(0 AS NUMERIC(18,4)) AS CREDI"))
+                       + QStringLiteral(" FROM CONDIA_TCE ") + partes->juncoes + QStringLiteral(" WHERE ")
+                       + (atual ? doMes : anteriores) + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n
+                       + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA") + n + QStringLiteral(" GROUP BY ")
+                       + Saldos_::Texto(grupo)
+                       + (partes->extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + partes->extrasGrupo);
+            };
+            QString sql = parte(true);
+            const QString especific = QStringLiteral("%(") + tipo + QStringLiteral(")%");
+            CdsAux1.Close();
+            CdsAux1.setCommandText(QString());
+            if (mes != 1)
+                sql += QStringLiteral(" UNION ") + parte(false);
+            sql += QStringLiteral(" ORDER BY ") + partes->ordem;
+            CdsAux1.setCommandText(sql);
+            CdsAux1.Params().ParamByName(QStringLiteral("UG")).setValue(CodEntidade);
+            if (!encerramento)
+                CdsAux1.Params().ParamByName(QStringLiteral("MES")).setValue(mes);
+            CdsAux1.Params().ParamByName(QStringLiteral("ESPEC")).setValue(especific);
+            CdsAux1.Params().ParamByName(QStringLiteral("CONTA")).setValue(conta);
+            if (mes != 1) {
+                CdsAux1.Params().ParamByName(QStringLiteral("UG2")).setValue(CodEntidade);
+                if (!encerramento)
+                    CdsAux1.Params().ParamByName(QStringLiteral("MES2")).setValue(mes);
+                CdsAux1.Params().ParamByName(QStringLiteral("ESPEC2")).setValue(especific);
+                CdsAux1.Params().ParamByName(QStringLiteral("CONTA2")).setValue(conta);
+            }
+            CdsAux1.Open();
+            for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+                const QString chave = chaveConta + partes->chave(CdsAux1);
+                const QString segunda =
+                    partes->segundaChave ? chaveConta + partes->segundaChave(CdsAux1) : QString();
+                Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, chave,
+                               CdsAux1.FieldByName(QStringLiteral("IE")).AsString().trimmed(),
+                               CdsAux1.FieldByName(QStringLiteral("TIPOLCTO")).AsString().trimmed(), Decimal(0, 4),
+                               Saldos_::Valor(CdsAux1, QStringLiteral("DEBIT")),
+                               Saldos_::Valor(CdsAux1, QStringLiteral("CREDI")), segunda);
+            }
+        }
+        Proximo_Registro();
+    }
+
+    MarcaRestos = 0;
+    for (const TLinhaSaldo& l : m_saldosMes) {
+        const Decimal inicial = l.inicial.value_or(Decimal(0, 4));
+        Saldos_::Executar(
+            QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
+                           "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, :EMPRESA, "
+                           ":MES, :ANO, :CONTA, :TIPO, :DETALHE, :INICIAL, :DEBIT, :CREDIT, :FINAL)"),
+            {{QStringLiteral("EMPRESA"), CodEntidade},
+             {QStringLiteral("MES"), mes},
+             {QStringLiteral("ANO"), ano},
+             {QStringLiteral("CONTA"), l.conta},
+             {QStringLiteral("TIPO"), l.tipo},
+             {QStringLiteral("DETALHE"), l.detalhe},
+             {QStringLiteral("INICIAL"), l.inicial ? Variant(*l.inicial) : Variant()},
+             {QStringLiteral("DEBIT"), l.debito},
+             {QStringLiteral("CREDIT"), l.credito},
+             {QStringLiteral("FINAL"), inicial + l.debito - l.credito}});
+    }
+    // The next month, and the file, read these rows within the run's view.
+    if (m_leitura)
+        m_leitura->Gravar();
+}
+
+void TdmGERA2026::Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                                 const QString& conta, const QString& chave, const QString& IE,
+                                 const QString& TipoLcto, const Decimal& inicial, const Decimal& debito,
+                                 const Decimal& credito, const QString& segundaChave)
+{
+    Q_UNUSED(inicial);
+    const Decimal zero(0, 4);
+    // Opening-balance entries of the month are its opening, not its movement.
+    if ((IE == QLatin1String("0") || IE == QLatin1String("1")) && TipoLcto == QLatin1String("ATU")) {
+        Acumular_Saldo(tipo, chave, conta, debito - credito, zero, zero, zero, segundaChave);
+        return;
+    }
+    const Decimal abertura = mesAtu == QLatin1String("01")
+                                 ? Saldos_::kSemInicial
+                                 : Saldo_Final_Anterior(ano, mes, entidade, tipo, chave, zero, segundaChave);
+    Acumular_Saldo(tipo, chave, conta, abertura, debito, credito, zero, segundaChave);
+}
+
+Decimal TdmGERA2026::Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                                          const QString& chave, const Decimal& padrao,
+                                          const QString& segundaChave) const
+{
+    Q_UNUSED(ano);
+    Q_UNUSED(mes);
+    Q_UNUSED(entidade);
+    auto i = m_saldosAnteriores.find(Saldos_::IndiceAnterior(tipo, chave));
+    if (i == m_saldosAnteriores.end() && !segundaChave.isEmpty())
+        i = m_saldosAnteriores.find(Saldos_::IndiceAnterior(tipo, segundaChave));
+    return i == m_saldosAnteriores.end() ? padrao : i->second;
+}
+
+void TdmGERA2026::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
+                                 const Decimal& inicial, const Decimal& debito, const Decimal& credito,
+                                 const Decimal& final, const QString& segundaChave)
+{
+    Q_UNUSED(final);
+    const bool semInicial = inicial == Saldos_::kSemInicial;
+    auto i = m_indiceSaldosMes.find(Saldos_::Indice(tipo, conta, chave));
+    if (i == m_indiceSaldosMes.end() && !segundaChave.isEmpty())
+        i = m_indiceSaldosMes.find(Saldos_::Indice(tipo, conta, segundaChave));
+    if (i == m_indiceSaldosMes.end()) {
+        TLinhaSaldo l{tipo, conta, chave, std::nullopt, debito, credito};
+        if (!semInicial)
+            l.inicial = inicial;
+        m_indiceSaldosMes.emplace(Saldos_::Indice(tipo, conta, chave), m_saldosMes.size());
+        m_saldosMes.push_back(std::move(l));
+        return;
+    }
+    TLinhaSaldo& l = m_saldosMes[i->second];
+    if (!semInicial)
+        l.inicial = mesAtu == QLatin1String("01") ? l.inicial.value_or(Decimal(0, 4)) + inicial : inicial;
+    l.debito += debito;
+    l.credito += credito;
+}
+
+std::optional<TdmGERA2026::TPartesContaCorrente> TdmGERA2026::Partes_Conta_Corrente(const QString& tipo)
+{
+    const QString P = QStringLiteral("LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO");
+    if (tipo == QLatin1String("15")) {
+        TPartesContaCorrente p;
+        p.semIE = true;
+        p.juncoes = P;
+        p.ordem = QStringLiteral("1,2,3");
+        p.chave = [](TClientDataSet& cds) {
+            return cds.FieldByName(QStringLiteral("ISF")).AsString() + QLatin1Char(';');
+        };
+        return p;
+    }
+    return std::nullopt;
+}

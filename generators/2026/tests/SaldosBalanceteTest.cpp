@@ -1,0 +1,288 @@
+// The trial-balance balances rebuilt into SICOM_MG_SALDOS over two months of
+// the city hall (fixtures/BALANCETE/SALDOS): the account and detail rows of
+// each month, the carry-over of the final balances, the rebuild from
+// January, and the log of the run while the earlier months are rebuilt.
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaAM.h"
+#include "generators/2026/tests/FixturaDemo.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "pcasp/InstalaPCASP.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <gtest/gtest.h>
+
+namespace SaldosBalanceteTest_ {
+
+using FixturaAM::Carrega;
+
+// Account | type | key | opening | debits | credits | final, for one month
+// of one entity, in the order of account, type and key.
+QStringList Linhas(int empresa, int mes)
+{
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL, "
+                            "CODIGO FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO = 2026 "
+                            "ORDER BY CONTACONTABIL, CONTACORRENTE, DETALHE"));
+    q.ParamByName(QStringLiteral("EMPRESA")).setValue(empresa);
+    q.ParamByName(QStringLiteral("MES")).setValue(mes);
+    q.Open();
+    QStringList linhas;
+    for (; !q.Eof(); q.Next()) {
+        QStringList campos;
+        for (const char* n : {"CONTACONTABIL", "CONTACORRENTE", "DETALHE"})
+            campos << q.FieldByName(QString::fromLatin1(n)).AsString();
+        for (const char* n : {"SALDOINICIAL", "DEBIT", "CREDIT", "SALDOFINAL"}) {
+            const TField& f = q.FieldByName(QString::fromLatin1(n));
+            campos << (f.IsNull() ? QStringLiteral("-") : f.AsCurrency().rescaled(2).toString());
+        }
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO")).AsInteger(), 0);
+        linhas << campos.join(QStringLiteral(" | "));
+    }
+    return linhas;
+}
+
+// January: the opening balances (month 00 and the opening entry IE 1) as
+// opening; the type-15 account split by its indicator, the "P" detail
+// without opening entry has no opening; the synthetic account left out.
+const QStringList kJaneiro = {
+    QStringLiteral("111110100 | 00 | 111110100;00000000; | 1000.00 | 500.00 | 200.00 | 1300.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1000.00 | 300.00 | 200.00 | 1100.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;P; | - | 200.00 | 0.00 | 200.00"),
+    QStringLiteral("211110100 | 00 | 211110100;00000000; | -300.00 | 0.00 | 100.00 | -400.00"),
+    QStringLiteral("237110100 | 00 | 237110100;00000000; | 0.00 | 10.00 | 0.00 | 10.00"),
+    QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 50.00 | 0.00 | 50.00"),
+};
+
+// February: openings carried from January's finals (not the stale 1250);
+// "P" without movement still listed with its carried balance; the closing
+// entry (IE 30) not taken; 237110100 left out for a city hall; an account
+// new in February opens with its stored opening.
+const QStringList kFevereiro = {
+    QStringLiteral("111110100 | 00 | 111110100;00000000; | 1300.00 | 100.00 | 0.00 | 1400.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1100.00 | 100.00 | 0.00 | 1200.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 200.00 | 0.00 | 0.00 | 200.00"),
+    QStringLiteral("211110100 | 00 | 211110100;00000000; | -400.00 | 0.00 | 0.00 | -400.00"),
+    QStringLiteral("311110100 | 00 | 311110100;00000000; | 70.00 | 5.00 | 0.00 | 75.00"),
+    QStringLiteral("821110000 | 00 | 821110000;00000000; | 50.00 | 0.00 | 20.00 | 30.00"),
+};
+
+const QStringList kCamara = {
+    QStringLiteral("111110100 | 00 | 111110100;00000000; | 5.00 | 0.00 | 0.00 | 5.00"),
+};
+
+struct Saldos : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    TelaGravador g;
+    std::unique_ptr<TdmGERA2026> dm;
+
+    void SetUp() override
+    {
+        inst.CriaBasePCASP();
+        Instala_PCASP();
+        Carrega(inst, QStringLiteral("base.sql"));
+        Carrega(inst, QStringLiteral("SALDOS/dois_meses.sql"), QString(), QStringLiteral("BALANCETE"));
+        inst.CriaDM();
+        ASSERT_TRUE(DM->PCASP_OBJ);
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->CodEntidade = 1;
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->AnoAtu = QStringLiteral("2026");
+        dm->Iniciar_Log_Execucao();
+        dm->NomeARQ = QStringLiteral("BALANCETE");
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        TDM::DefineFabricaPCASP({});
+    }
+    void Reconstroi(const char* mes, bool desdeJaneiro)
+    {
+        dm->mesAtu = QString::fromLatin1(mes);
+        dm->AtualizarSaldosAntes = desdeJaneiro;
+        dm->Atualizar_Saldos_Balancete();
+        EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
+        EXPECT_FALSE(dm->atualizaSaldos);
+        EXPECT_FALSE(dm->desativaProgressBar);
+    }
+    QStringList Log()
+    {
+        QStringList linhas;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
+            QStringList campos;
+            for (const char* n : {"STATUS", "ARQUIVO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
+                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString().trimmed();
+            linhas << campos.join(QStringLiteral(" | "));
+        }
+        return linhas;
+    }
+};
+
+TEST_F(Saldos, MonthByMonthEachMonthCarriesThePreviousFinals)
+{
+    Reconstroi("01", false);
+    EXPECT_EQ(Linhas(1, 1), kJaneiro);
+    EXPECT_TRUE(Linhas(1, 2).contains(QStringLiteral("999999999 | 00 | 999999999;00000000; | 1.00 | 1.00 | 1.00 | 1.00")));
+    Reconstroi("02", false);
+    EXPECT_EQ(Linhas(1, 2), kFevereiro);
+    EXPECT_EQ(Linhas(1, 1), kJaneiro);
+    // Another entity's rows of the month stay.
+    EXPECT_EQ(Linhas(2, 2), kCamara);
+    EXPECT_TRUE(Log().isEmpty());
+    // Rebuilding a month again gives the same rows, not doubled ones.
+    Reconstroi("02", false);
+    EXPECT_EQ(Linhas(1, 2), kFevereiro);
+}
+
+TEST_F(Saldos, UpdatingTheBalancesRebuildsFromJanuary)
+{
+    Reconstroi("02", true);
+    EXPECT_EQ(Linhas(1, 1), kJaneiro);
+    EXPECT_EQ(Linhas(1, 2), kFevereiro);
+    EXPECT_EQ(Linhas(2, 2), kCamara);
+}
+
+TEST_F(Saldos, WithoutTheUpdateFebruaryOpensWithoutJanuarysFinals)
+{
+    Reconstroi("02", false);
+    const QStringList linhas = Linhas(1, 2);
+    ASSERT_EQ(linhas.size(), kFevereiro.size());
+    // No January rows: the account opens with the stored opening, the
+    // details with nothing.
+    EXPECT_EQ(linhas[0], QStringLiteral("111110100 | 00 | 111110100;00000000; | 1250.00 | 100.00 | 0.00 | 1350.00"));
+    EXPECT_EQ(linhas[1], QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 0.00 | 100.00 | 0.00 | 100.00"));
+    EXPECT_EQ(linhas[2], QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 0.00 | 0.00 | 0.00 | 0.00"));
+}
+
+// A pension body whose fund has no code: the rebuild warns on every account
+// of the month. With the update from January, only January's warnings are
+// muted; the run's earlier error stays and counts.
+TEST_F(Saldos, TheUpdateMutesOnlyTheEarlierMonthsOfTheRebuild)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADFUNDO (FUNDO, COD_TCE) VALUES (NULL, NULL)")});
+    dm->tipoOrgao = QStringLiteral("05");
+    dm->NomeARQ = QStringLiteral("IDE");
+    dm->Gravar_Log({QStringLiteral("CNPJ"), QStringLiteral("CNPJ da entidade inválido."), QString(), false});
+    dm->NomeARQ = QStringLiteral("BALANCETE");
+    Reconstroi("02", true);
+    const QString aviso = QStringLiteral("ADVERTENCIA | BALANCETE | CÓDIGO DO FUNDO | NÃO INFORMADO. | CONTA CONTÁBIL: ");
+    const QStringList esperado = {
+        QStringLiteral("ERRO | IDE | CNPJ | CNPJ da entidade inválido. | "),
+        aviso + QStringLiteral("111110100"),
+        aviso + QStringLiteral("211110100"),
+        aviso + QStringLiteral("311110100"),
+        aviso + QStringLiteral("821110000"),
+    };
+    EXPECT_EQ(Log(), esperado);
+    EXPECT_EQ(dm->ErrosGeral, 1);
+    // The keys of the run carry the empty fund code.
+    EXPECT_TRUE(Linhas(1, 2).contains(QStringLiteral("111110100 | 15 | 111110100;;F; | 1100.00 | 100.00 | 0.00 | 1200.00")));
+}
+
+TEST_F(Saldos, APensionBodyKeysWithItsFundCode)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADFUNDO (FUNDO, COD_TCE) VALUES ('00000007', '12345678')")});
+    dm->tipoOrgao = QStringLiteral("05");
+    Reconstroi("01", false);
+    const QStringList linhas = Linhas(1, 1);
+    ASSERT_EQ(linhas.size(), kJaneiro.size());
+    EXPECT_EQ(linhas[0], QStringLiteral("111110100 | 00 | 111110100;12345678; | 1000.00 | 500.00 | 200.00 | 1300.00"));
+    EXPECT_EQ(linhas[1], QStringLiteral("111110100 | 15 | 111110100;12345678;F; | 1000.00 | 300.00 | 200.00 | 1100.00"));
+    EXPECT_TRUE(Log().isEmpty());
+}
+
+// The closing month: December's finals carried, the month's list from
+// December's finals and the closing balances (months 13 and 14), and only
+// the closing entries (IE 30 on) dated in December as movement.
+TEST_F(Saldos, TheClosingMonthTakesOnlyDecembersClosingEntries)
+{
+    const QString saldo = QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
+                                         "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES "
+                                         "(0, 1, 12, 2026, '111110100', '%1', '%2', 0, 0, 0, %3)");
+    const QString mes = QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
+                                       "SALDO_FINAL) VALUES (1, '111110100', '%1', %2, %3, %4, %5)");
+    const QString dia = QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) VALUES "
+                                       "(1, '111110100', '%1', '%2', %3, %4, '%5')");
+    inst.Executa(inst.Ano(),
+                 {saldo.arg(QStringLiteral("00"), QStringLiteral("111110100;00000000;"), QStringLiteral("1400")),
+                  saldo.arg(QStringLiteral("15"), QStringLiteral("111110100;00000000;F;"), QStringLiteral("1200")),
+                  saldo.arg(QStringLiteral("15"), QStringLiteral("111110100;00000000;P;"), QStringLiteral("200")),
+                  mes.arg(QStringLiteral("12"), QStringLiteral("1400"), QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("1400")),
+                  mes.arg(QStringLiteral("13"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1000"),
+                          QStringLiteral("0")),
+                  mes.arg(QStringLiteral("14"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("400"),
+                          QStringLiteral("0")),
+                  dia.arg(QStringLiteral("2026-12-15"), QStringLiteral("10"), QStringLiteral("50"),
+                          QStringLiteral("0"), QStringLiteral("F")),
+                  dia.arg(QStringLiteral("2026-12-31"), QStringLiteral("30"), QStringLiteral("0"),
+                          QStringLiteral("1200"), QStringLiteral("F")),
+                  dia.arg(QStringLiteral("2026-12-31"), QStringLiteral("31"), QStringLiteral("0"),
+                          QStringLiteral("200"), QStringLiteral("P"))});
+    Reconstroi("13", false);
+    const QStringList esperado = {
+        QStringLiteral("111110100 | 00 | 111110100;00000000; | 1400.00 | 0.00 | 1400.00 | 0.00"),
+        QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1200.00 | 0.00 | 1200.00 | 0.00"),
+        QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 200.00 | 0.00 | 200.00 | 0.00"),
+    };
+    EXPECT_EQ(Linhas(1, 13), esperado);
+}
+
+// A rebuild that fails in an earlier month leaves the log recording, so the
+// run's error handler and what follows are not muted.
+TEST_F(Saldos, AFailedEarlierMonthLeavesTheLogRecording)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("DROP TABLE SICOM_MG_SALDOS")});
+    dm->mesAtu = QStringLiteral("02");
+    dm->AtualizarSaldosAntes = true;
+    EXPECT_ANY_THROW(dm->Atualizar_Saldos_Balancete());
+    EXPECT_FALSE(dm->atualizaSaldos);
+    EXPECT_FALSE(dm->desativaProgressBar);
+    EXPECT_EQ(dm->mesAtu, QStringLiteral("02"));
+    dm->Gravar_Log({QStringLiteral("BALANCETE"), QStringLiteral("Erro na geração."), QString(), false});
+    EXPECT_EQ(dm->CdsLog.RecordCount(), 1);
+}
+
+// The demo's city hall in May, updated from January: each month carries the
+// previous one's finals, and the run logs nothing.
+TEST(SaldosDemo, MayUpdatedFromJanuary)
+{
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    TelaGravador g;
+    inst.CriaBasePCASP();
+    Instala_PCASP();
+    FixturaDemo::Carrega(inst);
+    inst.CriaDM();
+    {
+        TdmGERA2026 dm;
+        dm.tela = g.tela();
+        dm.CodEntidade = 1;
+        dm.tipoOrgao = QStringLiteral("02");
+        dm.AnoAtu = QStringLiteral("2026");
+        dm.Iniciar_Log_Execucao();
+        dm.mesAtu = QStringLiteral("05");
+        dm.AtualizarSaldosAntes = true;
+        dm.Atualizar_Saldos_Balancete();
+        const QStringList maio = {
+            QStringLiteral("111110100 | 00 | 111110100;00000000; | 180000.00 | 90000.00 | 84000.00 | 186000.00"),
+            QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 180000.00 | 90000.00 | 84000.00 | 186000.00"),
+            QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 12000.00 | 0.00 | 12000.00"),
+        };
+        EXPECT_EQ(Linhas(1, 5), maio);
+        EXPECT_EQ(Linhas(1, 1).value(1),
+                  QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 150000.00 | 82000.00 | 61000.00 | 171000.00"));
+        EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
+    }
+    TDM::DefineFabricaPCASP({});
+}
+
+} // namespace SaldosBalanceteTest_
