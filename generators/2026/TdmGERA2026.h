@@ -240,27 +240,8 @@ public:
     void Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta, const Decimal& inicial,
                         const Decimal& debito, const Decimal& credito, const Decimal& final,
                         const QString& segundaChave = QString());
-    // A current-account type's parts of the detail query and its key: the
-    // fields after the account and the fund, each ended by ";".
-    struct TPartesContaCorrente {
-        QString extras;
-        // IE comes in the type's own column list.
-        bool semIE = false;
-        QString juncoes;
-        QString extrasGrupo;
-        QString ordem;
-        std::function<QString(TClientDataSet&)> chave;
-        std::function<QString(TClientDataSet&)> segundaChave;
-        // Once per account of the type, before its query.
-        std::function<void(const QString& conta)> antes;
-    };
-    // None: the type's accounts get only their account row.
-    std::optional<TPartesContaCorrente> Partes_Conta_Corrente(const QString& tipo);
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
-    // 10 once the unpaid-commitments table was found empty in the month
-    // being rebuilt; cleared at the end of each month.
-    int MarcaRestos = 0;
 
     // ---- the planning-instruments writers: units, programs, actions
     void GeraIP_UOC();

@@ -204,30 +204,51 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
             Gravar_Log({QStringLiteral("CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."),
                         QStringLiteral("CONTA CONTÁBIL: ") + conta, true});
 
-        const std::optional<TPartesContaCorrente> partes =
-            Saldos_::TemDetalhe(tipo) ? Partes_Conta_Corrente(tipo) : std::nullopt;
-        if (partes) {
+        const std::optional<TConsultaContaCorrente> consulta =
+            Saldos_::TemDetalhe(tipo) ? Consulta_Conta_Corrente(tipo.toInt(), true) : std::nullopt;
+        if (consulta) {
             if (!DM || !DM->PCASP_OBJ)
                 throw Exception(QStringLiteral("As regras do plano de contas (PCASP) não estão instaladas."));
-            if (partes->antes)
-                partes->antes(conta);
+            const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(tipo.toInt(), false).value_or(*consulta);
+            TContextoChave ctx;
+            ctx.conta = conta;
+            ctx.fundo = FundoSaldos;
+            ctx.codigoSicom = CodigoSicom;
+            ctx.anoAtu = AnoAtu;
+            ctx.mes = mesAtu;
+            ctx.tamanhoEmp = tamanhoEmp;
+            if (tipo == QLatin1String("14")) {
+                ctx.restosAbertos = Abrir_Restos_A_Pagar() && CdsAux2.RecordCount() > 0;
+                ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TResto& resto) {
+                    return Buscar_Resto(ndoc, ano, resto);
+                };
+            }
+            if (tipo == QLatin1String("29"))
+                ctx.buscarContrato = [this](const QString& codigo, const QString& data) {
+                    return Buscar_Contrato_Divida(codigo, data);
+                };
             TCamposPCASP selecao, grupo;
             DM->PCASP_OBJ->CamposContaCorrente(tipo.toInt(), QStringLiteral("TCES"), selecao);
             DM->PCASP_OBJ->CamposContaCorrente(tipo.toInt(), QStringLiteral("TCEG"), grupo);
             const auto parte = [&](bool atual) {
+                const TConsultaContaCorrente& c = atual ? *consulta : anterior;
                 const QString n = atual ? QString() : QStringLiteral("2");
-                return QStringLiteral("SELECT ") + Saldos_::Texto(selecao)
-                       + (partes->extras.isEmpty() ? QString() : QStringLiteral(", ") + partes->extras)
-                       + (atual ? QStringLiteral(", 'ATU' AS TIPOLCTO") : QStringLiteral(", 'ANT' AS TIPOLCTO"))
-                       + (partes->semIE ? QString() : QStringLiteral(", CONDIA_TCE.IE"))
+                // Columns before the chart's list (ended by ", ") carry the
+                // type's own TIPOLCTO and IE.
+                const bool proprios = !c.antesDaLista.isEmpty();
+                return QStringLiteral("SELECT ") + c.antesDaLista + Saldos_::Texto(selecao)
+                       + (c.extras.isEmpty() ? QString() : QStringLiteral(", ") + c.extras)
+                       + (proprios ? QString()
+                                   : atual ? QStringLiteral(", 'ATU' AS TIPOLCTO") : QStringLiteral(", 'ANT' AS TIPOLCTO"))
+                       + (c.semIE ? QString() : QStringLiteral(", CONDIA_TCE.IE"))
                        + (atual ? QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI")
                                 : QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS DEBIT, "
                                                  "CAST(0 AS NUMERIC(18,4)) AS CREDI"))
-                       + QStringLiteral(" FROM CONDIA_TCE ") + partes->juncoes + QStringLiteral(" WHERE ")
+                       + QStringLiteral(" FROM CONDIA_TCE ") + c.juncoes + QStringLiteral(" WHERE ")
                        + (atual ? doMes : anteriores) + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n
                        + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA") + n + QStringLiteral(" GROUP BY ")
-                       + Saldos_::Texto(grupo)
-                       + (partes->extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + partes->extrasGrupo);
+                       + c.grupoAntes + Saldos_::Texto(grupo)
+                       + (c.extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + c.extrasGrupo);
             };
             QString sql = parte(true);
             const QString especific = QStringLiteral("%(") + tipo + QStringLiteral(")%");
@@ -235,7 +256,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
             CdsAux1.setCommandText(QString());
             if (mes != 1)
                 sql += QStringLiteral(" UNION ") + parte(false);
-            sql += QStringLiteral(" ORDER BY ") + partes->ordem;
+            sql += QStringLiteral(" ORDER BY ") + consulta->ordem;
             CdsAux1.setCommandText(sql);
             CdsAux1.Params().ParamByName(QStringLiteral("UG")).setValue(CodEntidade);
             if (!encerramento)
@@ -251,9 +272,9 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
             }
             CdsAux1.Open();
             for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-                const QString chave = chaveConta + partes->chave(CdsAux1);
-                const QString segunda =
-                    partes->segundaChave ? chaveConta + partes->segundaChave(CdsAux1) : QString();
+                const TChaveContaCorrente k = Chave_Conta_Corrente(tipo.toInt(), Colunas_De(CdsAux1), ctx);
+                const QString& chave = k.chave;
+                const QString& segunda = k.alternativa;
                 Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, chave,
                                CdsAux1.FieldByName(QStringLiteral("IE")).AsString().trimmed(),
                                CdsAux1.FieldByName(QStringLiteral("TIPOLCTO")).AsString().trimmed(), Decimal(0, 4),
@@ -264,7 +285,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
         Proximo_Registro();
     }
 
-    MarcaRestos = 0;
+    restosVazios = false;
     for (const TLinhaSaldo& l : m_saldosMes) {
         const Decimal inicial = l.inicial.value_or(Decimal(0, 4));
         Saldos_::Executar(
@@ -340,20 +361,4 @@ void TdmGERA2026::Acumular_Saldo(const QString& tipo, const QString& chave, cons
         l.inicial = mesAtu == QLatin1String("01") ? l.inicial.value_or(Decimal(0, 4)) + inicial : inicial;
     l.debito += debito;
     l.credito += credito;
-}
-
-std::optional<TdmGERA2026::TPartesContaCorrente> TdmGERA2026::Partes_Conta_Corrente(const QString& tipo)
-{
-    const QString P = QStringLiteral("LEFT JOIN CONPLA_TCE ON CONPLA_TCE.BALCO = CONDIA_TCE.BALCO");
-    if (tipo == QLatin1String("15")) {
-        TPartesContaCorrente p;
-        p.semIE = true;
-        p.juncoes = P;
-        p.ordem = QStringLiteral("1,2,3");
-        p.chave = [](TClientDataSet& cds) {
-            return cds.FieldByName(QStringLiteral("ISF")).AsString() + QLatin1Char(';');
-        };
-        return p;
-    }
-    return std::nullopt;
 }
