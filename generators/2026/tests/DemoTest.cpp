@@ -348,15 +348,19 @@ TEST_F(DemoMaio, BasicRegistrationPackageCarriesTheSequencesItems)
                                       "10;1;186001001;PAPEL SULFITE A4 - Resma com 500 folhas, 75 g/m2;001; ; ;\r\n"));
 }
 
-// The planning, program-inclusion and basic-registration packages of the
-// demo, run as the window runs them with every file ticked: clean, packaged
-// whole, no file without records, no lock written.
+// The planning, program-inclusion, basic-registration and statements
+// packages of the demo, run as the window runs them with every file ticked:
+// clean, packaged whole, no file without records but those that must be
+// empty, no lock written.
 struct PacoteDemo {
     int tipo;
     int mes; // index in the month list
     const char* zip;
     const char* nome;
     const char* sequencia = "";
+    // The files that rightly carry only the empty-file record.
+    QStringList vazios = {};
+    const char* tipoDCASP = "";
 };
 
 class DemoPacotes : public DemoMaio, public ::testing::WithParamInterface<PacoteDemo> {};
@@ -372,6 +376,7 @@ TEST_P(DemoPacotes, EveryFileCleanAndPackaged)
     g.comboLRF.inserirItem(QString::fromUtf8("2 - NÃO SEMESTRAL"));
     g.comboLRF.selecionar(1);
     dm.nroSeqRemessaCadBas = QString::fromLatin1(p.sequencia);
+    dm.tipoDCASP = QString::fromLatin1(p.tipoDCASP);
     g.checkTXT = {};
     QStringList nomes;
     for (const QString& item : Perfil2026().tipos[size_t(p.tipo)].itens) {
@@ -399,7 +404,7 @@ TEST_P(DemoPacotes, EveryFileCleanAndPackaged)
         SCOPED_TRACE(n.toStdString());
         const QByteArray a = conteudo->at(n);
         EXPECT_TRUE(a.endsWith("\r\n"));
-        EXPECT_NE(a, QByteArray("99;\r\n"));
+        EXPECT_EQ(a == QByteArray("99;\r\n"), p.vazios.contains(n));
     }
     EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
 }
@@ -407,7 +412,11 @@ TEST_P(DemoPacotes, EveryFileCleanAndPackaged)
 INSTANTIATE_TEST_SUITE_P(Demo, DemoPacotes,
                          ::testing::Values(PacoteDemo{TdmGERA2026::tIP, 0, "IP_01338_2026", "IP"},
                                            PacoteDemo{TdmGERA2026::tAIP, 3, "AIP_01338_2026", "AIP"},
-                                           PacoteDemo{TdmGERA2026::tBASICO, 0, "BASICO_01338_02_2026", "BASICO", "1"}),
+                                           PacoteDemo{TdmGERA2026::tBASICO, 0, "BASICO_01338_02_2026", "BASICO", "1"},
+                                           // One entity's statements: the unpaid commitments without
+                                           // cash are the consolidated statements' only.
+                                           PacoteDemo{TdmGERA2026::tDCASP, 0, "DCASP_ISOLADO_01338_02_2026", "DCASP",
+                                                      "", {QStringLiteral("RPSD.CSV")}, "ISOLADO"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace DemoTest_
