@@ -288,6 +288,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
         {tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
         {tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
+        {tBALANCETE, "BALANCETE", &TdmGERA2026::GeraBALANCETE_BALANCETE},
         {tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
         {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
         {tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},

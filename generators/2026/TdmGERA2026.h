@@ -221,6 +221,14 @@ public:
 
     // ---- the trial-balance and accounting-statements writers
     void GeraBALANCETE_FUNDOS();
+    // ---- the trial-balance file
+    void GeraBALANCETE_BALANCETE();
+    // A balance's nature: C below zero, D above; zero by the account's first digit.
+    static QString Natureza_Saldo(const QString& conta, const Decimal& valor);
+    // The same, zero by the account's nature in the court chart of the client's year and state.
+    QString Natureza_Saldo_Plano(const QString& conta, const QString& naoUsada, const Decimal& valor);
+    static Decimal Valor_Absoluto(const Decimal& valor);
+    std::optional<std::map<QString, QString>> m_naturezasPlano;
     void GeraDCASP_RPSD();
     // ---- the trial-balance balances (SICOM_MG_SALDOS)
     // Set by the window: rebuild every month from January up to mesAtu, so

@@ -1,0 +1,169 @@
+// 5.03 BALANCETE: the month's trial balance from SICOM_MG_SALDOS, rebuilt
+// first: a record 10 per account, then its current-account details.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/TDM.h"
+#include "platform/db/TFDQuery.h"
+
+#include <set>
+
+namespace BALANCETE_ {
+
+Decimal Valor(TClientDataSet& cds, const char* nome)
+{
+    const TField& f = cds.FieldByName(QString::fromLatin1(nome));
+    return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
+}
+
+QString Texto(const Decimal& valor)
+{
+    return Formata_Valor(valor.toDouble(), 2);
+}
+
+bool Nulo(const Decimal& valor)
+{
+    return valor.rescaled(2).isZero();
+}
+
+} // namespace BALANCETE_
+
+QString TdmGERA2026::Natureza_Saldo(const QString& conta, const Decimal& valor)
+{
+    if (valor.sign() < 0)
+        return QStringLiteral("C");
+    if (valor.sign() > 0)
+        return QStringLiteral("D");
+    const QChar digito = conta.trimmed().isEmpty() ? QChar() : conta.trimmed().at(0);
+    if (digito == QLatin1Char('1') || digito == QLatin1Char('3') || digito == QLatin1Char('5')
+        || digito == QLatin1Char('7'))
+        return QStringLiteral("D");
+    if (digito == QLatin1Char('2') || digito == QLatin1Char('4') || digito == QLatin1Char('6')
+        || digito == QLatin1Char('8'))
+        return QStringLiteral("C");
+    // Any other first digit: no nature.
+    return QString();
+}
+
+QString TdmGERA2026::Natureza_Saldo_Plano(const QString& conta, const QString& /*naoUsada*/, const Decimal& valor)
+{
+    if (!valor.isZero())
+        return Natureza_Saldo(conta, valor);
+    if (!m_naturezasPlano) {
+        // Read once: the court chart of the client's exercise and state.
+        m_naturezasPlano.emplace();
+        if (!DM->ConexaoPCASP.Connected())
+            DM->ConexaoPCASP.Open();
+        TFDQuery q;
+        q.setConnection(&DM->ConexaoPCASP);
+        q.setSQL(QStringLiteral("SELECT pt.UF, pt.ANO, pt.CONTA, pt.NATUR FROM PLANO_TCE pt WHERE pt.NATUR IN ('D','C') "
+                                "AND pt.ANO = :ANO AND pt.UF = :UF ORDER BY pt.CONTA"));
+        q.ParamByName(QStringLiteral("ANO")).setValue(DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString());
+        q.ParamByName(QStringLiteral("UF")).setValue(DM->CdsCliente.FieldByName(QStringLiteral("EST")).AsString());
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            m_naturezasPlano->emplace(q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed(),
+                                      q.FieldByName(QStringLiteral("NATUR")).AsString());
+    }
+    const auto it = m_naturezasPlano->find(conta.trimmed());
+    return it != m_naturezasPlano->end() ? it->second : Natureza_Saldo(conta, valor);
+}
+
+Decimal TdmGERA2026::Valor_Absoluto(const Decimal& valor)
+{
+    return valor.sign() < 0 ? valor.abs() : valor;
+}
+
+void TdmGERA2026::GeraBALANCETE_BALANCETE()
+{
+    using BALANCETE_::Texto;
+    using BALANCETE_::Valor;
+    if (!Abrir_Arquivo(QStringLiteral("5.03 BALANCETE – Balancete Contábil")))
+        return;
+
+    // Events of an older version leave the journal's month unfit; the run goes on.
+    const bool fechamento = mesAtu == QLatin1String("13");
+    Abrir_Consulta(QStringLiteral("SELECT COALESCE(MAX(VRS_EVENTO), 0) AS VERSAO_EVENTO FROM PCASP_LOG "
+                                  "WHERE TIPO_LANC = :TIPO AND VRS_EVENTO > 3005 AND REF = :REF"),
+                   CdsAux,
+                   {{QStringLiteral("TIPO"), fechamento ? QStringLiteral("FINAL") : QStringLiteral("ROTINA")},
+                    {QStringLiteral("REF"), mesAtu}});
+    if (CdsAux.FieldByName(QStringLiteral("VERSAO_EVENTO")).AsInteger() == 0)
+        Gravar_Log({QStringLiteral("BALANCETE"), QStringLiteral("Diário/Razão: lançado mês com eventos desatualizado!"),
+                    QStringLiteral("Atualizar os Eventos Contábeis (3006 ou superior) e relançar o mês ") + mesAtu
+                        + QStringLiteral(" no Diário/Razão!"),
+                    false});
+
+    Atualizar_Saldos_Balancete();
+    Limpar_Filtros();
+
+    Abrir_Consulta(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL "
+                                  "FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO = :ANO "
+                                  "ORDER BY CONTACONTABIL, CONTACORRENTE, DETALHE"),
+                   CdsAux,
+                   {{QStringLiteral("EMPRESA"), CodEntidade},
+                    {QStringLiteral("MES"), mesAtu.toInt()},
+                    {QStringLiteral("ANO"), AnoAtu.toInt()}});
+    Abrir_Consulta(QStringLiteral("SELECT BALCO FROM CONPLA_TCE WHERE NULLIF(ESPECIFIC, '') IS NOT NULL"), CdsAux1);
+    std::set<QString> comTipo;
+    for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
+        comTipo.insert(CdsAux1.FieldByName(QStringLiteral("BALCO")).AsString().trimmed());
+
+    // The accounts with a detail that moves: their zero account row stays.
+    CdsAux2.AssignData(CdsAux);
+    std::set<QString> detalheMove;
+    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+        if (CdsAux2.FieldByName(QStringLiteral("CONTACORRENTE")).AsString() == QLatin1String("00"))
+            continue;
+        using BALANCETE_::Nulo;
+        if (!Nulo(Valor(CdsAux2, "SALDOINICIAL")) || !Nulo(Valor(CdsAux2, "DEBIT")) || !Nulo(Valor(CdsAux2, "CREDIT"))
+            || !Nulo(Valor(CdsAux2, "SALDOFINAL")))
+            detalheMove.insert(CdsAux2.FieldByName(QStringLiteral("CONTACONTABIL")).AsString().trimmed());
+    }
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    CdsAux.First();
+    while (!CdsAux.Eof()) {
+        const QString conta = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL")).AsString();
+        const QString tipo = CdsAux.FieldByName(QStringLiteral("CONTACORRENTE")).AsString();
+        const Decimal inicial = Valor(CdsAux, "SALDOINICIAL");
+        const Decimal debito = Valor(CdsAux, "DEBIT");
+        const Decimal credito = Valor(CdsAux, "CREDIT");
+        const Decimal final = Valor(CdsAux, "SALDOFINAL");
+        const QString textoInicial = Texto(Valor_Absoluto(inicial));
+        const QString natInicial = Natureza_Saldo(conta, inicial);
+        const QString textoDebito = Texto(debito);
+        const QString textoCredito = Texto(credito);
+        const QString textoFinal = Texto(Valor_Absoluto(final));
+        const QString natFinal = Natureza_Saldo_Plano(conta, natInicial, final);
+        const bool conta00 = tipo == QLatin1String("00");
+
+        const QString zero = Texto(Decimal(0, 2));
+        bool grava = true;
+        if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
+            grava = conta00 && comTipo.count(conta.trimmed()) && detalheMove.count(conta.trimmed());
+
+        if (grava) {
+            const QString valores = Formata_Campo(QStringLiteral("VL"), 14, textoInicial)
+                                    + Formata_Campo(QStringLiteral("TF"), 1, natInicial)
+                                    + Formata_Campo(QStringLiteral("VL"), 14, textoDebito)
+                                    + Formata_Campo(QStringLiteral("VL"), 14, textoCredito)
+                                    + Formata_Campo(QStringLiteral("VL"), 14, textoFinal)
+                                    + Formata_Campo(QStringLiteral("TF"), 1, natFinal);
+            if (conta00) {
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                                 + Formata_Campo(QStringLiteral("TF"), 9, conta)
+                                 + Formata_Campo(QStringLiteral("ST"), 8, FundoSaldos) + valores,
+                             true);
+            } else {
+                const QString detalhe =
+                    Remove_Brancos_Direita(CdsAux.FieldByName(QStringLiteral("DETALHE")).AsString());
+                Validar_Linha_Conta_Corrente(tipo, detalhe);
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, tipo) + detalhe + valores, true);
+            }
+            ++Contador;
+        }
+        Proximo_Registro();
+    }
+    Fechar_Arquivo();
+}

@@ -1,0 +1,220 @@
+// BALANCETE.CSV of the city hall's February (fixtures/BALANCETE/SALDOS plus
+// fixtures/BALANCETE/BALANCETE): the balances rebuilt from January, the
+// file compared byte for byte with its golden file and the log rows beside
+// it; the natures of the balances; the event-version check; the empty file.
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaAM.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "pcasp/InstalaPCASP.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace BalanceteTest_ {
+
+using FixturaAM::Carrega;
+
+// The zero balances by the account's first digit; a balance's sign wins.
+struct CasoNatureza {
+    const char* conta;
+    const char* valor;
+    const char* natureza;
+};
+
+const CasoNatureza kNaturezas[] = {
+    {"111110100", "0", "D"}, {"211110100", "0", "C"}, {"311110100", "0", "D"}, {"411110100", "0", "C"},
+    {"511110100", "0", "D"}, {"611110100", "0", "C"}, {"711110100", "0", "D"}, {"811110100", "0", "C"},
+    {"211110100", "0.01", "D"}, {"111110100", "-0.01", "C"}, {"811110100", "-2345.67", "C"},
+    {"111110100", "2345.67", "D"}, {" 211110100", "0", "C"}, {"911110100", "0", ""},
+};
+
+TEST(NaturezaSaldo, BySignElseByTheAccountsFirstDigit)
+{
+    for (const CasoNatureza& c : kNaturezas) {
+        SCOPED_TRACE(std::string(c.conta) + " " + c.valor);
+        EXPECT_EQ(TdmGERA2026::Natureza_Saldo(QString::fromLatin1(c.conta), Decimal::parse(QString::fromLatin1(c.valor)).value()),
+                  QString::fromLatin1(c.natureza));
+    }
+}
+
+TEST(ValorAbsoluto, NegativeTurnsPositiveOthersStay)
+{
+    EXPECT_EQ(TdmGERA2026::Valor_Absoluto(Decimal::parse(QStringLiteral("-2345.67")).value()).toString(),
+              QStringLiteral("2345.67"));
+    EXPECT_EQ(TdmGERA2026::Valor_Absoluto(Decimal::parse(QStringLiteral("12.5")).value()).toString(),
+              QStringLiteral("12.5"));
+    EXPECT_TRUE(TdmGERA2026::Valor_Absoluto(Decimal(0, 2)).isZero());
+}
+
+struct Balancete : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TdmGERA2026> dm;
+
+    void SetUp() override
+    {
+        const QString pcasp = inst.CriaBasePCASP();
+        Instala_PCASP();
+        Carrega(inst, QStringLiteral("base.sql"));
+        Carrega(inst, QStringLiteral("SALDOS/dois_meses.sql"), QString(), QStringLiteral("BALANCETE"));
+        Carrega(inst, QStringLiteral("BALANCETE/fevereiro.sql"), QString(), QStringLiteral("BALANCETE"));
+        // The court chart's natures: one account of the state and year, the
+        // same account of another state and of another year.
+        TFDConnection c;
+        c.Params().SetDatabase(pcasp);
+        c.Params().SetUserName(TestDatabase::TestUser());
+        c.StartTransaction();
+        for (const char* linha : {"('MG', '2026', '111120100', 'C')", "('SP', '2026', '311110100', 'C')",
+                                  "('MG', '2025', '311110100', 'C')", "('MG', '2026', '611110100', 'X')"})
+            c.ExecSQL(QStringLiteral("INSERT INTO PLANO_TCE (UF, ANO, CONTA, NATUR) VALUES ") + QString::fromLatin1(linha));
+        c.Commit();
+        inst.CriaDM();
+        ASSERT_TRUE(DM->PCASP_OBJ);
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        dm->CodEntidade = 1;
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->AnoAtu = QStringLiteral("2026");
+        dm->mesAtu = QStringLiteral("02");
+        dm->DataINI = QStringLiteral("01.02.2026");
+        dm->DataFIM = QStringLiteral("28.02.2026");
+        dm->AtualizarSaldosAntes = true;
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tBALANCETE)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm->Iniciar_Log_Execucao();
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        TDM::DefineFabricaPCASP({});
+    }
+    QByteArray Log()
+    {
+        QByteArray texto;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
+            QStringList campos;
+            for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
+                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString();
+            texto += campos.join(QStringLiteral(" | ")).toUtf8() + '\n';
+        }
+        return texto;
+    }
+    QString Golden(const char* caso)
+    {
+        return GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/golden/BALANCETE/BALANCETE/")
+                                      + QString::fromLatin1(caso));
+    }
+    QString Arquivo() { return dm->PathCSV + QStringLiteral("BALANCETE.CSV"); }
+};
+
+// Record 10 before its details; zero rows left out unless a detail of a
+// typed account moves; the event check logged although the rebuild from
+// January mutes its own earlier months; the detail without its attribute
+// reported.
+TEST_F(Balancete, FebruaryAsTheCourtReceivesIt)
+{
+    dm->GeraBALANCETE_BALANCETE();
+    EXPECT_GOLDEN(Arquivo(), Golden("fevereiro") + QStringLiteral(".CSV"));
+    EXPECT_TRUE(GoldenFile::CompareBytes(Log(), Golden("fevereiro") + QStringLiteral(".log")));
+    EXPECT_EQ(dm->mesAtu, QStringLiteral("02"));
+    // The rows left out are in the month's balances: all zero.
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE FROM SICOM_MG_SALDOS WHERE EMPRESA = 1 AND MES = 2 "
+                            "AND CONTACONTABIL IN ('111130100', '311120100') AND SALDOFINAL = 0 AND DEBIT = 0 "
+                            "AND CREDIT = 0 AND COALESCE(SALDOINICIAL, 0) = 0 ORDER BY 1, 2"));
+    q.Open();
+    QStringList zeros;
+    for (; !q.Eof(); q.Next())
+        zeros << q.FieldByName(QStringLiteral("CONTACONTABIL")).AsString() + QLatin1Char(' ')
+                     + q.FieldByName(QStringLiteral("CONTACORRENTE")).AsString();
+    EXPECT_EQ(zeros, (QStringList{QStringLiteral("111130100 00"), QStringLiteral("111130100 15"),
+                                  QStringLiteral("311120100 00")}));
+}
+
+TEST_F(Balancete, ACurrentEventRunOfTheMonthLogsNoEventError)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO PCASP_LOG (CODIGO, TIPO_LANC, VRS_EVENTO, REF) "
+                                             "VALUES (4, 'ROTINA', 3010, '02')")});
+    dm->GeraBALANCETE_BALANCETE();
+    const QByteArray log = Log();
+    EXPECT_FALSE(log.contains("Diário/Razão"));
+    EXPECT_TRUE(log.contains("ATRIBUTO SUPERÁVIT FINANCEIRO"));
+}
+
+// The closing month reads the runs of kind FINAL of month 13.
+TEST_F(Balancete, TheClosingMonthReadsTheFinalRuns)
+{
+    const QByteArray erro = "Diário/Razão: lançado mês com eventos desatualizado!";
+    dm->mesAtu = QStringLiteral("13");
+    dm->AtualizarSaldosAntes = false;
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO PCASP_LOG (CODIGO, TIPO_LANC, VRS_EVENTO, REF) "
+                                             "VALUES (4, 'ROTINA', 3010, '13')")});
+    dm->GeraBALANCETE_BALANCETE();
+    EXPECT_TRUE(Log().contains("relançar o mês 13 no Diário/Razão!"));
+
+    dm->Iniciar_Log_Execucao();
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO PCASP_LOG (CODIGO, TIPO_LANC, VRS_EVENTO, REF) "
+                                             "VALUES (5, 'FINAL', 3006, '13')")});
+    dm->GeraBALANCETE_BALANCETE();
+    EXPECT_FALSE(Log().contains(erro));
+}
+
+// An entity without accounts in the month: an empty file, no "99;".
+TEST_F(Balancete, NoAccountsLeaveTheFileEmpty)
+{
+    dm->CodEntidade = 3;
+    dm->GeraBALANCETE_BALANCETE();
+    QFile f(Arquivo());
+    ASSERT_TRUE(f.exists());
+    EXPECT_EQ(f.size(), 0);
+}
+
+// The final balance's nature of a zero balance: the court chart of the
+// client's state and year (NATUR D or C only), else the first digit.
+TEST_F(Balancete, TheZeroFinalBalanceTakesTheCourtChartsNature)
+{
+    const Decimal zero(0, 2);
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("111120100"), QStringLiteral("D"), zero), QStringLiteral("C"));
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("111120100 "), QString(), zero), QStringLiteral("C"));
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("111120100"), QString(), Decimal::parse(QStringLiteral("1")).value()),
+              QStringLiteral("D"));
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("311110100"), QString(), zero), QStringLiteral("D"));
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("611110100"), QString(), zero), QStringLiteral("C"));
+    EXPECT_EQ(dm->Natureza_Saldo_Plano(QStringLiteral("411110100"), QString(), zero), QStringLiteral("C"));
+}
+
+// Not ticked: nothing, not even the rebuild.
+TEST_F(Balancete, AnUntickedItemRebuildsNothing)
+{
+    g.checkTXT.marcados.assign(g.checkTXT.marcados.size(), false);
+    dm->GeraBALANCETE_BALANCETE();
+    EXPECT_FALSE(QFile::exists(Arquivo()));
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT COUNT(*) AS N FROM SICOM_MG_SALDOS WHERE EMPRESA = 1 AND MES = 2 "
+                            "AND CONTACONTABIL = '999999999'"));
+    q.Open();
+    EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsInteger(), 1);
+    EXPECT_TRUE(Log().isEmpty());
+}
+
+} // namespace BalanceteTest_
