@@ -5,6 +5,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaAM.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -215,6 +216,44 @@ TEST_F(Balancete, AnUntickedItemRebuildsNothing)
     q.Open();
     EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsInteger(), 1);
     EXPECT_TRUE(Log().isEmpty());
+}
+
+// The demo's city hall in May, its balances updated from January: the cash
+// account with its type-15 detail and the type-22 account, no log row.
+TEST(BalanceteDemo, MayOfTheCityHall)
+{
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    TelaGravador g;
+    QTemporaryDir saida;
+    inst.CriaBasePCASP();
+    Instala_PCASP();
+    FixturaDemo::Carrega(inst);
+    inst.CriaDM();
+    {
+        TdmGERA2026 dm;
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        dm.CodEntidade = 1;
+        dm.tipoOrgao = QStringLiteral("02");
+        dm.AnoAtu = QStringLiteral("2026");
+        dm.mesAtu = QStringLiteral("05");
+        dm.DataINI = QStringLiteral("01.05.2026");
+        dm.DataFIM = QStringLiteral("31.05.2026");
+        dm.AtualizarSaldosAntes = true;
+        dm.PathCSV = saida.path() + QLatin1Char('/');
+        for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tBALANCETE)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm.Iniciar_Log_Execucao();
+        dm.GeraBALANCETE_BALANCETE();
+        EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE"),
+                  QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                             "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
+        EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
+    }
+    TDM::DefineFabricaPCASP({});
 }
 
 } // namespace BalanceteTest_
