@@ -7,6 +7,7 @@
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
+#include "generators/common/TTituloLayout.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
@@ -16,6 +17,7 @@
 #include "platform/os/Relogio.h"
 #include "platform/os/VersaoPrograma.h"
 #include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QFile>
@@ -252,6 +254,59 @@ TEST(BalanceteDemo, MayOfTheCityHall)
                              "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
                              "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
         EXPECT_EQ(dm.CdsLog.RecordCount(), 0);
+    }
+    TDM::DefineFabricaPCASP({});
+}
+
+// The trial-balance package of the demo's May, run as the window runs it
+// with every file ticked, once the journal is locked up to May: clean, the
+// funds file its empty-file record only, the trial balance with records.
+TEST(BalanceteDemo, ThePackageOfMayRunsCleanOnceTheJournalIsLockedUpToMay)
+{
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    inst.CriaBasePCASP();
+    Instala_PCASP();
+    FixturaDemo::Carrega(inst);
+    inst.Executa(inst.Ano(), {QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2026-05-31' WHERE EMPRESA = 1")});
+    inst.CriaDM();
+    {
+        TdmGERA2026 dm;
+        dm.tela = g.tela();
+        dm.iniciaForm();
+        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
+            g.comboTIPO.inserirItem(tipo.nome);
+        g.comboTIPO.selecionar(TdmGERA2026::tBALANCETE);
+        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        g.comboMUN.selecionar(0);
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+            g.comboMES.inserirItem(QString::fromUtf8(m));
+        g.comboMES.selecionar(4);
+        g.edPasta.valor = saida.path();
+        dm.CodigoSicom = QStringLiteral("02");
+        dm.tipoOrgao = QStringLiteral("02");
+        dm.AtualizarSaldosAntes = true;
+        g.checkTXT = {};
+        for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tBALANCETE)].itens)
+            g.checkTXT.adicionar(item, true);
+        const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+        QStringList mensagens;
+        for (const auto& m : dialogos.Calls())
+            mensagens << m.text;
+        ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+        QStringList log;
+        for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+            log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
+                       + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
+                       + dm.CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed();
+        EXPECT_EQ(log, QStringList());
+        EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "FUNDOS"), QByteArray("99;\r\n"));
+        EXPECT_TRUE(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE")
+                        .startsWith("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"));
     }
     TDM::DefineFabricaPCASP({});
 }
