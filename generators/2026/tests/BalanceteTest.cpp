@@ -4,6 +4,7 @@
 // it; the natures of the balances; the event-version check; the empty file.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TPosExecucao.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -259,10 +260,20 @@ TEST(BalanceteDemo, MayOfTheCityHall)
 }
 
 // The trial-balance package of the demo's May, run as the window runs it
-// with every file ticked, once the journal is locked up to May: clean, the
-// funds file its empty-file record only, the trial balance with records.
-TEST(BalanceteDemo, ThePackageOfMayRunsCleanOnceTheJournalIsLockedUpToMay)
+// with every file ticked (the demo's journal is closed up to May): clean, the
+// funds file its empty-file record only, the trial balance with records; the
+// package moves the journal lock to the month's end. A run with an error
+// makes its package for the user to see but moves no lock.
+struct CasoPacoteBalancete {
+    const char* nome;
+    bool comErro;
+};
+
+class BalanceteDemo : public ::testing::TestWithParam<CasoPacoteBalancete> {};
+
+TEST_P(BalanceteDemo, ThePackageOfMayAndTheJournalLock)
 {
+    const CasoPacoteBalancete c = GetParam();
     TestInstalacao inst;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
@@ -272,7 +283,9 @@ TEST(BalanceteDemo, ThePackageOfMayRunsCleanOnceTheJournalIsLockedUpToMay)
     inst.CriaBasePCASP();
     Instala_PCASP();
     FixturaDemo::Carrega(inst);
-    inst.Executa(inst.Ano(), {QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2026-05-31' WHERE EMPRESA = 1")});
+    if (c.comErro)
+        // No city hall's CNPJ: an error of the identification file.
+        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE TABEMPRESA SET CGC = NULL WHERE EMPRESA = 1")});
     inst.CriaDM();
     {
         TdmGERA2026 dm;
@@ -303,12 +316,24 @@ TEST(BalanceteDemo, ThePackageOfMayRunsCleanOnceTheJournalIsLockedUpToMay)
             log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
                        + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
                        + dm.CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed();
-        EXPECT_EQ(log, QStringList());
+        EXPECT_EQ(log.isEmpty(), !c.comErro) << log.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "FUNDOS"), QByteArray("99;\r\n"));
         EXPECT_TRUE(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE")
                         .startsWith("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"));
+        const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Diario, QStringLiteral("1")).Executar();
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_EQ(r.travaGravada, !c.comErro);
+        const Variant trava = DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+        if (c.comErro)
+            EXPECT_TRUE(trava.isNull());
+        else
+            EXPECT_EQ(trava.toDate(), QDate(2026, 5, 31));
     }
     TDM::DefineFabricaPCASP({});
 }
+
+INSTANTIATE_TEST_SUITE_P(Demo, BalanceteDemo,
+                         ::testing::Values(CasoPacoteBalancete{"limpo", false}, CasoPacoteBalancete{"com_erro", true}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace BalanceteTest_
