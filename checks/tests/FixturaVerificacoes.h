@@ -1,7 +1,10 @@
 #pragma once
 // An installation with one year database and the rule checks built on it the
 // way the main data module builds them, for the checks that read tables.
+#include "checks/InstalaVerificacoes.h"
 #include "checks/TVerificacoesCadastro.h"
+#include "core/TDM.h"
+#include "core/TPesquisaDados.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
@@ -66,6 +69,23 @@ protected:
     std::unique_ptr<TestInstalacao> inst;
     std::unique_ptr<TVerificacoesCadastro> v;
     QString basePlano;
+};
+
+// The checks installed as the program installs them: the main data module
+// makes them on first use and the picker asks them.
+class Instaladas : public Base {
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        Instala_Verificacoes_Cadastro();
+    }
+    void TearDown() override
+    {
+        TDM::DefineFabricaVerificacoes({});
+        TPesquisaDados::DefineVerificacoes(nullptr);
+        Base::TearDown();
+    }
 };
 
 } // namespace FixturaVerificacoes_

@@ -50,19 +50,8 @@ TEST_F(Verificacoes, AnExerciseThatIsNoNumberFailsTheCheck)
 
 // The picker of the main data module marks each listed code: valid, invalid,
 // or unknown where the check raises.
-class PickerDasFontes : public Verificacoes {
+class PickerDasFontes : public FixturaVerificacoes_::Instaladas {
 protected:
-    void SetUp() override
-    {
-        Verificacoes::SetUp();
-        Instala_Verificacoes_Cadastro();
-    }
-    void TearDown() override
-    {
-        TDM::DefineFabricaVerificacoes({});
-        TPesquisaDados::DefineVerificacoes(nullptr);
-        Verificacoes::TearDown();
-    }
     static QMap<QString, QString> marcas(TPesquisaDados& p, const QString& campo)
     {
         QMap<QString, QString> r;

@@ -69,20 +69,7 @@ TEST_F(Verificacoes, ClientRowWithoutExerciseFailsEveryYearTest)
 
 // The main data module makes the checks once, for its client base's
 // number: a database of several client bases works.
-class VerificacoesDoDM : public Verificacoes {
-protected:
-    void SetUp() override
-    {
-        Verificacoes::SetUp();
-        Instala_Verificacoes_Cadastro();
-    }
-    void TearDown() override
-    {
-        TDM::DefineFabricaVerificacoes({});
-        TPesquisaDados::DefineVerificacoes(nullptr);
-        Verificacoes::TearDown();
-    }
-};
+using VerificacoesDoDM = FixturaVerificacoes_::Instaladas;
 
 TEST_F(VerificacoesDoDM, MadeOnFirstUseForTheClientBase)
 {
