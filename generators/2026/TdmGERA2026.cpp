@@ -118,6 +118,9 @@ TdmGERA2026::TdmGERA2026() : TMotorGerador(Perfil2026())
     registra_aux(aux6, QStringLiteral("CdsAux6"));
     registra_aux(aux7, QStringLiteral("cdsAux7"));
     registra_aux(aux8, QStringLiteral("CdsAux8"));
+    registra_aux(aux10, QStringLiteral("cds10"));
+    registra_aux(controleEdital, QStringLiteral("QControleEdital"));
+    registra_aux(anexos, QStringLiteral("QAnexos"));
     // Closing one of them leaves no filter or order for its next user.
     for (TClientDataSet* c : Datasets_Filtraveis())
         c->AfterClose = [](TDataSet& ds) {
@@ -131,7 +134,7 @@ TdmGERA2026::~TdmGERA2026() = default;
 
 std::vector<TClientDataSet*> TdmGERA2026::Datasets_Filtraveis()
 {
-    return {&CdsAux, &CdsAux1, &CdsAux2, &CdsAux3, &CdsAux4, &CdsAux5, &CdsAux6, &cdsAux7, &CdsAux8};
+    return {&CdsAux, &CdsAux1, &CdsAux2, &CdsAux3, &CdsAux4, &CdsAux5, &CdsAux6, &cdsAux7, &CdsAux8, &cds10, &QAnexos};
 }
 
 QString TdmGERA2026::PegaTipoOrgao(int tipo)

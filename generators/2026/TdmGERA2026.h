@@ -6,6 +6,7 @@
 #include "generators/common/TMotorGerador.h"
 #include "platform/decimal/Decimal.h"
 
+#include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,9 @@ public:
     TClientDataSet& CdsAux6 = aux6.cds;
     TClientDataSet& cdsAux7 = aux7.cds;
     TClientDataSet& CdsAux8 = aux8.cds;
+    // The opening file's works rows.
+    TDataSetAux aux10;
+    TClientDataSet& cds10 = aux10.cds;
 
     // ---- set by the window before a run
     QString tipoDCASP;
@@ -359,6 +363,85 @@ public:
     void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
                               const std::function<QString(TClientDataSet&)>& linha,
                               const std::function<void()>& preparar = {});
+
+    // ---- the procurement notices: the submission control
+    // The submission typed by the user as a number (0 when it is none).
+    int Numero_Remessa() const;
+    // Fills the packages (from the phase text) and reopening flags still null.
+    void Numerar_Pacotes_Processo();
+    // Whether the submission holds a tendering process of the package, a
+    // process of the file group, one whose qualification or judgement is due.
+    // A query that fails answers true: the writer's own selection decides.
+    bool Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente);
+    bool Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente);
+    bool Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente);
+    bool Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente);
+    // The submission's processes of file group `arquivo` (GAVRO_CTRL_PROCESSO
+    // with PROCLIC, REMESSA_NUMERO and the in-memory marks REG_10 'N' and
+    // REG_11_COUNT 0), ordered by process number; never written back.
+    TDataSetAux controleEdital;
+    TClientDataSet& QControleEdital = controleEdital.cds;
+    void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
+    // Positions QControleEdital on the process's row of the package (and of
+    // the notice publication, when given); false when there is none.
+    bool Localizar_Controle(const QString& numlic, int pacote);
+    bool Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote);
+    // Marks the current row as written (REG_10 'S').
+    void Marcar_Controle();
+    // After a file is closed: every row of the package not marked is an error
+    // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0.
+    void Verificar_Processos_Nao_Gerados(int pacote);
+    // The registration type of a record from the current QControleEdital row:
+    // resent or reopened 2, the rectification case 2 or 5, the user's forced
+    // type last. `comAnulacao` (the opening file): an annulment of a rectified
+    // notice gives 3 and puts the process into FProcLicAnuladoLista.
+    QString Tipo_Cadastro_Edital(bool comAnulacao = false);
+    // The responsible body and unit of a process record: the process's own,
+    // else the entity's as kept in the database of the process's earlier
+    // exercise, else the entity's of this year; for a consortium the body is
+    // the entity's court code and the unit moves to `unidadeConsorcio`.
+    struct TResponsavelEdital {
+        QString orgao, unidade, unidadeConsorcio;
+    };
+    TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
+                                          const QString& exercicio) const;
+    bool Consorcio() const { return codMunicipio == QLatin1String("99999"); }
+    // ---- the procurement notices: documents exported beside the package
+    // The name part of a document: municipality, body and unit (for a
+    // consortium the entity's court code with three digits and, for an empty
+    // unit, `unidadeConsorcio`).
+    QString Prefixo_Documento(const QString& orgao, const QString& unidade,
+                              const QString& unidadeConsorcio = QString()) const;
+    // Saves a stored document as PathDOCS + `nome` (made a plain file name:
+    // no folder of the database's text can be reached) and counts it; in a
+    // log-only run nothing is written or counted. False when there is no
+    // content.
+    bool Salvar_Documento(const QString& nome, const QString& extensao, const QByteArray& conteudo);
+    // The first stored document of a process of court kind `kind` with
+    // content, into QAnexos (filter `data`: documents of that date only);
+    // false when there is none.
+    TDataSetAux anexos;
+    TClientDataSet& QAnexos = anexos.cds;
+    bool Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data = QDate());
+    // ---- the procurement-notice writers
+    void GeraEDITAL_REGLIC();
+    void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
+    void GeraEDITAL_ABERLIC();
+    // The opening file's detail records (batches, items, quotes, works):
+    // their selections, opened before the process loop, and one process's
+    // records with the values its record 10 worked out.
+    struct TProcessoAberlic {
+        QString pkCadlic, numlic, processoKwim;
+        QString orgao, unidade, unidadeConsorcio, exercicio, nroProcesso;
+        QString naturezaObjeto, criterioAdjudicacao;
+    };
+    void Abrir_Detalhes_ABERLIC();
+    void Gravar_Detalhes_ABERLIC(const TProcessoAberlic& p);
+    void GeraEDITAL_PARTLIC();
+    void GeraEDITAL_JULGLIC();
+    void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
+                                       const QString& exercicio, const QString& processo,
+                                       const QString& processoKwim, const QString& unidadeConsorcio);
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

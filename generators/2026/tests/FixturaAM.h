@@ -14,17 +14,24 @@
 
 namespace FixturaAM {
 
-// `ano` empty: the installation's year.
-inline void Carrega(TestInstalacao& inst, const QString& relativo, const QString& ano = QString(),
-                    const QString& pacote = QStringLiteral("AM"))
+// The statements of a fixture file; a line "-- inclui: F.sql" brings the
+// statements of F (beside it in the package's folder) in at that place.
+inline QStringList Comandos(const QString& pacote, const QString& relativo)
 {
     QFile f(GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/fixtures/") + pacote + QLatin1Char('/')
                                    + relativo));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << f.fileName().toStdString();
+        return {};
+    }
     QStringList comandos;
     QString atual;
     for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
         const QString l = linha.trimmed();
+        if (l.startsWith(QLatin1String("-- inclui: "))) {
+            comandos << Comandos(pacote, l.mid(11).trimmed());
+            continue;
+        }
         if (l.isEmpty() || l.startsWith(QLatin1String("--")))
             continue;
         atual += linha + QLatin1Char('\n');
@@ -35,6 +42,14 @@ inline void Carrega(TestInstalacao& inst, const QString& relativo, const QString
             atual.clear();
         }
     }
+    return comandos;
+}
+
+// `ano` empty: the installation's year.
+inline void Carrega(TestInstalacao& inst, const QString& relativo, const QString& ano = QString(),
+                    const QString& pacote = QStringLiteral("AM"))
+{
+    const QStringList comandos = Comandos(pacote, relativo);
     TFDConnection c;
     c.Params().SetDatabase(inst.CaminhoBase(ano.isEmpty() ? inst.Ano() : ano));
     c.Params().SetUserName(TestDatabase::TestUser());
