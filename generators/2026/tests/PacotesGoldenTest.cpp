@@ -17,6 +17,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -108,6 +109,14 @@ struct Pacotes : ::testing::TestWithParam<Caso> {
         // Today as the run keeps it, and no half-yearly fiscal reports.
         dm->DataATU = QStringLiteral("03062026");
         dm->OpcaoSemestral = 2;
+        // The procurement notices: submission 1 of production, as the run sets it.
+        dm->nroSeqRemessaMes = QStringLiteral("1");
+        dm->FAmbienteEdital = QStringLiteral("PRODUCAO");
+        dm->FUsarControleNovoEdital = true;
+        dm->FProcLicAnuladoLista = std::make_unique<QStringList>();
+        dm->linkEdital = QStringLiteral("https://abadia.mg.gov.br/licitacoes");
+        dm->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/");
+        QDir().mkpath(dm->PathDOCS);
         if (c.ajuste)
             c.ajuste(*dm);
         dm->PathCSV = saida.path() + QLatin1Char('/');
