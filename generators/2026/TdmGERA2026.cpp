@@ -165,6 +165,7 @@ void TdmGERA2026::Executar_SQL(const QString& sql, const TValores& valores)
         q.setSQL(sql);
         for (const auto& [nome, valor] : valores)
             q.ParamByName(nome).setValue(valor);
+        Vincular_Base(q);
         q.ExecSQL();
         // A repair the run's later queries must see, without losing their view.
         if (m_leitura)
@@ -335,6 +336,8 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
         if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
             FConteudoRemessaOriginal = std::make_unique<QStringList>();
             QTextStream in(&f);
+            // The court's files are ISO-8859-1, as this module writes them.
+            in.setEncoding(QStringConverter::Latin1);
             while (!in.atEnd())
                 *FConteudoRemessaOriginal << in.readLine();
         }
@@ -531,7 +534,10 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
         ArqZipDOCS = QStringLiteral("EDITAL_ANEXO_") + partes;
         Preparar_Documentos(QStringLiteral("DOCUMENTOS_EDITAL/"),
                             {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX"), QStringLiteral("*.ZIP")});
-        Executar_SQL(QStringLiteral("DELETE FROM GAVRO_CONTROLE_EDITAL WHERE arquivo =  'ABERLIC';"));
+        // The older control's opening rows of this entity and client base only.
+        Executar_SQL(QStringLiteral("DELETE FROM GAVRO_CONTROLE_EDITAL WHERE ARQUIVO = 'ABERLIC' AND EMPRESA = :EMPRESA")
+                         + SQL_Da_Base(QStringLiteral("GAVRO_CONTROLE_EDITAL")),
+                     {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
         break;
     }
     case tOBRA: {

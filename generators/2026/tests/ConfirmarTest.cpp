@@ -8,10 +8,12 @@
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,38 @@ TEST_F(Confirmar, ConsortiumProcurementPackageUsesItsOwnMunicipalityCode)
     EXPECT_EQ(dm->ArqZIP, QStringLiteral("EDITAL_99999_005_2026"));
     EXPECT_EQ(dm->ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_99999_005_2026"));
     EXPECT_TRUE(QDir(saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL")).exists());
+}
+
+// The older control's opening marks of other entities stay; the validated
+// file of a rectifying submission is read as the court's ISO-8859-1 text.
+TEST_F(Confirmar, ProcurementRunClearsOnlyItsEntitysOpeningMarksAndReadsTheValidatedFile)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (PK_GAVRO_CONTROLE_EDITAL, EMPRESA, ARQUIVO) "
+                                 "VALUES (1, 1, 'ABERLIC')"),
+                  QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (PK_GAVRO_CONTROLE_EDITAL, EMPRESA, ARQUIVO) "
+                                 "VALUES (2, 2, 'ABERLIC')"),
+                  QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (PK_GAVRO_CONTROLE_EDITAL, EMPRESA, ARQUIVO) "
+                                 "VALUES (3, 1, 'JULGLIC')")});
+    const QString original = saida.path() + QStringLiteral("/JULGLIC.CSV");
+    {
+        QFile f(original);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("10;1;002;02001; ;2026;7;3;778899;IMPORTADORA S\xC3O JO\xC3O; ; ;1,0000;2,0000;\r\n99;\r\n");
+    }
+    escolhe(5, 0, 4);
+    dm->nroSeqRemessaMes = QStringLiteral("1");
+    EXPECT_TRUE(dm->confirmar(1, true, 0, original, QStringLiteral("PRODUCAO")));
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT LIST(PK_GAVRO_CONTROLE_EDITAL) FROM "
+                            "(SELECT PK_GAVRO_CONTROLE_EDITAL FROM GAVRO_CONTROLE_EDITAL ORDER BY 1)"));
+    q.Open();
+    EXPECT_EQ(q.Fields()[0].AsString(), QStringLiteral("2,3"));
+    ASSERT_TRUE(dm->FConteudoRemessaOriginal);
+    EXPECT_EQ(*dm->FConteudoRemessaOriginal,
+              (QStringList{QStringLiteral("10;1;002;02001; ;2026;7;3;778899;IMPORTADORA SÃO JOÃO; ; ;1,0000;2,0000;"),
+                           QStringLiteral("99;")}));
 }
 
 TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
