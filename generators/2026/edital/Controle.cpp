@@ -71,7 +71,7 @@ void TdmGERA2026::Numerar_Pacotes_Processo()
 
 namespace Controle_ {
 
-bool Conta(TdmGERA2026& dm, int numero, int empresa, const QString& arquivo, const QString& ambiente,
+bool Conta(int numero, int empresa, const QString& arquivo, const QString& ambiente,
            const QString& condicao, const TdmGERA2026::TValores& extras = {})
 {
     try {
@@ -89,7 +89,6 @@ bool Conta(TdmGERA2026& dm, int numero, int empresa, const QString& arquivo, con
         q.Open();
         const bool tem = q.Fields()[0].AsLargeInt() > 0;
         q.Close();
-        (void)dm;
         return tem;
     } catch (const std::exception&) {
         return true;
@@ -100,26 +99,26 @@ bool Conta(TdmGERA2026& dm, int numero, int empresa, const QString& arquivo, con
 
 bool TdmGERA2026::Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente)
 {
-    return Controle_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+    return Controle_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
                             QStringLiteral("AND proc.PACOTE = :PACOTE"),
                             {{QStringLiteral("PACOTE"), Variant(qint64(Pacote))}});
 }
 
 bool TdmGERA2026::Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente)
 {
-    return Controle_::Conta(*this, Numero, Empresa, Arquivo, Ambiente, QString());
+    return Controle_::Conta(Numero, Empresa, Arquivo, Ambiente, QString());
 }
 
 bool TdmGERA2026::Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente)
 {
-    return Controle_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+    return Controle_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
                             QStringLiteral("AND ((%1 AND proc.PACOTE = 3) OR (%2 AND proc.PACOTE = 2))")
                                 .arg(QLatin1String(Controle_::kOrdem1), QLatin1String(Controle_::kOrdem2)));
 }
 
 bool TdmGERA2026::Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente)
 {
-    return Controle_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+    return Controle_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
                             QStringLiteral("AND ((%1 AND proc.PACOTE = 2) OR (%2 AND proc.PACOTE = 3))")
                                 .arg(QLatin1String(Controle_::kOrdem1), QLatin1String(Controle_::kOrdem2)));
 }
@@ -142,31 +141,36 @@ void TdmGERA2026::Abrir_Controle_Edital(const QString& arquivo)
                     {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}});
 }
 
-bool TdmGERA2026::Localizar_Controle(const QString& numlic, int pacote)
+namespace Controle_ {
+
+// The process's control row of the package; with a publication code (an
+// empty one matches a row without publication) also of that notice.
+bool Localizar(TClientDataSet& controle, const QString& numlic, const QString* codpubl, int pacote)
 {
-    if (!QControleEdital.Active())
+    if (!controle.Active())
         return false;
     bool ok = false;
     const qint64 n = numlic.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
-    return QControleEdital.Locate(QStringLiteral("CADLIC_NUMLIC;PACOTE"), {Variant(n), Variant(qint64(pacote))});
+    if (!codpubl)
+        return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PACOTE"), {Variant(n), Variant(qint64(pacote))});
+    bool okPubl = false;
+    const qint64 publ = codpubl->trimmed().toLongLong(&okPubl);
+    return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PUBLICLIC_CODPUBL;PACOTE"),
+                           {Variant(n), okPubl ? Variant(publ) : Variant(), Variant(qint64(pacote))});
+}
+
+} // namespace Controle_
+
+bool TdmGERA2026::Localizar_Controle(const QString& numlic, int pacote)
+{
+    return Controle_::Localizar(QControleEdital, numlic, nullptr, pacote);
 }
 
 bool TdmGERA2026::Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote)
 {
-    if (!QControleEdital.Active())
-        return false;
-    bool ok = false;
-    const qint64 n = numlic.trimmed().toLongLong(&ok);
-    if (!ok)
-        return false;
-    // A process without notice publication matches a control row without one.
-    const QString c = codpubl.trimmed();
-    bool okPubl = false;
-    const qint64 publ = c.toLongLong(&okPubl);
-    return QControleEdital.Locate(QStringLiteral("CADLIC_NUMLIC;PUBLICLIC_CODPUBL;PACOTE"),
-                                  {Variant(n), okPubl ? Variant(publ) : Variant(), Variant(qint64(pacote))});
+    return Controle_::Localizar(QControleEdital, numlic, &codpubl, pacote);
 }
 
 void TdmGERA2026::Marcar_Controle()
