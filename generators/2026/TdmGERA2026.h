@@ -656,6 +656,8 @@ private:
     std::map<QString, size_t> m_indiceSaldosMes;
     std::map<QString, Decimal> m_saldosAnteriores;
     void Reconstruir_Saldos_Mes();
+    // The art. 20 norm whose regulation the legislation file exported last.
+    std::optional<QString> m_ultimaNormaArt20;
     // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
     std::vector<std::map<QString, QString>> m_basesAnteriores;
     // The view the writers of the running package read (none outside them).

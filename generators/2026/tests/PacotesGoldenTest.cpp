@@ -162,6 +162,8 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tBALANCETE, "IDE", &TdmGERA2026::GeraBALANCETE_IDE},
     {TdmGERA2026::tDCASP, "IDE", &TdmGERA2026::GeraDCASP_IDE},
     {TdmGERA2026::tEDITAL, "IDE", &TdmGERA2026::GeraEDITAL_IDE},
+    {TdmGERA2026::tEDITAL, "REGLIC", &TdmGERA2026::GeraEDITAL_REGLIC},
+    {TdmGERA2026::tEDITAL, "PARTLIC", &TdmGERA2026::GeraEDITAL_PARTLIC},
     {TdmGERA2026::tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
     {TdmGERA2026::tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
     {TdmGERA2026::tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
@@ -323,6 +325,29 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tIP, "CONSID", "texto_longo"},
     {TdmGERA2026::tAIP, "CONSID", "inclusoes"},
     {TdmGERA2026::tBALANCETE, "CONSID", "marco", "03"},
+    // The legislation: the month's decrees once each, the art. 20 norm of the
+    // month; the chamber sends none but its checks run.
+    {TdmGERA2026::tEDITAL, "REGLIC", "decretos", "05"},
+    {TdmGERA2026::tEDITAL, "REGLIC", "norma_art20", "05"},
+    {TdmGERA2026::tEDITAL, "REGLIC", "norma_sem_publicacao", "05"},
+    {TdmGERA2026::tEDITAL, "REGLIC", "norma_sem_numero", "05"},
+    {TdmGERA2026::tEDITAL, "REGLIC", "camara", "05", 2, nullptr, "01"},
+    {TdmGERA2026::tEDITAL, "REGLIC", "ano_em_branco", "05"},
+    // The participants of the judgement package: once each, with the
+    // processes of the package that reached no record logged after the file.
+    {TdmGERA2026::tEDITAL, "PARTLIC", "participantes", "05"},
+    {TdmGERA2026::tEDITAL, "PARTLIC", "sem_pacote_2", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("2"); }},
+    {TdmGERA2026::tEDITAL, "PARTLIC", "consorcio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.codMunicipio = QStringLiteral("99999");
+         d.CodigoSicom = QStringLiteral("7");
+     }},
+    {TdmGERA2026::tEDITAL, "PARTLIC", "processo_anterior", "05", 1, "processo_anterior_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
     {TdmGERA2026::tEDITAL, "CONSID", "processos", "05"},
     {TdmGERA2026::tEDITAL, "CONSID", "processo_anterior", "05", 1, "processo_anterior_2025.sql"},
     // No register of funds: "99;" alone; an entity of code 0: every record

@@ -1,0 +1,132 @@
+// 5.02 REGLIC: the municipal decrees that regulate procurement dated in the
+// month (10) and the entity's regulation of art. 20 of the procurement law
+// (30), whose document goes beside the package.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "generators/common/CamposCds.h"
+
+namespace REGLIC_ {
+
+// One row per distinct decree of the month; of the exercises before 2024
+// only processes not taken by adhesion (CARONA) count. A blank year is no
+// year (its conversion would end the run; the year check reports it).
+QString Sql()
+{
+    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
+    return QStringLiteral("SELECT DISTINCT TE.CODAUDESP, "
+                          "CASE WHEN CL.REGISTROPRECO = 'N' THEN '1' ELSE '2' END AS TIPODECRETO, "
+                          "CL.DECRETO, CL.DTDECRETO, CL.DTPUBDECRETO "
+                          "FROM CADLIC CL "
+                          "LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = CL.EMPRESA "
+                          "WHERE TE.EMPRESA = :EMPRESA "
+                          "AND EXTRACT(YEAR FROM CL.DTDECRETO) = :ANO AND EXTRACT(MONTH FROM CL.DTDECRETO) = :MES "
+                          "AND ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < 2024) "
+                          "OR (%1 >= 2024)) ")
+               .arg(ano)
+           + TdmGERA2026::SQL_Da_Base({"CL", "TE"}) + QStringLiteral(" ORDER BY CL.DECRETO, CL.DTDECRETO");
+}
+
+// The entity's art. 20 norm when it is dated in the month of the exercise.
+QString SqlNormaArt20()
+{
+    return QStringLiteral("SELECT TE.ART20NORMA_NUM, TE.ART20NORMA_DT, TE.ART20NORMA_PUB FROM TABEMPRESA TE "
+                          "WHERE TE.EMPRESA = :EMPRESA AND EXTRACT(MONTH FROM TE.ART20NORMA_DT) = :MES "
+                          "AND EXTRACT(YEAR FROM TE.ART20NORMA_DT) = :ANO ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("TE"));
+}
+
+const char* const kConserto = "INFORMAR EM MÓDULO GERADOR CSV >> CONFIGURAÇÕES >> ENTIDADES";
+
+} // namespace REGLIC_
+
+void TdmGERA2026::GeraEDITAL_REGLIC()
+{
+    using CamposCds::campo;
+    using CamposCds::data;
+    if (!Abrir_Arquivo(QStringLiteral("5.02 REGLIC - Legislação para Licitação")))
+        return;
+    m_ultimaNormaArt20.reset();
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Solicitacao();
+    Verificar_Codigo_Produto();
+    if (!FazPrefeitura) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+
+    Contador = 0;
+    const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))},
+                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
+    Abrir_Consulta(REGLIC_::Sql(), CdsAux, valores);
+    Abrir_Consulta(REGLIC_::SqlNormaArt20(), CdsAux2, valores);
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPODECRETO"))
+                         + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "DECRETO"))
+                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTDECRETO"))
+                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTPUBDECRETO")),
+                     true);
+        ++Contador;
+        Proximo_Registro();
+    }
+
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
+    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+        const QString numero = campo(CdsAux2, "ART20NORMA_NUM").trimmed();
+        if (!numero.isEmpty()) {
+            GeraEDITAL_REGLIC_Documentos(numero);
+            const QString publicacao = data(CdsAux2, "ART20NORMA_PUB");
+            if (publicacao.isEmpty())
+                Gravar_Log({QStringLiteral("(30) Data da publicação  da norma que regulamentou o art. 20 "),
+                            QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(REGLIC_::kConserto), false});
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                             + Formata_Campo(QStringLiteral("ST"), 6, numero)
+                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "ART20NORMA_DT"))
+                             + Formata_Campo(QStringLiteral("DS"), 8, publicacao),
+                         true);
+            ++Contador;
+        }
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        Processar_Mensagens();
+    }
+    CdsAux2.Close();
+
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
+
+void TdmGERA2026::GeraEDITAL_REGLIC_Documentos(const QString& Chave)
+{
+    // Each norm is exported once per file.
+    if (m_ultimaNormaArt20 && *m_ultimaNormaArt20 == Chave)
+        return;
+    m_ultimaNormaArt20 = Chave;
+    // The client base's first stored regulation with contents, whatever its
+    // process: the regulation is the entity's, not a process's.
+    QAnexos.Close();
+    QAnexos.setCommandText(QStringLiteral("SELECT FIRST 1 A.ARQDIGITAL, A.TPARQDIGITAL FROM DOCUMENTOS_RTF A "
+                                          "WHERE A.TIPO = 888 AND A.ARQDIGITAL IS NOT NULL ")
+                           + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
+    QAnexos.Open();
+    QAnexos.First();
+    const bool achou = !QAnexos.IsEmpty();
+    // The body's place of the name holds the entity's court code (three
+    // digits for a consortium), the unit's the exercise.
+    if (achou)
+        Salvar_Documento(QStringLiteral("REGULAMENTACAO_ART20_") + Prefixo_Documento(CodigoSicom, AnoAtu),
+                         QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                         QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+    QAnexos.Close();
+    if (!achou)
+        Gravar_Log({QStringLiteral("(DOCUMENTO) REGULAMENTAÇÃO DO ART. 20 "), QStringLiteral("NÃO INFORMADO."),
+                    QString::fromUtf8(REGLIC_::kConserto), false});
+}
