@@ -178,6 +178,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tAIP, "CONSID", &TdmGERA2026::GeraAIP_CONSID},
     {TdmGERA2026::tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
+    {TdmGERA2026::tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -212,6 +213,16 @@ void DCASP_Consolidado(TdmGERA2026& d)
 void DCASP_Isolado(TdmGERA2026& d)
 {
     d.tipoDCASP = QStringLiteral("ISOLADO");
+}
+
+// The validated original file of a submission sent again: a record 10 with
+// the key of the first judgement line (its empty fields as blanks) and a
+// record 20 holding the key of another record 10.
+void JULGLIC_Original(TdmGERA2026& d)
+{
+    d.FConteudoRemessaOriginal = std::make_unique<QStringList>(QStringList{
+        QStringLiteral("10;1;002;02001; ;2026;7;1;21543876000109; ; ;050001001;10,0000;200,0000;"),
+        QStringLiteral("20;1;003;03001; ;2026;12;1;21543876000109; ; ;88001;12,50;")});
 }
 
 const std::vector<Caso> kCasos = {
@@ -350,6 +361,23 @@ const std::vector<Caso> kCasos = {
      }},
     {TdmGERA2026::tEDITAL, "CONSID", "processos", "05"},
     {TdmGERA2026::tEDITAL, "CONSID", "processo_anterior", "05", 1, "processo_anterior_2025.sql"},
+    // The judgement: records 10, 20, 40 and 50 of the submission's processes
+    // due in it, with their checks and minutes.
+    {TdmGERA2026::tEDITAL, "JULGLIC", "julgamento", "05"},
+    // Sent again: a record 10 of the judgement package is new unless the
+    // original file holds it; without that file, or in any other record, 2.
+    {TdmGERA2026::tEDITAL, "JULGLIC", "retificacao", "05", 1, nullptr, "02", "", -1, JULGLIC_Original},
+    {TdmGERA2026::tEDITAL, "JULGLIC", "reenvio_sem_original", "05"},
+    {TdmGERA2026::tEDITAL, "JULGLIC", "tipo_forcado", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         JULGLIC_Original(d);
+         d.FForcarTipoCadastroEdital = 1;
+     }},
+    {TdmGERA2026::tEDITAL, "JULGLIC", "consorcio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.codMunicipio = QStringLiteral("99999"); }},
+    // A submission without a process due in the file.
+    {TdmGERA2026::tEDITAL, "JULGLIC", "nada_devido", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("2"); }},
     // No register of funds: "99;" alone; an entity of code 0: every record
     // once, empty, with its errors.
     {TdmGERA2026::tBALANCETE, "FUNDOS", "sem_fundos", "05"},

@@ -1,0 +1,523 @@
+// 5.06 JULGLIC: the judgement of the submission's processes whose judgement
+// is due in it: the selected proposals per item or batch (10), the discounts
+// (20), the totals of the works priced globally (40) and the judgement of each
+// process (50), with the judgement minutes exported beside the package.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+#include "generators/common/TArquivoCSV.h"
+
+namespace JULGLIC_ {
+
+using CamposCds::campo;
+
+const char* const kAntes = "1 – Julgamento antes da habilitação";
+const char* const kDepois = "2 – Habilitação antes do julgamento";
+
+QString Base(std::initializer_list<const char*> aliases)
+{
+    return TdmGERA2026::SQL_Da_Base(aliases);
+}
+
+QString Fase(const char* fase)
+{
+    return QStringLiteral(" AND CL.SEQUENCIAFASES_TCE = '%1' ").arg(QString::fromUtf8(fase));
+}
+
+// The entity's tenders (adhesions only from 2024 on) of the competitive
+// modalities.
+QString Condicoes()
+{
+    return QStringLiteral(" AND CL.EMPRESA = :EMPRESA "
+                          "AND ((COALESCE(CL.CARONA, 'N') = 'N' AND CL.ANO < 2024) OR (CL.ANO >= 2024)) "
+                          "AND (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
+                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%LEIL%' "
+                          "OR ML.DESCMODLEI LIKE '%PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
+                          "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
+           + Base({"CL", "MA", "ML"});
+}
+
+const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
+
+// The columns every record's rows begin with.
+QString Processo(const char* registro)
+{
+    return QStringLiteral("'%1' AS TIPOREGISTRO, CL.PK_CADLIC, CL.DB, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, ")
+        .arg(QLatin1String(registro));
+}
+
+const char* const kTipoDocumento = "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END";
+const char* const kDocumento = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF "
+                               "WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC "
+                               "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
+const char* const kNomeEstrangeiro = "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END";
+const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
+const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
+const char* const kTipoCadastro = "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END";
+const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1'";
+
+// The items of a process with their proposals, judged before qualification:
+// per batch or item, or (porProcesso) for the process as a whole.
+QString Propostas(bool porProcesso)
+{
+    QString s = QStringLiteral(" FROM CADLIC CL JOIN CADPROLIC CPL ON CPL.FK_CADLIC = CL.PK_CADLIC "
+                               "JOIN CADEST CE ON CE.PK_CADEST = CPL.FK_CADEST ")
+                + QLatin1String(kModalidade);
+    if (porProcesso)
+        s += QStringLiteral("JOIN CADPRO_PROPOSTA CP ON CP.NUMLIC = CPL.NUMLIC AND CP.DB = CPL.DB ");
+    else
+        s += QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC ") + Base({"LT"})
+             + QStringLiteral("JOIN CADPRO_PROPOSTA CP ON (CP.FK_CADLOTELIC = LT.PK_CADLOTELIC "
+                              "OR CP.FK_CADPROLIC = CPL.PK_CADPROLIC) ");
+    return s + QStringLiteral("AND CP.VAUN1 > 0 AND CP.QUAN1 > 0 AND CP.SUBEM >= 1 AND CP.STATUS = 'C' ");
+}
+
+// A process judged as a whole has a judgement row without batch or item.
+QString Julgado(bool porProcesso)
+{
+    if (!porProcesso)
+        return QString();
+    return QStringLiteral(" AND EXISTS (SELECT 1 FROM CADPRO_STATUS ST WHERE ST.NUMLIC = CL.NUMLIC "
+                          "AND ST.DB = CL.DB AND ST.FK_CADLOTELIC IS NULL AND ST.FK_CADPROLIC IS NULL) ");
+}
+
+// The final proposals of the items of a process qualified before judgement.
+QString Finais()
+{
+    return QStringLiteral(" FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC ")
+           + QLatin1String(kModalidade);
+}
+
+QString Homologado()
+{
+    return QStringLiteral(" WHERE CL.COMP = '3' AND CL.DTHOM IS NOT NULL ") + Fase(kDepois);
+}
+
+QString Colunas10(const char* homologacao, const char* julgamento, const QString& valor, const QString& quantidade)
+{
+    return QStringLiteral("SELECT ") + Processo("10")
+           + QStringLiteral("CL.DISCR7, %1 AS NROLOTE, %2 AS CODITEM, CE.CADPRO, CL.PROCLIC AS NROPROCESSO_KWIM, "
+                            "EXTRACT(YEAR FROM %3) AS EXERCICIOHOMOLOGACAO, CL.ORGAO_TCE AS ORGAORESP, "
+                            "CL.UNIDADE_TCE AS UNIDRESP, %4 AS TIPODOCUMENTO, %5 AS NRODOCUMENTO, "
+                            "%6 AS NOMEESTRANGEIRO, %7 AS DTJULGAMENTO, CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
+                            "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO, DF.CODIF, CL.SEQUENCIAFASES_TCE, ")
+                 .arg(QLatin1String(kLote), QLatin1String(kCodItem), QLatin1String(homologacao),
+                      QLatin1String(kTipoDocumento), QLatin1String(kDocumento), QLatin1String(kNomeEstrangeiro),
+                      QLatin1String(julgamento))
+           + QStringLiteral("CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
+                            "WHEN CL.DISCR7 LIKE '%MENOR ACRESCIMO%' THEN '2' WHEN ")
+           + QLatin1String(kGlobal) + QStringLiteral(" THEN '4' ELSE '3' END AS CRITERIOADJUDICACAO, ")
+           + QLatin1String(kTipoCadastro) + QStringLiteral(" AS TIPOCADASTRO, ") + valor
+           + QStringLiteral(" AS VLUNITARIO, ") + quantidade + QStringLiteral(" AS QUANTIDADE");
+}
+
+// Record 10, judged before qualification: the bidders of the last session.
+// Duplicates go in the union.
+QString Selecao10Antes(bool porProcesso)
+{
+    const auto doItem = [](const char* item, const char* global, const char* proposta) {
+        return QStringLiteral("COALESCE(%1, CASE WHEN CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' THEN %2 ELSE %3 END)")
+            .arg(QLatin1String(item), QLatin1String(global), QLatin1String(proposta));
+    };
+    return Colunas10("CL.DATAE", "CL.DTJULGAMENTO_TCE", doItem("CPI.VAUN", "PRO.VAUN1", "CP.VAUN1"),
+                     doItem("CPI.QUAN", "PRO.QUAN1", "CP.QUAN1"))
+           + Propostas(porProcesso)
+           + QStringLiteral("JOIN PROLICS P ON P.PK_PROLICS = CP.FK_PROLICS AND P.SESSAO = "
+                            "(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.FK_CADLIC = CL.PK_CADLIC) "
+                            "JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR "
+                            "LEFT JOIN CADPRO_PROPOSTA_ITEM CPI ON CPI.NUMLIC = CPL.NUMLIC AND CPI.ITEM = CPL.ITEM "
+                            "AND CPI.DB = CPL.DB AND CPI.CODIF = DF.CODIF "
+                            "LEFT JOIN CADPRO PRO ON PRO.NUMLIC = CPL.NUMLIC AND PRO.ITEM = CPL.ITEM "
+                            "AND PRO.DB = CPL.DB AND PRO.CODIF = DF.CODIF "
+                            "LEFT JOIN CADPROLIC_DETALHE CD ON CD.FK_CADPROLIC = CPL.PK_CADPROLIC ")
+           + Base({"CD"}) + QStringLiteral(" WHERE 1 = 1 ") + Fase(kAntes) + Condicoes() + Julgado(porProcesso)
+           + Base({"CPL", "CE", "CP", "P", "DF"});
+}
+
+QString Selecao10()
+{
+    return Selecao10Antes(false) + QStringLiteral(" UNION ") + Selecao10Antes(true) + QStringLiteral(" UNION ALL ")
+           + Colunas10("CL.DTHOM", "CAST(CL.DTREAL AS DATE)", QStringLiteral("MIN(CP.VAUN1)"),
+                       QStringLiteral("SUM(CP.QUAN1)"))
+           + Finais()
+           + QStringLiteral("JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
+                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ")
+           + Base({"DF"}) + Homologado() + QStringLiteral(" AND CP.SUBEM = 1 AND CP.QUAN1 > 0 ") + Condicoes()
+           + Base({"CP", "CE", "CD", "CPL", "P"})
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, "
+                            "23, 24 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 21");
+}
+
+// Records 20 and 40: the columns between the process and the amount.
+QString Colunas(const char* registro, const char* documento, const char* cadpro, const char* codItem,
+                const char* homologacao)
+{
+    return QStringLiteral("SELECT DISTINCT ") + Processo(registro)
+           + QStringLiteral("%1 AS TIPODOCUMENTO, %2 AS NRODOCUMENTO, %3 AS NOMEESTRANGEIRO, %4 AS NROLOTE, "
+                            "%5 AS CADPRO, CL.PROCLIC AS NROPROCESSO_KWIM, "
+                            "EXTRACT(YEAR FROM %6) AS EXERCICIOHOMOLOGACAO, "
+                            "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, %7 AS CODITEM, ")
+                 .arg(QLatin1String(kTipoDocumento), QLatin1String(documento), QLatin1String(kNomeEstrangeiro),
+                      QLatin1String(kLote), QLatin1String(cadpro), QLatin1String(homologacao),
+                      QLatin1String(codItem));
+}
+
+struct TSelecao {
+    // The columns of the proposals judged before qualification and of the
+    // final ones.
+    QString colunas, colunasFinais;
+    // What makes an item breakdown count, the record's own condition and the
+    // final proposal's amount that must be positive.
+    QString itemProposta, condicao, finalPositivo;
+};
+
+// Records 20 and 40: per batch or item, for the process as a whole, and the
+// final proposals of a process qualified before judgement.
+QString Selecao_Proposta(const TSelecao& s, const QString& ordem)
+{
+    const auto antes = [&](bool porProcesso) {
+        return s.colunas + Propostas(porProcesso)
+               + QStringLiteral("LEFT JOIN CADPRO_PROPOSTA_ITEM CPI ON CPL.NUMLIC = CPI.NUMLIC "
+                                "AND CPL.ITEM = CPI.ITEM ")
+               + s.itemProposta + Base({"CPI"})
+               + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CD ON CD.FK_CADPROLIC = CPL.PK_CADPROLIC ") + Base({"CD"})
+               + QStringLiteral("LEFT JOIN PROLIC P ON CL.DB = P.DB AND CL.NUMLIC = P.NUMLIC "
+                                "AND P.CODIF = COALESCE(CPI.CODIF, CP.CODIF) "
+                                "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ")
+               + Base({"DF"}) + QStringLiteral(" WHERE CL.DTJULGAMENTO_TCE IS NOT NULL ") + Fase(kAntes) + s.condicao
+               + Condicoes() + Julgado(porProcesso) + Base({"CPL", "CE", "CP"});
+    };
+    return antes(false) + QStringLiteral(" UNION ") + antes(true) + QStringLiteral(" UNION ALL ") + s.colunasFinais
+           + Finais()
+           + QStringLiteral("JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL "
+                            "JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
+                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ")
+           + Base({"DF"}) + Homologado() + s.finalPositivo + QStringLiteral(" AND CP.SUBEM = 1 ") + s.condicao
+           + Condicoes() + Base({"CP", "CE", "CD", "CPL", "CF", "P"}) + QStringLiteral(" ORDER BY ") + ordem;
+}
+
+QString Selecao20()
+{
+    const auto colunas = [](const char* homologacao, const char* percentual) {
+        return Colunas("20", kDocumento, "CASE WHEN CPL.LOTELIC IS NULL THEN CE.CADPRO END",
+                       "CASE WHEN CPL.LOTELIC IS NULL THEN COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO) END",
+                       homologacao)
+               + QLatin1String(percentual) + QStringLiteral(" AS PERCF, DF.CODIF, ") + QLatin1String(kTipoCadastro)
+               + QStringLiteral(" AS TIPOCADASTRO, CL.SEQUENCIAFASES_TCE ");
+    };
+    return Selecao_Proposta({colunas("CL.DATAE", "COALESCE(CPI.PERC, CP.PERC)"), colunas("CL.DTHOM", "CF.PERCF"),
+                             QString(), QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' "),
+                             QStringLiteral(" AND CF.VAUNF > 0 ")},
+                            QStringLiteral("1, 2, 3, 4, 5, 6, 7, 16, 18"));
+}
+
+QString Selecao40()
+{
+    const auto colunas = [](const char* homologacao, const char* total) {
+        return Colunas("40",
+                       "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO "
+                       "ELSE CAST(DF.CODIF AS VARCHAR(20)) END",
+                       "CE.CADPRO", kCodItem, homologacao)
+               + QStringLiteral("DF.CODIF, '2' AS INDIDESONERAFOLHA, ") + QLatin1String(total)
+               + QStringLiteral(" AS VATOF, ") + QLatin1String(kTipoCadastro)
+               + QStringLiteral(" AS TIPOCADASTRO, CL.SEQUENCIAFASES_TCE ");
+    };
+    return Selecao_Proposta({colunas("CL.DATAE", "COALESCE(CPI.VATO, CP.VATO1)"), colunas("CL.DTHOM", "CF.VATOF"),
+                             QStringLiteral("AND CPI.VATO > 0 "), QStringLiteral(" AND ") + QLatin1String(kGlobal),
+                             QStringLiteral(" AND CF.VATOF > 0 ")},
+                            QStringLiteral("4, 5, 14, 16, 17"));
+}
+
+QString Selecao50()
+{
+    const auto parte = [](const char* homologacao, const char* julgamento, const QString& condicao) {
+        return QStringLiteral("SELECT ") + Processo("50")
+               + QStringLiteral("CL.PROCLIC AS NROPROCESSO_KWIM, CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' "
+                                "OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END AS LEILICITACAO, "
+                                "EXTRACT(YEAR FROM ")
+               + QLatin1String(homologacao)
+               + QStringLiteral(") AS EXERCICIOHOMOLOGACAO, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, ")
+               + QLatin1String(julgamento)
+               + QStringLiteral(" AS DTJULGAMENTO, CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
+                                "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO, ")
+               + QLatin1String(kTipoCadastro) + QStringLiteral(" AS TIPOCADASTRO, CL.SEQUENCIAFASES_TCE FROM CADLIC CL")
+               + QLatin1String(kModalidade) + condicao + Condicoes();
+    };
+    return parte("CL.DATAE", "CL.DTJULGAMENTO_TCE",
+                 QStringLiteral(" WHERE CL.DTJULGAMENTO_TCE IS NOT NULL ") + Fase(kAntes))
+           + QStringLiteral(" UNION ALL ") + parte("CL.DTHOM", "CAST(CL.DTREAL AS DATE)", Homologado())
+           + QStringLiteral(" ORDER BY 4, 1, 2, 3");
+}
+
+// Common steps of a row: its package by its phase order, its row of the
+// process list (left current) and its responsible body and unit; false when
+// the row gives no line.
+bool Localizar(TdmGERA2026& dm, TClientDataSet& cds, int& pacote, TdmGERA2026::TResponsavelEdital& r)
+{
+    const QString fase = campo(cds, "SEQUENCIAFASES_TCE").trimmed();
+    if (fase.isEmpty() || fase.startsWith(u'1'))
+        pacote = 2;
+    else if (fase.startsWith(u'2'))
+        pacote = 3;
+    else
+        return false;
+    if (!dm.Localizar_Controle(campo(cds, "NUMLIC"), pacote))
+        return false;
+    r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOLICITACAO"));
+    return true;
+}
+
+// Fields 1 to 7 of every record.
+QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
+                  const TdmGERA2026::TResponsavelEdital& r, TClientDataSet& cds)
+{
+    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
+           + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+           + Formata_Campo(QStringLiteral("TF"), 3, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+           + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
+}
+
+// Fields 8 to 12 of records 10, 20 and 40: the supplier and the item.
+QString Fornecedor_Item(TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "TIPODOCUMENTO"))
+           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
+           + Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO"))
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
+           + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
+}
+
+// Check 1 of records 10 and 40.
+void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    const QString codif = campo(cds, "CODIF");
+    if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
+                       QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
+                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
+                       false});
+}
+
+bool Positivo(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QString::fromLatin1(nome)).AsCurrency() > Decimal();
+}
+
+// An amount of the row as text of `casas` decimals, read with four.
+QString Valor(TClientDataSet& cds, const char* nome, int casas)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
+}
+
+// Whether a record 10 of the validated original file holds the key, taken
+// as the file holds it: an empty field is a blank before its ";".
+bool Consta_No_Original(const QStringList& linhas, const QString& chave)
+{
+    const QString escrita = TArquivoCSV::AplicarBrancos(chave);
+    for (const QString& linha : linhas)
+        if (linha.startsWith(QLatin1String("10;")) && linha.contains(escrita))
+            return true;
+    return false;
+}
+
+} // namespace JULGLIC_
+
+void TdmGERA2026::GeraEDITAL_JULGLIC()
+{
+    using JULGLIC_::campo;
+    if (!Abrir_Arquivo(QStringLiteral("5.06 JULGLIC - Julgamento da Licitação")))
+        return;
+    Contador = 0;
+    if (!Controle_Tem_Registros_Julgamento(Numero_Remessa(), CodEntidade, FAmbienteEdital)) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+    {
+        const TBasesAnteriores bases(*this);
+        Verificar_Cota_Reservada();
+        const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+        Abrir_Consulta(JULGLIC_::Selecao10(), CdsAux, valores);
+        Abrir_Consulta(JULGLIC_::Selecao20(), CdsAux1, valores);
+        // The layout's record 30 has no source: nothing is selected for it.
+        Abrir_Consulta(JULGLIC_::Selecao40(), CdsAux3, valores);
+        Abrir_Consulta(JULGLIC_::Selecao50(), CdsAux4, valores);
+        Abrir_Controle_Edital();
+
+        // The minutes go out once per pass after a process's first line; the
+        // last process exported carries over from record 10 to record 40.
+        QString ultimaAta;
+        const auto exportarAta = [&](TClientDataSet& cds, const TResponsavelEdital& r) {
+            const QString numlic = campo(cds, "NUMLIC");
+            if (numlic == ultimaAta)
+                return;
+            GeraEDITAL_JULGLIC_Documentos(numlic, r.orgao, r.unidade, campo(cds, "EXERCICIOLICITACAO"),
+                                          campo(cds, "NROPROCESSOLICITATORIO"), campo(cds, "NROPROCESSO_KWIM"),
+                                          r.unidadeConsorcio);
+            ultimaAta = numlic;
+        };
+        int pacote = 0;
+        TResponsavelEdital r;
+
+        // Record 10.
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            // The lowest global price of a works process goes in record 40.
+            if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() == QLatin1String("4")
+                || !JULGLIC_::Localizar(*this, CdsAux, pacote, r)) {
+                Proximo_Registro();
+                continue;
+            }
+            JULGLIC_::Verificar_Tipo_Documento(*this, CdsAux);
+            if (pacote == 2 && campo(CdsAux, "DISCR7").toUpper().contains(QLatin1String("MENOR PRECO GLOBAL"))) {
+                const bool valor = JULGLIC_::Positivo(CdsAux, "VLUNITARIO");
+                const bool quantidade = JULGLIC_::Positivo(CdsAux, "QUANTIDADE");
+                if (!valor && !quantidade)
+                    Gravar_Log({QStringLiteral("VLR.UNITÁRIO/QTDE ITEM LOTE"),
+                                QStringLiteral("NÃO INFORMADO. PROCESSO: ") + campo(CdsAux, "NROPROCESSO_KWIM")
+                                    + QStringLiteral(", ITEM: ") + campo(CdsAux, "CODITEM") + QStringLiteral(", LOTE: ")
+                                    + campo(CdsAux, "NROLOTE"),
+                                QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> PROPOSTAS ESCRITAS ITENS DO LOTE "
+                                               "OU READEQUAÇÃO DE PREÇOS DO LOTE"),
+                                false});
+                if (!valor || !quantidade) {
+                    Proximo_Registro();
+                    continue;
+                }
+            }
+            const QString chave = Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux, "EXERCICIOLICITACAO"))
+                                  + Formata_Campo(QStringLiteral("ST"), 16, campo(CdsAux, "NROPROCESSOLICITATORIO"))
+                                  + JULGLIC_::Fornecedor_Item(CdsAux);
+            QString tipo = Tipo_Cadastro_Edital();
+            // A process sent again in the judgement package: new unless the
+            // validated original file already held the line.
+            if (pacote == 2 && FConteudoRemessaOriginal
+                && QControleEdital.FieldByName(QStringLiteral("REENVIOU")).AsString().trimmed().startsWith(u'2')) {
+                tipo = JULGLIC_::Consta_No_Original(*FConteudoRemessaOriginal, chave) ? QStringLiteral("2")
+                                                                                       : QStringLiteral("1");
+                if (FForcarTipoCadastroEdital == 1 || FForcarTipoCadastroEdital == 2)
+                    tipo = QString::number(FForcarTipoCadastroEdital);
+            }
+            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                             + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                             + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
+                             + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+                             + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio) + chave
+                             + Formata_Campo(QStringLiteral("VL4"), 14, JULGLIC_::Valor(CdsAux, "VLUNITARIO", 4))
+                             + Formata_Campo(QStringLiteral("VL4"), 14, JULGLIC_::Valor(CdsAux, "QUANTIDADE", 4)),
+                         true);
+            ++Contador;
+            exportarAta(CdsAux, r);
+            Proximo_Registro();
+        }
+
+        // Record 20.
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            if (JULGLIC_::Localizar(*this, CdsAux1, pacote, r)) {
+                const auto falta = [&](const char* nome, const char* rotulo) {
+                    if (Texto_Em_Branco(nome ? campo(CdsAux1, nome) : Somente_Numeros(campo(CdsAux1, "NRODOCUMENTO"))))
+                        Gravar_Log({QString::fromUtf8(rotulo), QStringLiteral("NÃO INFORMADO."), QString(), false});
+                };
+                falta("EXERCICIOLICITACAO", "(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO");
+                falta("NROPROCESSOLICITATORIO", "(20) NÚMERO DO PROCESSO LICITATÓRIO");
+                falta("TIPODOCUMENTO", "(20) TIPO DO DOCUMENTO");
+                falta(nullptr, "(20) NÚMERO DO DOCUMENTO");
+                Gravar_Linha(JULGLIC_::Cabecalho("TF", "20", Tipo_Cadastro_Edital(), r, CdsAux1)
+                                 + JULGLIC_::Fornecedor_Item(CdsAux1)
+                                 + Formata_Campo(QStringLiteral("VL"), 6, JULGLIC_::Valor(CdsAux1, "PERCF", 2)),
+                             true);
+                ++Contador;
+            }
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        }
+
+        // Record 40.
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
+        for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+            if (JULGLIC_::Localizar(*this, CdsAux3, pacote, r)) {
+                JULGLIC_::Verificar_Tipo_Documento(*this, CdsAux3);
+                Gravar_Linha(JULGLIC_::Cabecalho("ST", "40", Tipo_Cadastro_Edital(), r, CdsAux3)
+                                 + JULGLIC_::Fornecedor_Item(CdsAux3)
+                                 + Formata_Campo(QStringLiteral("ST"), 1, campo(CdsAux3, "INDIDESONERAFOLHA"))
+                                 + Formata_Campo(QStringLiteral("VL"), 14, JULGLIC_::Valor(CdsAux3, "VATOF", 2)),
+                             true);
+                ++Contador;
+                exportarAta(CdsAux3, r);
+            }
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        }
+
+        // Record 50.
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux4.RecordCount(), false);
+        for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
+            if (!JULGLIC_::Localizar(*this, CdsAux4, pacote, r))
+                continue;
+            const QString naoInformado =
+                QStringLiteral("NÃO INFORMADO. Processo: ") + campo(CdsAux4, "NROPROCESSO_KWIM");
+            const QString fases = QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > "
+                                                 "CADASTRO DE LICITAÇÃO");
+            const QString data = CamposCds::data(CdsAux4, "DTJULGAMENTO");
+            if (Texto_Em_Branco(data))
+                Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado,
+                            campo(CdsAux4, "SEQUENCIAFASES_TCE").trimmed().startsWith(u'1')
+                                ? QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > CADASTRO DE LICITAÇÃO > "
+                                                 "TRIBUNAL DE CONTAS")
+                                : fases,
+                            false});
+            // Under the new procurement law the court asks neither.
+            QString presenca, renuncia;
+            if (campo(CdsAux4, "LEILICITACAO").trimmed() == QLatin1String("2")) {
+                presenca = campo(CdsAux4, "PRESENCALICITANTES");
+                renuncia = campo(CdsAux4, "RENUNCIAPRAZO");
+                if (Texto_Em_Branco(presenca))
+                    Gravar_Log({QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado,
+                                fases, false});
+                if (Texto_Em_Branco(renuncia))
+                    Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases,
+                                false});
+            }
+            Gravar_Linha(JULGLIC_::Cabecalho("TF", "50", Tipo_Cadastro_Edital(), r, CdsAux4)
+                             + Formata_Campo(QStringLiteral("DS"), 8, data)
+                             + Formata_Campo(QStringLiteral("ST"), 1, presenca)
+                             + Formata_Campo(QStringLiteral("ST"), 1, renuncia),
+                         true);
+            ++Contador;
+        }
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+        CdsAux1.Close();
+        CdsAux3.Close();
+        CdsAux4.Close();
+        QControleEdital.Close();
+        QAnexos.Close();
+    }
+    Fechar_Arquivo();
+}
+
+void TdmGERA2026::GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
+                                                const QString& exercicio, const QString& processo,
+                                                const QString& processoKwim, const QString& unidadeConsorcio)
+{
+    const QString onde = QStringLiteral("INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
+                                        "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO");
+    const QString descricao = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
+    if (!Abrir_Documento_Processo(numlic, 9)) {
+        Gravar_Log({QStringLiteral("(DOCUMENTO) Ata de Julgamento "), descricao, onde, false});
+        return;
+    }
+    if (!Salvar_Documento(QStringLiteral("ATA_JULGAMENTO_") + Prefixo_Documento(orgao, unidade, unidadeConsorcio)
+                              + QLatin1Char('_') + exercicio + QLatin1Char('_') + processo,
+                          QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                          QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes()))
+        Gravar_Log({QStringLiteral("(DOCUMENTO) Ata de Julgamento"), descricao, onde, false});
+}
