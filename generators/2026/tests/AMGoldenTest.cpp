@@ -5,6 +5,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaAM.h"
+#include "generators/2026/tests/FixturaPacote.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TCadCli.h"
@@ -109,17 +110,7 @@ struct ArquivosAM : ::testing::TestWithParam<Caso> {
     }
 
     // The log rows as text: status, file, line, caption, description, advice.
-    QByteArray Log()
-    {
-        QByteArray texto;
-        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
-            QStringList campos;
-            for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
-                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString();
-            texto += campos.join(QStringLiteral(" | ")).toUtf8() + '\n';
-        }
-        return texto;
-    }
+    QByteArray Log() { return FixturaPacote::Texto_Log(*dm); }
 };
 
 const std::pair<const char*, void (TdmGERA2026::*)()> kEscritores[] = {

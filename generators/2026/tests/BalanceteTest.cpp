@@ -6,6 +6,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/2026/tests/FixturaAM.h"
+#include "generators/2026/tests/FixturaPacote.h"
 #include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/TTituloLayout.h"
@@ -110,17 +111,7 @@ struct Balancete : ::testing::Test {
         dm.reset();
         TDM::DefineFabricaPCASP({});
     }
-    QByteArray Log()
-    {
-        QByteArray texto;
-        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
-            QStringList campos;
-            for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
-                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString();
-            texto += campos.join(QStringLiteral(" | ")).toUtf8() + '\n';
-        }
-        return texto;
-    }
+    QByteArray Log() { return FixturaPacote::Texto_Log(*dm); }
     QString Golden(const char* caso)
     {
         return GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/golden/BALANCETE/BALANCETE/")

@@ -1,0 +1,346 @@
+// 5.03 ABERLIC, the records that follow a process's notice: its batches (11),
+// items (12), items per batch (13), the quotes of its items (14) and its works
+// (20) with their checks, the coordinates against the municipality's range.
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/CamposCds.h"
+
+#include "checks/TVerificacoesCadastro.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+
+#include <functional>
+
+namespace ABERLIC_Detalhes_ {
+
+using CamposCds::campo;
+
+// The processes the opening file reports: dated notice, no adhesion of an
+// exercise before 2024, a tendering modality. The works selection wants the
+// auction and the reverse auction at the start of the modality's name.
+// Records 11 to 14 read the processes of every entity of the base: the
+// record 10's process picks its rows.
+QString Processos(bool modalidadeNoInicio)
+{
+    const QString inicio = modalidadeNoInicio ? QString() : QStringLiteral("%");
+    return QStringLiteral(" CL.DATAE IS NOT NULL "
+                          "AND (CL.ANO >= '2024' OR COALESCE(TRIM(CL.CARONA), '') IN ('', 'N')) "
+                          "AND (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
+                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '")
+           + inicio + QStringLiteral("LEIL%' OR ML.DESCMODLEI LIKE '") + inicio
+           + QStringLiteral("PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
+                            "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
+           + TdmGERA2026::SQL_Da_Base({"CL", "MA", "ML"});
+}
+
+const char* const kProcesso = " FROM CADLIC CL "
+                              "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                              "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
+
+// The items of the process with their product.
+QString Itens()
+{
+    return QLatin1String(kProcesso)
+           + QStringLiteral("JOIN CADPROLIC CP ON CP.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST ");
+}
+
+const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
+const char* const kLote = "SUBSTRING(CP.LOTELIC FROM 5 FOR 4)";
+const char* const kPorLote = "CL.DISCR7 LIKE '%GLOBAL%'";
+
+// One works selection of record 20: the address from the works row or from
+// each of its further addresses.
+QString Obras(bool enderecos)
+{
+    const QString e = enderecos ? QStringLiteral("OE.") : QStringLiteral("OB.");
+    const QString endereco = enderecos ? QStringLiteral("OE.ENDERECO AS LOGRADOURO, OE.NUMERO")
+                                       : QStringLiteral("OB.LOCALIZACAO AS LOGRADOURO, OB.RUA_NUMERO AS NUMERO");
+    return QStringLiteral("SELECT '20' AS TIPOREGISTRO, CL.NUMLIC, CL.PK_CADLIC, OB.NUMERO AS NROOBRA, "
+                          "OB.TIPO_TCE AS CLASSEOBJETO, OB.TIPOATIV_TCE AS TIPOATIV, OB.DESCRATIV_TCE AS DESCRATIV, "
+                          "DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, OB.BEMPUBLICO_TCE AS CODBEMPUBLICO, "
+                          "CASE WHEN ")
+           + QLatin1String(kPorLote)
+           + QStringLiteral(" THEN SUBSTRING(COALESCE(LT.LOTELIC, OB.LOTELIC) FROM 5 FOR 4) END AS NROLOTE, "
+                            "OB.REG_EXEC_OBRA_TCE, OB.PERC_BDI AS BDI, EXTRACT(MONTH FROM CO.DTORC) AS MESREFORC, "
+                            "EXTRACT(YEAR FROM CO.DTORC) AS EXERCICIOREFORC, CL.FLG_TABELA_REF, ")
+           + endereco + QStringLiteral(", ") + e + QStringLiteral("BAIRRO, ") + e
+           + QStringLiteral("COMPLEMENTO AS DISTRITO, ") + e
+           + QStringLiteral("CIDADE AS MUNICIPIO, OB.CEP, COALESCE(NULLIF(TRIM(") + e
+           + QStringLiteral("LAT_INICIAL), ''), ") + e
+           + QStringLiteral("LAT_FINAL) AS LATITUDE, COALESCE(NULLIF(TRIM(") + e
+           + QStringLiteral("LONG_INICIAL), ''), ") + e + QStringLiteral("LONG_FINAL) AS LONGITUDE ")
+           + QLatin1String(kProcesso)
+           + QStringLiteral("JOIN CADLICITACAO LC ON LC.FK_CADLIC = CL.PK_CADLIC "
+                            "LEFT JOIN CADPROLIC CP ON CP.FK_CADLIC = CL.PK_CADLIC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CP"))
+           + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CD ON CD.FK_CADPROLIC = CP.PK_CADPROLIC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CD"))
+           + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE_FIC CF ON CF.NUMLIC = CP.NUMLIC AND CF.ITEM = CP.ITEM "
+                            "AND CF.DB = CP.DB ")
+           + QStringLiteral("JOIN CADOBRA OB ON OB.DB = CL.DB AND (OB.NUMLIC = CL.NUMLIC OR OB.PROCLIC = CL.PROCLIC) "
+                            "LEFT JOIN CADLOTELIC LT ON LT.PK_CADLOTELIC = CP.FK_CADLOTELIC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("LT"))
+           + QStringLiteral("LEFT JOIN DESDIS DD ON DD.FICHA = COALESCE(CF.FICHA, CD.FICHA, CP.FICHA) AND DD.DB = CL.DB "
+                            "JOIN ICADORC IC ON IC.PK_ICADORC = CP.FK_ICADORC "
+                            "JOIN CADORC CO ON CO.PK_CADORC = IC.FK_CADORC ")
+           + (enderecos ? QStringLiteral("JOIN CADOBRA_ENDERECOS OE ON OE.FK_CADOBRA = OB.PK_CADOBRA ") : QString())
+           + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND") + Processos(true)
+           + TdmGERA2026::SQL_Da_Base({"LC", "OB", "IC", "CO"})
+           + (enderecos ? TdmGERA2026::SQL_Da_Base(QStringLiteral("OE")) : QString());
+}
+
+// The rows of one process in the selection's order: the dataset indexed on
+// PK_CADLIC, so each process finds its own rows without a pass over all.
+void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void()>& porLinha)
+{
+    if (!cds.Active())
+        return;
+    if (cds.IndexFieldNames() != QLatin1String("PK_CADLIC"))
+        cds.setIndexFieldNames(QStringLiteral("PK_CADLIC"));
+    if (!cds.FindKey({Variant(chave)}))
+        return;
+    for (; !cds.Eof() && cds.FieldByName(QStringLiteral("PK_CADLIC")).AsLargeInt() == chave; cds.Next())
+        porLinha();
+}
+
+// A works activity type as the court takes it: two digits.
+QString Tipo_Atividade(const QString& tipo)
+{
+    const QString t = tipo.trimmed();
+    return t.isEmpty() ? t : t.rightJustified(2, QLatin1Char('0'));
+}
+
+const char* const kObras = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
+                           "CADASTRO DE OBRAS >> ";
+
+} // namespace ABERLIC_Detalhes_
+
+void TdmGERA2026::Abrir_Detalhes_ABERLIC()
+{
+    using namespace ABERLIC_Detalhes_;
+    const QString codItem = QLatin1String(kCodItem);
+    const QString lote = QLatin1String(kLote);
+    // Record 11: the batches of a process by batch.
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + lote
+                       + QStringLiteral(" AS NROLOTE, LT.DESCR AS DESCLOTE") + QLatin1String(kProcesso)
+                       + QStringLiteral("JOIN CADPROLIC CP ON CP.FK_CADLIC = CL.PK_CADLIC "
+                                        "LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC "
+                                        "AND LT.PK_CADLOTELIC = CP.FK_CADLOTELIC ")
+                       + SQL_Da_Base(QStringLiteral("LT")) + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND ")
+                       + QLatin1String(kPorLote) + QStringLiteral(" AND") + Processos(false)
+                       + SQL_Da_Base(QStringLiteral("CP")) + QStringLiteral(" ORDER BY 1, 2"),
+                   CdsAux1);
+    // Record 12: the items; the item number is that of the product's first row.
+    Abrir_Consulta(QStringLiteral("SELECT CL.PK_CADLIC, ") + codItem
+                       + QStringLiteral(" AS CODITEM, CP.CADPRO, (SELECT FIRST 1 X.ITEM_AG FROM CADPROLIC X "
+                                        "WHERE X.NUMLIC = CL.NUMLIC AND X.CADPRO = CP.CADPRO AND X.DB = CL.DB "
+                                        "ORDER BY X.ITEM, X.PK_CADPROLIC) AS NROITEM")
+                       + Itens() + QStringLiteral("WHERE") + Processos(false) + SQL_Da_Base({"CP", "CE"})
+                       + QStringLiteral(" GROUP BY CL.PK_CADLIC, CL.NUMLIC, CL.DB, ") + codItem
+                       + QStringLiteral(", CP.CADPRO ORDER BY 1, 4, 2"),
+                   CdsAux2);
+    // Record 13: the items of each batch.
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, ") + lote + QStringLiteral(" AS NROLOTE, ") + codItem
+                       + QStringLiteral(" AS CODITEM") + Itens() + QStringLiteral("WHERE CP.LOTELIC IS NOT NULL AND ")
+                       + QLatin1String(kPorLote) + QStringLiteral(" AND") + Processos(false)
+                       + SQL_Da_Base({"CP", "CE"}) + QStringLiteral(" ORDER BY 1, 2, 3"),
+                   CdsAux3);
+    // Record 14: the quotes, the quantities summed per unit value.
+    const QString loteGlobal = QStringLiteral("CASE WHEN ") + QLatin1String(kPorLote) + QStringLiteral(" THEN ") + lote
+                              + QStringLiteral(" END");
+    Abrir_Consulta(QStringLiteral("SELECT CL.PK_CADLIC, ") + loteGlobal + QStringLiteral(" AS NROLOTE, ") + codItem
+                       + QStringLiteral(" AS CODITEM, CP.CADPRO, CO.PK_CADORC, CO.NUMORC, CO.DTORC AS DTCOTACAO, "
+                                        "CP.VAMED1 AS VLITEM, ML.DESCMODLEI, SUM(CP.QUAN1) AS QUANTIDADE")
+                       + Itens()
+                       + QStringLiteral("JOIN ICADORC IC ON IC.PK_ICADORC = CP.FK_ICADORC "
+                                        "JOIN CADORC CO ON CO.PK_CADORC = IC.FK_CADORC WHERE")
+                       + Processos(false) + SQL_Da_Base({"CP", "CE", "IC", "CO"})
+                       + QStringLiteral(" GROUP BY CL.PK_CADLIC, ") + loteGlobal + QStringLiteral(", ") + codItem
+                       + QStringLiteral(", CP.CADPRO, CO.PK_CADORC, CO.NUMORC, CO.DTORC, CP.VAMED1, ML.DESCMODLEI "
+                                        "ORDER BY 1, 2, 3, 7, 5, 8"),
+                   CdsAux4);
+    // Record 20: the works with their own address and each further one; a row
+    // repeated through the items, their budget lines or a second address
+    // comes once.
+    Abrir_Consulta(Obras(false) + QStringLiteral(" UNION ") + Obras(true)
+                       + QStringLiteral(" ORDER BY 1, 2, 4, 17, 18, 19, 20, 21, 22, 23, 24, 11, 8, 9, 14, 15, 5, 6, 7, "
+                                      "10, 12, 13, 16"),
+                   cds10, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+}
+
+void TdmGERA2026::Gravar_Detalhes_ABERLIC(const TProcessoAberlic& p)
+{
+    using namespace ABERLIC_Detalhes_;
+    bool numero = false;
+    const qint64 chave = p.pkCadlic.trimmed().toLongLong(&numero);
+    if (!numero)
+        return;
+    const auto erro = [this](const QString& c, const QString& d, const QString& r) { Gravar_Log({c, d, r, false}); };
+    const auto inicio = [&](const char* registro) {
+        return Formata_Campo(QStringLiteral("TF"), 2, QLatin1String(registro))
+               + Formata_Campo(QStringLiteral("TF"), 3, p.orgao) + Formata_Campo(QStringLiteral("ST"), 8, p.unidade)
+               + Formata_Campo(QStringLiteral("ST"), 4, p.unidadeConsorcio)
+               + Formata_Campo(QStringLiteral("ST"), 4, p.exercicio)
+               + Formata_Campo(QStringLiteral("ST"), 16, p.nroProcesso);
+    };
+
+    Linhas_Processo(CdsAux1, chave, [&] {
+        const QString lote = campo(CdsAux1, "NROLOTE");
+        const QString descricao = campo(CdsAux1, "DESCLOTE");
+        if (descricao.trimmed().isEmpty())
+            erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+                 QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim + QStringLiteral(". Lote: ") + lote,
+                 QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"));
+        Gravar_Linha(inicio("11") + Formata_Campo(QStringLiteral("ST"), 4, lote)
+                     + Formata_Campo(QStringLiteral("ST"), 250, descricao));
+    });
+    Linhas_Processo(CdsAux2, chave, [&] {
+        Gravar_Linha(inicio("12") + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(CdsAux2, "CODITEM")))
+                     + Formata_Campo(QStringLiteral("ST"), 5, campo(CdsAux2, "NROITEM")));
+    });
+    Linhas_Processo(CdsAux3, chave, [&] {
+        const QString lote = campo(CdsAux3, "NROLOTE");
+        if (lote.trimmed().isEmpty())
+            return;
+        Gravar_Linha(inicio("13") + Formata_Campo(QStringLiteral("ST"), 4, lote)
+                     + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(CdsAux3, "CODITEM"))));
+    });
+    Linhas_Processo(CdsAux4, chave, [&] {
+        QString unitario = p.criterioAdjudicacao == QLatin1String("2")
+                               ? Formata_Valor(0, 4)
+                               : Formata_Valor(CdsAux4.FieldByName(QStringLiteral("VLITEM")).AsFloat(), 4);
+        QString minimo;
+        // An auction sells: its item value is the minimum price of the goods.
+        if (campo(CdsAux4, "DESCMODLEI").toUpper().contains(QLatin1String("LEIL"))) {
+            minimo = unitario;
+            unitario = QStringLiteral("0,00");
+        }
+        Gravar_Linha(inicio("14") + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux4, "NROLOTE"))
+                     + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(CdsAux4, "CODITEM")))
+                     + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux4, "DTCOTACAO"))
+                     + Formata_Campo(QStringLiteral("VL"), 6, QString())
+                     + Formata_Campo(QStringLiteral("VL4"), 15, unitario)
+                     + Formata_Campo(QStringLiteral("VL4"), 14,
+                                     Formata_Valor(CdsAux4.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4))
+                     + Formata_Campo(QStringLiteral("VL"), 14, minimo));
+    });
+
+    const bool cliente = DM && DM->CadCli;
+    const QString ibge = cliente ? DM->CadCli->Cidade_IBGE() : QString();
+    const QString cidade = cliente ? DM->CadCli->CIDADE() : QString();
+    const QString obras = QString::fromUtf8(kObras);
+    Linhas_Processo(cds10, chave, [&] {
+        const QString obra = campo(cds10, "NROOBRA");
+        const QString classe = campo(cds10, "CLASSEOBJETO");
+        const QString tipo = Tipo_Atividade(campo(cds10, "TIPOATIV"));
+        const QString descricaoAtividade = campo(cds10, "DESCRATIV");
+        QString tipoObra, descricaoObra, tipoServico, descricaoServico, tipoEspecial, descricaoEspecial;
+        if (classe == QLatin1String("1")) {
+            tipoObra = tipo;
+            if (tipo == QLatin1String("99"))
+                descricaoObra = QStringLiteral("Outras atividades da obra");
+        } else if (classe == QLatin1String("2")) {
+            tipoServico = tipo;
+            if (tipo == QLatin1String("99"))
+                descricaoServico = descricaoAtividade;
+        } else if (classe == QLatin1String("3")) {
+            tipoEspecial = tipo;
+            if (tipo == QLatin1String("99"))
+                descricaoEspecial = descricaoAtividade;
+        }
+        const QString funcao = campo(cds10, "CODFUNCAO");
+        const QString subfuncao = campo(cds10, "CODSUBFUNCAO");
+        const QString bemPublico = campo(cds10, "CODBEMPUBLICO");
+        const QString regime = p.naturezaObjeto == QLatin1String("1") ? campo(cds10, "REG_EXEC_OBRA_TCE") : QString();
+        const bool semBdi = cds10.FieldByName(QStringLiteral("BDI")).IsNull();
+        const QString bdi = semBdi ? QString() : CamposCds::valor(cds10, "BDI");
+        const QString mes = campo(cds10, "MESREFORC");
+        const QString ano = campo(cds10, "EXERCICIOREFORC");
+        const QString logradouro = campo(cds10, "LOGRADOURO");
+        const QString cep = Somente_Numeros(campo(cds10, "CEP"));
+        const QString latitude = campo(cds10, "LATITUDE");
+        const QString longitude = campo(cds10, "LONGITUDE");
+        QString municipio = campo(cds10, "MUNICIPIO");
+        if (cds10.FieldByName(QStringLiteral("MUNICIPIO")).IsNull())
+            municipio = cidade;
+
+        const QString daObra = QStringLiteral(" OBRA NÚMERO: ") + obra;
+        const QString naoInformado = QStringLiteral("NÃO INFORMADO.") + daObra;
+        if (funcao.trimmed().isEmpty() || subfuncao.trimmed().isEmpty())
+            erro(QStringLiteral("(20) FUNÇÃO/SUBFUNÇÃO"),
+                 QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + p.processoKwim + daObra,
+                 QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> CLASSIFICAÇÃO "
+                                "DE FICHAS"));
+        if (bemPublico.isEmpty())
+            erro(QStringLiteral("(20) CÓDIGO DO BEM PÚBLICO"), naoInformado,
+                 obras + QStringLiteral("ABA TCE >> CAMPO \"BEM PÚBLICO\""));
+        if (regime.isEmpty())
+            erro(QStringLiteral("(20) REGIME EXECUÇÃO OBRAS"), QStringLiteral("NÃO INFORMADO NA") + daObra,
+                 obras + QStringLiteral("ABA TCE"));
+        if (semBdi)
+            erro(QStringLiteral("(20) PERCENTUAL DA BONIFICAÇÃO E DESPESAS INDIRETAS (BDI)"), naoInformado,
+                 obras + QStringLiteral("ABA TCE >> CAMPO \"BDI\""));
+        if (mes.isEmpty() || ano.isEmpty())
+            erro(QStringLiteral("(20) REFERÊNCIA DO ORÇAMENTO"),
+                 QStringLiteral("NÃO INFORMADO A COTAÇÃO DO PROCESSO NRO: ") + p.processoKwim + daObra,
+                 QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> "
+                                "SOLICITAÇÕES/COTAÇÕES"));
+        if (logradouro.isEmpty())
+            erro(QStringLiteral("(20) LOGRADOURO"), naoInformado,
+                 obras + QStringLiteral("ABA DADOS >> CAMPO \"LOCALIZAÇÃO DA OBRA\""));
+        if (cep.isEmpty())
+            erro(QStringLiteral("(20) CEP"), naoInformado, obras + QStringLiteral("ABA DADOS >> CAMPO \"CEP\""));
+        // A coordinate of the court's nine characters is tested against the
+        // municipality's range, when the client record names its municipality.
+        const auto coordenada = [&](const QString& valor, bool ehLatitude) {
+            const QString rotulo = ehLatitude ? QStringLiteral("(20) LATITUDE") : QStringLiteral("(20) LONGITUDE");
+            const QString conserto = obras
+                                     + (ehLatitude ? QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LATITUDE INICIAL\"")
+                                                   : QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LONGITUDE INICIAL\""));
+            const QString v = valor.trimmed();
+            if (v.size() != 9) {
+                erro(rotulo, QStringLiteral("Não informado, ou formato inválido.") + daObra, conserto);
+                return;
+            }
+            if (ibge.trimmed().isEmpty() || !DM)
+                return;
+            TVerificacoesCadastro& regras = *DM->GetclVerificacoesCadastro();
+            if (ehLatitude ? regras.LatitudePermitida(ibge, v) : regras.LongitudePermitida(ibge, v))
+                return;
+            erro(rotulo,
+                 QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ")
+                     + (ehLatitude ? regras.GetIntervaloLatitude(ibge) : regras.GetIntervaloLongitude(ibge))
+                     + QLatin1Char('.') + daObra,
+                 conserto);
+        };
+        coordenada(latitude, true);
+        coordenada(longitude, false);
+        if (Consorcio() && ibge.trimmed().size() != 7)
+            erro(QStringLiteral("(20) CÓD.IBGE MUNICÍPIO"),
+                 QStringLiteral("NO CASO DE CONSÓRCIO/ENTIDADE ESTADUAL INFORMAR CÓDIGO IBGE MUNICÍPIO (7 DIGITOS)!"),
+                 QStringLiteral("INFORMAR NO CADASTRO DO CLIENTE"));
+
+        Gravar_Linha(
+            inicio("20") + Formata_Campo(QStringLiteral("ST"), 1, classe) + Formata_Campo(QStringLiteral("ST"), 2, tipoObra)
+            + Formata_Campo(QStringLiteral("ST"), 150, descricaoObra) + Formata_Campo(QStringLiteral("ST"), 2, tipoServico)
+            + Formata_Campo(QStringLiteral("ST"), 150, descricaoServico)
+            + Formata_Campo(QStringLiteral("ST"), 2, tipoEspecial)
+            + Formata_Campo(QStringLiteral("ST"), 150, descricaoEspecial) + Formata_Campo(QStringLiteral("TF"), 2, funcao)
+            + Formata_Campo(QStringLiteral("ST"), 3, subfuncao) + Formata_Campo(QStringLiteral("TF"), 4, bemPublico)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(cds10, "NROLOTE"))
+            + Formata_Campo(QStringLiteral("ST"), 1, regime) + Formata_Campo(QStringLiteral("VL"), 5, bdi)
+            + Formata_Campo(QStringLiteral("TF"), 2, mes) + Formata_Campo(QStringLiteral("TF"), 4, ano)
+            + Formata_Campo(QStringLiteral("ST"), 1,
+                            campo(cds10, "FLG_TABELA_REF") == QLatin1String("S") ? QStringLiteral("1")
+                                                                                 : QStringLiteral("2"))
+            + Formata_Campo(QStringLiteral("ST"), 100, logradouro)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(cds10, "NUMERO"))
+            + Formata_Campo(QStringLiteral("ST"), 100, campo(cds10, "BAIRRO"))
+            + Formata_Campo(QStringLiteral("ST"), 100, campo(cds10, "DISTRITO"))
+            + Formata_Campo(QStringLiteral("ST"), 50, municipio) + Formata_Campo(QStringLiteral("ST"), 8, cep)
+            + Formata_Campo(QStringLiteral("ST"), 9, latitude) + Formata_Campo(QStringLiteral("ST"), 9, longitude)
+            + Formata_Campo(QStringLiteral("ST"), 7, Consorcio() ? ibge : QString()));
+    });
+}
