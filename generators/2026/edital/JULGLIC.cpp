@@ -70,7 +70,10 @@ QString Propostas(bool porProcesso)
     if (porProcesso)
         s += QStringLiteral("JOIN CADPRO_PROPOSTA CP ON CP.NUMLIC = CPL.NUMLIC AND CP.DB = CPL.DB ");
     else
-        s += QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.FK_CADLIC = CL.PK_CADLIC ") + Base({"LT"})
+        // The item's own batch: a process's other batches carry other winners.
+        s += QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.PK_CADLOTELIC = CPL.FK_CADLOTELIC "
+                            "AND LT.FK_CADLIC = CL.PK_CADLIC ")
+             + Base({"LT"})
              + QStringLiteral("JOIN CADPRO_PROPOSTA CP ON (CP.FK_CADLOTELIC = LT.PK_CADLOTELIC "
                               "OR CP.FK_CADPROLIC = CPL.PK_CADPROLIC) ");
     return s + QStringLiteral("AND CP.VAUN1 > 0 AND CP.QUAN1 > 0 AND CP.SUBEM >= 1 AND CP.STATUS = 'C' ");

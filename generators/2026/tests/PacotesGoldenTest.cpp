@@ -257,6 +257,9 @@ const std::vector<Caso> kCasos = {
     // A submission without a process due in the file.
     {TdmGERA2026::tEDITAL, "JULGLIC", "nada_devido", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("2"); }},
+    // Two batches with different winners: no item under the other batch's winner.
+    {TdmGERA2026::tEDITAL, "JULGLIC", "dois_lotes", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("51"); }},
     // No register of funds: "99;" alone; an entity of code 0: every record
     // once, empty, with its errors.
     {TdmGERA2026::tBALANCETE, "FUNDOS", "sem_fundos", "05"},
