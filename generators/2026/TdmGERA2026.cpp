@@ -277,6 +277,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tBALANCETE, "IDE", &TdmGERA2026::GeraBALANCETE_IDE},
         {tDCASP, "IDE", &TdmGERA2026::GeraDCASP_IDE},
         {tEDITAL, "IDE", &TdmGERA2026::GeraEDITAL_IDE},
+        {tEDITAL, "ABERLIC", &TdmGERA2026::GeraEDITAL_ABERLIC},
         {tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
         {tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
         {tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
