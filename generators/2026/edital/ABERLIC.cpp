@@ -46,7 +46,7 @@ QString Publicacao(const char* tipo, const char* pular)
 
 // The record-10 selection of the entity (:EMPRESA); with `apenasObras` only
 // works and engineering services and purchases for them.
-QString Sql(bool apenasObras)
+QString GeraEDITAL_ABERLIC_Sql(bool apenasObras)
 {
     const char* const oficial = "P.TIPOPUBL LIKE '%DIARIO OFICIAL%'";
     const char* const outro = "(P.TIPOPUBL IS NULL OR P.TIPOPUBL NOT LIKE '%DIARIO OFICIAL%')";
@@ -352,7 +352,7 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
     const TBasesAnteriores bases(*this);
 
     try {
-        Abrir_Consulta(ABERLIC_::Sql(ApenasObras), CdsAux,
+        Abrir_Consulta(ABERLIC_::GeraEDITAL_ABERLIC_Sql(ApenasObras), CdsAux,
                        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
     } catch (const EDatabaseError&) {
         Mostra_Mensagem(QStringLiteral("Atualizar as Definições de Tabela (TABDEF)"), mtInformation, {mbOK});
