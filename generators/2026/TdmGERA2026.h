@@ -437,6 +437,16 @@ public:
     };
     void Abrir_Detalhes_ABERLIC();
     void Gravar_Detalhes_ABERLIC(const TProcessoAberlic& p);
+    // The notice of the process (type 5: the one dated on the rectification
+    // date `dtRetif`) and, for works, its draft contract, budget sheet,
+    // schedule, BDI composition and site photo, saved into PathDOCS once per
+    // process and file; nothing for a rectification (type 2). A missing one
+    // is logged, the site photo excepted.
+    void GeraEDITAL_ABERLIC_Documentos(const TProcessoAberlic& p, const QString& tipoCadastro, const QDate& dtRetif);
+    // SQL condition: the tendering processes the opening file carries
+    // (aliases of CADLIC and MODLIC): notice dated, a modality that tenders,
+    // an earlier exercise's only when not an adhesion.
+    static QString SQL_Processo_Aberlic(const QString& cl, const QString& ml);
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
     void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
@@ -662,4 +672,6 @@ private:
     std::vector<std::map<QString, QString>> m_basesAnteriores;
     // The view the writers of the running package read (none outside them).
     TLeituraConsistente* m_leitura = nullptr;
+    // The process whose documents the opening file exported last.
+    QString m_ultimoDocumentoAberlic;
 };

@@ -45,6 +45,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "IDE", &TdmGERA2026::GeraEDITAL_IDE},
     {TdmGERA2026::tEDITAL, "REGLIC", &TdmGERA2026::GeraEDITAL_REGLIC},
     {TdmGERA2026::tEDITAL, "PARTLIC", &TdmGERA2026::GeraEDITAL_PARTLIC},
+    {TdmGERA2026::tEDITAL, "ABERLIC", &TdmGERA2026::GeraEDITAL_ABERLIC},
     {TdmGERA2026::tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
     {TdmGERA2026::tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
     {TdmGERA2026::tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
@@ -102,6 +103,12 @@ void JULGLIC_Original(TdmGERA2026& d)
     d.FConteudoRemessaOriginal = std::make_unique<QStringList>(QStringList{
         QStringLiteral("10;1;002;02001; ;2026;7;1;21543876000109; ; ;050001001;10,0000;200,0000;"),
         QStringLiteral("20;1;003;03001; ;2026;12;1;21543876000109; ; ;88001;12,50;")});
+}
+
+// The opening file's cases of their own submission 30.
+void Remessa30(TdmGERA2026& d)
+{
+    d.nroSeqRemessaMes = QStringLiteral("30");
 }
 
 const std::vector<Caso> kCasos = {
@@ -260,6 +267,41 @@ const std::vector<Caso> kCasos = {
     // Two batches with different winners: no item under the other batch's winner.
     {TdmGERA2026::tEDITAL, "JULGLIC", "dois_lotes", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("51"); }},
+    // The opening file: the shared submission's publication package (one
+    // process reported after the file), as a consortium, with only works
+    // asked for, and a submission without that package.
+    {TdmGERA2026::tEDITAL, "ABERLIC", "remessa", "05"},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "consorcio", "05", 1, nullptr, "51", "", -1,
+     +[](TdmGERA2026& d) {
+         d.codMunicipio = QStringLiteral("99999");
+         d.CodigoSicom = QStringLiteral("07");
+     }},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "apenas_obras", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.ApenasObras = true; }},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "sem_pacote_publicacao", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("32"); }},
+    // Registration types from the control rows, and the same forced to 1.
+    {TdmGERA2026::tEDITAL, "ABERLIC", "tipos_cadastro", "05", 1, nullptr, "02", "", -1, Remessa30},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "forcado_inicial", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         Remessa30(d);
+         d.FForcarTipoCadastroEdital = 1;
+     }},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "responsavel", "05", 1, "responsavel_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) {
+         Remessa30(d);
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "modalidades", "05", 1, nullptr, "02", "", -1, Remessa30},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "origem_obra", "05", 1, nullptr, "02", "", -1, Remessa30},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "datas", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         Remessa30(d);
+         d.linkEdital = QStringLiteral("  ");
+     }},
+    // The chamber's only publication process is not selected.
+    {TdmGERA2026::tEDITAL, "ABERLIC", "selecao_vazia", "05", 2, nullptr, "01", "", -1, Remessa30},
     // No register of funds: "99;" alone; an entity of code 0: every record
     // once, empty, with its errors.
     {TdmGERA2026::tBALANCETE, "FUNDOS", "sem_fundos", "05"},

@@ -1,0 +1,212 @@
+// The opening file beyond its lines: the documents it saves beside the
+// package (names, contents, count, what is logged when one is missing), the
+// list of annulled processes it leaves for the files after it, and a
+// selection the database cannot run.
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaAM.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace AberlicTest_ {
+
+const char* const kResolver = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> "
+                              "IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
+
+struct Aberlic : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2026"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TdmGERA2026> dm;
+
+    // The municipality, the case's rows and `depois` on them; then the
+    // module as a run of submission 30 of production sets it.
+    void Prepara(const char* caso, const QStringList& depois = {})
+    {
+        FixturaAM::Carrega(inst, QStringLiteral("base.sql"));
+        FixturaAM::Carrega(inst, QStringLiteral("ABERLIC/") + QString::fromLatin1(caso), QString(),
+                           QStringLiteral("EDITAL"));
+        if (!depois.isEmpty())
+            inst.Executa(inst.Ano(), depois);
+        inst.CriaDM();
+        dm = std::make_unique<TdmGERA2026>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        dm->CodEntidade = 1;
+        dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
+        dm->codMunicipio = QStringLiteral("01338");
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->AnoAtu = QStringLiteral("2026");
+        dm->mesAtu = QStringLiteral("05");
+        dm->nroSeqRemessaMes = QStringLiteral("30");
+        dm->FAmbienteEdital = QStringLiteral("PRODUCAO");
+        dm->FUsarControleNovoEdital = true;
+        dm->FProcLicAnuladoLista = std::make_unique<QStringList>();
+        dm->linkEdital = QStringLiteral("https://abadia.mg.gov.br/licitacoes");
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        dm->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/");
+        QDir().mkpath(dm->PathDOCS);
+        g.checkTXT.adicionar(QStringLiteral("5.03 ABERLIC  - Abertura da Licitação"), true);
+        dm->Iniciar_Log_Execucao();
+    }
+
+    QStringList Documentos() const
+    {
+        QStringList r = QDir(dm->PathDOCS).entryList(QDir::Files);
+        r.sort();
+        return r;
+    }
+    QByteArray Conteudo(const QString& nome) const
+    {
+        QFile f(dm->PathDOCS + nome);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sem arquivo)");
+    }
+    // The log rows about documents: caption | description | where to fix.
+    QStringList LogDocumentos()
+    {
+        QStringList r;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
+            const QString caption = dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
+            if (caption.startsWith(QLatin1String("(DOCUMENTO)")))
+                r << caption + QStringLiteral(" | ") + dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString()
+                         + QStringLiteral(" | ") + dm->CdsLog.FieldByName(QStringLiteral("RESOLVER")).AsString();
+        }
+        return r;
+    }
+    QByteArray Arquivo() const
+    {
+        QFile f(dm->PathCSV + QStringLiteral("ABERLIC.CSV"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sem arquivo)");
+    }
+};
+
+// The works documents of a process after its notice, by their name's prefix.
+QStringList Obra(const QString& sufixo, bool cronograma = true, bool foto = true,
+                 const QString& extFoto = QStringLiteral("PDF"))
+{
+    QStringList r{QStringLiteral("EDITAL_") + sufixo + QStringLiteral(".PDF"),
+                  QStringLiteral("EDITAL_MINUTA_CONTRATO_") + sufixo + QStringLiteral(".PDF"),
+                  QStringLiteral("EDITAL_PLANILHA_ORCAMENTARIA_") + sufixo + QStringLiteral(".PDF"),
+                  QStringLiteral("EDITAL_COMPOSICAO_BDI_") + sufixo + QStringLiteral(".PDF")};
+    if (cronograma)
+        r << QStringLiteral("EDITAL_CRONOGRAMA_") + sufixo + QStringLiteral(".PDF");
+    if (foto)
+        r << QStringLiteral("EDITAL_FOTO_LOCAL_") + sufixo + QLatin1Char('.') + extFoto;
+    return r;
+}
+
+TEST_F(Aberlic, SavesEachProcessesDocumentsOnceUnderTheCourtsNames)
+{
+    Prepara("documentos.sql");
+    dm->GeraEDITAL_ABERLIC();
+
+    const QString p = QStringLiteral("01338_02_02001_2026_");
+    QStringList esperados{QStringLiteral("EDITAL_") + p + QStringLiteral("101.PDF"),
+                          // The court number and the extension name no folder here.
+                          QStringLiteral("EDITAL_") + p + QStringLiteral(".._.._106._.._PDF")};
+    esperados << Obra(p + QStringLiteral("102"), false, true, QStringLiteral("JPG"))
+              << Obra(p + QStringLiteral("103"), true, false) << Obra(p + QStringLiteral("107"), true, false);
+    esperados.sort();
+    EXPECT_EQ(Documentos(), esperados);
+    // Each saved file counted once, the process of two records 10 too.
+    EXPECT_EQ(dm->contadorDOCS, 17);
+    // The first notice with content of the procurement models.
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_") + p + QStringLiteral("101.PDF")), QByteArray("PRIMEIRO"));
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_FOTO_LOCAL_") + p + QStringLiteral("102.JPG")), QByteArray("FOTO 102"));
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_CRONOGRAMA_") + p + QStringLiteral("107.PDF")), QByteArray("DOC4 107"));
+    // Nothing lands outside the documents folder.
+    QStringList fora;
+    for (QDirIterator it(saida.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString f = it.next();
+        if (!f.startsWith(dm->PathDOCS) && !f.endsWith(QLatin1String("/ABERLIC.CSV")))
+            fora << f;
+    }
+    EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char(' ')).toStdString();
+
+    // The resent process (2) neither exports nor logs; the works process
+    // without site photo logs nothing; the change of the notice (5) finds no
+    // notice of its rectification's date.
+    EXPECT_EQ(LogDocumentos(),
+              (QStringList{QStringLiteral("(DOCUMENTO) CRONOGRAMA | NÃO INFORMADO. PROCESSO: 000102/26 | ")
+                               + QString::fromUtf8(kResolver),
+                           QStringLiteral("(DOCUMENTO) MODIFICAÇÃO DO EDITAL DE LICITAÇÃO | NÃO INFORMADO. PROCESSO: "
+                                          "000105/26 | ")
+                               + QString::fromUtf8(kResolver)
+                               + QStringLiteral(".\rOBS: Data do documento deve ser a mesma informada na "
+                                                "retificação da licitação - 12/05/2026")}));
+    EXPECT_FALSE(Documentos().join(QLatin1Char(' ')).contains(QLatin1String("104")));
+    EXPECT_FALSE(Documentos().join(QLatin1Char(' ')).contains(QLatin1String("105")));
+}
+
+TEST_F(Aberlic, ConsortiumNamesCarryItsCodeWithThreeDigitsAndTheMovedUnit)
+{
+    Prepara("documentos.sql");
+    dm->codMunicipio = QStringLiteral("99999");
+    dm->CodigoSicom = QStringLiteral("7");
+    dm->GeraEDITAL_ABERLIC();
+
+    const QStringList docs = Documentos();
+    EXPECT_TRUE(docs.contains(QStringLiteral("EDITAL_99999_007_02001_2026_101.PDF")))
+        << docs.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(docs.contains(QStringLiteral("EDITAL_MINUTA_CONTRATO_99999_007_02001_2026_103.PDF")));
+    EXPECT_EQ(dm->contadorDOCS, 17);
+}
+
+TEST_F(Aberlic, LogOnlyRunSavesNoDocumentButStillReportsTheMissingOnes)
+{
+    Prepara("documentos.sql");
+    dm->Apenas_Log = true;
+    dm->GeraEDITAL_ABERLIC();
+
+    EXPECT_TRUE(Documentos().isEmpty());
+    EXPECT_EQ(dm->contadorDOCS, 0);
+    EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("ABERLIC.CSV")));
+    EXPECT_EQ(LogDocumentos().size(), 2);
+}
+
+TEST_F(Aberlic, AnnulledProcessIsListedForTheFilesAfterIt)
+{
+    Prepara("tipos_cadastro.sql");
+    dm->GeraEDITAL_ABERLIC();
+    EXPECT_EQ(*dm->FProcLicAnuladoLista, QStringList{QStringLiteral("3043")});
+}
+
+TEST_F(Aberlic, ForcedTypeKeepsTheAnnulledProcessListed)
+{
+    Prepara("tipos_cadastro.sql");
+    dm->FForcarTipoCadastroEdital = 1;
+    dm->GeraEDITAL_ABERLIC();
+    EXPECT_EQ(*dm->FProcLicAnuladoLista, QStringList{QStringLiteral("3043")});
+}
+
+// A database whose table definitions lag behind: the user is told, and the
+// file is closed as an empty one instead of being read from a closed selection.
+TEST_F(Aberlic, SelectionTheDatabaseCannotRunClosesTheFileEmpty)
+{
+    Prepara("tipos_cadastro.sql", {QStringLiteral("ALTER TABLE CADLIC_PNCP DROP LOCATION")});
+    EXPECT_NO_THROW(dm->GeraEDITAL_ABERLIC());
+
+    EXPECT_EQ(Arquivo(), QByteArray("99;\r\n"));
+    const auto chamadas = dialogos.Calls();
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].text, QStringLiteral("Atualizar as Definições de Tabela (TABDEF)"));
+    EXPECT_EQ(chamadas[0].type, mtInformation);
+    EXPECT_TRUE(dm->FProcLicAnuladoLista->isEmpty());
+}
+
+} // namespace AberlicTest_
