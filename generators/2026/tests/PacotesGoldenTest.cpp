@@ -271,6 +271,7 @@ const std::vector<Caso> kCasos = {
     // process reported after the file), as a consortium, with only works
     // asked for, and a submission without that package.
     {TdmGERA2026::tEDITAL, "ABERLIC", "remessa", "05"},
+    {TdmGERA2026::tEDITAL, "ABERLIC", "detalhes", "05"},
     {TdmGERA2026::tEDITAL, "ABERLIC", "consorcio", "05", 1, nullptr, "51", "", -1,
      +[](TdmGERA2026& d) {
          d.codMunicipio = QStringLiteral("99999");
