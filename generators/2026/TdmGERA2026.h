@@ -406,6 +406,12 @@ public:
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
                                           const QString& exercicio) const;
     bool Consorcio() const { return codMunicipio == QLatin1String("99999"); }
+    // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
+    // 'N' or blank), from 2024 on all; a blank year is no year, left out.
+    static QString SQL_Regra_Carona();
+    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
+    // `noInicio`: the auctions by the start of their name.
+    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
     // ---- the procurement notices: documents exported beside the package
     // The name part of a document: municipality, body and unit (for a
     // consortium the entity's court code with three digits and, for an empty
@@ -446,7 +452,6 @@ public:
     // SQL condition: the tendering processes the opening file carries
     // (aliases of CADLIC and MODLIC): notice dated, a modality that tenders,
     // an earlier exercise's only when not an adhesion.
-    static QString SQL_Processo_Aberlic(const QString& cl, const QString& ml);
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
     void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,

@@ -109,7 +109,8 @@ QString GeraEDITAL_ABERLIC_Sql(bool apenasObras)
            + TdmGERA2026::SQL_Da_Base(QStringLiteral("PL"))
            + QStringLiteral("LEFT JOIN CADOBRA OB ON OB.NUMLIC = CL.NUMLIC AND OB.DB = CL.DB "
                             "WHERE CL.EMPRESA = :EMPRESA AND ")
-           + TdmGERA2026::SQL_Processo_Aberlic(QStringLiteral("CL"), QStringLiteral("ML"))
+           + QStringLiteral("CL.DATAE IS NOT NULL AND") + TdmGERA2026::SQL_Regra_Carona() + QStringLiteral("AND")
+           + TdmGERA2026::SQL_Modalidade_Licitacao()
            + QStringLiteral("AND CL.COMP NOT IN ('4', '7') "
                             // An annulment or revocation only once its rectification is undone.
                             "AND (NOT (TRIM(COALESCE(CL.TIPOCADASTRO_TCE, '')) STARTING WITH '3' "
@@ -319,19 +320,6 @@ void Gravar_Processo(TdmGERA2026& dm, const QString& email)
 }
 
 } // namespace ABERLIC_
-
-QString TdmGERA2026::SQL_Processo_Aberlic(const QString& cl, const QString& ml)
-{
-    const QString c = cl + QLatin1Char('.');
-    const QString m = ml + QStringLiteral(".DESCMODLEI");
-    QStringList modalidades;
-    for (const char* nome : {"TOMADA", "CONVITE", "CONCORRÊNCIA", "LEIL", "PREGÃO", "CONCURSO"})
-        modalidades << m + QStringLiteral(" LIKE '%") + QString::fromUtf8(nome) + QStringLiteral("%'");
-    return QStringLiteral(" ") + c + QStringLiteral("DATAE IS NOT NULL AND (COALESCE(") + c
-           + QStringLiteral("ANO, '9999') >= '2024' OR COALESCE(TRIM(") + c
-           + QStringLiteral("CARONA), '') IN ('', 'N')) AND (") + modalidades.join(QStringLiteral(" OR ")) + QStringLiteral(") AND ") + m
-           + QStringLiteral(" NOT LIKE '%DISPENSA%' ");
-}
 
 void TdmGERA2026::GeraEDITAL_ABERLIC()
 {

@@ -23,15 +23,8 @@ using CamposCds::campo;
 // record 10's process picks its rows.
 QString Processos(bool modalidadeNoInicio)
 {
-    const QString inicio = modalidadeNoInicio ? QString() : QStringLiteral("%");
-    return QStringLiteral(" CL.DATAE IS NOT NULL "
-                          "AND (CL.ANO >= '2024' OR COALESCE(TRIM(CL.CARONA), '') IN ('', 'N')) "
-                          "AND (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
-                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '")
-           + inicio + QStringLiteral("LEIL%' OR ML.DESCMODLEI LIKE '") + inicio
-           + QStringLiteral("PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
-                            "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
-           + TdmGERA2026::SQL_Da_Base({"CL", "MA", "ML"});
+    return QStringLiteral(" CL.DATAE IS NOT NULL AND") + TdmGERA2026::SQL_Regra_Carona() + QStringLiteral("AND")
+           + TdmGERA2026::SQL_Modalidade_Licitacao(modalidadeNoInicio) + TdmGERA2026::SQL_Da_Base({"CL", "MA", "ML"});
 }
 
 const char* const kProcesso = " FROM CADLIC CL "

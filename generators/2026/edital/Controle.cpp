@@ -253,3 +253,20 @@ TdmGERA2026::TResponsavelEdital TdmGERA2026::Responsavel_Edital(const QString& o
     }
     return r;
 }
+
+QString TdmGERA2026::SQL_Regra_Carona()
+{
+    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
+    return QStringLiteral(" ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < 2024) OR %1 >= 2024) ")
+        .arg(ano);
+}
+
+QString TdmGERA2026::SQL_Modalidade_Licitacao(bool noInicio)
+{
+    const QString inicio = noInicio ? QString() : QStringLiteral("%");
+    return QStringLiteral(" (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
+                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%1LEIL%' "
+                          "OR ML.DESCMODLEI LIKE '%1PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
+                          "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
+        .arg(inicio);
+}

@@ -30,13 +30,8 @@ QString Fase(const char* fase)
 // modalities.
 QString Condicoes()
 {
-    return QStringLiteral(" AND CL.EMPRESA = :EMPRESA "
-                          "AND ((COALESCE(CL.CARONA, 'N') = 'N' AND CL.ANO < 2024) OR (CL.ANO >= 2024)) "
-                          "AND (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
-                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%LEIL%' "
-                          "OR ML.DESCMODLEI LIKE '%PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
-                          "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
-           + Base({"CL", "MA", "ML"});
+    return QStringLiteral(" AND CL.EMPRESA = :EMPRESA AND") + TdmGERA2026::SQL_Regra_Carona()
+           + QStringLiteral("AND") + TdmGERA2026::SQL_Modalidade_Licitacao() + Base({"CL", "MA", "ML"});
 }
 
 const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "

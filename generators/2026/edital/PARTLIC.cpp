@@ -32,9 +32,9 @@ QString Sql()
                           "JOIN DESFOR DF ON DF.PK_DESFOR = PS.FK_DESFOR "
                           "WHERE CL.EMPRESA = :EMPRESA AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' "
                           "AND ML.DESCMODLEI NOT LIKE '%INEXIGIBILIDADE%' AND CL.DATAE IS NOT NULL "
-                          "AND ((COALESCE(CL.CARONA, 'N') = 'N' AND %1 < 2024) OR (%1 >= 2024)) ")
-               .arg(ano)
-           + TdmGERA2026::SQL_Da_Base({"PS", "CS", "CL", "MA", "ML", "DF"}) + QStringLiteral(" GROUP BY ") + colunas
+                          "AND")
+           + TdmGERA2026::SQL_Regra_Carona() + TdmGERA2026::SQL_Da_Base({"PS", "CS", "CL", "MA", "ML", "DF"})
+           + QStringLiteral(" GROUP BY ") + colunas
            + QStringLiteral(" ORDER BY %1, CL.PK_CADLIC, "
                             "PRIMEIRA_SESSAO, PRIMEIRO_CODIF")
                .arg(ano);

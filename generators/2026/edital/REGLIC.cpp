@@ -13,7 +13,6 @@ namespace REGLIC_ {
 // year (its conversion would end the run; the year check reports it).
 QString Sql()
 {
-    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
     return QStringLiteral("SELECT DISTINCT TE.CODAUDESP, "
                           "CASE WHEN CL.REGISTROPRECO = 'N' THEN '1' ELSE '2' END AS TIPODECRETO, "
                           "CL.DECRETO, CL.DTDECRETO, CL.DTPUBDECRETO "
@@ -21,10 +20,8 @@ QString Sql()
                           "LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = CL.EMPRESA "
                           "WHERE TE.EMPRESA = :EMPRESA "
                           "AND EXTRACT(YEAR FROM CL.DTDECRETO) = :ANO AND EXTRACT(MONTH FROM CL.DTDECRETO) = :MES "
-                          "AND ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < 2024) "
-                          "OR (%1 >= 2024)) ")
-               .arg(ano)
-           + TdmGERA2026::SQL_Da_Base({"CL", "TE"}) + QStringLiteral(" ORDER BY CL.DECRETO, CL.DTDECRETO");
+                          "AND")
+           + TdmGERA2026::SQL_Regra_Carona() + TdmGERA2026::SQL_Da_Base({"CL", "TE"}) + QStringLiteral(" ORDER BY CL.DECRETO, CL.DTDECRETO");
 }
 
 // The entity's art. 20 norm when it is dated in the month of the exercise.
