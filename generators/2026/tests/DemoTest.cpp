@@ -419,4 +419,73 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoPacotes,
                                                       "", {QStringLiteral("RPSD.CSV")}, "ISOLADO"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+// The procurement submission 1 of the demo with the files built so far: the
+// auction's notice, bidders and judgement, its decree and the art. 20 norm,
+// clean and packaged; the notice, the minutes and the regulation go in the
+// annex package.
+TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
+{
+    TdmGERA2026& dm = *m_dm;
+    g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
+    g.checkTXT = {};
+    const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
+                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("CONSID")};
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
+        g.checkTXT.adicionar(item, feitos.contains(TTituloLayout(item).CodigoArquivo()));
+    dm.nroSeqRemessaMes = QStringLiteral("1");
+    // The entity's responsible body and unit, as the window's lookup binds them.
+    dm.CodOrgao_Resplic = QStringLiteral("02");
+    dm.CodUnid_Resplic = QStringLiteral("02001");
+    dm.linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
+    const bool ok = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
+    QStringList mensagens;
+    for (const auto& m : dialogos.Calls())
+        mensagens << m.text;
+    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_01338_02_2026"));
+    ASSERT_EQ(dm.ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_01338_02_2026"));
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    QStringList nomes;
+    for (const QString& n : feitos)
+        nomes << n + QStringLiteral(".CSV");
+    nomes.sort();
+    EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
+    conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_EQ(Arquivo("REGLIC"), QByteArray("10;02;2;45/2026;04052026;05052026;\r\n"
+                                            "30;02;12/26;08052026;09052026;\r\n"));
+    const QByteArray aberlic = Arquivo("ABERLIC");
+    EXPECT_TRUE(aberlic.startsWith("10;1;002;02001; ;2026;12; ;1;06;2;1;28042026;2;2026;05052026;")) << aberlic.data();
+    EXPECT_TRUE(aberlic.contains(";REGISTRO DE PRECOS DE MATERIAL DE EXPEDIENTE;")) << aberlic.data();
+    EXPECT_TRUE(aberlic.contains(";https://valedasacacias.mg.gov.br/licitacoes;")) << aberlic.data();
+    EXPECT_TRUE(aberlic.endsWith("12;002;02001; ;2026;12;186001001;1;\r\n"
+                                 "12;002;02001; ;2026;12;186001002;2;\r\n"
+                                 "14;002;02001; ;2026;12; ;186001001;20042026;0,00;28,5000;300,0000;0,00;\r\n"
+                                 "14;002;02001; ;2026;12; ;186001002;20042026;0,00;42,0000;30,0000;0,00;\r\n"))
+        << aberlic.data();
+    EXPECT_EQ(Arquivo("PARTLIC"), QByteArray("10;002;02001; ;2026;12;1;21543876000109; ;\r\n"
+                                             "10;002;02001; ;2026;12;1;33000167000101; ;\r\n"));
+    EXPECT_EQ(Arquivo("JULGLIC"),
+              QByteArray("10;1;002;02001; ;2026;12;1;21543876000109; ; ;186001001;26,9000;300,0000;\r\n"
+                         "10;1;002;02001; ;2026;12;1;33000167000101; ; ;186001001;27,4000;300,0000;\r\n"
+                         "10;1;002;02001; ;2026;12;1;33000167000101; ; ;186001002;39,8000;30,0000;\r\n"
+                         "50;1;002;02001; ;2026;12;20052026; ; ;\r\n"));
+    // The consideration of the contract's auction, homologated in May.
+    EXPECT_EQ(Arquivo("CONSID"),
+              QByteArray("10;HOMOLIC;2026;002;02001; ;2026;8;0; ;O pregao 8/2026 foi homologado em 04/05/2026.;\r\n"));
+    ASSERT_TRUE(r.documentosCriados);
+    const auto anexos = ZipLido::Conteudo(dm.PathDOCS + dm.ArqZipDOCS + QStringLiteral(".zip"));
+    ASSERT_TRUE(anexos.has_value());
+    std::map<QString, QByteArray> esperados{
+        {QStringLiteral("EDITAL_01338_02_02001_2026_12.PDF"), "%PDF-1.4 edital do pregao 12/2026"},
+        {QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2026_12.PDF"), "%PDF-1.4 ata de julgamento do pregao 12/2026"},
+        {QStringLiteral("REGULAMENTACAO_ART20_01338_02_2026.PDF"), "%PDF-1.4 regulamento do art. 20"}};
+    EXPECT_EQ(*anexos, esperados);
+}
+
 } // namespace DemoTest_

@@ -1013,9 +1013,10 @@ bool TFRM_GERA2026::verificaRemessaEdital(const QString& ambiente)
         "CASE WHEN EXISTS (SELECT 1 FROM GAVRO_CTRL_REMESSA F "
         "WHERE F.FK_GAVRO_CTRL_REMESSA = R.PK_GAVRO_CTRL_REMESSA) THEN 1 ELSE 0 END AS EH_RETIFICADORA "
         "FROM GAVRO_CTRL_REMESSA R "
-        "WHERE R.EMPRESA = :EMPRESA AND R.DB = :DB AND R.NUMERO = :NUMERO"));
+        "WHERE R.EMPRESA = :EMPRESA AND R.NUMERO = :NUMERO")
+        + TdmGERA2026::SQL_Da_Base(QStringLiteral("R")));
     q.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(TFRM_GERA2026_::inteiro(EdEmpresa->text()));
-    q.ParamByName(QStringLiteral("DB")).setAsInteger(DM->CadCli->DB());
+    TdmGERA2026::Vincular_Base(q);
     bool numero = false;
     const int seq = edtSequencia->text().trimmed().toInt(&numero);
     if (numero)

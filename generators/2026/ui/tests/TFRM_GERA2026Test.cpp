@@ -1,6 +1,7 @@
 #include "generators/2026/ui/TFRM_GERA2026.h"
 
 #include "core/Configuracao.h"
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2026/Perfil2026.h"
@@ -543,7 +544,6 @@ TEST_F(Edital, SubmissionControlStopsTheStart)
     const Caso casos[] = {
         {"no submission", {}, {}, naoEncontrado, false},
         {"another entity's", {"1, NULL, 2, -1, 3, 'PRODUCAO'"}, {}, naoEncontrado, false},
-        {"another client base's", {"1, NULL, 1, 7, 3, 'PRODUCAO'"}, {}, naoEncontrado, false},
         {"another number", {"1, NULL, 1, -1, 4, 'PRODUCAO'"}, {}, naoEncontrado, false},
         {"another environment", {"1, NULL, 1, -1, 3, 'HOMOLOGACAO'"}, {}, divergente, false},
         {"rectifying, no file", {"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"}, {}, semOriginal,
@@ -570,6 +570,31 @@ TEST_F(Edital, SubmissionControlStopsTheStart)
         EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar")) << c.nome;
         EXPECT_EQ(marcados(j).size(), antes) << c.nome;
         EXPECT_FALSE(j.PageGeral->isTabVisible(j.PageGeral->indexOf(j.TabErros))) << c.nome;
+    }
+}
+
+// A database of several client bases: the chosen base's submission only;
+// with none chosen, as when the suite names no base, every base's.
+TEST_F(Edital, SubmissionOfTheChosenClientBase)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)")});
+    Janela& j = abre();
+    const struct {
+        const char* nome;
+        int base;
+        const char* linha;
+        bool achou;
+    } casos[] = {
+        {"another base's", 1, "1, NULL, 1, 7, 3, 'PRODUCAO'", false},
+        {"the chosen base's", 1, "1, NULL, 1, 1, 3, 'PRODUCAO'", true},
+        {"no base chosen", -1, "1, NULL, 1, 7, 3, 'PRODUCAO'", true},
+    };
+    for (const auto& c : casos) {
+        DM->CadCli->refreshConnection(c.base);
+        remessas({QString::fromLatin1(c.linha)});
+        dialogos.Clear();
+        j.BtnConfirma->click();
+        EXPECT_EQ(mensagens().contains(naoEncontrado), !c.achou) << c.nome;
     }
 }
 

@@ -1,14 +1,25 @@
-// Not a check: with GAVRO_TELA_PNG set, a monthly run on a small fixture and
-// the window's picture saved there, for a look at the real window under a
-// display server (xvfb-run). Skipped otherwise.
+// Not checks: with GAVRO_TELA_PNG set, a monthly run on a small fixture and
+// the window's picture saved there; with GAVRO_TELA_EDITAL_PNG set, the demo's
+// procurement submission 1 run from the window with the files built so far.
+// For a look at the real window under a display server (xvfb-run); skipped
+// otherwise.
 #include "generators/2026/ui/TFRM_GERA2026.h"
 
+#include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/TParametrosGerador.h"
+#include "generators/common/TTituloLayout.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QComboBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -47,6 +58,48 @@ TEST(TelaDemonstracao, MonthlyRunPicture)
     ASSERT_TRUE(janela.grab().save(destino));
     for (const auto& c : dialogos.Calls())
         std::printf("mensagem: %s\n", c.text.toUtf8().constData());
+}
+
+TEST(TelaDemonstracao, ProcurementRunPicture)
+{
+    const QString destino = qEnvironmentVariable("GAVRO_TELA_EDITAL_PNG");
+    if (destino.isEmpty())
+        GTEST_SKIP() << "GAVRO_TELA_EDITAL_PNG not set";
+    TestInstalacao inst;
+    FixturaDemo::Carrega(inst);
+    inst.CriaDM();
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    QTemporaryDir saida;
+    QFile f(TParametrosGerador::Arquivo());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[GAVRO]\r\nENTIDADE=1\r\nMUNICIPIO=0\r\nMES=4\r\nLINK_EDITAL=https://valedasacacias.mg.gov.br/"
+            "licitacoes\r\nCAMINHO="
+            + saida.path().toUtf8() + "\r\n");
+    f.close();
+    TFRM_GERA2026 janela;
+    janela.resize(1280, 860);
+    janela.show();
+    QApplication::processEvents();
+    janela.ComboTipo->setCurrentIndex(TdmGERA2026::tEDITAL);
+    janela.ComboMes->setCurrentIndex(4);
+    janela.edtSequencia->setText(QStringLiteral("1"));
+    const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
+                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("CONSID")};
+    for (int i = 0; i < janela.CheckTXT->count(); ++i) {
+        QListWidgetItem* item = janela.CheckTXT->item(i);
+        item->setCheckState(feitos.contains(TTituloLayout(item->text()).CodigoArquivo()) ? Qt::Checked
+                                                                                        : Qt::Unchecked);
+    }
+    QApplication::processEvents();
+    janela.BtnConfirma->click();
+    janela.PageGeral->setCurrentIndex(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.grab().save(destino));
+    for (const auto& c : dialogos.Calls())
+        std::printf("mensagem: %s\n", c.text.toUtf8().constData());
+    for (QDirIterator i(saida.path(), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+        std::printf("arquivo: %s\n", QDir(saida.path()).relativeFilePath(i.next()).toUtf8().constData());
 }
 
 } // namespace TelaDemonstracao_
