@@ -3,6 +3,7 @@
 // list of annulled processes it leaves for the files after it, and a
 // selection the database cannot run.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaPacote.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -24,45 +25,14 @@ namespace AberlicTest_ {
 const char* const kResolver = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> "
                               "IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
 
-struct Aberlic : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2026"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    VersaoFixa versao{QStringLiteral("2.1.0.7")};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
-    // The municipality, the case's rows and `depois` on them; then the
-    // module as a run of submission 30 of production sets it.
+struct Aberlic : ::testing::Test, FixturaPacote::Execucao {
+    // The case's rows (fixtures/EDITAL/ABERLIC) and `depois` on them; then
+    // the module as a run of submission 30 of production in May sets it.
     void Prepara(const char* caso, const QStringList& depois = {})
     {
-        FixturaAM::Carrega(inst, QStringLiteral("base.sql"));
-        FixturaAM::Carrega(inst, QStringLiteral("ABERLIC/") + QString::fromLatin1(caso), QString(),
-                           QStringLiteral("EDITAL"));
-        if (!depois.isEmpty())
-            inst.Executa(inst.Ano(), depois);
-        inst.CriaDM();
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        dm->CodEntidade = 1;
-        dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
-        dm->codMunicipio = QStringLiteral("01338");
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->AnoAtu = QStringLiteral("2026");
-        dm->mesAtu = QStringLiteral("05");
-        dm->nroSeqRemessaMes = QStringLiteral("30");
-        dm->FAmbienteEdital = QStringLiteral("PRODUCAO");
-        dm->FUsarControleNovoEdital = true;
-        dm->FProcLicAnuladoLista = std::make_unique<QStringList>();
-        dm->linkEdital = QStringLiteral("https://abadia.mg.gov.br/licitacoes");
-        dm->PathCSV = saida.path() + QLatin1Char('/');
-        dm->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/");
-        QDir().mkpath(dm->PathDOCS);
-        g.checkTXT.adicionar(QStringLiteral("5.03 ABERLIC  - Abertura da Licitação"), true);
-        dm->Iniciar_Log_Execucao();
+        Execucao::Prepara({TdmGERA2026::tEDITAL, "ABERLIC", caso, "05", 1, nullptr, "02", "", -1,
+                           +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("30"); }},
+                          depois);
     }
 
     QStringList Documentos() const
@@ -112,7 +82,7 @@ QStringList Obra(const QString& sufixo, bool cronograma = true, bool foto = true
 
 TEST_F(Aberlic, SavesEachProcessesDocumentsOnceUnderTheCourtsNames)
 {
-    Prepara("documentos.sql");
+    Prepara("documentos");
     dm->GeraEDITAL_ABERLIC();
 
     const QString p = QStringLiteral("01338_02_02001_2026_");
@@ -155,7 +125,7 @@ TEST_F(Aberlic, SavesEachProcessesDocumentsOnceUnderTheCourtsNames)
 
 TEST_F(Aberlic, ConsortiumNamesCarryItsCodeWithThreeDigitsAndTheMovedUnit)
 {
-    Prepara("documentos.sql");
+    Prepara("documentos");
     dm->codMunicipio = QStringLiteral("99999");
     dm->CodigoSicom = QStringLiteral("7");
     dm->GeraEDITAL_ABERLIC();
@@ -169,7 +139,7 @@ TEST_F(Aberlic, ConsortiumNamesCarryItsCodeWithThreeDigitsAndTheMovedUnit)
 
 TEST_F(Aberlic, LogOnlyRunSavesNoDocumentButStillReportsTheMissingOnes)
 {
-    Prepara("documentos.sql");
+    Prepara("documentos");
     dm->Apenas_Log = true;
     dm->GeraEDITAL_ABERLIC();
 
@@ -181,14 +151,14 @@ TEST_F(Aberlic, LogOnlyRunSavesNoDocumentButStillReportsTheMissingOnes)
 
 TEST_F(Aberlic, AnnulledProcessIsListedForTheFilesAfterIt)
 {
-    Prepara("tipos_cadastro.sql");
+    Prepara("tipos_cadastro");
     dm->GeraEDITAL_ABERLIC();
     EXPECT_EQ(*dm->FProcLicAnuladoLista, QStringList{QStringLiteral("3043")});
 }
 
 TEST_F(Aberlic, ForcedTypeKeepsTheAnnulledProcessListed)
 {
-    Prepara("tipos_cadastro.sql");
+    Prepara("tipos_cadastro");
     dm->FForcarTipoCadastroEdital = 1;
     dm->GeraEDITAL_ABERLIC();
     EXPECT_EQ(*dm->FProcLicAnuladoLista, QStringList{QStringLiteral("3043")});
@@ -198,7 +168,7 @@ TEST_F(Aberlic, ForcedTypeKeepsTheAnnulledProcessListed)
 // file is closed as an empty one instead of being read from a closed selection.
 TEST_F(Aberlic, SelectionTheDatabaseCannotRunClosesTheFileEmpty)
 {
-    Prepara("tipos_cadastro.sql", {QStringLiteral("ALTER TABLE CADLIC_PNCP DROP LOCATION")});
+    Prepara("tipos_cadastro", {QStringLiteral("ALTER TABLE CADLIC_PNCP DROP LOCATION")});
     EXPECT_NO_THROW(dm->GeraEDITAL_ABERLIC());
 
     EXPECT_EQ(Arquivo(), QByteArray("99;\r\n"));

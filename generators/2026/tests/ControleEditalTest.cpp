@@ -4,6 +4,7 @@
 // the documents saved beside the package.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaPacote.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -21,43 +22,14 @@ namespace ControleEditalTest_ {
 
 using FixturaAM::Carrega;
 
-struct ControleEdital : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2026"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
-    void SetUp() override
-    {
-        Carrega(inst, QStringLiteral("base.sql"));
-        Carrega(inst, QStringLiteral("licitacoes.sql"), QString(), QStringLiteral("EDITAL"));
-    }
+struct ControleEdital : ::testing::Test, FixturaPacote::Execucao {
+    // The shared processes of submission 1 in May, `linhas` on them, and
+    // the entity's responsible body and unit as the window binds them.
     void Cria(const QStringList& linhas = {})
     {
-        if (!linhas.isEmpty())
-            inst.Executa(inst.Ano(), linhas);
-        inst.CriaDM();
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        dm->CodEntidade = 1;
-        dm->AnoAtu = QStringLiteral("2026");
-        dm->mesAtu = QStringLiteral("05");
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->codMunicipio = QStringLiteral("01338");
+        Prepara({TdmGERA2026::tEDITAL, "", "licitacoes", "05"}, linhas);
         dm->CodOrgao_Resplic = QStringLiteral("02");
         dm->CodUnid_Resplic = QStringLiteral("02001");
-        dm->nroSeqRemessaMes = QStringLiteral("1");
-        dm->FAmbienteEdital = QStringLiteral("PRODUCAO");
-        dm->FProcLicAnuladoLista = std::make_unique<QStringList>();
-        dm->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/");
-        QDir().mkpath(dm->PathDOCS);
-        for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tEDITAL)].itens)
-            g.checkTXT.adicionar(item, true);
-        dm->Iniciar_Log_Execucao();
     }
     QStringList Log()
     {

@@ -85,18 +85,21 @@ struct Execucao {
     QTemporaryDir saida;
     std::unique_ptr<TdmGERA2026> dm;
 
-    void Prepara(const Caso& c)
+    // The case's rows, then `depois` on them (the writer's own statements,
+    // a column dropped); a case without file folder is a file of the
+    // package's folder.
+    void Prepara(const Caso& c, const QStringList& depois = {})
     {
         using FixturaAM::Carrega;
         const QString pacote = QString::fromLatin1(Pacote(c.tipo));
+        const QString pasta = *c.arquivo ? QString::fromLatin1(c.arquivo) + QLatin1Char('/') : QString();
         Carrega(inst, QStringLiteral("base.sql"));
-        Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.caso)
-                          + QStringLiteral(".sql"),
-                QString(), pacote);
+        Carrega(inst, pasta + QString::fromLatin1(c.caso) + QStringLiteral(".sql"), QString(), pacote);
+        if (!depois.isEmpty())
+            inst.Executa(inst.Ano(), depois);
         if (c.anterior) {
             inst.CriaBase(QStringLiteral("2025"));
-            Carrega(inst, QString::fromLatin1(c.arquivo) + QLatin1Char('/') + QString::fromLatin1(c.anterior),
-                    QStringLiteral("2025"), pacote);
+            Carrega(inst, pasta + QString::fromLatin1(c.anterior), QStringLiteral("2025"), pacote);
         }
         inst.CriaDM();
         if (c.base >= 0) {

@@ -4,6 +4,7 @@
 // nothing on disk in a run that only logs.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaPacote.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -20,40 +21,9 @@ namespace JulglicDocumentosTest_ {
 
 using FixturaAM::Carrega;
 
-struct Atas : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2026"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
-    void Prepara(const char* fixtura)
-    {
-        Carrega(inst, QStringLiteral("base.sql"));
-        Carrega(inst, QStringLiteral("JULGLIC/") + QLatin1String(fixtura), QString(), QStringLiteral("EDITAL"));
-        inst.CriaDM();
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        dm->CodEntidade = 1;
-        dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
-        dm->codMunicipio = QStringLiteral("01338");
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->AnoAtu = QStringLiteral("2026");
-        dm->mesAtu = QStringLiteral("05");
-        dm->nroSeqRemessaMes = QStringLiteral("1");
-        dm->FAmbienteEdital = QStringLiteral("PRODUCAO");
-        dm->FUsarControleNovoEdital = true;
-        dm->FProcLicAnuladoLista = std::make_unique<QStringList>();
-        dm->PathCSV = saida.path() + QLatin1Char('/');
-        dm->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/");
-        QDir().mkpath(dm->PathDOCS);
-        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
-            g.checkTXT.adicionar(item, true);
-        dm->Iniciar_Log_Execucao();
-    }
+struct Atas : ::testing::Test, FixturaPacote::Execucao {
+    // The case's rows of the judgement file (fixtures/EDITAL/JULGLIC) in May.
+    void Prepara(const char* caso) { Execucao::Prepara({TdmGERA2026::tEDITAL, "JULGLIC", caso, "05"}); }
 
     QStringList Documentos() const { return QDir(dm->PathDOCS).entryList(QDir::Files, QDir::Name); }
 
@@ -78,7 +48,7 @@ struct Atas : ::testing::Test {
 
 TEST_F(Atas, FirstMinutesOfEachWrittenProcessOnceUnderItsCourtCodes)
 {
-    Prepara("julgamento.sql");
+    Prepara("julgamento");
     // A file of an earlier run with the same name is replaced.
     QFile velho(dm->PathDOCS + QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2026_7.PDF"));
     ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
@@ -103,7 +73,7 @@ TEST_F(Atas, FirstMinutesOfEachWrittenProcessOnceUnderItsCourtCodes)
 
 TEST_F(Atas, ConsortiumNamesCarryTheEntityCodeOfThreeDigitsAndTheUnit)
 {
-    Prepara("julgamento.sql");
+    Prepara("julgamento");
     dm->codMunicipio = QStringLiteral("99999");
     dm->CodigoSicom = QStringLiteral("7");
     dm->GeraEDITAL_JULGLIC();
@@ -114,7 +84,7 @@ TEST_F(Atas, ConsortiumNamesCarryTheEntityCodeOfThreeDigitsAndTheUnit)
 
 TEST_F(Atas, LogOnlyRunSavesNothingAndStillLogsMissingMinutes)
 {
-    Prepara("julgamento.sql");
+    Prepara("julgamento");
     dm->Apenas_Log = true;
     dm->GeraEDITAL_JULGLIC();
     EXPECT_TRUE(Documentos().isEmpty());
@@ -130,7 +100,7 @@ TEST_F(Atas, LogOnlyRunSavesNothingAndStillLogsMissingMinutes)
 // exported again: without minutes it is reported once, with them saved once.
 TEST_F(Atas, LastProcessOfRecord10IsNotExportedAgainInRecord40)
 {
-    Prepara("ata_dois_registros.sql");
+    Prepara("ata_dois_registros");
     dm->GeraEDITAL_JULGLIC();
     EXPECT_EQ(AtasFaltando(), QStringList{QStringLiteral("NÃO INFORMADO. PROCESSO: 000015/26 @ 2")});
     EXPECT_TRUE(Documentos().isEmpty());
@@ -139,7 +109,7 @@ TEST_F(Atas, LastProcessOfRecord10IsNotExportedAgainInRecord40)
 
 TEST_F(Atas, LastProcessOfRecord10WithMinutesIsSavedOnce)
 {
-    Prepara("ata_dois_registros_com_ata.sql");
+    Prepara("ata_dois_registros_com_ata");
     dm->GeraEDITAL_JULGLIC();
     EXPECT_TRUE(AtasFaltando().isEmpty());
     EXPECT_EQ(Documentos(), QStringList{QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2026_15.pdf")});

@@ -2,6 +2,7 @@
 // procurement-notice package: which stored document, under which name, with
 // which bytes, and once per norm in a file.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaPacote.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -17,36 +18,9 @@
 
 namespace RegulamentacaoArt20Test_ {
 
-struct Regulamentacao : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2026"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-
+struct Regulamentacao : ::testing::Test, FixturaPacote::Execucao {
     // The norm of May 2026 with its stored regulation (norma_art20.sql).
-    void SetUp() override
-    {
-        FixturaAM::Carrega(inst, QStringLiteral("base.sql"));
-        FixturaAM::Carrega(inst, QStringLiteral("REGLIC/norma_art20.sql"), QString(), QStringLiteral("EDITAL"));
-        inst.CriaDM();
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        dm->CodEntidade = 1;
-        dm->FazPrefeitura = true;
-        dm->codMunicipio = QStringLiteral("01338");
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->AnoAtu = QStringLiteral("2026");
-        dm->mesAtu = QStringLiteral("05");
-        dm->PathCSV = saida.path() + QLatin1Char('/');
-        dm->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/");
-        QDir().mkpath(dm->PathDOCS);
-        g.checkTXT.adicionar(QStringLiteral("5.02 REGLIC - Legislação para Licitação"), true);
-        dm->Iniciar_Log_Execucao();
-    }
+    void SetUp() override { Prepara({TdmGERA2026::tEDITAL, "REGLIC", "norma_art20", "05"}); }
 
     QStringList Documentos() const { return QDir(dm->PathDOCS).entryList(QDir::Files, QDir::Name); }
 
