@@ -391,6 +391,10 @@ public:
     // After a file is closed: every row of the package not marked is an error
     // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0.
     void Verificar_Processos_Nao_Gerados(int pacote);
+    // The same with the file's own caption and advice; `semAnulados` passes
+    // over the processes on FProcLicAnuladoLista.
+    void Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+                                         bool semAnulados);
     // The registration type of a record from the current QControleEdital row:
     // resent or reopened 2, the rectification case 2 or 5, the user's forced
     // type last. `comAnulacao` (the opening file): an annulment of a rectified
@@ -454,6 +458,7 @@ public:
     // an earlier exercise's only when not an adhesion.
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
+    void GeraEDITAL_PARELIC();
     void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
                                        const QString& exercicio, const QString& processo,
                                        const QString& processoKwim, const QString& unidadeConsorcio);

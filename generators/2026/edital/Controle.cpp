@@ -182,17 +182,28 @@ void TdmGERA2026::Marcar_Controle()
 
 void TdmGERA2026::Verificar_Processos_Nao_Gerados(int pacote)
 {
+    Verificar_Processos_Nao_Gerados(pacote, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
+                                    QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), false);
+}
+
+void TdmGERA2026::Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+                                                  bool semAnulados)
+{
     if (!QControleEdital.Active())
         return;
     for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
         if (QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger() != pacote
             || QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == QLatin1String("S"))
             continue;
+        if (semAnulados && FProcLicAnuladoLista
+            && FProcLicAnuladoLista->contains(
+                QControleEdital.FieldByName(QStringLiteral("CADLIC_NUMLIC")).AsString().trimmed()))
+            continue;
         SeqLINHA = 0;
-        Gravar_Log({QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
+        Gravar_Log({legenda,
                     QStringLiteral(" PROCESSO: ") + QControleEdital.FieldByName(QStringLiteral("PROCLIC")).AsString()
                         + QStringLiteral(" EXISTE NA REMESSA E NÃO CONSTA NO ARQUIVO"),
-                    QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), false});
+                    resolver, false});
     }
 }
 

@@ -61,6 +61,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     {TdmGERA2026::tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
+    {TdmGERA2026::tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -267,6 +268,28 @@ const std::vector<Caso> kCasos = {
     // Two batches with different winners: no item under the other batch's winner.
     {TdmGERA2026::tEDITAL, "JULGLIC", "dois_lotes", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("51"); }},
+    // The opinions of the publication package: one record per opinion signed
+    // by a CPF holder, the processes without one logged after the file (also
+    // when no opinion is found at all), the process annulled in the opening
+    // file neither sent nor logged.
+    {TdmGERA2026::tEDITAL, "PARELIC", "pareceres", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.FProcLicAnuladoLista->append(QStringLiteral("104")); }},
+    {TdmGERA2026::tEDITAL, "PARELIC", "sem_pareceres", "05"},
+    {TdmGERA2026::tEDITAL, "PARELIC", "nada_devido", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("80"); }},
+    {TdmGERA2026::tEDITAL, "PARELIC", "so_homologacao", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("81"); }},
+    {TdmGERA2026::tEDITAL, "PARELIC", "consorcio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.codMunicipio = QStringLiteral("99999");
+         d.CodigoSicom = QStringLiteral("7");
+     }},
+    {TdmGERA2026::tEDITAL, "PARELIC", "responsavel", "05", 1, "responsavel_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.nroSeqRemessaMes = QStringLiteral("82");
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
     // The opening file: the shared submission's publication package (one
     // process reported after the file), as a consortium, with only works
     // asked for, and a submission without that package.

@@ -1,0 +1,101 @@
+// 5.09 PARELIC: the legal or technical opinions on each process the
+// submission carries in its publication package, with the CPF of the one
+// who signed them (record 10); annulled processes are not sent.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+namespace PARELIC_ {
+
+// The entity's tendering processes (open, classified or closed) with their
+// opinions signed by a CPF holder, one row per process and opinion.
+QString Sql()
+{
+    return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
+                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, PA.PARECERDT AS DATAPARECER, "
+                          "PA.PARECERRESPDOC AS NROCPF, "
+                          "CASE PA.PARECER WHEN 'T' THEN '1' WHEN 'E' THEN '2' WHEN 'J' THEN '3' ELSE '4' END "
+                          "AS TIPOPARECER, "
+                          "PA.DETALHE, CL.SEQUENCIAFASES_TCE "
+                          "FROM CADLIC CL "
+                          "JOIN TABEMPRESA E ON E.EMPRESA = CL.EMPRESA AND E.DB = CL.DB "
+                          "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                          "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+                          "JOIN PARECERLIC PA ON PA.NUMLIC = CL.NUMLIC AND PA.DB = CL.DB "
+                          "WHERE CL.COMP IN ('1', '2', '3') AND CL.EMPRESA = :EMPRESA AND")
+           + TdmGERA2026::SQL_Regra_Carona() + QStringLiteral("AND") + TdmGERA2026::SQL_Modalidade_Licitacao()
+           + QStringLiteral("AND PA.PARECERRESPTPDOC = 'C' ") + TdmGERA2026::SQL_Da_Base({"CL", "MA", "ML"})
+           + QStringLiteral(" ORDER BY EXERCICIOLICITACAO, NROPROCESSOLICITATORIO, NUMLIC, DATAPARECER, "
+                            "TIPOPARECER, NROCPF");
+}
+
+// Phase orders the file carries: judgement first or qualification first (a
+// blank one is the first).
+bool Ordem_De_Fases(const QString& sequencia)
+{
+    const QString s = sequencia.trimmed();
+    return s.isEmpty() || s.startsWith(u'1') || s.startsWith(u'2');
+}
+
+} // namespace PARELIC_
+
+void TdmGERA2026::GeraEDITAL_PARELIC()
+{
+    using CamposCds::campo;
+    if (!Abrir_Arquivo(QStringLiteral("5.09 PARELIC - Parecer da Licitação")))
+        return;
+    Contador = 0;
+    const int remessa = Numero_Remessa();
+    if (!Controle_Tem_Registros_Pacote(remessa, CodEntidade, 1, FAmbienteEdital)
+        && !Controle_Tem_Registros_Pacote(remessa, CodEntidade, 3, FAmbienteEdital)) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+
+    Abrir_Consulta(PARELIC_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+    // Also without any opinion: the published processes still lack theirs.
+    Abrir_Controle_Edital();
+    if (!CdsAux.IsEmpty()) {
+        const TBasesAnteriores bases(*this);
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            const QString numlic = campo(CdsAux, "NUMLIC").trimmed();
+            const QString exercicio = campo(CdsAux, "EXERCICIOLICITACAO").trimmed();
+            const TResponsavelEdital r
+                = Responsavel_Edital(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"), exercicio);
+            const QString tipo = campo(CdsAux, "TIPOPARECER");
+            if (PARELIC_::Ordem_De_Fases(campo(CdsAux, "SEQUENCIAFASES_TCE"))
+                && !(FProcLicAnuladoLista && FProcLicAnuladoLista->contains(numlic))
+                && Localizar_Controle(numlic, 1)) {
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                                 + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
+                                 + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+                                 + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
+                                 + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
+                                 + Formata_Campo(QStringLiteral("ST"), 16,
+                                                 campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
+                                 + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux, "DATAPARECER"))
+                                 + Formata_Campo(QStringLiteral("TF"), 1, tipo)
+                                 + Formata_Campo(QStringLiteral("ST"), 150,
+                                                 tipo == QLatin1String("4") ? campo(CdsAux, "DETALHE") : QString())
+                                 + Formata_Campo(QStringLiteral("ST"), 11, Extrai_Numeros(campo(CdsAux, "NROCPF"))),
+                             true);
+                ++Contador;
+                Marcar_Controle();
+            }
+            Proximo_Registro();
+        }
+    }
+    if (Contador == 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+    Verificar_Processos_Nao_Gerados(
+        1, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10 (PARELIC CONSTAR NO PACOTE ") + QStringLiteral("1")
+               + QStringLiteral(")"),
+        QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), true);
+    QControleEdital.Close();
+}
