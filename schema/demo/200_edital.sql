@@ -2,7 +2,7 @@
 -- A reverse auction of office supplies, by item at the lowest price, opened
 -- and judged in May: its notice and publication, items with their quote,
 -- the session's two bidders and their proposals, the notice and the
--- judgement minutes; its price-registration decree and the entity's art. 20
+-- judgement minutes, the legal opinion; its price-registration decree and the entity's art. 20
 -- norm with the stored regulation. The contract process of the monthly
 -- package keeps the system's number pattern and its court number.
 UPDATE CADLIC SET NUMERO = '000008', PROCLIC = '000008/26', CODTCE = '8' WHERE PK_CADLIC = 1301;
@@ -57,6 +57,10 @@ INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPA
 VALUES (2001, 1, 2001, 2001, '%PDF-1.4 edital do pregao 12/2026', 'PDF', '2026-05-04');
 INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL, DATADOC)
 VALUES (2002, 1, 2001, 2009, '%PDF-1.4 ata de julgamento do pregao 12/2026', 'PDF', '2026-05-20');
+
+-- The legal opinion on the notice.
+INSERT INTO PARECERLIC (PK_PARECERLIC, DB, NUMLIC, PARECER, PARECERDT, PARECERRESPTPDOC, PARECERRESPDOC)
+VALUES (2001, 1, 2001, 'J', '2026-05-03', 'C', '390.533.447-05');
 
 -- The entity's art. 20 norm of May and its regulation.
 UPDATE TABEMPRESA SET ART20NORMA_NUM = '12/26', ART20NORMA_DT = '2026-05-08', ART20NORMA_PUB = '2026-05-09'

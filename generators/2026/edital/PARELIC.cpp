@@ -94,8 +94,7 @@ void TdmGERA2026::GeraEDITAL_PARELIC()
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
     Verificar_Processos_Nao_Gerados(
-        1, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10 (PARELIC CONSTAR NO PACOTE ") + QStringLiteral("1")
-               + QStringLiteral(")"),
+        1, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10 (PARELIC CONSTAR NO PACOTE 1)"),
         QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), true);
     QControleEdital.Close();
 }
