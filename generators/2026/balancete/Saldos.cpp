@@ -4,6 +4,7 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/TDM.h"
+#include "generators/common/TMedidorFases.h"
 #include "pcasp/IPCASP.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
@@ -72,6 +73,8 @@ struct TRestaura {
 
 void TdmGERA2026::Atualizar_Saldos_Balancete()
 {
+    // The benchmark's meter tells the rebuild apart from the file it feeds.
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao, "Atualizar_Saldos_Balancete");
     const int selecionado = mesAtu.toInt();
     const Saldos_::TRestaura restaura{*this, mesAtu};
     const bool antes = AtualizarSaldosAntes;
