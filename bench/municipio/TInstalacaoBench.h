@@ -1,0 +1,35 @@
+#pragma once
+// A suite installation of the package benchmarks' own below the cache folder:
+// the configuration and a copy of the cached synthetic municipality, which
+// the runs write to (preparation, rebuilt balances, locks), and when asked a
+// copy of the chart-of-accounts database in the TABDEF folder. The program
+// folder points at it while it lives; its folder goes at the end.
+#include "bench/municipio/MunicipioSintetico.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+class TdmGERA2026;
+
+class TInstalacaoBench {
+public:
+    TInstalacaoBench(const MunicipioSintetico::TOpcoes& opcoes, const QString& pastaCache, bool refazer,
+                     bool planoContas);
+    ~TInstalacaoBench();
+    TInstalacaoBench(const TInstalacaoBench&) = delete;
+    TInstalacaoBench& operator=(const TInstalacaoBench&) = delete;
+
+    // Where the packages are written.
+    QString PastaSaida() const;
+
+    // The window as "&Iniciar Geração" finds it for a run of `tipo` in `mes`
+    // of the synthetic entity (dm.tela already set, DM made): its lists of
+    // types, municipalities and months filled and chosen, the entity's codes
+    // and what the button copies into the engine.
+    static void PrepararGeracao(TdmGERA2026& dm, int tipo, int mes);
+    // Another month chosen in the window's list.
+    static void EscolherMes(TdmGERA2026& dm, int mes);
+
+private:
+    QTemporaryDir m_dir;
+};
