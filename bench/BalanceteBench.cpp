@@ -141,38 +141,28 @@ int main(int argc, char** argv)
 
     // The same cached municipality as the monthly package's benchmark (its
     // month of movement is --mes); the journal covers the whole year.
-    MunicipioSintetico::TOpcoes opcoes;
-    opcoes.pastaSchema = QStringLiteral(GAVRO_SCHEMA_DIR);
-    QString cache = QCoreApplication::applicationDirPath() + QStringLiteral("/../municipio");
-    bool refazer = false;
+    TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     std::vector<int> meses = {1, 3, 6, 9, 12};
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--semente") && i + 1 < args.size())
-            opcoes.semente = args[++i].toUInt(&ok);
-        else if (args[i] == QLatin1String("--mes") && i + 1 < args.size())
-            opcoes.mes = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--meses") && i + 1 < args.size()) {
+        bool valido = true;
+        if (args[i] == QLatin1String("--meses") && i + 1 < args.size()) {
             meses.clear();
             for (const QString& m : args[++i].split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                const int n = m.toInt(&ok);
-                if (!ok || n < 1 || n > 12)
+                const int n = m.toInt(&valido);
+                if (!valido || n < 1 || n > 12)
                     return uso();
                 meses.push_back(n);
             }
-        } else if (args[i] == QLatin1String("--cache") && i + 1 < args.size())
-            cache = args[++i];
-        else if (args[i] == QLatin1String("--refazer"))
-            refazer = true;
-        else
+            if (meses.empty())
+                return uso();
+        } else if (!opcoes.Ler(args, i, valido) || !valido) {
             return uso();
-        if (!ok || opcoes.mes < 1 || opcoes.mes > 12 || meses.empty())
-            return uso();
+        }
     }
 
     try {
-        const TInstalacaoBench inst(opcoes, cache, refazer, true);
+        const TInstalacaoBench inst(opcoes, true);
 
         ScriptedDialogService dialogos;
         DialogServiceScope escopo(dialogos);
@@ -197,6 +187,10 @@ int main(int argc, char** argv)
                     qlonglong(contagem(QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = :UG"), entidade)),
                     MunicipioSintetico::kEntidade, qlonglong(contagem(QStringLiteral("SELECT COUNT(*) FROM CONPLA_TCE"))),
                     qlonglong(contagem(QStringLiteral("SELECT COUNT(*) FROM CONPLA_TCE_MES WHERE UG = :UG"), entidade)));
+        std::printf("dias do diário cujos débitos não somam os créditos: %lld\n",
+                    qlonglong(contagem(QStringLiteral(
+                        "SELECT COUNT(*) FROM (SELECT UG, DATAE FROM CONDIA_TCE GROUP BY UG, DATAE "
+                        "HAVING SUM(DEBIT) <> SUM(CREDI))"))));
 
         std::printf("\nbalancete contábil da entidade %d\n", MunicipioSintetico::kEntidade);
         std::printf("%-18s %2s %7s %10s %10s %8s %9s %10s %10s %6s %5s %4s %5s %8s\n", "execução", "mês", "saldos",
@@ -234,6 +228,18 @@ int main(int argc, char** argv)
             if (!e.ok || e.erros)
                 std::printf("\n%s %02d: %s\n", nome, e.mes,
                             qPrintable(QString(e.mensagem).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        // Each account's row against the sum of its details, in the last month rebuilt.
+        std::printf("\ncontas do mês %02d cujos detalhes não somam a linha da conta: %lld\n", meses.back(),
+                    qlonglong(contagem(
+                        QStringLiteral(
+                            "SELECT COUNT(*) FROM (SELECT CONTACONTABIL, CONTACORRENTE, SUM(DEBIT) AS D, SUM(CREDIT) AS C, "
+                            "SUM(SALDOFINAL) AS F FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND EXERCICIO = :ANO "
+                            "AND MES = :MES AND CONTACORRENTE <> '00' GROUP BY 1, 2) X JOIN SICOM_MG_SALDOS A "
+                            "ON A.CONTACONTABIL = X.CONTACONTABIL AND A.CONTACORRENTE = '00' AND A.EMPRESA = :EMPRESA2 "
+                            "AND A.EXERCICIO = :ANO2 AND A.MES = :MES2 WHERE A.DEBIT <> X.D OR A.CREDIT <> X.C "
+                            "OR A.SALDOFINAL <> X.F"),
+                        {entidade[0], Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back())), entidade[0],
+                         Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back()))})));
         std::printf("linhas do log de erros da última execução: %d (erros %d)\n", dm.Total_Linhas(), dm.ErrosGeral);
         for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
             std::printf("  %s | %s | %s\n", qPrintable(dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed()),

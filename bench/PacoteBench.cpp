@@ -181,31 +181,18 @@ int main(int argc, char** argv)
     SetProcessLocale();
     FirebirdEnv::Ensure();
 
-    MunicipioSintetico::TOpcoes opcoes;
-    opcoes.pastaSchema = QStringLiteral(GAVRO_SCHEMA_DIR);
-    QString cache = QCoreApplication::applicationDirPath() + QStringLiteral("/../municipio");
-    bool refazer = false;
+    TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--semente") && i + 1 < args.size())
-            opcoes.semente = args[++i].toUInt(&ok);
-        else if (args[i] == QLatin1String("--mes") && i + 1 < args.size())
-            opcoes.mes = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--cache") && i + 1 < args.size())
-            cache = args[++i];
-        else if (args[i] == QLatin1String("--refazer"))
-            refazer = true;
-        else if (args[i] == QLatin1String("--janela"))
+        bool valido = true;
+        if (args[i] == QLatin1String("--janela"))
             continue;
-        else
-            return uso();
-        if (!ok || opcoes.mes < 1 || opcoes.mes > 12)
+        if (!opcoes.Ler(args, i, valido) || !valido)
             return uso();
     }
 
     try {
-        const TInstalacaoBench inst(opcoes, cache, refazer, false);
+        const TInstalacaoBench inst(opcoes, false);
 
         ScriptedDialogService dialogos;
         DialogServiceScope escopo(dialogos);
@@ -232,7 +219,7 @@ int main(int argc, char** argv)
             semJanela.edPasta.valor = inst.PastaSaida();
             semJanela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tAM].itens;
         }
-        TInstalacaoBench::PrepararGeracao(dm, TdmGERA2026::tAM, opcoes.mes);
+        TInstalacaoBench::PrepararGeracao(dm, TdmGERA2026::tAM, opcoes.municipio.mes);
 
         // A first run, untimed in its phases, brings the database's pages into
         // the engine's cache: the measured run and the bare fetch after it then
@@ -349,7 +336,7 @@ int main(int argc, char** argv)
         // its own as a writer would: what the checks will cost the writers
         // that call them.
         {
-            const QString mes = QStringLiteral("%1").arg(opcoes.mes, 2, 10, QLatin1Char('0'));
+            const QString mes = QStringLiteral("%1").arg(opcoes.municipio.mes, 2, 10, QLatin1Char('0'));
             const QString ini = QStringLiteral("01.") + mes + QStringLiteral(".2026");
             const QString fim = QString::number(TdmGERA2026::Ultimo_Dia_Mes(ini)) + QLatin1Char('.') + mes
                                 + QStringLiteral(".2026");

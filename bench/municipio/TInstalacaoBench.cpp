@@ -9,9 +9,11 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace TInstalacaoBench_ {
 
@@ -40,18 +42,42 @@ void Copia(const QString& de, const QString& para)
 
 } // namespace TInstalacaoBench_
 
-TInstalacaoBench::TInstalacaoBench(const MunicipioSintetico::TOpcoes& opcoes, const QString& pastaCache, bool refazer,
-                                   bool planoContas)
-    : m_dir(TInstalacaoBench_::Modelo(pastaCache))
+TInstalacaoBench::TOpcoes::TOpcoes(const QString& pastaSchema)
+    : cache(QCoreApplication::applicationDirPath() + QStringLiteral("/../municipio"))
+{
+    municipio.pastaSchema = pastaSchema;
+}
+
+bool TInstalacaoBench::TOpcoes::Ler(const QStringList& args, int& i, bool& valido)
+{
+    const QString& a = args[i];
+    const bool valor = i + 1 < args.size();
+    valido = true;
+    if (a == QLatin1String("--semente") && valor)
+        municipio.semente = args[++i].toUInt(&valido);
+    else if (a == QLatin1String("--mes") && valor) {
+        municipio.mes = args[++i].toInt(&valido);
+        valido = valido && municipio.mes >= 1 && municipio.mes <= 12;
+    } else if (a == QLatin1String("--cache") && valor)
+        cache = args[++i];
+    else if (a == QLatin1String("--refazer"))
+        refazer = true;
+    else
+        return false;
+    return true;
+}
+
+TInstalacaoBench::TInstalacaoBench(const TOpcoes& opcoes, bool planoContas) : m_dir(TInstalacaoBench_::Modelo(opcoes.cache))
 {
     using TInstalacaoBench_::Escreve;
-    const QString base = MunicipioSintetico::Obter(opcoes, pastaCache, refazer);
-    const QString plano = planoContas ? MunicipioSintetico::ObterPlanoContas(opcoes, pastaCache, refazer) : QString();
+    const QString base = MunicipioSintetico::Obter(opcoes.municipio, opcoes.cache, opcoes.refazer);
+    const QString plano =
+        planoContas ? MunicipioSintetico::ObterPlanoContas(opcoes.municipio, opcoes.cache, opcoes.refazer) : QString();
     if (!m_dir.isValid())
-        throw Exception(QStringLiteral("Não foi possível criar a pasta da execução em %1").arg(pastaCache));
+        throw Exception(QStringLiteral("Não foi possível criar a pasta da execução em %1").arg(opcoes.cache));
     const QString programa = m_dir.filePath(QStringLiteral("programa/"));
     const QString dados = m_dir.filePath(QStringLiteral("dados/"));
-    const QString ano = QString::number(opcoes.ano);
+    const QString ano = QString::number(opcoes.municipio.ano);
     QDir().mkpath(programa);
     QDir().mkpath(dados + QStringLiteral("ARQ") + ano);
     QDir().mkpath(PastaSaida());

@@ -7,14 +7,27 @@
 #include "bench/municipio/MunicipioSintetico.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class TdmGERA2026;
 
 class TInstalacaoBench {
 public:
-    TInstalacaoBench(const MunicipioSintetico::TOpcoes& opcoes, const QString& pastaCache, bool refazer,
-                     bool planoContas);
+    // The options every package benchmark takes: --semente N, --mes MM (the
+    // month of the municipality's movement), --cache PASTA and --refazer.
+    struct TOpcoes {
+        // The schema scripts; the cache below the program's folder.
+        explicit TOpcoes(const QString& pastaSchema);
+        MunicipioSintetico::TOpcoes municipio;
+        QString cache;
+        bool refazer = false;
+        // Takes args[i], and its value (i moves on), when it is one of them;
+        // false when it is not one, or `valido` false when its value is wrong.
+        bool Ler(const QStringList& args, int& i, bool& valido);
+    };
+
+    TInstalacaoBench(const TOpcoes& opcoes, bool planoContas);
     ~TInstalacaoBench();
     TInstalacaoBench(const TInstalacaoBench&) = delete;
     TInstalacaoBench& operator=(const TInstalacaoBench&) = delete;
