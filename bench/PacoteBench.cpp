@@ -4,13 +4,12 @@
 // opened, in one run. Prints each phase, the screen updates, rows and bytes
 // per file, the ratio and the peak memory.
 #include "bench/municipio/MunicipioSintetico.h"
+#include "bench/municipio/TInstalacaoBench.h"
+#include "bench/municipio/TTelaSemJanela.h"
 
-#include "core/Configuracao.h"
-#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/MunicipiosTCE.h"
 #include "generators/common/TMedidorFases.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/ui/TControlesQt.h"
@@ -38,7 +37,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -50,112 +48,6 @@
 namespace PacoteBench_ {
 
 using TFase = IMedidorFases::TFase;
-
-// ---- a screen without a window: each control keeps what a widget would show
-struct Rotulo : IRotuloTela {
-    QString texto;
-    bool visivel = true;
-    void definirTexto(const QString& t) override { texto = t; }
-    void definirVisivel(bool v) override { visivel = v; }
-};
-struct Combo : IComboTela {
-    QStringList itens;
-    int selecionado = -1;
-    void inserirItem(const QString& t) override { itens << t; }
-    void limparItens() override
-    {
-        itens.clear();
-        selecionado = -1;
-    }
-    void selecionar(int i) override { selecionado = (i >= 0 && i < itens.size()) ? i : -1; }
-    QString texto() const override { return selecionado >= 0 ? itens[selecionado] : QString(); }
-    int indice() const override { return selecionado; }
-};
-struct Botao : IBotaoTela {
-    QString texto;
-    bool ativo = true;
-    void definirTexto(const QString& t) override { texto = t; }
-    void definirAtivo(bool a) override { ativo = a; }
-};
-struct CheckList : ICheckListTela {
-    QStringList itens;
-    int contagem() const override { return int(itens.size()); }
-    QString textoItem(int i) const override { return itens[i]; }
-    bool itemMarcado(int) const override { return true; }
-};
-struct CheckBox : ICheckBoxTela {
-    bool marcado() const override { return false; }
-};
-struct Edit : IEditTela {
-    QString valor;
-    QString texto() const override { return valor; }
-};
-struct Memo : IMemoTela {
-    QStringList linhas;
-    void inserirLinha(const QString& l) override { linhas << l; }
-    void limpar() override { linhas.clear(); }
-};
-// The bar as QProgressBar keeps it: the value stays within the range.
-struct Barra : IBarraProgressoTela {
-    int f = 0, t = 0;
-    int feitas() const override { return f; }
-    int total() const override { return t; }
-    void definirFeitas(int v) override { f = std::min(std::max(v, 0), std::max(t, 0)); }
-    void definirTotal(int v) override
-    {
-        t = v;
-        f = std::min(f, t);
-    }
-};
-struct Lista : IListaArquivosTela {
-    std::vector<QStringList> linhas;
-    int adicionarLinha(const QString& l) override
-    {
-        linhas.push_back({l});
-        return int(linhas.size()) - 1;
-    }
-    void adicionarSubItem(int i, const QString& t) override { linhas[size_t(i)] << t; }
-    void definirImagem(int, int) override {}
-    void mostrarUltima() override {}
-    void limpar() override { linhas.clear(); }
-};
-
-struct Tela {
-    Rotulo lblErros, lblAmbTeste, lblArqAtual, lblRegAtual;
-    Combo comboXML, comboTIPO, comboMUN, comboLRF, comboMES;
-    Barra progTotal, progParcial;
-    Lista LstArqs;
-    CheckList checkTXT;
-    CheckBox chkRemoverArq, chLicitacao;
-    Edit edPasta;
-    Botao btnConfirma, btnFechar;
-    Memo Memo1;
-
-    TTela tela()
-    {
-        TTela t;
-        t.lblErros = &lblErros;
-        t.lblAmbTeste = &lblAmbTeste;
-        t.comboXML = &comboXML;
-        t.progTotal = &progTotal;
-        t.progParcial = &progParcial;
-        t.LstArqs = &LstArqs;
-        t.lblArqAtual = &lblArqAtual;
-        t.lblRegAtual = &lblRegAtual;
-        t.checkTXT = &checkTXT;
-        t.chkRemoverArq = &chkRemoverArq;
-        t.comboTIPO = &comboTIPO;
-        t.comboMUN = &comboMUN;
-        t.edPasta = &edPasta;
-        t.comboLRF = &comboLRF;
-        t.comboMES = &comboMES;
-        t.btnConfirma = &btnConfirma;
-        t.btnFechar = &btnFechar;
-        t.Memo1 = &Memo1;
-        t.chLicitacao = &chLicitacao;
-        return t;
-    }
-};
 
 // With --janela: the same controls as widgets of a window that is shown (on
 // the offscreen platform when there is no display), so that the screen
@@ -267,14 +159,6 @@ std::map<QString, TBusca> BuscaPura(TFDConnection& c, const std::vector<TMedidor
     return r;
 }
 
-void Escreve(const QString& caminho, const QByteArray& texto)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Não foi possível gravar %1").arg(caminho));
-    f.write(texto);
-}
-
 int uso()
 {
     std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA] [--janela]\n");
@@ -297,65 +181,32 @@ int main(int argc, char** argv)
     SetProcessLocale();
     FirebirdEnv::Ensure();
 
-    MunicipioSintetico::TOpcoes opcoes;
-    opcoes.pastaSchema = QStringLiteral(GAVRO_SCHEMA_DIR);
-    QString cache = QCoreApplication::applicationDirPath() + QStringLiteral("/../municipio");
-    bool refazer = false;
+    TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
-        bool ok = true;
-        if (args[i] == QLatin1String("--semente") && i + 1 < args.size())
-            opcoes.semente = args[++i].toUInt(&ok);
-        else if (args[i] == QLatin1String("--mes") && i + 1 < args.size())
-            opcoes.mes = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--cache") && i + 1 < args.size())
-            cache = args[++i];
-        else if (args[i] == QLatin1String("--refazer"))
-            refazer = true;
-        else if (args[i] == QLatin1String("--janela"))
+        bool valido = true;
+        if (args[i] == QLatin1String("--janela"))
             continue;
-        else
-            return uso();
-        if (!ok || opcoes.mes < 1 || opcoes.mes > 12)
+        if (!opcoes.Ler(args, i, valido) || !valido)
             return uso();
     }
 
     try {
-        const QString base = MunicipioSintetico::Obter(opcoes, cache, refazer);
-
-        // A suite installation of its own: the configuration, and a copy of
-        // the cached database, which the run writes to (preparation, lock).
-        QDir().mkpath(cache);
-        QTemporaryDir inst(QDir(cache).filePath(QStringLiteral("execucao-XXXXXX")));
-        const QString programa = inst.filePath(QStringLiteral("programa/"));
-        const QString dados = inst.filePath(QStringLiteral("dados/"));
-        const QString ano = QString::number(opcoes.ano);
-        QDir().mkpath(programa);
-        QDir().mkpath(dados + QStringLiteral("ARQ") + ano);
-        QDir().mkpath(inst.filePath(QStringLiteral("saida")));
-        Escreve(programa + QStringLiteral("KWIM.INI"),
-                "[KWIM]\r\nAno=" + ano.toUtf8() + "\r\nCaminho_Base_Dados=" + dados.toUtf8() + "\r\nDiretorio_Servidor="
-                    + dados.toUtf8() + "\r\nSO_Servidor=LINUX\r\n");
-        Escreve(programa + QStringLiteral("GAVRO.INI"), "[BANCO]\r\nUsuario=SYSDBA\r\n");
-        const QString copia = dados + QStringLiteral("ARQ") + ano + QStringLiteral("/KWIM") + ano + QStringLiteral(".FDB");
-        if (!QFile::copy(base, copia))
-            throw Exception(QStringLiteral("Não foi possível copiar %1").arg(base));
-        QFile::setPermissions(copia, QFile::ReadOwner | QFile::WriteOwner);
-        Define_Pasta_Programa(programa);
+        const TInstalacaoBench inst(opcoes, false);
 
         ScriptedDialogService dialogos;
         DialogServiceScope escopo(dialogos);
         DM = new TDM();
 
         // The window: shown, the entity typed, every file of the monthly package ticked.
-        Tela semJanela;
+        TTelaSemJanela semJanela;
         std::unique_ptr<Janela> comJanela;
         TdmGERA2026 dm;
         TMedidorFases medidor;
         if (janela) {
             comJanela = std::make_unique<Janela>();
             dm.tela = comJanela->tela();
-            comJanela->pasta->setText(inst.filePath(QStringLiteral("saida")));
+            comJanela->pasta->setText(inst.PastaSaida());
             for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens) {
                 auto* it = new QListWidgetItem(item, comJanela->checkTXT);
                 it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
@@ -365,43 +216,10 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
         } else {
             dm.tela = semJanela.tela();
-            semJanela.edPasta.valor = inst.filePath(QStringLiteral("saida"));
+            semJanela.edPasta.valor = inst.PastaSaida();
             semJanela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tAM].itens;
         }
-        dm.iniciaForm();
-        auto* comboTipo = dynamic_cast<IComboTela*>(dm.tela.comboTIPO);
-        auto* comboMun = dynamic_cast<IComboTela*>(dm.tela.comboMUN);
-        auto* comboMes = dynamic_cast<IComboTela*>(dm.tela.comboMES);
-        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-            comboTipo->inserirItem(tipo.nome);
-        for (const QString& m : MunicipiosTCE())
-            comboMun->inserirItem(m);
-        static const char* const meses[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                                            "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                                            "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
-        for (const char* m : meses)
-            comboMes->inserirItem(QString::fromUtf8(m));
-        comboTipo->selecionar(TdmGERA2026::tAM);
-        comboMun->selecionar(0);
-        comboMes->selecionar(opcoes.mes - 1);
-        {
-            TFDQuery q(&DM->Conexao);
-            q.setSQL(QStringLiteral("SELECT CGC, TIPO, CODAUDESP, CODIGO_ORG, COD_UNID FROM TABEMPRESA WHERE EMPRESA = :EMPRESA")
-                     + DM->CadCli->FiltraDB(QString(), QStringLiteral("AND")));
-            q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(MunicipioSintetico::kEntidade)));
-            q.Open();
-            dm.CodigoSicom = q.FieldByName(QStringLiteral("CODAUDESP")).AsString().trimmed().rightJustified(2, QLatin1Char('0'));
-            dm.CodOrgao_Resplic = q.FieldByName(QStringLiteral("CODIGO_ORG")).AsString();
-            dm.CodUnid_Resplic = q.FieldByName(QStringLiteral("COD_UNID")).AsString();
-            dm.tipoOrgao = TdmGERA2026::PegaTipoOrgao(q.FieldByName(QStringLiteral("TIPO")).AsInteger());
-            dm.cgcEntidade = q.FieldByName(QStringLiteral("CGC")).AsString();
-        }
-        // What "&Iniciar Geração" copies into the engine.
-        dm.tipoDCASP = QStringLiteral("ISOLADO");
-        dm.Apenas_Log = false;
-        dm.nroSeqRemessaMes = QStringLiteral("1");
-        dm.nroSeqRemessaCadBas = QStringLiteral("1");
-        dm.arquivo_com_erro = false;
+        TInstalacaoBench::PrepararGeracao(dm, TdmGERA2026::tAM, opcoes.municipio.mes);
 
         // A first run, untimed in its phases, brings the database's pages into
         // the engine's cache: the measured run and the bare fetch after it then
@@ -518,7 +336,7 @@ int main(int argc, char** argv)
         // its own as a writer would: what the checks will cost the writers
         // that call them.
         {
-            const QString mes = QStringLiteral("%1").arg(opcoes.mes, 2, 10, QLatin1Char('0'));
+            const QString mes = QStringLiteral("%1").arg(opcoes.municipio.mes, 2, 10, QLatin1Char('0'));
             const QString ini = QStringLiteral("01.") + mes + QStringLiteral(".2026");
             const QString fim = QString::number(TdmGERA2026::Ultimo_Dia_Mes(ini)) + QLatin1Char('.') + mes
                                 + QStringLiteral(".2026");
@@ -570,7 +388,6 @@ int main(int argc, char** argv)
         (void)nsConfirmar;
         delete DM;
         DM = nullptr;
-        Define_Pasta_Programa(QString());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -21,7 +21,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "6";
+constexpr const char* kVersao = "7";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -49,6 +49,7 @@ constexpr qint64 kContasExtra = 200;
 constexpr qint64 kLancamentosExtra = 8000;
 constexpr qint64 kRetencoes = 6000;
 constexpr qint64 kTiposDocumento = 5;
+constexpr qint64 kRestos = 500;
 
 // Texts of a municipality: accents, and the WIN1252 characters outside
 // Latin-1 that users paste from word processors (dashes, curly quotes,
@@ -146,6 +147,9 @@ struct TTabela {
     // Only the columns of the rules get a value (the rest NULL or their
     // default): the client record and the entities, whose flags steer the run.
     bool somenteRegras = false;
+    // Rows made by this statement from the tables before it, instead of
+    // `linhas` rows of rules: figures that must agree with those tables.
+    const char* carga = nullptr;
 };
 
 // ---- rules
@@ -300,6 +304,13 @@ QString unidade(qint64 k)
 {
     return QStringLiteral("%1.%2").arg(orgaoDa(k), 2, 10, QLatin1Char('0')).arg(unidadeDa(k), 2, 10, QLatin1Char('0'));
 }
+// The unit's court code, "02001".
+TValor unidadeTCE()
+{
+    return [](TGerador&, qint64 i) {
+        return Variant(QStringLiteral("%1%2").arg(orgaoDa(i), 2, 10, QLatin1Char('0')).arg(unidadeDa(i), 3, 10, QLatin1Char('0')));
+    };
+}
 TValor unidadeDe(std::function<qint64(qint64)> k)
 {
     return [k](TGerador&, qint64 i) { return Variant(unidade(k(i))); };
@@ -335,6 +346,306 @@ TValor termo()
     };
 }
 
+// ---- the court chart's journal of the year (CONDIA_TCE), for the trial balance
+// Each entry is two rows, its debit and its credit of one amount; an entry's
+// rows, and every column of a row, are a function of the row alone.
+constexpr qint64 kEmpenhosMes = 1500; // the other entity a tenth more, as the movement
+constexpr qint64 kReceitasMes = 1000;
+constexpr qint64 kEmpenhosMesTotal = kEmpenhosMes + kEmpenhosMes / 10;
+constexpr qint64 kReceitasMesTotal = kReceitasMes + kReceitasMes / 10;
+// A commitment: committed, liquidated (budget and supplier), paid (budget and
+// bank) and the funds' availability used; a revenue posting: collected
+// (budget and bank) and the funds' availability.
+constexpr qint64 kLinhasEmpenho = 12;
+constexpr qint64 kLinhasReceita = 6;
+constexpr qint64 kLinhasMes = kEmpenhosMesTotal * kLinhasEmpenho + kReceitasMesTotal * kLinhasReceita;
+// January's budget (each card's allocation, each revenue card's forecast)
+// and the opening balances of the bank accounts.
+constexpr qint64 kLinhasAbertura = 2 * (kFichasDespesa + kFichasReceita + kContasBanco);
+constexpr qint64 kLinhasDiario = kLinhasAbertura + 12 * kLinhasMes;
+constexpr int kContasVPD = 20;
+constexpr int kContasVPA = 10;
+
+// The court chart's accounts the journal posts to; the current-account type
+// in brackets, as the chart keeps it.
+struct TContaTCE {
+    const char* balco;
+    const char* especific;
+    const char* superavit;
+    const char* titulo;
+};
+const TContaTCE kContasTCE[] = {
+    {"111111900", "(17)", "F", "BANCOS CONTA MOVIMENTO – DEMAIS CONTAS"},
+    {"213110100", "(19)", "F", "FORNECEDORES E CONTAS A PAGAR NACIONAIS"},
+    {"237110100", nullptr, "P", "SUPERÁVITS OU DÉFICITS DE EXERCÍCIOS ANTERIORES"},
+    {"521110000", "(12)", nullptr, "PREVISÃO INICIAL DA RECEITA"},
+    {"522110000", "(11)", nullptr, "DOTAÇÃO ORÇAMENTÁRIA INICIAL"},
+    {"621100000", "(12)", nullptr, "RECEITA A REALIZAR"},
+    {"621200000", "(12)", nullptr, "RECEITA REALIZADA"},
+    {"622110000", "(11)", nullptr, "CRÉDITO DISPONÍVEL"},
+    {"622130100", "(14)", nullptr, "CRÉDITO EMPENHADO A LIQUIDAR"},
+    {"622130300", "(14)", nullptr, "CRÉDITO EMPENHADO LIQUIDADO A PAGAR"},
+    {"622130400", "(14)", nullptr, "CRÉDITO EMPENHADO PAGO"},
+    {"721110000", "(18)", nullptr, "CONTROLE DA DISPONIBILIDADE DE RECURSOS"},
+    {"821110100", "(18)", nullptr, "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS"},
+    {"821130100", "(18)", nullptr, "DISPONIBILIDADE POR DESTINAÇÃO DE RECURSOS UTILIZADA"},
+};
+constexpr qint64 kContasTCETotal = qint64(std::size(kContasTCE)) + kContasVPD + kContasVPA;
+
+// The expense (VPD) and income (VPA) accounts, by the nature of the expense
+// and by the revenue card.
+QString contaVPD(qint64 k) { return QString::number(331110100 + (k % kContasVPD) * 10000); }
+QString contaVPA(qint64 k) { return QString::number(411110100 + (k % kContasVPA) * 10000); }
+
+enum class TDetalhe { Nenhum, Dotacao, Empenho, Credor, Banco, Receita, Fonte };
+
+struct TLancamentoTCE {
+    Variant ug, balco, data, ie, debito, credito;
+    Variant isf, cdcatec, codlo, funcao, subfuncao, programa, projativ, acao;
+    Variant foninduso, fongrupo, foncodigo, fonro;
+    Variant ndoc, anoDoc, conta, fornIdent, fornTipo, codre;
+};
+
+const char* const kGruposFonte[] = {"500", "501", "600", "659"};
+
+Decimal valorDe(quint64 semente, qint64 minimoReais, qint64 faixaReais)
+{
+    const quint64 h = mistura(semente);
+    return Decimal((minimoReais * 100 + qint64(h % quint64(faixaReais * 100))) * 100, 4);
+}
+
+QDate diaDoMes(int ano, int mes, quint64 semente)
+{
+    const QDate primeiro(ano, mes, 1);
+    return primeiro.addDays(qint64(mistura(semente) % quint64(primeiro.daysInMonth())));
+}
+
+// The journal's row `i` of the year `ano`.
+TLancamentoTCE LancamentoTCE(int ano, qint64 i)
+{
+    using MunicipioSintetico::kEntidade;
+    using MunicipioSintetico::kOutraEntidade;
+    TLancamentoTCE l;
+    const bool credito = i % 2 == 1;
+    const char* debitar = nullptr;
+    const char* creditar = nullptr;
+    TDetalhe detDebito = TDetalhe::Nenhum, detCredito = TDetalhe::Nenhum;
+    QString vpdVpa;
+    bool outra = false;
+    qint64 ficha = 0, fichaRec = 0, banco = 0, credor = 0, empenho = 0;
+    Decimal valor;
+    QDate data;
+    QString ie = QStringLiteral("10");
+
+    if (i < kLinhasAbertura) {
+        const qint64 j = i / 2;
+        data = QDate(ano, 1, 2);
+        if (j < kFichasDespesa) {
+            ficha = j + 1;
+            outra = ficha > kFichasDespesa - kFichasDespesa / 10;
+            debitar = "522110000", creditar = "622110000";
+            detDebito = detCredito = TDetalhe::Dotacao;
+            valor = valorDe(quint64(ficha) << 8, 2000000, 1000000);
+        } else if (j < kFichasDespesa + kFichasReceita) {
+            fichaRec = j - kFichasDespesa + 1;
+            outra = fichaRec > kFichasReceita - kFichasReceita / 10;
+            debitar = "521110000", creditar = "621100000";
+            detDebito = detCredito = TDetalhe::Receita;
+            valor = valorDe((quint64(fichaRec) << 8) | 1, 1000000, 1000000);
+        } else {
+            banco = j - kFichasDespesa - kFichasReceita + 1;
+            outra = banco > kContasBanco - kContasBanco / 10;
+            debitar = "111111900", creditar = "237110100";
+            detDebito = TDetalhe::Banco;
+            ie = QStringLiteral("1");
+            valor = valorDe((quint64(banco) << 8) | 2, 500000, 2000000);
+        }
+    } else {
+        const qint64 k = i - kLinhasAbertura;
+        const int mes = int(k / kLinhasMes) + 1;
+        const qint64 r = k % kLinhasMes;
+        if (r < kEmpenhosMesTotal * kLinhasEmpenho) {
+            const qint64 c = r / kLinhasEmpenho;
+            const int lancamento = int(r % kLinhasEmpenho) / 2;
+            outra = c >= kEmpenhosMes;
+            empenho = (mes - 1) * kEmpenhosMesTotal + c + 1;
+            const qint64 proprias = kFichasDespesa - kFichasDespesa / 10;
+            ficha = outra ? proprias + 1 + (empenho * 7919) % (kFichasDespesa - proprias) : 1 + (empenho * 7919) % proprias;
+            credor = 1 + (empenho * 104729) % kFornecedores;
+            valor = valorDe((quint64(empenho) << 8) | 3, 100, 100000);
+            data = diaDoMes(ano, mes, (quint64(empenho) << 8) | 4);
+            // One in five is liquidated and paid in the next month.
+            if (lancamento > 0 && mes < 12 && mistura((quint64(empenho) << 8) | 5) % 5 == 0)
+                data = diaDoMes(ano, mes + 1, (quint64(empenho) << 8) | 6);
+            const qint64 proprioBanco = kContasBanco - kContasBanco / 10;
+            banco = outra ? proprioBanco + 1 + empenho % (kContasBanco - proprioBanco) : 1 + (empenho * 31) % proprioBanco;
+            switch (lancamento) {
+            case 0:
+                debitar = "622110000", creditar = "622130100";
+                detDebito = TDetalhe::Dotacao, detCredito = TDetalhe::Empenho;
+                break;
+            case 1:
+                debitar = "622130100", creditar = "622130300";
+                detDebito = detCredito = TDetalhe::Empenho;
+                break;
+            case 2:
+                vpdVpa = contaVPD(ficha % kNaturezas);
+                creditar = "213110100";
+                detCredito = TDetalhe::Credor;
+                break;
+            case 3:
+                debitar = "622130300", creditar = "622130400";
+                detDebito = detCredito = TDetalhe::Empenho;
+                break;
+            case 4:
+                debitar = "213110100", creditar = "111111900";
+                detDebito = TDetalhe::Credor, detCredito = TDetalhe::Banco;
+                break;
+            default:
+                debitar = "821110100", creditar = "821130100";
+                detDebito = detCredito = TDetalhe::Fonte;
+                break;
+            }
+        } else {
+            const qint64 p = (r - kEmpenhosMesTotal * kLinhasEmpenho) / kLinhasReceita;
+            const int lancamento = int((r - kEmpenhosMesTotal * kLinhasEmpenho) % kLinhasReceita) / 2;
+            outra = p >= kReceitasMes;
+            const qint64 posto = (mes - 1) * kReceitasMesTotal + p + 1;
+            const qint64 proprias = kFichasReceita - kFichasReceita / 10;
+            fichaRec = outra ? proprias + 1 + (posto * 104729) % (kFichasReceita - proprias) : 1 + (posto * 104729) % proprias;
+            valor = valorDe((quint64(posto) << 8) | 7, 100, 100000);
+            data = diaDoMes(ano, mes, (quint64(posto) << 8) | 8);
+            const qint64 proprioBanco = kContasBanco - kContasBanco / 10;
+            banco = outra ? proprioBanco + 1 + posto % (kContasBanco - proprioBanco) : 1 + (posto * 31) % proprioBanco;
+            switch (lancamento) {
+            case 0:
+                debitar = "621100000", creditar = "621200000";
+                detDebito = detCredito = TDetalhe::Receita;
+                break;
+            case 1:
+                debitar = "111111900";
+                vpdVpa = contaVPA(fichaRec);
+                detDebito = TDetalhe::Banco;
+                break;
+            default:
+                debitar = "721110000", creditar = "821110100";
+                detDebito = detCredito = TDetalhe::Fonte;
+                break;
+            }
+        }
+    }
+
+    const char* balco = credito ? creditar : debitar;
+    const TDetalhe detalhe = credito ? detCredito : detDebito;
+    l.ug = Variant(qint64(outra ? kOutraEntidade : kEntidade));
+    l.balco = balco ? Variant(QString::fromLatin1(balco)) : Variant(vpdVpa);
+    l.data = Variant(data);
+    l.ie = Variant(ie);
+    l.debito = Variant(credito ? Decimal(0, 4) : valor);
+    l.credito = Variant(credito ? valor : Decimal(0, 4));
+    // The card's source; a revenue's, its revenue card's; a bank's, what it pays or receives.
+    const qint64 deFonte = fichaRec ? fichaRec : ficha;
+    const auto fonte = [&] {
+        l.foninduso = Variant("1");
+        l.fongrupo = Variant(kGruposFonte[deFonte % qint64(std::size(kGruposFonte))]);
+        l.foncodigo = Variant("000");
+        l.fonro = Variant(qint64(0));
+    };
+    switch (detalhe) {
+    case TDetalhe::Nenhum: break;
+    case TDetalhe::Empenho:
+        l.ndoc = Variant(empenho);
+        l.anoDoc = Variant(qint64(ano));
+        [[fallthrough]];
+    case TDetalhe::Dotacao:
+        l.cdcatec = Variant(natureza(ficha % kNaturezas));
+        l.codlo = Variant(unidade(ficha - 1));
+        l.funcao = Variant(QStringLiteral("%1").arg(1 + ficha % 28, 2, 10, QLatin1Char('0')));
+        l.subfuncao = Variant(QStringLiteral("%1").arg(100 + ficha % 800, 3, 10, QLatin1Char('0')));
+        l.programa = Variant(QStringLiteral("%1").arg(1 + ficha % 50, 4, 10, QLatin1Char('0')));
+        l.projativ = Variant(QStringLiteral("%1").arg(2001 + ficha % 300, 4, 10, QLatin1Char('0')));
+        l.acao = l.projativ;
+        fonte();
+        break;
+    case TDetalhe::Credor:
+        l.fornIdent = Variant(QStringLiteral("%1").arg(10000000000000LL + credor * 7919, 14, 10, QLatin1Char('0')));
+        l.fornTipo = Variant("02");
+        break;
+    case TDetalhe::Banco:
+        l.isf = Variant("F");
+        l.conta = Variant(QString::number(banco));
+        fonte();
+        break;
+    case TDetalhe::Receita:
+        l.codre = Variant(QStringLiteral("%1.%2.%3.1.00")
+                              .arg(1100 + fichaRec % 800, 4, 10, QLatin1Char('0'))
+                              .arg(fichaRec % 100, 2, 10, QLatin1Char('0'))
+                              .arg(1 + fichaRec % 9));
+        fonte();
+        break;
+    case TDetalhe::Fonte: fonte(); break;
+    }
+    return l;
+}
+
+// A column of the journal's row; the row is made once for its columns.
+TValor diario(Variant TLancamentoTCE::*campo)
+{
+    return [campo](TGerador& g, qint64 i) {
+        static qint64 ultima = -1;
+        static int ano = 0;
+        static TLancamentoTCE l;
+        if (i != ultima || g.ano() != ano) {
+            l = LancamentoTCE(g.ano(), i);
+            ultima = i;
+            ano = g.ano();
+        }
+        return l.*campo;
+    };
+}
+
+// The court chart's accounts: those of the list, then the expense and income ones.
+TValor contaTCE(int coluna)
+{
+    return [coluna](TGerador&, qint64 i) {
+        const qint64 fixas = qint64(std::size(kContasTCE));
+        if (i >= fixas) {
+            const qint64 k = i - fixas;
+            const bool vpd = k < kContasVPD;
+            switch (coluna) {
+            case 0: return Variant(vpd ? contaVPD(k) : contaVPA(k - kContasVPD));
+            case 3: return Variant(vpd ? QStringLiteral("VARIAÇÃO PATRIMONIAL DIMINUTIVA %1").arg(k + 1)
+                                       : QStringLiteral("VARIAÇÃO PATRIMONIAL AUMENTATIVA %1").arg(k - kContasVPD + 1));
+            default: return Variant();
+            }
+        }
+        const TContaTCE& c = kContasTCE[i];
+        const char* v = coluna == 0 ? c.balco : coluna == 1 ? c.especific : coluna == 2 ? c.superavit : c.titulo;
+        return v ? Variant(QString::fromUtf8(v)) : Variant();
+    };
+}
+
+// The chart's monthly balances of each entity, from the journal: the opening
+// (month 00, the opening entries), then each month's movement, its opening
+// the previous month's final; every account in every month. One pass of the
+// journal per month: the engine joins derived tables by nested loops.
+const char* const kSaldosMensais =
+    "INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+    "SELECT UG, BALCO, '00', SUM(CASE WHEN IE IN ('0', '1') THEN DEBIT - CREDI ELSE 0 END), 0, 0, "
+    "SUM(CASE WHEN IE IN ('0', '1') THEN DEBIT - CREDI ELSE 0 END) FROM CONDIA_TCE GROUP BY UG, BALCO "
+    "UNION ALL "
+    "SELECT D.UG, D.BALCO, LPAD(M.MES, 2, '0'), "
+    "SUM(CASE WHEN D.IE IN ('0', '1') OR EXTRACT(MONTH FROM D.DATAE) < M.MES THEN D.DEBIT - D.CREDI ELSE 0 END), "
+    "SUM(CASE WHEN D.IE NOT IN ('0', '1') AND EXTRACT(MONTH FROM D.DATAE) = M.MES THEN D.DEBIT ELSE 0 END), "
+    "SUM(CASE WHEN D.IE NOT IN ('0', '1') AND EXTRACT(MONTH FROM D.DATAE) = M.MES THEN D.CREDI ELSE 0 END), "
+    "SUM(CASE WHEN D.IE IN ('0', '1') OR EXTRACT(MONTH FROM D.DATAE) <= M.MES THEN D.DEBIT - D.CREDI ELSE 0 END) "
+    "FROM (SELECT 1 AS MES FROM RDB$DATABASE UNION ALL SELECT 2 FROM RDB$DATABASE UNION ALL "
+    "SELECT 3 FROM RDB$DATABASE UNION ALL SELECT 4 FROM RDB$DATABASE UNION ALL SELECT 5 FROM RDB$DATABASE UNION ALL "
+    "SELECT 6 FROM RDB$DATABASE UNION ALL SELECT 7 FROM RDB$DATABASE UNION ALL SELECT 8 FROM RDB$DATABASE UNION ALL "
+    "SELECT 9 FROM RDB$DATABASE UNION ALL SELECT 10 FROM RDB$DATABASE UNION ALL SELECT 11 FROM RDB$DATABASE UNION ALL "
+    "SELECT 12 FROM RDB$DATABASE) M CROSS JOIN CONDIA_TCE D "
+    "GROUP BY D.UG, D.BALCO, M.MES";
+
 // The tables and their sizes. A later writer adds its table here; its columns
 // come from the schema, so only the links and the coded columns need a rule.
 std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
@@ -362,7 +673,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"TIPO", [](TGerador&, qint64 i) { return Variant(qint64(i == 0 ? 1 : 2)); }},
           {"CODAUDESP", [](TGerador&, qint64 i) { return Variant(i == 0 ? QStringLiteral("02") : QStringLiteral("01")); }},
           {"CODIGO_ORG", fixo("02")}, {"COD_UNID", fixo("02001")}, {"ORGAO_RESPLIC", fixo("02")},
-          {"UNID_RESPLIC", fixo("02001")}, {"CODIF_ASSESS_CONTABIL", fixo(1)}, {"ASSESSORIA_CONTABIL", fixo("1")}},
+          {"UNID_RESPLIC", fixo("02001")}, {"CODIF_ASSESS_CONTABIL", fixo(1)}, {"ASSESSORIA_CONTABIL", fixo("1")},
+          // The journal is closed for the whole year: any month's trial balance can go.
+          {"TRAVA", fixo(QDate(o.ano, 12, 31))}},
          true},
         {"RESPONSAVEIS", 12,
          {{"EMPRESA", [](TGerador&, qint64 i) { return Variant(qint64(i < 8 ? kEntidade : kOutraEntidade)); }},
@@ -446,9 +759,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"AUTORIZADOR_NOME", nomePessoa()}}},
         {"TABUNIDADE", kUnidades,
          {{"CODLO", unidadeDe([](qint64 i) { return i; })}, {"DB", fixo(-1)},
-          {"CODTCE", [](TGerador&, qint64 i) {
-               return Variant(QStringLiteral("%1%2").arg(orgaoDa(i), 2, 10, QLatin1Char('0')).arg(unidadeDa(i), 3, 10, QLatin1Char('0')));
-           }},
+          {"CODTCE", unidadeTCE()},
           {"PODER", fixo("02")},
           {"ORGAO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
           {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
@@ -623,6 +934,44 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(kMovimento))); }}, {"NUMSUB", fixo(1)},
           {"VALOR", valor()}, {"SERIE", escolha({"1", "a", "U"})}, {"ELETRONICA", escolha({"S", "S", "N"})},
           {"NFE_CHAVE_ACESSO", [](TGerador& g, qint64) { return Variant(g.digitos(44)); }}}},
+        // The court chart's journal of the whole year, its accounts and their
+        // monthly balances, and the accounting events run for every month:
+        // what the trial balance is rebuilt from.
+        {"CONPLA_TCE", kContasTCETotal,
+         {{"BALCO", contaTCE(0)}, {"ESPECIFIC", contaTCE(1)}, {"IDENTIFICADOR_SUP_FINAN", contaTCE(2)},
+          {"TITCO", contaTCE(3)}, {"TIPO", fixo("A")}, {"DB", fixo(-1)}},
+         true},
+        {"CONDIA_TCE", kLinhasDiario,
+         {{"UG", diario(&TLancamentoTCE::ug)}, {"BALCO", diario(&TLancamentoTCE::balco)},
+          {"DATAE", diario(&TLancamentoTCE::data)}, {"IE", diario(&TLancamentoTCE::ie)},
+          {"DEBIT", diario(&TLancamentoTCE::debito)}, {"CREDI", diario(&TLancamentoTCE::credito)},
+          {"ISF", diario(&TLancamentoTCE::isf)}, {"CDCATEC", diario(&TLancamentoTCE::cdcatec)},
+          {"CODLO", diario(&TLancamentoTCE::codlo)}, {"CDFUNCAO", diario(&TLancamentoTCE::funcao)},
+          {"CDSUBFUNCAO", diario(&TLancamentoTCE::subfuncao)}, {"CDPROGRAMA", diario(&TLancamentoTCE::programa)},
+          {"CDPROJATIV", diario(&TLancamentoTCE::projativ)}, {"CDACAO", diario(&TLancamentoTCE::acao)},
+          {"FONINDUSO", diario(&TLancamentoTCE::foninduso)}, {"FONGRUPO", diario(&TLancamentoTCE::fongrupo)},
+          {"FONCODIGO", diario(&TLancamentoTCE::foncodigo)}, {"FONRO", diario(&TLancamentoTCE::fonro)},
+          {"NDOC", diario(&TLancamentoTCE::ndoc)}, {"ANO_DOC", diario(&TLancamentoTCE::anoDoc)},
+          {"CONTA", diario(&TLancamentoTCE::conta)}, {"FORN_IDENT", diario(&TLancamentoTCE::fornIdent)},
+          {"FORN_TIPO", diario(&TLancamentoTCE::fornTipo)}, {"CODRE", diario(&TLancamentoTCE::codre)}},
+         true},
+        {"CONPLA_TCE_MES", 0, {}, false, kSaldosMensais},
+        // The unpaid commitments of the year before as the court knows them.
+        {"TCE_RESTOS", kRestos,
+         {{"ID", seq()}, {"DB", fixo(-1)}, {"TIPO_REGISTRO", fixo("10")}, {"ENTIDADE", entidadeDoCadastro(kRestos)},
+          {"NRO_EMP_KWIM", seq()}, {"EXERCICIO_EMP", fixo(o.ano - 1)},
+          {"DATA_EMP", [](TGerador& g, qint64) { return Variant(g.dataAno().addYears(-1)); }},
+          {"UNIDADE_TCE", unidadeTCE()},
+          {"UNIDADE_ORIGEM_TCE", unidadeTCE()},
+          {"NRO_EMP_TCE", [](TGerador&, qint64 i) { return Variant(QString::number(i + 1)); }},
+          {"DOTACAO_ORIGEM", programatica()}, {"VALOR_ORIGEM_EMP", valor(2)}, {"SALDO_ANT_PROC", valor(2)},
+          {"SALDO_ANT_NPROC", valor(2)}, {"TIPODOC_CREDOR", fixo("2")},
+          {"NRODOC_CREDOR", [](TGerador& g, qint64) { return Variant(g.digitos(14)); }}},
+         true},
+        {"PCASP_LOG", 12,
+         {{"CODIGO", seq()}, {"TIPO_LANC", fixo("ROTINA")}, {"VRS_EVENTO", fixo(3006)},
+          {"REF", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))); }}},
+         true},
     };
 }
 
@@ -687,6 +1036,44 @@ Variant Padrao(TGerador& g, const TColuna& c)
     }
 }
 
+// A new database at `caminho` with forced writes off, made by the scripts
+// of `pasta` in name order.
+void CriarBase(TFDConnection& c, const QString& caminho, const QString& pasta)
+{
+    c.Params().SetUserName(QStringLiteral("SYSDBA"));
+    c.Params().SetValue(QStringLiteral("ForcedWrites"), QStringLiteral("False"));
+    c.CreateDatabase(caminho);
+    const QDir dir(pasta);
+    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        TFDScript script(c);
+        script.ExecuteFile(dir.filePath(f));
+    }
+}
+
+// The digest of the scripts of `pasta`, after `inicio`.
+QString Resumo(const QByteArray& inicio, const QString& pasta)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(inicio);
+    const QDir dir(pasta);
+    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arq(dir.filePath(f));
+        if (!arq.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Não foi possível ler %1").arg(arq.fileName()));
+        h.addData(f.toUtf8());
+        h.addData(arq.readAll());
+    }
+    return QString::fromLatin1(h.result().toHex().left(12));
+}
+
+// Moves a finished ".partial" file into place.
+void Renomear(const QString& parcial, const QString& caminho)
+{
+    QFile::remove(caminho);
+    if (!QFile::rename(parcial, caminho))
+        throw Exception(QStringLiteral("Não foi possível renomear %1").arg(parcial));
+}
+
 bool Existe(TFDConnection& c, const QString& tabela)
 {
     return c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :TABELA"),
@@ -704,6 +1091,13 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t)
     }
     QElapsedTimer relogio;
     relogio.start();
+    if (t.carga) {
+        c.StartTransaction();
+        const qint64 n = c.ExecSQL(QString::fromLatin1(t.carga));
+        c.Commit();
+        std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(n), relogio.nsecsElapsed() / 1e9);
+        return;
+    }
     const std::vector<TColuna> colunas = Colunas(c, nome);
     std::vector<const TValor*> regra(colunas.size(), nullptr);
     QStringList nomes, marcas;
@@ -745,22 +1139,13 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t)
 
 QString MunicipioSintetico::Chave(const TOpcoes& o)
 {
-    QCryptographicHash h(QCryptographicHash::Sha1);
-    h.addData(QByteArray(MunicipioSintetico_::kVersao));
-    h.addData(QByteArray::number(o.semente) + ' ' + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes));
-    const QDir pasta(o.pastaSchema);
-    for (const QString& f : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile arq(pasta.filePath(f));
-        if (!arq.open(QIODevice::ReadOnly))
-            throw Exception(QStringLiteral("Não foi possível ler %1").arg(arq.fileName()));
-        h.addData(f.toUtf8());
-        h.addData(arq.readAll());
-    }
+    const QByteArray inicio = QByteArray(MunicipioSintetico_::kVersao) + QByteArray::number(o.semente) + ' '
+                              + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes);
     return QStringLiteral("municipio-%1-%2%3-%4")
         .arg(o.semente)
         .arg(o.ano)
         .arg(o.mes, 2, 10, QLatin1Char('0'))
-        .arg(QString::fromLatin1(h.result().toHex().left(12)));
+        .arg(MunicipioSintetico_::Resumo(inicio, o.pastaSchema));
 }
 
 void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
@@ -772,23 +1157,14 @@ void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
     relogio.start();
     {
         TFDConnection c;
-        c.Params().SetUserName(QStringLiteral("SYSDBA"));
-        c.Params().SetValue(QStringLiteral("ForcedWrites"), QStringLiteral("False"));
-        c.CreateDatabase(parcial);
-        const QDir pasta(o.pastaSchema);
-        for (const QString& f : pasta.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            TFDScript script(c);
-            script.ExecuteFile(pasta.filePath(f));
-        }
+        MunicipioSintetico_::CriarBase(c, parcial, o.pastaSchema);
         std::printf("município sintético (semente %u, %02d/%d):\n", o.semente, o.mes, o.ano);
         MunicipioSintetico_::TGerador g(o.semente, o.ano, o.mes);
         for (const MunicipioSintetico_::TTabela& t : MunicipioSintetico_::Tabelas(o))
             MunicipioSintetico_::Preencher(c, g, t);
         c.Close();
     }
-    QFile::remove(caminho);
-    if (!QFile::rename(parcial, caminho))
-        throw Exception(QStringLiteral("Não foi possível renomear %1").arg(parcial));
+    MunicipioSintetico_::Renomear(parcial, caminho);
     std::printf("  pronto em %.1f s: %s\n", relogio.nsecsElapsed() / 1e9, qPrintable(caminho));
 }
 
@@ -799,5 +1175,27 @@ QString MunicipioSintetico::Obter(const TOpcoes& o, const QString& pastaCache, b
         Criar(o, caminho);
     else
         std::printf("município sintético em cache: %s\n", qPrintable(caminho));
+    return caminho;
+}
+
+QString MunicipioSintetico::ObterPlanoContas(const TOpcoes& o, const QString& pastaCache, bool refazer)
+{
+    const QString scripts = QDir(o.pastaSchema).filePath(QStringLiteral("pcasp"));
+    const QString caminho = QDir(pastaCache).filePath(QStringLiteral("pcasp-%1.fdb")
+                                                          .arg(MunicipioSintetico_::Resumo(QByteArray(), scripts)));
+    if (!refazer && QFileInfo::exists(caminho)) {
+        std::printf("plano de contas em cache: %s\n", qPrintable(caminho));
+        return caminho;
+    }
+    const QString parcial = caminho + QStringLiteral(".partial");
+    QDir().mkpath(pastaCache);
+    QFile::remove(parcial);
+    {
+        TFDConnection c;
+        MunicipioSintetico_::CriarBase(c, parcial, scripts);
+        c.Close();
+    }
+    MunicipioSintetico_::Renomear(parcial, caminho);
+    std::printf("plano de contas criado: %s\n", qPrintable(caminho));
     return caminho;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// A large synthetic municipality for the package benchmark: a year database
+// A large synthetic municipality for the package benchmarks: a year database
 // made from schema/*.sql like the tests' template, filled with one month of a
 // big city hall (commitments, liquidations, payments, cash book, revenue,
-// contracts, consortia, invoices ...) from a fixed seed, so that every run
-// reads the same rows. The tables and their sizes are one list in the .cpp: a
+// contracts, consortia, invoices ...) and the court chart's journal of the
+// whole year from a fixed seed, so that every run reads the same rows. The tables and their sizes are one list in the .cpp: a
 // table the schema does not have yet is skipped, and its columns are read from
 // the database, so a column added to the schema is filled without a change here.
 #include <QString>
@@ -35,5 +35,9 @@ void Criar(const TOpcoes& opcoes, const QString& caminho);
 // The cached database of these options below `pastaCache`, built when missing
 // (or when `refazer`); returns its path.
 QString Obter(const TOpcoes& opcoes, const QString& pastaCache, bool refazer = false);
+
+// The chart-of-accounts database (TCE_PCASP.FDB) made from schema/pcasp/,
+// cached below `pastaCache` under the scripts' digest; returns its path.
+QString ObterPlanoContas(const TOpcoes& opcoes, const QString& pastaCache, bool refazer = false);
 
 } // namespace MunicipioSintetico

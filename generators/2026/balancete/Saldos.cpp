@@ -4,6 +4,7 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/TDM.h"
+#include "generators/common/TMedidorFases.h"
 #include "pcasp/IPCASP.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
@@ -43,17 +44,27 @@ bool TemDetalhe(const QString& tipo)
     return ok && tipo.size() == 2 && n >= 11 && n <= 32 && n != 22;
 }
 
-void Executar(const QString& sql, const TdmGERA2026::TValores& valores)
-{
-    if (!DM->Conexao.Connected())
-        DM->Conexao.Open();
-    TFDQuery q;
-    q.setConnection(&DM->Conexao);
-    q.setSQL(sql);
-    for (const auto& [nome, valor] : valores)
-        q.ParamByName(nome).setValue(valor);
-    q.ExecSQL();
-}
+// A statement of the rebuild on the main connection, prepared once for all
+// the rows it is run for: a month writes tens of thousands of them.
+class TComando {
+public:
+    explicit TComando(const QString& sql)
+    {
+        if (!DM->Conexao.Connected())
+            DM->Conexao.Open();
+        m_q.setConnection(&DM->Conexao);
+        m_q.setSQL(sql);
+    }
+    void Executar(const TdmGERA2026::TValores& valores)
+    {
+        for (const auto& [nome, valor] : valores)
+            m_q.ParamByName(nome).setValue(valor);
+        m_q.ExecSQL();
+    }
+
+private:
+    TFDQuery m_q;
+};
 
 // The log and the bars come back whatever ends the rebuild, so that the
 // rest of the run, its error handler included, logs as usual.
@@ -72,6 +83,8 @@ struct TRestaura {
 
 void TdmGERA2026::Atualizar_Saldos_Balancete()
 {
+    // The benchmark's meter tells the rebuild apart from the file it feeds.
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao, "Atualizar_Saldos_Balancete");
     const int selecionado = mesAtu.toInt();
     const Saldos_::TRestaura restaura{*this, mesAtu};
     const bool antes = AtualizarSaldosAntes;
@@ -105,9 +118,9 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
         exclui = tipo == QLatin1String("1") || tipo == QLatin1String("2");
     }
 
-    Saldos_::Executar(QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
-                                     "AND EMPRESA = :EMPRESA"),
-                      {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
+    Saldos_::TComando(QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
+                                     "AND EMPRESA = :EMPRESA"))
+        .Executar({{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
     m_saldosMes.clear();
     m_indiceSaldosMes.clear();
 
@@ -286,12 +299,13 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
     }
 
     restosVazios = false;
+    Saldos_::TComando inclusao(
+        QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
+                       "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, :EMPRESA, "
+                       ":MES, :ANO, :CONTA, :TIPO, :DETALHE, :INICIAL, :DEBIT, :CREDIT, :FINAL)"));
     for (const TLinhaSaldo& l : m_saldosMes) {
         const Decimal inicial = l.inicial.value_or(Decimal(0, 4));
-        Saldos_::Executar(
-            QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
-                           "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, :EMPRESA, "
-                           ":MES, :ANO, :CONTA, :TIPO, :DETALHE, :INICIAL, :DEBIT, :CREDIT, :FINAL)"),
+        inclusao.Executar(
             {{QStringLiteral("EMPRESA"), CodEntidade},
              {QStringLiteral("MES"), mes},
              {QStringLiteral("ANO"), ano},

@@ -1,0 +1,48 @@
+#pragma once
+// A suite installation of the package benchmarks' own below the cache folder:
+// the configuration and a copy of the cached synthetic municipality, which
+// the runs write to (preparation, rebuilt balances, locks), and when asked a
+// copy of the chart-of-accounts database in the TABDEF folder. The program
+// folder points at it while it lives; its folder goes at the end.
+#include "bench/municipio/MunicipioSintetico.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TdmGERA2026;
+
+class TInstalacaoBench {
+public:
+    // The options every package benchmark takes: --semente N, --mes MM (the
+    // month of the municipality's movement), --cache PASTA and --refazer.
+    struct TOpcoes {
+        // The schema scripts; the cache below the program's folder.
+        explicit TOpcoes(const QString& pastaSchema);
+        MunicipioSintetico::TOpcoes municipio;
+        QString cache;
+        bool refazer = false;
+        // Takes args[i], and its value (i moves on), when it is one of them;
+        // false when it is not one, or `valido` false when its value is wrong.
+        bool Ler(const QStringList& args, int& i, bool& valido);
+    };
+
+    TInstalacaoBench(const TOpcoes& opcoes, bool planoContas);
+    ~TInstalacaoBench();
+    TInstalacaoBench(const TInstalacaoBench&) = delete;
+    TInstalacaoBench& operator=(const TInstalacaoBench&) = delete;
+
+    // Where the packages are written.
+    QString PastaSaida() const;
+
+    // The window as "&Iniciar Geração" finds it for a run of `tipo` in `mes`
+    // of the synthetic entity (dm.tela already set, DM made): its lists of
+    // types, municipalities and months filled and chosen, the entity's codes
+    // and what the button copies into the engine.
+    static void PrepararGeracao(TdmGERA2026& dm, int tipo, int mes);
+    // Another month chosen in the window's list.
+    static void EscolherMes(TdmGERA2026& dm, int mes);
+
+private:
+    QTemporaryDir m_dir;
+};
