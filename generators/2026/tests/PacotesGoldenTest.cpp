@@ -61,6 +61,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tBALANCETE, "CONSID", &TdmGERA2026::GeraBALANCETE_CONSID},
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     {TdmGERA2026::tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -267,6 +268,15 @@ const std::vector<Caso> kCasos = {
     // Two batches with different winners: no item under the other batch's winner.
     {TdmGERA2026::tEDITAL, "JULGLIC", "dois_lotes", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("51"); }},
+    // The homologation package: items, global prices, dates and responsibles;
+    // a price registration; the checks; a submission without the package.
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "homologacao", "05"},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "registro_preco", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("60"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "verificacoes", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("61"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "sem_pacote_3", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("62"); }},
     // The opening file: the shared submission's publication package (one
     // process reported after the file), as a consortium, with only works
     // asked for, and a submission without that package.
