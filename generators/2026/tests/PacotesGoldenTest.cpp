@@ -277,6 +277,15 @@ const std::vector<Caso> kCasos = {
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("61"); }},
     {TdmGERA2026::tEDITAL, "HOMOLIC", "sem_pacote_3", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("62"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "chamada_publica", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("63"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "consorcio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.codMunicipio = QStringLiteral("99999"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "tipo_forcado", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.nroSeqRemessaMes = QStringLiteral("60");
+         d.FForcarTipoCadastroEdital = 1;
+     }},
     // The opening file: the shared submission's publication package (one
     // process reported after the file), as a consortium, with only works
     // asked for, and a submission without that package.
