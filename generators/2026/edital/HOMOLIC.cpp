@@ -9,6 +9,8 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
 
+#include <functional>
+
 namespace HOMOLIC_ {
 
 using CamposCds::campo;
@@ -208,68 +210,52 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
             Proximo_Registro();
         }
 
-        // Record 20.
-        Abrir_Consulta(HOMOLIC_::Selecao20(), CdsAux1, valores);
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (!Localizar_Controle(campo(CdsAux1, "NUMLIC"), HOMOLIC_::kPacote))
-                continue;
+        // Records 20 to 60: each row whose process is in the package, its
+        // checks logged as its line is made.
+        const auto porProcesso = [&](const QString& sql, TClientDataSet& cds, bool progresso,
+                                     const std::function<QString()>& linha) {
+            Abrir_Consulta(sql, cds, valores);
+            if (progresso)
+                Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
+            for (cds.First(); !cds.Eof(); cds.Next()) {
+                if (!Localizar_Controle(campo(cds, "NUMLIC"), HOMOLIC_::kPacote))
+                    continue;
+                Gravar_Linha(linha(), true);
+                ++Contador;
+                if (progresso)
+                    Atualizar_Progresso(tela.progParcial, -99, -99, true);
+            }
+        };
+        porProcesso(HOMOLIC_::Selecao20(), CdsAux1, true, [&] {
             const TResponsavelEdital r = responsavel(CdsAux1);
             RegistrosEdital::Verificar_Registro_20(*this, CdsAux1);
             Verificar_Tipo_Documento(*this, CdsAux1);
-            Gravar_Linha(Cabecalho("TF", "20", Tipo_Cadastro_Edital(), r, CdsAux1) + Fornecedor_Item(CdsAux1)
-                             + Formata_Campo(QStringLiteral("VL"), 6, Valor(CdsAux1, "PERCF", 2)),
-                         true);
-            ++Contador;
-            Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        }
-
-        // Record 40.
-        Abrir_Consulta(HOMOLIC_::Selecao40(), CdsAux4, valores);
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux4.RecordCount(), false);
-        for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
-            if (!Localizar_Controle(campo(CdsAux4, "NUMLIC"), HOMOLIC_::kPacote))
-                continue;
+            return Cabecalho("TF", "20", Tipo_Cadastro_Edital(), r, CdsAux1) + Fornecedor_Item(CdsAux1)
+                   + Formata_Campo(QStringLiteral("VL"), 6, Valor(CdsAux1, "PERCF", 2));
+        });
+        porProcesso(HOMOLIC_::Selecao40(), CdsAux4, true, [&] {
             const TResponsavelEdital r = responsavel(CdsAux4);
             Verificar_Tipo_Documento(*this, CdsAux4);
-            Gravar_Linha(Cabecalho("ST", "40", Tipo_Cadastro_Edital(), r, CdsAux4) + Fornecedor_Item(CdsAux4)
-                             + Formata_Campo(QStringLiteral("ST"), 1, campo(CdsAux4, "INDIDESONERAFOLHA"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, Valor(CdsAux4, "VATOF", 2)),
-                         true);
-            ++Contador;
-            Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        }
-
-        // Record 50: a price registration adjudicates nothing.
-        Abrir_Consulta(HOMOLIC_::Selecao50(), CdsAux3, valores);
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
-        for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-            if (!Localizar_Controle(campo(CdsAux3, "NUMLIC"), HOMOLIC_::kPacote))
-                continue;
+            return Cabecalho("ST", "40", Tipo_Cadastro_Edital(), r, CdsAux4) + Fornecedor_Item(CdsAux4)
+                   + Formata_Campo(QStringLiteral("ST"), 1, campo(CdsAux4, "INDIDESONERAFOLHA"))
+                   + Formata_Campo(QStringLiteral("VL"), 14, Valor(CdsAux4, "VATOF", 2));
+        });
+        // A price registration adjudicates nothing.
+        porProcesso(HOMOLIC_::Selecao50(), CdsAux3, true, [&] {
             const TResponsavelEdital r = responsavel(CdsAux3);
             const bool registroPreco = campo(CdsAux3, "NATUREZAPROCEDIMENTO").trimmed() == QLatin1String("2");
-            Gravar_Linha(Cabecalho("TF", "50", Tipo_Cadastro_Edital(), r, CdsAux3)
-                             + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux3, "DTHOMOLOGACAO"))
-                             + Formata_Campo(QStringLiteral("DS"), 8,
-                                             registroPreco ? QString() : CamposCds::data(CdsAux3, "DTADJUDICACAO")),
-                         true);
-            ++Contador;
-            Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        }
-
-        // Record 60.
-        Abrir_Consulta(HOMOLIC_::Selecao60(), CdsAux6, valores);
-        for (CdsAux6.First(); !CdsAux6.Eof(); CdsAux6.Next()) {
-            if (!Localizar_Controle(campo(CdsAux6, "NUMLIC"), HOMOLIC_::kPacote))
-                continue;
+            return Cabecalho("TF", "50", Tipo_Cadastro_Edital(), r, CdsAux3)
+                   + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux3, "DTHOMOLOGACAO"))
+                   + Formata_Campo(QStringLiteral("DS"), 8,
+                                   registroPreco ? QString() : CamposCds::data(CdsAux3, "DTADJUDICACAO"));
+        });
+        porProcesso(HOMOLIC_::Selecao60(), CdsAux6, false, [&] {
             const TResponsavelEdital r = HOMOLIC_::Responsavel_60(*this, CdsAux6);
-            Gravar_Linha(Cabecalho("TF", "60", Tipo_Cadastro_Edital(), r, CdsAux6)
-                             + Formata_Campo(QStringLiteral("ST"), 10, campo(CdsAux6, "COD_RESPFASE"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux6, "TIPORESP"))
-                             + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(campo(CdsAux6, "NROCPFRESP"))),
-                         true);
-            ++Contador;
-        }
+            return Cabecalho("TF", "60", Tipo_Cadastro_Edital(), r, CdsAux6)
+                   + Formata_Campo(QStringLiteral("ST"), 10, campo(CdsAux6, "COD_RESPFASE"))
+                   + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux6, "TIPORESP"))
+                   + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(campo(CdsAux6, "NROCPFRESP")));
+        });
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
         CdsAux1.Close();
