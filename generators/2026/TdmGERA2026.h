@@ -462,6 +462,7 @@ public:
     void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
                                        const QString& exercicio, const QString& processo,
                                        const QString& processoKwim, const QString& unidadeConsorcio);
+    void GeraEDITAL_HOMOLIC();
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias

@@ -3,6 +3,7 @@
 // (20), the totals of the works priced globally (40) and the judgement of each
 // process (50), with the judgement minutes exported beside the package.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/edital/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -12,6 +13,17 @@
 namespace JULGLIC_ {
 
 using CamposCds::campo;
+using RegistrosEdital::Cabecalho;
+using RegistrosEdital::Fornecedor_Item;
+using RegistrosEdital::kCodItem;
+using RegistrosEdital::kDocumento;
+using RegistrosEdital::kGlobal;
+using RegistrosEdital::kLote;
+using RegistrosEdital::kModalidade;
+using RegistrosEdital::kNomeEstrangeiro;
+using RegistrosEdital::kTipoDocumento;
+using RegistrosEdital::Valor;
+using RegistrosEdital::Verificar_Tipo_Documento;
 
 const char* const kAntes = "1 – Julgamento antes da habilitação";
 const char* const kDepois = "2 – Habilitação antes do julgamento";
@@ -34,9 +46,6 @@ QString Condicoes()
            + QStringLiteral("AND") + TdmGERA2026::SQL_Modalidade_Licitacao() + Base({"CL", "MA", "ML"});
 }
 
-const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-                                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
-
 // The columns every record's rows begin with.
 QString Processo(const char* registro)
 {
@@ -45,15 +54,7 @@ QString Processo(const char* registro)
         .arg(QLatin1String(registro));
 }
 
-const char* const kTipoDocumento = "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END";
-const char* const kDocumento = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF "
-                               "WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC "
-                               "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
-const char* const kNomeEstrangeiro = "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END";
-const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
-const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
 const char* const kTipoCadastro = "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END";
-const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1'";
 
 // The items of a process with their proposals, judged before qualification:
 // per batch or item, or (porProcesso) for the process as a whole.
@@ -272,48 +273,9 @@ bool Localizar(TdmGERA2026& dm, TClientDataSet& cds, int& pacote, TdmGERA2026::T
     return true;
 }
 
-// Fields 1 to 7 of every record.
-QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TdmGERA2026::TResponsavelEdital& r, TClientDataSet& cds)
-{
-    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
-           + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-           + Formata_Campo(QStringLiteral("TF"), 3, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-           + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
-           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
-// Fields 8 to 12 of records 10, 20 and 40: the supplier and the item.
-QString Fornecedor_Item(TClientDataSet& cds)
-{
-    return Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "TIPODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
-           + Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO"))
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
-           + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
-}
-
-// Check 1 of records 10 and 40.
-void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds)
-{
-    const QString codif = campo(cds, "CODIF");
-    if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
-        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
-                       QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
-                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
-                       false});
-}
-
 bool Positivo(TClientDataSet& cds, const char* nome)
 {
     return cds.FieldByName(QString::fromLatin1(nome)).AsCurrency() > Decimal();
-}
-
-// An amount of the row as text of `casas` decimals, read with four.
-QString Valor(TClientDataSet& cds, const char* nome, int casas)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
 }
 
 // Whether a record 10 of the validated original file holds the key, taken
@@ -422,14 +384,7 @@ void TdmGERA2026::GeraEDITAL_JULGLIC()
         Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
             if (JULGLIC_::Localizar(*this, CdsAux1, pacote, r)) {
-                const auto falta = [&](const char* nome, const char* rotulo) {
-                    if (Texto_Em_Branco(nome ? campo(CdsAux1, nome) : Somente_Numeros(campo(CdsAux1, "NRODOCUMENTO"))))
-                        Gravar_Log({QString::fromUtf8(rotulo), QStringLiteral("NÃO INFORMADO."), QString(), false});
-                };
-                falta("EXERCICIOLICITACAO", "(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO");
-                falta("NROPROCESSOLICITATORIO", "(20) NÚMERO DO PROCESSO LICITATÓRIO");
-                falta("TIPODOCUMENTO", "(20) TIPO DO DOCUMENTO");
-                falta(nullptr, "(20) NÚMERO DO DOCUMENTO");
+                RegistrosEdital::Verificar_Registro_20(*this, CdsAux1);
                 Gravar_Linha(JULGLIC_::Cabecalho("TF", "20", Tipo_Cadastro_Edital(), r, CdsAux1)
                                  + JULGLIC_::Fornecedor_Item(CdsAux1)
                                  + Formata_Campo(QStringLiteral("VL"), 6, JULGLIC_::Valor(CdsAux1, "PERCF", 2)),

@@ -62,6 +62,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
     {TdmGERA2026::tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
     {TdmGERA2026::tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -289,6 +290,24 @@ const std::vector<Caso> kCasos = {
          d.nroSeqRemessaMes = QStringLiteral("82");
          d.CodOrgao_Resplic = QStringLiteral("03");
          d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    // The homologation package: items, global prices, dates and responsibles;
+    // a price registration; the checks; a submission without the package.
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "homologacao", "05"},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "registro_preco", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("60"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "verificacoes", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("61"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "sem_pacote_3", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("62"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "chamada_publica", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("63"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "consorcio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.codMunicipio = QStringLiteral("99999"); }},
+    {TdmGERA2026::tEDITAL, "HOMOLIC", "tipo_forcado", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.nroSeqRemessaMes = QStringLiteral("60");
+         d.FForcarTipoCadastroEdital = 1;
      }},
     // The opening file: the shared submission's publication package (one
     // process reported after the file), as a consortium, with only works

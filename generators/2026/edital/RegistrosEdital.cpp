@@ -1,0 +1,69 @@
+#include "generators/2026/edital/RegistrosEdital.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+namespace RegistrosEdital {
+
+using CamposCds::campo;
+
+const char* const kTipoDocumento = "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END";
+const char* const kDocumento = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF "
+                               "WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC "
+                               "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
+const char* const kNomeEstrangeiro = "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END";
+const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
+const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
+const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1'";
+const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
+
+QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
+                  const TdmGERA2026::TResponsavelEdital& r, TClientDataSet& cds)
+{
+    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
+           + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+           + Formata_Campo(QStringLiteral("TF"), 3, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+           + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
+}
+
+QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo)
+{
+    return Formata_Campo(QLatin1String(codigoTipo), 1, campo(cds, "TIPODOCUMENTO"))
+           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
+           + Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO"))
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
+           + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
+}
+
+void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    const QString codif = campo(cds, "CODIF");
+    if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
+                       QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
+                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
+                       false});
+}
+
+void Verificar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    const auto falta = [&](const QString& valor, const char* rotulo) {
+        if (Texto_Em_Branco(valor))
+            dm.Gravar_Log({QString::fromUtf8(rotulo), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    };
+    falta(campo(cds, "EXERCICIOLICITACAO"), "(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO");
+    falta(campo(cds, "NROPROCESSOLICITATORIO"), "(20) NÚMERO DO PROCESSO LICITATÓRIO");
+    falta(campo(cds, "TIPODOCUMENTO"), "(20) TIPO DO DOCUMENTO");
+    falta(Somente_Numeros(campo(cds, "NRODOCUMENTO")), "(20) NÚMERO DO DOCUMENTO");
+}
+
+QString Valor(TClientDataSet& cds, const char* nome, int casas)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
+}
+
+} // namespace RegistrosEdital

@@ -1,0 +1,38 @@
+#pragma once
+// What the judgement and homologation files share of their item records:
+// the SQL of the supplier and item columns, the first fields of a process
+// record, the supplier and item fields and their checks.
+#include "generators/2026/TdmGERA2026.h"
+
+#include <QString>
+
+namespace RegistrosEdital {
+
+// Supplier columns over DESFOR DF: 1 CPF, 2 CNPJ, 3 foreign document; the
+// document (the supplier code when there is none) and the foreign name.
+extern const char* const kTipoDocumento;
+extern const char* const kDocumento;
+extern const char* const kNomeEstrangeiro;
+// Over CADLIC CL, CADPROLIC CPL and CADEST CE: the batch of a process priced
+// globally, the court's item code, the lowest global price of a works-kind
+// process, and the joins to the modality (MODLICANO MA, MODLIC ML).
+extern const char* const kLote;
+extern const char* const kCodItem;
+extern const char* const kGlobal;
+extern const char* const kModalidade;
+
+// Fields 1 to 7: record type (code `codigo`), registration type, body, unit,
+// consortium unit, exercise and process number for the court.
+QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
+                  const TdmGERA2026::TResponsavelEdital& r, TClientDataSet& cds);
+// The supplier and item fields that follow: document type (code
+// `codigoTipo`), document digits, foreign name, batch and item digits.
+QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo = "ST");
+// A supplier with a code and no document type.
+void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds);
+// Record 20: exercise, process number, document type and document digits.
+void Verificar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds);
+// An amount of the row as text of `casas` decimals, read with four.
+QString Valor(TClientDataSet& cds, const char* nome, int casas);
+
+} // namespace RegistrosEdital
