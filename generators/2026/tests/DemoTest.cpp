@@ -429,8 +429,8 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
     g.checkTXT = {};
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
-                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("PARELIC"),
-                             QStringLiteral("CONSID")};
+                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"),
+                             QStringLiteral("PARELIC"), QStringLiteral("CONSID")};
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
         g.checkTXT.adicionar(item, feitos.contains(TTituloLayout(item).CodigoArquivo()));
     dm.nroSeqRemessaMes = QStringLiteral("1");
@@ -477,6 +477,8 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
                          "10;1;002;02001; ;2026;12;1;33000167000101; ; ;186001002;39,8000;30,0000;\r\n"
                          "50;1;002;02001; ;2026;12;20052026; ; ;\r\n"));
     // The consideration of the contract's auction, homologated in May.
+    // Not homologated yet: nothing in the homologation package.
+    EXPECT_EQ(Arquivo("HOMOLIC"), QByteArray("99;\r\n"));
     EXPECT_EQ(Arquivo("PARELIC"), QByteArray("10;002;02001; ;2026;12;03052026;3; ;39053344705;\r\n"));
     EXPECT_EQ(Arquivo("CONSID"),
               QByteArray("10;HOMOLIC;2026;002;02001; ;2026;8;0; ;O pregao 8/2026 foi homologado em 04/05/2026.;\r\n"));

@@ -85,8 +85,8 @@ TEST(TelaDemonstracao, ProcurementRunPicture)
     janela.ComboMes->setCurrentIndex(4);
     janela.edtSequencia->setText(QStringLiteral("1"));
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
-                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("PARELIC"),
-                             QStringLiteral("CONSID")};
+                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"),
+                             QStringLiteral("PARELIC"), QStringLiteral("CONSID")};
     for (int i = 0; i < janela.CheckTXT->count(); ++i) {
         QListWidgetItem* item = janela.CheckTXT->item(i);
         item->setCheckState(feitos.contains(TTituloLayout(item->text()).CodigoArquivo()) ? Qt::Checked
