@@ -391,6 +391,10 @@ public:
     // After a file is closed: every row of the package not marked is an error
     // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0.
     void Verificar_Processos_Nao_Gerados(int pacote);
+    // The same with a file's own caption and advice; `semAnulados` passes
+    // over the processes the opening file annulled (FProcLicAnuladoLista).
+    void Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+                                         bool semAnulados);
     // The registration type of a record from the current QControleEdital row:
     // resent or reopened 2, the rectification case 2 or 5, the user's forced
     // type last. `comAnulacao` (the opening file): an annulment of a rectified
@@ -403,8 +407,10 @@ public:
     struct TResponsavelEdital {
         QString orgao, unidade, unidadeConsorcio;
     };
+    // `semExercicioDaEntidade` false: a process without exercise keeps an
+    // empty body or unit (the responsibles' record 10).
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
-                                          const QString& exercicio) const;
+                                          const QString& exercicio, bool semExercicioDaEntidade = true) const;
     bool Consorcio() const { return codMunicipio == QLatin1String("99999"); }
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
@@ -452,6 +458,7 @@ public:
     // SQL condition: the tendering processes the opening file carries
     // (aliases of CADLIC and MODLIC): notice dated, a modality that tenders,
     // an earlier exercise's only when not an adhesion.
+    void GeraEDITAL_RESPLIC();
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
     void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,

@@ -182,17 +182,28 @@ void TdmGERA2026::Marcar_Controle()
 
 void TdmGERA2026::Verificar_Processos_Nao_Gerados(int pacote)
 {
+    Verificar_Processos_Nao_Gerados(pacote, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
+                                    QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), false);
+}
+
+void TdmGERA2026::Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+                                                  bool semAnulados)
+{
     if (!QControleEdital.Active())
         return;
     for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
         if (QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger() != pacote
             || QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == QLatin1String("S"))
             continue;
+        if (semAnulados && FProcLicAnuladoLista
+            && FProcLicAnuladoLista->contains(
+                QControleEdital.FieldByName(QStringLiteral("CADLIC_NUMLIC")).AsString().trimmed()))
+            continue;
         SeqLINHA = 0;
-        Gravar_Log({QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
+        Gravar_Log({legenda,
                     QStringLiteral(" PROCESSO: ") + QControleEdital.FieldByName(QStringLiteral("PROCLIC")).AsString()
                         + QStringLiteral(" EXISTE NA REMESSA E NÃO CONSTA NO ARQUIVO"),
-                    QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), false});
+                    resolver, false});
     }
 }
 
@@ -233,7 +244,8 @@ QString TdmGERA2026::Tipo_Cadastro_Edital(bool comAnulacao)
 }
 
 TdmGERA2026::TResponsavelEdital TdmGERA2026::Responsavel_Edital(const QString& orgao, const QString& unidade,
-                                                                const QString& exercicio) const
+                                                                const QString& exercicio,
+                                                                bool semExercicioDaEntidade) const
 {
     const QString ano = exercicio.trimmed();
     const auto completa = [&](const QString& valor, const char* coluna, const QString& daEntidade) {
@@ -242,7 +254,7 @@ TdmGERA2026::TResponsavelEdital TdmGERA2026::Responsavel_Edital(const QString& o
             return r;
         if (!ano.isEmpty() && ano < AnoAtu)
             r = Valor_Base_Anterior(QString::fromLatin1(coluna), AnoAtu.toInt() - ano.toInt());
-        return r.isEmpty() ? daEntidade : r;
+        return r.isEmpty() && (semExercicioDaEntidade || !ano.isEmpty()) ? daEntidade : r;
     };
     TResponsavelEdital r{completa(orgao, "ORGAO_RESPLIC", CodOrgao_Resplic),
                          completa(unidade, "UNID_RESPLIC", CodUnid_Resplic), QString()};
