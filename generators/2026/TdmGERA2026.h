@@ -418,6 +418,9 @@ public:
     // SQL over MODLIC ML: the competitive modalities, never a dispensation;
     // `noInicio`: the auctions by the start of their name.
     static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+    // SQL over MODLIC ML: the court's modality code of the process ('0' for
+    // a dispensation, a non-competition or an unknown modality).
+    static QString SQL_Codigo_Modalidade();
     // ---- the procurement notices: documents exported beside the package
     // The name part of a document: municipality, body and unit (for a
     // consortium the entity's court code with three digits and, for an empty
