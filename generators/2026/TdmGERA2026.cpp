@@ -281,6 +281,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tEDITAL, "REGLIC", &TdmGERA2026::GeraEDITAL_REGLIC},
         {tEDITAL, "PARTLIC", &TdmGERA2026::GeraEDITAL_PARTLIC},
         {tEDITAL, "ABERLIC", &TdmGERA2026::GeraEDITAL_ABERLIC},
+        {tEDITAL, "RESPLIC", &TdmGERA2026::GeraEDITAL_RESPLIC},
         {tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
         {tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
         {tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},

@@ -391,8 +391,8 @@ public:
     // After a file is closed: every row of the package not marked is an error
     // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0.
     void Verificar_Processos_Nao_Gerados(int pacote);
-    // The same with the file's own caption and advice; `semAnulados` passes
-    // over the processes on FProcLicAnuladoLista.
+    // The same with a file's own caption and advice; `semAnulados` passes
+    // over the processes the opening file annulled (FProcLicAnuladoLista).
     void Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
                                          bool semAnulados);
     // The registration type of a record from the current QControleEdital row:
@@ -407,8 +407,10 @@ public:
     struct TResponsavelEdital {
         QString orgao, unidade, unidadeConsorcio;
     };
+    // `semExercicioDaEntidade` false: a process without exercise keeps an
+    // empty body or unit (the responsibles' record 10).
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
-                                          const QString& exercicio) const;
+                                          const QString& exercicio, bool semExercicioDaEntidade = true) const;
     bool Consorcio() const { return codMunicipio == QLatin1String("99999"); }
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
@@ -416,6 +418,9 @@ public:
     // SQL over MODLIC ML: the competitive modalities, never a dispensation;
     // `noInicio`: the auctions by the start of their name.
     static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+    // SQL over MODLIC ML: the court's modality code of the process ('0' for
+    // a dispensation, a non-competition or an unknown modality).
+    static QString SQL_Codigo_Modalidade();
     // ---- the procurement notices: documents exported beside the package
     // The name part of a document: municipality, body and unit (for a
     // consortium the entity's court code with three digits and, for an empty
@@ -456,6 +461,7 @@ public:
     // SQL condition: the tendering processes the opening file carries
     // (aliases of CADLIC and MODLIC): notice dated, a modality that tenders,
     // an earlier exercise's only when not an adhesion.
+    void GeraEDITAL_RESPLIC();
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
     void GeraEDITAL_PARELIC();

@@ -244,7 +244,8 @@ QString TdmGERA2026::Tipo_Cadastro_Edital(bool comAnulacao)
 }
 
 TdmGERA2026::TResponsavelEdital TdmGERA2026::Responsavel_Edital(const QString& orgao, const QString& unidade,
-                                                                const QString& exercicio) const
+                                                                const QString& exercicio,
+                                                                bool semExercicioDaEntidade) const
 {
     const QString ano = exercicio.trimmed();
     const auto completa = [&](const QString& valor, const char* coluna, const QString& daEntidade) {
@@ -253,7 +254,7 @@ TdmGERA2026::TResponsavelEdital TdmGERA2026::Responsavel_Edital(const QString& o
             return r;
         if (!ano.isEmpty() && ano < AnoAtu)
             r = Valor_Base_Anterior(QString::fromLatin1(coluna), AnoAtu.toInt() - ano.toInt());
-        return r.isEmpty() ? daEntidade : r;
+        return r.isEmpty() && (semExercicioDaEntidade || !ano.isEmpty()) ? daEntidade : r;
     };
     TResponsavelEdital r{completa(orgao, "ORGAO_RESPLIC", CodOrgao_Resplic),
                          completa(unidade, "UNID_RESPLIC", CodUnid_Resplic), QString()};
@@ -280,4 +281,17 @@ QString TdmGERA2026::SQL_Modalidade_Licitacao(bool noInicio)
                           "OR ML.DESCMODLEI LIKE '%1PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
                           "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
         .arg(inicio);
+}
+
+QString TdmGERA2026::SQL_Codigo_Modalidade()
+{
+    return QStringLiteral(" CASE WHEN ML.DESCMODLEI LIKE '%CONVITE%' THEN '1' "
+                          "WHEN ML.DESCMODLEI LIKE '%TOMADA%' THEN '2' "
+                          "WHEN ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' THEN '3' "
+                          "WHEN ML.DESCMODLEI LIKE '%CONCURSO%' THEN '4' "
+                          "WHEN ML.DESCMODLEI LIKE 'LEIL%' THEN '7' "
+                          "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' OR ML.DESCMODLEI LIKE 'INEX%' THEN '0' "
+                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO PRESENCIAL%' THEN '5' "
+                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO ELETRÔNICO%' THEN '6' "
+                          "ELSE '0' END ");
 }

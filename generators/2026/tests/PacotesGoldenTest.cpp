@@ -46,6 +46,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "REGLIC", &TdmGERA2026::GeraEDITAL_REGLIC},
     {TdmGERA2026::tEDITAL, "PARTLIC", &TdmGERA2026::GeraEDITAL_PARTLIC},
     {TdmGERA2026::tEDITAL, "ABERLIC", &TdmGERA2026::GeraEDITAL_ABERLIC},
+    {TdmGERA2026::tEDITAL, "RESPLIC", &TdmGERA2026::GeraEDITAL_RESPLIC},
     {TdmGERA2026::tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
     {TdmGERA2026::tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
     {TdmGERA2026::tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
@@ -232,6 +233,26 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tEDITAL, "REGLIC", "norma_sem_numero", "05"},
     {TdmGERA2026::tEDITAL, "REGLIC", "camara", "05", 2, nullptr, "01"},
     {TdmGERA2026::tEDITAL, "REGLIC", "ano_em_branco", "05"},
+    // The responsibles and commission members of the publication package,
+    // with the missing phases, a process annulled in the opening file left
+    // out and the entity's body for a process without one; "99;" when nothing
+    // is due, nothing is selected, or what was met wrote no line.
+    {TdmGERA2026::tEDITAL, "RESPLIC", "responsaveis", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.FProcLicAnuladoLista->append(QStringLiteral("104"));
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    {TdmGERA2026::tEDITAL, "RESPLIC", "sem_pacote_1", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("70"); }},
+    {TdmGERA2026::tEDITAL, "RESPLIC", "sem_sessoes", "05"},
+    {TdmGERA2026::tEDITAL, "RESPLIC", "nada_escrito", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("71"); }},
+    {TdmGERA2026::tEDITAL, "RESPLIC", "consorcio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.codMunicipio = QStringLiteral("99999");
+         d.CodigoSicom = QStringLiteral("7");
+     }},
     // The participants of the judgement package: once each, with the
     // processes of the package that reached no record logged after the file.
     {TdmGERA2026::tEDITAL, "PARTLIC", "participantes", "05"},

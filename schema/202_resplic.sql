@@ -1,0 +1,36 @@
+-- The procurement commissions of a process with their members.
+
+-- The phases' responsible persons are RESPFASELIC (201_homolic.sql).
+
+-- A commission named by an act (portaria or decree), with its term.
+CREATE TABLE COMISSAO (
+  PK_COMISSAO INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  TIPO VARCHAR(1),
+  PORTARIA VARCHAR(20),
+  PORTARIADECRETO VARCHAR(20),
+  DATA DATE,
+  DT_INI_PI DATE,
+  DT_FIM_PI DATE,
+  CONSTRAINT PK_COMISSAO PRIMARY KEY (PK_COMISSAO)
+);
+
+-- A commission member: the office held in it and the kind of office.
+CREATE TABLE MEMBROS (
+  PK_MEMBROS INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  CPF VARCHAR(14),
+  CARGO VARCHAR(50),
+  CARGOTP VARCHAR(30),
+  CONSTRAINT PK_MEMBROS PRIMARY KEY (PK_MEMBROS)
+);
+
+-- The members of a commission who act in a process.
+CREATE TABLE LICITCOMISS (
+  PK_LICITCOMISS INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  FK_CADLIC INTEGER,
+  FK_COMISSAO INTEGER,
+  FK_MEMBROS INTEGER,
+  CONSTRAINT PK_LICITCOMISS PRIMARY KEY (PK_LICITCOMISS)
+);
