@@ -299,6 +299,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
         {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
         {tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
+        {tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
         {tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
         {tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},
         {tDCASP, "BP", &TdmGERA2026::GeraDCASP_BP},

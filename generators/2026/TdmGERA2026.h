@@ -429,6 +429,8 @@ public:
     TDataSetAux anexos;
     TClientDataSet& QAnexos = anexos.cds;
     bool Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data = QDate());
+    // The same into `cds`, on whatever database its query is set.
+    bool Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind, const QDate& data = QDate());
     // ---- the procurement-notice writers
     void GeraEDITAL_REGLIC();
     void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
@@ -457,6 +459,20 @@ public:
     void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
                                        const QString& exercicio, const QString& processo,
                                        const QString& processoKwim, const QString& unidadeConsorcio);
+    void GeraEDITAL_EVIC();
+    // One event record, with what its term's name is made of; `inicial`: a
+    // previous exercise's process of the initial EVIC submission.
+    struct TEventoEvic {
+        QString numlic, tipoArquivo, motivo, orgao, unidade, unidadeConsorcio, exercicio, processo, tipoProcesso;
+        bool inicial = false;
+    };
+    // The annulment or revocation term of the event, saved into PathDOCS;
+    // a missing one is logged.
+    void GeraEDITAL_EVIC_Documentos(const TEventoEvic& e);
+    // The terms of the initial EVIC submission, read on the previous
+    // exercise's database while the event file is written.
+    TDataSetAux anexosAnt;
+    TClientDataSet& QAnexosAnt = anexosAnt.cds;
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
@@ -679,4 +695,7 @@ private:
     TLeituraConsistente* m_leitura = nullptr;
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
+    // The event file's connection to the previous exercise, once looked for.
+    std::shared_ptr<TFDConnection> m_conexaoAnteriorEvic;
+    bool m_anteriorEvicProcurada = false;
 };
