@@ -412,6 +412,10 @@ public:
     // SQL over MODLIC ML: the competitive modalities, never a dispensation;
     // `noInicio`: the auctions by the start of their name.
     static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+    // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
+    // (1 to 6, by modality, public call, price registration and the law of
+    // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
+    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
     // ---- the procurement notices: documents exported beside the package
     // The name part of a document: municipality, body and unit (for a
     // consortium the entity's court code with three digits and, for an empty

@@ -22,23 +22,6 @@ const char* const kTipoArquivo = "CASE WHEN proc.OBS_NOTAS CONTAINING 'EDITAL' T
 // A control row without observation is no initial submission either.
 const char* const kInicial = "COALESCE(proc.OBS_NOTAS, '') CONTAINING 'remessa inicial evic'";
 
-// The process-type rule of the exemption processes; no type is null.
-const char* const kTipoProcesso =
-    "CASE "
-    "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-    "AND CL.REGISTROPRECO <> 'S' THEN '2' "
-    "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-    "AND CL.REGISTROPRECO <> 'S' THEN '1' "
-    "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-    "AND CL.REGISTROPRECO = 'S' "
-    "AND (SELECT P.NUMERO FROM PEGA_NUMERO(CL.ARTIGO_INCISO) P) LIKE '%14133%' THEN '6' "
-    "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-    "AND CL.REGISTROPRECO = 'S' "
-    "AND (SELECT P.NUMERO FROM PEGA_NUMERO(CL.ARTIGO_INCISO) P) LIKE '%14133%' THEN '5' "
-    "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '3' "
-    "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '4' "
-    "END";
-
 QString Motivo(const char* situacao)
 {
     return QStringLiteral("CASE %1 WHEN '5' THEN '1' WHEN '6' THEN '2' WHEN '4' THEN '3' WHEN '7' THEN '4' ELSE '' END")
@@ -74,7 +57,7 @@ QString Sql()
                             "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOLICITATORIO, "
                             "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
                             "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, CAST(CL.MOTIVO AS VARCHAR(250)) AS MOTIVO, ")
-           + QLatin1String(kTipoProcesso)
+           + TdmGERA2026::SQL_Tipo_Processo_Dispensa(QStringLiteral("NULL"))
            + QStringLiteral(" AS TIPOPROCESSO, SUBSTRING(proc.OBS_NOTAS FROM 1 FOR 1024) AS OBS_NOTAS, "
                             "0 AS REMESSA_INICIAL, CL.NUMLIC, CL.DB ")
            + Remessa()
