@@ -421,6 +421,10 @@ public:
     // SQL over MODLIC ML: the court's modality code of the process ('0' for
     // a dispensation, a non-competition or an unknown modality).
     static QString SQL_Codigo_Modalidade();
+    // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
+    // (1 to 6, by modality, public call, price registration and the law of
+    // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
+    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
     // ---- the procurement notices: documents exported beside the package
     // The name part of a document: municipality, body and unit (for a
     // consortium the entity's court code with three digits and, for an empty
@@ -438,6 +442,8 @@ public:
     TDataSetAux anexos;
     TClientDataSet& QAnexos = anexos.cds;
     bool Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data = QDate());
+    // The same into `cds`, on whatever database its query is set.
+    bool Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind, const QDate& data = QDate());
     // ---- the procurement-notice writers
     void GeraEDITAL_REGLIC();
     void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
@@ -469,6 +475,20 @@ public:
                                        const QString& exercicio, const QString& processo,
                                        const QString& processoKwim, const QString& unidadeConsorcio);
     void GeraEDITAL_HOMOLIC();
+    void GeraEDITAL_EVIC();
+    // One event record, with what its term's name is made of; `inicial`: a
+    // previous exercise's process of the initial EVIC submission.
+    struct TEventoEvic {
+        QString numlic, tipoArquivo, motivo, orgao, unidade, unidadeConsorcio, exercicio, processo, tipoProcesso;
+        bool inicial = false;
+    };
+    // The annulment or revocation term of the event, saved into PathDOCS;
+    // a missing one is logged.
+    void GeraEDITAL_EVIC_Documentos(const TEventoEvic& e);
+    // The terms of the initial EVIC submission, read on the previous
+    // exercise's database while the event file is written.
+    TDataSetAux anexosAnt;
+    TClientDataSet& QAnexosAnt = anexosAnt.cds;
 
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
@@ -691,4 +711,7 @@ private:
     TLeituraConsistente* m_leitura = nullptr;
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
+    // The event file's connection to the previous exercise, once looked for.
+    std::shared_ptr<TFDConnection> m_conexaoAnteriorEvic;
+    bool m_anteriorEvicProcurada = false;
 };

@@ -45,24 +45,12 @@ void TdmGERA2026::GeraEDITAL_CONSID()
         Abrir_Consulta(
             QStringLiteral(
                 "SELECT DISTINCT CL.PK_CADLIC, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, CL.ANO, "
-                "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, CL.PROCLIC, CL.NUMLIC, CL.EMPRESA, CL.ARTIGO_INCISO, "
-                "CASE "
-                "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-                "AND CL.REGISTROPRECO <> 'S' THEN '2' "
-                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-                "AND CL.REGISTROPRECO <> 'S' THEN '1' "
-                "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-                "AND CL.REGISTROPRECO = 'S' "
-                "AND (SELECT P.NUMERO FROM PEGA_NUMERO(CL.ARTIGO_INCISO) P) LIKE '%14133%' THEN '6' "
-                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
-                "AND CL.REGISTROPRECO = 'S' "
-                "AND (SELECT P.NUMERO FROM PEGA_NUMERO(CL.ARTIGO_INCISO) P) LIKE '%14133%' THEN '5' "
-                "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '3' "
-                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '4' "
-                "ELSE '0' END AS TIPOPROCESSO "
-                "FROM CADLIC CL "
-                "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC"),
+                "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, CL.PROCLIC, CL.NUMLIC, CL.EMPRESA, CL.ARTIGO_INCISO, ")
+                + TdmGERA2026::SQL_Tipo_Processo_Dispensa(QStringLiteral("'0'"))
+                + QStringLiteral(" AS TIPOPROCESSO "
+                                 "FROM CADLIC CL "
+                                 "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                                 "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC"),
             CdsAux1);
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
             processos.emplace(CONSID_::chaveProcesso(campo(CdsAux1, "EMPRESA"), campo(CdsAux1, "PROCLIC")),

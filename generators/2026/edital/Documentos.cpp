@@ -68,19 +68,25 @@ bool TdmGERA2026::Salvar_Documento(const QString& nome, const QString& extensao,
 
 bool TdmGERA2026::Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data)
 {
-    QAnexos.Close();
-    QAnexos.setCommandText(
+    return Abrir_Documento_Processo(QAnexos, numlic, kind, data);
+}
+
+bool TdmGERA2026::Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind,
+                                           const QDate& data)
+{
+    cds.Close();
+    cds.setCommandText(
         QStringLiteral("SELECT A.NUMLIC, A.ARQDIGITAL, A.TPARQDIGITAL, B.CODIGO_TCE, A.DATADOC "
                        "FROM DOCUMENTOS_RTF A JOIN MODELO_RTF B ON B.CODIGO = A.TIPO "
                        "WHERE COALESCE(NULLIF(TRIM(B.CONTROLE), ''), 'LICITACAO') = 'LICITACAO' "
                        "AND A.ARQDIGITAL IS NOT NULL AND A.NUMLIC = :NUMLIC AND B.CODIGO_TCE = :KIND ")
         + (data.isValid() ? QStringLiteral("AND A.DATADOC = :DATADOC ") : QString())
         + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
-    QAnexos.Params().ParamByName(QStringLiteral("NUMLIC")).setValue(Variant(numlic.trimmed().toLongLong()));
-    QAnexos.Params().ParamByName(QStringLiteral("KIND")).setValue(Variant(qint64(kind)));
+    cds.Params().ParamByName(QStringLiteral("NUMLIC")).setValue(Variant(numlic.trimmed().toLongLong()));
+    cds.Params().ParamByName(QStringLiteral("KIND")).setValue(Variant(qint64(kind)));
     if (data.isValid())
-        QAnexos.Params().ParamByName(QStringLiteral("DATADOC")).setValue(Variant(data));
-    QAnexos.Open();
-    QAnexos.First();
-    return !QAnexos.IsEmpty();
+        cds.Params().ParamByName(QStringLiteral("DATADOC")).setValue(Variant(data));
+    cds.Open();
+    cds.First();
+    return !cds.IsEmpty();
 }

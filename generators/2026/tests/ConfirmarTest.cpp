@@ -171,12 +171,10 @@ TEST_F(Confirmar, ProcurementRunClearsOnlyItsEntitysOpeningMarksAndReadsTheValid
 
 TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
 {
-    // A file of the procurement package without its writer yet: the
-    // considerations of the packages have theirs.
-    const QString titulo = QStringLiteral("5.12 EVIC - Evento Imprevisível do Certame");
+    // A file of the works package without its writer yet.
+    const QString titulo = QStringLiteral("5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia");
     const QString codigo = TTituloLayout(titulo).CodigoArquivo();
-    escolhe(5, 0, 4);
-    dm->nroSeqRemessaMes = QStringLiteral("1");
+    escolhe(6, 0, 4);
     g.checkTXT.adicionar(titulo, true);
     EXPECT_TRUE(roda());
     EXPECT_EQ(dm->ErrosGeral, 1);
@@ -185,6 +183,20 @@ TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
     EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
               QStringLiteral("Arquivo ainda não disponível neste módulo."));
     EXPECT_FALSE(QFile::exists(dm->PathCSV + codigo + QStringLiteral(".CSV")));
+}
+
+// The event file of the procurement package is written by its writer: a
+// submission without EVIC rows gives the empty-file record.
+TEST_F(Confirmar, TickedEventFileIsWrittenByItsWriter)
+{
+    escolhe(5, 0, 4);
+    dm->nroSeqRemessaMes = QStringLiteral("1");
+    g.checkTXT.adicionar(QStringLiteral("5.12 EVIC - Evento Imprevisível do Certame"), true);
+    EXPECT_TRUE(roda());
+    EXPECT_EQ(dm->ErrosGeral, 0);
+    QFile f(dm->PathCSV + QStringLiteral("EVIC.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("99;\r\n"));
 }
 
 // The application codes are checked before any file is open: their rows

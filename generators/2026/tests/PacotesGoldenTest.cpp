@@ -64,6 +64,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
     {TdmGERA2026::tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
     {TdmGERA2026::tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
+    {TdmGERA2026::tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -106,6 +107,13 @@ void JULGLIC_Original(TdmGERA2026& d)
     d.FConteudoRemessaOriginal = std::make_unique<QStringList>(QStringList{
         QStringLiteral("10;1;002;02001; ;2026;7;1;21543876000109; ; ;050001001;10,0000;200,0000;"),
         QStringLiteral("20;1;003;03001; ;2026;12;1;21543876000109; ; ;88001;12,50;")});
+}
+
+// The event file's cases: the entity's procurement body and unit of this year.
+void EVIC_Responsavel(TdmGERA2026& d)
+{
+    d.CodOrgao_Resplic = QStringLiteral("03");
+    d.CodUnid_Resplic = QStringLiteral("03001");
 }
 
 // The opening file's cases of their own submission 30.
@@ -312,6 +320,18 @@ const std::vector<Caso> kCasos = {
          d.CodOrgao_Resplic = QStringLiteral("03");
          d.CodUnid_Resplic = QStringLiteral("03001");
      }},
+    // The unforeseeable events: the exercise's tenders and exemptions with
+    // their terms, the previous exercise's processes of the initial EVIC
+    // submission, a consortium, and a submission without EVIC rows.
+    {TdmGERA2026::tEDITAL, "EVIC", "eventos", "05", 1, nullptr, "02", "", -1, EVIC_Responsavel},
+    {TdmGERA2026::tEDITAL, "EVIC", "remessa_inicial", "05", 1, "remessa_inicial_2025.sql", "02", "", -1,
+     EVIC_Responsavel},
+    {TdmGERA2026::tEDITAL, "EVIC", "consorcio", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.codMunicipio = QStringLiteral("99999");
+         d.CodigoSicom = QStringLiteral("7");
+     }},
+    {TdmGERA2026::tEDITAL, "EVIC", "sem_eventos", "05"},
     // The homologation package: items, global prices, dates and responsibles;
     // a price registration; the checks; a submission without the package.
     {TdmGERA2026::tEDITAL, "HOMOLIC", "homologacao", "05"},
