@@ -78,7 +78,9 @@ QString Sql()
                             "proc.CADLIC_NUMLIC, rem.DB ")
                  .arg(ano)
            + Remessa() + QStringLiteral("WHERE ") + Condicoes()
-           + QStringLiteral("AND proc.CADLIC_COMP IN ('4', '7') AND ") + QLatin1String(kInicial);
+           + QStringLiteral("AND proc.CADLIC_COMP IN ('4', '7') AND ") + QLatin1String(kInicial)
+           // Every column, so the file's order never rests on how the union is made.
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13");
 }
 
 // The value the observation text gives a key: what follows it (at most
