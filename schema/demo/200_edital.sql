@@ -1,8 +1,9 @@
 -- Demo: the city hall's procurement submission 1 of May 2026 (production).
 -- A reverse auction of office supplies, by item at the lowest price, opened
 -- and judged in May: its notice and publication, items with their quote,
--- the session's two bidders and their proposals, the notice and the
--- judgement minutes, the legal opinion; its price-registration decree and the entity's art. 20
+-- the session's two bidders and their proposals, the phases' responsible
+-- persons and the commission, the notice, the judgement minutes and the
+-- legal opinion; its price-registration decree and the entity's art. 20
 -- norm with the stored regulation. The contract process of the monthly
 -- package keeps the system's number pattern and its court number.
 UPDATE CADLIC SET NUMERO = '000008', PROCLIC = '000008/26', CODTCE = '8' WHERE PK_CADLIC = 1301;
@@ -49,6 +50,20 @@ VALUES (2002, 1, 2001, 2001, 2002, 2002, 27.4, 300, 8220, 2, 'C');
 INSERT INTO CADPRO_PROPOSTA (PK_CADPRO_PROPOSTA, DB, NUMLIC, FK_CADPROLIC, FK_PROLICS, CODIF, VAUN1, QUAN1, VATO1, SUBEM,
                              STATUS)
 VALUES (2003, 1, 2001, 2002, 2002, 2002, 39.8, 30, 1194, 1, 'C');
+
+UPDATE DESFOR SET PK_DESFOR = CODIF WHERE CODIF IN (4, 5);
+-- The session's responsible persons of every phase a reverse auction needs,
+-- and the contracting agent of the commission named in January.
+INSERT INTO RESPFASELIC (PK_RESPFASELIC, DB, FK_CADLIC_SESSAO, FK_DESFOR, CODIGO_TCE) VALUES (2001, 1, 2001, 4, 1);
+INSERT INTO RESPFASELIC (PK_RESPFASELIC, DB, FK_CADLIC_SESSAO, FK_DESFOR, CODIGO_TCE) VALUES (2002, 1, 2001, 5, 2);
+INSERT INTO RESPFASELIC (PK_RESPFASELIC, DB, FK_CADLIC_SESSAO, FK_DESFOR, CODIGO_TCE) VALUES (2003, 1, 2001, 5, 3);
+INSERT INTO RESPFASELIC (PK_RESPFASELIC, DB, FK_CADLIC_SESSAO, FK_DESFOR, CODIGO_TCE) VALUES (2004, 1, 2001, 5, 5);
+INSERT INTO RESPFASELIC (PK_RESPFASELIC, DB, FK_CADLIC_SESSAO, FK_DESFOR, CODIGO_TCE) VALUES (2005, 1, 2001, 4, 8);
+INSERT INTO COMISSAO (PK_COMISSAO, DB, TIPO, PORTARIA, PORTARIADECRETO, DATA, DT_INI_PI, DT_FIM_PI)
+VALUES (2001, 1, 'P', 'Port. 3/2026', 'Portaria', '2026-01-05', '2026-01-05', '2026-12-31');
+INSERT INTO MEMBROS (PK_MEMBROS, DB, CPF, CARGO, CARGOTP)
+VALUES (2001, 1, '390.533.447-05', 'Agente de Contratação', 'Servidor Efetivo');
+INSERT INTO LICITCOMISS (PK_LICITCOMISS, DB, FK_CADLIC, FK_COMISSAO, FK_MEMBROS) VALUES (2001, 1, 2001, 2001, 2001);
 
 -- The notice and the judgement minutes of the procurement module.
 INSERT INTO MODELO_RTF (CODIGO, CODIGO_TCE, CONTROLE, DESCRICAO) VALUES (2001, 1, 'LICITACAO', 'EDITAL');

@@ -430,7 +430,8 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     g.checkTXT = {};
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
                              QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"),
-                             QStringLiteral("PARELIC"), QStringLiteral("CONSID")};
+                             QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
+                             QStringLiteral("EVIC"), QStringLiteral("CONSID")};
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
         g.checkTXT.adicionar(item, feitos.contains(TTituloLayout(item).CodigoArquivo()));
     dm.nroSeqRemessaMes = QStringLiteral("1");
@@ -477,7 +478,16 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
                          "10;1;002;02001; ;2026;12;1;33000167000101; ; ;186001002;39,8000;30,0000;\r\n"
                          "50;1;002;02001; ;2026;12;20052026; ; ;\r\n"));
     // The consideration of the contract's auction, homologated in May.
-    // Not homologated yet: nothing in the homologation package.
+    EXPECT_EQ(Arquivo("RESPLIC"),
+              QByteArray("10;002;02001; ;2026;12;01;11144477735;\r\n"
+                         "10;002;02001; ;2026;12;02;39053344705;\r\n"
+                         "10;002;02001; ;2026;12;03;39053344705;\r\n"
+                         "10;002;02001; ;2026;12;05;39053344705;\r\n"
+                         "10;002;02001; ;2026;12;08;11144477735;\r\n"
+                         "20;002;02001; ;2026;12; ;1;32026;05012026;05012026;31122026;39053344705;7;"
+                         "Agente de Contratacao;1; ;\r\n"));
+    // No event of the submission; not homologated yet.
+    EXPECT_EQ(Arquivo("EVIC"), QByteArray("99;\r\n"));
     EXPECT_EQ(Arquivo("HOMOLIC"), QByteArray("99;\r\n"));
     EXPECT_EQ(Arquivo("PARELIC"), QByteArray("10;002;02001; ;2026;12;03052026;3; ;39053344705;\r\n"));
     EXPECT_EQ(Arquivo("CONSID"),

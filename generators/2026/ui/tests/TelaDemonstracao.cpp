@@ -86,7 +86,8 @@ TEST(TelaDemonstracao, ProcurementRunPicture)
     janela.edtSequencia->setText(QStringLiteral("1"));
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
                              QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"),
-                             QStringLiteral("PARELIC"), QStringLiteral("CONSID")};
+                             QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
+                             QStringLiteral("EVIC"), QStringLiteral("CONSID")};
     for (int i = 0; i < janela.CheckTXT->count(); ++i) {
         QListWidgetItem* item = janela.CheckTXT->item(i);
         item->setCheckState(feitos.contains(TTituloLayout(item->text()).CodigoArquivo()) ? Qt::Checked
