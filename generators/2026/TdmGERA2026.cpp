@@ -300,6 +300,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
         {tEDITAL, "CONSID", &TdmGERA2026::GeraEDITAL_CONSID},
         {tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
+        {tEDITAL, "HABLIC", &TdmGERA2026::GeraEDITAL_HABLIC},
         {tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
         {tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
         {tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},

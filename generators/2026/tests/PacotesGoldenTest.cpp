@@ -64,6 +64,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
     {TdmGERA2026::tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
     {TdmGERA2026::tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
+    {TdmGERA2026::tEDITAL, "HABLIC", &TdmGERA2026::GeraEDITAL_HABLIC},
     {TdmGERA2026::tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
@@ -334,6 +335,18 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tEDITAL, "EVIC", "sem_eventos", "05"},
     // The homologation package: items, global prices, dates and responsibles;
     // a price registration; the checks; a submission without the package.
+    // The qualification file: a company qualified in a session before the
+    // judgement and a winner after it, with partners and certificates; the
+    // checks; a submission with nothing due.
+    {TdmGERA2026::tEDITAL, "HABLIC", "habilitacao", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.nroSeqRemessaMes = QStringLiteral("100");
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    {TdmGERA2026::tEDITAL, "HABLIC", "verificacoes", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("101"); }},
+    {TdmGERA2026::tEDITAL, "HABLIC", "nada_devido", "05"},
     {TdmGERA2026::tEDITAL, "HOMOLIC", "homologacao", "05"},
     {TdmGERA2026::tEDITAL, "HOMOLIC", "registro_preco", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("60"); }},

@@ -1,0 +1,373 @@
+// 5.07 HABLIC: the suppliers qualified in the submission's processes whose
+// qualification is due (package 2 when it precedes the judgement, package 3
+// when it follows it), with their registration and certificates (10) and the
+// members of a company's partnership (11).
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/edital/RegistrosEdital.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+namespace HABLIC_ {
+
+using CamposCds::campo;
+
+QString Base(std::initializer_list<const char*> aliases)
+{
+    return TdmGERA2026::SQL_Da_Base(aliases);
+}
+
+// The package a process's qualification goes in by its phase order: 3 after
+// the judgement (also a blank order), 2 before it, 0 for any other order.
+int Pacote_Habilitacao(const QString& sequencia)
+{
+    const QString s = sequencia.trimmed();
+    if (s.isEmpty() || s.startsWith(u'1'))
+        return 3;
+    return s.startsWith(u'2') ? 2 : 0;
+}
+
+// The first certificate of a kind of the supplier, by its number.
+QString Certidao(const char* coluna, const char* condicao, const char* nome)
+{
+    return QStringLiteral("(SELECT FIRST 1 CR.%1 FROM DESFORCRC CR WHERE CR.FK_DESFOR = DF.PK_DESFOR AND %2")
+               .arg(QLatin1String(coluna), QLatin1String(condicao))
+           + Base({"CR"}) + QStringLiteral(" ORDER BY CR.DOCNUMCRC) AS ") + QLatin1String(nome) + QStringLiteral(", ");
+}
+
+QString Socio(const char* coluna, const char* nome)
+{
+    return QStringLiteral("(SELECT FIRST 1 S.%1 FROM DESFOR_SOCIOS S WHERE S.FK_CODIF = DF.PK_DESFOR")
+               .arg(QLatin1String(coluna))
+           + Base({"S"}) + QStringLiteral(" ORDER BY S.PK_DESFOR_SOCIOS) AS ") + QLatin1String(nome)
+           + QStringLiteral(", ");
+}
+
+QString Colunas(const char* dtHabilitacao)
+{
+    QString c = QStringLiteral(
+                    "SELECT DISTINCT '10' AS TIPOREGISTRO, CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
+                    "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
+                    "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
+                    "AS LEILICITACAO, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, ")
+                + QLatin1String(RegistrosEdital::kTipoDocumento) + QStringLiteral(" AS TIPODOCUMENTO, ")
+                + QStringLiteral("CASE WHEN DF.CODTIP IN ('01', '02') THEN DF.INSMF WHEN DF.CODTIP = '03' "
+                                 "THEN DF.ESTRANGEIRO_DOC ELSE CAST(DF.CODIF AS VARCHAR(20)) END AS NRODOCUMENTO, ")
+                + QLatin1String(RegistrosEdital::kNomeEstrangeiro)
+                + QStringLiteral(" AS NOMEESTRANGEIRO, DF.CODIF, DF.PK_DESFOR, SUBSTRING(DF.OBSER FROM 1 FOR 2000) "
+                                 "AS OBSERVACOES, DF.INEST AS NROINSCRICAOESTADUAL, DF.UF AS UFINSCRICAOESTADUAL, ")
+                + Socio("DT_JUNTACOMER", "DATAREGISTRO") + Socio("NUMREGISTRO", "NROREGISTRO")
+                + Certidao("DATAEMICRC", "CR.DESCCERTIDAO LIKE '%(CVM)%'", "DATAREGISTROCVM")
+                + Certidao("DOCNUMCRC", "CR.DESCCERTIDAO LIKE '%(CVM)%'", "NROREGISTROCVM");
+    const char* const tipos[][4] = {
+        {"'01'", "NROCERTIDAOREGULINSS", "DTEMISSAOCERTIDAOREGULINSS", "DTVALIDADECERTIDAOREGULINSS"},
+        {"'02'", "NROCERTIDAOREGULFGTS", "DTEMISSAOCERTIDAOREGULFGTS", "DTVALIDADECERTIDAOREGULFGTS"},
+        {"'03'", "NROCNDT", "DTEMISSAOCNDT", "DTVALIDADECNDT"}};
+    for (const auto& t : tipos) {
+        const QByteArray condicao = QByteArray("CR.TIPOCERT_TCE = ") + t[0];
+        c += Certidao("DOCNUMCRC", condicao.constData(), t[1]) + Certidao("DATAEMICRC", condicao.constData(), t[2])
+             + Certidao("DATAFIM", condicao.constData(), t[3]);
+    }
+    return c + QLatin1String(dtHabilitacao)
+           + QStringLiteral(" AS DTHABILITACAO, CL.ART109_GAVRO AS PRESENCALICITANTES, "
+                            "CL.RENUN_PRAZO_RECUR_HAB_GAVRO AS RENUNCIARECURSO, CL.NUMLIC, CL.DB, "
+                            "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END AS TIPOCADASTRO, "
+                            "CL.SEQUENCIAFASES_TCE ");
+}
+
+QString Juncoes(const char* extra)
+{
+    return QStringLiteral("FROM CADLICITACAO LIC JOIN CADLIC CL ON CL.PK_CADLIC = LIC.FK_CADLIC")
+           + QLatin1String(RegistrosEdital::kModalidade)
+           + QStringLiteral("JOIN PROLIC PR ON PR.FK_CADLIC = LIC.FK_CADLIC "
+                            "JOIN DESFOR DF ON DF.PK_DESFOR = PR.FK_DESFOR "
+                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC ")
+           + QLatin1String(extra) + QStringLiteral(" WHERE CL.EMPRESA = :EMPRESA ")
+           + Base({"LIC", "CL", "MA", "ML", "PR", "DF", "CS"});
+}
+
+// Before the judgement: the suppliers accredited and qualified in a session;
+// the session row is the supplier's own, not any participant's.
+QString Selecao_Antes()
+{
+    return Colunas("PL.DTCREDE")
+           + Juncoes("JOIN PROLICS PL ON PL.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO AND PL.FK_DESFOR = PR.FK_DESFOR")
+           + Base({"PL"})
+           + QStringLiteral(" AND (CL.COMP >= 2) AND PL.DTCREDE IS NOT NULL AND COALESCE(PL.STATUS, 'A') = 'A' "
+                            "AND COALESCE(PL.HABILITADO, 'S') = 'S' AND COALESCE(PL.INABILITADO, 'N') = 'N' "
+                            "AND CL.SEQUENCIAFASES_TCE STARTING WITH '2' ");
+}
+
+// After the judgement: the winners of the closed and homologated tenders.
+QString Selecao_Depois()
+{
+    return Colunas("CAST(CL.DTENV AS DATE)") + Juncoes("")
+           + QStringLiteral(" AND CL.SEQUENCIAFASES_TCE STARTING WITH '1' AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
+                            "AND")
+           + TdmGERA2026::SQL_Regra_Carona() + QStringLiteral("AND") + TdmGERA2026::SQL_Modalidade_Licitacao()
+           + QStringLiteral(
+                 "AND PR.FK_DESFOR IN (SELECT PS.FK_DESFOR FROM CADPRO_FINAL F "
+                 "JOIN CADPRO CP2 ON CP2.FK_CADPRO_FINAL = F.PK_CADPRO_FINAL "
+                 "JOIN CADPRO_PROPOSTA P ON P.PK_CADPRO_PROPOSTA = F.FK_CADPRO_PROPOSTA "
+                 "JOIN PROLICS PS ON PS.PK_PROLICS = P.FK_PROLICS "
+                 "JOIN CADLIC CL2 ON CL2.NUMLIC = P.NUMLIC AND CL2.DB = P.DB "
+                 "JOIN CADPRO_STATUS STAT ON STAT.NUMLIC = F.NUMLIC AND STAT.DB = F.DB "
+                 "JOIN CADLIC_SESSAO SES ON SES.PK_CADLIC_SESSAO = STAT.FK_CADLIC_SESSAO "
+                 "WHERE CL2.PK_CADLIC = CL.PK_CADLIC AND F.STATUS = 'C' "
+                 "AND COALESCE(NULLIF(STAT.ACEITO, ''), 'X') <> 'F' "
+                 "AND COALESCE(CP2.SUBEM_ORIGEM, CP2.SUBEM) = 1")
+           + Base({"F", "CP2", "P", "PS", "SES"}) + QStringLiteral(")");
+}
+
+QString Selecao()
+{
+    // By process and supplier, so that the file keeps one order.
+    return Selecao_Antes() + QStringLiteral(" UNION ALL ") + Selecao_Depois() + QStringLiteral(" ORDER BY 2, 11");
+}
+
+const char* const kTipoDocumentoSocio = "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END";
+
+QString Selecao_Socios()
+{
+    return QStringLiteral("SELECT DISTINCT DF.CODIF, %1 AS TIPODOCUMENTOSOCIO, "
+                          "CASE WHEN DF.CODTIP IN ('01', '02') THEN DF.INSMF WHEN DF.CODTIP = '03' "
+                          "THEN DF.ESTRANGEIRO_DOC ELSE CAST(DF.CODIF AS VARCHAR(20)) END AS NRODOCUMENTOSOCIO, "
+                          "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMEESTRANGEIROSOCIO, "
+                          "S.CARGOSOCIO AS TIPOPARTICIPACAO "
+                          "FROM DESFOR_SOCIOS S JOIN DESFOR DF ON DF.PK_DESFOR = S.FK_CODIF_SOCIO "
+                          "WHERE S.FK_CODIF = :PK_DESFOR")
+               .arg(QLatin1String(kTipoDocumentoSocio))
+           + Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 5");
+}
+
+} // namespace HABLIC_
+
+void TdmGERA2026::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
+{
+    using HABLIC_::campo;
+    h.codif = campo(CdsAux, "CODIF");
+    h.processo = campo(CdsAux, "NROPROCESSO_KWIM");
+    h.nroDocumento = campo(CdsAux, "NRODOCUMENTO");
+    h.tipoDocumento = campo(CdsAux, "TIPODOCUMENTO").trimmed();
+    Abrir_Consulta(QStringLiteral("SELECT FIRST 1 1 FROM CADPRO CP WHERE CP.STATUS = 'C' "
+                                  "AND COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND CP.NUMLIC = :NUMLIC "
+                                  "AND CP.CODIF = :CODIF")
+                       + HABLIC_::Base({"CP"}),
+                   CdsAux1,
+                   {{QStringLiteral("NUMLIC"), CdsAux.FieldByName(QStringLiteral("NUMLIC")).Value()},
+                    {QStringLiteral("CODIF"), CdsAux.FieldByName(QStringLiteral("CODIF")).Value()}});
+    h.vencedor = !CdsAux1.Eof();
+    CdsAux1.Close();
+    h.responsavel = Responsavel_Edital(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"),
+                                       campo(CdsAux, "EXERCICIOLICITACAO"));
+    h.objetoSocial.clear();
+    h.orgaoRegistro.clear();
+    h.dataRegistro = CamposCds::data(CdsAux, "DATAREGISTRO");
+    h.nroRegistro = campo(CdsAux, "NROREGISTRO");
+    h.dataRegistroCVM = CamposCds::data(CdsAux, "DATAREGISTROCVM");
+    h.nroRegistroCVM = campo(CdsAux, "NROREGISTROCVM");
+    h.nomeEstrangeiro = campo(CdsAux, "NOMEESTRANGEIRO");
+    const bool leiAntiga = campo(CdsAux, "LEILICITACAO").trimmed() == QLatin1String("2");
+    h.presencaLicitantes = leiAntiga ? campo(CdsAux, "PRESENCALICITANTES") : QString();
+    h.renunciaRecurso = leiAntiga ? campo(CdsAux, "RENUNCIARECURSO") : QString();
+    if (h.tipoDocumento != QLatin1String("2")) {
+        h.dataRegistro.clear();
+        h.nroRegistro.clear();
+        h.dataRegistroCVM.clear();
+        h.nroRegistroCVM.clear();
+    } else {
+        h.orgaoRegistro = QStringLiteral("1");
+        const TValores fornecedor{{QStringLiteral("PK_DESFOR"), CdsAux.FieldByName(QStringLiteral("PK_DESFOR")).Value()}};
+        Abrir_Consulta(QStringLiteral("SELECT DISTINCT C.DESCRICAO FROM DESFOR_ATIVIDADES A "
+                                      "JOIN DESFOR_ATIV C ON C.PK_DESFOR_ATIV = A.FK_DESFOR_ATIV "
+                                      "WHERE A.FK_DESFOR = :PK_DESFOR")
+                           + HABLIC_::Base({"A", "C"}) + QStringLiteral(" ORDER BY 1"),
+                       CdsAux2, fornecedor);
+        QStringList atividades;
+        for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
+            atividades << campo(CdsAux2, "DESCRICAO");
+        h.objetoSocial = atividades.join(QStringLiteral(". "));
+        Abrir_Consulta(QStringLiteral("SELECT DISTINCT S.CODIF, S.DT_JUNTACOMER, S.NUMREGISTRO FROM DESFOR_SOCIOS S "
+                                      "WHERE S.FK_CODIF = :PK_DESFOR")
+                           + HABLIC_::Base({"S"}),
+                       CdsAux8, fornecedor);
+        if (CdsAux8.RecordCount() > 1)
+            Gravar_Log({QStringLiteral("SÓCIOS DO FORNECEDOR CÓDIGO ") + h.codif,
+                        QStringLiteral("PROCESSO: ") + h.processo
+                            + QStringLiteral(" - ESTÃO COM DATA DE REGISTRO E/OU NÚMERO DE REGISTRO DIFERENTES"),
+                        QStringLiteral("VERIFICAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE "
+                                       "FORNECEDORES >> SÓCIOS"),
+                        false});
+        CdsAux8.Close();
+        if (h.vencedor) {
+            if (Texto_Em_Branco(h.objetoSocial))
+                h.objetoSocial = campo(CdsAux, "OBSERVACOES");
+            const QString cnpj = QStringLiteral(", CNPJ: ") + h.nroDocumento;
+            if (Texto_Em_Branco(h.objetoSocial))
+                Gravar_Log({QStringLiteral("Atividades/Objeto Social do fornecedor CÓDIGO: ") + h.codif + cnpj,
+                            QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo,
+                            QStringLiteral("COMPRAS > CADASTROS > FORNECEDORES > CADASTROS DE FORNECEDORES"), false});
+            const QString naoInformado = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
+                                         + QStringLiteral(" Código do Fornecedor: ") + h.codif
+                                         + QStringLiteral(", Documento do Fornecedor: ") + h.nroDocumento;
+            const QString informar = QStringLiteral("INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO "
+                                                    "DE FORNECEDORES >> SÓCIOS(PREENCHER O MESMO PARA TODOS)");
+            if (Texto_Em_Branco(h.dataRegistro))
+                Gravar_Log({QStringLiteral("(10) DATA DO REGISTRO NO ÓRGÃO"), naoInformado, informar, false});
+            if (Texto_Em_Branco(h.nroRegistro))
+                Gravar_Log({QStringLiteral("(10) NÚMERO DO REGISTRO"), naoInformado, informar, false});
+            if (h.dataRegistroCVM.isEmpty() && !h.nroRegistroCVM.isEmpty())
+                Gravar_Log({QStringLiteral("PROCESSO: ") + h.processo, QStringLiteral("Completar Data Registro CVM"),
+                            QStringLiteral("Fornecedor CÓDIGO: ") + h.codif + cnpj
+                                + QStringLiteral(" O campo 'Data de Registro CVM' deve ser informado"),
+                            false});
+            if (!h.dataRegistroCVM.isEmpty() && h.nroRegistroCVM.isEmpty())
+                Gravar_Log({QStringLiteral("PROCESSO: ") + h.processo, QStringLiteral("Completar Nro Registro CVM"),
+                            QStringLiteral("Fornecedor CÓDIGO:") + h.codif + cnpj
+                                + QStringLiteral(" O campo 'Nro de Registro CVM' deve ser informado"),
+                            false});
+        }
+    }
+    h.tipoCadastro = Tipo_Cadastro_Edital();
+}
+
+void TdmGERA2026::GeraEDITAL_HABLIC()
+{
+    using HABLIC_::campo;
+    if (!Abrir_Arquivo(QStringLiteral("5.07 HABLIC - Habilitação da Licitação")))
+        return;
+    Contador = 0;
+    if (!Controle_Tem_Registros_Habilitacao(Numero_Remessa(), CodEntidade, FAmbienteEdital)) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+    {
+        const TBasesAnteriores bases(*this);
+        Abrir_Consulta(HABLIC_::Selecao(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+        Abrir_Controle_Edital();
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        THabilitacao h;
+        const auto campoTexto = [](const char* codigo, int largura, const QString& valor) {
+            return Formata_Campo(QLatin1String(codigo), largura, valor);
+        };
+        while (!CdsAux.Eof()) {
+            const int pacote = HABLIC_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
+            if (pacote != 0 && Localizar_Controle(campo(CdsAux, "NUMLIC"), pacote)) {
+                GeraEDITAL_HABLIC_LerCampos(h);
+                const TResponsavelEdital& r = h.responsavel;
+                const bool juridica = h.tipoDocumento == QLatin1String("2");
+                Gravar_Linha(RegistrosEdital::Cabecalho("TF", "10", h.tipoCadastro, r, CdsAux)
+                                 + campoTexto("TF", 1, h.tipoDocumento) + campoTexto("ST", 14, Somente_Numeros(h.nroDocumento))
+                                 + campoTexto("ST", 120, h.nomeEstrangeiro)
+                                 + campoTexto("ST", 2000, juridica ? h.objetoSocial : QString())
+                                 + campoTexto("ST", 1, h.orgaoRegistro) + campoTexto("ST", 150, QString())
+                                 + campoTexto("DS", 8, h.dataRegistro) + campoTexto("ST", 20, h.nroRegistro)
+                                 + campoTexto("DS", 8, h.dataRegistroCVM) + campoTexto("ST", 20, h.nroRegistroCVM)
+                                 + campoTexto("ST", 30, campo(CdsAux, "NROINSCRICAOESTADUAL"))
+                                 + campoTexto("TF", 2, campo(CdsAux, "UFINSCRICAOESTADUAL"))
+                                 + campoTexto("ST", 30, campo(CdsAux, "NROCERTIDAOREGULINSS"))
+                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTEMISSAOCERTIDAOREGULINSS"))
+                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTVALIDADECERTIDAOREGULINSS"))
+                                 + campoTexto("ST", 30, campo(CdsAux, "NROCERTIDAOREGULFGTS"))
+                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTEMISSAOCERTIDAOREGULFGTS"))
+                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTVALIDADECERTIDAOREGULFGTS"))
+                                 + campoTexto("ST", 30, campo(CdsAux, "NROCNDT"))
+                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTEMISSAOCNDT"))
+                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTVALIDADECNDT"))
+                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTHABILITACAO"))
+                                 + campoTexto("ST", 1, h.presencaLicitantes) + campoTexto("ST", 1, h.renunciaRecurso),
+                             true);
+                ++Contador;
+                Marcar_Controle();
+
+                if (juridica) {
+                    Abrir_Consulta(HABLIC_::Selecao_Socios(), CdsAux2,
+                                   {{QStringLiteral("PK_DESFOR"),
+                                     CdsAux.FieldByName(QStringLiteral("PK_DESFOR")).Value()}});
+                    const int socios = CdsAux2.RecordCount();
+                    const QString informacoes = pacote == 2 ? QStringLiteral("Completar Informações.")
+                                                            : QStringLiteral("Completar informações.");
+                    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
+                        if (!Localizar_Controle(campo(CdsAux, "NUMLIC"), pacote))
+                            continue;
+                        const QString participacao = campo(CdsAux2, "TIPOPARTICIPACAO");
+                        const QString docSocio = campo(CdsAux2, "NRODOCUMENTOSOCIO");
+                        if (h.vencedor) {
+                            const QString p = participacao.trimmed();
+                            if (!p.isEmpty() && socios <= 1
+                                && (p == QLatin1String("1") || p == QLatin1String("2")))
+                                Gravar_Log({QStringLiteral("(11) HABLIC - PROCESSO: ") + h.processo,
+                                            informacoes + QStringLiteral(" Fornecedor CÓDIGO: ") + h.codif
+                                                + QStringLiteral(", CNPJ: ") + h.nroDocumento,
+                                            QStringLiteral(" É NECESSÁRIO INFORMAR TODOS OS TIPOS DE PARTICIPAÇÃO "
+                                                           "(\"1-Representante Legal\" e \"2-Demais membros do "
+                                                           "quadro societário\") NO QUADRO SOCIETÁRIO PARA EMPRESA "
+                                                           "HABILITADA"),
+                                            false});
+                            if (p.isEmpty())
+                                Gravar_Log({QStringLiteral("(11) TIPO DE PARTICIPAÇÃO NO QUADRO SOCIETÁRIO"),
+                                            QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
+                                                + QStringLiteral(" FORNECEDOR CÓDIGO: ") + h.codif
+                                                + QStringLiteral(", DOCUMENTO: ") + h.nroDocumento
+                                                + QStringLiteral(" DOCUMENTO DO SÓCIO: ") + docSocio,
+                                            QStringLiteral("INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> "
+                                                           "CADASTRO DE FORNECEDORES >> SÓCIOS"),
+                                            false});
+                            const QString codSocio = campo(CdsAux2, "CODIF");
+                            if (!Texto_Em_Branco(codSocio) && Texto_Em_Branco(campo(CdsAux2, "TIPODOCUMENTOSOCIO")))
+                                Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
+                                            QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
+                                                + QStringLiteral(" Fornecedor CÓDIGO: ") + codSocio,
+                                            QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> "
+                                                           "CADASTRO DE FORNECEDORES"),
+                                            false});
+                        }
+                        Gravar_Linha(campoTexto("TF", 2, QStringLiteral("11")) + campoTexto("TF", 3, r.orgao)
+                                         + campoTexto("ST", 8, r.unidade) + campoTexto("ST", 4, r.unidadeConsorcio)
+                                         + campoTexto("ST", 4, campo(CdsAux, "EXERCICIOLICITACAO"))
+                                         + campoTexto("ST", 16, campo(CdsAux, "NROPROCESSOLICITATORIO"))
+                                         + campoTexto("ST", 14, Somente_Numeros(h.nroDocumento))
+                                         + campoTexto("TF", 1, campo(CdsAux2, "TIPODOCUMENTOSOCIO"))
+                                         + campoTexto("ST", 14, Somente_Numeros(docSocio))
+                                         + campoTexto("ST", 120, campo(CdsAux2, "NOMEESTRANGEIROSOCIO"))
+                                         + campoTexto("TF", 1, participacao),
+                                     true);
+                        ++Contador;
+                        TField& conta = QControleEdital.FieldByName(QStringLiteral("REG_11_COUNT"));
+                        QControleEdital.Edit();
+                        conta.setAsInteger(conta.AsInteger() + 1);
+                        QControleEdital.Post();
+                    }
+                    CdsAux2.Close();
+                }
+            }
+            Proximo_Registro();
+        }
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    Fechar_Arquivo();
+
+    // Every process due here must have reached both records.
+    const auto texto = [&](const char* nome) { return QControleEdital.FieldByName(QLatin1String(nome)).AsString(); };
+    for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
+        const int devido = HABLIC_::Pacote_Habilitacao(texto("SEQUENCIAFASES_TCE"));
+        const int pacote = QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger();
+        if (devido != 0 && devido != pacote)
+            continue;
+        const QString descricao = QStringLiteral(" PROCESSO: ") + texto("PROCLIC")
+                                  + QStringLiteral(" EXISTE NA REMESSA E NÃO CONSTA NO ARQUIVO");
+        const QString resolver = QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE");
+        if (texto("REG_10") != QLatin1String("S")) {
+            SeqLINHA = 0;
+            Gravar_Log({QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"), descricao, resolver, false});
+        }
+        if (QControleEdital.FieldByName(QStringLiteral("REG_11_COUNT")).AsInteger() < 1) {
+            SeqLINHA = 0;
+            Gravar_Log({QStringLiteral("SUBREGISTRO 11 NÃO RELACIONADO NO ARQUIVO"), descricao, resolver, false});
+        }
+    }
+    QControleEdital.Close();
+}
