@@ -52,8 +52,7 @@ QString Colunas(const char* dtHabilitacao)
                     "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
                     "AS LEILICITACAO, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, ")
                 + QLatin1String(RegistrosEdital::kTipoDocumento) + QStringLiteral(" AS TIPODOCUMENTO, ")
-                + QStringLiteral("CASE WHEN DF.CODTIP IN ('01', '02') THEN DF.INSMF WHEN DF.CODTIP = '03' "
-                                 "THEN DF.ESTRANGEIRO_DOC ELSE CAST(DF.CODIF AS VARCHAR(20)) END AS NRODOCUMENTO, ")
+                + QLatin1String(RegistrosEdital::kDocumento) + QStringLiteral(" AS NRODOCUMENTO, ")
                 + QLatin1String(RegistrosEdital::kNomeEstrangeiro)
                 + QStringLiteral(" AS NOMEESTRANGEIRO, DF.CODIF, DF.PK_DESFOR, SUBSTRING(DF.OBSER FROM 1 FOR 2000) "
                                  "AS OBSERVACOES, DF.INEST AS NROINSCRICAOESTADUAL, DF.UF AS UFINSCRICAOESTADUAL, ")
@@ -126,18 +125,15 @@ QString Selecao()
     return Selecao_Antes() + QStringLiteral(" UNION ALL ") + Selecao_Depois() + QStringLiteral(" ORDER BY 2, 11");
 }
 
-const char* const kTipoDocumentoSocio = "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END";
-
+// The partner's own supplier row, read as the supplier's.
 QString Selecao_Socios()
 {
-    return QStringLiteral("SELECT DISTINCT DF.CODIF, %1 AS TIPODOCUMENTOSOCIO, "
-                          "CASE WHEN DF.CODTIP IN ('01', '02') THEN DF.INSMF WHEN DF.CODTIP = '03' "
-                          "THEN DF.ESTRANGEIRO_DOC ELSE CAST(DF.CODIF AS VARCHAR(20)) END AS NRODOCUMENTOSOCIO, "
-                          "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMEESTRANGEIROSOCIO, "
-                          "S.CARGOSOCIO AS TIPOPARTICIPACAO "
+    return QStringLiteral("SELECT DISTINCT DF.CODIF, %1 AS TIPODOCUMENTOSOCIO, %2 AS NRODOCUMENTOSOCIO, "
+                          "%3 AS NOMEESTRANGEIROSOCIO, S.CARGOSOCIO AS TIPOPARTICIPACAO "
                           "FROM DESFOR_SOCIOS S JOIN DESFOR DF ON DF.PK_DESFOR = S.FK_CODIF_SOCIO "
                           "WHERE S.FK_CODIF = :PK_DESFOR")
-               .arg(QLatin1String(kTipoDocumentoSocio))
+               .arg(QLatin1String(RegistrosEdital::kTipoDocumento), QLatin1String(RegistrosEdital::kDocumento),
+                    QLatin1String(RegistrosEdital::kNomeEstrangeiro))
            + Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 5");
 }
 

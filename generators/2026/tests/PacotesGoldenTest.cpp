@@ -337,12 +337,22 @@ const std::vector<Caso> kCasos = {
     // a price registration; the checks; a submission without the package.
     // The qualification file: a company qualified in a session before the
     // judgement and a winner after it, with partners and certificates; the
-    // checks; a submission with nothing due.
+    // same as a consortium with the type forced; the checks; a submission
+    // with nothing due.
     {TdmGERA2026::tEDITAL, "HABLIC", "habilitacao", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) {
          d.nroSeqRemessaMes = QStringLiteral("100");
          d.CodOrgao_Resplic = QStringLiteral("03");
          d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    {TdmGERA2026::tEDITAL, "HABLIC", "consorcio_forcado", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.nroSeqRemessaMes = QStringLiteral("100");
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+         d.codMunicipio = QStringLiteral("99999");
+         d.CodigoSicom = QStringLiteral("7");
+         d.FForcarTipoCadastroEdital = 1;
      }},
     {TdmGERA2026::tEDITAL, "HABLIC", "verificacoes", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("101"); }},
