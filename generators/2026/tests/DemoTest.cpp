@@ -429,7 +429,7 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
     g.checkTXT = {};
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
-                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"),
+                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"), QStringLiteral("HOMOLIC"),
                              QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
                              QStringLiteral("EVIC"), QStringLiteral("CONSID")};
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
@@ -486,6 +486,8 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
                          "10;002;02001; ;2026;12;08;11144477735;\r\n"
                          "20;002;02001; ;2026;12; ;1;32026;05012026;05012026;31122026;39053344705;7;"
                          "Agente de Contratacao;1; ;\r\n"));
+    // Judged before qualification: the qualification comes with the homologation.
+    EXPECT_EQ(Arquivo("HABLIC"), QByteArray("99;\r\n"));
     // No event of the submission; not homologated yet.
     EXPECT_EQ(Arquivo("EVIC"), QByteArray("99;\r\n"));
     EXPECT_EQ(Arquivo("HOMOLIC"), QByteArray("99;\r\n"));

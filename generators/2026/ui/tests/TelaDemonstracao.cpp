@@ -85,7 +85,7 @@ TEST(TelaDemonstracao, ProcurementRunPicture)
     janela.ComboMes->setCurrentIndex(4);
     janela.edtSequencia->setText(QStringLiteral("1"));
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
-                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HOMOLIC"),
+                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"), QStringLiteral("HOMOLIC"),
                              QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
                              QStringLiteral("EVIC"), QStringLiteral("CONSID")};
     for (int i = 0; i < janela.CheckTXT->count(); ++i) {
