@@ -485,6 +485,10 @@ public:
     // The annulment or revocation term of the event, saved into PathDOCS;
     // a missing one is logged.
     void GeraEDITAL_EVIC_Documentos(const TEventoEvic& e);
+    void GeraEDITAL_REGADESAO();
+    void GeraEDITAL_REGADESAO_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
+                                         const QString& unidadeConsorcio, const QString& exercicioAdesao,
+                                         const QString& nroProcessoAdesao, const QString& processoKwim);
     // The terms of the initial EVIC submission, read on the previous
     // exercise's database while the event file is written.
     TDataSetAux anexosAnt;
