@@ -425,16 +425,9 @@ void TdmGERA2026::GeraEDITAL_REGADESAO()
             Gravar_Arquivo_Vazio();
     }
     Fechar_Arquivo();
-    // After the file, so that the check does not empty it.
-    for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
-        if (QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == u"S")
-            continue;
-        SeqLINHA = 0;
-        Gravar_Log({QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
-                    QStringLiteral(" PROCESSO: ") + QControleEdital.FieldByName(QStringLiteral("PROCLIC")).AsString()
-                        + QStringLiteral(" EXISTE NA REMESSA E NÃO CONSTA NO ARQUIVO"),
-                    QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), false});
-    }
+    // After the file, so that the check does not empty it; the list's rows
+    // carry no package.
+    Verificar_Processos_Nao_Gerados(-1);
 }
 
 void TdmGERA2026::GeraEDITAL_REGADESAO_Documentos(const QString& numlic, const QString& orgao,
