@@ -335,8 +335,10 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tEDITAL, "EVIC", "sem_eventos", "05"},
     // The price-registration adhesions: a submission's adhesions with their
     // records, the discount after them and one process reported after the
-    // file; a process with two phase-1 responsibles written once; only a
-    // process that is no adhesion; no process under REGADESAO.
+    // file; a process with two phase-1 responsibles written once; a batch
+    // without description, an item without code and a winner without
+    // document; only a process that is no adhesion; no process under
+    // REGADESAO.
     {TdmGERA2026::tEDITAL, "REGADESAO", "adesao", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) {
          d.nroSeqRemessaMes = QStringLiteral("110");
@@ -345,6 +347,8 @@ const std::vector<Caso> kCasos = {
      }},
     {TdmGERA2026::tEDITAL, "REGADESAO", "dois_responsaveis", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("111"); }},
+    {TdmGERA2026::tEDITAL, "REGADESAO", "verificacoes", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("113"); }},
     {TdmGERA2026::tEDITAL, "REGADESAO", "fora_do_arquivo", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("112"); }},
     {TdmGERA2026::tEDITAL, "REGADESAO", "sem_processos", "05"},
