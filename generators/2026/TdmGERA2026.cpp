@@ -304,6 +304,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
         {tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
         {tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
+        {tEDITAL, "REGADESAO", &TdmGERA2026::GeraEDITAL_REGADESAO},
         {tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
         {tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},
         {tDCASP, "BP", &TdmGERA2026::GeraDCASP_BP},

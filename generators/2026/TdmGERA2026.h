@@ -389,7 +389,8 @@ public:
     // Marks the current row as written (REG_10 'S').
     void Marcar_Controle();
     // After a file is closed: every row of the package not marked is an error
-    // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0.
+    // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0. A negative
+    // package: every row of the list, whatever its package.
     void Verificar_Processos_Nao_Gerados(int pacote);
     // The same with a file's own caption and advice; `semAnulados` passes
     // over the processes the opening file annulled (FProcLicAnuladoLista).
@@ -496,6 +497,10 @@ public:
     // The annulment or revocation term of the event, saved into PathDOCS;
     // a missing one is logged.
     void GeraEDITAL_EVIC_Documentos(const TEventoEvic& e);
+    void GeraEDITAL_REGADESAO();
+    void GeraEDITAL_REGADESAO_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
+                                         const QString& unidadeConsorcio, const QString& exercicioAdesao,
+                                         const QString& nroProcessoAdesao, const QString& processoKwim);
     // The terms of the initial EVIC submission, read on the previous
     // exercise's database while the event file is written.
     TDataSetAux anexosAnt;

@@ -192,7 +192,7 @@ void TdmGERA2026::Verificar_Processos_Nao_Gerados(int pacote, const QString& leg
     if (!QControleEdital.Active())
         return;
     for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
-        if (QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger() != pacote
+        if ((pacote >= 0 && QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger() != pacote)
             || QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == QLatin1String("S"))
             continue;
         if (semAnulados && FProcLicAnuladoLista

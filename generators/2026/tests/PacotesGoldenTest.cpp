@@ -66,6 +66,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
     {TdmGERA2026::tEDITAL, "HABLIC", &TdmGERA2026::GeraEDITAL_HABLIC},
     {TdmGERA2026::tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
+    {TdmGERA2026::tEDITAL, "REGADESAO", &TdmGERA2026::GeraEDITAL_REGADESAO},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -333,6 +334,25 @@ const std::vector<Caso> kCasos = {
          d.CodigoSicom = QStringLiteral("7");
      }},
     {TdmGERA2026::tEDITAL, "EVIC", "sem_eventos", "05"},
+    // The price-registration adhesions: a submission's adhesions with their
+    // records, the discount after them and one process reported after the
+    // file; a process with two phase-1 responsibles written once; a batch
+    // without description, an item without code and a winner without
+    // document; only a process that is no adhesion; no process under
+    // REGADESAO.
+    {TdmGERA2026::tEDITAL, "REGADESAO", "adesao", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.nroSeqRemessaMes = QStringLiteral("110");
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    {TdmGERA2026::tEDITAL, "REGADESAO", "dois_responsaveis", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("111"); }},
+    {TdmGERA2026::tEDITAL, "REGADESAO", "verificacoes", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("113"); }},
+    {TdmGERA2026::tEDITAL, "REGADESAO", "fora_do_arquivo", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("112"); }},
+    {TdmGERA2026::tEDITAL, "REGADESAO", "sem_processos", "05"},
     // The homologation package: items, global prices, dates and responsibles;
     // a price registration; the checks; a submission without the package.
     // The qualification file: a company qualified in a session before the

@@ -1,0 +1,447 @@
+// 5.10 REGADESAO: the entity's adhesions to another body's price registration
+// (a "carona" process) that the submission lists under REGADESAO: the
+// adhesion (10), its batches, items, items by batch and quotations (11 to
+// 14), the winners' items (20), and after every process the discount (30)
+// and administration-fee (40) records; the adhesion term goes beside the
+// package.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "generators/common/CamposCds.h"
+
+namespace REGADESAO_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+// The items of the entity's adhesions, with the latest record they adhere to.
+QString Origem()
+{
+    return QStringLiteral("FROM CADPRO CP "
+                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
+                          "JOIN REGPRECODOC DOC ON DOC.FK_CADLIC = CL.PK_CADLIC ");
+}
+
+QString Condicoes(bool homologado)
+{
+    return QStringLiteral(" WHERE CL.COMP = '3' AND CP.SUBEM = 1 AND CL.REGISTROPRECO = 'S' AND DOC.ULTIMA = 'S' "
+                          "AND CL.CARONA = 'S' AND CL.EMPRESA = :EMPRESA ")
+           + (homologado ? QStringLiteral("AND CL.DTHOM IS NOT NULL ") : QString())
+           + TdmGERA2026::SQL_Da_Base({"CP", "CD", "CPL", "CL", "DOC"});
+}
+
+// The columns every query starts with after its record type.
+const char* const kChave = "CL.PK_CADLIC, CAST(CL.ANO AS VARCHAR(4)) AS EXERCICIOADESAO, "
+                           "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
+
+const char* const kLote = "CASE WHEN CL.DISCR7 CONTAINING 'GLOBAL' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
+const char* const kCodItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)";
+const char* const kTaxa = "UPPER(CL.DISCR7) CONTAINING 'MENOR ACRESCIMO' AND CL.REDUZ = 'P' "
+                          "AND CL.FLG_TABELA_REF = 'S'";
+
+QString Selecao10()
+{
+    return QStringLiteral("SELECT DISTINCT '10' AS TIPOREGISTRO, ") + QLatin1String(kChave)
+           + QStringLiteral(
+                 ", '1' AS TIPOCADASTRO, CL.PROCLIC_ORGAO_CARONA, "
+                 "CAST(CL.ANO_ORGAO_CARONA AS VARCHAR(4)) AS EXERCICIOLICITACAO, "
+                 "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                 "CL.PROCLIC AS NROPROCESSO_KWIM, CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
+                 "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, CL.NUMLIC, CL.PROCESSO_DATA AS DATAABERTURAPROC, "
+                 "COALESCE(NULLIF(TRIM(CL.ORGAORESPLIC_TCE), ''), FF.AUDESP_NUMERO) AS CNPJ, "
+                 "CAST(CL.NUMPRO AS VARCHAR(20)) AS NROEDITAL, CAST(CL.ANOMOD AS VARCHAR(4)) AS EXERCICIOEDITAL, "
+                 "CL.DT_ATA_ORGAO_CARONA AS DATAATAREGPRECO, DOC.DTPRAZO AS DATAVALIDADE, "
+                 "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.FK_CADLIC = CL.PK_CADLIC AND P.EDITAL = 'S' ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("P"))
+           + QStringLiteral(
+                 " ORDER BY P.NUMLIC) AS DTPUBLICACAOAVISOINTENC, "
+                 "CL.DISCR AS OBJETOADESAO, DF.AUDESP_NUMERO AS NROCPFRESPONSAVEL, "
+                 "CASE WHEN UPPER(CL.DISCR7) CONTAINING 'MAIOR DESCONTO' THEN '1' WHEN ")
+           + QLatin1String(kTaxa)
+           + QStringLiteral(
+                 " THEN '2' ELSE '3' END AS TIPOSCRITERIO, "
+                 "CASE WHEN UPPER(CL.DISCR7) CONTAINING 'MAIOR DESCONTO' OR (")
+           + QLatin1String(kTaxa)
+           + QStringLiteral(
+                 ") THEN NULL ELSE CL.DISCR7 END AS DSCTIPOSCRITERIO, "
+                 "CASE WHEN CL.DISCR7 CONTAINING 'GLOBAL' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
+                 "WHERE L.FK_CADLIC = CL.PK_CADLIC AND L.LOTELIC IS NULL ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("L"))
+           + QStringLiteral(
+                 ") THEN 'LOTE' WHEN CL.DISCR7 CONTAINING 'GLOBAL' THEN 'GLOBAL' ELSE 'ITEM' END AS PROCESSOPORLOTE, "
+                 "CASE WHEN CL.ARTIGO_INCISO CONTAINING '14133' OR CL.ARTIGO_INCISO CONTAINING '14.133' "
+                 "THEN '1' ELSE '2' END AS LEI_LICITACAO, UPPER(ML.DESCMODLEI) AS LICIT ")
+           + Origem()
+           + QStringLiteral("JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                            "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                            "LEFT JOIN RESPFASELIC RSP ON RSP.CODIGO_TCE = 1 "
+                            "AND RSP.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO AND RSP.DB = CS.DB "
+                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = RSP.FK_DESFOR AND DF.DB = CL.DB "
+                            "LEFT JOIN DESFOR FF ON FF.CODIF = CL.CODIF_ORGAO_CARONA AND FF.DB = CL.DB")
+           + Condicoes(false) + TdmGERA2026::SQL_Da_Base({"MA", "ML", "CS"})
+           // A process's own rows together, the one with a responsible's
+           // CPF first: that row writes the process.
+           + QStringLiteral(" ORDER BY 1, 2, 5, 3, 4, NROCPFRESPONSAVEL NULLS LAST");
+}
+
+// Records 11 to 14: the process's batches, items, items by batch, quotations.
+QString Selecao11()
+{
+    return QStringLiteral("SELECT DISTINCT '11' AS TIPOREGISTRO, ") + QLatin1String(kChave) + QStringLiteral(", ")
+           + QLatin1String(kLote) + QStringLiteral(" AS LOTE, CLL.DESCR AS DSCLOTE ") + Origem()
+           + QStringLiteral("JOIN CADLOTELIC CLL ON CLL.PK_CADLOTELIC = CPL.FK_CADLOTELIC") + Condicoes(true)
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CLL"))
+           + QStringLiteral(" AND CPL.LOTELIC IS NOT NULL ORDER BY 1, 2, 3, 4, 5");
+}
+
+QString Selecao12()
+{
+    return QStringLiteral("SELECT DISTINCT '12' AS TIPOREGISTRO, ") + QLatin1String(kChave)
+           + QStringLiteral(", CP.CADPRO, ") + QLatin1String(kCodItem)
+           + QStringLiteral(" AS CODITEM, CPL.ITEM_AG AS NROITEM ") + Origem()
+           + QStringLiteral("JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST") + Condicoes(true)
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
+}
+
+QString Selecao13()
+{
+    return QStringLiteral("SELECT DISTINCT '13' AS TIPOREGISTRO, ") + QLatin1String(kChave)
+           + QStringLiteral(", CP.CADPRO, SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) AS NROLOTE, ")
+           + QLatin1String(kCodItem) + QStringLiteral(" AS CODITEM ") + Origem()
+           + QStringLiteral("JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST") + Condicoes(true)
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CE"))
+           + QStringLiteral(" AND CPL.LOTELIC IS NOT NULL AND CL.DISCR7 CONTAINING 'GLOBAL' "
+                            "ORDER BY 1, 2, 3, 4, 5, 6, 7");
+}
+
+QString Selecao14()
+{
+    return QStringLiteral("SELECT DISTINCT '14' AS TIPOREGISTRO, ") + QLatin1String(kChave)
+           + QStringLiteral(", CP.CADPRO, ") + QLatin1String(kLote) + QStringLiteral(" AS NROLOTE, ")
+           + QLatin1String(kCodItem)
+           + QStringLiteral(" AS CODITEM, CO.DTORC AS DTCOTACAO, CPL.VAMED1 AS PRECOUNI, CPL.QUAN1 AS QUANTIDADE ")
+           + Origem()
+           + QStringLiteral("JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                            "LEFT JOIN ICADORC IC ON IC.PK_ICADORC = CPL.FK_ICADORC AND IC.DB = CPL.DB "
+                            "LEFT JOIN CADORC CO ON CO.PK_CADORC = IC.FK_CADORC AND CO.DB = CPL.DB")
+           + Condicoes(true) + TdmGERA2026::SQL_Da_Base(QStringLiteral("CE"))
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7");
+}
+
+// The winner's document in records 20 to 40.
+const char* const kVencedor =
+    "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
+    "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO ELSE CAST(DF.CODIF AS VARCHAR(20)) END "
+    "AS NRODOCUMENTO, CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMEESTRANGEIRO, "
+    "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END AS TIPOCADASTRO";
+
+QString Selecao20()
+{
+    return QStringLiteral("SELECT '20' AS TIPOREGISTRO, ") + QLatin1String(kChave)
+           + QStringLiteral(", CP.CADPRO, ") + QLatin1String(kLote) + QStringLiteral(" AS NROLOTE, ")
+           + QLatin1String(kCodItem) + QStringLiteral(" AS CODITEM, ") + QLatin1String(kVencedor)
+           + QStringLiteral(", SUM(CP.VAUN1) AS PRECOUNITARIO, SUM(CP.QUAN1) AS QUANTIDADELICITADA, "
+                            "SUM(CP.QTDADT) AS QUANTIDADEADERIDA ")
+           + Origem()
+           + QStringLiteral("JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                            "JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
+                            "JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR")
+           + Condicoes(true) + TdmGERA2026::SQL_Da_Base({"CE", "P", "DF"})
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 5, 6");
+}
+
+// Records 30 and 40: the winners' discount or fee of every adhesion item.
+QString Selecao30_40(const char* tipo, const QString& criterio, const char* percentual, const char* ordem)
+{
+    return QStringLiteral("SELECT '%1' AS TIPOREGISTRO, ").arg(QLatin1String(tipo)) + QLatin1String(kChave)
+           + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                            "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
+                            "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, CP.CADPRO, ")
+           + QLatin1String(kLote) + QStringLiteral(" AS NROLOTE, ") + QLatin1String(kCodItem)
+           + QStringLiteral(" AS CODITEM, CF.PERCF AS %1, ").arg(QLatin1String(percentual))
+           + QLatin1String(kVencedor) + QStringLiteral(", CL.NUMLIC ") + Origem()
+           + QStringLiteral("JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
+                            "JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR "
+                            "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
+           + Condicoes(true) + TdmGERA2026::SQL_Da_Base({"CE", "CS", "P", "DF", "CF"}) + QStringLiteral(" AND ")
+           + criterio + QStringLiteral(" ORDER BY ") + QLatin1String(ordem);
+}
+
+QString F(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+QString Valor4(TClientDataSet& cds, const char* coluna)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(coluna)).AsFloat(), 4);
+}
+
+// The adhesion's number as "number/exercise", as the checks show it.
+QString Processo(TClientDataSet& cds)
+{
+    return campo(cds, "NROPROCESSOADESAO") + QLatin1Char('/') + campo(cds, "EXERCICIOADESAO");
+}
+
+// The managing body's process number: what comes before its first "/".
+QString Processo_Licitatorio(const QString& proclic)
+{
+    const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
+    return antes.isEmpty() ? proclic : antes;
+}
+
+const char* const kOnde = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> "
+                          "IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
+
+} // namespace REGADESAO_
+
+void TdmGERA2026::GeraEDITAL_REGADESAO()
+{
+    using REGADESAO_::campo;
+    using REGADESAO_::data;
+    using REGADESAO_::F;
+    if (!Abrir_Arquivo(QStringLiteral("5.10 REGADESAO - Adesão a Registro de Preços")))
+        return;
+    Contador = 0;
+    if (!Controle_Tem_Registros(Numero_Remessa(), CodEntidade, QStringLiteral("REGADESAO"), FAmbienteEdital)) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Solicitacao();
+    Verificar_Codigo_Produto();
+    {
+        const TBasesAnteriores bases(*this);
+        const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
+        Abrir_Consulta(REGADESAO_::Selecao10(), CdsAux, valores);
+        Abrir_Consulta(REGADESAO_::Selecao11(), CdsAux1, valores);
+        Abrir_Consulta(REGADESAO_::Selecao12(), CdsAux2, valores);
+        Abrir_Consulta(REGADESAO_::Selecao13(), CdsAux3, valores);
+        Abrir_Consulta(REGADESAO_::Selecao14(), CdsAux4, valores);
+        Abrir_Consulta(REGADESAO_::Selecao20(), CdsAux5, valores);
+        Abrir_Consulta(REGADESAO_::Selecao30_40("30", QStringLiteral("CL.DISCR7 CONTAINING 'MAIOR DESCONTO'"),
+                                                "PERCDESCONTO", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"),
+                       CdsAux6, valores);
+        Abrir_Consulta(REGADESAO_::Selecao30_40("40", QLatin1String(REGADESAO_::kTaxa), "PERCTAXAADM",
+                                                "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"),
+                       CdsAux8, valores);
+        const auto porProcesso = [](TClientDataSet& cds) {
+            return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
+        };
+        const CamposCds::TLinhasPorChave lotes = porProcesso(CdsAux1), itens = porProcesso(CdsAux2),
+                                         itensLote = porProcesso(CdsAux3), cotacoes = porProcesso(CdsAux4),
+                                         vencedores = porProcesso(CdsAux5);
+        Abrir_Controle_Edital(QStringLiteral("REGADESAO"));
+        const auto daRemessa = [&](TClientDataSet& cds) {
+            bool ok = false;
+            const qint64 numlic = campo(cds, "NUMLIC").trimmed().toLongLong(&ok);
+            return ok && QControleEdital.Locate(QStringLiteral("CADLIC_NUMLIC"), {Variant(numlic)});
+        };
+        const auto naoInformado = [&](bool falta, const char* legenda) {
+            if (falta)
+                Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+        };
+
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        for (CdsAux.First(); !CdsAux.Eof(); Proximo_Registro()) {
+            // A process with two phase-1 responsibles comes in two rows; its
+            // block is written once, from the first.
+            if (!daRemessa(CdsAux) || QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == u"S")
+                continue;
+            TResponsavelEdital r = Responsavel_Edital(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"),
+                                                      campo(CdsAux, "EXERCICIOHOMOLOGACAO"));
+            const QString processo = REGADESAO_::Processo(CdsAux);
+            const QString cpf = Extrai_Numeros(campo(CdsAux, "NROCPFRESPONSAVEL"));
+            if (cpf.isEmpty())
+                Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
+                            QStringLiteral("Não informado para processo: ") + processo,
+                            QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
+                            false});
+            const QString porLote =
+                campo(CdsAux, "PROCESSOPORLOTE").trimmed() == u"LOTE" ? QStringLiteral("1") : QStringLiteral("2");
+            const QString licit = campo(CdsAux, "LICIT");
+            QString modalidade = QStringLiteral("1");
+            if (licit.contains(u"PREGÃO") && licit.contains(u"ELETR"))
+                modalidade = QStringLiteral("3");
+            else if (licit.contains(u"PREGÃO") && licit.contains(u"PRESENCIAL"))
+                modalidade = QStringLiteral("2");
+            const QString lei = campo(CdsAux, "LEI_LICITACAO");
+            QString natureza = QStringLiteral("1");
+            if (lei == u"1" && licit.contains(u"DISPENSA"))
+                natureza = QStringLiteral("2");
+            else if (lei == u"1" && licit.contains(u"INEXIGIBILIDADE"))
+                natureza = QStringLiteral("3");
+            QString nroEdital = Extrai_Numeros(campo(CdsAux, "NROEDITAL"));
+            QString exercicioEdital = campo(CdsAux, "EXERCICIOEDITAL");
+            if (natureza != u"1") {
+                modalidade.clear();
+                nroEdital.clear();
+                exercicioEdital.clear();
+            }
+            const QString abertura = data(CdsAux, "DATAABERTURAPROC");
+            if (abertura.isEmpty())
+                Gravar_Log({QStringLiteral("Data de abertura do processo de adesão não informada!"),
+                            QStringLiteral("Processo: ") + processo,
+                            QStringLiteral("Informar em: COMPRAS > LICITAÇÕES > Cadastro > 1.Informações > campo: "
+                                           "\"Data Proc. Adm.\""),
+                            false});
+            const QString nroProcesso = campo(CdsAux, "NROPROCESSOADESAO");
+            const QString exercicio = campo(CdsAux, "EXERCICIOADESAO");
+            const QString chave = campo(CdsAux, "PK_CADLIC");
+            // Fields 2 to 4 of every record 11 to 20.
+            const QString responsavel = F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, r.unidadeConsorcio);
+            Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, QStringLiteral("1")) + F("ST", 1, lei)
+                             + responsavel + F("ST", 16, nroProcesso) + F("ST", 4, exercicio) + F("DS", 8, abertura)
+                             + F("ST", 14, Somente_Numeros(campo(CdsAux, "CNPJ")))
+                             + F("ST", 4, campo(CdsAux, "EXERCICIOLICITACAO"))
+                             + F("ST", 20, REGADESAO_::Processo_Licitatorio(campo(CdsAux, "PROCLIC_ORGAO_CARONA")))
+                             + F("ST", 1, natureza) + F("ST", 1, modalidade)
+                             + F("TF", 1, Extrai_Numeros(campo(CdsAux, "TIPOSCRITERIO")))
+                             + F("ST", 150, campo(CdsAux, "DSCTIPOSCRITERIO")) + F("ST", 10, nroEdital)
+                             + F("ST", 4, exercicioEdital) + F("DS", 8, data(CdsAux, "DATAATAREGPRECO"))
+                             + F("DS", 8, data(CdsAux, "DATAVALIDADE"))
+                             + F("DS", 8, data(CdsAux, "DTPUBLICACAOAVISOINTENC"))
+                             + F("ST", 500, campo(CdsAux, "OBJETOADESAO")) + F("ST", 11, cpf) + F("TF", 1, porLote),
+                         true);
+            Marcar_Controle();
+            GeraEDITAL_REGADESAO_Documentos(campo(CdsAux, "NUMLIC"), r.orgao, r.unidade, r.unidadeConsorcio,
+                                            exercicio, nroProcesso, campo(CdsAux, "NROPROCESSO_KWIM"));
+            ++Contador;
+
+            // The record's own adhesion number and exercise, fields 5 and 6.
+            const auto cabecalho = [&](const char* tipo, TClientDataSet& cds) {
+                return F("TF", 2, QLatin1String(tipo)) + responsavel + F("ST", 16, campo(cds, "NROPROCESSOADESAO"))
+                       + F("ST", 4, campo(cds, "EXERCICIOADESAO"));
+            };
+            for (const int n : lotes.linhas(chave)) {
+                CdsAux1.setRecNo(n);
+                if (Texto_Em_Branco(campo(CdsAux1, "DSCLOTE")))
+                    Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+                                QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + nroProcesso
+                                    + QStringLiteral(". Lote: ") + campo(CdsAux1, "LOTE"),
+                                QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"),
+                                false});
+                Gravar_Linha(cabecalho("11", CdsAux1) + F("ST", 4, campo(CdsAux1, "LOTE"))
+                                 + F("ST", 250, campo(CdsAux1, "DSCLOTE")),
+                             true);
+                ++Contador;
+            }
+            for (const int n : itens.linhas(chave)) {
+                CdsAux2.setRecNo(n);
+                Gravar_Linha(cabecalho("12", CdsAux2) + F("ST", 15, Somente_Numeros(campo(CdsAux2, "CODITEM")))
+                                 + F("ST", 5, campo(CdsAux2, "NROITEM")),
+                             true);
+                ++Contador;
+            }
+            for (const int n : itensLote.linhas(chave)) {
+                CdsAux3.setRecNo(n);
+                Gravar_Linha(cabecalho("13", CdsAux3) + F("ST", 4, campo(CdsAux3, "NROLOTE"))
+                                 + F("ST", 15, Somente_Numeros(campo(CdsAux3, "CODITEM"))),
+                             true);
+                ++Contador;
+            }
+            for (const int n : cotacoes.linhas(chave)) {
+                CdsAux4.setRecNo(n);
+                Gravar_Linha(cabecalho("14", CdsAux4) + F("ST", 4, campo(CdsAux4, "NROLOTE"))
+                                 + F("ST", 15, Somente_Numeros(campo(CdsAux4, "CODITEM")))
+                                 + F("DS", 8, data(CdsAux4, "DTCOTACAO"))
+                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux4, "PRECOUNI"))
+                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux4, "QUANTIDADE")),
+                             true);
+                ++Contador;
+            }
+            if (campo(CdsAux, "TIPOSCRITERIO") != u"3")
+                continue;
+            for (const int n : vencedores.linhas(chave)) {
+                CdsAux5.setRecNo(n);
+                const QString codItem = Somente_Numeros(campo(CdsAux5, "CODITEM"));
+                const QString documento = Somente_Numeros(campo(CdsAux5, "NRODOCUMENTO"));
+                naoInformado(Texto_Em_Branco(campo(CdsAux5, "NROPROCESSOADESAO")),
+                             "(20) NÚMERO DO PROCESSO DE ADESÃO");
+                naoInformado(Texto_Em_Branco(campo(CdsAux5, "EXERCICIOADESAO")),
+                             "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
+                naoInformado(Texto_Em_Branco(codItem), "(20) CÓDIGO DO ITEM");
+                naoInformado(Texto_Em_Branco(campo(CdsAux5, "TIPODOCUMENTO")), "(20) TIPO DO DOCUMENTO DO VENCEDOR");
+                naoInformado(Texto_Em_Branco(documento), "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
+                Gravar_Linha(F("TF", 2, QStringLiteral("20")) + F("TF", 1, QStringLiteral("1")) + responsavel
+                                 + F("ST", 16, campo(CdsAux5, "NROPROCESSOADESAO"))
+                                 + F("ST", 4, campo(CdsAux5, "EXERCICIOADESAO"))
+                                 + F("ST", 4, campo(CdsAux5, "NROLOTE")) + F("ST", 15, codItem)
+                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux5, "PRECOUNITARIO"))
+                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux5, "QUANTIDADELICITADA"))
+                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux5, "QUANTIDADEADERIDA"))
+                                 + F("ST", 1, campo(CdsAux5, "TIPODOCUMENTO")) + F("ST", 14, documento)
+                                 + F("ST", 120, campo(CdsAux5, "NOMEESTRANGEIRO")),
+                             true);
+                ++Contador;
+            }
+        }
+
+        // Records 30 and 40 of every listed process, written or not above.
+        const auto descontos = [&](TClientDataSet& cds, const QString& tipo, const char* percentual) {
+            const bool taxa = tipo == u"40";
+            const auto legenda = [&](const char* texto) {
+                return "(" + tipo + ") " + QString::fromUtf8(texto);
+            };
+            const auto falta = [&](bool branco, const QString& texto) {
+                if (branco)
+                    Gravar_Log({texto, QStringLiteral("NÃO INFORMADO."), QString(), false});
+            };
+            for (cds.First(); !cds.Eof(); cds.Next()) {
+                if (!daRemessa(cds))
+                    continue;
+                const TResponsavelEdital d = Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
+                                                                campo(cds, "EXERCICIOHOMOLOGACAO"));
+                const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+                const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
+                falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), legenda("NÚMERO DO PROCESSO DE ADESÃO"));
+                falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), legenda("EXERCÍCIO DO PROCESSO DE ADESÃO"));
+                falta(taxa && percentualCampo.IsNull(),
+                      legenda("Percentual referente à taxa de administração ou de acréscimo sobre tabela. "));
+                falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), legenda("TIPO DE DOCUMENTO DO VENCEDOR"));
+                falta(Texto_Em_Branco(documento), legenda("NÚMERO DO DOCUMENTO DO VENCEDOR"));
+                Gravar_Linha(F("TF", 2, tipo) + F("TF", 1, QStringLiteral("1")) + F("TF", 3, d.orgao)
+                                 + F("ST", 8, d.unidade) + F("ST", 4, d.unidadeConsorcio)
+                                 + F("ST", 16, campo(cds, "NROPROCESSOADESAO"))
+                                 + F("ST", 4, campo(cds, "EXERCICIOADESAO")) + F("ST", 4, campo(cds, "NROLOTE"))
+                                 + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                                 + F("VL", 6, Formata_Valor(percentualCampo.AsFloat(), 2))
+                                 + F("ST", 1, campo(cds, "TIPODOCUMENTO")) + F("ST", 14, documento)
+                                 + F("ST", 120, campo(cds, "NOMEESTRANGEIRO")),
+                             true);
+                ++Contador;
+            }
+        };
+        descontos(CdsAux6, QStringLiteral("30"), "PERCDESCONTO");
+        descontos(CdsAux8, QStringLiteral("40"), "PERCTAXAADM");
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    Fechar_Arquivo();
+    // After the file, so that the check does not empty it; the list's rows
+    // carry no package.
+    Verificar_Processos_Nao_Gerados(-1);
+}
+
+void TdmGERA2026::GeraEDITAL_REGADESAO_Documentos(const QString& numlic, const QString& orgao,
+                                                  const QString& unidade, const QString& unidadeConsorcio,
+                                                  const QString& exercicioAdesao, const QString& nroProcessoAdesao,
+                                                  const QString& processoKwim)
+{
+    if (!Abrir_Documento_Processo(numlic, 10)
+        || !Salvar_Documento(QStringLiteral("TERMO_ADESAO_REGISTRO_PRECOS_")
+                                 + Prefixo_Documento(orgao, unidade, unidadeConsorcio) + QLatin1Char('_')
+                                 + nroProcessoAdesao + QLatin1Char('_') + exercicioAdesao,
+                             QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                             QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes()))
+        Gravar_Log({QStringLiteral("(DOCUMENTO) Adesão a Ata de Registros de Preços "),
+                    QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim, QString::fromUtf8(REGADESAO_::kOnde),
+                    false});
+}
