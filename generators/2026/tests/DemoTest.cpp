@@ -431,7 +431,7 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
                              QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"), QStringLiteral("HOMOLIC"),
                              QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
-                             QStringLiteral("EVIC"), QStringLiteral("CONSID")};
+                             QStringLiteral("REGADESAO"), QStringLiteral("EVIC"), QStringLiteral("CONSID")};
     for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
         g.checkTXT.adicionar(item, feitos.contains(TTituloLayout(item).CodigoArquivo()));
     dm.nroSeqRemessaMes = QStringLiteral("1");
@@ -488,8 +488,10 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
                          "Agente de Contratacao;1; ;\r\n"));
     // Judged before qualification: the qualification comes with the homologation.
     EXPECT_EQ(Arquivo("HABLIC"), QByteArray("99;\r\n"));
-    // No event of the submission; not homologated yet.
+    // No adhesion, no event in the submission.
+    EXPECT_EQ(Arquivo("REGADESAO"), QByteArray("99;\r\n"));
     EXPECT_EQ(Arquivo("EVIC"), QByteArray("99;\r\n"));
+    // Not homologated yet.
     EXPECT_EQ(Arquivo("HOMOLIC"), QByteArray("99;\r\n"));
     EXPECT_EQ(Arquivo("PARELIC"), QByteArray("10;002;02001; ;2026;12;03052026;3; ;39053344705;\r\n"));
     EXPECT_EQ(Arquivo("CONSID"),

@@ -87,7 +87,7 @@ TEST(TelaDemonstracao, ProcurementRunPicture)
     const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
                              QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"), QStringLiteral("HOMOLIC"),
                              QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
-                             QStringLiteral("EVIC"), QStringLiteral("CONSID")};
+                             QStringLiteral("REGADESAO"), QStringLiteral("EVIC"), QStringLiteral("CONSID")};
     for (int i = 0; i < janela.CheckTXT->count(); ++i) {
         QListWidgetItem* item = janela.CheckTXT->item(i);
         item->setCheckState(feitos.contains(TTituloLayout(item->text()).CodigoArquivo()) ? Qt::Checked
