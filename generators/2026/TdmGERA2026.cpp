@@ -302,6 +302,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tEDITAL, "JULGLIC", &TdmGERA2026::GeraEDITAL_JULGLIC},
         {tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
         {tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
+        {tEDITAL, "DISPENSA", &TdmGERA2026::GeraEDITAL_DISPENSA},
         {tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
         {tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
         {tDCASP, "BF", &TdmGERA2026::GeraDCASP_BF},

@@ -485,6 +485,14 @@ public:
     // The annulment or revocation term of the event, saved into PathDOCS;
     // a missing one is logged.
     void GeraEDITAL_EVIC_Documentos(const TEventoEvic& e);
+    void GeraEDITAL_DISPENSA();
+    // The exemption's term and, for works, its works documents, saved into
+    // PathDOCS once per process; a missing one is logged, the site photo
+    // excepted.
+    void GeraEDITAL_DISPENSA_Documentos(const QString& numlic, const QString& naturezaObjeto, const QString& orgao,
+                                        const QString& unidade, const QString& unidadeConsorcio,
+                                        const QString& exercicio, const QString& processo,
+                                        const QString& tipoProcesso, const QString& processoKwim);
     // The terms of the initial EVIC submission, read on the previous
     // exercise's database while the event file is written.
     TDataSetAux anexosAnt;
@@ -711,6 +719,7 @@ private:
     TLeituraConsistente* m_leitura = nullptr;
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
+    QString m_ultimoDocumentoDispensa;
     // The event file's connection to the previous exercise, once looked for.
     std::shared_ptr<TFDConnection> m_conexaoAnteriorEvic;
     bool m_anteriorEvicProcurada = false;

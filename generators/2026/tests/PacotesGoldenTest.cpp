@@ -65,6 +65,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
     {TdmGERA2026::tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
     {TdmGERA2026::tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
+    {TdmGERA2026::tEDITAL, "DISPENSA", &TdmGERA2026::GeraEDITAL_DISPENSA},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -332,6 +333,15 @@ const std::vector<Caso> kCasos = {
          d.CodigoSicom = QStringLiteral("7");
      }},
     {TdmGERA2026::tEDITAL, "EVIC", "sem_eventos", "05"},
+    // The exemptions: a dispensation by item and a public call by batch with
+    // their records and checks; without the documents link; a listed process
+    // the file does not select; a submission without exemptions.
+    {TdmGERA2026::tEDITAL, "DISPENSA", "processos", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "sem_link", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.linkEdital.clear(); }},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "somente_105", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "sem_dispensa", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("2"); }},
     // The homologation package: items, global prices, dates and responsibles;
     // a price registration; the checks; a submission without the package.
     {TdmGERA2026::tEDITAL, "HOMOLIC", "homologacao", "05"},

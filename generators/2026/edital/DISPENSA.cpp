@@ -1,0 +1,408 @@
+// 5.11 DISPENSA: every exemption or non-competition process the submission
+// lists under DISPENSA (record 10), with its batches, items, items by batch,
+// phase responsibles and price quotations, and its term exported beside the
+// package.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/CamposCds.h"
+
+namespace DISPENSA_ {
+
+using CamposCds::campo;
+
+const char* const kModalidades = " ML.DESCMODLEI IN ('INEXIGIBILIDADE', 'INEXIGIBILIDADE ELETRÔNICA', 'DISPENSA', "
+                                 "'DISPENSA ELETRÔNICA') "
+                                 "AND NOT (ML.DESCMODLEI LIKE '%DISPENSA%' "
+                                 "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') ";
+const char* const kLoteOuVazio = "COALESCE(SUBSTRING(CPL.LOTELIC FROM 5 FOR 4), '')";
+const char* const kCadastro = "VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO";
+const char* const kDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> "
+                                "IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
+
+struct Documento {
+    int kind;
+    const char* prefixo;
+    const char* legenda;
+};
+// The term first; the others only for works; the site photo is not required.
+const Documento kDocumentos_[] = {
+    {1, "DISPENSA_", "(DOCUMENTO) TERMO DE DISPENSA OU INEXIGIBILIDADE"},
+    {2, "DISPENSA_MINUTA_CONTRATO_", "(DOCUMENTO) MINUTA DO CONTRATO"},
+    {3, "DISPENSA_PLANILHA_ORCAMENTARIA_", "(DOCUMENTO) PLANILHA ORÇAMENTÁRIA"},
+    {4, "DISPENSA_CRONOGRAMA_", "(DOCUMENTO) CRONOGRAMA"},
+    {5, "DISPENSA_COMPOSICAO_BDI_", "(DOCUMENTO) COMPOSIÇÃO DO BDI"},
+    {6, "DISPENSA_FOTO_LOCAL_", nullptr},
+};
+
+QString Tipo_Processo()
+{
+    return TdmGERA2026::SQL_Tipo_Processo_Dispensa(QStringLiteral("'0'"));
+}
+
+// The entity's exemptions (:EMPRESA) with their latest notice publication.
+QString Sql()
+{
+    return QStringLiteral(
+               "SELECT DISTINCT CL.PK_CADLIC, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, "
+               "CL.ANO AS ANOEXERCICIOPROCESSO, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, "
+               "CL.PROCLIC AS NROPROCESSO_KWIM, ")
+           + Tipo_Processo()
+           + QStringLiteral(
+               " AS TIPOPROCESSO, "
+               "CASE WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF >= PUB.DTPUB "
+               "THEN COALESCE(NULLIF(SUBSTRING(COALESCE(CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1), ''), 'X') "
+               "ELSE '1' END AS TIPOCADASTRO, "
+               "CL.MOTIVO AS DSCCADASTRO, "
+               "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
+               "AS LEI_LICITACAO, "
+               "CL.DATAE AS DTABERTURA, CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+               "COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, "
+               "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
+               "WHEN UPPER(CL.DISCR7) LIKE '%MENOR ACRESCIMO%' AND CL.REDUZ = 'P' AND CL.FLG_TABELA_REF = 'S' "
+               "THEN '2' ELSE '3' END AS TIPOSCRITERIO, "
+               "SUBSTRING(CL.DISCR FROM 1 FOR 250) AS OBJETO, CL.JUSTIF_CONTRATACAO_GAVRO AS JUSTIFICATIVA, "
+               "SUBSTRING(CL.JUSTIFCONTRATACAOTCE FROM 1 FOR 250) AS RAZAO, CL.VALOR AS VLRECURSO, "
+               "CASE WHEN EXISTS (SELECT 1 FROM CADLOTELIC L WHERE L.FK_CADLIC = CL.PK_CADLIC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("L"))
+           + QStringLiteral(
+               ") THEN '1' ELSE '2' END AS PROCESSOPORLOTE, "
+               "(SELECT FIRST 1 E.EMAIL FROM EMAIL E ORDER BY E.PK_EMAIL) AS EMAILCONTATO, "
+               "CL.NUMLIC, CL.ARTIGO_INCISO "
+               "FROM CADLIC CL "
+               "JOIN MODLICANO MA ON CL.FK_MODLICANO = MA.PK_MODLICANO "
+               "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+               "JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC "
+               "JOIN PUBLICLIC PUB ON PUB.FK_CADLIC = CL.PK_CADLIC AND PUB.EDITAL = 'S' "
+               "LEFT JOIN CONTRATOS CON ON CON.FK_CADLICITACAO = LIC.PK_CADLICITACAO ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CON"))
+           + QStringLiteral("LEFT JOIN CADPROLIC CPL ON CPL.FK_CADLIC = CL.PK_CADLIC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CPL"))
+           + QStringLiteral(
+               "WHERE CL.COMP = '3' "
+               "AND (SUBSTRING(COALESCE(CL.TIPOCADASTRO_TCE, '') FROM 1 FOR 1) NOT IN ('3', '4') "
+               "OR CL.HOUVE_RETIF <> 'S') "
+               "AND CL.EMPRESA = :EMPRESA AND")
+           + QString::fromUtf8(kModalidades)
+           + QStringLiteral("AND PUB.CODPUBL = (SELECT MAX(P2.CODPUBL) FROM PUBLICLIC P2 "
+                            "WHERE P2.FK_CADLIC = CL.PK_CADLIC AND P2.EDITAL = 'S' ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("P2")) + QStringLiteral(") ")
+           + TdmGERA2026::SQL_Da_Base({"CL", "MA", "ML", "LIC", "PUB"})
+           + QStringLiteral(" ORDER BY CL.PK_CADLIC, COALESCE(CL.CODTCE, CL.NUMERO)");
+}
+
+// The process's columns every item query carries (:PK_CADLIC).
+QString Sql_Itens(const QString& colunas, const QString& juncoes, const QString& condicoes, const QString& fim)
+{
+    return QStringLiteral("SELECT ") + fim.section(u'|', 0, 0)
+           + QStringLiteral(" CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS ANOEXERCICIOPROCESSO, "
+                            "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, ")
+           + Tipo_Processo() + QStringLiteral(" AS TIPOPROCESSO, ") + colunas
+           + QStringLiteral(" FROM CADPROLIC CPL JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC")
+           + QLatin1String(RegistrosEdital::kModalidade) + juncoes
+           + QStringLiteral(" WHERE CL.PK_CADLIC = :PK_CADLIC ") + condicoes
+           + TdmGERA2026::SQL_Da_Base({"CPL", "CL", "MA", "ML"}) + fim.section(u'|', 1, 1);
+}
+
+// One row per batch (every column alike: the rows of a group are one).
+QString Sql_Lotes()
+{
+    return Sql_Itens(QLatin1String(kLoteOuVazio) + QStringLiteral(" AS NROLOTE, CLL.DESCR AS DESCLOTE"),
+                     QStringLiteral(" LEFT JOIN REGPRECODOC DOC ON DOC.FK_CADLIC = CL.PK_CADLIC ")
+                         + TdmGERA2026::SQL_Da_Base(QStringLiteral("DOC"))
+                         + QStringLiteral(" JOIN CADLOTELIC CLL ON CPL.FK_CADLOTELIC = CLL.PK_CADLOTELIC "),
+                     QStringLiteral(" AND CPL.LOTELIC IS NOT NULL AND CL.DISCR7 LIKE '%GLOBAL%' ")
+                         + TdmGERA2026::SQL_Da_Base(QStringLiteral("CLL")),
+                     QStringLiteral("DISTINCT|ORDER BY 1, 2, 3, 4, 5, 6"));
+}
+
+QString Cadest()
+{
+    return QStringLiteral(" JOIN CADEST CE ON CE.PK_CADEST = CPL.FK_CADEST ") + TdmGERA2026::SQL_Da_Base(QStringLiteral("CE"));
+}
+
+QString Sql_Itens_Processo()
+{
+    return Sql_Itens(QStringLiteral("CPL.ITEM_AG AS NROITEM, CPL.CADPRO, ") + QLatin1String(RegistrosEdital::kCodItem)
+                         + QStringLiteral(" AS CODITEM"),
+                     Cadest(), QString(),
+                     QStringLiteral("DISTINCT|ORDER BY 1, NROITEM, CODITEM"));
+}
+
+QString Sql_Itens_Lote()
+{
+    return Sql_Itens(QLatin1String(kLoteOuVazio) + QStringLiteral(" AS NROLOTE, CE.CADPRO, ")
+                         + QLatin1String(RegistrosEdital::kCodItem) + QStringLiteral(" AS CODITEM"),
+                     Cadest(), QStringLiteral(" AND CPL.LOTELIC IS NOT NULL AND CL.DISCR7 LIKE '%GLOBAL%' "),
+                     QStringLiteral("DISTINCT|ORDER BY NROLOTE, CODITEM, CADPRO"));
+}
+
+QString Sql_Cotacoes()
+{
+    return Sql_Itens(QStringLiteral("CPL.CADPRO, ") + QLatin1String(RegistrosEdital::kCodItem)
+                         + QStringLiteral(" AS CODITEM, ") + QLatin1String(RegistrosEdital::kLote)
+                         + QStringLiteral(" AS NROLOTE, CPL.VAMED1 AS VLCOTPRECOSUNITARIO, CPL.QUAN1 AS QUANTIDADE"),
+                     Cadest(), QString(), QStringLiteral("DISTINCT|ORDER BY NROLOTE, CODITEM, CADPRO"));
+}
+
+// The phase responsibles of the process (:PK_CADLIC).
+QString Sql_Responsaveis()
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, "
+                          "R.CODIGO_TCE AS TIPORESP, COALESCE(D.INSMF, D.ESTRANGEIRO_DOC) AS NROCPFRESP "
+                          "FROM CADLIC CL "
+                          "JOIN CADLIC_SESSAO S ON S.FK_CADLIC = CL.PK_CADLIC "
+                          "JOIN RESPFASELIC R ON R.FK_CADLIC_SESSAO = S.PK_CADLIC_SESSAO "
+                          "JOIN DESFOR D ON D.PK_DESFOR = R.FK_DESFOR "
+                          "WHERE CL.PK_CADLIC = :PK_CADLIC ")
+           + TdmGERA2026::SQL_Da_Base({"CL", "S", "R", "D"}) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
+}
+
+// The notice publication the record names (:PK_CADLIC).
+QString Sql_Publicacao()
+{
+    return QStringLiteral("SELECT FIRST 1 P.DTPUB AS DTPUBLICACAO, D.NOME AS VEICULOPUBLICACAO FROM PUBLICLIC P "
+                          "LEFT JOIN DESFOR D ON D.PK_DESFOR = P.FK_DESFOR ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("D"))
+           + QStringLiteral(" WHERE P.FK_CADLIC = :PK_CADLIC ") + TdmGERA2026::SQL_Da_Base(QStringLiteral("P"))
+           + QStringLiteral(" ORDER BY P.NUMLIC");
+}
+
+// Tabs and line breaks as blanks, typographic quotes and the en dash plain.
+QString Limpo(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(u'\t', u' ');
+    t.replace(QChar(0x201C), u'"');
+    t.replace(QChar(0x201D), u'"');
+    t.replace(QChar(0x2013), u'-');
+    return t;
+}
+
+bool Artigo_24(const QString& artigo)
+{
+    const QString a = artigo.toUpper().trimmed();
+    return a == QLatin1String("ART 24, INCISO I") || a == QLatin1String("ART 24, INCISO II")
+           || a == QLatin1String("ARTIGO 24, INCISO I") || a == QLatin1String("ARTIGO 24, INCISO II");
+}
+
+struct Processo {
+    QString pkCadlic, numlic, processoKwim, exercicio, nroProcesso, tipoProcesso, naturezaObjeto, porLote;
+    TdmGERA2026::TResponsavelEdital r;
+};
+
+QString f(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// Record type and the process's body, unit and consortium unit.
+QString Inicio(const char* registro, const Processo& p)
+{
+    return f("TF", 2, QLatin1String(registro)) + f("TF", 3, p.r.orgao) + f("ST", 8, p.r.unidade)
+           + f("ST", 4, p.r.unidadeConsorcio);
+}
+
+// Exercise, process number and type of the item query's row.
+QString Processo_Da_Linha(TClientDataSet& cds, const char* codigoTipo)
+{
+    return f("ST", 4, campo(cds, "ANOEXERCICIOPROCESSO")) + f("ST", 16, campo(cds, "NROPROCESSO"))
+           + f(codigoTipo, 1, campo(cds, "TIPOPROCESSO"));
+}
+
+void Gravar_Registro_10(TdmGERA2026& dm, Processo& p)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    p.r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
+                                campo(cds, "EXERCICIOHOMOLOGACAO").trimmed());
+    dm.Abrir_Consulta(Sql_Publicacao(), dm.CdsAux2, {{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}});
+    const QString dtPublicacao = CamposCds::data(dm.CdsAux2, "DTPUBLICACAO");
+    const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
+    const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
+    const QString processo = p.processoKwim;
+    if (dm.CdsAux2.Eof() || dtPublicacao.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data de Publicação"),
+                       QStringLiteral("Data de Publicação do Termo de Ratificação da Dispensa/Inexigibilidade deve ser "
+                                      "informado: ")
+                           + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações "), false});
+    if (veiculo.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Veículo de divulgação"),
+                       QStringLiteral("Nome do veículo de divulgação da Dispensa deve ser informado: ") + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações  "), false});
+    if (Artigo_24(campo(cds, "ARTIGO_INCISO")))
+        dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
+                       QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processo
+                           + QLatin1Char('.'),
+                       QString::fromUtf8(kCadastro), true});
+    const QString objeto = Limpo(campo(cds, "OBJETO"));
+    const QString justificativa = Limpo(campo(cds, "JUSTIFICATIVA"));
+    const QString razao = Limpo(campo(cds, "RAZAO"));
+    const QString aba = QString::fromUtf8(kCadastro) + QStringLiteral(" > ABA ");
+    const QString noProcesso = QStringLiteral("PROCESSO ") + processo + QLatin1Char('.');
+    if (objeto.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("OBJETO DA CONTRATAÇÃO"), noProcesso, aba + QStringLiteral("OBJETO"), false});
+    if (justificativa.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("JUSTIFICATIVA/FUNDAMENTO CONTRATAÇÃO"), noProcesso,
+                       aba + QStringLiteral("TRIBUNAL CONTAS"), false});
+    if (razao.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("RAZÃO ESCOLHA FORNECEDOR"), noProcesso, aba + QStringLiteral("TRIBUNAL CONTAS"),
+                       false});
+    // An empty publication date is the earliest of all.
+    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
+    if (abertura.isValid() && (!publicacao.isValid() || abertura > publicacao))
+        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
+                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
+                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processo + QLatin1Char(' '),
+                       false});
+    const QString tipo = p.tipoProcesso;
+    const bool comCriterio = tipo == QLatin1String("3") || tipo == QLatin1String("4") || tipo == QLatin1String("5")
+                             || tipo == QLatin1String("6");
+    const bool comMotivo = campo(cds, "TIPOCADASTRO").trimmed() != QLatin1String("1");
+    dm.Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("ST", 1, QStringLiteral("1")) + f("TF", 3, p.r.orgao)
+                        + f("ST", 8, p.r.unidade) + f("ST", 4, p.r.unidadeConsorcio) + f("ST", 4, p.exercicio)
+                        + f("ST", 16, p.nroProcesso) + f("TF", 1, tipo)
+                        + f("ST", 150, comMotivo ? campo(cds, "DSCCADASTRO") : QString())
+                        + f("ST", 1, campo(cds, "LEI_LICITACAO")) + f("DS", 8, CamposCds::data(cds, "DTABERTURA"))
+                        + f("TF", 1, p.naturezaObjeto)
+                        + f("ST", 1, comCriterio ? campo(cds, "TIPOSCRITERIO") : QString()) + f("ST", 500, objeto)
+                        + f("ST", 250, justificativa) + f("ST", 250, razao)
+                        + f("VL", 14, CamposCds::valor(cds, "VLRECURSO")) + f("ST", 1000, dm.linkEdital)
+                        + f("DS", 8, dtPublicacao) + f("ST", 50, veiculo) + f("TF", 1, p.porLote)
+                        + f("ST", 200, campo(cds, "EMAILCONTATO")),
+                    true);
+}
+
+void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const TdmGERA2026::TValores chave{{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}};
+    const bool porLote = p.porLote == QLatin1String("1");
+    if (porLote) {
+        dm.Abrir_Consulta(Sql_Lotes(), cds, chave);
+        for (; !cds.Eof(); cds.Next()) {
+            const QString lote = campo(cds, "NROLOTE");
+            const QString descricao = campo(cds, "DESCLOTE");
+            if (descricao.trimmed().isEmpty())
+                dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+                               QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim
+                                   + QStringLiteral(". Lote: ") + lote,
+                               QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"),
+                               false});
+            dm.Gravar_Linha(Inicio("11", p) + Processo_Da_Linha(cds, "ST") + f("ST", 4, lote)
+                                + f("SE", 250, descricao),
+                            true);
+        }
+    }
+    dm.Abrir_Consulta(Sql_Itens_Processo(), cds, chave);
+    for (; !cds.Eof(); cds.Next())
+        dm.Gravar_Linha(Inicio("12", p) + Processo_Da_Linha(cds, "TF")
+                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))) + f("ST", 5, campo(cds, "NROITEM")),
+                        true);
+    if (porLote) {
+        dm.Abrir_Consulta(Sql_Itens_Lote(), cds, chave);
+        for (; !cds.Eof(); cds.Next())
+            dm.Gravar_Linha(Inicio("13", p) + Processo_Da_Linha(cds, "TF") + f("ST", 4, campo(cds, "NROLOTE"))
+                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
+                            true);
+    }
+    dm.Abrir_Consulta(Sql_Responsaveis(), cds, chave);
+    for (; !cds.Eof(); cds.Next()) {
+        const QString tipo = campo(cds, "TIPORESP");
+        if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
+            continue;
+        dm.Gravar_Linha(Inicio("14", p) + f("ST", 4, p.exercicio) + f("ST", 16, p.nroProcesso)
+                            + f("TF", 1, p.tipoProcesso) + f("TF", 1, tipo)
+                            + f("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
+                        true);
+    }
+    dm.Abrir_Consulta(Sql_Cotacoes(), cds, chave);
+    for (; !cds.Eof(); cds.Next())
+        dm.Gravar_Linha(Inicio("15", p) + Processo_Da_Linha(cds, "TF") + f("ST", 4, campo(cds, "NROLOTE"))
+                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                            + f("VL4", 14, RegistrosEdital::Valor(cds, "VLCOTPRECOSUNITARIO", 4))
+                            + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4)) + f("VL", 6, QString()),
+                        true);
+    cds.Close();
+}
+
+} // namespace DISPENSA_
+
+void TdmGERA2026::GeraEDITAL_DISPENSA()
+{
+    using DISPENSA_::campo;
+    if (!Abrir_Arquivo(QStringLiteral("5.11 DISPENSA - Dispensa ou Inexigibilidade")))
+        return;
+    m_ultimoDocumentoDispensa.clear();
+    if (!Controle_Tem_Registros(Numero_Remessa(), CodEntidade, QStringLiteral("DISPENSA"), FAmbienteEdital)) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Solicitacao();
+    Verificar_Codigo_Produto();
+    {
+        const TBasesAnteriores bases(*this);
+        Abrir_Consulta(DISPENSA_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+        Abrir_Controle_Edital(QStringLiteral("DISPENSA"));
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        Contador = 0;
+        while (!CdsAux.Eof()) {
+            const QString numlic = campo(CdsAux, "NUMLIC");
+            if (QControleEdital.Locate(QStringLiteral("CADLIC_NUMLIC"), {Variant(qint64(numlic.toLongLong()))})) {
+                DISPENSA_::Processo p;
+                p.pkCadlic = campo(CdsAux, "PK_CADLIC");
+                p.numlic = numlic;
+                p.processoKwim = campo(CdsAux, "NROPROCESSO_KWIM");
+                p.exercicio = campo(CdsAux, "ANOEXERCICIOPROCESSO");
+                p.nroProcesso = campo(CdsAux, "NROPROCESSO");
+                p.tipoProcesso = campo(CdsAux, "TIPOPROCESSO").trimmed();
+                p.naturezaObjeto = campo(CdsAux, "NATUREZAOBJETO").trimmed();
+                p.porLote = campo(CdsAux, "PROCESSOPORLOTE").trimmed();
+                DISPENSA_::Gravar_Registro_10(*this, p);
+                GeraEDITAL_DISPENSA_Documentos(p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade,
+                                               p.r.unidadeConsorcio, p.exercicio, p.nroProcesso, p.tipoProcesso,
+                                               p.processoKwim);
+                DISPENSA_::Gravar_Detalhes(*this, p);
+                ++Contador;
+            }
+            Proximo_Registro();
+        }
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+        else if (linkEdital.trimmed().isEmpty())
+            Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), QStringLiteral("NÃO INFORMADO."),
+                        QStringLiteral("INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS"), false});
+    }
+    Fechar_Arquivo();
+}
+
+void TdmGERA2026::GeraEDITAL_DISPENSA_Documentos(const QString& numlic, const QString& naturezaObjeto,
+                                                  const QString& orgao, const QString& unidade,
+                                                  const QString& unidadeConsorcio, const QString& exercicio,
+                                                  const QString& processo, const QString& tipoProcesso,
+                                                  const QString& processoKwim)
+{
+    if (numlic == m_ultimoDocumentoDispensa)
+        return;
+    m_ultimoDocumentoDispensa = numlic;
+    const QString nome = Prefixo_Documento(orgao, unidade, unidadeConsorcio) + QLatin1Char('_') + exercicio
+                         + QLatin1Char('_') + processo + QLatin1Char('_') + tipoProcesso;
+    for (const DISPENSA_::Documento& d : DISPENSA_::kDocumentos_) {
+        if (d.kind > 1 && naturezaObjeto != QLatin1String("1"))
+            break;
+        if (Abrir_Documento_Processo(numlic, d.kind))
+            Salvar_Documento(QString::fromLatin1(d.prefixo) + nome,
+                             QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                             QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+        else if (d.legenda)
+            Gravar_Log({QString::fromUtf8(d.legenda), QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim,
+                        QString::fromUtf8(DISPENSA_::kDocumentos), false});
+    }
+    QAnexos.Close();
+}
