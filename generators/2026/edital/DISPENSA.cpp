@@ -276,6 +276,208 @@ void Gravar_Registro_10(TdmGERA2026& dm, Processo& p)
                     true);
 }
 
+// The supplier columns over DESFOR DF: a foreign document only for one
+// marked foreign, the supplier code otherwise.
+const char* const kDocumentoFornecedor = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF "
+                                         "WHEN DF.CODTIP = '03' AND DF.ESTRANGEIRO = 'S' THEN DF.ESTRANGEIRO_DOC "
+                                         "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
+
+// The items won (:NUMLIC) or, for a public call, the accredited suppliers
+// (:PK_CADLIC), with the supplier's columns.
+QString Sql_Fornecedores(bool chamadaPublica)
+{
+    const QString comum =
+        QStringLiteral("CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS ANOEXERCICIOPROCESSO, "
+                       "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, ")
+        + QLatin1String(RegistrosEdital::kLote) + QStringLiteral(" AS NROLOTE, ")
+        + QLatin1String(RegistrosEdital::kTipoDocumento) + QStringLiteral(" AS TIPODOCUMENTO, ")
+        + QLatin1String(kDocumentoFornecedor) + QStringLiteral(" AS NRODOCUMENTO, ")
+        + QLatin1String(RegistrosEdital::kNomeEstrangeiro)
+        + QStringLiteral(" AS NOMEESTRANGEIRO, DF.CODIF, DF.PK_DESFOR, DF.INEST AS NROINSCRICAOESTADUAL, "
+                         "DF.UF AS UFINSCRICAOESTADUAL, CP.CADPRO, ")
+        + QLatin1String(RegistrosEdital::kCodItem) + QStringLiteral(" AS CODITEM");
+    const QString juncoes =
+        QStringLiteral(" FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                       "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                       "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                       "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC")
+        + QLatin1String(RegistrosEdital::kModalidade)
+        + QStringLiteral("JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ");
+    const QString bases = TdmGERA2026::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL", "MA", "ML", "P", "DF"});
+    if (chamadaPublica)
+        return QStringLiteral("SELECT DISTINCT ") + comum + QStringLiteral(", PL.DTCREDE AS DATACREDENCIAMENTO")
+               + juncoes
+               + QStringLiteral("JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                                "JOIN PROLICS PL ON PL.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
+                                "AND PL.FK_DESFOR = P.FK_DESFOR "
+                                "WHERE CL.PK_CADLIC = :PK_CADLIC AND CP.SUBEM = 1 ")
+               + bases + TdmGERA2026::SQL_Da_Base({"CS", "PL"})
+               + QStringLiteral(" ORDER BY NROLOTE, CODITEM, NRODOCUMENTO, DATACREDENCIAMENTO");
+    return QStringLiteral("SELECT ") + comum
+           + QStringLiteral(", CP.VAUN1 AS VALORITEM, SUM(CP.QUAN1) AS QUANTIDADE") + juncoes
+           + QStringLiteral("WHERE CL.NUMLIC = :NUMLIC AND CP.SUBEM = 1 ") + bases
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 ORDER BY 4, 13, 6, 14");
+}
+
+// The supplier's certificates, one row per type 01, 02 and 03 found (:PK_DESFOR).
+QString Sql_Certidoes()
+{
+    QStringList partes;
+    for (const char* tipo : {"01", "02", "03"})
+        partes << QStringLiteral("SELECT * FROM (SELECT FIRST 1 C.TIPOCERT_TCE AS TIPO, C.DOCNUMCRC AS NRO, "
+                                 "C.DATAEMICRC AS DTEMISSAO, C.DATAFIM AS DTVALIDADE FROM DESFORCRC C "
+                                 "WHERE C.FK_DESFOR = :PK_DESFOR AND C.TIPOCERT_TCE = '%1' ")
+                          .arg(QLatin1String(tipo))
+                      + TdmGERA2026::SQL_Da_Base(QStringLiteral("C")) + QStringLiteral(" ORDER BY C.PK_DESFORCRC)");
+    return partes.join(QStringLiteral(" UNION ALL "));
+}
+
+// The nine certificate fields: number, issue and validity of types 01, 02, 03.
+QStringList Certidoes(TdmGERA2026& dm, const QString& pkDesfor)
+{
+    QStringList v(9);
+    dm.Abrir_Consulta(Sql_Certidoes(), dm.CdsAux3, {{QStringLiteral("PK_DESFOR"), Variant(qint64(pkDesfor.toLongLong()))}});
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        const int i = (campo(dm.CdsAux3, "TIPO").trimmed().toInt() - 1) * 3;
+        if (i < 0 || i > 6)
+            continue;
+        v[i] = campo(dm.CdsAux3, "NRO");
+        v[i + 1] = CamposCds::data(dm.CdsAux3, "DTEMISSAO");
+        v[i + 2] = CamposCds::data(dm.CdsAux3, "DTVALIDADE");
+    }
+    dm.CdsAux3.Close();
+    return v;
+}
+
+QString Campos_Certidoes(const QStringList& c)
+{
+    QString r;
+    for (int i = 0; i < 9; ++i)
+        r += f(i % 3 == 0 ? "ST" : "DS", i % 3 == 0 ? 30 : 8, c[i]);
+    return r;
+}
+
+// A company's INSS and FGTS certificates are expected.
+void Verificar_Certidoes(TdmGERA2026& dm, TClientDataSet& cds, const QStringList& c)
+{
+    if (campo(cds, "TIPODOCUMENTO").trimmed() != QLatin1String("2"))
+        return;
+    const char* const legendas[] = {
+        "NÚMERO DA CERTIDÃO DE REGULARIDADE DO INSS", "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO INSS",
+        "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO INSS", "NÚMERO DA CERTIDÃO DE REGULARIDADE DO FGTS",
+        "DATA DE EMISSÃO DA CERTIDÃO DE REGULARIDADE DO FGTS", "DATA DE VALIDADE DA CERTIDÃO DE REGULARIDADE DO FGTS"};
+    for (int i = 0; i < 6; ++i)
+        if (c[i].trimmed().isEmpty())
+            dm.Gravar_Log({QString::fromUtf8(legendas[i]),
+                           QStringLiteral("NÃO INFORMADO. CNPJ: ") + campo(cds, "NRODOCUMENTO"),
+                           QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CERTIDÃO DE REGISTRO "
+                                          "CADASTRAL DO FORNECEDOR"),
+                           true});
+}
+
+void Gravar_Fornecedores(TdmGERA2026& dm, const Processo& p)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const bool chamada = p.tipoProcesso == QLatin1String("3") || p.tipoProcesso == QLatin1String("4");
+    if (chamada)
+        dm.Abrir_Consulta(Sql_Fornecedores(true), cds,
+                          {{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}});
+    else
+        dm.Abrir_Consulta(Sql_Fornecedores(false), cds,
+                          {{QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
+    for (; !cds.Eof(); cds.Next()) {
+        const QStringList c = Certidoes(dm, campo(cds, "PK_DESFOR"));
+        const QString processo = f("ST", 4, p.exercicio) + f("ST", 16, p.nroProcesso) + f("TF", 1, p.tipoProcesso)
+                                 + f("TF", 1, campo(cds, "TIPODOCUMENTO"))
+                                 + f("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO")))
+                                 + f("ST", 120, campo(cds, "NOMEESTRANGEIRO"));
+        if (chamada) {
+            RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
+            if (campo(cds, "DATACREDENCIAMENTO").trimmed().isEmpty())
+                dm.Gravar_Log({QStringLiteral("DATA DE CREDENCIAMENTO"),
+                               QStringLiteral("NÃO INFORMADO. Proc. Licit: ") + campo(cds, "NROPROCESSO_KWIM")
+                                   + QStringLiteral(" sem data de credenciamento do fornecedor cód.: ")
+                                   + campo(cds, "CODIF"),
+                               QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> CAD. LICIT. >> FASES >> "
+                                              "PROPONENTES/CREDENCIAMENTO"),
+                               false});
+            dm.Gravar_Linha(Inicio("20", p) + processo + f("DS", 8, CamposCds::data(cds, "DATACREDENCIAMENTO"))
+                                + f("ST", 4, campo(cds, "NROLOTE"))
+                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                                + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
+                                + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL")) + Campos_Certidoes(c),
+                            true);
+        } else {
+            Verificar_Certidoes(dm, cds, c);
+            RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
+            dm.Gravar_Linha(Inicio("16", p) + processo
+                                + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
+                                + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL")) + Campos_Certidoes(c)
+                                + f("ST", 4, campo(cds, "NROLOTE"))
+                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                                + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4))
+                                + f("VL4", 14, RegistrosEdital::Valor(cds, "VALORITEM", 4)),
+                            true);
+        }
+    }
+    cds.Close();
+}
+
+// The highest-discount (30) or lowest-addition (40) items of the process
+// (:EMPRESA, :PK_CADLIC).
+QString Sql_Descontos(bool acrescimo)
+{
+    return QStringLiteral("SELECT DISTINCT CL.PK_CADLIC, CL.ANO AS EXERCICIOPROCESSO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, "
+                          "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, CP.CADPRO, ")
+           + QLatin1String(RegistrosEdital::kLote) + QStringLiteral(" AS NROLOTE, ")
+           + QLatin1String(RegistrosEdital::kCodItem) + QStringLiteral(" AS CODITEM, CF.PERCF AS PERCDESCONTO, ")
+           + QLatin1String(RegistrosEdital::kTipoDocumento)
+           + QStringLiteral(" AS TIPODOCUMENTO, CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO "
+                            "ELSE CAST(DF.CODIF AS VARCHAR(20)) END AS NRODOCUMENTO, ")
+           + QLatin1String(RegistrosEdital::kNomeEstrangeiro)
+           + QStringLiteral(" AS NOMEESTRANGEIRO "
+                            "FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
+                            "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                            "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                            "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC")
+           + QLatin1String(RegistrosEdital::kModalidade)
+           + QStringLiteral("JOIN REGPRECODOC DOC ON DOC.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR "
+                            "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL "
+                            "WHERE CL.COMP = '3' AND CP.SUBEM = 1 AND CL.DTHOM IS NOT NULL "
+                            "AND CL.EMPRESA = :EMPRESA AND CL.PK_CADLIC = :PK_CADLIC AND")
+           + QString::fromUtf8(kModalidades)
+           + (acrescimo ? QStringLiteral("AND UPPER(CL.DISCR7) LIKE '%MENOR ACRESCIMO%' AND CL.REDUZ = 'P' "
+                                         "AND CL.FLG_TABELA_REF = 'S' ")
+                        : QStringLiteral("AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' "))
+           + TdmGERA2026::SQL_Da_Base({"CP", "CE", "CD", "CPL", "CL", "MA", "ML", "DOC", "CS", "P", "DF", "CF"})
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+}
+
+void Gravar_Descontos(TdmGERA2026& dm, const Processo& p)
+{
+    TClientDataSet& cds = dm.CdsAux6;
+    for (const auto& [registro, acrescimo] : {std::pair{"30", false}, std::pair{"40", true}}) {
+        dm.Abrir_Consulta(Sql_Descontos(acrescimo), cds,
+                          {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}});
+        for (; !cds.Eof(); cds.Next())
+            dm.Gravar_Linha(f("TF", 2, QLatin1String(registro)) + f("TF", 3, p.r.orgao) + f("ST", 8, p.r.unidade)
+                                + f("ST", 4, QString()) + f("ST", 4, campo(cds, "EXERCICIOPROCESSO"))
+                                + f("ST", 16, campo(cds, "NROPROCESSO")) + f("TF", 1, p.tipoProcesso)
+                                + f("TF", 1, campo(cds, "TIPODOCUMENTO"))
+                                + f("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO")))
+                                + f("ST", 120, campo(cds, "NOMEESTRANGEIRO")) + f("ST", 4, campo(cds, "NROLOTE"))
+                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                                + f("VL", 6, CamposCds::valor(cds, "PERCDESCONTO")),
+                            true);
+        cds.Close();
+    }
+}
+
 void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
 {
     TClientDataSet& cds = dm.CdsAux2;
@@ -327,6 +529,8 @@ void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
                             + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4)) + f("VL", 6, QString()),
                         true);
     cds.Close();
+    Gravar_Fornecedores(dm, p);
+    Gravar_Descontos(dm, p);
 }
 
 } // namespace DISPENSA_
