@@ -478,6 +478,153 @@ void Gravar_Descontos(TdmGERA2026& dm, const Processo& p)
     }
 }
 
+// The works of a works exemption (:EMPRESA, :PK_CADLIC, :NUMLIC), one row per
+// works and allocation found; a process without works still gives its rows.
+QString Sql_Obras()
+{
+    const auto porClasse = [](const char* classe, const QString& valor) {
+        return QStringLiteral("CASE WHEN CO.TIPO_TCE = '%1' THEN %2 END").arg(QLatin1String(classe), valor);
+    };
+    const QString tipo = QStringLiteral("LPAD(CO.TIPOATIV_TCE, 2, '0')");
+    const QString descricao = QStringLiteral("CASE WHEN CO.TIPOATIV_TCE = '99' THEN CO.DESCRATIV_TCE END");
+    return QStringLiteral("SELECT DISTINCT CO.NUMERO AS NUMOBRA, CL.PROCLIC AS NROPROCESSO_KWIM, "
+                          "CL.ANO AS EXERCICIOLICITACAO, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, ")
+           + Tipo_Processo() + QStringLiteral(" AS TIPOPROCESSO, CO.TIPO_TCE AS CLASSEOBJETO, ")
+           + porClasse("1", tipo) + QStringLiteral(" AS TIPOATIVOBRA, ") + porClasse("2", tipo)
+           + QStringLiteral(" AS TIPOATIVSERVICOS, ") + porClasse("3", tipo) + QStringLiteral(" AS TIPOATIVSERVICOSESP, ")
+           + porClasse("1", descricao) + QStringLiteral(" AS DESCRATIVOBRA, ") + porClasse("2", descricao)
+           + QStringLiteral(" AS DESCRATIVSERVICOS, ") + porClasse("3", descricao)
+           + QStringLiteral(
+               " AS DESCRATIVSERVICOSESP, DD.FUNCAO AS CODFUNCAO, DD.SUBFUNCAO AS CODSUBFUNCAO, "
+               "CO.BEMPUBLICO_TCE AS CODBEMPUBLICO, "
+               "CASE WHEN CL.FLG_TABELA_REF = 'S' THEN '1' ELSE '2' END AS UTILIZACAOPLANILHAMODELO, "
+               "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
+               "AS LEI_LICITACAO, CO.REG_EXEC_OBRA_TCE, CO.PERC_BDI, CO.LOTELIC, "
+               "EXTRACT(MONTH FROM COTA.DTORC) AS MESREFORC, EXTRACT(YEAR FROM COTA.DTORC) AS EXERCICIOREFORC, "
+               "CO.LOCALIZACAO AS LOGRADOURO, CO.BAIRRO, CO.CEP, CO.LAT_INICIAL AS LATITUDE, "
+               "CO.LONG_INICIAL AS LONGITUDE, (SELECT FIRST 1 C.CID FROM CADCLI C WHERE 1 = 1 ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("C"))
+           + QStringLiteral(" ORDER BY C.PK_CADCLI) AS MUNICIPIO "
+                            "FROM CADLIC CL JOIN CADLICITACAO LIC ON LIC.NUMLIC = CL.NUMLIC")
+           + QLatin1String(RegistrosEdital::kModalidade)
+           + QStringLiteral("LEFT JOIN CADPROLIC CPL ON CPL.NUMLIC = CL.NUMLIC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CPL"))
+           + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CPD ON CPD.NUMLIC = CL.NUMLIC AND CPD.ITEM_CADPROLIC = CPL.ITEM ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CPD"))
+           + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE_FIC CDF ON CDF.NUMLIC = CL.NUMLIC AND CDF.ITEM = CPD.ITEM ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CDF"))
+           + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE_FIC_SALDOCF(:NUMLIC, -1) CDFS ON CDFS.NUMLIC = CL.NUMLIC "
+                            "LEFT JOIN CADOBRA CO ON CO.NUMLIC = CL.NUMLIC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CO"))
+           + QStringLiteral("LEFT JOIN DESDIS DD ON DD.FICHA = COALESCE(CDFS.FICHA, CDF.FICHA, CPD.FICHA, CPL.FICHA) ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("DD"))
+           + QStringLiteral("LEFT JOIN ICADORC I ON I.PK_ICADORC = CPL.FK_ICADORC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("I"))
+           + QStringLiteral("LEFT JOIN CADORC COTA ON COTA.PK_CADORC = I.FK_CADORC ")
+           + TdmGERA2026::SQL_Da_Base(QStringLiteral("COTA"))
+           + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.DATAE IS NOT NULL AND")
+           + QString::fromUtf8(kModalidades) + QStringLiteral("AND CL.PK_CADLIC = :PK_CADLIC ")
+           + TdmGERA2026::SQL_Da_Base({"CL", "LIC", "MA", "ML"})
+           + QStringLiteral(" ORDER BY NROPROCESSOLICITATORIO, NUMOBRA, CODFUNCAO, CODSUBFUNCAO, MESREFORC, "
+                            "EXERCICIOREFORC");
+}
+
+// Checks 19 to 29 of one works row.
+void Verificar_Obra(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    const QString obra = campo(cds, "NUMOBRA").trimmed();
+    const QString processo = QStringLiteral("PROCESSO NÚMERO: ") + campo(cds, "NROPROCESSO_KWIM");
+    const QString cadastro =
+        QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS "
+                       ">> ABA TCE >> CAMPO ");
+    const auto campoObra = [&](const char* nome) {
+        return cadastro + QLatin1Char('"') + QString::fromUtf8(nome) + QLatin1Char('"');
+    };
+    const auto erro = [&](const QString& legenda, const QString& descricao, const QString& resolver) {
+        dm.Gravar_Log({legenda, descricao, resolver, false});
+    };
+    const auto branco = [&](const char* coluna) { return campo(cds, coluna).trimmed().isEmpty(); };
+    if (obra.isEmpty()) {
+        erro(QStringLiteral("PROCESSO NÃO VINCULADO À OBRA"), processo,
+             QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
+                            "CADASTRO DE OBRAS"));
+    } else {
+        const QString naoInformado = QStringLiteral("NÃO INFORMADO. OBRA NÚMERO: ") + obra;
+        const QString classe = campo(cds, "CLASSEOBJETO").trimmed();
+        if (classe.isEmpty())
+            erro(QStringLiteral("(11) CLASSE DO OBJETO"), naoInformado, campoObra("CLASSE DO OBJETO"));
+        const auto atividade = [&](const char* tipo, const char* desc, const char* legendaTipo,
+                                   const char* legendaDesc) {
+            if (branco(tipo))
+                erro(QString::fromUtf8(legendaTipo), naoInformado, campoObra("TIPO DE ATIVIDADE"));
+            if (legendaDesc && campo(cds, tipo).trimmed() == QLatin1String("99") && branco(desc))
+                erro(QString::fromUtf8(legendaDesc), naoInformado, campoObra("DESCRIÇÃO DA ATIVIDADE"));
+        };
+        if (classe == QLatin1String("1"))
+            atividade("TIPOATIVOBRA", "DESCRATIVOBRA", "(11) ATIVIDADE DA OBRA", nullptr);
+        else if (classe == QLatin1String("2"))
+            atividade("TIPOATIVSERVICOS", "DESCRATIVSERVICOS", "(11) ATIVIDADE DO SERVIÇO",
+                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO");
+        else if (classe == QLatin1String("3"))
+            atividade("TIPOATIVSERVICOSESP", "DESCRATIVSERVICOSESP", "(11) ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO",
+                      "(11) DESCRIÇÃO DA ATIVIDADE DO SERVIÇO TÉCNICO ESPECIALIZADO");
+        const QString fichas =
+            QStringLiteral("PROVÁVEL MOTIVO: NÃO FORAM INFORMADAS AS FICHAS DE DOTAÇÃO PARA O PROCESSO LICITATÓRIO QUE "
+                           "ESTÁ VINCULADO À OBRA. VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> "
+                           "ITENS >> CLASSIF. FICHAS");
+        if (branco("CODFUNCAO"))
+            erro(QStringLiteral("(11) CÓDIGO DA FUNÇÃO"), naoInformado, fichas);
+        if (branco("CODSUBFUNCAO"))
+            erro(QStringLiteral("(11) CÓDIGO DA SUBFUNÇÃO"), naoInformado, fichas);
+        if (branco("CODBEMPUBLICO"))
+            erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, campoObra("BEM PÚBLICO"));
+    }
+    const QString regime = campo(cds, "REG_EXEC_OBRA_TCE").trimmed();
+    if (campo(cds, "LEI_LICITACAO").trimmed() != QLatin1String("1")
+        && (regime == QLatin1String("6") || regime == QLatin1String("7") || regime == QLatin1String("8")))
+        erro(QStringLiteral("REGIME EXECUÇÃO OBRA TIPO ") + regime
+                 + QStringLiteral(" INVÁLIDO (APENAS P/ LEI 14.133/2021)"),
+             processo,
+             QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> TCE - MG"));
+}
+
+void Gravar_Obras(TdmGERA2026& dm, const Processo& p)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Abrir_Consulta(Sql_Obras(), cds,
+                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                       {QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))},
+                       {QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
+    for (; !cds.Eof(); cds.Next()) {
+        Verificar_Obra(dm, cds);
+        const QString bdi =
+            cds.FieldByName(QStringLiteral("PERC_BDI")).IsNull()
+                ? QString()
+                : Formata_Valor(Arredonda(cds.FieldByName(QStringLiteral("PERC_BDI")).AsFloat(), 2), 2);
+        const int mes = campo(cds, "MESREFORC").toInt();
+        dm.Gravar_Linha(f("IN", 2, QStringLiteral("50")) + f("TF", 3, p.r.orgao) + f("ST", 8, p.r.unidade)
+                            + f("ST", 4, p.r.unidadeConsorcio) + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+                            + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + f("ST", 1, campo(cds, "TIPOPROCESSO"))
+                            + f("ST", 1, campo(cds, "CLASSEOBJETO")) + f("ST", 2, campo(cds, "TIPOATIVOBRA"))
+                            + f("ST", 150, campo(cds, "DESCRATIVOBRA")) + f("ST", 2, campo(cds, "TIPOATIVSERVICOS"))
+                            + f("ST", 150, campo(cds, "DESCRATIVSERVICOS"))
+                            + f("ST", 2, campo(cds, "TIPOATIVSERVICOSESP"))
+                            + f("ST", 150, campo(cds, "DESCRATIVSERVICOSESP")) + f("ST", 2, campo(cds, "CODFUNCAO"))
+                            + f("ST", 3, campo(cds, "CODSUBFUNCAO")) + f("ST", 4, campo(cds, "CODBEMPUBLICO"))
+                            + f("ST", 1, campo(cds, "REG_EXEC_OBRA_TCE")) + f("VL2", 5, bdi)
+                            + f("ST", 2, QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')))
+                            + f("ST", 4, campo(cds, "EXERCICIOREFORC")) + f("ST", 4, campo(cds, "LOTELIC"))
+                            + f("ST", 1, campo(cds, "UTILIZACAOPLANILHAMODELO")) + f("ST", 100, campo(cds, "LOGRADOURO"))
+                            + f("ST", 4, QString()) + f("ST", 100, campo(cds, "BAIRRO")) + f("ST", 100, QString())
+                            + f("ST", 50, campo(cds, "MUNICIPIO")) + f("ST", 8, Somente_Numeros(campo(cds, "CEP")))
+                            + f("ST", 9, campo(cds, "LATITUDE")) + f("ST", 9, campo(cds, "LONGITUDE"))
+                            + f("ST", 7, QString()),
+                        true);
+        ++dm.Contador;
+    }
+    cds.Close();
+}
+
 void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
 {
     TClientDataSet& cds = dm.CdsAux2;
@@ -531,6 +678,8 @@ void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
     cds.Close();
     Gravar_Fornecedores(dm, p);
     Gravar_Descontos(dm, p);
+    if (p.naturezaObjeto == QLatin1String("1"))
+        Gravar_Obras(dm, p);
 }
 
 } // namespace DISPENSA_

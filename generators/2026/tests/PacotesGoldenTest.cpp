@@ -335,11 +335,13 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tEDITAL, "EVIC", "sem_eventos", "05"},
     // The exemptions: a dispensation by item and a public call by batch with
     // their records and checks, then with their suppliers and discounts or
-    // additions; without the documents link; a listed process the file does
-    // not select; a submission without exemptions.
+    // additions; a works exemption with its works; without the documents
+    // link; a listed process the file does not select; a submission without
+    // exemptions.
     {TdmGERA2026::tEDITAL, "DISPENSA", "processos", "05"},
     {TdmGERA2026::tEDITAL, "DISPENSA", "fornecedores", "05"},
     {TdmGERA2026::tEDITAL, "DISPENSA", "acrescimo", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "obras", "05"},
     {TdmGERA2026::tEDITAL, "DISPENSA", "sem_link", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.linkEdital.clear(); }},
     {TdmGERA2026::tEDITAL, "DISPENSA", "somente_105", "05"},
