@@ -19,23 +19,6 @@ const char* const kModalidades = " ML.DESCMODLEI IN ('INEXIGIBILIDADE', 'INEXIGI
                                  "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') ";
 const char* const kLoteOuVazio = "COALESCE(SUBSTRING(CPL.LOTELIC FROM 5 FOR 4), '')";
 const char* const kCadastro = "VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO";
-const char* const kDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> "
-                                "IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
-
-struct Documento {
-    int kind;
-    const char* prefixo;
-    const char* legenda;
-};
-// The term first; the others only for works; the site photo is not required.
-const Documento kDocumentos_[] = {
-    {1, "DISPENSA_", "(DOCUMENTO) TERMO DE DISPENSA OU INEXIGIBILIDADE"},
-    {2, "DISPENSA_MINUTA_CONTRATO_", "(DOCUMENTO) MINUTA DO CONTRATO"},
-    {3, "DISPENSA_PLANILHA_ORCAMENTARIA_", "(DOCUMENTO) PLANILHA ORÇAMENTÁRIA"},
-    {4, "DISPENSA_CRONOGRAMA_", "(DOCUMENTO) CRONOGRAMA"},
-    {5, "DISPENSA_COMPOSICAO_BDI_", "(DOCUMENTO) COMPOSIÇÃO DO BDI"},
-    {6, "DISPENSA_FOTO_LOCAL_", nullptr},
-};
 
 QString Tipo_Processo()
 {
@@ -746,16 +729,18 @@ void TdmGERA2026::GeraEDITAL_DISPENSA_Documentos(const QString& numlic, const QS
     m_ultimoDocumentoDispensa = numlic;
     const QString nome = Prefixo_Documento(orgao, unidade, unidadeConsorcio) + QLatin1Char('_') + exercicio
                          + QLatin1Char('_') + processo + QLatin1Char('_') + tipoProcesso;
-    for (const DISPENSA_::Documento& d : DISPENSA_::kDocumentos_) {
-        if (d.kind > 1 && naturezaObjeto != QLatin1String("1"))
-            break;
-        if (Abrir_Documento_Processo(numlic, d.kind))
-            Salvar_Documento(QString::fromLatin1(d.prefixo) + nome,
-                             QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
+    const QString resolver = QString::fromUtf8(RegistrosEdital::kOndeDocumentos);
+    const auto exportar = [&](int kind, const QString& prefixo, const char* legenda) {
+        if (Abrir_Documento_Processo(numlic, kind))
+            Salvar_Documento(prefixo + nome, QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
                              QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
-        else if (d.legenda)
-            Gravar_Log({QString::fromUtf8(d.legenda), QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim,
-                        QString::fromUtf8(DISPENSA_::kDocumentos), false});
-    }
+        else if (legenda)
+            Gravar_Log({QString::fromUtf8(legenda), naoInformado, resolver, false});
+    };
+    exportar(1, QStringLiteral("DISPENSA_"), "(DOCUMENTO) TERMO DE DISPENSA OU INEXIGIBILIDADE");
+    if (naturezaObjeto == QLatin1String("1"))
+        for (const RegistrosEdital::TDocumentoObra& d : RegistrosEdital::kDocumentosObra)
+            exportar(d.kind, QStringLiteral("DISPENSA_") + QLatin1String(d.nome), d.legenda);
     QAnexos.Close();
 }
