@@ -76,17 +76,17 @@ QString Sql()
            + QStringLiteral(" ORDER BY CL.PK_CADLIC, COALESCE(CL.CODTCE, CL.NUMERO)");
 }
 
-// The process's columns every item query carries (:PK_CADLIC).
-QString Sql_Itens(const QString& colunas, const QString& juncoes, const QString& condicoes, const QString& fim)
+// The distinct item rows of the process (:PK_CADLIC) with the process's
+// columns every item query carries.
+QString Sql_Itens(const QString& colunas, const QString& juncoes, const QString& condicoes, const QString& ordem)
 {
-    return QStringLiteral("SELECT ") + fim.section(u'|', 0, 0)
-           + QStringLiteral(" CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS ANOEXERCICIOPROCESSO, "
+    return QStringLiteral("SELECT DISTINCT CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS ANOEXERCICIOPROCESSO, "
                             "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSO, ")
            + Tipo_Processo() + QStringLiteral(" AS TIPOPROCESSO, ") + colunas
            + QStringLiteral(" FROM CADPROLIC CPL JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC")
            + QLatin1String(RegistrosEdital::kModalidade) + juncoes
            + QStringLiteral(" WHERE CL.PK_CADLIC = :PK_CADLIC ") + condicoes
-           + TdmGERA2026::SQL_Da_Base({"CPL", "CL", "MA", "ML"}) + fim.section(u'|', 1, 1);
+           + TdmGERA2026::SQL_Da_Base({"CPL", "CL", "MA", "ML"}) + QStringLiteral(" ORDER BY ") + ordem;
 }
 
 // One row per batch (every column alike: the rows of a group are one).
@@ -98,7 +98,7 @@ QString Sql_Lotes()
                          + QStringLiteral(" JOIN CADLOTELIC CLL ON CPL.FK_CADLOTELIC = CLL.PK_CADLOTELIC "),
                      QStringLiteral(" AND CPL.LOTELIC IS NOT NULL AND CL.DISCR7 LIKE '%GLOBAL%' ")
                          + TdmGERA2026::SQL_Da_Base(QStringLiteral("CLL")),
-                     QStringLiteral("DISTINCT|ORDER BY 1, 2, 3, 4, 5, 6"));
+                     QStringLiteral("1, 2, 3, 4, 5, 6"));
 }
 
 QString Cadest()
@@ -111,7 +111,7 @@ QString Sql_Itens_Processo()
     return Sql_Itens(QStringLiteral("CPL.ITEM_AG AS NROITEM, CPL.CADPRO, ") + QLatin1String(RegistrosEdital::kCodItem)
                          + QStringLiteral(" AS CODITEM"),
                      Cadest(), QString(),
-                     QStringLiteral("DISTINCT|ORDER BY 1, NROITEM, CODITEM"));
+                     QStringLiteral("1, NROITEM, CODITEM"));
 }
 
 QString Sql_Itens_Lote()
@@ -119,7 +119,7 @@ QString Sql_Itens_Lote()
     return Sql_Itens(QLatin1String(kLoteOuVazio) + QStringLiteral(" AS NROLOTE, CE.CADPRO, ")
                          + QLatin1String(RegistrosEdital::kCodItem) + QStringLiteral(" AS CODITEM"),
                      Cadest(), QStringLiteral(" AND CPL.LOTELIC IS NOT NULL AND CL.DISCR7 LIKE '%GLOBAL%' "),
-                     QStringLiteral("DISTINCT|ORDER BY NROLOTE, CODITEM, CADPRO"));
+                     QStringLiteral("NROLOTE, CODITEM, CADPRO"));
 }
 
 QString Sql_Cotacoes()
@@ -127,7 +127,7 @@ QString Sql_Cotacoes()
     return Sql_Itens(QStringLiteral("CPL.CADPRO, ") + QLatin1String(RegistrosEdital::kCodItem)
                          + QStringLiteral(" AS CODITEM, ") + QLatin1String(RegistrosEdital::kLote)
                          + QStringLiteral(" AS NROLOTE, CPL.VAMED1 AS VLCOTPRECOSUNITARIO, CPL.QUAN1 AS QUANTIDADE"),
-                     Cadest(), QString(), QStringLiteral("DISTINCT|ORDER BY NROLOTE, CODITEM, CADPRO"));
+                     Cadest(), QString(), QStringLiteral("NROLOTE, CODITEM, CADPRO"));
 }
 
 // The phase responsibles of the process (:PK_CADLIC).
