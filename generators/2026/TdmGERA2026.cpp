@@ -303,6 +303,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tEDITAL, "HABLIC", &TdmGERA2026::GeraEDITAL_HABLIC},
         {tEDITAL, "PARELIC", &TdmGERA2026::GeraEDITAL_PARELIC},
         {tEDITAL, "HOMOLIC", &TdmGERA2026::GeraEDITAL_HOMOLIC},
+        {tEDITAL, "DISPENSA", &TdmGERA2026::GeraEDITAL_DISPENSA},
         {tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
         {tEDITAL, "REGADESAO", &TdmGERA2026::GeraEDITAL_REGADESAO},
         {tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},

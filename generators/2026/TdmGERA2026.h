@@ -501,6 +501,14 @@ public:
     void GeraEDITAL_REGADESAO_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
                                          const QString& unidadeConsorcio, const QString& exercicioAdesao,
                                          const QString& nroProcessoAdesao, const QString& processoKwim);
+    void GeraEDITAL_DISPENSA();
+    // The exemption's term and, for works, its works documents, saved into
+    // PathDOCS once per process; a missing one is logged, the site photo
+    // excepted.
+    void GeraEDITAL_DISPENSA_Documentos(const QString& numlic, const QString& naturezaObjeto, const QString& orgao,
+                                        const QString& unidade, const QString& unidadeConsorcio,
+                                        const QString& exercicio, const QString& processo,
+                                        const QString& tipoProcesso, const QString& processoKwim);
     // The terms of the initial EVIC submission, read on the previous
     // exercise's database while the event file is written.
     TDataSetAux anexosAnt;
@@ -727,6 +735,7 @@ private:
     TLeituraConsistente* m_leitura = nullptr;
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
+    QString m_ultimoDocumentoDispensa;
     // The event file's connection to the previous exercise, once looked for.
     std::shared_ptr<TFDConnection> m_conexaoAnteriorEvic;
     bool m_anteriorEvicProcurada = false;

@@ -2,6 +2,7 @@
 // carries in its publication package (record 10, then the detail records of
 // ABERLIC_Detalhes.cpp), with the notice documents exported beside the package.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/edital/RegistrosEdital.h"
 #include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
@@ -18,22 +19,6 @@ using CamposCds::campo;
 const char* const kCadLicitacao = "Informar em: Compras > Cad.Licitação";
 const char* const kCadastro = "MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO";
 const char* const kPublicacoes = "MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > PUBLICAÇÕES";
-const char* const kDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> "
-                                "IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
-
-// The works documents after the notice; the site photo is not required.
-struct DocumentoObra {
-    int kind;
-    const char* prefixo;
-    const char* legenda;
-};
-const DocumentoObra kDocumentosObra[] = {
-    {2, "EDITAL_MINUTA_CONTRATO_", "(DOCUMENTO) MINUTA DO CONTRATO"},
-    {3, "EDITAL_PLANILHA_ORCAMENTARIA_", "(DOCUMENTO) PLANILHA ORÇAMENTÁRIA"},
-    {4, "EDITAL_CRONOGRAMA_", "(DOCUMENTO) CRONOGRAMA"},
-    {5, "EDITAL_COMPOSICAO_BDI_", "(DOCUMENTO) COMPOSIÇÃO DO BDI"},
-    {6, "EDITAL_FOTO_LOCAL_", nullptr},
-};
 
 // The notice publications of the process, in the order of their numbers.
 QString Publicacao(const char* tipo, const char* pular)
@@ -386,7 +371,7 @@ void TdmGERA2026::GeraEDITAL_ABERLIC_Documentos(const TProcessoAberlic& p, const
         return true;
     };
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + p.processoKwim;
-    const QString resolver = QString::fromUtf8(ABERLIC_::kDocumentos);
+    const QString resolver = QString::fromUtf8(RegistrosEdital::kOndeDocumentos);
     // A change of the notice sends the notice of the rectification's date.
     if (tipoCadastro == QLatin1String("5")) {
         if (!dtRetif.isValid() || !salvar(1, QStringLiteral("EDITAL_"), dtRetif))
@@ -399,8 +384,8 @@ void TdmGERA2026::GeraEDITAL_ABERLIC_Documentos(const TProcessoAberlic& p, const
         Gravar_Log({QStringLiteral("(DOCUMENTO) EDITAL DE LICITAÇÃO"), naoInformado, resolver, false});
     }
     if (p.naturezaObjeto == QLatin1String("1")) {
-        for (const ABERLIC_::DocumentoObra& d : ABERLIC_::kDocumentosObra)
-            if (!salvar(d.kind, QString::fromLatin1(d.prefixo), QDate()) && d.legenda)
+        for (const RegistrosEdital::TDocumentoObra& d : RegistrosEdital::kDocumentosObra)
+            if (!salvar(d.kind, QStringLiteral("EDITAL_") + QLatin1String(d.nome), QDate()) && d.legenda)
                 Gravar_Log({QString::fromUtf8(d.legenda), naoInformado, resolver, false});
     }
     QAnexos.Close();

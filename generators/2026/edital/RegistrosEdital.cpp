@@ -19,6 +19,16 @@ const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(
 const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
                                 "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
 
+const TDocumentoObra kDocumentosObra[5] = {
+    {2, "MINUTA_CONTRATO_", "(DOCUMENTO) MINUTA DO CONTRATO"},
+    {3, "PLANILHA_ORCAMENTARIA_", "(DOCUMENTO) PLANILHA ORÇAMENTÁRIA"},
+    {4, "CRONOGRAMA_", "(DOCUMENTO) CRONOGRAMA"},
+    {5, "COMPOSICAO_BDI_", "(DOCUMENTO) COMPOSIÇÃO DO BDI"},
+    {6, "FOTO_LOCAL_", nullptr},
+};
+const char* const kOndeDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
+                                    "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
+
 QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
                   const TdmGERA2026::TResponsavelEdital& r, TClientDataSet& cds)
 {

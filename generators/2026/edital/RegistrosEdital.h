@@ -32,6 +32,17 @@ QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo = "ST");
 void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds);
 // Record 20: exercise, process number, document type and document digits.
 void Verificar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds);
+// The works documents a notice or an exemption exports after its own, by
+// court kind: the name after the file group's prefix and the caption of the
+// check of a missing one (none for the site photo, not required).
+struct TDocumentoObra {
+    int kind;
+    const char* nome;
+    const char* legenda;
+};
+extern const TDocumentoObra kDocumentosObra[5];
+// Where the user stores a process's documents.
+extern const char* const kOndeDocumentos;
 // An amount of the row as text of `casas` decimals, read with four.
 QString Valor(TClientDataSet& cds, const char* nome, int casas);
 

@@ -67,6 +67,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "HABLIC", &TdmGERA2026::GeraEDITAL_HABLIC},
     {TdmGERA2026::tEDITAL, "EVIC", &TdmGERA2026::GeraEDITAL_EVIC},
     {TdmGERA2026::tEDITAL, "REGADESAO", &TdmGERA2026::GeraEDITAL_REGADESAO},
+    {TdmGERA2026::tEDITAL, "DISPENSA", &TdmGERA2026::GeraEDITAL_DISPENSA},
     {TdmGERA2026::tBALANCETE, "FUNDOS", &TdmGERA2026::GeraBALANCETE_FUNDOS},
     {TdmGERA2026::tDCASP, "RPSD", &TdmGERA2026::GeraDCASP_RPSD},
     {TdmGERA2026::tDCASP, "BO", &TdmGERA2026::GeraDCASP_BO},
@@ -353,6 +354,20 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tEDITAL, "REGADESAO", "fora_do_arquivo", "05", 1, nullptr, "02", "", -1,
      +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("112"); }},
     {TdmGERA2026::tEDITAL, "REGADESAO", "sem_processos", "05"},
+    // The exemptions: a dispensation by item and a public call by batch with
+    // their records and checks, then with their suppliers and discounts or
+    // additions; a works exemption with its works; without the documents
+    // link; a listed process the file does not select; a submission without
+    // exemptions.
+    {TdmGERA2026::tEDITAL, "DISPENSA", "processos", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "fornecedores", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "acrescimo", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "obras", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "sem_link", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.linkEdital.clear(); }},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "somente_105", "05"},
+    {TdmGERA2026::tEDITAL, "DISPENSA", "sem_dispensa", "05", 1, nullptr, "02", "", -1,
+     +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("2"); }},
     // The homologation package: items, global prices, dates and responsibles;
     // a price registration; the checks; a submission without the package.
     // The qualification file: a company qualified in a session before the
