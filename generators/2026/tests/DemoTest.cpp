@@ -419,21 +419,22 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoPacotes,
                                                       "", {QStringLiteral("RPSD.CSV")}, "ISOLADO"}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
-// The procurement submission 1 of the demo with the files built so far: the
-// auction's notice, bidders and judgement, its decree and the art. 20 norm,
-// clean and packaged; the notice, the minutes and the regulation go in the
-// annex package.
+// The procurement submission 1 of the demo, every file of the package: the
+// auction's notice, responsibles, bidders, judgement and opinion, its decree
+// and the art. 20 norm, clean and packaged; the notice, the minutes and the
+// regulation go in the annex package.
 TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
 {
     TdmGERA2026& dm = *m_dm;
     g.comboTIPO.selecionar(TdmGERA2026::tEDITAL);
     g.checkTXT = {};
-    const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
-                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"), QStringLiteral("HOMOLIC"),
-                             QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
-                             QStringLiteral("REGADESAO"), QStringLiteral("EVIC"), QStringLiteral("CONSID")};
-    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens)
-        g.checkTXT.adicionar(item, feitos.contains(TTituloLayout(item).CodigoArquivo()));
+    // Every file of the package ticked, as the window offers them.
+    QStringList nomes;
+    for (const QString& item : Perfil2026().tipos[TdmGERA2026::tEDITAL].itens) {
+        g.checkTXT.adicionar(item, true);
+        nomes << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
+    }
+    nomes.sort();
     dm.nroSeqRemessaMes = QStringLiteral("1");
     // The entity's responsible body and unit, as the window's lookup binds them.
     dm.CodOrgao_Resplic = QStringLiteral("02");
@@ -452,10 +453,6 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     ASSERT_EQ(dm.ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_01338_02_2026"));
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    QStringList nomes;
-    for (const QString& n : feitos)
-        nomes << n + QStringLiteral(".CSV");
-    nomes.sort();
     EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
     conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
     ASSERT_TRUE(conteudo.has_value());
@@ -488,8 +485,9 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
                          "Agente de Contratacao;1; ;\r\n"));
     // Judged before qualification: the qualification comes with the homologation.
     EXPECT_EQ(Arquivo("HABLIC"), QByteArray("99;\r\n"));
-    // No adhesion, no event in the submission.
+    // No adhesion, exemption or event in the submission.
     EXPECT_EQ(Arquivo("REGADESAO"), QByteArray("99;\r\n"));
+    EXPECT_EQ(Arquivo("DISPENSA"), QByteArray("99;\r\n"));
     EXPECT_EQ(Arquivo("EVIC"), QByteArray("99;\r\n"));
     // Not homologated yet.
     EXPECT_EQ(Arquivo("HOMOLIC"), QByteArray("99;\r\n"));

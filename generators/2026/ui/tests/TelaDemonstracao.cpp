@@ -1,6 +1,6 @@
 // Not checks: with GAVRO_TELA_PNG set, a monthly run on a small fixture and
 // the window's picture saved there; with GAVRO_TELA_EDITAL_PNG set, the demo's
-// procurement submission 1 run from the window with the files built so far.
+// procurement submission 1 run from the window with every file ticked.
 // For a look at the real window under a display server (xvfb-run); skipped
 // otherwise.
 #include "generators/2026/ui/TFRM_GERA2026.h"
@@ -10,7 +10,6 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/TParametrosGerador.h"
-#include "generators/common/TTituloLayout.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -84,15 +83,8 @@ TEST(TelaDemonstracao, ProcurementRunPicture)
     janela.ComboTipo->setCurrentIndex(TdmGERA2026::tEDITAL);
     janela.ComboMes->setCurrentIndex(4);
     janela.edtSequencia->setText(QStringLiteral("1"));
-    const QStringList feitos{QStringLiteral("IDE"), QStringLiteral("REGLIC"), QStringLiteral("ABERLIC"),
-                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"), QStringLiteral("HOMOLIC"),
-                             QStringLiteral("PARELIC"), QStringLiteral("RESPLIC"),
-                             QStringLiteral("REGADESAO"), QStringLiteral("EVIC"), QStringLiteral("CONSID")};
-    for (int i = 0; i < janela.CheckTXT->count(); ++i) {
-        QListWidgetItem* item = janela.CheckTXT->item(i);
-        item->setCheckState(feitos.contains(TTituloLayout(item->text()).CodigoArquivo()) ? Qt::Checked
-                                                                                        : Qt::Unchecked);
-    }
+    for (int i = 0; i < janela.CheckTXT->count(); ++i)
+        janela.CheckTXT->item(i)->setCheckState(Qt::Checked);
     QApplication::processEvents();
     janela.BtnConfirma->click();
     janela.PageGeral->setCurrentIndex(0);
