@@ -153,23 +153,35 @@ QString Selecao20()
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 2, 3, 4, 5, 6");
 }
 
-// Records 30 and 40: the winners' discount or fee of every adhesion item.
-QString Selecao30_40(const char* tipo, const QString& criterio, const char* percentual, const char* ordem)
+// Records 30 and 40: the two kinds the file knows, each with its own fixed
+// SQL pieces (record type, value column, criterion of the process, order).
+struct TRegistro30_40 {
+    const char* tipo;
+    const char* coluna;
+    const char* criterio;
+    const char* ordem;
+};
+const TRegistro30_40 kDesconto{"SELECT '30' AS TIPOREGISTRO, ", " AS CODITEM, CF.PERCF AS PERCDESCONTO, ",
+                               "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"};
+const TRegistro30_40 kTaxaAdm{"SELECT '40' AS TIPOREGISTRO, ", " AS CODITEM, CF.PERCF AS PERCTAXAADM, ", kTaxa,
+                              "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"};
+
+// The winners' discount or fee of every adhesion item.
+QString Selecao30_40(const TRegistro30_40& r)
 {
-    return QStringLiteral("SELECT '%1' AS TIPOREGISTRO, ").arg(QLatin1String(tipo)) + QLatin1String(kChave)
+    return QLatin1String(r.tipo) + QLatin1String(kChave)
            + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
                             "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
                             "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, CP.CADPRO, ")
            + QLatin1String(kLote) + QStringLiteral(" AS NROLOTE, ") + QLatin1String(kCodItem)
-           + QStringLiteral(" AS CODITEM, CF.PERCF AS %1, ").arg(QLatin1String(percentual))
-           + QLatin1String(kVencedor) + QStringLiteral(", CL.NUMLIC ") + Origem()
+           + QLatin1String(r.coluna) + QLatin1String(kVencedor) + QStringLiteral(", CL.NUMLIC ") + Origem()
            + QStringLiteral("JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
                             "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
                             "JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
                             "JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR "
                             "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
            + Condicoes(true) + TdmGERA2026::SQL_Da_Base({"CE", "CS", "P", "DF", "CF"}) + QStringLiteral(" AND ")
-           + criterio + QStringLiteral(" ORDER BY ") + QLatin1String(ordem);
+           + QLatin1String(r.criterio) + QStringLiteral(" ORDER BY ") + QLatin1String(r.ordem);
 }
 
 QString F(const char* codigo, int largura, const QString& valor)
@@ -226,12 +238,8 @@ void TdmGERA2026::GeraEDITAL_REGADESAO()
         Abrir_Consulta(REGADESAO_::Selecao13(), CdsAux3, valores);
         Abrir_Consulta(REGADESAO_::Selecao14(), CdsAux4, valores);
         Abrir_Consulta(REGADESAO_::Selecao20(), CdsAux5, valores);
-        Abrir_Consulta(REGADESAO_::Selecao30_40("30", QStringLiteral("CL.DISCR7 CONTAINING 'MAIOR DESCONTO'"),
-                                                "PERCDESCONTO", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11"),
-                       CdsAux6, valores);
-        Abrir_Consulta(REGADESAO_::Selecao30_40("40", QLatin1String(REGADESAO_::kTaxa), "PERCTAXAADM",
-                                                "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"),
-                       CdsAux8, valores);
+        Abrir_Consulta(REGADESAO_::Selecao30_40(REGADESAO_::kDesconto), CdsAux6, valores);
+        Abrir_Consulta(REGADESAO_::Selecao30_40(REGADESAO_::kTaxaAdm), CdsAux8, valores);
         const auto porProcesso = [](TClientDataSet& cds) {
             return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
         };
