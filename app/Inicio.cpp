@@ -27,6 +27,7 @@ namespace Inicio_ {
 
 const QString kOpcaoPasta = QStringLiteral("config-dir");
 const QString kOpcaoImagem = QStringLiteral("screenshot");
+const QString kOpcaoUsuarioAnexos = QStringLiteral("cria-usuario-anexos");
 
 } // namespace Inicio_
 
@@ -55,6 +56,9 @@ void Define_Opcoes_Programa(QCommandLineParser& parser)
                       QStringLiteral("pasta")});
     parser.addOption({Inicio_::kOpcaoImagem, QStringLiteral("Grava uma imagem da janela principal e encerra."),
                       QStringLiteral("arquivo.png")});
+    parser.addOption({Inicio_::kOpcaoUsuarioAnexos,
+                      QStringLiteral("Cadastra no servidor o usuário do banco de anexos (conta do administrador do "
+                                     "GAVRO.INI) e encerra.")});
     AdicionaOpcoesSessao(parser);
 }
 
@@ -65,6 +69,8 @@ TSessaoInformada Aplica_Linha_Comando(const QCommandLineParser& parser)
         Define_Pasta_Programa(QDir(parser.value(Inicio_::kOpcaoPasta)).absolutePath());
     return sessao;
 }
+
+bool Pede_Usuario_Anexos(const QCommandLineParser& parser) { return parser.isSet(Inicio_::kOpcaoUsuarioAnexos); }
 
 QString Arquivo_Imagem(const QCommandLineParser& parser)
 {

@@ -19,6 +19,8 @@ void Define_Opcoes_Programa(QCommandLineParser& parser);
 TSessaoInformada Aplica_Linha_Comando(const QCommandLineParser& parser);
 // The picture of the main window asked for with --screenshot; empty: none.
 QString Arquivo_Imagem(const QCommandLineParser& parser);
+// --cria-usuario-anexos: the maintenance step that adds the attachment login.
+bool Pede_Usuario_Anexos(const QCommandLineParser& parser);
 
 // DM on the installation's KWIM.INI, then the check of the session handed
 // over. False when the program must end: the user has been told why and

@@ -1,5 +1,6 @@
 #include "app/TFRM_PRINCIPAL.h"
 
+#include "documents/CriaKXFileManager.h"
 #include "log/TdmLogErros.h"
 
 #include <QFileInfo>
@@ -336,6 +337,7 @@ void TFRM_PRINCIPAL::atualizaRelogio()
 
 void TFRM_PRINCIPAL::FormCreate(const TSessaoInformada& sessao)
 {
+    Registra_Classes_KXFileManager();
     if (!DM)
         return;
     try {

@@ -6,6 +6,7 @@
 // client library is chosen by the connection layer itself, and the shared
 // images are the windows' own resources.
 #include "app/Inicio.h"
+#include "documents/CriaKXFileManager.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "controls/TEvFocusColor.h"
 #include "core/TAplicacao.h"
@@ -18,6 +19,7 @@
 #include "reports/ui/TFrmSuplementacaoSuperavit.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <QCommandLineParser>
 #include <QImage>
 #include <QPainter>
@@ -71,6 +73,17 @@ int main(int argc, char** argv)
 
     if (!Abre_Sessao(sessao))
         return 1;
+    if (Pede_Usuario_Anexos(args)) {
+        try {
+            std::fprintf(stdout, "%s\n", qPrintable(Cria_Usuario_Anexos()));
+            Encerra_Modulos();
+            return 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            Encerra_Modulos();
+            return 1;
+        }
+    }
 
     int resultado = 0;
     {

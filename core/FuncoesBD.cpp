@@ -92,10 +92,11 @@ TPermissaoUsuarioKWIM Permissao_Usuario(const QString& Codigo, const QString& Mo
 
 bool Usa_FileServer()
 {
-    // The local attachment store is offered only when the document-flow
-    // integration is known to be off; this module does not run that
-    // integration, so it cannot tell.
-    return false;
+    // The store on its own database serves only where the document-flow
+    // integration is off; without its facade there is no integration.
+    if (!DM)
+        return false;
+    return DM->RETORNA_PARAMETRO(QStringLiteral("ANEXOS"), QStringLiteral("USA_FILESERVER")) == QLatin1String("S");
 }
 
 bool Usa_Detalhamento_Fonte()

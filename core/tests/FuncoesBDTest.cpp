@@ -188,11 +188,14 @@ TEST_F(FuncoesBD, AStatementThatFailsIsReportedInAMessageBox)
     }
 }
 
-TEST_F(FuncoesBD, TheAttachmentStoreIsNotOfferedWithoutTheDocumentFlowIntegration)
+TEST_F(FuncoesBD, TheAttachmentStoreServesWhereItsParameterSaysSo)
 {
-    DM->Conexao.ExecSQL(QStringLiteral("insert into CONFIG_KWIM (PK_CONFIG_KWIM, MODULO, PARAMETRO, VALOR) "
-                                       "values (-1, 'ANEXOS', 'USA_FILESERVER', 'S')"));
     EXPECT_FALSE(Usa_FileServer());
+    DM->Conexao.ExecSQL(QStringLiteral("insert into CONFIG_KWIM (PK_CONFIG_KWIM, MODULO, PARAMETRO, VALOR) "
+                                       "values (-1, 'ANEXOS', 'USA_FILESERVER', 'N')"));
+    EXPECT_FALSE(Usa_FileServer());
+    DM->Conexao.ExecSQL(QStringLiteral("update CONFIG_KWIM set VALOR = 'S' where PARAMETRO = 'USA_FILESERVER'"));
+    EXPECT_TRUE(Usa_FileServer());
 }
 
 } // namespace FuncoesBDTest_

@@ -58,3 +58,30 @@ class EInOutError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// Argument errors of the library routines (a missing object, a value out of
+// range, a file that does not exist) and an operation a type does not offer.
+class EArgumentException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class EArgumentNilException : public EArgumentException {
+public:
+    using EArgumentException::EArgumentException;
+};
+
+class EArgumentOutOfRangeException : public EArgumentException {
+public:
+    using EArgumentException::EArgumentException;
+};
+
+class EFileNotFoundException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class ENotImplemented : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -42,6 +42,11 @@ QString TestDatabase::PcaspTemplatePath()
     return QFileInfo(TemplatePath()).absolutePath() + QStringLiteral("/pcasp-template.fdb");
 }
 
+QString TestDatabase::FileServerTemplatePath()
+{
+    return QFileInfo(TemplatePath()).absolutePath() + QStringLiteral("/fileserver-template.fdb");
+}
+
 void TestDatabase::CopyTemplate(const QString& templatePath, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

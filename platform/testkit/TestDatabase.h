@@ -23,6 +23,7 @@ public:
     static QString TemplatePath();
     // The chart-of-accounts template, which the build keeps beside TemplatePath().
     static QString PcaspTemplatePath();
+    static QString FileServerTemplatePath();
     // A fresh copy of `templatePath` at `path` (replacing what is there); the
     // one routine every test database comes from.
     static void CopyTemplate(const QString& templatePath, const QString& path);

@@ -5,6 +5,7 @@
 // scripted double (DialogServiceScope) that records and answers each call.
 // No widget header here: a window is only passed through as a pointer.
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -112,6 +113,22 @@ struct SelectDirectoryRequest {
     QWidget* parent = nullptr;
 };
 
+// A one-line input box; `masked` hides the characters typed behind "*".
+struct InputBoxRequest {
+    QString caption;
+    QString prompt;
+    QString defaultText;
+    bool masked = false;
+    QWidget* parent = nullptr;
+};
+
+// The choice of one or more existing files.
+struct OpenFilesRequest {
+    QString caption;
+    QString startFolder;
+    QWidget* parent = nullptr;
+};
+
 // The title a message dialog of this type shows when none is given.
 QString MessageDlgTitle(TMsgDlgType type);
 // The caption of a message-dialog button ("&Sim", "Ok", ...).
@@ -136,6 +153,10 @@ public:
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
     // Asks to create a typed folder that does not exist.
     virtual QString ChooseDirectory(const SelectDirectoryRequest& request) = 0;
+    // The text entered, or none when the box was cancelled.
+    virtual std::optional<QString> ShowInputBox(const InputBoxRequest& request) = 0;
+    // The chosen files in the order chosen; empty when cancelled.
+    virtual QStringList ChooseFiles(const OpenFilesRequest& request) = 0;
 };
 
 // The current service: the Qt one unless another was installed.

@@ -4,6 +4,10 @@
 #include "platform/ui/PlatformTexts.h"
 #include "platform/ui/SelectDirectoryDialog.h"
 
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -206,4 +210,23 @@ QString QtDialogService::ChooseDirectory(const SelectDirectoryRequest& request)
         SelectDirectoryDialog dialog(*this, request.caption, request.startFolder, QtDialogService_::parentOf(request.parent));
         return dialog.exec() == QDialog::Accepted ? dialog.directory() : QString();
     });
+}
+
+std::optional<QString> QtDialogService::ShowInputBox(const InputBoxRequest& request)
+{
+    return QtDialogService_::onGuiThread([&]() -> std::optional<QString> {
+        bool ok = false;
+        const QString texto = QInputDialog::getText(QtDialogService_::parentOf(request.parent), request.caption,
+                                                    request.prompt, request.masked ? QLineEdit::Password : QLineEdit::Normal,
+                                                    request.defaultText, &ok);
+        if (!ok)
+            return std::nullopt;
+        return texto;
+    });
+}
+
+QStringList QtDialogService::ChooseFiles(const OpenFilesRequest& request)
+{
+    return QtDialogService_::onGuiThread(
+        [&] { return QFileDialog::getOpenFileNames(QtDialogService_::parentOf(request.parent), request.caption, request.startFolder); });
 }

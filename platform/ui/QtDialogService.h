@@ -10,4 +10,6 @@ public:
     int ShowMessageDlg(const MessageDlgRequest& request) override;
     int ShowMessageBox(const MessageBoxRequest& request) override;
     QString ChooseDirectory(const SelectDirectoryRequest& request) override;
+    std::optional<QString> ShowInputBox(const InputBoxRequest& request) override;
+    QStringList ChooseFiles(const OpenFilesRequest& request) override;
 };

@@ -24,6 +24,8 @@ const char* kindName(ScriptedDialogService::Kind k)
     case ScriptedDialogService::Kind::MessageDlg: return "message dialog";
     case ScriptedDialogService::Kind::MessageBox: return "message box";
     case ScriptedDialogService::Kind::SelectDirectory: return "folder choice";
+    case ScriptedDialogService::Kind::InputBox: return "input box";
+    case ScriptedDialogService::Kind::ChooseFiles: return "file choice";
     }
     return "?";
 }
@@ -96,6 +98,20 @@ ScriptedDialogService& ScriptedDialogService::AnswerFolder(const QString& folder
     return *this;
 }
 
+ScriptedDialogService& ScriptedDialogService::AnswerInput(std::optional<QString> text)
+{
+    std::lock_guard lock(m_mutex);
+    m_script.push_back({Kind::InputBox, 0, {}, std::move(text), {}});
+    return *this;
+}
+
+ScriptedDialogService& ScriptedDialogService::AnswerFiles(const QStringList& files)
+{
+    std::lock_guard lock(m_mutex);
+    m_script.push_back({Kind::ChooseFiles, 0, {}, std::nullopt, files});
+    return *this;
+}
+
 std::vector<ScriptedDialogService::Call> ScriptedDialogService::Calls() const
 {
     std::lock_guard lock(m_mutex);
@@ -137,6 +153,10 @@ QString ScriptedDialogService::Describe(const Call& call)
             .arg(call.title, QLatin1String(ScriptedDialogService_::boxButtonsName(call.boxButtons)), call.text);
     case Kind::SelectDirectory:
         return QStringLiteral("folder choice \"%1\" from \"%2\"").arg(call.title, call.text);
+    case Kind::InputBox:
+        return QStringLiteral("input box \"%1\": \"%2\"").arg(call.title, call.prompt);
+    case Kind::ChooseFiles:
+        return QStringLiteral("file choice \"%1\" from \"%2\"").arg(call.title, call.text);
     }
     return {};
 }
@@ -177,6 +197,8 @@ ScriptedDialogService::Scripted ScriptedDialogService::take(Call& call)
     }
     call.answer = s.answer;
     call.folder = s.folder;
+    call.input = s.input;
+    call.files = s.files;
     call.scripted = true;
     m_calls.push_back(call);
     return s;
@@ -218,4 +240,24 @@ QString ScriptedDialogService::ChooseDirectory(const SelectDirectoryRequest& req
     call.title = request.caption.isEmpty() ? SelectDirectoryDefaultCaption() : request.caption;
     call.text = request.startFolder;
     return take(call).folder;
+}
+
+std::optional<QString> ScriptedDialogService::ShowInputBox(const InputBoxRequest& request)
+{
+    Call call;
+    call.kind = Kind::InputBox;
+    call.title = request.caption;
+    call.prompt = request.prompt;
+    call.defaultText = request.defaultText;
+    call.masked = request.masked;
+    return take(call).input;
+}
+
+QStringList ScriptedDialogService::ChooseFiles(const OpenFilesRequest& request)
+{
+    Call call;
+    call.kind = Kind::ChooseFiles;
+    call.title = request.caption;
+    call.text = request.startFolder;
+    return take(call).files;
 }

@@ -21,7 +21,7 @@ public:
 
 class ScriptedDialogService : public IDialogService {
 public:
-    enum class Kind { MessageDlg, MessageBox, SelectDirectory };
+    enum class Kind { MessageDlg, MessageBox, SelectDirectory, InputBox, ChooseFiles };
 
     struct Call {
         Kind kind = Kind::MessageDlg;
@@ -39,6 +39,13 @@ public:
         // The answer given: a modal result, a box ID, or the chosen folder.
         int answer = 0;
         QString folder;
+        // Input box: prompt, preset text, masking and the text given (none: cancelled).
+        QString prompt;
+        QString defaultText;
+        bool masked = false;
+        std::optional<QString> input;
+        // File choice: the files given.
+        QStringList files;
         bool scripted = false; // false: an OK-only message that answered itself
     };
 
@@ -55,6 +62,8 @@ public:
     ScriptedDialogService& Answer(int modalResult);             // the next message dialog
     ScriptedDialogService& AnswerBox(int id);                   // the next plain message box
     ScriptedDialogService& AnswerFolder(const QString& folder); // the next folder choice; empty: cancelled
+    ScriptedDialogService& AnswerInput(std::optional<QString> text); // the next input box; none: cancelled
+    ScriptedDialogService& AnswerFiles(const QStringList& files);    // the next file choice; empty: cancelled
 
     std::vector<Call> Calls() const;
     size_t PendingAnswers() const;
@@ -66,12 +75,16 @@ public:
     int ShowMessageDlg(const MessageDlgRequest& request) override;
     int ShowMessageBox(const MessageBoxRequest& request) override;
     QString ChooseDirectory(const SelectDirectoryRequest& request) override;
+    std::optional<QString> ShowInputBox(const InputBoxRequest& request) override;
+    QStringList ChooseFiles(const OpenFilesRequest& request) override;
 
 private:
     struct Scripted {
         Kind kind;
         int answer;
         QString folder;
+        std::optional<QString> input;
+        QStringList files;
     };
     Scripted take(Call& call); // records the call; raises when no fitting answer is scripted
     int answerItself(Call& call, int answer);
