@@ -7,6 +7,7 @@
 // images are the windows' own resources.
 #include "app/Inicio.h"
 #include "documents/CriaKXFileManager.h"
+#include "documents/ui/RegistraJanelaKXFileManager.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "controls/TEvFocusColor.h"
 #include "core/TAplicacao.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     Prepara_Programa();
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
     Registra_Janelas_Relatorios();
+    RegistraJanelaKXFileManager();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
     TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);
