@@ -1,0 +1,260 @@
+#include "platform/http/THttpClient.h"
+
+#include <curl/curl.h>
+
+#include <QFile>
+#include <QUrl>
+
+#include <memory>
+#include <mutex>
+
+namespace THttpClient_ {
+
+std::mutex g_mutexConfig;
+THttpConfiguracao g_config;
+
+void iniciaCurl()
+{
+    static std::once_flag uma;
+    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t recebeCorpo(char* dados, size_t tamanho, size_t n, void* destino)
+{
+    static_cast<QByteArray*>(destino)->append(dados, qsizetype(tamanho * n));
+    return tamanho * n;
+}
+
+size_t recebeCabecalho(char* dados, size_t tamanho, size_t n, void* destino)
+{
+    auto* resp = static_cast<THttpResposta*>(destino);
+    const QByteArray linha = QByteArray(dados, qsizetype(tamanho * n)).trimmed();
+    if (linha.startsWith("HTTP/")) {
+        // A new status line (after a redirect or a 100 Continue) starts a new header block.
+        resp->Cabecalhos.clear();
+        const int p1 = linha.indexOf(' ');
+        const int p2 = p1 < 0 ? -1 : linha.indexOf(' ', p1 + 1);
+        resp->TextoStatus = p2 < 0 ? QByteArray() : linha.mid(p2 + 1);
+    } else if (const int dp = linha.indexOf(':'); dp > 0) {
+        resp->Cabecalhos.append({linha.left(dp).trimmed(), linha.mid(dp + 1).trimmed()});
+    }
+    return tamanho * n;
+}
+
+QByteArray procura(const QList<QPair<QByteArray, QByteArray>>& lista, const QByteArray& nome)
+{
+    for (const auto& par : lista)
+        if (par.first.compare(nome, Qt::CaseInsensitive) == 0)
+            return par.second;
+    return {};
+}
+
+struct TCurl {
+    CURL* c = curl_easy_init();
+    curl_slist* cabecalhos = nullptr;
+    curl_mime* mime = nullptr;
+    ~TCurl()
+    {
+        if (mime)
+            curl_mime_free(mime);
+        curl_slist_free_all(cabecalhos);
+        curl_easy_cleanup(c);
+    }
+};
+
+} // namespace THttpClient_
+
+void THttpRequisicao::DefinirCabecalho(const QByteArray& nome, const QByteArray& valor)
+{
+    for (qsizetype i = Cabecalhos.size() - 1; i >= 0; --i)
+        if (Cabecalhos[i].first.compare(nome, Qt::CaseInsensitive) == 0)
+            Cabecalhos.removeAt(i);
+    if (!valor.isNull())
+        Cabecalhos.append({nome, valor});
+}
+
+QByteArray THttpRequisicao::Cabecalho(const QByteArray& nome) const
+{
+    return THttpClient_::procura(Cabecalhos, nome);
+}
+
+QByteArray THttpResposta::Cabecalho(const QByteArray& nome) const
+{
+    return THttpClient_::procura(Cabecalhos, nome);
+}
+
+QByteArray THttpResposta::TipoMidia() const
+{
+    QByteArray t = ContentType;
+    if (const int p = t.indexOf(';'); p >= 0)
+        t.truncate(p);
+    return t.trimmed().toLower();
+}
+
+THttpConfiguracao THttpConfiguracao::Atual()
+{
+    std::lock_guard trava(THttpClient_::g_mutexConfig);
+    return THttpClient_::g_config;
+}
+
+void THttpConfiguracao::Definir(const THttpConfiguracao& cfg)
+{
+    std::lock_guard trava(THttpClient_::g_mutexConfig);
+    THttpClient_::g_config = cfg;
+}
+
+QString Http_CodificarUrl(const QString& url)
+{
+    const QByteArray bytes = url.toUtf8();
+    QByteArray saida;
+    saida.reserve(bytes.size());
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b <= 0x20 || b >= 0x7F || b == '"' || b == '<' || b == '>' || b == '\\' || b == '^' || b == '`'
+            || b == '{' || b == '|' || b == '}') {
+            saida.append('%');
+            saida.append(hex[b >> 4]);
+            saida.append(hex[b & 0xF]);
+        } else {
+            saida.append(ch);
+        }
+    }
+    return QString::fromLatin1(saida);
+}
+
+THttpResposta Http_Enviar(const THttpRequisicao& req)
+{
+    using namespace THttpClient_;
+    iniciaCurl();
+    const THttpConfiguracao cfg = THttpConfiguracao::Atual();
+
+    const QString url = req.Url.trimmed();
+    const QString esquema = QUrl(url).scheme().toLower();
+    if (esquema == QLatin1String("http") && !cfg.PermiteHttp)
+        throw EHttpTransporte(QStringLiteral("Endereço sem criptografia recusado: \"%1\". Use https ou permita http nas configurações.").arg(url),
+                              EHttpTransporte::TTipo::Endereco);
+    if (esquema != QLatin1String("https") && esquema != QLatin1String("http"))
+        throw EHttpTransporte(QStringLiteral("Endereço inválido: \"%1\".").arg(url), EHttpTransporte::TTipo::Endereco);
+
+    TCurl h;
+    if (!h.c)
+        throw EHttpTransporte(QStringLiteral("Não foi possível iniciar a requisição HTTP."));
+    const QByteArray urlBytes = url.toUtf8();
+    curl_easy_setopt(h.c, CURLOPT_URL, urlBytes.constData());
+    const char* protocolos = cfg.PermiteHttp ? "https,http" : "https";
+    curl_easy_setopt(h.c, CURLOPT_PROTOCOLS_STR, protocolos);
+    curl_easy_setopt(h.c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
+    curl_easy_setopt(h.c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h.c, CURLOPT_FOLLOWLOCATION, req.SeguirRedirecionamentos ? 1L : 0L);
+    curl_easy_setopt(h.c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(h.c, CURLOPT_CONNECTTIMEOUT_MS, long(req.TimeoutConexaoMs));
+    curl_easy_setopt(h.c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(h.c, CURLOPT_LOW_SPEED_TIME, long(qMax(1, (req.TimeoutLeituraMs + 999) / 1000)));
+    const QByteArray ca = cfg.ArquivoCA.toLocal8Bit();
+    if (!ca.isEmpty())
+        curl_easy_setopt(h.c, CURLOPT_CAINFO, ca.constData());
+
+    const QByteArray metodo = req.Metodo.toUpper();
+    if (metodo == "GET")
+        curl_easy_setopt(h.c, CURLOPT_HTTPGET, 1L);
+    else
+        curl_easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+
+    QList<QByteArray> guardados; // the texts curl points to live until the end
+    bool temContentType = false;
+    for (const auto& [nome, valor] : req.Cabecalhos) {
+        if (nome.compare("Content-Type", Qt::CaseInsensitive) == 0) {
+            temContentType = true;
+            if (!req.Partes.isEmpty())
+                continue; // curl writes the multipart type with its boundary
+        }
+        guardados.append(nome + ": " + valor);
+        h.cabecalhos = curl_slist_append(h.cabecalhos, guardados.last().constData());
+    }
+    // No "Expect: 100-continue" round trip for bodies.
+    h.cabecalhos = curl_slist_append(h.cabecalhos, "Expect:");
+
+    QList<QByteArray> conteudos;
+    if (!req.Partes.isEmpty()) {
+        h.mime = curl_mime_init(h.c);
+        for (const THttpParte& p : req.Partes) {
+            curl_mimepart* parte = curl_mime_addpart(h.mime);
+            curl_mime_name(parte, p.Nome.constData());
+            QByteArray dados = p.Conteudo;
+            if (!p.Caminho.isEmpty()) {
+                QFile f(p.Caminho);
+                if (!f.open(QIODevice::ReadOnly))
+                    throw EHttpTransporte(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(p.Caminho));
+                dados = f.readAll();
+            }
+            conteudos.append(dados);
+            curl_mime_data(parte, conteudos.last().constData(), size_t(conteudos.last().size()));
+            if (p.EhArquivo)
+                curl_mime_filename(parte, p.NomeArquivo.isEmpty() ? p.Nome.constData() : p.NomeArquivo.constData());
+            if (!p.ContentType.isEmpty())
+                curl_mime_type(parte, p.ContentType.constData());
+        }
+        curl_easy_setopt(h.c, CURLOPT_MIMEPOST, h.mime);
+        if (metodo != "POST")
+            curl_easy_setopt(h.c, CURLOPT_CUSTOMREQUEST, metodo.constData());
+    } else if (!req.Corpo.isNull() || metodo == "POST" || metodo == "PUT" || metodo == "PATCH") {
+        curl_easy_setopt(h.c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(req.Corpo.size()));
+        curl_easy_setopt(h.c, CURLOPT_POSTFIELDS, req.Corpo.constData());
+        if (!temContentType)
+            h.cabecalhos = curl_slist_append(h.cabecalhos, "Content-Type:");
+    }
+    curl_easy_setopt(h.c, CURLOPT_HTTPHEADER, h.cabecalhos);
+
+    QByteArray usuario, senha;
+    if (!req.UsuarioBasic.isEmpty()) {
+        usuario = req.UsuarioBasic.toUtf8();
+        senha = req.SenhaBasic.toUtf8();
+        curl_easy_setopt(h.c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(h.c, CURLOPT_USERNAME, usuario.constData());
+        curl_easy_setopt(h.c, CURLOPT_PASSWORD, senha.constData());
+    }
+
+    THttpResposta resp;
+    curl_easy_setopt(h.c, CURLOPT_WRITEFUNCTION, &recebeCorpo);
+    curl_easy_setopt(h.c, CURLOPT_WRITEDATA, &resp.Corpo);
+    curl_easy_setopt(h.c, CURLOPT_HEADERFUNCTION, &recebeCabecalho);
+    curl_easy_setopt(h.c, CURLOPT_HEADERDATA, &resp);
+    char erro[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(h.c, CURLOPT_ERRORBUFFER, erro);
+
+    const CURLcode rc = curl_easy_perform(h.c);
+    if (rc != CURLE_OK) {
+        const QString detalhe = erro[0] ? QString::fromUtf8(erro) : QString::fromUtf8(curl_easy_strerror(rc));
+        EHttpTransporte::TTipo tipo = EHttpTransporte::TTipo::Outro;
+        switch (rc) {
+        case CURLE_URL_MALFORMAT:
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            tipo = EHttpTransporte::TTipo::Endereco;
+            break;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            tipo = EHttpTransporte::TTipo::Resolucao;
+            break;
+        case CURLE_COULDNT_CONNECT:
+            tipo = EHttpTransporte::TTipo::Conexao;
+            break;
+        case CURLE_OPERATION_TIMEDOUT:
+            tipo = EHttpTransporte::TTipo::Tempo;
+            break;
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CONNECT_ERROR:
+            tipo = EHttpTransporte::TTipo::Certificado;
+            break;
+        default:
+            break;
+        }
+        throw EHttpTransporte(QStringLiteral("Falha na requisição a \"%1\": %2").arg(url, detalhe), tipo);
+    }
+    long status = 0;
+    curl_easy_getinfo(h.c, CURLINFO_RESPONSE_CODE, &status);
+    resp.Status = int(status);
+    resp.ContentType = resp.Cabecalho("Content-Type");
+    return resp;
+}
