@@ -1,6 +1,7 @@
 #include "app/TFRM_PRINCIPAL.h"
 
 #include "documents/CriaKXFileManager.h"
+#include "documents/fluxo/CriaFluxoKWIM.h"
 #include "log/TdmLogErros.h"
 
 #include <QFileInfo>
@@ -344,6 +345,13 @@ void TFRM_PRINCIPAL::FormCreate(const TSessaoInformada& sessao)
         AssumeSessao(*DM, sessao);
     } catch (const Exception& e) {
         trataErro(e);
+    }
+    // The document-flow facade is made in the background; the window goes on without it.
+    try {
+        Aplica_Configuracao_Http_Pelunaro();
+        Inicia_FluxoKWIM(*DM);
+    } catch (const std::exception&) {
+        // Without the facade the module works without the document flow.
     }
     AplicaPermissoes();
 }

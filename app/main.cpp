@@ -7,6 +7,7 @@
 // images are the windows' own resources.
 #include "app/Inicio.h"
 #include "documents/CriaKXFileManager.h"
+#include "documents/ui/RegistraJanelaFileControl.h"
 #include "documents/ui/RegistraJanelaKXFileManager.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "controls/TEvFocusColor.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
     Registra_Janelas_Relatorios();
     RegistraJanelaKXFileManager();
+    RegistraJanelaFileControl();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
     TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);

@@ -54,6 +54,11 @@ TWait::~TWait()
     }
 }
 
+TFrmWait* TWait::WaitForm() const
+{
+    return FWaitForm;
+}
+
 void TWait::Synchronize(const TProc& AMethod)
 {
     DialogKit::RunOnMainThread(AMethod);

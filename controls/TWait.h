@@ -49,7 +49,7 @@ public:
     static void Synchronize(const TProc& AMethod);
 
     // The screen while it exists (tests look at it).
-    TFrmWait* WaitForm() const { return FWaitForm; }
+    TFrmWait* WaitForm() const;
 
 private:
     explicit TWait(const QString& ATitle);

@@ -1,6 +1,7 @@
 #include "core/FuncoesBD.h"
 
 #include "core/FuncoesMensagens.h"
+#include "core/IFluxoKWIM.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
@@ -96,7 +97,10 @@ bool Usa_FileServer()
     // integration is off; without its facade there is no integration.
     if (!DM)
         return false;
-    return DM->RETORNA_PARAMETRO(QStringLiteral("ANEXOS"), QStringLiteral("USA_FILESERVER")) == QLatin1String("S");
+    if (DM->RETORNA_PARAMETRO(QStringLiteral("ANEXOS"), QStringLiteral("USA_FILESERVER")) != QLatin1String("S"))
+        return false;
+    const std::shared_ptr<IFluxoKWIM> fluxo = DM->FluxoKWIM();
+    return !fluxo || !fluxo->Integrado();
 }
 
 bool Usa_Detalhamento_Fonte()

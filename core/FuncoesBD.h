@@ -28,7 +28,9 @@ bool Grava_IniDB(int Usuario, const QString& Arquivo, const QString& Secao, cons
 // module (both compared in upper case).
 TPermissaoUsuarioKWIM Permissao_Usuario(const QString& Codigo, const QString& Modulo, const QString& Opcao);
 
-// Whether the module's own attachment store is to be used.
+// Whether the module's own attachment store is to be used: parameter
+// ANEXOS/USA_FILESERVER is "S" and the document-flow facade of DM is missing
+// or not integrated.
 bool Usa_FileServer();
 
 // Whether the client base uses the funding-source detail level (FONRO): the

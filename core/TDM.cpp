@@ -6,6 +6,7 @@
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
+#include "core/IFluxoKWIM.h"
 #include "core/TCadCli.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QThreadPool>
 #include <QWidget>
 #include <utility>
 
@@ -163,11 +165,60 @@ TDM::TDM()
 
 TDM::~TDM()
 {
+    // The creation task writes into this module: it must end first.
+    AguardaCriacaoFluxoKWIM();
+    setFluxoKWIM(nullptr);
     TClientDataSet::setClientDbSource({});
     cVCad.reset();
     PCASP_OBJ.reset();
     m_aguarde.reset();
     CadCli.reset();
+}
+
+std::shared_ptr<IFluxoKWIM> TDM::FluxoKWIM() const
+{
+    std::lock_guard<std::mutex> lock(m_fluxoMutex);
+    return m_fluxo;
+}
+
+void TDM::setFluxoKWIM(std::shared_ptr<IFluxoKWIM> fluxo)
+{
+    std::shared_ptr<IFluxoKWIM> anterior;
+    {
+        std::lock_guard<std::mutex> lock(m_fluxoMutex);
+        anterior = std::exchange(m_fluxo, std::move(fluxo));
+    }
+    // The facade that goes is freed outside the lock: its destructor talks to the database.
+}
+
+void TDM::IniciaCriacaoFluxoKWIM(TFabricaFluxoKWIM fabrica)
+{
+    if (!fabrica)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_fluxoMutex);
+        ++m_fluxoTarefas;
+    }
+    QThreadPool::globalInstance()->start([this, fabrica = std::move(fabrica)] {
+        std::shared_ptr<IFluxoKWIM> fluxo;
+        try {
+            fluxo = fabrica();
+        } catch (...) {
+            // Without a facade the module works without the document flow.
+            fluxo.reset();
+        }
+        if (fluxo)
+            setFluxoKWIM(std::move(fluxo));
+        std::lock_guard<std::mutex> lock(m_fluxoMutex);
+        --m_fluxoTarefas;
+        m_fluxoTarefaFim.notify_all();
+    });
+}
+
+void TDM::AguardaCriacaoFluxoKWIM()
+{
+    std::unique_lock<std::mutex> lock(m_fluxoMutex);
+    m_fluxoTarefaFim.wait(lock, [this] { return m_fluxoTarefas == 0; });
 }
 
 void TDM::criaRegrasPlanoContas()

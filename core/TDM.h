@@ -9,9 +9,12 @@
 #include "platform/db/TFDQuery.h"
 
 #include <QString>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
+class IFluxoKWIM;
 class IPCASP;
 class QWidget;
 class TCadCli;
@@ -151,6 +154,19 @@ public:
     // The field separator of court files; ";" once a generator module started.
     QString Delimitador;
 
+    // The document-flow facade: empty until the start-up task has made it,
+    // and for good when that failed; an empty one counts as not integrated.
+    // Read and written from any thread.
+    std::shared_ptr<IFluxoKWIM> FluxoKWIM() const;
+    void setFluxoKWIM(std::shared_ptr<IFluxoKWIM> fluxo);
+    // Runs `fabrica` as a task of the shared thread pool without waiting for
+    // it and keeps what it makes; whatever it raises is dropped and leaves the
+    // facade empty. Destruction waits for a task still running.
+    using TFabricaFluxoKWIM = std::function<std::shared_ptr<IFluxoKWIM>()>;
+    void IniciaCriacaoFluxoKWIM(TFabricaFluxoKWIM fabrica);
+    // Waits until no creation task runs.
+    void AguardaCriacaoFluxoKWIM();
+
     void setSessao(const TSessao& s) { m_sessao = s; }
     const TSessao& Sessao() const { return m_sessao; }
     QString getKWIM_Codigo() const { return m_sessao.Codigo; }
@@ -207,6 +223,11 @@ private:
     std::unique_ptr<TEvCheckCNPJ> m_cnpj;
     std::unique_ptr<IJanelaAguarde> m_aguarde;
     std::shared_ptr<TVerificacoesCadastro> cVCad;
+
+    mutable std::mutex m_fluxoMutex;
+    std::condition_variable m_fluxoTarefaFim;
+    int m_fluxoTarefas = 0;
+    std::shared_ptr<IFluxoKWIM> m_fluxo;
 };
 
 extern TDM* DM;

@@ -1,8 +1,10 @@
 #include "core/Configuracao.h"
 #include "core/FuncoesBD.h"
+#include "core/IFluxoKWIM.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -188,14 +190,53 @@ TEST_F(FuncoesBD, AStatementThatFailsIsReportedInAMessageBox)
     }
 }
 
-TEST_F(FuncoesBD, TheAttachmentStoreServesWhereItsParameterSaysSo)
+// A facade whose integration state the test sets.
+class FluxoFixo : public IFluxoKWIM {
+public:
+    explicit FluxoFixo(bool integrado) : m_integrado(integrado) {}
+    bool Integrado() const override { return m_integrado; }
+    bool LoginEfetuado() const override { return false; }
+    bool HabilitaServidorArquivos() const override { return false; }
+    std::optional<QByteArray> DownloadArquivo(QString&, qint64) override { return std::nullopt; }
+
+private:
+    bool m_integrado;
+};
+
+TEST_F(FuncoesBD, TheAttachmentStoreServesWhereItsParameterSaysSoAndTheDocumentFlowIsOff)
 {
-    EXPECT_FALSE(Usa_FileServer());
-    DM->Conexao.ExecSQL(QStringLiteral("insert into CONFIG_KWIM (PK_CONFIG_KWIM, MODULO, PARAMETRO, VALOR) "
-                                       "values (-1, 'ANEXOS', 'USA_FILESERVER', 'N')"));
-    EXPECT_FALSE(Usa_FileServer());
-    DM->Conexao.ExecSQL(QStringLiteral("update CONFIG_KWIM set VALOR = 'S' where PARAMETRO = 'USA_FILESERVER'"));
-    EXPECT_TRUE(Usa_FileServer());
+    enum class Fluxo { Nenhum, NaoIntegrado, Integrado };
+    struct Caso {
+        const char* parametro; // nullptr: no row
+        Fluxo fluxo;
+        bool esperado;
+    } casos[] = {
+        {nullptr, Fluxo::Nenhum, false},  {"N", Fluxo::Nenhum, false},       {"S", Fluxo::Nenhum, true},
+        {"S", Fluxo::NaoIntegrado, true}, {"S", Fluxo::Integrado, false},    {"N", Fluxo::NaoIntegrado, false},
+        {"N", Fluxo::Integrado, false},   {nullptr, Fluxo::Integrado, false},
+    };
+    for (const Caso& c : casos) {
+        DM->Conexao.ExecSQL(QStringLiteral("delete from CONFIG_KWIM"));
+        if (c.parametro)
+            DM->Conexao.ExecSQL(QStringLiteral("insert into CONFIG_KWIM (PK_CONFIG_KWIM, MODULO, PARAMETRO, VALOR) "
+                                               "values (-1, 'ANEXOS', 'USA_FILESERVER', :V)"),
+                                {QString::fromLatin1(c.parametro)});
+        DM->setFluxoKWIM(c.fluxo == Fluxo::Nenhum ? nullptr : std::make_shared<FluxoFixo>(c.fluxo == Fluxo::Integrado));
+        EXPECT_EQ(Usa_FileServer(), c.esperado)
+            << (c.parametro ? c.parametro : "sem linha") << " fluxo " << static_cast<int>(c.fluxo);
+    }
+}
+
+TEST_F(FuncoesBD, TheFacadeMadeByTheStartTaskIsKeptAndAFailedOneLeavesNone)
+{
+    DM->IniciaCriacaoFluxoKWIM([]() -> std::shared_ptr<IFluxoKWIM> { throw Exception(QStringLiteral("sem banco")); });
+    DM->AguardaCriacaoFluxoKWIM();
+    EXPECT_EQ(DM->FluxoKWIM(), nullptr);
+
+    DM->IniciaCriacaoFluxoKWIM([] { return std::make_shared<FluxoFixo>(true); });
+    DM->AguardaCriacaoFluxoKWIM();
+    ASSERT_NE(DM->FluxoKWIM(), nullptr);
+    EXPECT_TRUE(DM->FluxoKWIM()->Integrado());
 }
 
 } // namespace FuncoesBDTest_

@@ -122,7 +122,8 @@ const TParteRecebida* TRequisicaoRecebida::Parte(const QByteArray& nome) const
 }
 
 struct TestHttpsServer::Impl {
-    std::unique_ptr<httplib::SSLServer> servidor;
+    std::unique_ptr<httplib::Server> servidor;
+    bool tls = true;
     std::thread thread;
     int porta = 0;
     mutable std::mutex mutex;
@@ -177,11 +178,15 @@ struct TestHttpsServer::Impl {
     }
 };
 
-TestHttpsServer::TestHttpsServer() : d(std::make_unique<Impl>())
+TestHttpsServer::TestHttpsServer(TProtocolo protocolo) : d(std::make_unique<Impl>())
 {
     const auto& arquivos = TestHttpsServer_::certificado();
-    d->servidor = std::make_unique<httplib::SSLServer>(QFile::encodeName(arquivos.certificado).constData(),
-                                                       QFile::encodeName(arquivos.chave).constData());
+    d->tls = protocolo == TProtocolo::Https;
+    if (d->tls)
+        d->servidor = std::make_unique<httplib::SSLServer>(QFile::encodeName(arquivos.certificado).constData(),
+                                                           QFile::encodeName(arquivos.chave).constData());
+    else
+        d->servidor = std::make_unique<httplib::Server>();
     if (!d->servidor->is_valid())
         throw std::runtime_error("servidor HTTPS de teste inválido");
     auto atende = [this](const httplib::Request& req, httplib::Response& res) { d->atende(req, res); };
@@ -194,6 +199,10 @@ TestHttpsServer::TestHttpsServer() : d(std::make_unique<Impl>())
     if (d->porta <= 0)
         throw std::runtime_error("servidor HTTPS de teste sem porta");
     d->thread = std::thread([this] { d->servidor->listen_after_bind(); });
+    // stop() does nothing before the loop runs: a service destroyed at once
+    // would otherwise never end its thread.
+    while (!d->servidor->is_running())
+        std::this_thread::yield();
 
     THttpConfiguracao cfg = THttpConfiguracao::Atual();
     cfg.ArquivoCA = arquivos.certificado;
@@ -207,7 +216,10 @@ TestHttpsServer::~TestHttpsServer()
         d->thread.join();
 }
 
-QString TestHttpsServer::UrlBase() const { return QStringLiteral("https://127.0.0.1:%1/").arg(d->porta); }
+QString TestHttpsServer::UrlBase() const
+{
+    return (d->tls ? QStringLiteral("https://127.0.0.1:%1/") : QStringLiteral("http://127.0.0.1:%1/")).arg(d->porta);
+}
 
 int TestHttpsServer::Porta() const { return d->porta; }
 

@@ -51,12 +51,16 @@ class TestHttpsServer {
 public:
     using THandler = std::function<TRespostaTeste(const TRequisicaoRecebida&)>;
 
-    TestHttpsServer();
+    // Http: plain http:// on the same address, for the clients that treat a
+    // plain address differently (the HTTP client must be allowed plain http).
+    enum class TProtocolo { Https, Http };
+
+    explicit TestHttpsServer(TProtocolo protocolo = TProtocolo::Https);
     ~TestHttpsServer();
     TestHttpsServer(const TestHttpsServer&) = delete;
     TestHttpsServer& operator=(const TestHttpsServer&) = delete;
 
-    // "https://127.0.0.1:<port>/"
+    // "https://127.0.0.1:<port>/" ("http://..." for TProtocolo::Http)
     QString UrlBase() const;
     int Porta() const;
 
