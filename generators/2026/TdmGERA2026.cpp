@@ -5,6 +5,7 @@
 #include "core/FuncoesBD.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
+#include "core/IFluxoKWIM.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/2026/Perfil2026.h"
@@ -283,6 +284,8 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tEDITAL, "ABERLIC", &TdmGERA2026::GeraEDITAL_ABERLIC},
         {tEDITAL, "RESPLIC", &TdmGERA2026::GeraEDITAL_RESPLIC},
         {tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
+        {tOBRA, "LICOBRAS", &TdmGERA2026::GeraOBRA_LICOBRAS},
+        {tOBRA, "EXEOBRAS", &TdmGERA2026::GeraOBRA_EXEOBRAS},
         {tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
         {tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
         {tIP, "MTFIS", &TdmGERA2026::GeraIP_MTFIS},
@@ -311,6 +314,7 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tDCASP, "BP", &TdmGERA2026::GeraDCASP_BP},
         {tDCASP, "DVP", &TdmGERA2026::GeraDCASP_DVP},
         {tDCASP, "DFC", &TdmGERA2026::GeraDCASP_DFC},
+        {tOBRA, "CADOBRAS", &TdmGERA2026::GeraOBRA_CADOBRAS},
     };
     std::vector<std::pair<QString, TEscritor>> lista;
     if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())
@@ -355,6 +359,20 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     }
     FProcLicAnuladoLista = std::make_unique<QStringList>();
     AuditoriaDesligada auditoria;
+
+    // The works package's measurement documents: the attachment store when
+    // the client uses it and the user may open it, else the document-flow
+    // file server when its facade logged in.
+    FKXFileManager.reset();
+    FUsaAnexos = uaNaoUsa;
+    if (DM) {
+        FPermissaoUsuario = Permissao_Usuario(DM->GET_USUARIO(), TDM::GET_MODULO(), QStringLiteral("ANEXOSKX"));
+        const std::shared_ptr<IFluxoKWIM> fluxo = DM->FluxoKWIM();
+        if (Usa_FileServer() && FPermissaoUsuario.AcessaCadastro == QLatin1String("S"))
+            FUsaAnexos = uaFileManager;
+        else if (fluxo && fluxo->HabilitaServidorArquivos())
+            FUsaAnexos = uaPelunaro;
+    }
 
     FazLRF = true;
     contadorDOCS = 0;
@@ -556,7 +574,10 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
         PathCSV = Pasta_Saida(QStringLiteral("OBRA/"));
         ArqZIP = QStringLiteral("OBRA_") + partes;
         ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_") + partes;
-        Preparar_Documentos(QStringLiteral("DOCUMENTOS_OBRA/"), {QStringLiteral("*.PDF"), QStringLiteral("*.ZIP")});
+        // The bulletins (XLSX) go too: a bulletin of an earlier run would
+        // otherwise travel in this run's documents package.
+        Preparar_Documentos(QStringLiteral("DOCUMENTOS_OBRA/"),
+                            {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX"), QStringLiteral("*.ZIP")});
         break;
     }
     case tBASICO: {

@@ -2,6 +2,7 @@
 // The 2026 generator's data module: the run dispatcher, the database
 // preparation and the writers of the court files, one member per file
 // (GeraAM_IDE ...), each in a source file named after its file.
+#include "core/FuncoesBD.h"
 #include "generators/common/TLeituraConsistente.h"
 #include "generators/common/TMotorGerador.h"
 #include "platform/decimal/Decimal.h"
@@ -16,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class IKXFileManager;
+class TField;
 class TdmLogErros;
 
 class TdmGERA2026 : public TMotorGerador {
@@ -271,6 +274,10 @@ public:
     void GeraDCASP_IDE();
     void GeraEDITAL_IDE();
     void GeraOBRA_IDE();
+    // ---- the works package: the works contracts of the month (a consortium's
+    // tender file, every other entity's execution file)
+    void GeraOBRA_LICOBRAS();
+    void GeraOBRA_EXEOBRAS();
     void GeraBASICO_IDE();
     // The first year of the multi-year plan in force in `exercicio`: the
     // second year after the last leap year, once the exercise has reached it.
@@ -514,6 +521,23 @@ public:
     TDataSetAux anexosAnt;
     TClientDataSet& QAnexosAnt = anexosAnt.cds;
 
+    // ---- the works package: the works register file and its measurement documents
+    void GeraOBRA_CADOBRAS();
+    // Where the measurement documents come from, chosen by confirmar.
+    enum TUsaAnexosCadObra { uaNaoUsa, uaFileManager, uaPelunaro };
+    TUsaAnexosCadObra FUsaAnexos = uaNaoUsa;
+    // The user's rights on the attachment store (option "ANEXOSKX").
+    TPermissaoUsuarioKWIM FPermissaoUsuario;
+    // The attachment store of the works whose document is being fetched;
+    // none unless Recuperar_Anexos_Obra prepared one for that works.
+    std::shared_ptr<IKXFileManager> FKXFileManager;
+    TClientDataSet CdsGetArquivoFileManager;
+    // FKXFileManager for one works (the current one always goes first);
+    // `mensagem` empty when it was prepared, else why it was not.
+    void Recuperar_Anexos_Obra(QString& mensagem, int numeroObra, qint64 chaveObra);
+    // The works' root folder in the attachment store.
+    void Nome_Pasta_Anexos_Obra(int numeroObra, QString& nome, qint64 chaveObra);
+
     // ---- helpers of the writers
     // The contracts file: the contracts of the month of the entity (alias
     // `alias`, parameters of Valores_Contratos) and the usual exclusions.
@@ -739,4 +763,21 @@ private:
     // The event file's connection to the previous exercise, once looked for.
     std::shared_ptr<TFDConnection> m_conexaoAnteriorEvic;
     bool m_anteriorEvicProcurada = false;
+    // One measurement document saved into PathDOCS (the blob when it is
+    // not null, else the stream); nothing without content.
+    void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
+                                       const QByteArray* stream, const TField* blob, const QString& extensao,
+                                       const QString& seqMedicao);
+    void GeraOBRA_CADOBRAS_BoletimMedicao(const QString& codigoSicom, const QString& codObra,
+                                          const QString& tipoMedicao, const QByteArray* stream, const TField* blob,
+                                          const QString& extensao, const QString& seqMedicao);
+    // The file name of a measurement document ("FOTO_MEDICAO_", "BOLETIM_MEDICAO_").
+    static QString Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,
+                                          const QString& tipoMedicao, const QString& seqMedicao,
+                                          const QString& extensao);
+    void Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob);
+    // The measurement documents this works file saved, by file name, with the
+    // measurement each came from: a works of two contracts names the same
+    // measurement twice, and its second pass must not undo the first.
+    std::map<QString, QString> m_documentosMedicao;
 };

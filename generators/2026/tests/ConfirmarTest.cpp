@@ -169,20 +169,19 @@ TEST_F(Confirmar, ProcurementRunClearsOnlyItsEntitysOpeningMarksAndReadsTheValid
                            QStringLiteral("99;")}));
 }
 
-TEST_F(Confirmar, TickedFileWithoutWriterIsAnErrorNotAnEmptyFile)
+// The works register file of the works package is written by its writer: a
+// month without works gives the empty-file record.
+TEST_F(Confirmar, TickedWorksRegisterFileIsWrittenByItsWriter)
 {
-    // A file of the works package without its writer yet.
     const QString titulo = QStringLiteral("5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia");
     const QString codigo = TTituloLayout(titulo).CodigoArquivo();
     escolhe(6, 0, 4);
     g.checkTXT.adicionar(titulo, true);
     EXPECT_TRUE(roda());
-    EXPECT_EQ(dm->ErrosGeral, 1);
-    dm->CdsLog.First();
-    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), codigo);
-    EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
-              QStringLiteral("Arquivo ainda não disponível neste módulo."));
-    EXPECT_FALSE(QFile::exists(dm->PathCSV + codigo + QStringLiteral(".CSV")));
+    EXPECT_EQ(dm->ErrosGeral, 0);
+    QFile f(dm->PathCSV + codigo + QStringLiteral(".CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("99;\r\n"));
 }
 
 // The event file of the procurement package is written by its writer: a

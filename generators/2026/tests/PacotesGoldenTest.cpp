@@ -48,6 +48,8 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tEDITAL, "ABERLIC", &TdmGERA2026::GeraEDITAL_ABERLIC},
     {TdmGERA2026::tEDITAL, "RESPLIC", &TdmGERA2026::GeraEDITAL_RESPLIC},
     {TdmGERA2026::tOBRA, "IDE", &TdmGERA2026::GeraOBRA_IDE},
+    {TdmGERA2026::tOBRA, "LICOBRAS", &TdmGERA2026::GeraOBRA_LICOBRAS},
+    {TdmGERA2026::tOBRA, "EXEOBRAS", &TdmGERA2026::GeraOBRA_EXEOBRAS},
     {TdmGERA2026::tBASICO, "IDE", &TdmGERA2026::GeraBASICO_IDE},
     {TdmGERA2026::tBASICO, "ITEM", &TdmGERA2026::GeraBASICO_ITEM},
     {TdmGERA2026::tIP, "MTFIS", &TdmGERA2026::GeraIP_MTFIS},
@@ -75,6 +77,7 @@ const std::vector<Escritor> kEscritores = {
     {TdmGERA2026::tDCASP, "BP", &TdmGERA2026::GeraDCASP_BP},
     {TdmGERA2026::tDCASP, "DVP", &TdmGERA2026::GeraDCASP_DVP},
     {TdmGERA2026::tDCASP, "DFC", &TdmGERA2026::GeraDCASP_DFC},
+    {TdmGERA2026::tOBRA, "CADOBRAS", &TdmGERA2026::GeraOBRA_CADOBRAS},
 };
 
 TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
@@ -198,6 +201,26 @@ const std::vector<Caso> kCasos = {
      }},
     {TdmGERA2026::tOBRA, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tOBRA, "IDE", "sem_cnpj_camara", "05", 2, nullptr, "01"},
+    // The month's works contracts: a consortium's tender file (a dispensation
+    // as records 10 and 20, processes of 2025 and 2024 without body or unit,
+    // the checks) and the city hall's execution file (a dispensation as
+    // record 20 only, the low-value ones left out); each the other's "99;",
+    // and "99;" for a month without contracts or with only a low-value one.
+    {TdmGERA2026::tOBRA, "LICOBRAS", "consorcio", "05", 1, "anterior_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    {TdmGERA2026::tOBRA, "LICOBRAS", "prefeitura", "05"},
+    {TdmGERA2026::tOBRA, "LICOBRAS", "mes_sem_contratos", "06"},
+    {TdmGERA2026::tOBRA, "EXEOBRAS", "prefeitura", "05", 1, "anterior_2025.sql", "02", "", -1,
+     +[](TdmGERA2026& d) {
+         d.CodOrgao_Resplic = QStringLiteral("03");
+         d.CodUnid_Resplic = QStringLiteral("03001");
+     }},
+    {TdmGERA2026::tOBRA, "EXEOBRAS", "consorcio", "05"},
+    {TdmGERA2026::tOBRA, "EXEOBRAS", "mes_sem_contratos", "06"},
+    {TdmGERA2026::tOBRA, "EXEOBRAS", "so_baixo_valor", "05"},
     {TdmGERA2026::tBASICO, "IDE", "dois_cadcli", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tBASICO, "IDE", "outra_base", "05", 1, nullptr, "02", "", 1},
     {TdmGERA2026::tBALANCETE, "IDE", "dois_cadcli_sem_base", "05"},
@@ -484,6 +507,19 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tDCASP, "DFC", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "DFC", "sem_registro_100", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "DFC", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    // The works register: the month's inspectors, situations with their
+    // stoppages and measurements of the city hall with the checks; the same
+    // sent by a consortium; the chamber's own; a month with situations only;
+    // a month without any.
+    {TdmGERA2026::tOBRA, "CADOBRAS", "obras", "05"},
+    {TdmGERA2026::tOBRA, "CADOBRAS", "consorcio", "05", 1, nullptr, "51", "", -1,
+     +[](TdmGERA2026& d) {
+         d.codMunicipio = QStringLiteral("99999");
+         d.CodigoSicom = QStringLiteral("7");
+     }},
+    {TdmGERA2026::tOBRA, "CADOBRAS", "camara", "05", 2, nullptr, "01"},
+    {TdmGERA2026::tOBRA, "CADOBRAS", "so_situacoes", "06"},
+    {TdmGERA2026::tOBRA, "CADOBRAS", "sem_registros", "07"},
 };
 
 std::string NomeCaso(const ::testing::TestParamInfo<Caso>& i)

@@ -1,0 +1,91 @@
+// 5.03 EXEOBRAS: the works contracts of the month of every entity but a
+// consortium; a dispensation goes out as record 20 only, and a low-value one
+// not at all.
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/2026/obra/ContratosObra.h"
+#include "generators/common/CamposCds.h"
+
+namespace EXEOBRAS_ {
+
+using CamposCds::campo;
+
+QString f(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// The process's own unit; without one, by the homologation's exercise: the
+// entity's in that year's database (empty when it has none), this year's
+// for a process homologated now.
+QString Unidade(const TdmGERA2026& dm, TClientDataSet& cds)
+{
+    const QString v = campo(cds, "UNIDRESP");
+    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
+    if (!Texto_Em_Branco(v) || homologacao.isEmpty())
+        return v;
+    if (homologacao < dm.AnoAtu)
+        return dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), dm.AnoAtu.toInt() - homologacao.toInt());
+    return dm.CodUnid_Resplic;
+}
+
+// Both records carry the same fields in the same places but the tenth (`campo10`).
+void Gravar_Registro(TdmGERA2026& dm, TClientDataSet& cds, int registro, const QString& campo10)
+{
+    ContratosObra::Verificar(dm, cds, registro);
+    dm.Gravar_Linha(f("IN", 2, QString::number(registro)) + f("ST", 3, ContratosObra::Codigo_Orgao(dm))
+                        + f("ST", 8, campo(cds, "COD_UNIDADE")) + f("ST", 14, campo(cds, "NRO_CONTRATO"))
+                        + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("ST", 1, campo(cds, "CONTDECLICITACAO"))
+                        + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+                        + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + f("ST", 8, Unidade(dm, cds)) + campo10
+                        + f("ST", 20, campo(cds, "CODOBRA_NEW")) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
+                        + f("ST", 200, campo(cds, "LINK_OBRA")),
+                    true);
+}
+
+} // namespace EXEOBRAS_
+
+void TdmGERA2026::GeraOBRA_EXEOBRAS()
+{
+    using ContratosObra::TArquivo;
+    using EXEOBRAS_::campo;
+    using EXEOBRAS_::f;
+    if (!Abrir_Arquivo(QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
+        return;
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Codigo_Contrato();
+    Contador = 0;
+    {
+        const TBasesAnteriores bases(*this);
+        const TValores valores = ContratosObra::Valores(*this);
+        Abrir_Consulta(ContratosObra::Sql(TArquivo::EXEOBRAS, 10), CdsAux, valores);
+        Abrir_Consulta(ContratosObra::Sql(TArquivo::EXEOBRAS, 20), CdsAux1, valores);
+        CdsAux1.setIndexFieldNames(QStringLiteral("PK_CONTRATOS_OBRA"));
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            // A contract the record 20 reports is not repeated here.
+            if (!CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
+                                CdsAux.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value())) {
+                EXEOBRAS_::Gravar_Registro(*this, CdsAux, 10, f("ST", 4, Copia_Direita(campo(CdsAux, "NROLOTE"), 4)));
+                ++Contador;
+            }
+            Proximo_Registro();
+        }
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            if (!ContratosObra::Dispensa_Baixo_Valor(campo(CdsAux1, "ARTIGO_INCISO"))) {
+                EXEOBRAS_::Gravar_Registro(*this, CdsAux1, 20, f("ST", 1, campo(CdsAux1, "TIPOPROCESSO")));
+                ++Contador;
+            }
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+            Processar_Mensagens();
+        }
+        CdsAux1.Close();
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    Fechar_Arquivo();
+}

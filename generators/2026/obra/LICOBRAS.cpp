@@ -1,0 +1,115 @@
+// 5.02 LICOBRAS: a consortium's works contracts of the month, record 10 for
+// the tendering modalities and dispensations, record 20 for dispensations
+// and non-competitions (a dispensation goes out as both).
+#include "generators/2026/TdmGERA2026.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/2026/obra/ContratosObra.h"
+#include "generators/common/CamposCds.h"
+
+namespace LICOBRAS_ {
+
+using CamposCds::campo;
+
+QString f(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// The process's own body or unit; when it has none, the entity's of the
+// process's exercise (its database), else of this year.
+QString Responsavel(const TdmGERA2026& dm, TClientDataSet& cds, const char* proprio, const QString& coluna,
+                    const QString& daEntidade)
+{
+    QString v = campo(cds, proprio);
+    const QString exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed();
+    if (!Texto_Em_Branco(v) || exercicio.isEmpty())
+        return v;
+    if (exercicio < dm.AnoAtu)
+        v = dm.Valor_Base_Anterior(coluna, dm.AnoAtu.toInt() - exercicio.toInt());
+    if (Texto_Em_Branco(v))
+        v = daEntidade;
+    return v;
+}
+
+// Fields 2 to 5 of both records: body, unit, exercise and process number.
+QString Processo(const TdmGERA2026& dm, TClientDataSet& cds)
+{
+    return f("TF", 3, Responsavel(dm, cds, "ORGAORESP", QStringLiteral("ORGAO_RESPLIC"), dm.CodOrgao_Resplic))
+           + f("ST", 8, Responsavel(dm, cds, "UNIDRESP", QStringLiteral("UNID_RESPLIC"), dm.CodUnid_Resplic))
+           + f("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"));
+}
+
+// The works, object and link, then the contract: body, managing unit,
+// number, exercise, signature and value.
+QString Obra_Contrato(const TdmGERA2026& dm, TClientDataSet& cds)
+{
+    return f("ST", 20, campo(cds, "CODOBRA_NEW")) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
+           + f("ST", 200, campo(cds, "LINK_OBRA")) + f("ST", 3, ContratosObra::Codigo_Orgao(dm))
+           + f("ST", 8, campo(cds, "COD_UNIDADE")) + f("ST", 14, campo(cds, "NRO_CONTRATO"))
+           + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("DS", 8, CamposCds::data(cds, "DATAASSINATURA"))
+           + f("VL", 14, CamposCds::valor(cds, "VLCONTRATO"));
+}
+
+QString Prazo(TClientDataSet& cds)
+{
+    return f("ST", 1, campo(cds, "UNIDADEMEDIDAPRAZOEXECUCAO")) + f("ST", 4, campo(cds, "PRAZOEXECUCAO"));
+}
+
+void Gravar_Registro_10(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    ContratosObra::Verificar(dm, cds, 10);
+    dm.Gravar_Linha(f("IN", 2, QStringLiteral("10")) + Processo(dm, cds)
+                        + f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
+                        + f("ST", 1, campo(cds, "CONTDECLICITACAO")) + Obra_Contrato(dm, cds)
+                        + f("ST", 1, campo(cds, "TIPODOCUMENTO"))
+                        + f("ST", 14, Somente_Numeros(campo(cds, "NRODOCUMENTOCONTRATADA")))
+                        + f("ST", 120, campo(cds, "NOMEESTRANGEIRO")) + Prazo(cds),
+                    true);
+}
+
+void Gravar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    ContratosObra::Verificar(dm, cds, 20);
+    dm.Gravar_Linha(f("IN", 2, QStringLiteral("20")) + Processo(dm, cds) + f("ST", 1, campo(cds, "TIPOPROCESSO"))
+                        + f("ST", 1, campo(cds, "CONTDECLICITACAO")) + Obra_Contrato(dm, cds) + Prazo(cds),
+                    true);
+}
+
+} // namespace LICOBRAS_
+
+void TdmGERA2026::GeraOBRA_LICOBRAS()
+{
+    using ContratosObra::TArquivo;
+    if (!Abrir_Arquivo(QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia")))
+        return;
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Codigo_Contrato();
+    Contador = 0;
+    {
+        const TBasesAnteriores bases(*this);
+        const TValores valores = ContratosObra::Valores(*this);
+        Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 10), CdsAux, valores);
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        while (!CdsAux.Eof()) {
+            LICOBRAS_::Gravar_Registro_10(*this, CdsAux);
+            ++Contador;
+            Proximo_Registro();
+        }
+        Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 20), CdsAux1, valores);
+        CdsAux1.setIndexFieldNames(QStringLiteral("PK_CONTRATOS_OBRA"));
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            LICOBRAS_::Gravar_Registro_20(*this, CdsAux1);
+            ++Contador;
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+            Processar_Mensagens();
+        }
+        CdsAux1.Close();
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    Fechar_Arquivo();
+}

@@ -1,0 +1,70 @@
+-- The works register's details that the works file reports: the inspectors of
+-- a works, its execution situations and its measurements with their documents.
+-- The works' court number and its contracts (CONTRATOS_OBRA) are of
+-- 212_obras_contratos.sql, the works' link to the attachment store of
+-- 210_anexos.sql.
+
+-- An inspector (engineer or architect) and the council that registers them:
+-- TIPO_REGISTRO 1 CREA, 2 CAU, 3 another council.
+CREATE TABLE CADFISCAL (
+  PK_CADFISCAL INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  NOME VARCHAR(100),
+  CPF VARCHAR(14),
+  TIPO_REGISTRO VARCHAR(1),
+  CREA VARCHAR(20),
+  CAU VARCHAR(20),
+  CONSTRAINT PK_CADFISCAL PRIMARY KEY (PK_CADFISCAL)
+);
+
+-- An inspector's activity on a works, from DTINI on.
+CREATE TABLE CADOBRAFISCAL (
+  PK_CADOBRAFISCAL INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  FK_CADOBRA INTEGER,
+  FK_CADFISCAL INTEGER,
+  TIPOTCE VARCHAR(1),
+  ART VARCHAR(20),
+  DTINI DATE,
+  TIPOVINCULO_TCE VARCHAR(1),
+  CONSTRAINT PK_CADOBRAFISCAL PRIMARY KEY (PK_CADOBRAFISCAL)
+);
+
+-- A change of a works' execution situation; a stoppage carries its reason.
+CREATE TABLE CADOBRA_SITUACAO (
+  PK_CADOBRA_SITUACAO INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  FK_CADOBRA INTEGER,
+  TIPO_SITUACAO VARCHAR(60),
+  DT_SITUACAO DATE,
+  VEIC_PUBLICACAO VARCHAR(100),
+  DT_PUBLICACAO DATE,
+  DESC_SITUACAO VARCHAR(1000),
+  MOTIVO VARCHAR(200),
+  CONSTRAINT PK_CADOBRA_SITUACAO PRIMARY KEY (PK_CADOBRA_SITUACAO)
+);
+
+-- A measurement of a works and its photos (PDF) and bulletin (XLSX): ids in
+-- the attachment store (ID_ARQUIVO_*) or in the document-flow file API
+-- (ID_FX_ARQUIVO_*); 0 or null is none.
+CREATE TABLE CADOBRAMEDICAO (
+  PK_CADOBRAMEDICAO INTEGER NOT NULL,
+  DB INTEGER DEFAULT -1,
+  FK_CADOBRA INTEGER,
+  NUMOBRA INTEGER,
+  MEDICAO INTEGER,
+  TIPOMED VARCHAR(1),
+  DESCR_TIPOMED VARCHAR(500),
+  SEQMEDOBRA VARCHAR(20),
+  OBS BLOB SUB_TYPE TEXT,
+  DTINI DATE,
+  DTFIM DATE,
+  DTMED DATE,
+  VALOR NUMERIC(18,2),
+  USOU_PLANILHA_MODELO_SICOM VARCHAR(1),
+  ID_ARQUIVO_TCE_PDF BIGINT,
+  ID_ARQUIVO_TCE_XLSX BIGINT,
+  ID_FX_ARQUIVO_TCE_PDF BIGINT,
+  ID_FX_ARQUIVO_TCE_XLSX BIGINT,
+  CONSTRAINT PK_CADOBRAMEDICAO PRIMARY KEY (PK_CADOBRAMEDICAO)
+);
