@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <functional>
 
 namespace TFluxoKWIM_ {
 
@@ -84,6 +85,22 @@ QString erroDownload(qint64 id, const QString& erro)
     return QStringLiteral("URL: \"%1\", %2erro: \"%3\"").arg(urlDownload(id), QStringLiteral("\r\n"), erro);
 }
 
+// The bytes `baixa` brings, none for an empty file; a failure goes to `erro`
+// with the download address.
+std::optional<QByteArray> download(QString& erro, qint64 id, const std::function<QByteArray()>& baixa)
+{
+    erro.clear();
+    try {
+        QByteArray conteudo = baixa();
+        if (conteudo.isEmpty())
+            return std::nullopt;
+        return conteudo;
+    } catch (const std::exception& e) {
+        erro = erroDownload(id, texto(e));
+        return std::nullopt;
+    }
+}
+
 // The message window of a failed login, shown on the user-interface thread.
 void mostraFalhaLogin(const QString& msgErro)
 {
@@ -146,14 +163,7 @@ TFluxoKWIM::TFluxoKWIM(const QString& StringConexao, const QString& Login, const
 TFluxoKWIM::~TFluxoKWIM()
 {
     EsqueceSenha();
-    try {
-        if (FQuery)
-            FQuery->Close();
-        if (FDConnection)
-            FDConnection->Close();
-    } catch (const std::exception&) {
-        // A connection that fails while it goes has nothing left to do.
-    }
+    FecharConexao();
 }
 
 void TFluxoKWIM::EsqueceSenha()
@@ -190,7 +200,7 @@ void TFluxoKWIM::FecharConexao()
         if (FDConnection)
             FDConnection->Close();
     } catch (const std::exception&) {
-        // The next read connects again.
+        // The next read connects again; on the way out there is nothing left to do.
     }
 }
 
@@ -412,16 +422,7 @@ std::shared_ptr<IPelunaroFilesContract> TFluxoKWIM::Arquivos() { return TPelunar
 
 std::optional<QByteArray> TFluxoKWIM::DownloadArquivo(QString& AMsgErroOutput, qint64 AIdArquivo)
 {
-    AMsgErroOutput.clear();
-    try {
-        QByteArray conteudo = Arquivos()->DownloadArquivo(AIdArquivo);
-        if (conteudo.isEmpty())
-            return std::nullopt;
-        return conteudo;
-    } catch (const std::exception& e) {
-        AMsgErroOutput = TFluxoKWIM_::erroDownload(AIdArquivo, TFluxoKWIM_::texto(e));
-        return std::nullopt;
-    }
+    return TFluxoKWIM_::download(AMsgErroOutput, AIdArquivo, [&] { return Arquivos()->DownloadArquivo(AIdArquivo); });
 }
 
 std::optional<QByteArray> TFluxoKWIM::DownloadArquivo(qint64 AIdArquivo)
@@ -435,16 +436,8 @@ std::optional<QByteArray> TFluxoKWIM::DownloadArquivo(qint64 AIdArquivo)
 
 std::optional<QByteArray> TFluxoKWIM::DownloadArquivoPAdES(QString& AMsgErroOutput, qint64 AIdArquivo)
 {
-    AMsgErroOutput.clear();
-    try {
-        QByteArray conteudo = Arquivos()->DownloadArquivoPAdES(AIdArquivo);
-        if (conteudo.isEmpty())
-            return std::nullopt;
-        return conteudo;
-    } catch (const std::exception& e) {
-        AMsgErroOutput = TFluxoKWIM_::erroDownload(AIdArquivo, TFluxoKWIM_::texto(e));
-        return std::nullopt;
-    }
+    return TFluxoKWIM_::download(AMsgErroOutput, AIdArquivo,
+                                 [&] { return Arquivos()->DownloadArquivoPAdES(AIdArquivo); });
 }
 
 qint64 TFluxoKWIM::UploadArquivo(QString& AMsgErroOutput, std::optional<TPelunaroFilesArquivo> AArquivo)

@@ -36,6 +36,17 @@ QString erroDoServico(const IPelunaroRequestContract& r, const QString& padrao)
     return erro.isEmpty() ? padrao : erro;
 }
 
+// The object a GET answers; none when it is refused or answers no object.
+std::optional<QJsonObject> objetoLido(IPelunaroRequestContract& r)
+{
+    if (!r.Get())
+        return std::nullopt;
+    const QJsonValue v = r.JSONValue();
+    if (!v.isObject())
+        return std::nullopt;
+    return v.toObject();
+}
+
 // The records of a list answer: the array "data".
 bool registros(const IPelunaroRequestContract& r, QJsonArray& data)
 {
@@ -229,12 +240,7 @@ std::optional<QJsonObject> TPelunaro::GetFluxo(qint64 AIdFluxo)
     using namespace TPelunaro_;
     auto r = novaRequisicao(true);
     r->Resource(QStringLiteral("api/fluxo/fluxos")).ResourceSuffix(QString::number(AIdFluxo));
-    if (!r->Get())
-        return std::nullopt;
-    const QJsonValue v = r->JSONValue();
-    if (!v.isObject())
-        return std::nullopt;
-    return v.toObject();
+    return objetoLido(*r);
 }
 
 std::optional<QJsonObject> TPelunaro::ListarFluxos(int ALimit, int AOffset, const QList<TFilter>& AFiltros)
@@ -248,12 +254,7 @@ std::optional<QJsonObject> TPelunaro::ListarFluxos(int ALimit, int AOffset, cons
     const QMap<QString, QString> parametros = TFilter::FiltrosParaParametros(AFiltros);
     for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
         r->AddParam(it.key(), it.value());
-    if (!r->Get())
-        return std::nullopt;
-    const QJsonValue v = r->JSONValue();
-    if (!v.isObject())
-        return std::nullopt;
-    return v.toObject();
+    return objetoLido(*r);
 }
 
 qint64 TPelunaro::CriarFluxo(QJsonObject AFluxo)

@@ -1,28 +1,14 @@
 #include "documents/ui/TFrameArquivo.h"
 
 #include "documents/filebrowser/TFunctions.h"
-#include "documents/ui/TDialogsInput.h"
 #include "documents/ui/TDMImagens.h"
 #include "documents/ui/TFileControlRow.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QToolButton>
 
-TFrameArquivo::TFrameArquivo(QWidget* parent) : TFrameFileManagerBase(parent)
+TFrameArquivo::TFrameArquivo(QWidget* parent) : TFrameListagem(parent, QStringLiteral("imgTipo"), QPixmap())
 {
-    using namespace TFileControlRow;
-    imgTipo = picture(this, QStringLiteral("imgTipo"), QPixmap());
-    lblNome = name(this);
-    lblTamanho = grey(this, QStringLiteral("lblTamanho"), kSizeWidth);
-    lblData = grey(this, QStringLiteral("lblData"), kDateWidth);
-    imgEditar = button(this, QStringLiteral("imgEditar"), TDMImagens::Lapis(kButtonSide));
-    imgExcluir = button(this, QStringLiteral("imgExcluir"), TDMImagens::Excluir(kButtonSide));
-    listingLayout(this, imgTipo, lblNome, lblTamanho, lblData, imgEditar, imgExcluir);
-    lblNome->installEventFilter(this);
-    connect(imgEditar, &QToolButton::clicked, this, [this] { EditClick(); });
-    connect(imgExcluir, &QToolButton::clicked, this, [this] { DeleteClick(); });
+    imgTipo = Picture();
 }
 
 TFrameArquivo::~TFrameArquivo() = default;
@@ -45,9 +31,7 @@ void TFrameArquivo::SetFile(std::unique_ptr<TGrArquivo> AFile)
     if (FFile->Download() == QLatin1String("S"))
         p.Include(TFilePermission::DOWNLOAD);
     FFilePermissions = p;
-    lblNome->setCursor(p.Contains(TFilePermission::DOWNLOAD) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (IsHovered())
-        RowEntered();
+    ShowRights();
 }
 
 QString TFrameArquivo::idText() const
@@ -55,45 +39,19 @@ QString TFrameArquivo::idText() const
     return FFile ? QString::number(FFile->Id()) : QString();
 }
 
-void TFrameArquivo::RowEntered()
+bool TFrameArquivo::NameIsLink() const
 {
-    imgEditar->setVisible(FFilePermissions.Contains(TFilePermission::UPDATE));
-    imgExcluir->setVisible(FFilePermissions.Contains(TFilePermission::DELETE));
+    return FFilePermissions.Contains(TFilePermission::DOWNLOAD);
 }
 
-void TFrameArquivo::RowLeft()
+bool TFrameArquivo::CanEdit() const
 {
-    imgEditar->setVisible(false);
-    imgExcluir->setVisible(false);
-    SetUnderline(lblNome, false);
+    return FFilePermissions.Contains(TFilePermission::UPDATE);
 }
 
-bool TFrameArquivo::eventFilter(QObject* o, QEvent* e)
+bool TFrameArquivo::CanDelete() const
 {
-    if (o == lblNome) {
-        switch (e->type()) {
-        case QEvent::Enter:
-            SetUnderline(lblNome, FFilePermissions.Contains(TFilePermission::DOWNLOAD));
-            break;
-        case QEvent::Leave: SetUnderline(lblNome, false); break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
-                && lblNome->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-                NameClick();
-            return true;
-        // The name's own click has asked for it already.
-        case QEvent::MouseButtonDblClick: return true;
-        default: break;
-        }
-    }
-    return TFrameFileManagerBase::eventFilter(o, e);
-}
-
-void TFrameArquivo::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    e->accept();
-    if (e->button() == Qt::LeftButton)
-        RunLater([this] { download(); });
+    return FFilePermissions.Contains(TFilePermission::DELETE);
 }
 
 void TFrameArquivo::NameClick()
@@ -119,28 +77,23 @@ void TFrameArquivo::DeleteClick()
     });
 }
 
-void TFrameArquivo::EditClick()
+QString TFrameArquivo::EditTitle() const
 {
-    RunLater([this] { edit(); });
+    return QStringLiteral("Informações do Arquivo");
 }
 
-void TFrameArquivo::edit()
+void TFrameArquivo::AcceptName(const QString& ADefault, const QString& AAnswer)
 {
-    const QString nome = lblNome->text();
-    QString resposta;
-    const QPointer<TFrameArquivo> self(this);
-    const bool aceito = TDialogsInput::Show(QStringLiteral("Informações do Arquivo"), resposta, nome);
-    // The listing may have been rebuilt while the dialog was up.
-    if (!self || !aceito || resposta.trimmed() == nome || !OnEditFile || !FFile)
+    if (AAnswer.trimmed() == ADefault || !OnEditFile || !FFile)
         return;
-    FFile->SetDescricao(resposta);
+    FFile->SetDescricao(AAnswer);
     const TEditFileCallBack editar = OnEditFile;
-    editar(*FFile, [self, resposta, nome](bool ok) {
+    editar(*FFile, [self = QPointer<TFrameArquivo>(this), AAnswer, ADefault](bool ok) {
         if (!self)
             return;
         if (ok)
-            self->lblNome->setText(resposta);
+            self->lblNome->setText(AAnswer);
         else if (self->FFile)
-            self->FFile->SetDescricao(nome);
+            self->FFile->SetDescricao(ADefault);
     });
 }

@@ -5,14 +5,13 @@
 // name, or a double click elsewhere, downloads it when it may be downloaded.
 #include "documents/filebrowser/FileManagerTypes.h"
 #include "documents/filebrowser/TGrArquivo.h"
-#include "documents/ui/TFrameFileManagerBase.h"
+#include "documents/ui/TFrameListagem.h"
 
 #include <memory>
 
 class QLabel;
-class QToolButton;
 
-class TFrameArquivo : public TFrameFileManagerBase {
+class TFrameArquivo : public TFrameListagem {
     Q_OBJECT
 public:
     explicit TFrameArquivo(QWidget* parent);
@@ -28,26 +27,20 @@ public:
     TDeleteFileCallBack OnDeleteFile;
 
     // ---- user actions (the controls call them)
-    void NameClick();
-    void EditClick();
-    void DeleteClick();
+    void NameClick() override;
+    void DeleteClick() override;
 
     QLabel* imgTipo;
-    QLabel* lblNome;
-    QLabel* lblTamanho;
-    QLabel* lblData;
-    QToolButton* imgEditar;
-    QToolButton* imgExcluir;
 
 protected:
-    void RowEntered() override;
-    void RowLeft() override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool NameIsLink() const override;
+    bool CanEdit() const override;
+    bool CanDelete() const override;
+    QString EditTitle() const override;
+    void AcceptName(const QString& ADefault, const QString& AAnswer) override;
 
 private:
     void download();
-    void edit();
     QString idText() const;
 
     std::unique_ptr<TGrArquivo> FFile;

@@ -1,11 +1,13 @@
 #include "documents/ui/TFrameFileManagerBase.h"
 
 #include "controls/DialogKit.h"
+#include "documents/ui/TDialogsInput.h"
 #include "platform/base/Exception.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <atomic>
 
@@ -77,4 +79,44 @@ void TFrameFileManagerBase::SetUnderline(QLabel* ALabel, bool AValue)
     QFont f = ALabel->font();
     f.setUnderline(AValue);
     ALabel->setFont(f);
+}
+
+void TFrameFileManagerBase::WatchName(QLabel* AName)
+{
+    FName = AName;
+    FName->installEventFilter(this);
+}
+
+bool TFrameFileManagerBase::eventFilter(QObject* o, QEvent* e)
+{
+    if (FName && o == FName) {
+        switch (e->type()) {
+        case QEvent::Enter: SetUnderline(FName, NameIsLink()); break;
+        case QEvent::Leave: SetUnderline(FName, false); break;
+        case QEvent::MouseButtonRelease: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && FName->rect().contains(m->position().toPoint()))
+                NameClick();
+            return true;
+        }
+        default: break;
+        }
+    }
+    return QFrame::eventFilter(o, e);
+}
+
+void TFrameFileManagerBase::EditClick()
+{
+    RunLater([this] { askName(); });
+}
+
+void TFrameFileManagerBase::askName()
+{
+    const QString padrao = EditDefault();
+    QString resposta;
+    const QPointer<TFrameFileManagerBase> self(this);
+    const bool aceito = TDialogsInput::Show(EditTitle(), resposta, padrao);
+    // The listing may have been rebuilt while the dialog was up.
+    if (self && aceito)
+        AcceptName(padrao, resposta);
 }

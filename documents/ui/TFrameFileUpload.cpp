@@ -1,16 +1,13 @@
 #include "documents/ui/TFrameFileUpload.h"
 
 #include "documents/filebrowser/TFunctions.h"
-#include "documents/ui/TDialogsInput.h"
 #include "documents/ui/TDMImagens.h"
 #include "documents/ui/TFileControlRow.h"
 #include "platform/os/IShell.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QThreadPool>
 #include <QToolButton>
@@ -87,7 +84,7 @@ TFrameFileUpload::TFrameFileUpload(QWidget* AOwnerBox)
     imgTipo = picture(this, QStringLiteral("imgTipo"), QPixmap(), TFrameFileUpload_::kLargePicture);
     lblNome = name(this);
     lblNome->setCursor(Qt::PointingHandCursor);
-    lblNome->installEventFilter(this);
+    WatchName(lblNome);
     imgEditar = button(this, QStringLiteral("imgEditar"), TDMImagens::Lapis(kButtonSide));
     imgEditar->setVisible(true);
     lblTamanho = grey(this, QStringLiteral("lblTamanho"), 0);
@@ -271,23 +268,6 @@ QString TFrameFileUpload::FileNameLabel() const
     return lblNome->text();
 }
 
-bool TFrameFileUpload::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == lblNome) {
-        switch (e->type()) {
-        case QEvent::Enter: SetUnderline(lblNome, true); break;
-        case QEvent::Leave: SetUnderline(lblNome, false); break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
-                && lblNome->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-                NameClick();
-            return true;
-        default: break;
-        }
-    }
-    return TFrameFileManagerBase::eventFilter(o, e);
-}
-
 void TFrameFileUpload::NameClick()
 {
     if (!FFilePath.isEmpty())
@@ -299,21 +279,20 @@ void TFrameFileUpload::DeleteClick()
     RunLater([this] { DeleteFile(); });
 }
 
-void TFrameFileUpload::EditClick()
+QString TFrameFileUpload::EditTitle() const
 {
-    RunLater([this] { edit(); });
+    return QStringLiteral("Informações do Arquivo");
 }
 
-void TFrameFileUpload::edit()
+QString TFrameFileUpload::EditDefault()
 {
-    const QString padrao = GetFile().Descricao();
-    QString resposta;
-    const QPointer<TFrameFileUpload> self(this);
-    const bool aceito = TDialogsInput::Show(QStringLiteral("Informações do Arquivo"), resposta, padrao);
-    if (!self || !aceito)
-        return;
+    return GetFile().Descricao();
+}
+
+void TFrameFileUpload::AcceptName(const QString&, const QString& AAnswer)
+{
     TGrArquivo& arquivo = GetFile();
-    arquivo.SetNome(resposta);
-    arquivo.SetDescricao(resposta);
-    lblNome->setText(resposta);
+    arquivo.SetNome(AAnswer);
+    arquivo.SetDescricao(AAnswer);
+    lblNome->setText(AAnswer);
 }

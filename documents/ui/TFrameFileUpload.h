@@ -46,8 +46,7 @@ public:
     QString FileNameLabel() const override;
 
     // ---- user actions (the controls call them)
-    void NameClick();
-    void EditClick();
+    void NameClick() override;
     void DeleteClick();
 
     QLabel* imgTipo;
@@ -60,13 +59,14 @@ public:
     QToolButton* imgEnviado;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    QString EditTitle() const override;
+    QString EditDefault() override;
+    void AcceptName(const QString& ADefault, const QString& AAnswer) override;
 
 private:
     class TFilling;
     void layoutLarge();
     void layoutSmall();
-    void edit();
 
     std::unique_ptr<TGrArquivo> FFile;
     std::shared_ptr<TFilling> FFilling;

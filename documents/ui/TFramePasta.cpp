@@ -1,30 +1,16 @@
 #include "documents/ui/TFramePasta.h"
 
-#include "documents/ui/TDialogsInput.h"
 #include "documents/ui/TDMImagens.h"
 #include "documents/ui/TFileControlRow.h"
 #include "platform/base/Exception.h"
 
-#include <QEvent>
 #include <QJsonValue>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QToolButton>
 
-TFramePasta::TFramePasta(QWidget* parent) : TFrameFileManagerBase(parent)
+TFramePasta::TFramePasta(QWidget* parent)
+    : TFrameListagem(parent, QStringLiteral("imgPasta"), TDMImagens::Pasta(22))
 {
-    using namespace TFileControlRow;
-    imgPasta = picture(this, QStringLiteral("imgPasta"), TDMImagens::Pasta(22));
-    lblNome = name(this);
-    lblTamanho = grey(this, QStringLiteral("lblTamanho"), kSizeWidth);
-    lblData = grey(this, QStringLiteral("lblData"), kDateWidth);
-    imgEditar = button(this, QStringLiteral("imgEditar"), TDMImagens::Lapis(kButtonSide));
-    imgExcluir = button(this, QStringLiteral("imgExcluir"), TDMImagens::Excluir(kButtonSide));
-    listingLayout(this, imgPasta, lblNome, lblTamanho, lblData, imgEditar, imgExcluir);
-    lblNome->installEventFilter(this);
-    connect(imgEditar, &QToolButton::clicked, this, [this] { EditClick(); });
-    connect(imgExcluir, &QToolButton::clicked, this, [this] { DeleteClick(); });
-    RowLeft();
+    imgPasta = Picture();
 }
 
 void TFramePasta::LoadFolderData(QJsonObject AFolderData)
@@ -41,9 +27,7 @@ void TFramePasta::LoadFolderData(QJsonObject AFolderData)
         p.Include(TFolderPermission::OPEN);
     FFolderPermissions = p;
     FFolderData = std::move(AFolderData);
-    lblNome->setCursor(p.Contains(TFolderPermission::OPEN) ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (IsHovered())
-        RowEntered();
+    ShowRights();
 }
 
 QString TFramePasta::GetIdFolder() const
@@ -51,50 +35,22 @@ QString TFramePasta::GetIdFolder() const
     return TFileControlRow::jsonText(FFolderData.value(QStringLiteral("cod_pas")));
 }
 
-void TFramePasta::RowEntered()
+bool TFramePasta::NameIsLink() const
 {
-    imgEditar->setVisible(FFolderPermissions.Contains(TFolderPermission::UPDATE));
-    imgExcluir->setVisible(FFolderPermissions.Contains(TFolderPermission::DELETE));
+    return FFolderPermissions.Contains(TFolderPermission::OPEN);
 }
 
-void TFramePasta::RowLeft()
+bool TFramePasta::CanEdit() const
 {
-    imgEditar->setVisible(false);
-    imgExcluir->setVisible(false);
-    SetUnderline(lblNome, false);
+    return FFolderPermissions.Contains(TFolderPermission::UPDATE);
 }
 
-bool TFramePasta::eventFilter(QObject* o, QEvent* e)
+bool TFramePasta::CanDelete() const
 {
-    if (o == lblNome) {
-        switch (e->type()) {
-        case QEvent::Enter:
-            SetUnderline(lblNome, FFolderPermissions.Contains(TFolderPermission::OPEN));
-            break;
-        case QEvent::Leave: SetUnderline(lblNome, false); break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton
-                && lblNome->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-                NameClick();
-            return true;
-        // The name's own click has opened it already.
-        case QEvent::MouseButtonDblClick: return true;
-        default: break;
-        }
-    }
-    return TFrameFileManagerBase::eventFilter(o, e);
+    return FFolderPermissions.Contains(TFolderPermission::DELETE);
 }
 
-void TFramePasta::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    e->accept();
-    if (e->button() == Qt::LeftButton)
-        openLater();
-}
-
-void TFramePasta::NameClick() { openLater(); }
-
-void TFramePasta::openLater()
+void TFramePasta::NameClick()
 {
     // One opening at a time: a second click meanwhile would open it twice.
     if (FOpening)
@@ -122,28 +78,23 @@ void TFramePasta::DeleteClick()
     });
 }
 
-void TFramePasta::EditClick()
+QString TFramePasta::EditTitle() const
 {
-    RunLater([this] { edit(); });
+    return QStringLiteral("Informações da Pasta");
 }
 
-void TFramePasta::edit()
+void TFramePasta::AcceptName(const QString& ADefault, const QString& AAnswer)
 {
-    const QString nome = lblNome->text();
-    QString resposta;
-    const QPointer<TFramePasta> self(this);
-    const bool aceito = TDialogsInput::Show(QStringLiteral("Informações da Pasta"), resposta, nome);
-    // The listing may have been rebuilt while the dialog was up.
-    if (!self || !aceito || resposta.trimmed() == nome || !OnEditFolder)
+    if (AAnswer.trimmed() == ADefault || !OnEditFolder)
         return;
-    FFolderData.insert(QStringLiteral("descr_pas"), resposta);
-    OnEditFolder(FFolderData, false, [self, resposta, nome](bool ok) {
+    FFolderData.insert(QStringLiteral("descr_pas"), AAnswer);
+    OnEditFolder(FFolderData, false, [self = QPointer<TFramePasta>(this), AAnswer, ADefault](bool ok) {
         if (!self)
             return;
         if (ok) {
-            self->lblNome->setText(resposta);
+            self->lblNome->setText(AAnswer);
         } else {
-            self->FFolderData.insert(QStringLiteral("descr_pas"), nome);
+            self->FFolderData.insert(QStringLiteral("descr_pas"), ADefault);
         }
     });
 }

@@ -4,14 +4,13 @@
 // is on the row when the folder grants the right. A click on the name, or a
 // double click elsewhere, opens the folder after a short pause.
 #include "documents/filebrowser/FileManagerTypes.h"
-#include "documents/ui/TFrameFileManagerBase.h"
+#include "documents/ui/TFrameListagem.h"
 
 #include <QJsonObject>
 
 class QLabel;
-class QToolButton;
 
-class TFramePasta : public TFrameFileManagerBase {
+class TFramePasta : public TFrameListagem {
     Q_OBJECT
 public:
     explicit TFramePasta(QWidget* parent);
@@ -30,27 +29,19 @@ public:
     TDeleteFolderCallBack OnDeleteFolder;
 
     // ---- user actions (the controls call them)
-    void NameClick();
-    void EditClick();
-    void DeleteClick();
+    void NameClick() override;
+    void DeleteClick() override;
 
     QLabel* imgPasta;
-    QLabel* lblNome;
-    QLabel* lblTamanho;
-    QLabel* lblData;
-    QToolButton* imgEditar;
-    QToolButton* imgExcluir;
 
 protected:
-    void RowEntered() override;
-    void RowLeft() override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool NameIsLink() const override;
+    bool CanEdit() const override;
+    bool CanDelete() const override;
+    QString EditTitle() const override;
+    void AcceptName(const QString& ADefault, const QString& AAnswer) override;
 
 private:
-    void openLater();
-    void edit();
-
     QJsonObject FFolderData;
     TFolderPermissions FFolderPermissions;
     bool FOpening = false;

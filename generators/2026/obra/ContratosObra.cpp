@@ -107,6 +107,46 @@ TdmGERA2026::TValores Valores(const TdmGERA2026& dm)
             {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}};
 }
 
+bool Iniciar_Arquivo(TdmGERA2026& dm, const QString& titulo)
+{
+    if (!dm.Abrir_Arquivo(titulo))
+        return false;
+    dm.Verificar_Ano_Modalidade();
+    dm.Verificar_Processo_Licitatorio();
+    dm.Verificar_Codigo_Contrato();
+    dm.Contador = 0;
+    return true;
+}
+
+void Abrir_Registro_20(TdmGERA2026& dm, TArquivo arquivo, const TdmGERA2026::TValores& valores)
+{
+    dm.Abrir_Consulta(Sql(arquivo, 20), dm.CdsAux1, valores);
+    dm.CdsAux1.setIndexFieldNames(QStringLiteral("PK_CONTRATOS_OBRA"));
+}
+
+void Percorrer_Registro_10(TdmGERA2026& dm, const TGravar& gravar)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    while (!cds.Eof()) {
+        if (gravar(cds))
+            ++dm.Contador;
+        dm.Proximo_Registro();
+    }
+}
+
+void Percorrer_Registro_20(TdmGERA2026& dm, const TGravar& gravar)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        if (gravar(cds))
+            ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+}
+
 void Verificar(TdmGERA2026& dm, TClientDataSet& cds, int registro)
 {
     using CamposCds::campo;

@@ -2,11 +2,12 @@
 // What the works-tender and works-execution files share: the selection of
 // the month's works contracts (record 10: the tendering modalities and the
 // dispensations; record 20: the dispensations and non-competitions), the
-// checks of a record and the low-value dispensations the execution file
-// leaves out.
+// steps of the run, the checks of a record and the low-value dispensations
+// the execution file leaves out.
 #include "generators/2026/TdmGERA2026.h"
 
 #include <QString>
+#include <functional>
 
 namespace ContratosObra {
 
@@ -20,6 +21,19 @@ enum class TArquivo { LICOBRAS, EXEOBRAS };
 QString Sql(TArquivo arquivo, int registro);
 // The run's entity and month.
 TdmGERA2026::TValores Valores(const TdmGERA2026& dm);
+
+// Opens the file of `titulo` and runs the checks of the registrations the
+// contracts are read with; the line count starts at 0. False when the file
+// is not to be written.
+bool Iniciar_Arquivo(TdmGERA2026& dm, const QString& titulo);
+// Record 20's rows on CdsAux1, in contract order.
+void Abrir_Registro_20(TdmGERA2026& dm, TArquivo arquivo, const TdmGERA2026::TValores& valores);
+// Walks the record's rows with the progress bar: `gravar` writes the current
+// row's line and says whether it wrote one (counted in Contador). Record 10
+// from CdsAux's current row on, record 20 from CdsAux1's first.
+using TGravar = std::function<bool(TClientDataSet&)>;
+void Percorrer_Registro_10(TdmGERA2026& dm, const TGravar& gravar);
+void Percorrer_Registro_20(TdmGERA2026& dm, const TGravar& gravar);
 
 // The checks of the current row of `cds` for record `registro`, logged
 // before its line.

@@ -52,37 +52,28 @@ void TdmGERA2026::GeraOBRA_EXEOBRAS()
     using ContratosObra::TArquivo;
     using EXEOBRAS_::campo;
     using EXEOBRAS_::f;
-    if (!Abrir_Arquivo(QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
+    if (!ContratosObra::Iniciar_Arquivo(
+            *this, QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
         return;
-    Verificar_Ano_Modalidade();
-    Verificar_Processo_Licitatorio();
-    Verificar_Codigo_Contrato();
-    Contador = 0;
     {
         const TBasesAnteriores bases(*this);
         const TValores valores = ContratosObra::Valores(*this);
         Abrir_Consulta(ContratosObra::Sql(TArquivo::EXEOBRAS, 10), CdsAux, valores);
-        Abrir_Consulta(ContratosObra::Sql(TArquivo::EXEOBRAS, 20), CdsAux1, valores);
-        CdsAux1.setIndexFieldNames(QStringLiteral("PK_CONTRATOS_OBRA"));
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        while (!CdsAux.Eof()) {
+        ContratosObra::Abrir_Registro_20(*this, TArquivo::EXEOBRAS, valores);
+        ContratosObra::Percorrer_Registro_10(*this, [this](TClientDataSet& cds) {
             // A contract the record 20 reports is not repeated here.
-            if (!CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
-                                CdsAux.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value())) {
-                EXEOBRAS_::Gravar_Registro(*this, CdsAux, 10, f("ST", 4, Copia_Direita(campo(CdsAux, "NROLOTE"), 4)));
-                ++Contador;
-            }
-            Proximo_Registro();
-        }
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (!ContratosObra::Dispensa_Baixo_Valor(campo(CdsAux1, "ARTIGO_INCISO"))) {
-                EXEOBRAS_::Gravar_Registro(*this, CdsAux1, 20, f("ST", 1, campo(CdsAux1, "TIPOPROCESSO")));
-                ++Contador;
-            }
-            Atualizar_Progresso(tela.progParcial, -99, -99, true);
-            Processar_Mensagens();
-        }
+            if (CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
+                               cds.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value()))
+                return false;
+            EXEOBRAS_::Gravar_Registro(*this, cds, 10, f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4)));
+            return true;
+        });
+        ContratosObra::Percorrer_Registro_20(*this, [this](TClientDataSet& cds) {
+            if (ContratosObra::Dispensa_Baixo_Valor(campo(cds, "ARTIGO_INCISO")))
+                return false;
+            EXEOBRAS_::Gravar_Registro(*this, cds, 20, f("ST", 1, campo(cds, "TIPOPROCESSO")));
+            return true;
+        });
         CdsAux1.Close();
         if (Contador < 1)
             Gravar_Arquivo_Vazio();

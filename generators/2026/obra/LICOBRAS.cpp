@@ -82,31 +82,22 @@ void Gravar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds)
 void TdmGERA2026::GeraOBRA_LICOBRAS()
 {
     using ContratosObra::TArquivo;
-    if (!Abrir_Arquivo(QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia")))
+    if (!ContratosObra::Iniciar_Arquivo(*this,
+                                        QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia")))
         return;
-    Verificar_Ano_Modalidade();
-    Verificar_Processo_Licitatorio();
-    Verificar_Codigo_Contrato();
-    Contador = 0;
     {
         const TBasesAnteriores bases(*this);
         const TValores valores = ContratosObra::Valores(*this);
         Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 10), CdsAux, valores);
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        while (!CdsAux.Eof()) {
-            LICOBRAS_::Gravar_Registro_10(*this, CdsAux);
-            ++Contador;
-            Proximo_Registro();
-        }
-        Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 20), CdsAux1, valores);
-        CdsAux1.setIndexFieldNames(QStringLiteral("PK_CONTRATOS_OBRA"));
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            LICOBRAS_::Gravar_Registro_20(*this, CdsAux1);
-            ++Contador;
-            Atualizar_Progresso(tela.progParcial, -99, -99, true);
-            Processar_Mensagens();
-        }
+        ContratosObra::Percorrer_Registro_10(*this, [this](TClientDataSet& cds) {
+            LICOBRAS_::Gravar_Registro_10(*this, cds);
+            return true;
+        });
+        ContratosObra::Abrir_Registro_20(*this, TArquivo::LICOBRAS, valores);
+        ContratosObra::Percorrer_Registro_20(*this, [this](TClientDataSet& cds) {
+            LICOBRAS_::Gravar_Registro_20(*this, cds);
+            return true;
+        });
         CdsAux1.Close();
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
