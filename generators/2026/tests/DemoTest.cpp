@@ -119,13 +119,17 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     // The budget's laws and decree are April's.
     EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));
     EXPECT_EQ(arquivo("AOC"), QByteArray("99;\r\n"));
-    // The contracts file carries the demo's contract with its details and the terms of May.
+    // The contracts file carries the demo's contracts of May (the cleaning
+    // services and the two works) with their details, the terms of May and
+    // each contract's person in charge.
     const QByteArray contratos = arquivo("CONTRATOS");
     QByteArrayList tipos;
     for (const QByteArray& linha : contratos.split('\n'))
         if (!linha.isEmpty())
             tipos << linha.left(3);
-    EXPECT_EQ(tipos, (QByteArrayList{"10;", "11;", "12;", "13;", "20;", "30;", "50;"})) << contratos.toStdString();
+    EXPECT_EQ(tipos, (QByteArrayList{"10;", "11;", "12;", "13;", "10;", "11;", "12;", "13;", "10;", "11;", "12;", "13;",
+                                     "20;", "30;", "50;", "50;", "50;"}))
+        << contratos.toStdString();
     // The month's revenue: collected with its deduction, and partly reversed.
     EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;11125001;2700,00;\r\n"
                                          "11;1;1540000;0000; ; ; ; ; ; ;2700,00;\r\n"
