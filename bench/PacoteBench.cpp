@@ -2,7 +2,8 @@
 // start button runs it (confirmar, then the post-run steps) on a screen
 // without a window, against the bare fetch of the very queries the writers
 // opened, in one run. Prints each phase, the screen updates, rows and bytes
-// per file, the ratio and the peak memory.
+// per file, the ratio and the peak memory. With --tipos, each generation type
+// of the year (or those named) the same way, one after the other.
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 #include "bench/municipio/TTelaSemJanela.h"
@@ -13,6 +14,7 @@
 #include "generators/common/TMedidorFases.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/ui/TControlesQt.h"
+#include "pcasp/InstalaPCASP.h"
 #include "platform/base/Exception.h"
 #include "platform/db/FirebirdEnv.h"
 #include "platform/db/IFDRowSink.h"
@@ -159,9 +161,303 @@ std::map<QString, TBusca> BuscaPura(TFDConnection& c, const std::vector<TMedidor
     return r;
 }
 
+// ---- --tipos: every generation type of the year, one after the other
+
+// The types by the short names the option takes, in the year's order.
+const char* const kTipos[] = {"IP", "AIP", "AM", "BALANCETE", "DCASP", "EDITAL", "OBRA", "BASICO"};
+
+// "todos", or names separated by commas; false when a name is unknown.
+bool LerTipos(const QString& valor, std::vector<int>& tipos)
+{
+    tipos.clear();
+    if (valor.compare(QLatin1String("todos"), Qt::CaseInsensitive) == 0) {
+        for (int t = 0; t < int(std::size(kTipos)); ++t)
+            tipos.push_back(t);
+        return true;
+    }
+    for (const QString& nome : valor.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto achado = std::find_if(std::begin(kTipos), std::end(kTipos), [&](const char* t) {
+            return nome.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0;
+        });
+        if (achado == std::end(kTipos))
+            return false;
+        tipos.push_back(int(achado - std::begin(kTipos)));
+    }
+    return !tipos.empty();
+}
+
+// The peak memory of what runs next: the kernel's high-water mark reset, or
+// (where it cannot be) the process's peak so far.
+bool ZerarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+// A "Vm...:" line of the process's status, in MB (0 when not there).
+double StatusMB(const char* campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& linha : f.readAll().split('\n'))
+            if (linha.startsWith(campo))
+                return linha.mid(int(std::strlen(campo))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+double PicoMB()
+{
+    if (const double hwm = StatusMB("VmHWM:"); hwm > 0)
+        return hwm;
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
+
+struct TArquivoTipo {
+    QString nome;
+    int consultas = 0;
+    qint64 linhasBd = 0;
+    qint64 nsPura = 0;
+    qint64 linhasCsv = 0;
+    qint64 bytes = 0;
+};
+
+struct TResultadoTipo {
+    int tipo = 0;
+    QString parada; // why the run stopped; empty when it went to the end
+    qint64 nsFrio = 0;
+    qint64 nsTotal = 0;
+    qint64 nsPacote = 0;
+    qint64 nsPura = 0;
+    qint64 nsDecodificada = 0;
+    bool zip = false;
+    QString mensagem;
+    std::vector<TArquivoTipo> arquivos;
+    int linhasLog = 0;
+    int erros = 0;
+    std::map<QString, std::map<QString, int>> logPorArquivo;
+    std::vector<std::pair<const char*, qint64>> etapasRotuladas; // within the writers, e.g. the balances' rebuild
+    double inicioMB = 0;
+    double picoMB = 0;
+    bool picoProprio = false;
+};
+
+QString UltimaMensagem(const ScriptedDialogService& dialogos, size_t antes)
+{
+    const std::vector<ScriptedDialogService::Call> chamadas = dialogos.Calls();
+    return chamadas.size() > antes ? chamadas.back().text : QStringLiteral("(sem mensagem)");
+}
+
+// One type the way the window runs it: its files ticked, the fields as the
+// window proposes them, a cold run, then a measured run with its post-run
+// steps, then the bare fetch of the measured run's queries.
+TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService& dialogos, int tipo, int mes, bool janela)
+{
+    TResultadoTipo r;
+    r.tipo = tipo;
+    r.picoProprio = ZerarPico();
+    r.inicioMB = StatusMB("VmRSS:");
+    TTelaSemJanela semJanela;
+    std::unique_ptr<Janela> comJanela;
+    TdmGERA2026 dm;
+    TMedidorFases medidor;
+    const QStringList itens = Perfil2026().tipos[tipo].itens;
+    if (janela) {
+        comJanela = std::make_unique<Janela>();
+        dm.tela = comJanela->tela();
+        comJanela->pasta->setText(inst.PastaSaida());
+        for (const QString& item : itens) {
+            auto* it = new QListWidgetItem(item, comJanela->checkTXT);
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(Qt::Checked);
+        }
+        comJanela->janela.show();
+        QCoreApplication::processEvents();
+    } else {
+        dm.tela = semJanela.tela();
+        semJanela.edPasta.valor = inst.PastaSaida();
+        semJanela.checkTXT.itens = itens;
+    }
+    TInstalacaoBench::PrepararGeracao(dm, tipo, mes);
+    // The window's fields: submission 1, the basic registration's latest
+    // sequence, the notices' link, no box ticked, the new submission control.
+    if (tipo == TdmGERA2026::tBASICO)
+        dm.nroSeqRemessaCadBas = dm.getSequencia_Cad_Basico();
+    dm.linkEdital = QStringLiteral("https://saojoao.mg.gov.br/licitacoes");
+    dm.AtualizarSaldosAntes = false;
+    dm.ApenasObras = false;
+    dm.tamanhoEmp = 0;
+    dm.tamanhoLiq = 0;
+    const auto executar = [&] {
+        return dm.confirmar(MunicipioSintetico::kEntidade, true, 0, QString(), QStringLiteral("PRODUCAO"));
+    };
+
+    QElapsedTimer relogio;
+    relogio.start();
+    size_t antes = dialogos.Calls().size();
+    if (!executar()) {
+        r.parada = UltimaMensagem(dialogos, antes);
+        r.picoMB = PicoMB();
+        return r;
+    }
+    r.nsFrio = relogio.nsecsElapsed();
+    dm.medidor = &medidor;
+    antes = dialogos.Calls().size();
+    relogio.restart();
+    if (!executar()) {
+        dm.medidor = nullptr;
+        r.parada = UltimaMensagem(dialogos, antes);
+        r.picoMB = PicoMB();
+        return r;
+    }
+    const TPosExecucao::TTrava trava = tipo == TdmGERA2026::tAM           ? TPosExecucao::TTrava::Movimento
+                                       : tipo == TdmGERA2026::tBALANCETE ? TPosExecucao::TTrava::Diario
+                                                                          : TPosExecucao::TTrava::Nenhuma;
+    TPosExecucao pos(dm, trava, QString::number(MunicipioSintetico::kEntidade));
+    const TPosExecucao::TResultado resultado = pos.Executar();
+    r.nsTotal = relogio.nsecsElapsed();
+    dm.medidor = nullptr;
+    r.zip = resultado.pacoteCriado;
+    r.mensagem = QString(resultado.mensagem).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // A labelled step of the writers (the trial balance's rebuild) runs
+    // inside the writers' own entry and would count twice.
+    qint64 nsEscritores = medidor.Total(TFase::Formatacao).nsInclusivo;
+    for (const auto& [rotulo, total] : medidor.Rotulos(TFase::Formatacao)) {
+        nsEscritores -= total.nsInclusivo;
+        r.etapasRotuladas.emplace_back(rotulo, total.nsInclusivo);
+    }
+    r.nsPacote = nsEscritores + medidor.Total(TFase::Pacote).nsInclusivo;
+    for (const auto& [rotulo, ns] : r.etapasRotuladas)
+        r.nsPacote += ns;
+
+    std::vector<std::map<QString, TBusca>> rodadas;
+    for (int i = 0; i < 3; ++i)
+        rodadas.push_back(BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, false));
+    const auto soma = [](const std::map<QString, TBusca>& m) {
+        qint64 ns = 0;
+        for (const auto& [a, b] : m)
+            ns += b.nsPura;
+        return ns;
+    };
+    std::sort(rodadas.begin(), rodadas.end(), [&](const auto& a, const auto& b) { return soma(a) < soma(b); });
+    const auto& pura = rodadas[1];
+    r.nsPura = soma(pura);
+    for (const auto& [a, b] : BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, true))
+        r.nsDecodificada += b.nsDecodificada;
+
+    const QDir pasta(dm.PathCSV);
+    for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name)) {
+        TArquivoTipo a;
+        a.nome = QFileInfo(nome).completeBaseName();
+        QFile f(pasta.filePath(nome));
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray tudo = f.readAll();
+            a.linhasCsv = tudo.count('\n');
+            a.bytes = tudo.size();
+        }
+        if (const auto p = pura.find(a.nome); p != pura.end()) {
+            a.consultas = p->second.consultas;
+            a.linhasBd = p->second.linhas;
+            a.nsPura = p->second.nsPura;
+        }
+        r.arquivos.push_back(a);
+    }
+    r.linhasLog = dm.Total_Linhas();
+    r.erros = dm.ErrosGeral;
+    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+        ++r.logPorArquivo[dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString()]
+                         [dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().left(60)];
+    r.picoMB = PicoMB();
+    return r;
+}
+
+void ImprimirTipo(const TResultadoTipo& r)
+{
+    std::printf("\n==== %s – %s\n", kTipos[r.tipo], qPrintable(Perfil2026().tipos[r.tipo].nome));
+    if (!r.parada.isEmpty()) {
+        std::printf("a execução parou: %s\n", qPrintable(QString(r.parada).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        std::printf("pico de memória: %.1f MB\n", r.picoMB);
+        return;
+    }
+    std::printf("%s; mensagem: %s\n", r.zip ? "zip criado" : "sem zip", qPrintable(r.mensagem));
+    std::printf("confirmar na 1ª execução, a frio:             %10.1f ms\n", ms(r.nsFrio));
+    std::printf("confirmar + pós-execução (relógio):           %10.1f ms\n", ms(r.nsTotal));
+    std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(r.nsPacote));
+    for (const auto& [rotulo, ns] : r.etapasRotuladas)
+        std::printf("  dentro dos escritores, %-22s %10.1f ms\n", rotulo, ms(ns));
+    std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(r.nsPura));
+    std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(r.nsDecodificada));
+    std::printf("razão pacote / busca pura:                    %10.2f\n", r.nsPura ? double(r.nsPacote) / double(r.nsPura) : 0.0);
+    std::printf("%-10s %9s %10s %10s %12s %9s\n", "arquivo", "consultas", "linhas bd", "busca ms", "linhas csv", "bytes");
+    for (const TArquivoTipo& a : r.arquivos)
+        std::printf("%-10s %9d %10lld %10.1f %12lld %9lld\n", qPrintable(a.nome), a.consultas, qlonglong(a.linhasBd),
+                    ms(a.nsPura), qlonglong(a.linhasCsv), qlonglong(a.bytes));
+    std::printf("linhas do log de erros: %d (erros %d)\n", r.linhasLog, r.erros);
+    // Per file, its rows and its three most frequent kinds.
+    for (const auto& [arquivo, tipos] : r.logPorArquivo) {
+        std::vector<std::pair<int, QString>> ordem;
+        int total = 0;
+        for (const auto& [tipo, n] : tipos) {
+            ordem.emplace_back(-n, tipo);
+            total += n;
+        }
+        std::sort(ordem.begin(), ordem.end());
+        std::printf("  %5d  %s\n", total, qPrintable(arquivo));
+        for (size_t i = 0; i < ordem.size() && i < 3; ++i)
+            std::printf("         %5d  %s\n", -ordem[i].first, qPrintable(ordem[i].second));
+        if (ordem.size() > 3)
+            std::printf("         (mais %zu tipos)\n", ordem.size() - 3);
+    }
+    if (r.picoProprio)
+        std::printf("pico de memória do tipo: %.1f MB (%.1f MB ao começar)\n", r.picoMB, r.inicioMB);
+    else
+        std::printf("pico de memória do processo até aqui: %.1f MB\n", r.picoMB);
+}
+
+void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
+{
+    std::printf("\n%-10s %10s %10s %10s %7s %8s %11s %10s %6s %8s %8s\n", "tipo", "frio ms", "pacote ms", "busca ms",
+                "razão", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB");
+    for (const TResultadoTipo& r : resultados) {
+        if (!r.parada.isEmpty()) {
+            std::printf("%-10s parou: %s\n", kTipos[r.tipo], qPrintable(r.parada.left(90)));
+            continue;
+        }
+        qint64 linhas = 0, bytes = 0;
+        for (const TArquivoTipo& a : r.arquivos) {
+            linhas += a.linhasCsv;
+            bytes += a.bytes;
+        }
+        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n", kTipos[r.tipo], ms(r.nsFrio),
+                    ms(r.nsPacote), ms(r.nsPura), r.nsPura ? double(r.nsPacote) / double(r.nsPura) : 0.0, r.arquivos.size(),
+                    qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB, r.picoMB);
+    }
+}
+
+// The chart of accounts installed (the trial balance and the statements
+// read it), then each type in turn on the same installation.
+int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int>& tipos, bool janela)
+{
+    const TInstalacaoBench inst(opcoes, true);
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    Instala_PCASP();
+    DM = new TDM();
+    std::vector<TResultadoTipo> resultados;
+    for (const int tipo : tipos) {
+        resultados.push_back(ExecutarTipo(inst, dialogos, tipo, opcoes.municipio.mes, janela));
+        ImprimirTipo(resultados.back());
+        std::fflush(stdout);
+    }
+    ImprimirResumo(resultados);
+    delete DM;
+    DM = nullptr;
+    return 0;
+}
+
 int uso()
 {
-    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA] [--janela]\n");
+    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA] [--janela] "
+                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO]\n");
     return 2;
 }
 
@@ -183,12 +479,26 @@ int main(int argc, char** argv)
 
     TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     const QStringList args = app.arguments();
+    std::vector<int> tipos;
     for (int i = 1; i < args.size(); ++i) {
         bool valido = true;
         if (args[i] == QLatin1String("--janela"))
             continue;
+        if (args[i] == QLatin1String("--tipos")) {
+            if (i + 1 >= args.size() || !LerTipos(args[++i], tipos))
+                return uso();
+            continue;
+        }
         if (!opcoes.Ler(args, i, valido) || !valido)
             return uso();
+    }
+    if (!tipos.empty()) {
+        try {
+            return ExecutarTipos(opcoes, tipos, janela);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
     }
 
     try {

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -21,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "7";
+constexpr const char* kVersao = "10";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -150,6 +151,11 @@ struct TTabela {
     // Rows made by this statement from the tables before it, instead of
     // `linhas` rows of rules: figures that must agree with those tables.
     const char* carga = nullptr;
+    // Rows whose index this refuses are left out: a detail that only some
+    // of its parents have, at the index the parent gives it.
+    std::function<bool(qint64 i)> incluir = nullptr;
+    // Rows made by this script below the schema folder instead.
+    const char* script = nullptr;
 };
 
 // ---- rules
@@ -254,15 +260,26 @@ TValor entidadeDoCadastro(qint64 total)
         return Variant(qint64(i >= total - total / 10 ? MunicipioSintetico::kOutraEntidade : MunicipioSintetico::kEntidade));
     };
 }
-// "1112.50.1.1.00", the system's revenue-code pattern; one in a hundred is not.
+// The revenue card's code, one per card, so that the budget's forecast, its
+// distribution and the revenue table name the same revenue: the system's
+// pattern "1112.50.1.1.00", one in a hundred not; the cards from
+// kPrimeiraDeducao on are the FUNDEB deductions ("9511.10.5.0.01").
+constexpr qint64 kPrimeiraDeducao = 700;
+constexpr qint64 kDeducoes = 20;
+QString codigoReceitaDa(qint64 i)
+{
+    if (i >= kPrimeiraDeducao && i < kPrimeiraDeducao + kDeducoes)
+        return QStringLiteral("9511.%1.5.0.01").arg(10 + i - kPrimeiraDeducao, 2, 10, QLatin1Char('0'));
+    const QString c = QStringLiteral("%1.%2")
+                          .arg(1100 + i / 8, 4, 10, QLatin1Char('0'))
+                          .arg(10 + (i % 8) * 10, 2, 10, QLatin1Char('0'));
+    if (mistura(quint64(i) ^ 0xC0DEull) % 100 == 0)
+        return c;
+    return c + QStringLiteral(".%1.%2.00").arg(1 + i % 9).arg(1 + i % 4);
+}
 TValor codigoReceita()
 {
-    return [](TGerador& g, qint64) {
-        if (g.chance(10))
-            return Variant(g.digitos(4) + QLatin1Char('.') + g.digitos(2));
-        return Variant(g.digitos(4) + QLatin1Char('.') + g.digitos(2) + QLatin1Char('.') + g.digitos(1)
-                       + QLatin1Char('.') + g.digitos(1) + QStringLiteral(".00"));
-    };
+    return [](TGerador&, qint64 i) { return Variant(codigoReceitaDa(i)); };
 }
 QString natureza(qint64 i)
 {
@@ -646,6 +663,694 @@ const char* const kSaldosMensais =
     "SELECT 12 FROM RDB$DATABASE) M CROSS JOIN CONDIA_TCE D "
     "GROUP BY D.UG, D.BALCO, M.MES";
 
+// The statements' stored sheets: the demo's, read by the statements package as they are.
+constexpr const char* kPlanilhasDemonstracoes = "demo/193_demonstracoes.sql";
+
+// ---- planning, procurement, works and the basic registration: what the
+// packages other than the monthly one read. Every link is a function of the
+// row, so that a process's items, proposals and winners agree.
+TValor de(std::function<Variant(qint64)> f)
+{
+    return [f](TGerador&, qint64 i) { return f(i); };
+}
+QString zeros(qint64 n, int largura) { return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0')); }
+
+// One supplier in four is a person: the phases' responsible persons and the
+// commissions' members are; one in a hundred is foreign.
+TValor tipoFornecedor()
+{
+    return [](TGerador&, qint64 i) { return Variant(QString::fromLatin1(i % 4 == 0 ? "01" : i % 100 == 99 ? "03" : "02")); };
+}
+qint64 pessoa(qint64 m) { return 1 + 4 * (m % 40); }
+
+// The plan: functions, sub-functions, programs and actions; the last
+// programs and actions are the ones the month's laws include.
+constexpr qint64 kFuncoes = 28;
+constexpr qint64 kSubfuncoes = 110;
+constexpr qint64 kProgramasPlano = 60;
+constexpr qint64 kProgramasIncluidos = 6;
+constexpr qint64 kProgramas = kProgramasPlano + kProgramasIncluidos;
+constexpr qint64 kAcoes = 400;
+constexpr qint64 kAcoesIncluidas = 20;
+constexpr qint64 kAcoesPlano = kAcoes - kAcoesIncluidas;
+constexpr qint64 kUnidadesPorAcao = 3;
+constexpr qint64 kLeisInclusao = 6; // budget laws of the month that include actions
+constexpr qint64 kLeisPlano = 4 + kLeisInclusao; // the plan, the guidelines, two alterations, the inclusions
+constexpr qint64 kDotacoes = kFichasDespesa;
+constexpr qint64 kCentrosCusto = 40;
+
+qint64 acaoDaFicha(qint64 i) { return i % kAcoesPlano; }
+QString funcaoDa(qint64 i) { return zeros(1 + acaoDaFicha(i) % kFuncoes, 2); }
+QString subfuncaoDa(qint64 i) { return zeros(101 + acaoDaFicha(i) % kSubfuncoes, 3); }
+qint64 programaDaAcao(qint64 a)
+{
+    return a < kAcoesPlano ? a % kProgramasPlano : kProgramasPlano + (a - kAcoesPlano) % kProgramasIncluidos;
+}
+QString codigoAcao(qint64 a) { return zeros(a < kAcoesPlano ? 2001 + a : 1001 + a - kAcoesPlano, 4); }
+
+// ---- procurement: per entity tenders, dispensations, adhesions to another
+// body's price registration and events (deserted or failed tenders); the
+// chamber a tenth as many. Process p is CADLIC p + 1, its session, its
+// quote and its control rows p + 1 too.
+enum class TTipoProcesso { Licitacao, Dispensa, Adesao, Evento };
+// The year's processes are what the procurement files read (their
+// selection is by the submission's control rows), so these are a large
+// city's; a few writers' costs grow with the cube of them.
+constexpr qint64 kLicitacoes = 120;
+constexpr qint64 kDispensas = 60;
+constexpr qint64 kAdesoes = 10;
+constexpr qint64 kEventos = 10;
+constexpr qint64 kProcessosEntidade = kLicitacoes + kDispensas + kAdesoes + kEventos;
+constexpr qint64 kProcessos = kProcessosEntidade + kProcessosEntidade / 10;
+constexpr qint64 kItensProcesso = 8;
+constexpr qint64 kLotesProcesso = 2;
+constexpr qint64 kLicitantes = 3;
+constexpr qint64 kFasesResponsaveis = 8;
+constexpr qint64 kPublicacoes = 2;
+constexpr qint64 kComissoes = 5;
+constexpr qint64 kMembros = 30;
+constexpr qint64 kMembrosProcesso = 3;
+constexpr qint64 kProdutos = 4000;
+constexpr qint64 kItensCadastro = 3000; // the basic registration's submission
+constexpr qint64 kUnidadesMedida = 30;
+constexpr qint64 kCertidoes = 3;
+constexpr qint64 kFornecedoresCertidao = 2000;
+constexpr qint64 kModalidades = 4;
+
+struct TProcesso {
+    int entidade;
+    TTipoProcesso tipo;
+    qint64 local; // its index among the entity's processes of its kind
+};
+TProcesso processo(qint64 p)
+{
+    const bool outra = p >= kProcessosEntidade;
+    qint64 r = outra ? p - kProcessosEntidade : p;
+    const qint64 d = outra ? 10 : 1;
+    const qint64 tamanhos[] = {kLicitacoes / d, kDispensas / d, kAdesoes / d, kEventos / d};
+    int t = 0;
+    while (t < 3 && r >= tamanhos[t])
+        r -= tamanhos[t++];
+    return {outra ? MunicipioSintetico::kOutraEntidade : MunicipioSintetico::kEntidade, TTipoProcesso(t), r};
+}
+bool licitacao(qint64 p) { return processo(p).tipo == TTipoProcesso::Licitacao; }
+// Tenders of works: every third; they go by batch, a works per batch.
+constexpr qint64 kCadaObra = 3;
+bool deObra(qint64 p) { return licitacao(p) && processo(p).local % kCadaObra == 0; }
+bool porLote(qint64 p) { return deObra(p) || (licitacao(p) && processo(p).local % 4 == 2); }
+bool registroDePreco(qint64 p)
+{
+    return (licitacao(p) && !deObra(p) && processo(p).local % 4 == 1) || processo(p).tipo == TTipoProcesso::Adesao;
+}
+bool habilitacaoAntes(qint64 p) { return licitacao(p) && processo(p).local % 5 == 3; }
+// How far a tender went this month: published, judged, homologated.
+int fases(qint64 p)
+{
+    if (!licitacao(p))
+        return 1;
+    return 3 - int(processo(p).local % 3);
+}
+// Dispensations and adhesions are concluded in the month, events never.
+bool homologado(qint64 p) { return licitacao(p) ? fases(p) == 3 : processo(p).tipo != TTipoProcesso::Evento; }
+bool julgado(qint64 p) { return licitacao(p) ? fases(p) >= 2 : processo(p).tipo != TTipoProcesso::Evento; }
+// The modality (MODLIC 1 to 4) and its row of the entity's year (MODLICANO).
+qint64 modalidade(qint64 p)
+{
+    switch (processo(p).tipo) {
+    case TTipoProcesso::Dispensa: return processo(p).local % 4 == 3 ? 4 : 3;
+    case TTipoProcesso::Adesao: return 1;
+    default: return deObra(p) ? 2 : 1;
+    }
+}
+qint64 modalidadeAno(qint64 p) { return (processo(p).entidade - 1) * kModalidades + modalidade(p); }
+QString codigoProcesso(qint64 p, int ano) { return zeros(p + 1, 6) + QLatin1Char('/') + zeros(ano % 100, 2); }
+QDate dataEdital(const TGerador& g, qint64 p) { return QDate(g.ano(), g.mes(), 2 + int(p % 9)); }
+QDateTime sessao(const TGerador& g, qint64 p) { return QDateTime(dataEdital(g, p).addDays(12), QTime(9, 0)); }
+QDate homologacao(const TGerador& g, qint64 p)
+{
+    return dataEdital(g, p).addDays(licitacao(p) ? 15 : 3);
+}
+// The bidders are companies; the winner of item k is bidder (p + k) mod 3.
+qint64 licitante(qint64 p, qint64 b) { return 4 * ((p * kLicitantes + b) % 500) + 2 + (p + b) % 2; }
+qint64 vencedor(qint64 p, qint64 k) { return (p + k) % kLicitantes; }
+qint64 produtoDoItem(qint64 p, qint64 k) { return (p * 37 + k * 11) % kProdutos; }
+QString codigoProduto(qint64 e) { return QStringLiteral("%1.%2.%3").arg(zeros(1 + e / 400, 3), zeros(1 + (e / 20) % 20, 3), zeros(1 + e % 20, 3)); }
+qint64 loteDoItem(qint64 k) { return k * kLotesProcesso / kItensProcesso; }
+Decimal quantidade(qint64 p, qint64 k) { return Decimal(10 + qint64(mistura(quint64(p * kItensProcesso + k) ^ 0x51ull) % 500), 0); }
+qint64 centavosReferencia(qint64 p, qint64 k) { return 500 + qint64(mistura(quint64(p * kItensProcesso + k) ^ 0x52ull) % 100000); }
+// Bidder b's unit price: the reference less 10%, the others 3% above each other.
+qint64 centavosProposta(qint64 p, qint64 k, qint64 b)
+{
+    const qint64 posicao = (b - vencedor(p, k) + kLicitantes) % kLicitantes;
+    return centavosReferencia(p, k) * (90 + 3 * posicao) / 100;
+}
+Decimal centavos(qint64 c) { return Decimal(c * 100, 4); }
+
+// ---- works: one per works contract (every sixth contract), seven or eight
+// per works tender, in its two batches.
+constexpr qint64 kObras = (kContratos + 5) / 6;
+constexpr qint64 kObrasEntidade = (kContratos - kContratos / 10 + 5) / 6;
+constexpr qint64 kFiscais = 60;
+constexpr qint64 kMedicoes = 2;
+qint64 processoDaObra(qint64 w)
+{
+    constexpr qint64 proprias = kLicitacoes / kCadaObra, outras = kLicitacoes / 10 / kCadaObra;
+    return w < kObrasEntidade ? kCadaObra * (w % proprias)
+                              : kProcessosEntidade + kCadaObra * ((w - kObrasEntidade) % outras);
+}
+
+// The rows of the planning, inclusion, procurement, works and basic
+// registration packages, after the monthly ones.
+std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& o)
+{
+    using MunicipioSintetico::kEntidade;
+    using MunicipioSintetico::kOutraEntidade;
+    const int a = o.ano, m = o.mes;
+    const QDate inicioMes(a, m, 1);
+    const auto entidadeDoProcesso = [](qint64 p) { return Variant(qint64(processo(p).entidade)); };
+    const auto lei = [](qint64 j) { return j < 2 ? j : j < 4 ? 2 : 3; }; // plan, guidelines, alterations, inclusions
+    return {
+        // ---- planning: the plan's and guidelines' laws, two alterations
+        // and the month's budget laws that include actions.
+        {"AUTORCAM", kLeisPlano,
+         {{"PK_AUTORCAM", seq(kLeis + 1)}, {"DB", fixo(-1)},
+          {"TIPOLEI", de([lei](qint64 j) { return Variant(QString::fromLatin1(std::array{"PPA", "LDO", "ALT", "LAO"}[lei(j)])); })},
+          {"LEI", de([a](qint64 j) { return Variant(QStringLiteral("%1/%2").arg(1480 + j).arg(j < 2 ? a - 1 : a)); })},
+          {"DTLEI", de([a, m, lei](qint64 j) {
+               return Variant(lei(j) == 0 ? QDate(a - 1, 10, 15) : lei(j) == 1 ? QDate(a - 1, 7, 10)
+                              : lei(j) == 2 ? QDate(a, 1 + int(j) % std::max(1, m), 20) : QDate(a, m, 2 + int(j)));
+           })},
+          {"DTPUB", de([a, m, lei](qint64 j) {
+               return Variant(lei(j) == 0 ? QDate(a - 1, 10, 16) : lei(j) == 1 ? QDate(a - 1, 7, 11) : QDate(a, m, 3 + int(j)));
+           })},
+          {"DTVIG", fixo(QDate(a, 1, 1))}, {"CODIGO", seq()},
+          {"DT_INSERIR", de([a, m, lei](qint64 j) { return lei(j) == 3 ? Variant(QDate(a, m, 3 + int(j))) : Variant(); })},
+          {"TIPOCREDITO", fixo("1")}, {"VL_AUTORIZADO", valor(2)}},
+         true},
+        {"RESPONSAVEIS", 2,
+         {{"EMPRESA", seq()}, {"CODIGO", seq(13)}, {"DB", fixo(-1)}, {"TIPO_RELAT", fixo("GESTOR")}, {"NOME", nomePessoa()},
+          {"DATA_INICIO", fixo(QDate(a - 1, 1, 1))}, {"DATA_FIM", fixo(QDate(a + 2, 12, 31))}, {"CPF", cpf()},
+          {"CARGO", de([](qint64 i) { return Variant(i == 0 ? "PREFEITO" : "PRESIDENTE DA CÂMARA"); })}},
+         true},
+        {"TABFUNCAO", kFuncoes,
+         {{"PK_TABFUNCAO", seq()}, {"DB", fixo(-1)}, {"FUNCAO", de([](qint64 i) { return Variant(zeros(1 + i, 2)); })},
+          {"NOME", texto(60)}},
+         true},
+        {"TABSUBFUNCAO", kSubfuncoes,
+         {{"PK_TABSUBFUNCAO", seq()}, {"DB", fixo(-1)}, {"SUBFUNCAO", de([](qint64 i) { return Variant(zeros(101 + i, 3)); })},
+          {"NOME", texto(60)}},
+         true},
+        {"TABPROGRAMA", kProgramas,
+         {{"PK_TABPROGRAMA", seq()}, {"DB", fixo(-1)}, {"PROGRAMA", de([](qint64 i) { return Variant(zeros(1 + i, 4)); })},
+          {"NOME", texto(100)}, {"OBJETIVO", texto(500)}},
+         true},
+        {"PLA_PPAPROG", kProgramas, {{"PK_PLA_PPAPROG", seq()}, {"DB", fixo(-1)}, {"FK_TABPROGRAMA", seq()}}, true},
+        {"TABPROJATIV", kAcoes,
+         {{"PK_TABPROJATIV", seq()}, {"DB", fixo(-1)}, {"PROJATIV", de([](qint64 i) { return Variant(codigoAcao(i)); })},
+          {"NOME", texto(100)}, {"INDICADOR", texto(50)}, {"UNIDADE", escolha({"PERCENTUAL", "UNIDADE", "FAMÍLIA", "METRO"})}},
+         true},
+        // The plan of the four years, and the month's law that includes programs.
+        {"PPA_CADASTRO", 2,
+         {{"CODLEI", seq()}, {"DB", fixo(-1)}, {"MODULO", fixo("PPA")},
+          {"LEI", de([](qint64 i) { return Variant(QString::number(1480 + 10 * i)); })},
+          {"DTLEI", de([a, m](qint64 i) { return Variant(i == 0 ? QDate(a - 1, 10, 15) : QDate(a, m, 10)); })},
+          {"DTPUBL", de([a, m](qint64 i) { return Variant(i == 0 ? QDate(a - 1, 10, 16) : QDate(a, m, 11)); })},
+          {"DTINIALT", de([a, m](qint64 i) { return Variant(i == 0 ? QDate(a, 1, 1) : QDate(a, m, 10)); })},
+          {"ANOINI", fixo(a)}, {"ANOFIM", fixo(a + 3)}},
+         true},
+        {"PPA_ACOES", kAcoes,
+         {{"PK_PPA_ACOES", seq()}, {"DB", fixo(-1)}, {"FK_TABPROJATIV", seq()},
+          {"EMPRESA", de([](qint64 i) { return Variant(qint64(i % 10 == 9 ? kOutraEntidade : kEntidade)); })},
+          {"TIPO_LANC", de([](qint64 i) { return Variant(i < kAcoesPlano ? "NV" : "IN"); })},
+          {"CODLEI", de([](qint64 i) { return Variant(qint64(i < kAcoesPlano ? 1 : 2)); })}},
+         true},
+        {"PPA_ACAOALT", 10,
+         {{"PK_PPA_ACAOALT", seq()}, {"DB", fixo(-1)}, {"FK_PPA_ACOES", de([](qint64 i) { return Variant(1 + 37 * i); })},
+          {"CODLEI", fixo(2)}, {"SITUACAO", fixo("AL")}},
+         true},
+        // Each action in three units; an included one by its law of the month.
+        {"PLA_PPAACOES", kAcoes * kUnidadesPorAcao,
+         {{"PK_PLA_PPAACOES", seq()}, {"DB", fixo(-1)},
+          {"EMPRESA", de([](qint64 r) { return Variant(qint64(r / kUnidadesPorAcao % 10 == 9 ? kOutraEntidade : kEntidade)); })},
+          {"FK_PLA_PPAPROG", de([](qint64 r) { return Variant(1 + programaDaAcao(r / kUnidadesPorAcao)); })},
+          {"FK_TABUNIDADE", de([](qint64 r) { return Variant(1 + (r / kUnidadesPorAcao * 7 + r % kUnidadesPorAcao) % kUnidades); })},
+          {"FK_TABFUNCAO", de([](qint64 r) { return Variant(1 + r / kUnidadesPorAcao % kFuncoes); })},
+          {"FK_TABSUBFUNCAO", de([](qint64 r) { return Variant(1 + r / kUnidadesPorAcao % kSubfuncoes); })},
+          {"FK_TABPROJATIV", de([](qint64 r) { return Variant(1 + r / kUnidadesPorAcao); })},
+          {"FK_AUTORCAM", de([](qint64 r) {
+               const qint64 acao = r / kUnidadesPorAcao;
+               return acao < kAcoesPlano ? Variant() : Variant(kLeis + 1 + 4 + (acao - kAcoesPlano) % kLeisInclusao);
+           })},
+          {"META1_INI", valor(0)}, {"META2_INI", valor(0)}, {"META3_INI", valor(0)}, {"META4_INI", valor(0)},
+          {"VLR1_INI", valor()}, {"VLR2_INI", valor()}, {"VLR3_INI", valor()}, {"VLR4_INI", valor()},
+          {"META1_ATU", valor(0)}, {"META2_ATU", valor(0)}, {"META3_ATU", valor(0)}, {"META4_ATU", valor(0)},
+          {"VLR1_ATU", valor()}, {"VLR2_ATU", valor()}, {"VLR3_ATU", valor()}, {"VLR4_ATU", valor()}},
+         true},
+        {"PPA_PROGRAMA", kProgramas,
+         {{"PK_PPA_PROGRAMA", seq()}, {"DB", fixo(-1)}, {"FK_TABPROGRAMA", seq()},
+          {"TIPO_LANC", de([](qint64 i) { return Variant(i < kProgramasPlano ? "NV" : "IN"); })}},
+         true},
+        {"PPA_METAS", kProgramas,
+         {{"PK_PPA_METAS", seq()}, {"DB", fixo(-1)}, {"FK_PPA_PROGRAMA", seq()},
+          {"CODLEI", de([](qint64 i) { return Variant(qint64(i < kProgramasPlano ? 1 : 2)); })},
+          {"ANO1", valor()}, {"ANO2", valor()}, {"ANO3", valor()}, {"ANO4", valor()}},
+         true},
+        {"PPA_PROGALT", 5,
+         {{"PK_PPA_PROGALT", seq()}, {"DB", fixo(-1)}, {"CODPROG", de([](qint64 i) { return Variant(zeros(1 + 11 * i, 4)); })}},
+         true},
+        // The budget law's appropriations, classified as the plan's actions.
+        {"DESORC", kDotacoes,
+         {{"FICHA", seq()}, {"PK_DESORC", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kDotacoes)},
+          {"CODLO", unidadeDe([](qint64 i) { return i; })}, {"CFPRO", programatica()},
+          {"CATEC", de([](qint64 i) { return Variant(natureza(i % kNaturezas)); })}, {"DOTAC", valor()}, {"GRUPO", fixo("3")},
+          {"PODER", fixo("02")}, {"ORGAO", de([](qint64 i) { return Variant(zeros(orgaoDa(i), 2)); })},
+          {"UNIDADE", de([](qint64 i) { return Variant(zeros(unidadeDa(i), 2)); })},
+          {"FUNCAO", de([](qint64 i) { return Variant(funcaoDa(i)); })},
+          {"SUBFUNCAO", de([](qint64 i) { return Variant(subfuncaoDa(i)); })},
+          {"PROGRAMA", de([](qint64 i) { return Variant(zeros(1 + programaDaAcao(acaoDaFicha(i)), 4)); })},
+          {"PROJATIV", de([](qint64 i) { return Variant(codigoAcao(acaoDaFicha(i))); })},
+          {"ACAO", de([](qint64 i) { return Variant(codigoAcao(acaoDaFicha(i)).right(3)); })},
+          {"FK_TABCATEC", de([](qint64 i) { return Variant(1 + i % kNaturezas); })}, {"CATEGORIA", fixo("3")},
+          {"MODALIDADE", fixo("90")}, {"ELEMENTO", de([](qint64 i) { return Variant(QString::number(30 + i % kNaturezas / 20)); })},
+          {"DESDOBRO", de([](qint64 i) { return Variant(zeros(i % kNaturezas % 20, 2)); })}, {"FONINDUSO", fixo("1")},
+          {"FONGRUPO", escolha({"500", "501", "600", "659"})}, {"FONCODIGO", fixo("000")}},
+         true},
+        {"LDO_META", 30,
+         {{"PK_LDO_META", seq()}, {"DB", fixo(-1)}, {"COD", seq()}, {"ANO", fixo(QString::number(a))}, {"VCRRA", valor()},
+          {"VCSTA", valor()}, {"VCRRB", valor()}, {"VCSTB", valor()}, {"VCRRC", valor()}, {"VCSTC", valor()}},
+         true},
+        {"LDO_RISCOS", 10,
+         {{"PK_LDO_RISCOS", seq()}, {"DB", fixo(-1)}, {"COD", de([](qint64 i) { return Variant(i < 9 ? i + 1 : 99); })},
+          {"ANO", fixo(QString::number(a))}, {"DESC1", texto(100)}, {"VANO1", valor()}, {"DESC2", texto(100)},
+          {"VANO2", valor()}, {"TOT", de([](qint64 i) { return i < 9 ? Variant() : Variant("S"); })}},
+         true},
+        {"PARAMORC", 1,
+         {{"PK_PARAMORC", seq()}, {"DB", fixo(-1)}, {"LEI", fixo("1262")}, {"DTLEI", fixo(QDate(a - 1, 12, 18))},
+          {"DTPUBLICACAO", fixo(QDate(a - 1, 12, 19))}, {"DOTACAO", fixo("E")}, {"PERCE", fixo(20)}},
+         true},
+        // The monthly forecast of the city hall's revenue cards.
+        {"PREREC", kFichasReceita - kFichasReceita / 10,
+         {{"PK_PREREC", seq()}, {"DB", fixo(-1)}, {"CODRE", codigoReceita()}, {"FK_FICHARECORC", seq()},
+          {"VJANEIRO", valor()}, {"VFEVEREIRO", valor()}, {"VMARCO", valor()}, {"VABRIL", valor()}, {"VMAIO", valor()},
+          {"VJUNHO", valor()}, {"VJULHO", valor()}, {"VAGOSTO", valor()}, {"VSETEMBRO", valor()}, {"VOUTUBRO", valor()},
+          {"VNOVEMBRO", valor()}, {"VDEZEMBRO", valor()}},
+         true},
+        {"RECORC_DEDUCOES", kDeducoes,
+         {{"PK_RECORC_DEDUCOES", seq()}, {"DB", fixo(-1)}, {"FICHA", de([](qint64 j) { return Variant(1 + 7 * j); })},
+          {"CODRE_REF", de([](qint64 j) { return Variant(codigoReceitaDa(kPrimeiraDeducao + j)); })}, {"VALOR", valor()}},
+         true},
+        {"CENTROCUSTO", kCentrosCusto,
+         {{"CODCCUSTO", seq()}, {"DB", fixo(-1)}, {"DESCR", texto(100)}, {"EMPRESA", entidadeDoCadastro(kCentrosCusto)},
+          {"PODER", fixo("02")}, {"ORGAO", de([](qint64 i) { return Variant(zeros(orgaoDa(i), 2)); })},
+          {"UNIDADE", de([](qint64 i) { return Variant(zeros(unidadeDa(i), 2)); })}},
+         true},
+        // The statements' sheets as the accounting module stores them.
+        {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kPlanilhasDemonstracoes},
+
+        // ---- the basic registration: units, products, and the submission's items.
+        {"CADUNIMEDIDA", kUnidadesMedida,
+         {{"CODIGO", seq()}, {"PK_CADUNIMEDIDA", seq()}, {"DESCR", texto(30)}, {"DESCRICAO", texto(60)},
+          {"SIGLA_TCE", de([](qint64 i) { return Variant(i == kUnidadesMedida - 1 ? QStringLiteral("999") : zeros(1 + i, 3)); })}},
+         true},
+        // The submission's products registered this month, one in five
+        // registered before and changed this month; the rest of the register older.
+        {"CADEST", kProdutos,
+         {{"CADPRO", de([](qint64 e) { return Variant(codigoProduto(e)); })}, {"DB", fixo(-1)}, {"PK_CADEST", seq()},
+          {"DISC1", texto(100)}, {"DISCR1", texto(1000)},
+          {"FK_CADUNIMEDIDA", de([](qint64 e) { return Variant(1 + e % kUnidadesMedida); })},
+          {"DTAINSERE", de([a, inicioMes](qint64 e) {
+               return Variant(QDateTime(e < kItensCadastro && e % 5 != 4 ? inicioMes.addDays(e % 28) : QDate(a - 1, 3, 1).addDays(e % 300),
+                                        QTime(10, 0)));
+           })},
+          {"DTAALT", de([inicioMes](qint64 e) {
+               return e < kItensCadastro && e % 5 == 4 ? Variant(QDateTime(inicioMes.addDays(e % 28), QTime(15, 0))) : Variant();
+           })},
+          {"ENVIADO_TCE", de([a](qint64 e) {
+               return e % 5 == 4 ? Variant(QDateTime(QDate(a - 1, 4, 1).addDays(e % 300), QTime(10, 0))) : Variant();
+           })}},
+         true},
+        {"GAVRO_CADBASREMESSA", kItensCadastro,
+         {{"PK_GAVRO_CADBASREMESSA", seq()}, {"DB", fixo(-1)}, {"SEQUENCIA", fixo(1)}, {"FK_CADEST", seq()},
+          {"ANO", fixo(a)}, {"MES", fixo(m)},
+          {"DTCAD", de([a, inicioMes](qint64 e) { return Variant(e % 5 != 4 ? inicioMes.addDays(e % 28) : QDate(a - 1, 3, 1).addDays(e % 300)); })},
+          {"DTALT", de([inicioMes](qint64 e) { return e % 5 == 4 ? Variant(inicioMes.addDays(e % 28)) : Variant(); })},
+          {"DTTCE", de([inicioMes](qint64 e) { return e % 5 == 4 ? Variant(inicioMes.addDays(inicioMes.daysInMonth() - 1)) : Variant(); })}},
+         true},
+
+        // ---- procurement
+        {"MODLIC", kModalidades,
+         {{"PK_MODLIC", seq()}, {"DB", fixo(-1)},
+          {"DESCMOD", de([](qint64 i) { return Variant(std::array{"PREGÃO", "CONCORRÊNCIA", "DISPENSA", "INEXIGIBILIDADE"}[i]); })},
+          {"DESCMODLEI", de([](qint64 i) {
+               return Variant(std::array{"PREGÃO ELETRÔNICO", "CONCORRÊNCIA ELETRÔNICA", "DISPENSA ELETRÔNICA", "INEXIGIBILIDADE"}[i]);
+           })}},
+         true},
+        {"MODLICANO", 2 * kModalidades,
+         {{"PK_MODLICANO", seq()}, {"DB", fixo(-1)}, {"EMPRESA", de([](qint64 i) { return Variant(1 + i / kModalidades); })},
+          {"FK_MODLIC", de([](qint64 i) { return Variant(1 + i % kModalidades); })}, {"ANOMOD", fixo(a)}, {"ULTNUMPRO", fixo(kProcessos)}},
+         true},
+        {"CADLIC", kProcessos,
+         {{"PK_CADLIC", seq()}, {"NUMLIC", seq()}, {"DB", fixo(-1)}, {"EMPRESA", de(entidadeDoProcesso)},
+          {"NUMERO", de([](qint64 p) { return Variant(zeros(p + 1, 6)); })}, {"ANO", fixo(QString::number(a))},
+          {"PROCLIC", de([a](qint64 p) { return Variant(codigoProcesso(p, a)); })},
+          {"CODTCE", de([](qint64 p) { return Variant(QString::number(p + 1)); })},
+          {"DATAE", [](TGerador& g, qint64 p) { return Variant(dataEdital(g, p)); }},
+          {"PROCESSO_DATA", [](TGerador& g, qint64 p) { return Variant(dataEdital(g, p).addDays(-20)); }},
+          {"FK_MODLICANO", de([](qint64 p) { return Variant(modalidadeAno(p)); })},
+          {"LICIT", de([](qint64 p) { return Variant(std::array{"PREGÃO", "CONCORRÊNCIA", "DISPENSA", "INEXIGIBILIDADE"}[modalidade(p) - 1]); })},
+          {"COMP", de([](qint64 p) {
+               return Variant(processo(p).tipo == TTipoProcesso::Evento ? (p % 2 ? "5" : "6") : "3");
+           })},
+          {"REGISTROPRECO", de([](qint64 p) { return Variant(registroDePreco(p) ? "S" : "N"); })},
+          {"CARONA", de([](qint64 p) { return Variant(processo(p).tipo == TTipoProcesso::Adesao ? "S" : "N"); })},
+          {"CHAMADAPUB", fixo("N")},
+          {"ARTIGO_INCISO", de([](qint64 p) {
+               return Variant(processo(p).tipo == TTipoProcesso::Dispensa ? "Art. 75, II da Lei 14.133/2021" : "Lei 14.133/2021");
+           })},
+          {"SEQUENCIAFASES_TCE", de([](qint64 p) {
+               return Variant(habilitacaoAntes(p) ? "2 – Habilitação antes do julgamento" : "1 – Julgamento antes da habilitação");
+           })},
+          {"ORGAO_TCE", fixo("02")}, {"UNIDADE_TCE", fixo("02001")},
+          {"NUMPRO", de([](qint64 p) { return Variant(QString::number(1 + processo(p).local)); })}, {"ANOMOD", fixo(a)},
+          {"DTREAL", [](TGerador& g, qint64 p) { return Variant(sessao(g, p)); }},
+          {"DTENV", [](TGerador& g, qint64 p) { return Variant(sessao(g, p)); }},
+          {"DTJULGAMENTO_TCE", [](TGerador& g, qint64 p) { return julgado(p) ? Variant(dataEdital(g, p).addDays(13)) : Variant(); }},
+          {"DTADJ", [](TGerador& g, qint64 p) { return homologado(p) ? Variant(homologacao(g, p)) : Variant(); }},
+          {"DTHOM", [](TGerador& g, qint64 p) { return homologado(p) ? Variant(homologacao(g, p)) : Variant(); }},
+          {"DISCR", texto(250)},
+          {"DISCR7", de([](qint64 p) { return Variant(porLote(p) ? "MENOR PRECO GLOBAL POR LOTE" : "MENOR PRECO POR ITEM"); })},
+          {"DISCR9", escolha({"EM ATÉ 30 DIAS", "MENSAL", "POR MEDIÇÃO"})},
+          {"ESPECIETCE", de([](qint64 p) { return Variant(deObra(p) ? "1" : "2"); })},
+          {"EXECUCAO_OBRA", de([](qint64 p) { return deObra(p) ? Variant("1") : Variant(); })},
+          {"PRAZOEX", de([](qint64 p) { return Variant(deObra(p) ? 180 : 12); })},
+          {"PRAZOEXTP", de([](qint64 p) { return Variant(deObra(p) ? "D" : "M"); })},
+          {"MICROEMPRESA", fixo("1")}, {"ORCAMENTO_SIGILOSO", fixo("N")}, {"VALOR", valor(2)}, {"HOUVE_RETIF", fixo("N")},
+          {"MODO_DISPUTA_PE", fixo("1")}, {"FLG_TABELA_REF", fixo("N")},
+          {"JUSTIF_CONTRATACAO_GAVRO", texto(250)}, {"JUSTIFCONTRATACAOTCE", texto(250)},
+          {"DECRETO", de([a](qint64 p) { return registroDePreco(p) ? Variant(QStringLiteral("%1/%2").arg(p + 1).arg(a)) : Variant(); })},
+          {"DTDECRETO", [](TGerador& g, qint64 p) { return registroDePreco(p) ? Variant(dataEdital(g, p).addDays(-1)) : Variant(); }},
+          {"DTPUBDECRETO", [](TGerador& g, qint64 p) { return registroDePreco(p) ? Variant(dataEdital(g, p)) : Variant(); }},
+          // An adhesion: the managing body's process and price-registration minutes.
+          {"CODIF_ORGAO_CARONA", de([](qint64 p) { return processo(p).tipo == TTipoProcesso::Adesao ? Variant(3 + 4 * (p % 50)) : Variant(); })},
+          {"PROCLIC_ORGAO_CARONA", de([a](qint64 p) {
+               return processo(p).tipo == TTipoProcesso::Adesao ? Variant(QStringLiteral("%1/%2").arg(zeros(200 + p, 6)).arg(a - 1)) : Variant();
+           })},
+          {"ANO_ORGAO_CARONA", de([a](qint64 p) { return processo(p).tipo == TTipoProcesso::Adesao ? Variant(a - 1) : Variant(); })},
+          {"DT_ATA_ORGAO_CARONA", de([a](qint64 p) { return processo(p).tipo == TTipoProcesso::Adesao ? Variant(QDate(a - 1, 11, 3)) : Variant(); })}},
+         true},
+        {"CADLICITACAO", kProcessos,
+         {{"PK_CADLICITACAO", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"NUMLIC", seq()}}, true},
+        {"CADLIC_PNCP", kProcessos,
+         {{"PK_CADLIC_PNCP", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()},
+          {"LOCATION", de([a](qint64 p) { return Variant(QStringLiteral("https://pncp.gov.br/app/editais/18236120000158/%1/%2").arg(a).arg(p + 1)); })},
+          {"DTAALT", [](TGerador& g, qint64 p) { return Variant(QDateTime(dataEdital(g, p), QTime(11, 0))); }}},
+         true},
+        {"PUBLICLIC", kProcessos * kPublicacoes,
+         {{"PK_PUBLICLIC", seq()}, {"DB", fixo(-1)}, {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kPublicacoes); })},
+          {"FK_CADLIC", de([](qint64 i) { return Variant(1 + i / kPublicacoes); })}, {"CODPUBL", seq()}, {"EDITAL", fixo("S")},
+          {"DTPUB", [](TGerador& g, qint64 i) { return Variant(dataEdital(g, i / kPublicacoes).addDays(1 + i % kPublicacoes)); }},
+          {"TIPOPUBL", de([](qint64 i) { return Variant(i % kPublicacoes ? "JORNAL DE GRANDE CIRCULACAO" : "DIARIO OFICIAL DO MUNICIPIO"); })},
+          {"NROPUBL", de([](qint64 i) { return Variant(QString::number(1 + i % kPublicacoes)); })}},
+         true},
+        {"CADORC", kProcessos,
+         {{"PK_CADORC", seq()}, {"DB", fixo(-1)}, {"EMPRESA", de(entidadeDoProcesso)}, {"NUM", seq()}, {"ANO", fixo(a)},
+          {"NUMORC", de([a](qint64 p) { return Variant(zeros(p + 1, 5) + QLatin1Char('/') + zeros(a % 100, 2)); })},
+          {"DTORC", [](TGerador& g, qint64 p) { return Variant(dataEdital(g, p).addDays(-25)); }}, {"DESCR", texto(100)}},
+         true},
+        {"ICADORC", kProcessos, {{"PK_ICADORC", seq()}, {"DB", fixo(-1)}, {"FK_CADORC", seq()}}, true},
+        {"CADLOTELIC", kProcessos * kLotesProcesso,
+         {{"PK_CADLOTELIC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", de([](qint64 i) { return Variant(1 + i / kLotesProcesso); })},
+          {"LOTELIC", de([](qint64 i) { return Variant(zeros(1 + i % kLotesProcesso, 8)); })}, {"DESCR", texto(100)}},
+         true, nullptr, [](qint64 i) { return porLote(i / kLotesProcesso); }},
+        {"CADPROLIC", kProcessos * kItensProcesso,
+         {{"PK_CADPROLIC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
+          {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
+          {"ITEM", de([](qint64 i) { return Variant(1 + i % kItensProcesso); })},
+          {"ITEM_AG", de([](qint64 i) { return Variant(1 + i % kItensProcesso); })},
+          {"CADPRO", de([](qint64 i) { return Variant(codigoProduto(produtoDoItem(i / kItensProcesso, i % kItensProcesso))); })},
+          {"FK_CADEST", de([](qint64 i) { return Variant(1 + produtoDoItem(i / kItensProcesso, i % kItensProcesso)); })},
+          {"LOTELIC", de([](qint64 i) {
+               return porLote(i / kItensProcesso) ? Variant(zeros(1 + loteDoItem(i % kItensProcesso), 8)) : Variant();
+           })},
+          {"FK_CADLOTELIC", de([](qint64 i) {
+               const qint64 p = i / kItensProcesso;
+               return porLote(p) ? Variant(1 + p * kLotesProcesso + loteDoItem(i % kItensProcesso)) : Variant();
+           })},
+          {"FK_ICADORC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
+          {"VAMED1", de([](qint64 i) { return Variant(centavos(centavosReferencia(i / kItensProcesso, i % kItensProcesso))); })},
+          {"QUAN1", de([](qint64 i) { return Variant(quantidade(i / kItensProcesso, i % kItensProcesso)); })},
+          {"FICHA", de([](qint64 i) { return Variant(1 + (i * 7919) % (kFichasDespesa - kFichasDespesa / 10)); })}},
+         true},
+        {"CADPROLIC_DETALHE", kProcessos * kItensProcesso,
+         {{"PK_CADPROLIC_DETALHE", seq()}, {"DB", fixo(-1)}, {"FK_CADPROLIC", seq()},
+          {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
+          {"CADPRO", de([](qint64 i) { return Variant(codigoProduto(produtoDoItem(i / kItensProcesso, i % kItensProcesso))); })},
+          {"FICHA", de([](qint64 i) { return Variant(1 + (i * 7919) % (kFichasDespesa - kFichasDespesa / 10)); })},
+          {"ITEM_LC147", fixo(0)}},
+         true},
+        {"CADLIC_SESSAO", kProcessos, {{"PK_CADLIC_SESSAO", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"SESSAO", fixo(1)}}, true},
+        // The bidders of the tenders and the suppliers of the other processes.
+        {"PROLIC", kProcessos * kLicitantes,
+         {{"PK_PROLIC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", de([](qint64 i) { return Variant(1 + i / kLicitantes); })},
+          {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kLicitantes); })},
+          {"CODIF", de([](qint64 i) { return Variant(licitante(i / kLicitantes, i % kLicitantes)); })},
+          {"FK_DESFOR", de([](qint64 i) { return Variant(licitante(i / kLicitantes, i % kLicitantes)); })}},
+         true},
+        {"PROLICS", kProcessos * kLicitantes,
+         {{"PK_PROLICS", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC_SESSAO", de([](qint64 i) { return Variant(1 + i / kLicitantes); })},
+          {"SESSAO", fixo(1)}, {"FK_DESFOR", de([](qint64 i) { return Variant(licitante(i / kLicitantes, i % kLicitantes)); })},
+          {"DTCREDE", [](TGerador& g, qint64 i) { return Variant(sessao(g, i / kLicitantes).date()); }}, {"STATUS", fixo("A")},
+          {"HABILITADO", fixo("S")}, {"INABILITADO", fixo("N")}},
+         true},
+        // Every bidder's proposal for every item, or for every batch of a
+        // process by batch (with its items' prices below); the winner first.
+        {"CADPRO_PROPOSTA", kProcessos * kItensProcesso * kLicitantes,
+         {{"PK_CADPRO_PROPOSTA", seq()}, {"DB", fixo(-1)},
+          {"NUMLIC", de([](qint64 i) { return Variant(1 + i / (kItensProcesso * kLicitantes)); })},
+          {"FK_CADLOTELIC", de([](qint64 i) {
+               const qint64 p = i / (kItensProcesso * kLicitantes), k = i / kLicitantes % kItensProcesso;
+               return porLote(p) ? Variant(1 + p * kLotesProcesso + k) : Variant();
+           })},
+          {"FK_CADPROLIC", de([](qint64 i) {
+               return porLote(i / (kItensProcesso * kLicitantes)) ? Variant() : Variant(1 + i / kLicitantes);
+           })},
+          {"FK_PROLICS", de([](qint64 i) { return Variant(1 + i / (kItensProcesso * kLicitantes) * kLicitantes + i % kLicitantes); })},
+          {"CODIF", de([](qint64 i) { return Variant(licitante(i / (kItensProcesso * kLicitantes), i % kLicitantes)); })},
+          {"VAUN1", de([](qint64 i) {
+               const qint64 p = i / (kItensProcesso * kLicitantes), k = i / kLicitantes % kItensProcesso;
+               return Variant(centavos(centavosProposta(p, k, i % kLicitantes)));
+           })},
+          {"QUAN1", de([](qint64 i) { return Variant(quantidade(i / (kItensProcesso * kLicitantes), i / kLicitantes % kItensProcesso)); })},
+          {"VATO1", de([](qint64 i) {
+               const qint64 p = i / (kItensProcesso * kLicitantes), k = i / kLicitantes % kItensProcesso;
+               return Variant(centavos(centavosProposta(p, k, i % kLicitantes) * (10 + qint64(mistura(quint64(p * kItensProcesso + k) ^ 0x51ull) % 500))));
+           })},
+          {"SUBEM", de([](qint64 i) {
+               const qint64 p = i / (kItensProcesso * kLicitantes), k = i / kLicitantes % kItensProcesso;
+               return Variant(1 + (i % kLicitantes - vencedor(p, k) + kLicitantes) % kLicitantes);
+           })},
+          {"STATUS", fixo("C")}, {"PERC", fixo(Decimal(0, 4))}},
+         true, nullptr,
+         [](qint64 i) { return !porLote(i / (kItensProcesso * kLicitantes)) || i / kLicitantes % kItensProcesso < kLotesProcesso; }},
+        {"CADPRO_PROPOSTA_ITEM", kProcessos * kItensProcesso * kLicitantes,
+         {{"PK_CADPRO_PROPOSTA_ITEM", seq()}, {"DB", fixo(-1)},
+          {"NUMLIC", de([](qint64 i) { return Variant(1 + i / (kItensProcesso * kLicitantes)); })},
+          {"ITEM", de([](qint64 i) { return Variant(1 + i / kLicitantes % kItensProcesso); })},
+          {"CODIF", de([](qint64 i) { return Variant(licitante(i / (kItensProcesso * kLicitantes), i % kLicitantes)); })},
+          {"VAUN", de([](qint64 i) {
+               return Variant(centavos(centavosProposta(i / (kItensProcesso * kLicitantes), i / kLicitantes % kItensProcesso, i % kLicitantes)));
+           })},
+          {"QUAN", de([](qint64 i) { return Variant(quantidade(i / (kItensProcesso * kLicitantes), i / kLicitantes % kItensProcesso)); })},
+          {"VATO", valor()}, {"PERC", fixo(Decimal(0, 4))}},
+         true, nullptr, [](qint64 i) { return porLote(i / (kItensProcesso * kLicitantes)); }},
+        {"CADPRO_STATUS", kProcessos,
+         {{"PK_CADPRO_STATUS", seq()}, {"DB", fixo(-1)}, {"NUMLIC", seq()}, {"FK_CADLIC_SESSAO", seq()}, {"ACEITO", fixo("S")}},
+         true, nullptr, [](qint64 p) { return julgado(p); }},
+        // The winners: the final price of each item (or batch) and the item bought.
+        {"CADPRO_FINAL", kProcessos * kItensProcesso,
+         {{"PK_CADPRO_FINAL", seq()}, {"DB", fixo(-1)}, {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
+          {"FK_CADPRO_PROPOSTA", de([](qint64 i) {
+               const qint64 p = i / kItensProcesso, k = i % kItensProcesso;
+               const qint64 proposta = porLote(p) ? loteDoItem(k) : k;
+               return Variant(1 + (p * kItensProcesso + proposta) * kLicitantes + vencedor(p, proposta));
+           })},
+          {"SUBEM", fixo(1)}, {"STATUS", fixo("C")},
+          {"VAUNF", de([](qint64 i) { return Variant(centavos(centavosProposta(i / kItensProcesso, i % kItensProcesso, vencedor(i / kItensProcesso, i % kItensProcesso)))); })},
+          {"VATOF", valor()}, {"PERCF", fixo(Decimal(0, 4))}},
+         true, nullptr, [](qint64 i) { return julgado(i / kItensProcesso); }},
+        {"CADPRO", kProcessos * kItensProcesso,
+         {{"PK_CADPRO", seq()}, {"DB", fixo(-1)}, {"NUMLIC", de([](qint64 i) { return Variant(1 + i / kItensProcesso); })},
+          {"ITEM", de([](qint64 i) { return Variant(1 + i % kItensProcesso); })},
+          {"CADPRO", de([](qint64 i) { return Variant(codigoProduto(produtoDoItem(i / kItensProcesso, i % kItensProcesso))); })},
+          {"FK_CADEST", de([](qint64 i) { return Variant(1 + produtoDoItem(i / kItensProcesso, i % kItensProcesso)); })},
+          {"FK_CADPROLIC_DETALHE", seq()}, {"FK_CADPRO_FINAL", seq()},
+          {"FK_PROLIC", de([](qint64 i) {
+               const qint64 p = i / kItensProcesso, k = i % kItensProcesso;
+               return Variant(1 + p * kLicitantes + vencedor(p, porLote(p) ? loteDoItem(k) : k));
+           })},
+          {"CODIF", de([](qint64 i) {
+               const qint64 p = i / kItensProcesso, k = i % kItensProcesso;
+               return Variant(licitante(p, vencedor(p, porLote(p) ? loteDoItem(k) : k)));
+           })},
+          {"QUAN1", de([](qint64 i) { return Variant(quantidade(i / kItensProcesso, i % kItensProcesso)); })},
+          {"VAUN1", de([](qint64 i) { return Variant(centavos(centavosProposta(i / kItensProcesso, i % kItensProcesso, vencedor(i / kItensProcesso, i % kItensProcesso)))); })},
+          {"VATO1", valor()}, {"SUBEM", fixo(1)}, {"STATUS", fixo("C")},
+          {"CODCCUSTO", de([](qint64 i) { return Variant(1 + i % kCentrosCusto); })}, {"QTDADT", fixo(Decimal(0, 4))}},
+         true, nullptr, [](qint64 i) { return homologado(i / kItensProcesso); }},
+        // The phases' responsible persons (the court's codes 1 to 8) and the commissions.
+        {"RESPFASELIC", kProcessos * kFasesResponsaveis,
+         {{"PK_RESPFASELIC", seq()}, {"DB", fixo(-1)},
+          {"FK_CADLIC_SESSAO", de([](qint64 i) { return Variant(1 + i / kFasesResponsaveis); })},
+          {"FK_DESFOR", de([](qint64 i) { return Variant(pessoa(i / kFasesResponsaveis + i % kFasesResponsaveis)); })},
+          {"CODIGO_TCE", de([](qint64 i) { return Variant(1 + i % kFasesResponsaveis); })},
+          {"COD_RESPFASE", de([](qint64 i) { return Variant(zeros(1 + i % kFasesResponsaveis, 2)); })}},
+         true},
+        {"COMISSAO", kComissoes,
+         {{"PK_COMISSAO", seq()}, {"DB", fixo(-1)}, {"TIPO", escolha({"P", "E"})},
+          {"PORTARIA", de([a](qint64 i) { return Variant(QStringLiteral("Port. %1/%2").arg(3 + i).arg(a)); })},
+          {"PORTARIADECRETO", fixo("Portaria")}, {"DATA", fixo(QDate(a, 1, 5))}, {"DT_INI_PI", fixo(QDate(a, 1, 5))},
+          {"DT_FIM_PI", fixo(QDate(a, 12, 31))}},
+         true},
+        {"MEMBROS", kMembros,
+         {{"PK_MEMBROS", seq()}, {"DB", fixo(-1)}, {"CPF", cpf()},
+          {"CARGO", escolha({"Agente de Contratação", "Pregoeiro", "Membro da Comissão"})},
+          {"CARGOTP", escolha({"Servidor Efetivo", "Servidor Comissionado"})}},
+         true},
+        {"LICITCOMISS", kProcessos * kMembrosProcesso,
+         {{"PK_LICITCOMISS", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", de([](qint64 i) { return Variant(1 + i / kMembrosProcesso); })},
+          {"FK_COMISSAO", de([](qint64 i) { return Variant(1 + i / kMembrosProcesso % kComissoes); })},
+          {"FK_MEMBROS", de([](qint64 i) { return Variant(1 + i % kMembros); })}},
+         true},
+        {"PARECERLIC", kProcessos,
+         {{"PK_PARECERLIC", seq()}, {"DB", fixo(-1)}, {"NUMLIC", seq()}, {"PARECER", escolha({"J", "J", "T"})},
+          {"PARECERDT", [](TGerador& g, qint64 p) { return Variant(dataEdital(g, p).addDays(-1)); }},
+          {"PARECERRESPTPDOC", fixo("C")}, {"PARECERRESPDOC", cpf()}, {"DETALHE", texto(250)}},
+         true},
+        {"REGPRECODOC", kProcessos,
+         {{"PK_REGPRECODOC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"ULTIMA", fixo("S")},
+          {"DTPRAZO", [](TGerador& g, qint64 p) { return Variant(homologacao(g, p).addYears(1)); }}},
+         true, nullptr, [](qint64 p) { return registroDePreco(p); }},
+        {"DESFORCRC", kFornecedoresCertidao * kCertidoes,
+         {{"PK_DESFORCRC", seq()}, {"DB", fixo(-1)}, {"FK_DESFOR", de([](qint64 i) { return Variant(1 + i / kCertidoes); })},
+          {"TIPOCERT_TCE", de([](qint64 i) { return Variant(zeros(1 + i % kCertidoes, 2)); })},
+          {"DESCCERTIDAO", de([](qint64 i) { return Variant(std::array{"CND FEDERAL", "CRF FGTS", "CNDT"}[i % kCertidoes]); })},
+          {"DOCNUMCRC", [](TGerador& g, qint64) { return Variant(g.digitos(12)); }},
+          {"DATAEMICRC", fixo(inicioMes.addDays(-20))}, {"DATAFIM", fixo(inicioMes.addDays(160))}},
+         true},
+        {"EMAIL", 1, {{"PK_EMAIL", seq()}, {"EMAIL", fixo("licitacao@saojoao.mg.gov.br")}}, true},
+        // The documents are kept small: the package's time is the rows'.
+        {"MODELO_RTF", 4,
+         {{"CODIGO", de([](qint64 i) { return Variant(std::array{1, 7, 9, 10}[i]); })},
+          {"CODIGO_TCE", de([](qint64 i) { return Variant(std::array{1, 7, 9, 10}[i]); })}, {"CONTROLE", fixo("LICITACAO")},
+          {"DESCRICAO", de([](qint64 i) { return Variant(std::array{"EDITAL", "TERMO DO EVENTO", "ATA DE JULGAMENTO", "TERMO DE ADESÃO"}[i]); })}},
+         true},
+        {"DOCUMENTOS_RTF", kProcessos * 2 + 1,
+         {{"PK_DOCUMENTOS_RTF", seq()}, {"DB", fixo(-1)},
+          {"NUMLIC", de([](qint64 i) { return i < kProcessos * 2 ? Variant(1 + i / 2) : Variant(); })},
+          {"TIPO", de([](qint64 i) {
+               if (i >= kProcessos * 2)
+                   return Variant(888);
+               if (i % 2)
+                   return Variant(9);
+               switch (processo(i / 2).tipo) {
+               case TTipoProcesso::Adesao: return Variant(10);
+               case TTipoProcesso::Evento: return Variant(7);
+               default: return Variant(1);
+               }
+           })},
+          {"ARQDIGITAL", de([](qint64 i) { return Variant(QByteArray("%PDF-1.4 documento ") + QByteArray::number(i + 1)); })},
+          {"TPARQDIGITAL", fixo("PDF")},
+          {"DATADOC", [](TGerador& g, qint64 i) { return i < kProcessos * 2 ? Variant(dataEdital(g, i / 2)) : Variant(QDate(g.ano(), g.mes(), 8)); }}},
+         true, nullptr, [](qint64 i) { return i >= kProcessos * 2 || i % 2 == 0 || julgado(i / 2); }},
+        // The submission control: submission 1 of production of each entity,
+        // the tenders in the packages of their phases, the other kinds in their files.
+        {"GAVRO_CTRL_REMESSA", 2,
+         {{"PK_GAVRO_CTRL_REMESSA", seq()}, {"EMPRESA", seq()}, {"DB", fixo(-1)}, {"NUMERO", fixo(1)}, {"AMBIENTE", fixo("PRODUCAO")}},
+         true},
+        {"GAVRO_CTRL_PROCESSO", kProcessos * 3,
+         {{"PK_GAVRO_CTRL_PROCESSO", seq()}, {"DB", fixo(-1)},
+          {"FK_GAVRO_CTRL_REMESSA", de([](qint64 i) { return Variant(qint64(processo(i / 3).entidade)); })},
+          {"ARQUIVO", de([](qint64 i) {
+               return Variant(std::array{"EDITAL", "DISPENSA", "REGADESAO", "EVIC"}[int(processo(i / 3).tipo)]);
+           })},
+          {"PACOTE", de([](qint64 i) { return licitacao(i / 3) ? Variant(1 + i % 3) : Variant(); })},
+          {"FASE_PACOTE", de([](qint64 i) {
+               return licitacao(i / 3) ? Variant(std::array{"PUBLICACAO", "JULGAMENTO", "HOMOLOGACAO"}[i % 3]) : Variant();
+           })},
+          {"REABERTURA_FASE", fixo("N")},
+          {"DATA_PACOTE", [](TGerador& g, qint64) { return Variant(QDateTime(QDate(g.ano(), g.mes(), 28), QTime(10, 0))); }},
+          {"CADLIC_NUMLIC", de([](qint64 i) { return Variant(1 + i / 3); })},
+          {"CADLIC_PROCLIC", de([a](qint64 i) { return Variant(codigoProcesso(i / 3, a)); })},
+          {"CADLIC_SEQUENCIAFASES_TCE", de([](qint64 i) {
+               return Variant(habilitacaoAntes(i / 3) ? "2 – Habilitação antes do julgamento" : "1 – Julgamento antes da habilitação");
+           })},
+          {"CADLIC_COMP", de([](qint64 i) { return Variant(processo(i / 3).tipo == TTipoProcesso::Evento ? (i / 3 % 2 ? "5" : "6") : "3"); })},
+          {"CADLIC_HOUVE_RETIF", fixo("N")},
+          {"PUBLICLIC_CODPUBL", de([](qint64 i) { return Variant(kPublicacoes * (i / 3) + kPublicacoes); })},
+          {"OBS_NOTAS", de([](qint64 i) { return processo(i / 3).tipo == TTipoProcesso::Evento ? Variant("EDITAL DESERTO") : Variant(); })}},
+         true, nullptr, [](qint64 i) { return licitacao(i / 3) ? i % 3 < fases(i / 3) : i % 3 == 0; }},
+
+        // ---- works: the works of the works contracts, their inspectors,
+        // situations and measurements of the month (documents off: the
+        // measurements name no stored file).
+        {"CADOBRA", kObras,
+         {{"PK_CADOBRA", seq()}, {"DB", fixo(-1)},
+          {"EMPRESA", de([](qint64 w) { return Variant(qint64(w < kObrasEntidade ? kEntidade : kOutraEntidade)); })},
+          {"ANO", fixo(QString::number(a))}, {"NUMERO", de([](qint64 w) { return Variant(QString::number(w + 1)); })},
+          {"NUMEROTCE", de([](qint64 w) { return Variant(QString::number(w + 1)); })},
+          {"NUMLIC", de([](qint64 w) { return Variant(1 + processoDaObra(w)); })},
+          {"PROCLIC", de([a](qint64 w) { return Variant(codigoProcesso(processoDaObra(w), a)); })},
+          {"LOTELIC", de([](qint64 w) { return Variant(zeros(1 + w / (kLicitacoes / kCadaObra) % kLotesProcesso, 8)); })},
+          {"PUB_LINK", de([](qint64 w) { return Variant(QStringLiteral("https://saojoao.mg.gov.br/obras/%1").arg(w + 1)); })},
+          {"BAIRRO", texto(50)}, {"CEP", fixo("38540-000")}, {"CIDADE", fixo("SÃO JOÃO D’ALIANÇA")}, {"COMPLEMENTO", texto(50)},
+          {"RUA_NUMERO", de([](qint64 w) { return Variant(QString::number(10 + w)); })}, {"LOCALIZACAO", texto(100)}, {"FONTE", escolha({"1", "2", "3"})},
+          {"LAT_INICIAL", fixo("-18.9186")}, {"LONG_INICIAL", fixo("-48.2772")}, {"LAT_FINAL", fixo("-18.9190")},
+          {"LONG_FINAL", fixo("-48.2780")}, {"TIPO_TCE", escolha({"1", "2", "3"})}, {"TIPOATIV_TCE", escolha({"1", "2"})},
+          {"BEMPUBLICO_TCE", escolha({"1", "2", "3"})}, {"DESCRATIV_TCE", texto(100)}, {"REG_EXEC_OBRA_TCE", escolha({"1", "2"})},
+          {"PERC_BDI", fixo(Decimal(2250, 2))}},
+         true},
+        {"CADOBRA_ENDERECOS", kObras,
+         {{"PK_CADOBRA_ENDERECOS", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()}, {"ENDERECO", texto(100)},
+          {"NUMERO", de([](qint64 w) { return Variant(QString::number(10 + w)); })}, {"BAIRRO", texto(50)},
+          {"COMPLEMENTO", texto(50)}, {"CIDADE", fixo("SÃO JOÃO D’ALIANÇA")}, {"LAT_INICIAL", fixo("-18.9186")},
+          {"LONG_INICIAL", fixo("-48.2772")}},
+         true},
+        {"CONTRATOS_OBRA", kObras,
+         {{"PK_CONTRATOS_OBRA", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
+          {"FK_CONTRATOS", de([](qint64 w) { return Variant(1 + 6 * w); })}},
+         true},
+        {"CADFISCAL", kFiscais,
+         {{"PK_CADFISCAL", seq()}, {"DB", fixo(-1)}, {"NOME", nomePessoa()}, {"CPF", cpf()},
+          // Engineers (1) with their CREA, architects (2) with their CAU.
+          {"TIPO_REGISTRO", de([](qint64 i) { return Variant(i % 4 == 3 ? "2" : "1"); })},
+          {"CREA", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant() : Variant(QStringLiteral("MG") + g.digitos(6) + QLatin1Char('D')); }},
+          {"CAU", [](TGerador& g, qint64 i) { return i % 4 == 3 ? Variant(QStringLiteral("A") + g.digitos(5) + QStringLiteral("-") + g.digitos(1)) : Variant(); }}},
+         true},
+        {"CADOBRAFISCAL", kObras,
+         {{"PK_CADOBRAFISCAL", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
+          {"FK_CADFISCAL", de([](qint64 w) { return Variant(1 + w % kFiscais); })}, {"TIPOTCE", escolha({"1", "2"})},
+          {"ART", [](TGerador& g, qint64) { return Variant(g.digitos(13)); }}, {"DTINI", dataMes()}, {"TIPOVINCULO_TCE", escolha({"1", "2"})}},
+         true},
+        {"CADOBRA_SITUACAO", kObras,
+         {{"PK_CADOBRA_SITUACAO", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
+          // One works in four stopped, for a reason of the court's list.
+          {"TIPO_SITUACAO", de([](qint64 w) { return Variant(w % 4 == 3 ? "3 - PARALISADA" : "1 - EM ANDAMENTO"); })},
+          {"DT_SITUACAO", dataMes()}, {"VEIC_PUBLICACAO", fixo("DIÁRIO OFICIAL DO MUNICÍPIO")}, {"DT_PUBLICACAO", dataMes()},
+          {"DESC_SITUACAO", texto(200)}, {"MOTIVO", de([](qint64 w) { return w % 4 == 3 ? Variant("01") : Variant(); })}},
+         true},
+        {"CADOBRAMEDICAO", kObras * kMedicoes,
+         {{"PK_CADOBRAMEDICAO", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", de([](qint64 i) { return Variant(1 + i / kMedicoes); })},
+          {"NUMOBRA", de([](qint64 i) { return Variant(1 + i / kMedicoes); })},
+          {"MEDICAO", de([](qint64 i) { return Variant(1 + i % kMedicoes); })}, {"TIPOMED", fixo("1")},
+          {"SEQMEDOBRA", de([](qint64 i) { return Variant(QString::number(1 + i % kMedicoes)); })}, {"OBS", texto(200)},
+          {"DTINI", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 0 : -30)); })},
+          {"DTFIM", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 14 : -1)); })},
+          {"DTMED", de([inicioMes](qint64 i) { return Variant(inicioMes.addDays(i % kMedicoes ? 16 : 4)); })},
+          {"VALOR", valor(2)}, {"USOU_PLANILHA_MODELO_SICOM", fixo("S")}},
+         true},
+    };
+}
+
 // The tables and their sizes. A later writer adds its table here; its columns
 // come from the schema, so only the links and the coded columns need a rule.
 std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
@@ -654,7 +1359,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
     using MunicipioSintetico::kOutraEntidade;
     const QString ano = QString::number(o.ano);
     const QString mes = QStringLiteral("%1").arg(o.mes, 2, 10, QLatin1Char('0'));
-    return {
+    std::vector<TTabela> tabelas = {
         {"CADCLI", 1,
          {{"PK_CADCLI", seq()}, {"DB", fixo(-1)}, {"CGC", fixo("18.236.120/0001-58")}, {"MEXER", fixo(ano)},
           {"EST", fixo("MG")}, {"CLNT1", fixo("MUNICÍPIO DE SÃO JOÃO D’ALIANÇA – SINTÉTICO")},
@@ -675,7 +1380,13 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CODIGO_ORG", fixo("02")}, {"COD_UNID", fixo("02001")}, {"ORGAO_RESPLIC", fixo("02")},
           {"UNID_RESPLIC", fixo("02001")}, {"CODIF_ASSESS_CONTABIL", fixo(1)}, {"ASSESSORIA_CONTABIL", fixo("1")},
           // The journal is closed for the whole year: any month's trial balance can go.
-          {"TRAVA", fixo(QDate(o.ano, 12, 31))}},
+          {"TRAVA", fixo(QDate(o.ano, 12, 31))},
+          // The single treasury account's law, and the norm of the month that
+          // regulates the procurement law's art. 20.
+          {"CONTA_UNICA", fixo("S")}, {"LEI_CONTA_UNICA", fixo("1.845")},
+          {"DTLEI_CONTA_UNICA", fixo(QDate(2021, 4, 15))},
+          {"ART20NORMA_NUM", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(12 + i).arg(g.ano() % 100)); }},
+          {"ART20NORMA_DT", fixo(QDate(o.ano, o.mes, 8))}, {"ART20NORMA_PUB", fixo(QDate(o.ano, o.mes, 9))}},
          true},
         {"RESPONSAVEIS", 12,
          {{"EMPRESA", [](TGerador&, qint64 i) { return Variant(qint64(i < 8 ? kEntidade : kOutraEntidade)); }},
@@ -685,10 +1396,15 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CPF", [](TGerador& g, qint64) { return Variant(g.digitos(11)); }}, {"UF_CRC", fixo("MG")},
           {"DDDFONE", fixo("31")}}},
         {"DESFOR", kFornecedores,
-         {{"CODIF", seq()}, {"DB", fixo(-1)}, {"CODTIP", escolha({"01", "02", "02", "03"})}, {"INSMF", documento()},
+         {{"CODIF", seq()}, {"PK_DESFOR", seq()}, {"DB", fixo(-1)}, {"CODTIP", tipoFornecedor()}, {"INSMF", documento()},
           {"AUDESP_NUMERO", [](TGerador& g, qint64) { return Variant(g.digitos(14)); }}, {"NOME", nomePessoa()},
           {"UF", fixo("MG")}, {"CEP", fixo("38540-000")}, {"BLOQ_OPCAO", fixo("N")}}},
-        {"TABCATEC", kNaturezas, {{"CATEC", [](TGerador&, qint64 i) { return Variant(natureza(i)); }}}},
+        {"TABCATEC", kNaturezas,
+         {{"CATEC", [](TGerador&, qint64 i) { return Variant(natureza(i)); }}, {"PK_TABCATEC", seq()},
+          {"NOME", texto(100)}, {"CATEGORIA", fixo("3")}, {"GRUPO", fixo("3")}, {"MODALIDADE", fixo("90")},
+          {"ELEMENTO", [](TGerador&, qint64 i) { return Variant(QString::number(30 + i / 20)); }},
+          {"DESDOBRO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i % 20, 2, 10, QLatin1Char('0'))); }},
+          {"EXCLUIDO", fixo("N")}}},
         {"DESDIS", kFichasDespesa,
          {{"FICHA", seq()}, {"PK_DESDIS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kFichasDespesa)},
           {"EXTRA", escolha({"N", "N", "N", "N", "N", "N", "N", "N", "N", "S"})}, {"CATEC", naturezaRef()},
@@ -698,7 +1414,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
           {"CFPRO", programatica()}, {"DOTAC", valor()}, {"RPROC", escolha({"S", "N"})},
           {"FICHA_EXTRA", [](TGerador&, qint64 i) { return Variant(1 + i % kContasExtra); }},
-          {"BALCO", fixo("3.1.1.1.1.01.00")}}},
+          {"BALCO", fixo("3.1.1.1.1.01.00")}, {"PODER", fixo("02")},
+          {"FUNCAO", [](TGerador&, qint64 i) { return Variant(funcaoDa(i)); }},
+          {"SUBFUNCAO", [](TGerador&, qint64 i) { return Variant(subfuncaoDa(i)); }}}},
         {"DESPES", kMovimentoTotal,
          {{"PKEMP", seq()}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
@@ -708,7 +1426,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"FK_CONTRATOS", [](TGerador& g, qint64) { return g.chance(400) ? Variant(qint64(1 + g.n(kContratos))) : Variant(); }},
           {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
           {"DTPAG", diaDe(TLado::Pagamento)}, {"PRODU", texto(500)}, {"CODIF", ref(kFornecedores)},
-          {"CATEC", naturezaRef()}, {"PKEMPA", nulo()}, {"ANO_RESTO", nulo()}, {"REFORCO", fixo("N")}}},
+          {"CATEC", naturezaRef()}, {"PKEMPA", nulo()}, {"ANO_RESTO", nulo()}, {"REFORCO", fixo("N")},
+          {"CODLO_ANT", nulo()}}},
         // One liquidation per commitment, by the unit's liquidator.
         {"VIEWLIQ", kMovimentoTotal,
          {{"PKEMP", seq()}, {"DB", fixo(-1)}, {"NUMSUB", fixo(1)}, {"NUMSUBA", nulo()}, {"LIQSEQ_ORDCRONOL", fixo(1)},
@@ -763,7 +1482,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"PODER", fixo("02")},
           {"ORGAO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
           {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
-          {"NOME", texto(100)}}},
+          {"NOME", texto(100)}, {"PK_TABUNIDADE", seq()}, {"CODAUDESP", nulo()},
+          // The first units were registered with the court this month.
+          {"DTENVIO_TCE", [](TGerador& g, qint64 i) { return Variant(i < 4 ? g.dataMes() : QDate(g.ano() - 4, 2, 1 + int(i))); }}}},
         {"DESCON", kContasBanco,
          {{"CONTA", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContasBanco)}, {"DTLAN", nulo()},
           {"TIPOCONTABANCARIA_MA", escolha({"1", "2", "3"})}}},
@@ -792,10 +1513,19 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"ORDCRE", nulo()}, {"NTRANSF", nulo()},
           {"CHEQORD", [](TGerador&, qint64 i) { return deposito(i) ? Variant() : Variant(qint64(i + 1)); }},
           {"CHEQN", [](TGerador& g, qint64) { return Variant(g.digitos(6)); }}, {"NOME", nomePessoa()}}},
-        {"RECTAB", kFichasReceita, {{"PK_RECTAB", seq()}, {"DB", fixo(-1)}, {"CODRE", codigoReceita()}}},
+        {"RECTAB", kFichasReceita,
+         {{"PK_RECTAB", seq()}, {"DB", fixo(-1)}, {"CODRE", codigoReceita()},
+          {"CODRENUMERO", [](TGerador&, qint64 i) { return Variant(codigoReceitaDa(i).remove(QLatin1Char('.'))); }},
+          {"CODRE_ORIGEM", codigoReceita()}, {"NOMREC", texto(100)}}},
+        // The budget's revenue forecast, one card per revenue.
         {"RECORC", kFichasReceita,
-         {{"FICHA", seq()}, {"EMPRESA", entidadeDoCadastro(kFichasReceita)}, {"CODRE", codigoReceita()},
-          {"NOME", texto(100)}, {"VALOR", valor()}}},
+         {{"FICHA", seq()}, {"PK_RECORC", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kFichasReceita)},
+          {"CODRE", codigoReceita()}, {"FK_RECTAB", seq()}, {"NOME", texto(100)}, {"VALOR", valor()},
+          {"TOTOR", [](TGerador& g, qint64 i) {
+               const Decimal v = g.valor(4);
+               return Variant(i >= kPrimeiraDeducao && i < kPrimeiraDeducao + kDeducoes ? Decimal(0, 4) - v : v);
+           }},
+          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "540", "600"})}, {"FONCODIGO", fixo("000")}}},
         {"RECDIS", kFichasReceita,
          {{"FICHA", seq()}, {"PK_RECDIS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kFichasReceita)},
           {"EXTRA", escolha({"N", "N", "N", "N", "N", "N", "N", "N", "N", "S"})}, {"CODRE", codigoReceita()},
@@ -834,8 +1564,12 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"CONTRATOS", kContratos,
          {{"PK_CONTRATOS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContratos)},
           {"CODIGO", contratoDe([](qint64 i) { return i; })}, {"ANO", fixo(o.ano)}, {"CODIF", ref(kFornecedores)},
-          {"FK_CODIF", ref(kFornecedores)}, {"FK_CADLICITACAO", nulo()}, {"CODLO_GESTOR", unidadeDe([](qint64 i) { return i; })},
-          {"DTASSI", dataMes()}, {"TIPO_CONTRATO", fixo("N")}, {"TIPOCO", escolha({"01", "02", "03", "03"})},
+          {"FK_CODIF", ref(kFornecedores)},
+          {"FK_CADLICITACAO", [](TGerador&, qint64 i) { return i % 6 == 0 ? Variant(1 + processoDaObra(i / 6)) : Variant(); }},
+          {"CODLO_GESTOR", unidadeDe([](qint64 i) { return i; })}, {"OBJETI", texto(200)}, {"CONTRATO_XML", nulo()},
+          {"DTASSI", dataMes()}, {"TIPO_CONTRATO", fixo("N")},
+          // Every sixth contract is of works, of a works tender.
+          {"TIPOCO", [](TGerador& g, qint64 i) { return Variant(QString::fromLatin1(i % 6 == 0 ? "01" : g.chance(333) ? "02" : "03")); }},
           {"CONTRATONUM", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1).arg(g.ano())); }},
           {"OBJETO", texto(500)}, {"REGEXE", escolha({"1", "2", "3"})}, {"FORPAG", texto(100)}, {"GARANT", escolha({"01", "02", "04"})},
           {"TIPOPRAZO_TCE", escolha({"M", "D"})}, {"PRAZO_TCE", fixo("12")}, {"VIGENI", dataMes()}, {"VIGENF", dataAno(1)},
@@ -845,7 +1579,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"CONTRATOSITEMLICIT", kContratos * kItensPorContrato,
          {{"PK_CONTRATOSITEMLICIT", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", chaveDe([](qint64 i) { return i / kItensPorContrato; })},
           {"CONTRATO", contratoDe([](qint64 i) { return i / kItensPorContrato; })},
-          {"CADPRO", [](TGerador& g, qint64) { return Variant(g.digitos(3) + QLatin1Char('.') + g.digitos(3)); }},
+          {"CADPRO", [](TGerador&, qint64 i) { return Variant(codigoProduto((i * 7919) % kProdutos)); }},
           {"QTD", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(500))); }}, {"VLUNIT", valor()}}},
         {"CONTRATOS_DOTACAO", kContratos,
          {{"PK_CONTRATOS_DOTACAO", seq()}, {"DB", fixo(-1)}, {"CONTRATO", contratoDe([](qint64 i) { return i; })},
@@ -973,6 +1707,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"REF", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))); }}},
          true},
     };
+    for (TTabela& t : TabelasDosOutrosPacotes(o))
+        tabelas.push_back(std::move(t));
+    return tabelas;
 }
 
 std::vector<TColuna> Colunas(TFDConnection& c, const QString& tabela)
@@ -1082,7 +1819,7 @@ bool Existe(TFDConnection& c, const QString& tabela)
            > 0;
 }
 
-void Preencher(TFDConnection& c, TGerador& g, const TTabela& t)
+void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& pastaSchema)
 {
     const QString nome = QString::fromLatin1(t.nome);
     if (!Existe(c, nome)) {
@@ -1091,6 +1828,14 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t)
     }
     QElapsedTimer relogio;
     relogio.start();
+    if (t.script) {
+        const qint64 antes = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + nome).toInt64();
+        TFDScript script(c);
+        script.ExecuteFile(QDir(pastaSchema).filePath(QString::fromLatin1(t.script)));
+        const qint64 depois = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + nome).toInt64();
+        std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(depois - antes), relogio.nsecsElapsed() / 1e9);
+        return;
+    }
     if (t.carga) {
         c.StartTransaction();
         const qint64 n = c.ExecSQL(QString::fromLatin1(t.carga));
@@ -1123,24 +1868,37 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t)
     cmd.SetCommandText(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(nome, nomes.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
     c.StartTransaction();
     std::vector<Variant> linha(usadas.size());
+    qint64 feitas = 0;
     for (qint64 i = 0; i < t.linhas; ++i) {
+        if (t.incluir && !t.incluir(i))
+            continue;
+        ++feitas;
         for (size_t j = 0; j < usadas.size(); ++j) {
             const size_t k = usadas[j];
             linha[j] = regra[k] ? (*regra[k])(g, i) : Padrao(g, colunas[k]);
+            // A rule's text longer than its column is cut as the screens cut it.
+            const TColuna& col = colunas[k];
+            if ((col.tipo == 14 || col.tipo == 37) && col.tamanho > 0 && linha[j].type() == Variant::Type::String
+                && linha[j].stringValue().size() > col.tamanho)
+                linha[j] = Variant(linha[j].stringValue().left(col.tamanho));
         }
         cmd.SetParamValues(linha);
         cmd.Execute();
     }
     c.Commit();
-    std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(t.linhas), relogio.nsecsElapsed() / 1e9);
+    std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(feitas), relogio.nsecsElapsed() / 1e9);
 }
 
 } // namespace MunicipioSintetico_
 
 QString MunicipioSintetico::Chave(const TOpcoes& o)
 {
-    const QByteArray inicio = QByteArray(MunicipioSintetico_::kVersao) + QByteArray::number(o.semente) + ' '
-                              + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes);
+    QByteArray inicio = QByteArray(MunicipioSintetico_::kVersao) + QByteArray::number(o.semente) + ' '
+                        + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes);
+    // The scripts the list runs below the schema folder count too.
+    QFile planilhas(QDir(o.pastaSchema).filePath(QString::fromLatin1(MunicipioSintetico_::kPlanilhasDemonstracoes)));
+    if (planilhas.open(QIODevice::ReadOnly))
+        inicio += planilhas.readAll();
     return QStringLiteral("municipio-%1-%2%3-%4")
         .arg(o.semente)
         .arg(o.ano)
@@ -1161,7 +1919,7 @@ void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
         std::printf("município sintético (semente %u, %02d/%d):\n", o.semente, o.mes, o.ano);
         MunicipioSintetico_::TGerador g(o.semente, o.ano, o.mes);
         for (const MunicipioSintetico_::TTabela& t : MunicipioSintetico_::Tabelas(o))
-            MunicipioSintetico_::Preencher(c, g, t);
+            MunicipioSintetico_::Preencher(c, g, t, o.pastaSchema);
         c.Close();
     }
     MunicipioSintetico_::Renomear(parcial, caminho);
