@@ -24,6 +24,28 @@ std::optional<double> Limite(const TField& f)
 
 } // namespace Coordenadas_
 
+std::vector<TVerificacoesCadastro::TLimitesCoordenada> TVerificacoesCadastro::LimitesCoordenada(const QString& codigo,
+                                                                                           bool latitude)
+{
+    const auto chave = std::make_pair(codigo, latitude);
+    const auto lembrado = m_limitesMantidos.find(chave);
+    if (lembrado != m_limitesMantidos.end())
+        return lembrado->second;
+    Qrx.Close();
+    Qrx.setConnection(&Conexao);
+    Qrx.setSQL(latitude ? Coordenadas_::kSqlLatitude : Coordenadas_::kSqlLongitude);
+    Qrx.ParamByName(QStringLiteral("CODIGO")).setValue(Variant(codigo));
+    Qrx.Open();
+    std::vector<TLimitesCoordenada> limites;
+    for (; !Qrx.Eof(); Qrx.Next())
+        limites.push_back({Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MINIMA"))),
+                           Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MAXIMA")))});
+    // Only a kept scope remembers: a single check reads again each time.
+    if (m_mantidas > 0)
+        m_limitesMantidos[chave] = limites;
+    return limites;
+}
+
 QString TVerificacoesCadastro::IntervaloCoordenada(const QString& CodCidade_IBGE, bool latitude)
 {
     const QString codigo = CodCidade_IBGE.trimmed();
@@ -32,16 +54,11 @@ QString TVerificacoesCadastro::IntervaloCoordenada(const QString& CodCidade_IBGE
     FechaAoFim encerra(*this);
     QString r;
     try {
-        Qrx.Close();
-        Qrx.setConnection(&Conexao);
-        Qrx.setSQL(latitude ? Coordenadas_::kSqlLatitude : Coordenadas_::kSqlLongitude);
-        Qrx.ParamByName(QStringLiteral("CODIGO")).setValue(Variant(codigo));
-        Qrx.Open();
-        if (!Qrx.IsEmpty())
+        const auto limites = LimitesCoordenada(codigo, latitude);
+        if (!limites.empty())
             r = RegrasCoordenadas::TextoIntervalo(Contexto(),
                                                   latitude ? QStringLiteral("Latitude") : QStringLiteral("Longitude"),
-                                                  Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MINIMA"))),
-                                                  Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MAXIMA"))));
+                                                  limites.front().minima, limites.front().maxima);
     } catch (const Exception& e) {
         Mensagem_OK((latitude ? QStringLiteral("Erro ao buscar intervalo de latitude! ")
                               : QStringLiteral("Erro ao buscar intervalo de longitude! "))
@@ -61,14 +78,8 @@ bool TVerificacoesCadastro::CoordenadaPermitida(const QString& CodCidade_IBGE, c
     FechaAoFim encerra(*this);
     try {
         const double valor = RegrasCoordenadas::LeCoordenada(texto);
-        Qrx.Close();
-        Qrx.setConnection(&Conexao);
-        Qrx.setSQL(latitude ? Coordenadas_::kSqlLatitude : Coordenadas_::kSqlLongitude);
-        Qrx.ParamByName(QStringLiteral("CODIGO")).setValue(Variant(codigo));
-        Qrx.Open();
-        for (; !Qrx.Eof(); Qrx.Next())
-            if (RegrasCoordenadas::Dentro(Contexto(), valor, Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MINIMA"))),
-                                          Coordenadas_::Limite(Qrx.FieldByName(QStringLiteral("MAXIMA")))))
+        for (const TLimitesCoordenada& l : LimitesCoordenada(codigo, latitude))
+            if (RegrasCoordenadas::Dentro(Contexto(), valor, l.minima, l.maxima))
                 return true;
         return false;
     } catch (const Exception& e) {

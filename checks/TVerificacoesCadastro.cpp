@@ -70,9 +70,25 @@ TVerificacoesCadastro::FechaAoFim::~FechaAoFim()
 {
     try {
         m_v.Qrx.setConnection(&m_v.Conexao);
-        m_v.FechaConexoes();
+        if (m_v.m_mantidas == 0)
+            m_v.FechaConexoes();
     } catch (...) {
         // Closing only: an error of the check itself is already on its way.
+    }
+}
+
+TVerificacoesCadastro::TConexoesMantidas::TConexoesMantidas(TVerificacoesCadastro& v) : m_v(v) { ++m_v.m_mantidas; }
+
+TVerificacoesCadastro::TConexoesMantidas::~TConexoesMantidas()
+{
+    if (--m_v.m_mantidas > 0)
+        return;
+    m_v.m_limitesMantidos.clear();
+    try {
+        m_v.Qrx.setConnection(&m_v.Conexao);
+        m_v.FechaConexoes();
+    } catch (...) {
+        // Closing only.
     }
 }
 

@@ -23,6 +23,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class TVerificacoesCadastro {
 public:
@@ -168,6 +172,22 @@ public:
     // forbidden surplus identifier.
     QStringList VERIFICACOES_DESCON_DETALHE();
 
+    // Keeps the connections open from its making to its end, for a writer
+    // that checks record after record: each check would otherwise connect,
+    // start its audit session and close again; the municipality's coordinate
+    // bounds are read once per code meanwhile. Scopes nest; the last to end
+    // forgets the bounds and closes the connections as a single check does.
+    class TConexoesMantidas {
+    public:
+        explicit TConexoesMantidas(TVerificacoesCadastro& v);
+        ~TConexoesMantidas();
+        TConexoesMantidas(const TConexoesMantidas&) = delete;
+        TConexoesMantidas& operator=(const TConexoesMantidas&) = delete;
+
+    private:
+        TVerificacoesCadastro& m_v;
+    };
+
 private:
     // Closes every connection (and puts Qrx back on the main one) when a
     // check that reached a database ends, also when an error passes through.
@@ -188,6 +208,15 @@ private:
     // non-empty answer is kept for the life of the instance.
     QString ParametroConfig(const QString& modulo, const QString& parametro);
 
+    // The municipality's coordinate bounds, rows of TABMUNICIPIO for the
+    // code; remembered per code and axis while a TConexoesMantidas lasts.
+    struct TLimitesCoordenada {
+        std::optional<double> minima, maxima;
+    };
+    std::vector<TLimitesCoordenada> LimitesCoordenada(const QString& codigo, bool latitude);
+
+    int m_mantidas = 0;
+    std::map<std::pair<QString, bool>, std::vector<TLimitesCoordenada>> m_limitesMantidos;
     TFDConnection Conexao;
     TFDConnection ConexaoPCASP;
     TFDConnection ConexaoAnt;

@@ -5,6 +5,8 @@
 CREATE INDEX IX_DESPES_NEMPG ON DESPES (NEMPG);
 -- The annulments and returns of a commitment.
 CREATE INDEX IX_DESPES_PKEMPA ON DESPES (PKEMPA);
+-- A budget line's commitments (the units they were charged to).
+CREATE INDEX IX_DESPES_FK_DESDIS ON DESPES (FK_DESDIS);
 
 -- The payments: liquidations, parcels, orders, their documents and withholdings per commitment or order.
 CREATE INDEX IX_VIEWLIQ_PKEMP ON VIEWLIQ (PKEMP);

@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "10";
+constexpr const char* kVersao = "11";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -792,6 +792,9 @@ QDate homologacao(const TGerador& g, qint64 p)
 }
 // The bidders are companies; the winner of item k is bidder (p + k) mod 3.
 qint64 licitante(qint64 p, qint64 b) { return 4 * ((p * kLicitantes + b) % 500) + 2 + (p + b) % 2; }
+// The companies that bid, one by one.
+constexpr qint64 kLicitantesDistintos = 2 * 500;
+qint64 empresaLicitante(qint64 c) { return 4 * (c / 2) + 2 + c % 2; }
 qint64 vencedor(qint64 p, qint64 k) { return (p + k) % kLicitantes; }
 qint64 produtoDoItem(qint64 p, qint64 k) { return (p * 37 + k * 11) % kProdutos; }
 QString codigoProduto(qint64 e) { return QStringLiteral("%1.%2.%3").arg(zeros(1 + e / 400, 3), zeros(1 + (e / 20) % 20, 3), zeros(1 + e % 20, 3)); }
@@ -1070,7 +1073,9 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"FK_CADLIC", de([](qint64 i) { return Variant(1 + i / kPublicacoes); })}, {"CODPUBL", seq()}, {"EDITAL", fixo("S")},
           {"DTPUB", [](TGerador& g, qint64 i) { return Variant(dataEdital(g, i / kPublicacoes).addDays(1 + i % kPublicacoes)); }},
           {"TIPOPUBL", de([](qint64 i) { return Variant(i % kPublicacoes ? "JORNAL DE GRANDE CIRCULACAO" : "DIARIO OFICIAL DO MUNICIPIO"); })},
-          {"NROPUBL", de([](qint64 i) { return Variant(QString::number(1 + i % kPublicacoes)); })}},
+          {"NROPUBL", de([](qint64 i) { return Variant(QString::number(1 + i % kPublicacoes)); })},
+          // The newspaper or gazette, a supplier of its own.
+          {"FK_DESFOR", de([](qint64 i) { return Variant(2 + 4 * (i % 10)); })}},
          true},
         {"CADORC", kProcessos,
          {{"PK_CADORC", seq()}, {"DB", fixo(-1)}, {"EMPRESA", de(entidadeDoProcesso)}, {"NUM", seq()}, {"ANO", fixo(a)},
@@ -1237,6 +1242,19 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"DOCNUMCRC", [](TGerador& g, qint64) { return Variant(g.digitos(12)); }},
           {"DATAEMICRC", fixo(inicioMes.addDays(-20))}, {"DATAFIM", fixo(inicioMes.addDays(160))}},
          true},
+        // The bidders' partners (the legal representative and a member) and activities.
+        {"DESFOR_SOCIOS", kLicitantesDistintos * 2,
+         {{"PK_DESFOR_SOCIOS", seq()}, {"DB", fixo(-1)}, {"FK_CODIF", de([](qint64 i) { return Variant(empresaLicitante(i / 2)); })},
+          {"CODIF", de([](qint64 i) { return Variant(empresaLicitante(i / 2)); })},
+          {"FK_CODIF_SOCIO", de([](qint64 i) { return Variant(pessoa(i)); })},
+          {"CARGOSOCIO", de([](qint64 i) { return Variant(i % 2 ? "2" : "1"); })},
+          {"DT_JUNTACOMER", fixo(QDate(2015, 3, 10))}, {"NUMREGISTRO", [](TGerador& g, qint64) { return Variant(g.digitos(11)); }}},
+         true},
+        {"DESFOR_ATIV", 20, {{"PK_DESFOR_ATIV", seq()}, {"DB", fixo(-1)}, {"DESCRICAO", texto(100)}}, true},
+        {"DESFOR_ATIVIDADES", kLicitantesDistintos,
+         {{"PK_DESFOR_ATIVIDADES", seq()}, {"DB", fixo(-1)}, {"FK_DESFOR", de([](qint64 i) { return Variant(empresaLicitante(i)); })},
+          {"FK_DESFOR_ATIV", de([](qint64 i) { return Variant(1 + i % 20); })}},
+         true},
         {"EMAIL", 1, {{"PK_EMAIL", seq()}, {"EMAIL", fixo("licitacao@saojoao.mg.gov.br")}}, true},
         // The documents are kept small: the package's time is the rows'.
         {"MODELO_RTF", 4,
@@ -1304,16 +1322,16 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"PUB_LINK", de([](qint64 w) { return Variant(QStringLiteral("https://saojoao.mg.gov.br/obras/%1").arg(w + 1)); })},
           {"BAIRRO", texto(50)}, {"CEP", fixo("38540-000")}, {"CIDADE", fixo("SÃO JOÃO D’ALIANÇA")}, {"COMPLEMENTO", texto(50)},
           {"RUA_NUMERO", de([](qint64 w) { return Variant(QString::number(10 + w)); })}, {"LOCALIZACAO", texto(100)}, {"FONTE", escolha({"1", "2", "3"})},
-          {"LAT_INICIAL", fixo("-18.9186")}, {"LONG_INICIAL", fixo("-48.2772")}, {"LAT_FINAL", fixo("-18.9190")},
-          {"LONG_FINAL", fixo("-48.2780")}, {"TIPO_TCE", escolha({"1", "2", "3"})}, {"TIPOATIV_TCE", escolha({"1", "2"})},
+          {"LAT_INICIAL", fixo("-18.91860")}, {"LONG_INICIAL", fixo("-48.27720")}, {"LAT_FINAL", fixo("-18.91900")},
+          {"LONG_FINAL", fixo("-48.27800")}, {"TIPO_TCE", escolha({"1", "2", "3"})}, {"TIPOATIV_TCE", escolha({"1", "2"})},
           {"BEMPUBLICO_TCE", escolha({"1", "2", "3"})}, {"DESCRATIV_TCE", texto(100)}, {"REG_EXEC_OBRA_TCE", escolha({"1", "2"})},
           {"PERC_BDI", fixo(Decimal(2250, 2))}},
          true},
         {"CADOBRA_ENDERECOS", kObras,
          {{"PK_CADOBRA_ENDERECOS", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()}, {"ENDERECO", texto(100)},
           {"NUMERO", de([](qint64 w) { return Variant(QString::number(10 + w)); })}, {"BAIRRO", texto(50)},
-          {"COMPLEMENTO", texto(50)}, {"CIDADE", fixo("SÃO JOÃO D’ALIANÇA")}, {"LAT_INICIAL", fixo("-18.9186")},
-          {"LONG_INICIAL", fixo("-48.2772")}},
+          {"COMPLEMENTO", texto(50)}, {"CIDADE", fixo("SÃO JOÃO D’ALIANÇA")}, {"LAT_INICIAL", fixo("-18.91860")},
+          {"LONG_INICIAL", fixo("-48.27720")}},
          true},
         {"CONTRATOS_OBRA", kObras,
          {{"PK_CONTRATOS_OBRA", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},

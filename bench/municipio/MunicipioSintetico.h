@@ -2,8 +2,10 @@
 // A large synthetic municipality for the package benchmarks: a year database
 // made from schema/*.sql like the tests' template, filled with one month of a
 // big city hall (commitments, liquidations, payments, cash book, revenue,
-// contracts, consortia, invoices ...) and the court chart's journal of the
-// whole year from a fixed seed, so that every run reads the same rows. The tables and their sizes are one list in the .cpp: a
+// contracts, consortia, invoices ...), the court chart's journal of the
+// whole year, and what the year's other packages read (the budget and the
+// plan, procurement processes, works, the products register) from a fixed
+// seed, so that every run reads the same rows. The tables and their sizes are one list in the .cpp: a
 // table the schema does not have yet is skipped, and its columns are read from
 // the database, so a column added to the schema is filled without a change here.
 #include <QString>

@@ -1,5 +1,6 @@
 #include "bench/municipio/TInstalacaoBench.h"
 
+#include "checks/InstalaVerificacoes.h"
 #include "core/Configuracao.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
@@ -87,6 +88,8 @@ TInstalacaoBench::TInstalacaoBench(const TOpcoes& opcoes, bool planoContas) : m_
     Escreve(programa + QStringLiteral("GAVRO.INI"), "[BANCO]\r\nUsuario=SYSDBA\r\n");
     TInstalacaoBench_::Copia(base, dados + QStringLiteral("ARQ") + ano + QStringLiteral("/KWIM") + ano + QStringLiteral(".FDB"));
     Define_Pasta_Programa(programa);
+    // As the program does at start: the notices' details read the registration checks.
+    Instala_Verificacoes_Cadastro();
     if (planoContas) {
         // In the TABDEF folder beside the year folders, where the program looks for it.
         TInstalacaoBench_::Copia(plano, Retorna_Caminho(QStringLiteral("TD")) + QStringLiteral("TCE_PCASP.FDB"));

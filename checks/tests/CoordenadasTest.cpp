@@ -94,6 +94,36 @@ TEST_F(Coordenadas, MissingCodeOrCoordinateIsPermittedWithoutTheDatabase)
     EXPECT_TRUE(v.ConexaoPrincipal().Connected());
 }
 
+// A writer checking work after work keeps the connection between checks and
+// reads each municipality's bounds once: the answers are those of single
+// checks, and the outer scope's end closes and forgets.
+TEST_F(Coordenadas, KeptConnectionsAnswerAsSingleChecksAndCloseAtTheEnd)
+{
+    TVerificacoesCadastro& v = Inicia("SP");
+    {
+        TVerificacoesCadastro::TConexoesMantidas mantidas(v);
+        EXPECT_TRUE(v.LatitudePermitida(QStringLiteral("3550308"), QStringLiteral("-19,50000")));
+        EXPECT_TRUE(v.ConexaoPrincipal().Connected());
+        {
+            TVerificacoesCadastro::TConexoesMantidas dentro(v);
+            EXPECT_FALSE(v.LongitudePermitida(QStringLiteral("3550308"), QStringLiteral("-46,80001")));
+        }
+        EXPECT_TRUE(v.ConexaoPrincipal().Connected());
+        EXPECT_EQ(v.GetIntervaloLongitude(QStringLiteral("3550308")), QStringLiteral("Longitude entre: -46,8 e -46,3"));
+        EXPECT_FALSE(v.LatitudePermitida(QStringLiteral("9999999"), QStringLiteral("-19,50000")));
+        EXPECT_TRUE(v.ConexaoPrincipal().Connected());
+        // The bounds were read once for the scope.
+        Executa({QStringLiteral("UPDATE TABMUNICIPIO SET LATITUDE_MINIMA = -19.45 WHERE CODIGO = '3550308'")});
+        EXPECT_TRUE(v.LatitudePermitida(QStringLiteral("3550308"), QStringLiteral("-19,50000")));
+    }
+    EXPECT_FALSE(v.ConexaoPrincipal().Connected());
+    // Single checks read again and close again.
+    EXPECT_FALSE(v.LatitudePermitida(QStringLiteral("3550308"), QStringLiteral("-19,50000")));
+    EXPECT_EQ(v.GetIntervaloLatitude(QStringLiteral("3550308")), QStringLiteral("Latitude entre: -19,45 e -19,4"));
+    EXPECT_FALSE(v.ConexaoPrincipal().Connected());
+    EXPECT_TRUE(dialogos.Calls().empty());
+}
+
 // A test that could not be made shows its error and answers not permitted,
 // the longitude as the latitude; the range text is then empty.
 TEST_F(Coordenadas, FailedTestIsAnErrorNeverValid)

@@ -760,6 +760,9 @@ private:
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
     QString m_ultimoDocumentoDispensa;
+    // The registration checks' connections, held open from the opening
+    // file's first coordinate check to the file's end.
+    std::shared_ptr<void> m_verificacoesMantidas;
     // The event file's connection to the previous exercise, once looked for.
     std::shared_ptr<TFDConnection> m_conexaoAnteriorEvic;
     bool m_anteriorEvicProcurada = false;

@@ -335,6 +335,11 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
     ABERLIC_::Abrir_Controle(*this);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
 
+    // Whatever way the file ends, the checks it kept open close.
+    struct TSoltaVerificacoes {
+        std::shared_ptr<void>& mantidas;
+        ~TSoltaVerificacoes() { mantidas.reset(); }
+    } soltaVerificacoes{m_verificacoesMantidas};
     bool gerouDados = false;
     while (!CdsAux.Eof()) {
         if (Localizar_Controle(CamposCds::campo(CdsAux, "NUMLIC"), CamposCds::campo(CdsAux, "CODPUBL"), 1)) {

@@ -300,6 +300,8 @@ void TdmGERA2026::Gravar_Detalhes_ABERLIC(const TProcessoAberlic& p)
             if (ibge.trimmed().isEmpty() || !DM)
                 return;
             TVerificacoesCadastro& regras = *DM->GetclVerificacoesCadastro();
+            if (!m_verificacoesMantidas)
+                m_verificacoesMantidas = std::make_shared<TVerificacoesCadastro::TConexoesMantidas>(regras);
             if (ehLatitude ? regras.LatitudePermitida(ibge, v) : regras.LongitudePermitida(ibge, v))
                 return;
             erro(rotulo,
