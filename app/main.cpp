@@ -19,6 +19,7 @@
 #include "reports/ui/TFrmRelatorios.h"
 #include "reports/ui/TFrmComparaReceitaBim.h"
 #include "reports/ui/TFrmSuplementacaoSuperavit.h"
+#include "registrations/ui/RegistraJanelasCadastro.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
     Registra_Janelas_Relatorios();
     RegistraJanelaKXFileManager();
     RegistraJanelaFileControl();
+    RegistraJanelasCadastro();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
     TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);

@@ -1,0 +1,9 @@
+#include "registrations/ui/RegistraJanelasCadastro.h"
+
+#include "app/TJanelasModulo.h"
+#include "registrations/ui/TFrmProcLic.h"
+
+void RegistraJanelasCadastro()
+{
+    TJanelasModulo::Registra(QStringLiteral("TFrmProcLic"), [] { return new TFrmProcLic; });
+}
