@@ -57,8 +57,9 @@ struct Publicacao {
 
 QString arquivoDe(const QString& descricao, const QString& registroPreco, const QString& carona, bool desde2025)
 {
-    const QString d = descricao.toUpper();
-    const bool dispensa = d.contains(QLatin1String("DISPENSA")) || d.contains(QLatin1String("INEXIG"));
+    // As the court files tell them apart: the suite's descriptions, in capitals.
+    const bool dispensa =
+        descricao.contains(QLatin1String("DISPENSA")) || descricao.contains(QLatin1String("INEXIG"));
     if (!desde2025)
         return dispensa ? QStringLiteral("REDISPI") : QStringLiteral("RALIC");
     if (dispensa)

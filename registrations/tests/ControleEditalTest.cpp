@@ -19,7 +19,7 @@ struct Licitacoes {
         f.Instalacao().Executa(f.Instalacao().Ano(),
                                {"INSERT INTO MODLIC (PK_MODLIC, DESCMODLEI) VALUES (1, 'PREGÃO ELETRÔNICO')",
                                 "INSERT INTO MODLIC (PK_MODLIC, DESCMODLEI) VALUES (2, 'DISPENSA DE LICITAÇÃO')",
-                                "INSERT INTO MODLIC (PK_MODLIC, DESCMODLEI) VALUES (3, 'Inexigibilidade')",
+                                "INSERT INTO MODLIC (PK_MODLIC, DESCMODLEI) VALUES (3, 'INEXIGIBILIDADE')",
                                 "INSERT INTO MODLICANO (PK_MODLICANO, FK_MODLIC) VALUES (10, 1)",
                                 "INSERT INTO MODLICANO (PK_MODLICANO, FK_MODLIC) VALUES (20, 2)",
                                 "INSERT INTO MODLICANO (PK_MODLICANO, FK_MODLIC) VALUES (30, 3)"});
