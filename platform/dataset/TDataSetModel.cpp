@@ -35,11 +35,30 @@ void TDataSetModel::reload()
     m_currentRow = -1;
     if (!m_dataSet)
         return;
-    for (const auto& f : m_dataSet->Fields())
-        if (f->Visible())
-            m_columns.push_back(f.get());
+    m_columns = columnFields();
     m_rows = m_dataSet->RecordCount();
     m_currentRow = m_dataSet->Active() && m_rows > 0 ? m_dataSet->RecNo() - 1 : -1;
+}
+
+std::vector<TField*> TDataSetModel::columnFields() const
+{
+    std::vector<TField*> campos;
+    for (const auto& f : m_dataSet->Fields())
+        if (f->Visible())
+            campos.push_back(f.get());
+    return campos;
+}
+
+void TDataSetModel::writeText(int, TField& field, const QString& text)
+{
+    field.setAsString(text);
+}
+
+void TDataSetModel::refresh()
+{
+    beginResetModel();
+    reload();
+    endResetModel();
 }
 
 TField* TDataSetModel::fieldAt(int column) const
@@ -99,24 +118,25 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable) || !f || index.row() >= m_rows)
         return false;
     m_lastError.clear();
+    std::exception_ptr erro;
     try {
         m_dataSet->setRecNo(index.row() + 1);
         m_dataSet->Edit();
-        f->setAsString(value.toString());
+        writeText(index.column(), *f, value.toString());
         m_dataSet->Post();
         return true;
     } catch (const Exception& e) {
         m_lastError = e.Message();
+        erro = std::current_exception();
     }
     m_dataSet->Cancel();
+    editRefused(erro);
     return false;
 }
 
 void TDataSetModel::dataSetChanged()
 {
-    beginResetModel();
-    reload();
-    endResetModel();
+    refresh();
 }
 
 void TDataSetModel::fieldsChanged()

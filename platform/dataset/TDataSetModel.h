@@ -7,6 +7,7 @@
 #include "platform/dataset/TDataLink.h"
 
 #include <QAbstractTableModel>
+#include <exception>
 #include <vector>
 
 class TDataSet;
@@ -38,7 +39,18 @@ public:
 signals:
     void currentRowChanged(int row);
 
-private:
+protected:
+    // The fields shown as columns, in order (a null entry shows an empty
+    // column); by default the dataset's visible fields.
+    virtual std::vector<TField*> columnFields() const;
+    // Writes a typed text into the field of the column (the dataset in edit
+    // state); by default setAsString.
+    virtual void writeText(int column, TField& field, const QString& text);
+    // An edit the dataset refused, after the record went back as it was.
+    virtual void editRefused(std::exception_ptr error) {}
+    // The columns and rows read again (a model reset).
+    void refresh();
+
     // TDataLink
     void dataSetChanged() override;
     void fieldsChanged() override;
@@ -50,6 +62,7 @@ private:
     void scrolled(int row) override;
     void dataSetDestroyed() override;
 
+private:
     void reload();
 
     TDataSet* m_dataSet = nullptr;

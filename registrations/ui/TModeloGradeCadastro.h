@@ -3,12 +3,10 @@
 // dataset, in their order and with their titles, rows in the dataset's
 // current order and filter. Editable columns are coloured money green and
 // take typing (Edit, the column's text rule, Post); the others are read
-// only, optionally on alternating record colours. It follows the dataset's
-// changes through a data link.
-#include "platform/dataset/TDataLink.h"
+// only, optionally on alternating record colours.
+#include "platform/dataset/TDataSetModel.h"
 #include "registrations/ui/TColunaGrade.h"
 
-#include <QAbstractTableModel>
 #include <QColor>
 #include <exception>
 #include <vector>
@@ -16,11 +14,10 @@
 class TClientDataSet;
 class TField;
 
-class TModeloGradeCadastro : public QAbstractTableModel, private TDataLink {
+class TModeloGradeCadastro : public TDataSetModel {
     Q_OBJECT
 public:
     explicit TModeloGradeCadastro(QObject* parent = nullptr);
-    ~TModeloGradeCadastro() override;
 
     // Editable columns.
     static QColor CorEditavel();
@@ -35,9 +32,10 @@ public:
     // The column of a field (any letter case); -1 when not shown.
     int ColunaDe(const QString& campo) const;
 
-    TClientDataSet* DataSet() const { return m_dataSet; }
+    TClientDataSet* DataSet() const;
     void DefineDataSet(TClientDataSet* dataSet);
-    TField* Campo(int coluna) const;
+    // Null when the dataset lacks the column's field.
+    TField* Campo(int coluna) const { return fieldAt(coluna); }
 
     // Read-only columns on alternating record colours.
     bool Zebrado() const { return m_zebrado; }
@@ -46,38 +44,25 @@ public:
     // The error of the last edit the dataset refused (null after a good one).
     std::exception_ptr UltimoErro() const { return m_ultimoErro; }
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
-    // The dataset's cursor moved to `row` (-1: none).
+    // The dataset's cursor moved to `row` (-1: none), also to the row it was on.
     void linhaAtualMudou(int row);
     // A typed value the dataset refused; the record is back as it was.
     void edicaoRecusada();
 
-private:
-    // TDataLink
-    void dataSetChanged() override;
-    void fieldsChanged() override;
-    void recordAboutToBeInserted(int row) override;
-    void recordInserted(int row) override;
-    void recordAboutToBeRemoved(int row) override;
-    void recordRemoved(int row) override;
-    void recordChanged(int row) override;
+protected:
+    std::vector<TField*> columnFields() const override;
+    void writeText(int column, TField& field, const QString& text) override;
+    void editRefused(std::exception_ptr error) override;
     void scrolled(int row) override;
-    void dataSetDestroyed() override;
 
-    void recarrega();
-    void reinicia();
-
-    TClientDataSet* m_dataSet = nullptr;
+private:
     std::vector<TColunaGrade> m_colunas;
-    std::vector<TField*> m_campos; // per column; null when the dataset lacks the field
-    int m_linhas = 0;
     bool m_zebrado = false;
     std::exception_ptr m_ultimoErro;
 };
