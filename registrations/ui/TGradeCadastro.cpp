@@ -142,6 +142,7 @@ TGradeCadastro::TGradeCadastro(QWidget* parent) : QTableView(parent), m_modelo(n
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TGradeCadastro::OrdenaPor);
     connect(m_modelo, &TModeloGradeCadastro::linhaAtualMudou, this, &TGradeCadastro::linhaDoDataSet);
     connect(m_modelo, &QAbstractItemModel::modelReset, this, &TGradeCadastro::mostraOrdem);
+    connect(m_modelo, &QAbstractItemModel::modelReset, this, &TGradeCadastro::aplicaLarguras);
     connect(m_modelo, &TModeloGradeCadastro::edicaoRecusada, this, [this] {
         // Shown once the editor has closed, not from inside its commit.
         const std::exception_ptr erro = m_modelo->UltimoErro();
@@ -158,6 +159,10 @@ TGradeCadastro::~TGradeCadastro()
 void TGradeCadastro::DefineColunas(std::vector<TColunaGrade> colunas)
 {
     m_modelo->DefineColunas(std::move(colunas));
+}
+
+void TGradeCadastro::aplicaLarguras()
+{
     const QFontMetrics fm = horizontalHeader()->fontMetrics();
     for (int i = 0; i < m_modelo->columnCount(); ++i) {
         const TColunaGrade* c = m_modelo->Coluna(i);

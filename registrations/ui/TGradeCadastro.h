@@ -46,6 +46,9 @@ private:
     void linhaDoDataSet(int linha);
     QWidget* editorAberto() const;
     void mostraOrdem();
+    // The columns' widths, again after each reset of the model (a reopened
+    // dataset), which gives the header its default sizes.
+    void aplicaLarguras();
 
     TModeloGradeCadastro* m_modelo;
 };

@@ -244,6 +244,10 @@ TEST_F(JanelaProcLic, TheProcessGridEditsCourtFieldsOnly)
         EXPECT_EQ(i.data(Qt::BackgroundRole).value<QColor>() == verde, editavel) << c;
     }
     EXPECT_EQ(g.model()->index(0, 4).data().toString(), QStringLiteral("10/03/2025"));
+    // Each title readable once the window has opened its list.
+    const QFontMetrics fm = g.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+        EXPECT_GT(g.columnWidth(c), fm.horizontalAdvance(g.model()->headerData(c, Qt::Horizontal).toString())) << c;
     ASSERT_NE(j.tsProcessos->findChild<QLabel*>(QStringLiteral("TextoEditaveis")), nullptr);
     EXPECT_EQ(j.tsProcessos->findChild<QLabel*>(QStringLiteral("TextoEditaveis"))->text(),
               QStringLiteral("Colunas Editáveis"));
