@@ -20,6 +20,7 @@
 #include "reports/ui/TFrmComparaReceitaBim.h"
 #include "reports/ui/TFrmSuplementacaoSuperavit.h"
 #include "registrations/ui/RegistraJanelasCadastro.h"
+#include "lrf/ui/RegistraJanelasLRF.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
     RegistraJanelaKXFileManager();
     RegistraJanelaFileControl();
     RegistraJanelasCadastro();
+    RegistraJanelasLRF();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
     TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);

@@ -79,3 +79,14 @@ bool TFrmPesquisaEmpresa::Escolher(QWidget* pai, QString& empresa, QString& nome
     nome = janela.cdsLocEmpresa.FieldByName(QStringLiteral("NOME")).AsString();
     return true;
 }
+
+bool TFrmPesquisaEmpresa::MostraNome(const QString& codigo, QLabel* rotulo)
+{
+    if (codigo.trimmed().isEmpty()) {
+        rotulo->clear();
+        return true;
+    }
+    const QString nome = NomeEntidade(codigo);
+    rotulo->setText(nome);
+    return !nome.isEmpty();
+}

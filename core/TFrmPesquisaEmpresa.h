@@ -18,6 +18,10 @@ public:
     // chosen entity's code and name, false when cancelled or without a
     // database.
     static bool Escolher(QWidget* pai, QString& empresa, QString& nome);
+    // The name of the typed entity code into `rotulo`, cleared for an empty
+    // code; false when no entity has the code, for the caller to offer the
+    // picker.
+    static bool MostraNome(const QString& codigo, QLabel* rotulo);
 
     QLabel* PnTitulo;
     QTableView* Grade;

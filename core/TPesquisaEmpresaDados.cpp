@@ -2,6 +2,7 @@
 
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
+#include "platform/text/Regional.h"
 
 namespace TPesquisaEmpresaDados_ {
 
@@ -49,4 +50,19 @@ bool TPesquisaEmpresaDados::VaiParaInicial(QChar letra)
     cdsLocEmpresa.setIndexFieldNames(QStringLiteral("NOME"));
     return cdsLocEmpresa.Locate(QStringLiteral("NOME"), Variant(QString(letra)),
                                 TLocateOptions(TLocateOption::loCaseInsensitive) | TLocateOption::loPartialKey);
+}
+
+QString TPesquisaEmpresaDados::NomeEntidade(const QString& codigo)
+{
+    const std::optional<qint64> empresa = Regional::TryStrToInt64(codigo.trimmed());
+    if (!empresa || !DM)
+        return {};
+    TFDQuery& q = DM->QrAtualiza;
+    q.Close();
+    q.setSQL(QStringLiteral("select nome from TABEMPRESA where empresa = :EMPRESA"));
+    q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(*empresa));
+    q.Open();
+    const QString nome = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("nome")).AsString();
+    q.Close();
+    return nome;
 }

@@ -29,4 +29,8 @@ public:
     // Orders by name and goes to the first name beginning with the letter,
     // in any letter case; false when there is none.
     bool VaiParaInicial(QChar letra);
+
+    // The name of the entity of the typed code in DM's database; empty when
+    // the code is no number or no entity has it.
+    static QString NomeEntidade(const QString& codigo);
 };

@@ -111,21 +111,6 @@ QString TDmRelatorios::MONTA_FONTE_RECURSO(const QString& alias, bool nomeCampoA
            + QStringLiteral("vingrupo FROM 2 FOR 2)");
 }
 
-QString TDmRelatorios::NomeEntidade(const QString& codigo)
-{
-    const std::optional<qint64> empresa = Regional::TryStrToInt64(codigo.trimmed());
-    if (!empresa || !DM)
-        return {};
-    TFDQuery& q = DM->QrAtualiza;
-    q.Close();
-    q.setSQL(QStringLiteral("select nome from TABEMPRESA where empresa = :EMPRESA"));
-    q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(*empresa));
-    q.Open();
-    const QString nome = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("nome")).AsString();
-    q.Close();
-    return nome;
-}
-
 void TDmRelatorios::Abre_Creditos_Excesso(const QString& dataDe, const QString& dataAte, bool fonteDetalhada,
                                           const QString& entidade, const QString& nomeentidade)
 {

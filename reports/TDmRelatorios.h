@@ -55,10 +55,6 @@ public:
     // group's second and third.
     QString MONTA_FONTE_RECURSO(const QString& alias, bool nomeCampoAbreviado, const QString& AnoRef = {}) const;
 
-    // The name of an entity of TABEMPRESA; empty when there is none (or the
-    // code is no whole number).
-    static QString NomeEntidade(const QString& codigo);
-
     // The texts of the report's period and entity labels.
     const TReportText& LabelPeriodo() const { return *m_periodo; }
     const TReportText& LabelEntidade() const { return *m_entidade; }

@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "11";
+constexpr const char* kVersao = "12";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -51,6 +51,10 @@ constexpr qint64 kLancamentosExtra = 8000;
 constexpr qint64 kRetencoes = 6000;
 constexpr qint64 kTiposDocumento = 5;
 constexpr qint64 kRestos = 500;
+// The commitments of earlier exercises still unpaid: pairs of a processed and
+// a non-processed part on allocations of their own, after the year's.
+constexpr qint64 kFichasRestos = 200;
+constexpr qint64 kEmpenhosRestos = 8000;
 
 // Texts of a municipality: accents, and the WIN1252 characters outside
 // Latin-1 that users paste from word processors (dashes, curly quotes,
@@ -1720,6 +1724,49 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"SALDO_ANT_NPROC", valor(2)}, {"TIPODOC_CREDOR", fixo("2")},
           {"NRODOC_CREDOR", [](TGerador& g, qint64) { return Variant(g.digitos(14)); }}},
          true},
+        // The commitments of earlier exercises carried into the year: each pair
+        // one commitment, its processed part on an even allocation, the rest on
+        // the next one; one in ten without a unit, one in fifteen of 2010.
+        {"DESDIS", kFichasRestos,
+         {{"FICHA", seq(kFichasDespesa + 1)}, {"PK_DESDIS", seq(kFichasDespesa + 1)}, {"DB", fixo(-1)},
+          {"EMPRESA", entidadeDoCadastro(kFichasRestos)}, {"EXTRA", fixo("N")},
+          {"BALCO", [](TGerador&, qint64 i) { return Variant(QString::fromLatin1(i % 2 ? "321120000" : "321110000")); }},
+          {"RPROC", [](TGerador&, qint64 i) { return Variant(QString::fromLatin1(i % 2 ? "N" : "S")); }},
+          {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "600"})}, {"FONCODIGO", fixo("000")},
+          {"FONRO", fixo("0000")}, {"CODLO", unidadeDe([](qint64 i) { return i; })}, {"FICHA_EXTRA", nulo()},
+          {"ORGAO", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
+          {"CFPRO", programatica()}, {"DOTAC", valor()}, {"PODER", fixo("02")}, {"CATEC", naturezaRef()}}},
+        {"DESPES", kEmpenhosRestos,
+         {{"PKEMP", seq(kMovimentoTotal + 1)}, {"DB", fixo(-1)},
+          {"FICHA", [](TGerador&, qint64 i) { return Variant(kFichasDespesa + 1 + (i / 2 * 2) % kFichasRestos + i % 2); }},
+          {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(kFichasDespesa + 1 + (i / 2 * 2) % kFichasRestos + i % 2); }},
+          {"NEMPG", [](TGerador&, qint64 i) { return Variant(1 + i / 2); }},
+          {"ANO_RESTO", [o](TGerador&, qint64 i) { return Variant(qint64(i / 2 % 15 ? o.ano - 1 - i / 2 % 6 : 2010)); }},
+          {"DATAE", [o](TGerador&, qint64 i) {
+               const qint64 p = i / 2;
+               return Variant(QDate(int(p % 15 ? o.ano - 1 - p % 6 : 2010), int(1 + p % 12), int(1 + p % 28)));
+           }},
+          {"TPEM", fixo("OR")}, {"TPEM_RESTO", fixo("OR")}, {"VADEM", valor(2)}, {"VAORIGINAL", valor(2)},
+          {"CODIF", [](TGerador&, qint64 i) { return Variant(1 + (i / 2 * 7) % kFornecedores); }},
+          {"CODLO_ANT", [](TGerador&, qint64 i) { return i / 2 % 10 == 9 ? Variant() : Variant(unidade(i / 2)); }},
+          {"CFPRO_ANT", [](TGerador&, qint64 i) {
+               return Variant(QStringLiteral("04.122.%1.2.%2").arg(1 + i / 2 % 50, 4, 10, QLatin1Char('0')).arg(100 + i / 2 % 900));
+           }},
+          {"CATEC_ANT", [](TGerador&, qint64 i) { return Variant(natureza(i / 2 % kNaturezas)); }},
+          {"PKEMPA", nulo()}, {"PKEMPR", nulo()}, {"REFORCO", fixo("N")}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
+          {"PRODU", texto(200)}}},
+        // Deposits on the last day of the movement that leave each bank
+        // account of the run's entity (kEntidade, 1) at 1.000.000,00, so that
+        // the year-end inscription finds cash for part of its sources' unpaid
+        // commitments.
+        {"ORDCAI", 0, {}, false,
+         "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, DEBIT, CREDI) "
+         "SELECT M.REG + ROW_NUMBER() OVER (ORDER BY DD.CONTA, DD.CONTAD), -1, DD.CONTA, DD.CONTAD, "
+         "DD.PK_DESCON_DETALHE, M.DTLAN, 0, MAXVALUE(0, 1000000 - COALESCE((SELECT SUM(O.CREDI - O.DEBIT) "
+         "FROM ORDCAI O WHERE O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD), 0)) "
+         "FROM DESCON_DETALHE DD JOIN DESCON C ON C.CONTA = DD.CONTA "
+         "CROSS JOIN (SELECT MAX(REG) AS REG, MAX(DTLAN) AS DTLAN FROM ORDCAI) M WHERE C.EMPRESA = 1"},
         {"PCASP_LOG", 12,
          {{"CODIGO", seq()}, {"TIPO_LANC", fixo("ROTINA")}, {"VRS_EVENTO", fixo(3006)},
           {"REF", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))); }}},

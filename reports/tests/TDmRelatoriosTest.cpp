@@ -1,5 +1,7 @@
 #include "reports/TDmRelatorios.h"
 
+#include "core/TPesquisaEmpresaDados.h"
+
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
@@ -292,9 +294,9 @@ TEST_F(Relatorios, AnEntityCodeThatIsNoNumberPrintsNothing)
         EXPECT_FALSE(dm.CdsExcesso.Active());
     }
     EXPECT_TRUE(previas.empty());
-    EXPECT_EQ(TDmRelatorios::NomeEntidade(QStringLiteral("2")), QStringLiteral("CÂMARA MUNICIPAL"));
-    EXPECT_EQ(TDmRelatorios::NomeEntidade(QStringLiteral("9")), QString());
-    EXPECT_EQ(TDmRelatorios::NomeEntidade(QStringLiteral("1 or 1=1")), QString());
+    EXPECT_EQ(TPesquisaEmpresaDados::NomeEntidade(QStringLiteral("2")), QStringLiteral("CÂMARA MUNICIPAL"));
+    EXPECT_EQ(TPesquisaEmpresaDados::NomeEntidade(QStringLiteral("9")), QString());
+    EXPECT_EQ(TPesquisaEmpresaDados::NomeEntidade(QStringLiteral("1 or 1=1")), QString());
 }
 
 TEST_F(Relatorios, AnImpossibleDateRaises)

@@ -189,18 +189,8 @@ void TFrmImpCredAdicExcesso::SpeedButton5Click()
 
 void TFrmImpCredAdicExcesso::editempresaExit()
 {
-    const QString codigo = editempresa->text().trimmed();
-    if (codigo.isEmpty()) {
-        LABELEMPRESA->clear();
-        return;
-    }
-    const QString nome = TDmRelatorios::NomeEntidade(codigo);
-    if (!nome.isEmpty()) {
-        LABELEMPRESA->setText(nome);
-        return;
-    }
-    LABELEMPRESA->clear();
-    SpeedButton5Click();
+    if (!TFrmPesquisaEmpresa::MostraNome(editempresa->text(), LABELEMPRESA))
+        SpeedButton5Click();
 }
 
 void TFrmImpCredAdicExcesso::BtnImprimirClick()

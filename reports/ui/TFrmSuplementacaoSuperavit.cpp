@@ -260,28 +260,8 @@ void TFrmSuplementacaoSuperavit::SpeedButton5Click()
 
 void TFrmSuplementacaoSuperavit::editempresaExit()
 {
-    const QString codigo = editempresa->text().trimmed();
-    if (codigo.isEmpty()) {
-        LABELEMPRESA->clear();
-        return;
-    }
-    if (!DM)
-        return;
-    // The code is a value of the statement, never part of its text.
-    TFDQuery& q = DM->QrAtualiza;
-    q.Close();
-    q.setSQL(QStringLiteral("select nome from TABEMPRESA where empresa = :EMPRESA"));
-    q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(codigo));
-    q.Open();
-    const bool achou = !q.IsEmpty();
-    const QString nome = achou ? q.FieldByName(QStringLiteral("NOME")).AsString() : QString();
-    q.Close();
-    if (achou) {
-        LABELEMPRESA->setText(nome);
-        return;
-    }
-    LABELEMPRESA->clear();
-    SpeedButton5->click();
+    if (!TFrmPesquisaEmpresa::MostraNome(editempresa->text(), LABELEMPRESA))
+        SpeedButton5->click();
 }
 
 void TFrmSuplementacaoSuperavit::pesquisaFonte(const QString& titulo, const QString& tabela, const QString& campo,

@@ -144,6 +144,14 @@ struct Execucao {
 
     QByteArray Log() { return Texto_Log(*dm); }
 
+    // The file the run wrote, and its log, against the case's golden files.
+    void ConfereGolden(const Caso& c, const QString& arquivo)
+    {
+        const QString golden = Golden(c);
+        EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
+        EXPECT_TRUE(GoldenFile::CompareBytes(Log(), golden + QStringLiteral(".log")));
+    }
+
     // golden/<package>/<file>/<case> under the source tree, without extension.
     static QString Golden(const Caso& c)
     {

@@ -1,0 +1,19 @@
+#include "lrf/ui/RegistraJanelasLRF.h"
+
+#include "app/TJanelasModulo.h"
+#include "lrf/ui/TFrmConsid.h"
+#include "lrf/ui/TFrmDadosLRF.h"
+#include "lrf/ui/TFrmOperCred.h"
+#include "lrf/ui/TFrmPubLRF.h"
+#include "lrf/ui/TFrmRestos.h"
+#include "lrf/ui/TfrmImpDivida.h"
+
+void RegistraJanelasLRF()
+{
+    TJanelasModulo::Registra(QStringLiteral("TFrmConsid"), [] { return new TFrmConsid; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmDadosLRF"), [] { return new TFrmDadosLRF; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmOperCred"), [] { return new TFrmOperCred; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmPubLRF"), [] { return new TFrmPubLRF; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmRestos"), [] { return new TFrmRestos; });
+    TJanelasModulo::Registra(QStringLiteral("TfrmImpDivida"), [] { return new TfrmImpDivida; });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the fiscal-responsibility windows known to the main window by class name.
+void RegistraJanelasLRF();
