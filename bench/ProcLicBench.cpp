@@ -4,6 +4,7 @@
 // Yes) into blank court columns, its save, the import again once the columns
 // are filled, and a search over the 20,000 rows, each against the bare fetch
 // of the same rows by plain queries, as ratios in one run.
+#include "bench/BaseBench.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
@@ -27,32 +28,12 @@
 
 namespace ProcLicBench_ {
 
+using namespace BaseBench;
+
 constexpr int kProcessos = 20000;
 constexpr int kRodadas = 5;
 const QString kAno = QStringLiteral("2026");
 const QString kAnoAnterior = QStringLiteral("2025");
-
-void escreve(const QString& caminho, const QByteArray& texto)
-{
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Não foi possível gravar %1").arg(caminho));
-    f.write(texto);
-}
-
-void criaBase(const QString& caminho)
-{
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    TFDConnection c;
-    c.Params().SetUserName(QStringLiteral("SYSDBA"));
-    c.Params().SetValue(QStringLiteral("ForcedWrites"), QStringLiteral("False"));
-    c.CreateDatabase(caminho);
-    const QDir dir(QStringLiteral(GAVRO_SCHEMA_DIR));
-    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        TFDScript script(c);
-        script.ExecuteFile(dir.filePath(f));
-    }
-}
 
 // A value of the column's type that depends on the row number I.
 QString expressao(int tipo, int tamanho, int escala)
@@ -105,20 +86,6 @@ void processos(const QString& caminho, bool preenchidos)
                   .arg(kProcessos)
                   .arg(nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
     c.Close();
-}
-
-double mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double ms(const std::function<void()>& f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
 }
 
 // The plain fetch of the rows a step reads: a query opened and read whole.

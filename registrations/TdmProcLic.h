@@ -131,6 +131,81 @@ public:
     // The failure dialog's body of saving, deleting and migrating.
     static QString TextoFalhaGravacao(const QString& texto);
 
+    // ---- Pending movements of a submission ------------------------------
+    // The package texts (FASE_PACOTE) and the phase order of a process
+    // without its own.
+    static const QString& FasePacote1();
+    static const QString& FasePacote2();
+    static const QString& FasePacote3();
+    static const QString& FasePacote0();
+    static const QString& SequenciaFasesPadrao();
+
+    // The steps of the pending-process list, each one statement.
+    enum class TPassoPendente {
+        RemessaEmAlteracao,      // #0
+        EvicExercicioAnterior,   // #10.4.1 / #10.7.1
+        Pacote1Inicial,          // #10.1
+        Pacote1Anulacao,         // #10.3
+        Pacote1Revogacao,        // #10.4
+        EventoImprevisivel,      // #10.4 .. #10.7 EVIC
+        Pacote1Retificacao,      // #10.2
+        Pacote1Reabertura,       // #10.2.1
+        Pacote2Inicial,          // #20.1
+        Pacote2Retificacao,      // #20.2
+        Pacote2Reabertura,       // #20.2.1
+        Pacote3Inicial,          // #30.1
+        Pacote3Retificacao,      // #30.2
+        OutrasModalidades,       // #90
+        EvicDispensa,            // #94 / #97
+        MigracaoControleEdital,  // #99
+    };
+    // What a step's statement is given.
+    struct TParametrosPasso {
+        int Empresa = 0;
+        int Db = -1;
+        QString Ambiente;
+        qint64 PkCtrlRemessa = -1;      // #0
+        QString Editavel = QStringLiteral("N"); // #0
+        int NroRemessaMigracao = -1;    // #99
+    };
+    // Gives q the step's statement with every value bound; q is not opened.
+    // Rows come ordered by PACOTE, CADLIC_ANO, CADLIC_PROCLIC.
+    static void PrepararConsultaPasso(TPassoPendente APasso, TFDQuery& q, const TParametrosPasso& AParametros);
+    // Step #99 (the migration's query): the rows of the legacy submission
+    // ANroRemessaMigracao not yet saved in the environment.
+    static void PrepararConsultaMigracaoRemessaControleEdital(TFDQuery& q, int ANroRemessaMigracao, int AEmpresa,
+                                                              int ADb, const QString& AAmbiente);
+    // The list of a submission's processes and, on request, of the entity's
+    // pending movements, one row per process and package. A new in-memory
+    // dataset on DM->Conexao that the caller owns. Step failures raise.
+    std::unique_ptr<TFDQuery> GetCdsDigitacaoProcesso(int& AProcessosAlteradosOutput, int& AProcessosAdicionadosOutput,
+                                                      int AEmpresa, int ADb, const QString& AAmbiente,
+                                                      bool AOpcaoIncluirPendentes, qint64 APkCtrlRemessa,
+                                                      const QString& AFasePacote, int ANroRemessaMigracao,
+                                                      bool APermitirReenviarProcesso);
+
+    // ---- Legacy migration, phase analysis and listing -------------------
+    // Every submission of the database joined to each of its process rows.
+    TFDQuery FDQueryRemessaRel;
+
+    // The older control's sequences still to migrate into the environment,
+    // one row per sequence (QLocaliza, left open): DB, EMPRESA, NUMERO,
+    // DECLARANTE_CNPJ, DECLARANTE_RAZAO, DT_REFERENCIA (null when not grouped
+    // by month), SITUACAO, PRAZO_ENVIO, OBSERVACOES.
+    TFDQuery& GetDataSetRemessasMigrarControleEdital(const QString& AAmbiente, bool ANaoAgruparPorMesReferencia);
+    // Makes each of them a submission with its process rows, all in one
+    // transaction; the count is of the submissions prepared. False without a
+    // message when there is nothing to migrate, false after the failure
+    // dialog when anything was refused (then nothing is stored).
+    bool MigrarRemessasControleEdital(int& ARemessasMigradasOutput, const QString& AAmbiente,
+                                      bool ANaoAgruparPorMesReferencia);
+    // The warnings about the entity's processes that lack the phase sequence
+    // and its waivers still open; none (null) when there is nothing to warn.
+    std::unique_ptr<QStringList> AnalisarSequenciaFasesInvalidas(int AEmpresa, int ADb);
+    // The listing of every submission with its packages, to the screen
+    // preview; the warning when there is nothing to list.
+    void ImprimirListagem();
+
 private:
     // Set while the registration appends rows (suspends ValidaSequencia).
     bool m_preenchendoControle = false;

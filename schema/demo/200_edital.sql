@@ -1,18 +1,44 @@
 -- Demo: the city hall's procurement submission 1 of May 2026 (production).
 -- A reverse auction of office supplies, by item at the lowest price, opened
 -- and judged in May: its notice and publication, items with their quote,
--- the session's two bidders and their proposals, the phases' responsible
--- persons and the commission, the notice, the judgement minutes and the
--- legal opinion; its price-registration decree and the entity's art. 20
--- norm with the stored regulation. The contract process of the monthly
--- package keeps the system's number pattern and its court number.
+-- the session's two bidders (companies, with their partners) and their
+-- proposals, the phases' responsible persons and the commission, the
+-- notice, the judgement minutes and the legal opinion; its
+-- price-registration decree and the entity's art. 20 norm with the stored
+-- regulation. The contract process of the monthly package keeps the
+-- system's number pattern and its court number.
 UPDATE CADLIC SET NUMERO = '000008', PROCLIC = '000008/26', CODTCE = '8' WHERE PK_CADLIC = 1301;
 
+-- The two bidders are companies (type 01, with their CNPJ); the distributor
+-- keeps its social object in the notes, the stationer in its activities.
 INSERT INTO DESFOR (CODIF, PK_DESFOR, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, INEST)
-VALUES (2001, 2001, 1, '02', '21.543.876/0001-09', '21543876000109', 'PAPELARIA DO VALE LTDA', 'MG', '0012345670081');
-INSERT INTO DESFOR (CODIF, PK_DESFOR, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, INEST)
-VALUES (2002, 2002, 1, '02', '33.000.167/0001-01', '33000167000101', 'DISTRIBUIDORA MINAS PAPÉIS LTDA', 'MG',
-        '0023456780099');
+VALUES (2001, 2001, 1, '01', '21.543.876/0001-09', '21543876000109', 'PAPELARIA DO VALE LTDA', 'MG', '0012345670081');
+INSERT INTO DESFOR (CODIF, PK_DESFOR, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, INEST, OBSER)
+VALUES (2002, 2002, 1, '01', '33.000.167/0001-01', '33000167000101', 'DISTRIBUIDORA MINAS PAPÉIS LTDA', 'MG',
+        '0023456780099', 'COMÉRCIO ATACADISTA DE ARTIGOS DE ESCRITÓRIO E PAPELARIA');
+INSERT INTO DESFOR_ATIV (PK_DESFOR_ATIV, DB, DESCRICAO) VALUES (2001, 1, 'COMÉRCIO VAREJISTA DE ARTIGOS DE PAPELARIA');
+INSERT INTO DESFOR_ATIV (PK_DESFOR_ATIV, DB, DESCRICAO) VALUES (2002, 1, 'COMÉRCIO VAREJISTA DE SUPRIMENTOS DE INFORMÁTICA');
+INSERT INTO DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) VALUES (2001, 1, 2001, 2001);
+INSERT INTO DESFOR_ATIVIDADES (PK_DESFOR_ATIVIDADES, DB, FK_DESFOR, FK_DESFOR_ATIV) VALUES (2002, 1, 2001, 2002);
+-- Their partners, natural persons (type 02): each company's legal
+-- representative (1) and another member (2), every row with the company's
+-- commercial-board registration.
+INSERT INTO DESFOR (CODIF, PK_DESFOR, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF)
+VALUES (2011, 2011, 1, '02', '468.135.792-82', '46813579282', 'CLÁUDIO RIBEIRO VALE', 'MG');
+INSERT INTO DESFOR (CODIF, PK_DESFOR, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF)
+VALUES (2012, 2012, 1, '02', '573.816.294-37', '57381629437', 'SANDRA MELO VALE', 'MG');
+INSERT INTO DESFOR (CODIF, PK_DESFOR, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF)
+VALUES (2013, 2013, 1, '02', '615.287.349-55', '61528734955', 'ROBERTO NUNES FARIA', 'MG');
+INSERT INTO DESFOR (CODIF, PK_DESFOR, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF)
+VALUES (2014, 2014, 1, '02', '732.941.586-37', '73294158637', 'PATRÍCIA GOMES FARIA', 'MG');
+INSERT INTO DESFOR_SOCIOS (PK_DESFOR_SOCIOS, DB, FK_CODIF, CODIF, FK_CODIF_SOCIO, DT_JUNTACOMER, NUMREGISTRO, CARGOSOCIO)
+VALUES (2001, 1, 2001, 2001, 2011, '2011-03-15', '31205678901', '1');
+INSERT INTO DESFOR_SOCIOS (PK_DESFOR_SOCIOS, DB, FK_CODIF, CODIF, FK_CODIF_SOCIO, DT_JUNTACOMER, NUMREGISTRO, CARGOSOCIO)
+VALUES (2002, 1, 2001, 2001, 2012, '2011-03-15', '31205678901', '2');
+INSERT INTO DESFOR_SOCIOS (PK_DESFOR_SOCIOS, DB, FK_CODIF, CODIF, FK_CODIF_SOCIO, DT_JUNTACOMER, NUMREGISTRO, CARGOSOCIO)
+VALUES (2003, 1, 2002, 2002, 2013, '2008-09-02', '31206543210', '1');
+INSERT INTO DESFOR_SOCIOS (PK_DESFOR_SOCIOS, DB, FK_CODIF, CODIF, FK_CODIF_SOCIO, DT_JUNTACOMER, NUMREGISTRO, CARGOSOCIO)
+VALUES (2004, 1, 2002, 2002, 2014, '2008-09-02', '31206543210', '2');
 INSERT INTO CADEST (CADPRO, DB, PK_CADEST, DISC1, DISCR1, FK_CADUNIMEDIDA, DTAINSERE)
 VALUES ('186.001.002', 1, 2001, 'CANETA ESFEROGRÁFICA AZUL', 'Caixa com 50 unidades', 1861, '2026-04-02 10:00:00');
 

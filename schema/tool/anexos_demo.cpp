@@ -4,6 +4,7 @@
 // The databases are the ones KWIM.INI of PASTA names, reached with the logins
 // of its GAVRO.INI, as the program reaches them.
 #include "core/Configuracao.h"
+#include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "documents/CriaKXFileManager.h"
 #include "documents/TKXFileManager.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
     int resultado = 0;
     try {
         DM = new TDM();
+        // The database number the demo session opens the module on.
+        if (DM->CadCli)
+            DM->CadCli->refreshConnection(1);
         Registra_Classes_KXFileManager();
         const AnexosDemo::TDocumentos d = AnexosDemo::Anexa_Medicao(medicao, args[4], args[5]);
         std::printf("Medição %lld: fotos no arquivo %lld, boletim no arquivo %lld do banco de anexos.\n",

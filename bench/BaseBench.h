@@ -1,0 +1,56 @@
+#pragma once
+// What the registration benches share: a year database built from the
+// schema scripts (forced writes off), files of the test installation, and
+// the timing of a round.
+#include "platform/base/Exception.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDScript.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace BaseBench {
+
+inline void escreve(const QString& caminho, const QByteArray& texto)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Exception(QStringLiteral("Não foi possível gravar %1").arg(caminho));
+    f.write(texto);
+}
+
+// GAVRO_SCHEMA_DIR is the bench target's schema folder.
+inline void criaBase(const QString& caminho)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    TFDConnection c;
+    c.Params().SetUserName(QStringLiteral("SYSDBA"));
+    c.Params().SetValue(QStringLiteral("ForcedWrites"), QStringLiteral("False"));
+    c.CreateDatabase(caminho);
+    const QDir dir(QStringLiteral(GAVRO_SCHEMA_DIR));
+    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        TFDScript script(c);
+        script.ExecuteFile(dir.filePath(f));
+    }
+}
+
+inline double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+inline double ms(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace BaseBench

@@ -1,0 +1,41 @@
+-- Demo: the homologation of the reverse auction of 200_edital.sql on 25 May
+-- 2026, as the procurement module leaves it when the session is closed: each
+-- bidder's winning proposal becomes the item's final line (item 1 to the
+-- stationer at 26.90, item 2 to the distributor at 39.80), both accepted, and
+-- the homologation's responsible person. A price registration: the court
+-- gets no adjudication date, the module still stores it.
+UPDATE CADLIC SET DTHOM = '2026-05-25', DTADJ = '2026-05-25' WHERE PK_CADLIC = 2001;
+
+-- The bidders of the process.
+INSERT INTO PROLIC (PK_PROLIC, DB, FK_CADLIC, NUMLIC, CODIF, FK_DESFOR) VALUES (2001, 1, 2001, 2001, 2001, 2001);
+INSERT INTO PROLIC (PK_PROLIC, DB, FK_CADLIC, NUMLIC, CODIF, FK_DESFOR) VALUES (2002, 1, 2001, 2001, 2002, 2002);
+
+-- Each item's detail, without a reserved quota.
+INSERT INTO CADPROLIC_DETALHE (PK_CADPROLIC_DETALHE, DB, NUMLIC, CADPRO, FK_CADPROLIC, ITEM, ITEM_CADPROLIC)
+VALUES (2001, 1, 2001, '186.001.001', 2001, 1, 1);
+INSERT INTO CADPROLIC_DETALHE (PK_CADPROLIC_DETALHE, DB, NUMLIC, CADPRO, FK_CADPROLIC, ITEM, ITEM_CADPROLIC)
+VALUES (2002, 1, 2001, '186.001.002', 2002, 2, 2);
+
+-- The winning proposals (2001 and 2003 of the session) as final ones.
+INSERT INTO CADPRO_FINAL (PK_CADPRO_FINAL, DB, FK_CADPRO_PROPOSTA, NUMLIC, STATUS, VAUNF, VATOF, SUBEM)
+VALUES (2001, 1, 2001, 2001, 'C', 26.9, 8070, 1);
+INSERT INTO CADPRO_FINAL (PK_CADPRO_FINAL, DB, FK_CADPRO_PROPOSTA, NUMLIC, STATUS, VAUNF, VATOF, SUBEM)
+VALUES (2002, 1, 2003, 2001, 'C', 39.8, 1194, 1);
+
+-- The homologated lines.
+INSERT INTO CADPRO (PK_CADPRO, DB, NUMLIC, CADPRO, CODIF, SUBEM, STATUS, VAUN1, ITEM, QUAN1, VATO1, FK_CADEST, FK_PROLIC,
+                    FK_CADPRO_FINAL, FK_CADPROLIC_DETALHE)
+VALUES (2001, 1, 2001, '186.001.001', 2001, 1, 'C', 26.9, 1, 300, 8070, 1862, 2001, 2001, 2001);
+INSERT INTO CADPRO (PK_CADPRO, DB, NUMLIC, CADPRO, CODIF, SUBEM, STATUS, VAUN1, ITEM, QUAN1, VATO1, FK_CADEST, FK_PROLIC,
+                    FK_CADPRO_FINAL, FK_CADPROLIC_DETALHE)
+VALUES (2002, 1, 2001, '186.001.002', 2002, 1, 'C', 39.8, 2, 30, 1194, 2001, 2002, 2002, 2002);
+
+-- Each item's outcome in the session: accepted.
+INSERT INTO CADPRO_STATUS (PK_CADPRO_STATUS, DB, NUMLIC, FK_CADPROLIC, FK_CADLIC_SESSAO, ACEITO)
+VALUES (2001, 1, 2001, 2001, 2001, 'S');
+INSERT INTO CADPRO_STATUS (PK_CADPRO_STATUS, DB, NUMLIC, FK_CADPROLIC, FK_CADLIC_SESSAO, ACEITO)
+VALUES (2002, 1, 2001, 2002, 2001, 'S');
+
+-- The homologation (kind 6) by the authority who authorised the process.
+INSERT INTO RESPFASELIC (PK_RESPFASELIC, DB, FK_CADLIC_SESSAO, FK_DESFOR, CODIGO_TCE, COD_RESPFASE)
+VALUES (2006, 1, 2001, 4, 6, '6');
