@@ -24,6 +24,16 @@ inline void escreve(const QString& caminho, const QByteArray& texto)
     f.write(texto);
 }
 
+// The suite's and the module's configuration of a test installation whose
+// year folders are under `dados`.
+inline void instalacao(const QString& programa, const QString& dados, const QString& ano)
+{
+    escreve(programa + QStringLiteral("KWIM.INI"),
+            "[KWIM]\r\nAno=" + ano.toUtf8() + "\r\nCaminho_Base_Dados=" + dados.toUtf8()
+                + "\r\nDiretorio_Servidor=" + dados.toUtf8() + "\r\nSO_Servidor=LINUX\r\n");
+    escreve(programa + QStringLiteral("GAVRO.INI"), "[BANCO]\r\nUsuario=SYSDBA\r\n");
+}
+
 // GAVRO_SCHEMA_DIR is the bench target's schema folder.
 inline void criaBase(const QString& caminho)
 {

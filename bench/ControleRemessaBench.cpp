@@ -79,10 +79,7 @@ int main(int argc, char** argv)
         const QString programa = dir.filePath(QStringLiteral("programa/"));
         const QString dados = dir.filePath(QStringLiteral("dados/"));
         QDir().mkpath(programa);
-        escreve(programa + QStringLiteral("KWIM.INI"),
-                "[KWIM]\r\nAno=" + kAno.toUtf8() + "\r\nCaminho_Base_Dados=" + dados.toUtf8()
-                    + "\r\nDiretorio_Servidor=" + dados.toUtf8() + "\r\nSO_Servidor=LINUX\r\n");
-        escreve(programa + QStringLiteral("GAVRO.INI"), "[BANCO]\r\nUsuario=SYSDBA\r\n");
+        instalacao(programa, dados, kAno);
         const QString base = dados + QStringLiteral("ARQ") + kAno + QStringLiteral("/KWIM") + kAno + QStringLiteral(".FDB");
         QElapsedTimer preparo;
         preparo.start();

@@ -6,6 +6,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
+#include "registrations/ConexaoAnterior.h"
 
 #include <utility>
 #include <vector>
@@ -459,15 +460,7 @@ void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
     using namespace TdmProcLic_;
     if (!DM)
         return;
-    TFDConnection& anterior = DM->ConexaoAnt;
-    if (!anterior.Connected()) {
-        try {
-            anterior.Open();
-        } catch (const std::exception&) {
-            // A connection still closed means there is no previous year.
-        }
-    }
-    if (!anterior.Connected()) {
+    if (!AbreConexaoAnterior()) {
         Mostra_Mensagem(kSemBaseAnterior, mtInformation, {mbOK});
         return;
     }

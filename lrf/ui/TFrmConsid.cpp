@@ -6,9 +6,9 @@
 #include "core/TAplicacao.h"
 #include "core/TDM.h"
 #include "lrf/TdmConsid.h"
-#include "lrf/ui/TDBComboBoxLRF.h"
-#include "lrf/ui/TDBEditLRF.h"
-#include "lrf/ui/TDBMemoLRF.h"
+#include "controls/TDBComboBox.h"
+#include "controls/TDBEdit.h"
+#include "controls/TDBMemo.h"
 #include "lrf/ui/MolduraLRF.h"
 #include "lrf/ui/TDesenhoZebraLRF.h"
 #include "platform/dataset/TDataSetModel.h"
@@ -87,19 +87,19 @@ void TFrmConsid::montaTela()
 
     // Configurar.
     auto* conf = new QVBoxLayout(m_configurar);
-    const auto grupoRemessa = [&](const QString& titulo, TDBComboBoxLRF*& mes, const char* nomeMes, TDBEditLRF*& ano,
+    const auto grupoRemessa = [&](const QString& titulo, TDBComboBox*& mes, const char* nomeMes, TDBEdit*& ano,
                                   const char* nomeAno) {
         auto* g = new QGroupBox(titulo, m_configurar);
         auto* l = new QHBoxLayout(g);
         l->addWidget(new QLabel(QStringLiteral("Mês:"), g));
-        mes = new TDBComboBoxLRF(g);
+        mes = new TDBComboBox(g);
         mes->setObjectName(QString::fromLatin1(nomeMes));
         mes->setItens(TdmConsid::LegendasMes(), TdmConsid::ValoresMes());
         mes->setMinimumWidth(160);
         l->addWidget(mes);
         l->addSpacing(16);
         l->addWidget(new QLabel(QStringLiteral("Ano:"), g));
-        ano = new TDBEditLRF(g);
+        ano = new TDBEdit(g);
         ano->setObjectName(QString::fromLatin1(nomeAno));
         ano->setMaxLength(4);
         ano->setFixedWidth(60);
@@ -115,24 +115,24 @@ void TFrmConsid::montaTela()
 
     auto* linhas = new QGridLayout();
     linhas->addWidget(new QLabel(QStringLiteral("Módulo:"), m_configurar), 0, 0);
-    cbModulo = new TDBComboBoxLRF(m_configurar);
+    cbModulo = new TDBComboBox(m_configurar);
     cbModulo->setObjectName(QStringLiteral("cbModulo"));
     cbModulo->setItens(TdmConsid::LegendasModulo(), TdmConsid::CodigosModulo());
     linhas->addWidget(cbModulo, 0, 1, 1, 3);
     linhas->addWidget(new QLabel(QStringLiteral("Arquivo:"), m_configurar), 1, 0);
-    cbArquivo = new TDBComboBoxLRF(m_configurar);
+    cbArquivo = new TDBComboBox(m_configurar);
     cbArquivo->setObjectName(QStringLiteral("cbArquivo"));
     linhas->addWidget(cbArquivo, 1, 1, 1, 3);
     lbEntidade = new QLabel(QStringLiteral("Entidade:"), m_configurar);
     linhas->addWidget(lbEntidade, 2, 0);
-    edtentidade = new TDBEditLRF(m_configurar);
+    edtentidade = new TDBEdit(m_configurar);
     edtentidade->setObjectName(QStringLiteral("edtentidade"));
     edtentidade->setFixedWidth(60);
     edtentidade->installEventFilter(this);
     linhas->addWidget(edtentidade, 2, 1);
     lbProcLic = new QLabel(QStringLiteral("Proc. Licitatório:"), m_configurar);
     linhas->addWidget(lbProcLic, 2, 2);
-    edtproclic = new TDBEditLRF(m_configurar);
+    edtproclic = new TDBEdit(m_configurar);
     edtproclic->setObjectName(QStringLiteral("edtproclic"));
     edtproclic->setMaxLength(9);
     edtproclic->setFixedWidth(100);
@@ -141,7 +141,7 @@ void TFrmConsid::montaTela()
     linhas->setColumnStretch(4, 1);
     conf->addLayout(linhas);
     conf->addWidget(new QLabel(QStringLiteral("Considerações ou informações complementares:"), m_configurar));
-    memoConsid = new TDBMemoLRF(m_configurar);
+    memoConsid = new TDBMemo(m_configurar);
     memoConsid->setObjectName(QStringLiteral("memoConsid"));
     conf->addWidget(memoConsid, 1);
 
@@ -166,9 +166,9 @@ void TFrmConsid::montaTela()
     BtnCancel = botoes.cancelar;
     BtnSair = botoes.sair;
 
-    for (TDBComboBoxLRF* c : {cbMesRemessa, cbMesConsid, cbModulo, cbArquivo})
+    for (TDBComboBox* c : {cbMesRemessa, cbMesConsid, cbModulo, cbArquivo})
         c->setDataSource(m_fonte);
-    for (TDBEditLRF* e : {edAnoRemessa, edAnoConsid, edtentidade, edtproclic})
+    for (TDBEdit* e : {edAnoRemessa, edAnoConsid, edtentidade, edtproclic})
         e->setDataSource(m_fonte);
     memoConsid->setDataSource(m_fonte);
     cbMesRemessa->setDataField(QStringLiteral("MES_REMESSA"));
@@ -187,7 +187,7 @@ void TFrmConsid::montaTela()
     connect(BtnOk, &QPushButton::clicked, this, &TFrmConsid::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmConsid::BtnCancelClick);
     connect(BtnSair, &QPushButton::clicked, this, &TFrmConsid::BtnSairClick);
-    connect(cbModulo, &TDBComboBoxLRF::escolhido, this, [this] { preencheComboArquivo(); });
+    connect(cbModulo, &TDBComboBox::escolhido, this, [this] { preencheComboArquivo(); });
     connect(m_grade, &QTableView::doubleClicked, this, [this] { BtnAlterarClick(); });
     connect(m_grade, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (_dmConsid && i.isValid())

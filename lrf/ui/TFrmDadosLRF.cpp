@@ -9,7 +9,7 @@
 #include "core/Tfrmpesquisa.h"
 #include "lrf/TdmConsid.h"
 #include "lrf/TdmDadosLRF.h"
-#include "lrf/ui/TDBMemoLRF.h"
+#include "controls/TDBMemo.h"
 #include "lrf/ui/MolduraLRF.h"
 #include "lrf/ui/TDesenhoZebraLRF.h"
 #include "lrf/ui/TModeloEdicaoLRF.h"
@@ -417,7 +417,7 @@ QWidget* TFrmDadosLRF::montaDados()
     l->addWidget(new QLabel(QStringLiteral("Medidas corretivas adotadas ou a adotar caso o ente ultrapasse o limite "
                                            "de concessão de garantia."),
                             pagina));
-    memoMedidasCorretivas = new TDBMemoLRF(pagina);
+    memoMedidasCorretivas = new TDBMemo(pagina);
     memoMedidasCorretivas->setObjectName(QStringLiteral("memoMedidasCorretivas"));
     memoMedidasCorretivas->setDataSource(m_fonte);
     memoMedidasCorretivas->setDataField(QStringLiteral("medidasCorretivas"));
@@ -474,7 +474,7 @@ QWidget* TFrmDadosLRF::montaMedidas()
     la->addWidget(new QLabel(QStringLiteral("Medidas adotadas e a adotar para recuperação dos créditos e as ações de "
                                             "combate à evasão e sonegação das receitas"),
                              pnMedidasAdotadas));
-    memoMedidasAdotadas = new TDBMemoLRF(pnMedidasAdotadas);
+    memoMedidasAdotadas = new TDBMemo(pnMedidasAdotadas);
     memoMedidasAdotadas->setObjectName(QStringLiteral("memoMedidasAdotadas"));
     memoMedidasAdotadas->setDataSource(m_fonte);
     memoMedidasAdotadas->setDataField(QStringLiteral("medidasAdotadas"));

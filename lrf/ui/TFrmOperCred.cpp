@@ -4,8 +4,8 @@
 #include "core/TDM.h"
 #include "lrf/TdmOperCred.h"
 #include "lrf/ui/MolduraLRF.h"
-#include "lrf/ui/TDBEditLRF.h"
-#include "lrf/ui/TDBMemoLRF.h"
+#include "controls/TDBEdit.h"
+#include "controls/TDBMemo.h"
 #include "platform/dataset/TField.h"
 
 #include <QButtonGroup>
@@ -100,7 +100,7 @@ void TFrmOperCred::montaTela()
     auto* inst = new QHBoxLayout();
     inst->addWidget(new QLabel(QStringLiteral("Número da instituição financeira da operação de crédito contratada"),
                                contratacao));
-    edtNumInstituicaoFinanceira = new TDBEditLRF(contratacao);
+    edtNumInstituicaoFinanceira = new TDBEdit(contratacao);
     edtNumInstituicaoFinanceira->setObjectName(QStringLiteral("edtNumInstituicaoFinanceira"));
     edtNumInstituicaoFinanceira->setMaxLength(3);
     edtNumInstituicaoFinanceira->setFixedWidth(60);
@@ -109,7 +109,7 @@ void TFrmOperCred::montaTela()
     inst->addStretch(1);
     lc->addLayout(inst);
     lc->addWidget(new QLabel(QStringLiteral("Descrição da ocorrência em função da operação de crédito"), contratacao));
-    memoDescricao = new TDBMemoLRF(contratacao);
+    memoDescricao = new TDBMemo(contratacao);
     memoDescricao->setObjectName(QStringLiteral("memoDescricao"));
     memoDescricao->setToolTip(QStringLiteral("Informe a ocorrência de cancelamento, amortização ou constituição de "
                                              "reserva, de acordo com o artigo 33 da Lei Complementar n°101/2000."));

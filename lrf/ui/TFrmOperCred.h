@@ -11,8 +11,8 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 class TDataSource;
-class TDBEditLRF;
-class TDBMemoLRF;
+class TDBEdit;
+class TDBMemo;
 class TdmOperCred;
 
 class TFrmOperCred : public TForm {
@@ -51,8 +51,8 @@ private:
     QRadioButton* m_sim[6] = {};
     QRadioButton* m_nao[6] = {};
     QWidget* m_linhas[6] = {};
-    TDBEditLRF* edtNumInstituicaoFinanceira = nullptr;
-    TDBMemoLRF* memoDescricao = nullptr;
+    TDBEdit* edtNumInstituicaoFinanceira = nullptr;
+    TDBMemo* memoDescricao = nullptr;
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnSair = nullptr;
 };

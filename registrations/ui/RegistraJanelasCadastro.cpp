@@ -2,10 +2,18 @@
 
 #include "app/TJanelasModulo.h"
 #include "registrations/ui/TFrmControleRemessa.h"
+#include "registrations/ui/TFrmCadResponsavel.h"
+#include "registrations/ui/TFrmEntidade.h"
 #include "registrations/ui/TFrmProcLic.h"
+#include "registrations/ui/Tfrm_itens.h"
+#include "registrations/ui/Tfrm_fornecedor.h"
 
 void RegistraJanelasCadastro()
 {
     TJanelasModulo::Registra(QStringLiteral("TFrmProcLic"), [] { return new TFrmProcLic; });
     TJanelasModulo::Registra(QStringLiteral("TFrmControleRemessa"), [] { return new TFrmControleRemessa; });
+    TJanelasModulo::Registra(QStringLiteral("Tfrm_itens"), [] { return new Tfrm_itens; });
+    TJanelasModulo::Registra(QStringLiteral("Tfrm_fornecedor"), [] { return new Tfrm_fornecedor; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmEntidade"), [] { return new TFrmEntidade; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmCadResponsavel"), [] { return new TFrmCadResponsavel; });
 }

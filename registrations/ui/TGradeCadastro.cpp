@@ -108,7 +108,7 @@ protected:
         // their own colour instead of the selection's.
         if (m_modelo->Zebrado() && c && !c->Editavel
             && (option->state & (QStyle::State_Selected | QStyle::State_HasFocus))) {
-            option->backgroundBrush = TModeloGradeCadastro::CorSelecionada();
+            option->backgroundBrush = m_modelo->CorSelecionadaAtual();
             option->state &= ~QStyle::State_Selected;
             option->palette.setColor(QPalette::Text, Qt::black);
         }

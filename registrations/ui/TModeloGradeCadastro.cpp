@@ -52,6 +52,15 @@ void TModeloGradeCadastro::DefineZebrado(bool v)
         emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_colunas.size()) - 1), {Qt::BackgroundRole});
 }
 
+void TModeloGradeCadastro::DefineCoresZebra(const QColor& impar, const QColor& par, const QColor& selecionada)
+{
+    m_corImpar = impar;
+    m_corPar = par;
+    m_corSelecionada = selecionada;
+    if (m_zebrado && rowCount() > 0 && !m_colunas.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, int(m_colunas.size()) - 1), {Qt::BackgroundRole});
+}
+
 std::vector<TField*> TModeloGradeCadastro::columnFields() const
 {
     // Fields are looked up again: reopening a dataset may give it new ones.
@@ -72,7 +81,7 @@ QVariant TModeloGradeCadastro::data(const QModelIndex& index, int role) const
         if (c->Editavel)
             return CorEditavel();
         if (m_zebrado)
-            return index.row() % 2 == 0 ? CorImpar() : CorPar(); // row 0 is record 1
+            return index.row() % 2 == 0 ? m_corImpar : m_corPar; // row 0 is record 1
         return QVariant();
     case Qt::ForegroundRole:
         if (c->Editavel || m_zebrado)

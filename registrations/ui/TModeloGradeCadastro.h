@@ -40,6 +40,11 @@ public:
     // Read-only columns on alternating record colours.
     bool Zebrado() const { return m_zebrado; }
     void DefineZebrado(bool v);
+    // The striping's own colours, when a window has other ones.
+    void DefineCoresZebra(const QColor& impar, const QColor& par, const QColor& selecionada);
+    QColor CorImparAtual() const { return m_corImpar; }
+    QColor CorParAtual() const { return m_corPar; }
+    QColor CorSelecionadaAtual() const { return m_corSelecionada; }
 
     // The error of the last edit the dataset refused (null after a good one).
     std::exception_ptr UltimoErro() const { return m_ultimoErro; }
@@ -64,5 +69,8 @@ protected:
 private:
     std::vector<TColunaGrade> m_colunas;
     bool m_zebrado = false;
+    QColor m_corImpar = CorImpar();
+    QColor m_corPar = CorPar();
+    QColor m_corSelecionada = CorSelecionada();
     std::exception_ptr m_ultimoErro;
 };

@@ -6,9 +6,9 @@
 
 #include "controls/TEvDBNumEdit.h"
 #include "lrf/TdmPubLRF.h"
-#include "lrf/ui/TDBComboBoxLRF.h"
-#include "lrf/ui/TDBEditLRF.h"
-#include "lrf/ui/TDBMemoLRF.h"
+#include "controls/TDBComboBox.h"
+#include "controls/TDBEdit.h"
+#include "controls/TDBMemo.h"
 #include "lrf/ui/TFrmConsid.h"
 #include "lrf/ui/TFrmDadosLRF.h"
 #include "lrf/ui/TFrmOperCred.h"
@@ -61,7 +61,7 @@ struct Janelas : ::testing::Test, FixturaPacote::Execucao {
     }
     static void memo(QWidget* janela, const char* nome, const QString& texto)
     {
-        auto* m = w<TDBMemoLRF>(janela, nome);
+        auto* m = w<TDBMemo>(janela, nome);
         m->setPlainText(texto);
         sai(m);
     }
@@ -97,12 +97,12 @@ TEST_F(Janelas, TrialBalanceConsiderations)
     };
     for (const Consideracao& l : linhas) {
         clica(&janela, "BtnIncluir");
-        w<TDBComboBoxLRF>(&janela, "cbMesRemessa")->escolhe(QString::fromLatin1(l.mesRemessa));
+        w<TDBComboBox>(&janela, "cbMesRemessa")->escolhe(QString::fromLatin1(l.mesRemessa));
         digita(w<QLineEdit>(&janela, "edAnoRemessa"), QString::fromLatin1(l.anoRemessa));
-        w<TDBComboBoxLRF>(&janela, "cbMesConsid")->escolhe(QString::fromLatin1(l.mesConsid));
+        w<TDBComboBox>(&janela, "cbMesConsid")->escolhe(QString::fromLatin1(l.mesConsid));
         digita(w<QLineEdit>(&janela, "edAnoConsid"), QString::fromLatin1(l.anoConsid));
-        w<TDBComboBoxLRF>(&janela, "cbModulo")->escolhe(QString::fromLatin1(l.modulo));
-        w<TDBComboBoxLRF>(&janela, "cbArquivo")->escolhe(QString::fromLatin1(l.arquivo));
+        w<TDBComboBox>(&janela, "cbModulo")->escolhe(QString::fromLatin1(l.modulo));
+        w<TDBComboBox>(&janela, "cbArquivo")->escolhe(QString::fromLatin1(l.arquivo));
         memo(&janela, "memoConsid", QString::fromUtf8(l.texto));
         clica(&janela, "BtnOk");
         ASSERT_FALSE(w<QPushButton>(&janela, "BtnOk")->isEnabled()) << l.texto;

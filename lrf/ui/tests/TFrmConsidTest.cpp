@@ -8,9 +8,9 @@
 #include "lrf/DocumentoConsid.h"
 #include "lrf/DocumentoLRF.h"
 #include "lrf/TdmConsid.h"
-#include "lrf/ui/TDBComboBoxLRF.h"
-#include "lrf/ui/TDBEditLRF.h"
-#include "lrf/ui/TDBMemoLRF.h"
+#include "controls/TDBComboBox.h"
+#include "controls/TDBEdit.h"
+#include "controls/TDBMemo.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include "lrf/ui/tests/JanelaLRFTeste.h"
@@ -65,13 +65,13 @@ struct TFrmConsidTest : ::testing::Test {
     // A consideration of the monthly package of 05/2025 on the file `arquivo`.
     void preenche(const char* arquivo)
     {
-        w<TDBComboBoxLRF>("cbMesRemessa")->escolhe(QStringLiteral("05"));
+        w<TDBComboBox>("cbMesRemessa")->escolhe(QStringLiteral("05"));
         digita("edAnoRemessa", "2025");
-        w<TDBComboBoxLRF>("cbMesConsid")->escolhe(QStringLiteral("04"));
+        w<TDBComboBox>("cbMesConsid")->escolhe(QStringLiteral("04"));
         digita("edAnoConsid", "2025");
-        w<TDBComboBoxLRF>("cbModulo")->escolhe(QStringLiteral("AM"));
-        w<TDBComboBoxLRF>("cbArquivo")->escolhe(QString::fromLatin1(arquivo));
-        auto* memo = w<TDBMemoLRF>("memoConsid");
+        w<TDBComboBox>("cbModulo")->escolhe(QStringLiteral("AM"));
+        w<TDBComboBox>("cbArquivo")->escolhe(QString::fromLatin1(arquivo));
+        auto* memo = w<TDBMemo>("memoConsid");
         memo->setPlainText(QStringLiteral("Receita revista no mês"));
         sai(memo);
     }
@@ -152,7 +152,7 @@ TEST_F(TFrmConsidTest, InsertSaveCancelAndDelete)
     // Cancel outside an edit asks nothing.
     dialogos.Clear();
     clica("BtnAlterar");
-    w<TDBComboBoxLRF>("cbArquivo")->escolhe(QStringLiteral("ARC"));
+    w<TDBComboBox>("cbArquivo")->escolhe(QStringLiteral("ARC"));
     dialogos.AnswerBox(IDNO);
     clica("BtnCancel");
     EXPECT_TRUE(botao("BtnOk")->isEnabled());
@@ -195,8 +195,8 @@ TEST_F(TFrmConsidTest, RefusedStoreLeavesTheWindowInEdit)
 TEST_F(TFrmConsidTest, ModuleChoosesTheFilesAndTheProcessEdits)
 {
     clica("BtnIncluir");
-    auto* modulo = w<TDBComboBoxLRF>("cbModulo");
-    auto* arquivo = w<TDBComboBoxLRF>("cbArquivo");
+    auto* modulo = w<TDBComboBox>("cbModulo");
+    auto* arquivo = w<TDBComboBox>("cbArquivo");
     auto* processo = w<QLineEdit>("edtproclic");
     EXPECT_EQ(arquivo->count(), 0);
     EXPECT_FALSE(processo->isVisible());

@@ -12,7 +12,7 @@
 #include "lrf/DocumentoLRF.h"
 #include "lrf/DocumentoMedidasLRF.h"
 #include "lrf/TdmDadosLRF.h"
-#include "lrf/ui/TDBMemoLRF.h"
+#include "controls/TDBMemo.h"
 #include "lrf/ui/tests/JanelaLRFTeste.h"
 #include "platform/ui/ScriptedDialogService.h"
 
@@ -354,7 +354,7 @@ TEST_F(TFrmDadosLRFTest, Exercise2018NeedsTheTextOfTheMeasures)
     EXPECT_EQ(textos(), QStringList{"Como a meta não foi cumprida, as medidas adotadas e a adotar devem ser informadas!"});
     EXPECT_EQ(paginaDados(), "tsMedidas");
     EXPECT_EQ(frm->focusWidget(), w<QWidget>("memoMedidasAdotadas"));
-    auto* memo = w<TDBMemoLRF>("memoMedidasAdotadas");
+    auto* memo = w<TDBMemo>("memoMedidasAdotadas");
     memo->setPlainText(QStringLiteral("Revisão do cadastro imobiliário"));
     sai(memo);
     dialogos.Clear();

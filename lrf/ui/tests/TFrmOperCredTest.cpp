@@ -9,7 +9,7 @@
 #include "lrf/DocumentoLRF.h"
 #include "lrf/DocumentoOperCredLRF.h"
 #include "lrf/TdmOperCred.h"
-#include "lrf/ui/TDBMemoLRF.h"
+#include "controls/TDBMemo.h"
 #include "lrf/ui/tests/JanelaLRFTeste.h"
 #include "platform/ui/ScriptedDialogService.h"
 
@@ -123,7 +123,7 @@ TEST_F(TFrmOperCredTest, AnswersChecksAndTheStoredQuestionnaire)
     dialogos.Clear();
     clica("BtnOk");
     EXPECT_EQ(textos(), QStringList{"Informe a descrição da ocorrência!"});
-    auto* memo = frm->findChild<TDBMemoLRF*>("memoDescricao");
+    auto* memo = frm->findChild<TDBMemo*>("memoDescricao");
     EXPECT_EQ(frm->focusWidget(), memo);
     EXPECT_EQ(memo->toolTip(), "Informe a ocorrência de cancelamento, amortização ou constituição de reserva, de "
                                "acordo com o artigo 33 da Lei Complementar n°101/2000.");
@@ -145,7 +145,7 @@ TEST_F(TFrmOperCredTest, AnswersChecksAndTheStoredQuestionnaire)
     EXPECT_TRUE(frm->radSim(4)->isChecked());
     EXPECT_TRUE(subPerguntas());
     EXPECT_EQ(frm->findChild<QLineEdit*>("edtNumInstituicaoFinanceira")->text(), "104");
-    EXPECT_EQ(frm->findChild<TDBMemoLRF*>("memoDescricao")->toPlainText(), "Amortização antecipada");
+    EXPECT_EQ(frm->findChild<TDBMemo*>("memoDescricao")->toPlainText(), "Amortização antecipada");
 }
 
 TEST_F(TFrmOperCredTest, LeavingDropsWhatWasNotSaved)

@@ -9,11 +9,11 @@
 
 class TDataSource;
 
-class TDBComboBoxLRF : public QComboBox {
+class TDBComboBox : public QComboBox {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ DataField WRITE setDataField)
 public:
-    explicit TDBComboBoxLRF(QWidget* parent = nullptr);
+    explicit TDBComboBox(QWidget* parent = nullptr);
 
     void setDataSource(TDataSource* source) { m_link.setDataSource(source); }
     QString DataField() const { return m_link.FieldName(); }

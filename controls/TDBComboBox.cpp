@@ -1,8 +1,8 @@
-#include "lrf/ui/TDBComboBoxLRF.h"
+#include "controls/TDBComboBox.h"
 
 #include "platform/dataset/TField.h"
 
-TDBComboBoxLRF::TDBComboBoxLRF(QWidget* parent) : QComboBox(parent)
+TDBComboBox::TDBComboBox(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     m_link.OnDataChange = [this] { mostra(); };
@@ -26,7 +26,7 @@ TDBComboBoxLRF::TDBComboBoxLRF(QWidget* parent) : QComboBox(parent)
     });
 }
 
-void TDBComboBoxLRF::setItens(const QStringList& legendas, const QStringList& valores)
+void TDBComboBox::setItens(const QStringList& legendas, const QStringList& valores)
 {
     clear();
     addItems(legendas);
@@ -34,20 +34,20 @@ void TDBComboBoxLRF::setItens(const QStringList& legendas, const QStringList& va
     mostra();
 }
 
-QString TDBComboBoxLRF::valorAtual() const
+QString TDBComboBox::valorAtual() const
 {
     const int i = currentIndex();
     return i >= 0 && i < m_valores.size() ? m_valores[i] : QString();
 }
 
-void TDBComboBoxLRF::escolhe(const QString& valor)
+void TDBComboBox::escolhe(const QString& valor)
 {
     const int i = m_valores.indexOf(valor);
     setCurrentIndex(i);
     emit activated(i);
 }
 
-void TDBComboBoxLRF::mostra()
+void TDBComboBox::mostra()
 {
     const QString v = m_link.Field() ? m_link.Field()->AsString().trimmed() : QString();
     setCurrentIndex(v.isEmpty() ? -1 : m_valores.indexOf(v));

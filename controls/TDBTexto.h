@@ -11,16 +11,19 @@
 class TDataSource;
 
 template <class Editor>
-class TDBTextoLRF : public Editor {
+class TDBTexto : public Editor {
 public:
     void setDataSource(TDataSource* source) { m_link.setDataSource(source); }
     QString DataField() const { return m_link.FieldName(); }
     void setDataField(const QString& name) { m_link.setFieldName(name); }
     TFieldDataLink& DataLink() { return m_link; }
+    // A blank text stores null (columns that are not text refuse an empty
+    // string).
+    void setBrancoNulo(bool v) { m_brancoNulo = v; }
 
 protected:
     // campoMostrado: the field's text as it is displayed, else its value.
-    TDBTextoLRF(QWidget* parent, bool campoMostrado) : Editor(parent)
+    TDBTexto(QWidget* parent, bool campoMostrado) : Editor(parent)
     {
         m_link.OnDataChange = [this, campoMostrado] {
             m_mostrando = true;
@@ -29,8 +32,14 @@ protected:
             m_mostrando = false;
         };
         m_link.OnUpdateData = [this] {
-            if (m_link.Field())
-                m_link.Field()->setAsString(textoDigitado());
+            TField* f = m_link.Field();
+            if (!f)
+                return;
+            const QString texto = textoDigitado();
+            if (m_brancoNulo && texto.trimmed().isEmpty())
+                f->Clear();
+            else
+                f->setAsString(texto);
         };
         QObject::connect(this, &Editor::textChanged, this, [this] {
             if (!m_mostrando && m_link.Edit())
@@ -50,4 +59,5 @@ protected:
 private:
     TFieldDataLink m_link;
     bool m_mostrando = false;
+    bool m_brancoNulo = false;
 };

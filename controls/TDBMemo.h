@@ -1,14 +1,14 @@
 #pragma once
 // A memo bound to a text field of a data source's dataset.
-#include "lrf/ui/TDBTextoLRF.h"
+#include "controls/TDBTexto.h"
 
 #include <QPlainTextEdit>
 
-class TDBMemoLRF : public TDBTextoLRF<QPlainTextEdit> {
+class TDBMemo : public TDBTexto<QPlainTextEdit> {
     Q_OBJECT
     Q_PROPERTY(QString dataField READ DataField WRITE setDataField)
 public:
-    explicit TDBMemoLRF(QWidget* parent = nullptr) : TDBTextoLRF<QPlainTextEdit>(parent, false) {}
+    explicit TDBMemo(QWidget* parent = nullptr) : TDBTexto<QPlainTextEdit>(parent, false) {}
 
 protected:
     QString textoDigitado() const override { return toPlainText(); }
