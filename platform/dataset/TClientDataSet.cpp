@@ -9,6 +9,7 @@
 
 #include <mutex>
 #include <random>
+#include <unordered_set>
 
 namespace TClientDataSet_ {
 
@@ -49,6 +50,74 @@ const Variant& nullValue()
 
 } // namespace TClientDataSet_
 TClientDataSet::TClientDataSet() = default;
+
+class TClientDataSet::TIndiceChaves : public ::TStoreObserver {
+public:
+    ~TIndiceChaves()
+    {
+        if (auto s = m_store.lock())
+            s->detach(this);
+    }
+
+    // Whether `key` is a live key of `slot` in `store`.
+    bool contem(const std::shared_ptr<TRecordStore>& store, int slot, qint64 key)
+    {
+        if (store.get() != m_store.lock().get() || slot != m_slot) {
+            if (auto s = m_store.lock())
+                s->detach(this);
+            m_store = store;
+            m_slot = slot;
+            store->attach(this);
+            m_valido = false;
+        }
+        if (!m_valido)
+            refaz(*store);
+        if (m_keys.count(key))
+            return true;
+        if (!m_outros)
+            return false;
+        // Keys not held as integers compare as values, record by record.
+        const Variant k(key);
+        for (const TRecord* r : store->all()) {
+            const Variant& v = r->values[size_t(m_slot)];
+            if (r->live && v.type() != Variant::Type::Int && !v.isNull() && v == k)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void refaz(const TRecordStore& store)
+    {
+        m_keys.clear();
+        m_outros = false;
+        for (const TRecord* r : store.all())
+            if (r->live)
+                anota(r);
+        m_valido = true;
+    }
+    void anota(const TRecord* r)
+    {
+        const Variant& v = r->values[size_t(m_slot)];
+        if (v.type() == Variant::Type::Int)
+            m_keys.insert(v.intValue());
+        else if (!v.isNull())
+            m_outros = true;
+    }
+    void recordLeaving(TRecord*, const std::vector<Variant>*) override {}
+    void recordEntering(TRecord* r, bool) override
+    {
+        if (m_valido && r->live)
+            anota(r);
+    }
+    void storeReset() override { m_valido = false; }
+
+    std::weak_ptr<TRecordStore> m_store;
+    int m_slot = -1;
+    bool m_valido = false;
+    bool m_outros = false;
+    std::unordered_set<qint64> m_keys;
+};
 
 TClientDataSet::~TClientDataSet() = default;
 
@@ -594,16 +663,11 @@ void TClientDataSet::DoOnNewRecord()
     }
 }
 
-bool TClientDataSet::keyInUse(int slot, qint64 key) const
+bool TClientDataSet::keyInUse(int slot, qint64 key)
 {
-    for (const TRecord* r : store()->all()) {
-        if (!r->live)
-            continue;
-        const Variant& v = r->values[size_t(slot)];
-        if (v.type() == Variant::Type::Int ? v.intValue() == key : (!v.isNull() && v == Variant(key)))
-            return true;
-    }
-    return false;
+    if (!m_chaves)
+        m_chaves = std::make_unique<TIndiceChaves>();
+    return m_chaves->contem(store(), slot, key);
 }
 
 void TClientDataSet::assignTemporaryKey()

@@ -16,6 +16,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 class Exception;
 class TCustomProvider;
@@ -146,7 +147,7 @@ private:
     void findKeyFields();
     void markField(const QString& name);
     void assignTemporaryKey();
-    bool keyInUse(int slot, qint64 key) const;
+    bool keyInUse(int slot, qint64 key);
     void loadPacket(DataPacket&& packet);
     TRecord* checkedRecord(const TPendingChange& change) const;
 
@@ -160,4 +161,9 @@ private:
     QString m_db;
     std::function<quint32()> m_keyDraw;
     bool m_clientRules = true;
+    // The keys of the key column, so that a temporary key is checked without
+    // walking every record (appending many rows would otherwise be quadratic).
+    // Keys only join it: one that has left costs a further draw at most.
+    class TIndiceChaves;
+    std::unique_ptr<TIndiceChaves> m_chaves;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace DatasetKeyRulesTest_ {
 
 const TProviderFlags kKeyFlags = TProviderFlag::pfInUpdate | TProviderFlag::pfInWhere | TProviderFlag::pfInKey;
@@ -91,6 +93,50 @@ TEST_F(KeyRulesTest, AGivenNegativeKeyIsKeptUnlessAnotherRowHasIt)
     ds->Append();
     EXPECT_EQ(ds->Fields()[0].AsLargeInt(), -1294967296LL);
     EXPECT_EQ(drawn, 3u);
+}
+
+// A key another row takes by an edit, and the keys of data loaded anew, are
+// seen as taken; many appended rows each get a key of their own.
+TEST_F(KeyRulesTest, KeysTakenByEditsReloadsAndManyAppendsAreSeen)
+{
+    auto ds = makeDataSet({{"PK_ITEM", TFieldType::ftLargeint}}, {{-9}});
+    ds->setKeyGenerator(draws({}));
+    ds->Append();
+    ds->FieldByName(QStringLiteral("PK_ITEM")).setAsLargeInt(-5);
+    ds->Post();
+    ds->First();
+    ds->Edit();
+    ds->FieldByName(QStringLiteral("PK_ITEM")).setAsLargeInt(-7);
+    ds->Post();
+    ds->OnNewRecord = [](TDataSet& d) { d.FieldByName(QStringLiteral("PK_ITEM")).setAsLargeInt(-7); };
+    drawn = 0;
+    ds->setKeyGenerator(draws({7, 11}));
+    ds->Append();
+    EXPECT_EQ(ds->Fields()[0].AsLargeInt(), -11);
+    ds->Cancel();
+
+    auto outro = makeDataSet({{"PK_ITEM", TFieldType::ftLargeint}}, {{-3}});
+    outro->OnNewRecord = [](TDataSet& d) { d.FieldByName(QStringLiteral("PK_ITEM")).setAsLargeInt(-3); };
+    drawn = 0;
+    outro->setKeyGenerator(draws({3, 4}));
+    outro->Append();
+    EXPECT_EQ(outro->Fields()[0].AsLargeInt(), -4);
+    outro->Cancel();
+
+    auto muitos = makeDataSet({{"PK_ITEM", TFieldType::ftLargeint}});
+    std::vector<quint32> sorteios;
+    for (quint32 i = 1; i <= 1500; ++i)
+        sorteios.insert(sorteios.end(), {i, i}); // each row's first draw is the last row's key
+    drawn = 0;
+    muitos->setKeyGenerator(draws(sorteios));
+    for (int i = 0; i < 1500; ++i) {
+        muitos->Append();
+        muitos->Post();
+    }
+    std::set<qint64> chaves;
+    for (muitos->First(); !muitos->Eof(); muitos->Next())
+        chaves.insert(muitos->Fields()[0].AsLargeInt());
+    EXPECT_EQ(chaves.size(), 1500u);
 }
 
 TEST_F(KeyRulesTest, APositiveOrZeroKeyAndAGivenDatabaseNumberStay)
