@@ -26,7 +26,7 @@ QString antesDaBarra(const QString& texto)
     return i <= 0 ? texto : texto.left(i);
 }
 
-// The document kind of a supplier's CODTIP: person '01' is 2, company '02' 1.
+// The document kind of a supplier's CODTIP: company '01' is 2, person '02' 1.
 QString tipoDocumento(const QString& codtip)
 {
     if (codtip == QLatin1String("01"))
@@ -162,7 +162,7 @@ void TdmGERA2026::GeraAM_CONTRATOS()
     Abrir_Consulta(
         QStringLiteral(
             "SELECT DISTINCT con.codigo AS codigo3, df.codif, "
-            "CASE WHEN df.codtip = '3' THEN df.nome END AS nomecredorestrangeiro, df.codtip, df.insmf, "
+            "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, df.codtip, df.insmf, "
             "df.estrangeiro_doc, cpf.cpf, cpf.tipoassinatura, con.db, "
             "(SELECT FIRST 1 r.codtip FROM desfor r WHERE COALESCE(r.bloq_opcao, 'S') <> 'B' AND r.db = con.db "
             "AND r.audesp_numero = REPLACE(REPLACE(REPLACE(cpf.cpf, '.', ''), '/', ''), '-', '') ORDER BY r.codif) "

@@ -192,6 +192,7 @@ const Caso kCasos[] = {
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
     {"CONTRATOS", "contrato_com_itens", "05"},
+    {"CONTRATOS", "estrangeiro", "05"},
     {"CONTRATOS", "termos", "05"},
     {"CONTRATOS", "obra_pequena_compra", "05"},
     {"CONTRATOS", "origens", "05"},

@@ -130,6 +130,15 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(tipos, (QByteArrayList{"10;", "11;", "12;", "13;", "10;", "11;", "12;", "13;", "10;", "11;", "12;", "13;",
                                      "20;", "30;", "50;", "50;", "50;"}))
         << contratos.toStdString();
+    // Every contractor is a company (its CNPJ, kind 2) signed for by its legal
+    // representative, a natural person (the CPF, kind 1).
+    QByteArrayList partes;
+    for (const QByteArray& linha : contratos.split('\n'))
+        if (linha.startsWith("13;"))
+            partes << linha.trimmed().split(';').mid(2).join(';');
+    EXPECT_EQ(partes, (QByteArrayList{"2;22333444000181; ;1;12345678909; ;", "2;46813579000102; ;1;74185296355; ;",
+                                      "2;57924680000157; ;1;25814736909; ;"}))
+        << contratos.toStdString();
     // The month's revenue: collected with its deduction, and partly reversed.
     EXPECT_EQ(arquivo("REC"), QByteArray("10;1;02;1;95;11125001;2700,00;\r\n"
                                          "11;1;1540000;0000; ; ; ; ; ; ;2700,00;\r\n"
@@ -178,7 +187,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(arquivo("OPS"),
               QByteArray("10;02;02001;1381;22052026;1500,00;PAGAMENTO DA NOTA FISCAL 4471 - MATERIAL DE EXPEDIENTE;"
                          "11144477735;\r\n"
-                         "11;1;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;1500,00;1;27865757000102; ; ; ;\r\n"
+                         "11;1;02001;1381;22052026;1;120;14052026;1;18052026;1500000;1001;1500,00;2;27865757000102; ; ; ;\r\n"
                          "12;1;01;000381;1001;1500000; ;22052026;1500,00;\r\n"
                          "13;1;0001; ;75,00;\r\n"));
     EXPECT_EQ(arquivo("AOP"),
@@ -202,11 +211,11 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(arquivo("CONGE"),
               QByteArray("10;02;02001;000003/2026;1;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS;04052026;05052026;"
                          "52998224725;PREFEITO MUNICIPAL;APOIO AO ATENDIMENTO EDUCACIONAL ESPECIALIZADO DAS CRIANCAS DA "
-                         "APAE;04052026;31122026;1; ; ;8;96000,00;0,00;1;17217985000104;\r\n"
+                         "APAE;04052026;31122026;1; ; ;8;96000,00;0,00;2;17217985000104;\r\n"
                          "20;02;02001;000003/2026;1;04052026;1;AMPLIACAO DO NUMERO DE ATENDIMENTOS;26052026;31122026;"
                          "108000,00;0,00;\r\n"
                          "30;02;02001;000003/2026;1;04052026;1;11052026;1;12000,00;31072026;\r\n"
-                         "31;1;001;3021;7;12345;6;1;17217985000104;12000,00;\r\n"
+                         "31;1;001;3021;7;12345;6;2;17217985000104;12000,00;\r\n"
                          "40;02;02001;000003/2026;1;04052026;1;11052026;1;29052026;1; ;2; ;71460238001;"
                          "AUDITORA DE CONTROLE INTERNO;\r\n"
                          "50;02;02001;000003/2026;1;04052026;NOTIFICACAO PARA COMPLEMENTAR A PRESTACAO DE CONTAS DA "
@@ -222,15 +231,15 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(arquivo("EXT"),
               QByteArray("10;1103;02;01;0003;0000;INSS RETIDO;\r\n"
                          "20;02;1103;1500000; ;320,00;C;120,00;230,00;430,00;C;\r\n"
-                         "30;1103;1500000;1;1371;02001;20052026;1;29979036000140; ;120,00;"
+                         "30;1103;1500000;1;1371;02001;20052026;2;29979036000140; ;120,00;"
                          "RECOLHIMENTO DO INSS RETIDO - ABRIL/2026;11144477735;\r\n"
                          "31;1;01;850001;1;1500000; ;20052026;120,00;\r\n"));
     EXPECT_EQ(arquivo("AEX"), QByteArray("10;1103;1500000;1370;02001;15042026;1372;22052026;80,00;\r\n"));
     // The fuel station's NF-e behind the liquidation of May, with its liquidation.
     EXPECT_EQ(arquivo("NTF"),
-              QByteArray("10;1;02;4410; ;1;45723174000110; ;0012345670089;1234;VALE DAS ACACIAS;35000000;MG;1;"
+              QByteArray("10;1;02;4410; ;2;45723174000110; ;0012345670089;1234;VALE DAS ACACIAS;35000000;MG;1;"
                          "31260545723174000110550010000044101202605188; ; ;18052026;17062026;1250,00;0,00;1250,00;\r\n"
-                         "20;4410; ;1;45723174000110; ;31260545723174000110550010000044101202605188;18052026;02001;"
+                         "20;4410; ;2;45723174000110; ;31260545723174000110550010000044101202605188;18052026;02001;"
                          "14042026;139;20052026;1;\r\n"));
     // The car registered in May and its fuel from stock.
     EXPECT_EQ(arquivo("CVC"),
