@@ -5,6 +5,8 @@
 #include "registrations/ui/TFrmCadResponsavel.h"
 #include "registrations/ui/TFrmEntidade.h"
 #include "registrations/ui/TFrmProcLic.h"
+#include "registrations/ui/TFrmRotasEscolares.h"
+#include "registrations/ui/TFrmVeiculos.h"
 #include "registrations/ui/Tfrm_itens.h"
 #include "registrations/ui/Tfrm_fornecedor.h"
 
@@ -16,4 +18,6 @@ void RegistraJanelasCadastro()
     TJanelasModulo::Registra(QStringLiteral("Tfrm_fornecedor"), [] { return new Tfrm_fornecedor; });
     TJanelasModulo::Registra(QStringLiteral("TFrmEntidade"), [] { return new TFrmEntidade; });
     TJanelasModulo::Registra(QStringLiteral("TFrmCadResponsavel"), [] { return new TFrmCadResponsavel; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmVeiculos"), [] { return new TFrmVeiculos; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmRotasEscolares"), [] { return new TFrmRotasEscolares; });
 }
