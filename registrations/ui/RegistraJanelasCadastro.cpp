@@ -1,9 +1,13 @@
 #include "registrations/ui/RegistraJanelasCadastro.h"
 
 #include "app/TJanelasModulo.h"
+#include "registrations/ui/TFrmContratos.h"
 #include "registrations/ui/TFrmControleRemessa.h"
 #include "registrations/ui/TFrmCadResponsavel.h"
+#include "registrations/ui/TFrmDeducaoReceita.h"
+#include "registrations/ui/TFrmEmpRPPS.h"
 #include "registrations/ui/TFrmEntidade.h"
+#include "registrations/ui/TFrmFaseLicitacao.h"
 #include "registrations/ui/TFrmProcLic.h"
 #include "registrations/ui/TFrmRotasEscolares.h"
 #include "registrations/ui/TFrmVeiculos.h"
@@ -20,4 +24,8 @@ void RegistraJanelasCadastro()
     TJanelasModulo::Registra(QStringLiteral("TFrmCadResponsavel"), [] { return new TFrmCadResponsavel; });
     TJanelasModulo::Registra(QStringLiteral("TFrmVeiculos"), [] { return new TFrmVeiculos; });
     TJanelasModulo::Registra(QStringLiteral("TFrmRotasEscolares"), [] { return new TFrmRotasEscolares; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmContratos"), [] { return new TFrmContratos; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmEmpRPPS"), [] { return new TFrmEmpRPPS; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmDeducaoReceita"), [] { return new TFrmDeducaoReceita; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmFaseLicitacao"), [] { return new TFrmFaseLicitacao; });
 }
