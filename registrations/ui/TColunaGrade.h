@@ -6,6 +6,7 @@
 #include <functional>
 
 class TField;
+class Variant;
 
 struct TColunaGrade {
     enum class TTipo {
@@ -15,6 +16,8 @@ struct TColunaGrade {
     };
     // Writes a typed text into the field (the dataset in edit state).
     using TDefineTexto = std::function<void(TField& campo, const QString& texto)>;
+    // The text shown for a stored value.
+    using TTextoExibido = std::function<QString(const TField& campo, const Variant& valor)>;
 
     QString Campo;
     QString Titulo;
@@ -27,4 +30,6 @@ struct TColunaGrade {
     int Largura = 0;
     // None: the text goes to the field as typed (AsString).
     TDefineTexto DefineTexto;
+    // None: the field's display text.
+    TTextoExibido Exibe;
 };

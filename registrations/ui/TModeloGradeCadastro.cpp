@@ -87,6 +87,12 @@ QVariant TModeloGradeCadastro::data(const QModelIndex& index, int role) const
         if (c->Editavel || m_zebrado)
             return QColor(Qt::black);
         return QVariant();
+    case Qt::DisplayRole:
+        if (c->Exibe) {
+            const TField* f = Campo(index.column());
+            return c->Exibe(*f, dataSet()->valueAt(index.row(), *f));
+        }
+        return TDataSetModel::data(index, role);
     default:
         return TDataSetModel::data(index, role);
     }
