@@ -63,6 +63,9 @@ public:
             lista->setEditable(true);
             lista->setInsertPolicy(QComboBox::NoInsert);
             lista->addItems(c->Itens);
+            // Inline completion would fill an empty cell with the first item
+            // on a refused key; the typed start is matched on commit instead.
+            lista->setCompleter(nullptr);
             edit = lista->lineEdit();
             edit->setValidator(new ValidadorLista(c->Itens, lista));
             editor = lista;
@@ -93,8 +96,12 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
-        if (auto* lista = qobject_cast<QComboBox*>(editor))
-            model->setData(index, lista->currentText(), Qt::EditRole);
+        if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+            const QString item = itemDigitado(*lista);
+            // An empty cell left empty is no change (nor an empty text).
+            if (!item.isNull() && !(item.isEmpty() && index.data(Qt::EditRole).toString().isEmpty()))
+                model->setData(index, item, Qt::EditRole);
+        }
         else if (auto* edit = qobject_cast<QLineEdit*>(editor))
             model->setData(index, edit->text(), Qt::EditRole);
     }
@@ -115,6 +122,27 @@ protected:
     }
 
 private:
+    // The item the typed text names: itself, or the one item it begins;
+    // a null string (value kept) when it names none or several.
+    static QString itemDigitado(const QComboBox& lista)
+    {
+        const QString texto = lista.currentText();
+        if (texto.isEmpty())
+            return QStringLiteral("");
+        QString unico;
+        for (int i = 0; i < lista.count(); ++i) {
+            const QString item = lista.itemText(i);
+            if (item == texto)
+                return item;
+            if (item.startsWith(texto)) {
+                if (!unico.isNull())
+                    return QString();
+                unico = item;
+            }
+        }
+        return unico;
+    }
+
     static int tamanhoMaximo(const TColunaGrade& c, const TField* f)
     {
         if (c.TamanhoMaximo > 0)

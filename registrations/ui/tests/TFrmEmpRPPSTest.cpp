@@ -94,6 +94,11 @@ TEST_F(JanelaEmpRPPS, ShowsTheCommitmentsWithoutATypeAndSavesTheTypedOne)
     EXPECT_TRUE(janela.DBGrid1->model()->flags(janela.DBGrid1->model()->index(0, tipo)) & Qt::ItemIsEditable);
     EXPECT_FALSE(janela.DBGrid1->model()->flags(janela.DBGrid1->model()->index(0, 0)) & Qt::ItemIsEditable);
 
+    // A type outside the list leaves the cell empty.
+    digita(*janela.DBGrid1, 0, tipo, QStringLiteral("3"));
+    EXPECT_EQ(coluna("NEMPG"), (QStringList{"20", "21"}));
+    EXPECT_EQ(janela.dm()->cdsEmpRPPS.ChangeCount(), 0);
+
     digita(*janela.DBGrid1, 1, tipo, QStringLiteral("2"));
     // Typed, the commitment leaves the list of the empty ones.
     EXPECT_EQ(coluna("NEMPG"), QStringList{"20"});

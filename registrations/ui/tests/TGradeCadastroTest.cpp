@@ -178,6 +178,12 @@ TEST_F(Grade, PickListTakesOnlyItsItemsCharacters)
         digita(0, SIGLA, QString::fromLatin1(c.tecla));
         EXPECT_EQ(valor(1, "SIGLA").toString(), QString::fromLatin1(c.fica)) << c.tecla;
     }
+    // A refused key over an empty cell leaves it empty instead of taking
+    // the first item.
+    for (const char* tecla : {"1", "x", "-"}) {
+        digita(2, SIGLA, QString::fromLatin1(tecla));
+        EXPECT_TRUE(valor(3, "SIGLA").isNull()) << tecla << " " << valor(3, "SIGLA").toString().toStdString();
+    }
     // The editor offers the items.
     grade.setCurrentIndex(celula(1, SIGLA));
     grade.edit(celula(1, SIGLA));
