@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmCadResponsavel.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TDBComboBox.h"
 #include "controls/TDBEdit.h"
@@ -34,12 +35,6 @@
 #include <QVBoxLayout>
 
 namespace TFrmCadResponsavel_ {
-
-bool saindoDeVerdade(QEvent* event)
-{
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-}
 
 bool emEdicao(const TDataSet& ds)
 {
@@ -395,12 +390,7 @@ QWidget* TFrmCadResponsavel::montaLista()
 
 void TFrmCadResponsavel::executa(const std::function<void()>& acao)
 {
-    TAplicacao::Entrega(
-        [&acao] {
-            acao();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmCadResponsavel::showEvent(QShowEvent* event)
@@ -681,7 +671,7 @@ void TFrmCadResponsavel::ComboChange()
 bool TFrmCadResponsavel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (TFrmCadResponsavel_::saindoDeVerdade(event)) {
+        if (SaindoDeVerdade(event)) {
             if (watched == Dbedit17)
                 executa([this] { Dbedit17Exit(); });
             else if (watched == DBEdit9)

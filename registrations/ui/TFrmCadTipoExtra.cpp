@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmCadTipoExtra.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesMensagens.h"
 #include "core/TAplicacao.h"
@@ -201,12 +202,7 @@ TFrmCadTipoExtra::~TFrmCadTipoExtra() { grdSub->DefineDataSet(nullptr); }
 
 void TFrmCadTipoExtra::executa(void (TFrmCadTipoExtra::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmCadTipoExtra::estadoNavegacao()

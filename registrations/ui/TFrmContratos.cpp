@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmContratos.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TEvDateEdit.h"
 #include "core/TAplicacao.h"
@@ -64,13 +65,6 @@ std::vector<TColunaGrade> colunasAditivo()
     termo.Largura = 90;
     return {coluna("CONTRATO", "Contrato"), termo, coluna("DTLAN", "Data do Aditivo"),
             coluna("DTENVIO_TCE", "Data de Envio TCE", true)};
-}
-
-bool saindoDeVerdade(QEvent* event)
-{
-    // Leaving the edit, not the window losing the focus to another one.
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
 }
 
 } // namespace TFrmContratos_
@@ -178,13 +172,7 @@ void TFrmContratos::liga(QAbstractButton* botao, void (TFrmContratos::*acao)())
 
 void TFrmContratos::executa(void (TFrmContratos::*acao)())
 {
-    // What a handler lets out goes to the application's error handler.
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmContratos::showEvent(QShowEvent* event)
@@ -234,7 +222,7 @@ void TFrmContratos::keyPressEvent(QKeyEvent* event)
 bool TFrmContratos::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == edtCodContrato && TFrmContratos_::saindoDeVerdade(event))
+        if (watched == edtCodContrato && SaindoDeVerdade(event))
             executa(&TFrmContratos::edtCodContratoExit);
         return TForm::eventFilter(watched, event);
     }

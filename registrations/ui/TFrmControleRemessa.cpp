@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmControleRemessa.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TEvDateEdit.h"
 #include "core/Configuracao.h"
@@ -483,13 +484,7 @@ void TFrmControleRemessa::liga(QAbstractButton* b, void (TFrmControleRemessa::*a
 
 void TFrmControleRemessa::executa(void (TFrmControleRemessa::*acao)())
 {
-    // What a handler lets out goes to the application's error handler.
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 // ---------------------------------------------------------------- lifecycle

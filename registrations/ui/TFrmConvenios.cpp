@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmConvenios.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TEvDateEdit.h"
 #include "core/TAplicacao.h"
@@ -72,12 +73,6 @@ Decimal valorDe(const QString& texto)
         t.replace(QLatin1Char(','), QLatin1Char('.'));
     }
     return Decimal::parse(t).value_or(Decimal());
-}
-
-bool saindoDeVerdade(QEvent* event)
-{
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
 }
 
 bool escolhePadrao(QWidget* pai, const QString& sql, QString& convenio)
@@ -258,12 +253,7 @@ void TFrmConvenios::liga(QAbstractButton* botao, void (TFrmConvenios::*acao)())
 
 void TFrmConvenios::executa(void (TFrmConvenios::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmConvenios::showEvent(QShowEvent* event)
@@ -312,7 +302,7 @@ void TFrmConvenios::keyPressEvent(QKeyEvent* event)
 bool TFrmConvenios::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched == edtCodConvenio) {
-        if (TFrmConvenios_::saindoDeVerdade(event))
+        if (SaindoDeVerdade(event))
             executa(&TFrmConvenios::edtCodConvenioExit);
         return TForm::eventFilter(watched, event);
     }

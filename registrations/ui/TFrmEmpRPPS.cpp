@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmEmpRPPS.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/TAplicacao.h"
 #include "registrations/TdmEmpRPPS.h"
@@ -91,13 +92,7 @@ TFrmEmpRPPS::~TFrmEmpRPPS() { liberaModulo(); }
 
 void TFrmEmpRPPS::executa(void (TFrmEmpRPPS::*acao)())
 {
-    // What a handler lets out goes to the application's error handler.
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmEmpRPPS::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmEntidade.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "registrations/ui/TFrmPesqFornecedor.h"
 
@@ -106,13 +107,6 @@ const QStringList& estados()
         QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"), QStringLiteral("SP"),
         QStringLiteral("SE"), QStringLiteral("TO")};
     return uf;
-}
-
-bool saindoDeVerdade(QEvent* event)
-{
-    // Leaving the edit, not the window losing the focus to another one.
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
 }
 
 bool emEdicao(const TDataSet& ds)
@@ -462,13 +456,7 @@ QWidget* TFrmEntidade::montaPapel(int papel)
 
 void TFrmEntidade::executa(const std::function<void()>& acao)
 {
-    // What a handler lets out goes to the application's error handler.
-    TAplicacao::Entrega(
-        [&acao] {
-            acao();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmEntidade::showEvent(QShowEvent* event)
@@ -780,7 +768,7 @@ void TFrmEntidade::btnVerPDFClick()
 bool TFrmEntidade::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (TFrmEntidade_::saindoDeVerdade(event)) {
+        if (SaindoDeVerdade(event)) {
             const QString nome = watched->objectName();
             if (watched == edOrgaoResp)
                 executa([this] { edOrgaoRespExit(); });

@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmExtraConfig.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/Configuracao.h"
 #include "core/TAplicacao.h"
@@ -132,12 +133,7 @@ TFrmExtraConfig::~TFrmExtraConfig() { liberaModulo(); }
 
 void TFrmExtraConfig::executa(void (TFrmExtraConfig::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmExtraConfig::showEvent(QShowEvent* event)

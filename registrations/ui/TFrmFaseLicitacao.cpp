@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmFaseLicitacao.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TDBComboBox.h"
 #include "controls/TDBEdit.h"
@@ -246,13 +247,7 @@ void TFrmFaseLicitacao::montaTela()
 
 void TFrmFaseLicitacao::executa(void (TFrmFaseLicitacao::*acao)())
 {
-    // What a handler lets out goes to the application's error handler.
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmFaseLicitacao::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmImpRotaEscolar.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesMensagens.h"
 #include "core/TAplicacao.h"
@@ -116,12 +117,7 @@ TFrmImpRotaEscolar::~TFrmImpRotaEscolar() = default;
 
 void TFrmImpRotaEscolar::executa(const std::function<void()>& acao)
 {
-    TAplicacao::Entrega(
-        [&acao] {
-            acao();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmImpRotaEscolar::showEvent(QShowEvent* event)

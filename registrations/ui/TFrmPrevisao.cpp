@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmPrevisao.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TDBEdit.h"
 #include "controls/TDataSource.h"
@@ -31,12 +32,6 @@ TColunaGrade coluna(const char* campo, const char* titulo)
     c.Campo = QLatin1String(campo);
     c.Titulo = QString::fromUtf8(titulo);
     return c;
-}
-
-bool saindoDeVerdade(QEvent* event)
-{
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
 }
 
 bool escolhePadrao(QWidget* pai, QString& ficha)
@@ -162,12 +157,7 @@ void TFrmPrevisao::liga(QAbstractButton* botao, void (TFrmPrevisao::*acao)())
 
 void TFrmPrevisao::executa(void (TFrmPrevisao::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmPrevisao::showEvent(QShowEvent* event)
@@ -322,7 +312,7 @@ void TFrmPrevisao::liberaModulo()
 
 bool TFrmPrevisao::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && TFrmPrevisao_::saindoDeVerdade(event)) {
+    if (event->type() == QEvent::FocusOut && SaindoDeVerdade(event)) {
         if (watched == EdProcLic)
             executa(&TFrmPrevisao::EdProcLicExit);
         else if (watched == DbFicha)

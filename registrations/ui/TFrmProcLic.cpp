@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmProcLic.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TEvDateEdit.h"
 #include "core/Configuracao.h"
@@ -101,13 +102,6 @@ std::vector<TColunaGrade> colunasControle()
 const char* const kMeses[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
                               "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
                               "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
-
-bool saindoDeVerdade(QEvent* event)
-{
-    // Leaving the edit, not the window losing the focus to another one.
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
-}
 
 } // namespace TFrmProcLic_
 
@@ -316,13 +310,7 @@ void TFrmProcLic::liga(QAbstractButton* botao, void (TFrmProcLic::*acao)())
 
 void TFrmProcLic::executa(void (TFrmProcLic::*acao)())
 {
-    // What a handler lets out goes to the application's error handler.
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmProcLic::showEvent(QShowEvent* event)
@@ -402,7 +390,7 @@ void TFrmProcLic::keyPressEvent(QKeyEvent* event)
 bool TFrmProcLic::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (TFrmProcLic_::saindoDeVerdade(event)) {
+        if (SaindoDeVerdade(event)) {
             if (watched == edtProclic)
                 executa(&TFrmProcLic::edtProclicExit);
             else if (watched == edEmpresa)

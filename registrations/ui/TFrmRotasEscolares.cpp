@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmRotasEscolares.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "controls/TDBComboBox.h"
 #include "controls/TDBEdit.h"
@@ -264,12 +265,7 @@ QWidget* TFrmRotasEscolares::montaLista()
 
 void TFrmRotasEscolares::executa(const std::function<void()>& acao)
 {
-    TAplicacao::Entrega(
-        [&acao] {
-            acao();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmRotasEscolares::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmUnidMedida.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "app/TFRM_PRINCIPAL.h"
 #include "core/Configuracao.h"
@@ -182,12 +183,7 @@ TFrmUnidMedida::~TFrmUnidMedida() { liberaModulo(); }
 
 void TFrmUnidMedida::executa(void (TFrmUnidMedida::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmUnidMedida::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #include "registrations/ui/TFrmVeiculos.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/TAplicacao.h"
 #include "platform/base/Exception.h"
@@ -202,12 +203,7 @@ void TFrmVeiculos::liga(QAbstractButton* b, void (TFrmVeiculos::*acao)())
 
 void TFrmVeiculos::executa(void (TFrmVeiculos::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void TFrmVeiculos::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #include "registrations/ui/Tfrm_contabancaria.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/TAplicacao.h"
 #include "registrations/TdmContaBancaria.h"
@@ -71,12 +72,7 @@ Tfrm_contabancaria::~Tfrm_contabancaria() { liberaModulo(); }
 
 void Tfrm_contabancaria::executa(void (Tfrm_contabancaria::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void Tfrm_contabancaria::showEvent(QShowEvent* event)

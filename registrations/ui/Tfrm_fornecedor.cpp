@@ -1,4 +1,5 @@
 #include "registrations/ui/Tfrm_fornecedor.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/TAplicacao.h"
 #include "core/TDM.h"
@@ -229,12 +230,7 @@ void Tfrm_fornecedor::liga(QAbstractButton* botao, void (Tfrm_fornecedor::*acao)
 
 void Tfrm_fornecedor::executa(void (Tfrm_fornecedor::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void Tfrm_fornecedor::showEvent(QShowEvent* event)

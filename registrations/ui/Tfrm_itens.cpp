@@ -1,4 +1,5 @@
 #include "registrations/ui/Tfrm_itens.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesMensagens.h"
 #include "core/TAplicacao.h"
@@ -291,13 +292,7 @@ void Tfrm_itens::liga(QAbstractButton* b, void (Tfrm_itens::*acao)())
 
 void Tfrm_itens::executa(void (Tfrm_itens::*acao)())
 {
-    // What a handler lets out goes to the application's error handler.
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 bool Tfrm_itens::podeExcluir() const

@@ -1,4 +1,5 @@
 #include "registrations/ui/Tfrm_unidadeorcamentaria.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/TAplicacao.h"
 #include "platform/dataset/TClientDataSet.h"
@@ -104,12 +105,7 @@ Tfrm_unidadeorcamentaria::~Tfrm_unidadeorcamentaria() { liberaModulo(); }
 
 void Tfrm_unidadeorcamentaria::executa(void (Tfrm_unidadeorcamentaria::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void Tfrm_unidadeorcamentaria::showEvent(QShowEvent* event)

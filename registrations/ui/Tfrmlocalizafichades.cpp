@@ -1,4 +1,5 @@
 #include "registrations/ui/Tfrmlocalizafichades.h"
+#include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesTexto.h"
 #include "core/TAplicacao.h"
@@ -69,12 +70,6 @@ QLineEdit* soDigitos(const char* nome, QWidget* parent)
     e->setObjectName(QLatin1String(nome));
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), e));
     return e;
-}
-
-bool saindoDeVerdade(QEvent* event)
-{
-    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
-    return motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason;
 }
 
 } // namespace Tfrmlocalizafichades_
@@ -244,12 +239,7 @@ Tfrmlocalizafichades::~Tfrmlocalizafichades()
 
 void Tfrmlocalizafichades::executa(void (Tfrmlocalizafichades::*acao)())
 {
-    TAplicacao::Entrega(
-        [this, acao] {
-            (this->*acao)();
-            return true;
-        },
-        this);
+    ExecutaAcao(this, acao);
 }
 
 void Tfrmlocalizafichades::showEvent(QShowEvent* event)
@@ -355,7 +345,7 @@ void Tfrmlocalizafichades::ordenaPor(int coluna)
 bool Tfrmlocalizafichades::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut && watched == edEntidade) {
-        if (Tfrmlocalizafichades_::saindoDeVerdade(event))
+        if (SaindoDeVerdade(event))
             executa(&Tfrmlocalizafichades::edEntidadeExit);
         return TForm::eventFilter(watched, event);
     }
