@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -32,6 +33,30 @@ inline void instalacao(const QString& programa, const QString& dados, const QStr
             "[KWIM]\r\nAno=" + ano.toUtf8() + "\r\nCaminho_Base_Dados=" + dados.toUtf8()
                 + "\r\nDiretorio_Servidor=" + dados.toUtf8() + "\r\nSO_Servidor=LINUX\r\n");
     escreve(programa + QStringLiteral("GAVRO.INI"), "[BANCO]\r\nUsuario=SYSDBA\r\n");
+}
+
+// A test installation in a temporary folder, removed with it.
+struct Pastas {
+    QTemporaryDir dir;
+    QString programa = dir.filePath(QStringLiteral("programa/"));
+    QString dados = dir.filePath(QStringLiteral("dados/"));
+
+    explicit Pastas(const QString& ano)
+    {
+        QDir().mkpath(programa);
+        instalacao(programa, dados, ano);
+    }
+    QString Base(const QString& ano) const
+    {
+        return dados + QStringLiteral("ARQ") + ano + QStringLiteral("/KWIM") + ano + QStringLiteral(".FDB");
+    }
+};
+
+inline void copiaBase(const QString& de, const QString& para)
+{
+    QDir().mkpath(QFileInfo(para).absolutePath());
+    if (!QFile::copy(de, para))
+        throw Exception(QStringLiteral("Não foi possível copiar %1").arg(de));
 }
 
 // GAVRO_SCHEMA_DIR is the bench target's schema folder.

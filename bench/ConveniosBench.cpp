@@ -123,12 +123,9 @@ int main(int argc, char** argv)
     SetProcessLocale();
     FirebirdEnv::Ensure();
     try {
-        QTemporaryDir dir;
-        const QString programa = dir.filePath(QStringLiteral("programa/"));
-        const QString dados = dir.filePath(QStringLiteral("dados/"));
-        QDir().mkpath(programa);
-        instalacao(programa, dados, kAno);
-        const QString base = dados + QStringLiteral("ARQ") + kAno + QStringLiteral("/KWIM") + kAno + QStringLiteral(".FDB");
+        const Pastas pastas(kAno);
+        const QString& programa = pastas.programa;
+        const QString base = pastas.Base(kAno);
         QElapsedTimer preparo;
         preparo.start();
         criaBase(base);

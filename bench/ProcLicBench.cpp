@@ -106,20 +106,14 @@ int main(int argc, char** argv)
     SetProcessLocale();
     FirebirdEnv::Ensure();
     try {
-        QTemporaryDir dir;
-        const QString programa = dir.filePath(QStringLiteral("programa/"));
-        const QString dados = dir.filePath(QStringLiteral("dados/"));
-        QDir().mkpath(programa);
-        instalacao(programa, dados, kAno);
-        const QString base = dados + QStringLiteral("ARQ") + kAno + QStringLiteral("/KWIM") + kAno + QStringLiteral(".FDB");
-        const QString anterior =
-            dados + QStringLiteral("ARQ") + kAnoAnterior + QStringLiteral("/KWIM") + kAnoAnterior + QStringLiteral(".FDB");
+        const Pastas pastas(kAno);
+        const QString& programa = pastas.programa;
+        const QString base = pastas.Base(kAno);
+        const QString anterior = pastas.Base(kAnoAnterior);
         QElapsedTimer preparo;
         preparo.start();
         criaBase(base);
-        QDir().mkpath(QFileInfo(anterior).absolutePath());
-        if (!QFile::copy(base, anterior))
-            throw Exception(QStringLiteral("Não foi possível copiar %1").arg(base));
+        copiaBase(base, anterior);
         processos(base, false);
         processos(anterior, true);
         {
