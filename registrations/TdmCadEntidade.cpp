@@ -6,6 +6,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,21 +17,9 @@ namespace TdmCadEntidade_ {
 const QString kTipoArt20 = QStringLiteral("888");
 const QString kAguarde = QStringLiteral("Aguarde...");
 
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 void posta(TDataSet& ds)
 {
-    if (ds.Active() && emEdicao(ds))
+    if (ds.Active() && EmEdicao(ds))
         ds.Post();
 }
 
@@ -40,20 +29,15 @@ void descarta(TClientDataSet& cds)
 {
     if (!cds.Active())
         return;
-    if (emEdicao(cds))
+    if (EmEdicao(cds))
         cds.Cancel();
     cds.CancelUpdates();
 }
 
 void desfaz(TFDConnection* c)
 {
-    if (c && c->InTransaction()) {
-        try {
-            c->Rollback();
-        } catch (const std::exception&) {
-            // The error that stopped the work is the one to report.
-        }
-    }
+    if (c)
+        DesfazTransacao(*c);
 }
 
 QByteArray le(const QString& caminho)
@@ -212,7 +196,7 @@ void TdmCadEntidade::AbrirDocumento()
         cdsDOCUMENTOS_RTF.Params().ParamByName(QStringLiteral("ID_DOC")).setValue(id);
         cdsDOCUMENTOS_RTF.Open();
     } catch (const std::exception& e) {
-        MsgErro = TdmCadEntidade_::textoDe(e);
+        MsgErro = TextoDe(e);
         throw;
     }
 }
@@ -233,7 +217,7 @@ void TdmCadEntidade::AtualizarDocumentos()
     } catch (const std::exception& e) {
         cdsDoc.EnableControls();
         DM->ShowCarregando(false, QString());
-        MsgErro = TdmCadEntidade_::textoDe(e);
+        MsgErro = TextoDe(e);
         throw;
     }
 }
@@ -282,7 +266,7 @@ bool TdmCadEntidade::IncluirDocumento(const QString& vArquivo, bool vCompactar)
         }
     } catch (const std::exception& e) {
         DM->ShowCarregando(false, QString());
-        MsgErro = textoDe(e);
+        MsgErro = TextoDe(e);
         return false;
     }
 
@@ -305,7 +289,7 @@ bool TdmCadEntidade::IncluirDocumento(const QString& vArquivo, bool vCompactar)
     } catch (const std::exception& e) {
         desfaz(c);
         DM->ShowCarregando(false, QString());
-        MsgErro = textoDe(e);
+        MsgErro = TextoDe(e);
         return false;
     }
     DM->ShowCarregando(false, QString());
@@ -371,7 +355,7 @@ void TdmCadEntidade::VisualizarDocumento(const QString& vCaminho, QString& camin
         cdsDOCUMENTOS_RTF.Close();
     } catch (const std::exception& e) {
         DM->ShowCarregando(false, QString());
-        MsgErro = textoDe(e);
+        MsgErro = TextoDe(e);
         caminho.clear();
     }
 }

@@ -6,26 +6,17 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/text/Regional.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QRegularExpression>
 #include <vector>
 
 namespace TdmCadResponsavel_ {
 
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 void desfaz(TFDConnection* c)
 {
-    if (c && c->InTransaction()) {
-        try {
-            c->Rollback();
-        } catch (const std::exception&) {
-            // The error that stopped the work is the one to report.
-        }
-    }
+    if (c)
+        DesfazTransacao(*c);
 }
 
 // One role of the entity window, in the order the first fill numbers them.
@@ -262,7 +253,7 @@ void TdmCadResponsavel::aplica()
 
 void TdmCadResponsavel::salvar()
 {
-    if (TdmCadResponsavel_::emEdicao(CdsResponsavel))
+    if (EmEdicao(CdsResponsavel))
         CdsResponsavel.Post();
     aplica();
 }
@@ -276,7 +267,7 @@ void TdmCadResponsavel::excluir()
 void TdmCadResponsavel::cancelar()
 {
     if (CdsResponsavel.Active()) {
-        if (TdmCadResponsavel_::emEdicao(CdsResponsavel))
+        if (EmEdicao(CdsResponsavel))
             CdsResponsavel.Cancel();
         CdsResponsavel.CancelUpdates();
     }

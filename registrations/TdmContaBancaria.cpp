@@ -5,6 +5,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "registrations/ConexaoAnterior.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <vector>
 
@@ -12,18 +13,6 @@ namespace TdmContaBancaria_ {
 
 const QString kSucesso = QStringLiteral("Alteração Salva Com Sucesso!");
 const QString kSemBaseAnterior = QStringLiteral("Não existe banco do exercicio anterior");
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
 
 } // namespace TdmContaBancaria_
 
@@ -70,26 +59,14 @@ bool TdmContaBancaria::salvar()
     using namespace TdmContaBancaria_;
     TFDConnection& conexao = *Conexao();
     try {
-        if (emEdicao(cdsDesCon))
+        if (EmEdicao(cdsDesCon))
             cdsDesCon.Post();
-        if (!conexao.InTransaction())
-            conexao.StartTransaction();
-        Erros = cdsDesCon.ChangeCount() > 0 ? cdsDesCon.ApplyUpdates(-1) : 0;
-        if (Erros > 0) {
-            // Nothing is stored: every change is back, pending, to be mended.
-            conexao.Rollback();
+        // A refused row stores nothing: every change is back, pending, to be mended.
+        if (!AplicaNumaTransacao(conexao, {&cdsDesCon}, Erros))
             return false;
-        }
-        conexao.Commit();
     } catch (const std::exception& e) {
-        if (conexao.InTransaction()) {
-            try {
-                conexao.Rollback();
-            } catch (const std::exception&) {
-                // The first error is the one to show.
-            }
-        }
-        Mensagem_OK(textoDe(e), mtError);
+        DesfazTransacao(conexao);
+        Mensagem_OK(TextoDe(e), mtError);
         return false;
     }
     Mostra_Mensagem(kSucesso, mtInformation, {mbOK});
@@ -107,7 +84,7 @@ void TdmContaBancaria::importar(TClientDataSet& DataSet)
     cdsDescon_ant.Close();
     cdsDescon_ant.Open();
     cdsDescon_ant.setIndexFieldNames(QStringLiteral("EMPRESA;CONTA"));
-    if (emEdicao(DataSet))
+    if (EmEdicao(DataSet))
         DataSet.Post();
 
     std::vector<TBookmark> linhas;

@@ -10,6 +10,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/text/Regional.h"
 #include "registrations/ConexaoAnterior.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QHash>
 #include <QSet>
@@ -28,23 +29,11 @@ const QString kSqlAnteriorContratos =
 const QString kSqlAnteriorAditivos =
     QStringLiteral("SELECT A.CONTRATO, A.TERMO, A.DTLAN, A.DTENVIO_TCE,a.db FROM CONTRATOSADITAMENTO A ORDER BY 1,2 ");
 
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 void descarta(TClientDataSet& cds)
 {
     if (!cds.Active())
         return;
-    if (emEdicao(cds))
+    if (EmEdicao(cds))
         cds.Cancel();
     cds.CancelUpdates();
 }
@@ -173,7 +162,7 @@ void TdmContratos::filtraAditivos()
                                : QString();
     if (cdsAditivos.Filtered() && codigo == m_contratoAtual)
         return;
-    if (TdmContratos_::emEdicao(cdsAditivos))
+    if (EmEdicao(cdsAditivos))
         cdsAditivos.Post();
     m_contratoAtual = codigo;
     cdsAditivos.setFiltered(false);
@@ -214,7 +203,7 @@ void TdmContratos::pesquisar(const QString& codigo, const QString& nroDetalhado,
     if (!unidGestora.trimmed().isEmpty())
         criterios.push_back({QStringLiteral("CODLO_GESTOR"), unidGestora.trimmed(), {}});
 
-    if (TdmContratos_::emEdicao(cdsContratos))
+    if (EmEdicao(cdsContratos))
         cdsContratos.Post();
     cdsContratos.setFiltered(false);
     cdsContratos.OnFilterRecord = [criterios](TDataSet& ds, bool& aceita) {
@@ -274,9 +263,9 @@ void TdmContratos::importar(TClientDataSet& contratos, TClientDataSet& aditivos)
                 enviosAditivos.insert(chaveAditivo(contrato.Value(), termo.Value(), dtlan.Value()), envio.Value());
     }
 
-    if (emEdicao(contratos))
+    if (EmEdicao(contratos))
         contratos.Post();
-    if (emEdicao(aditivos))
+    if (EmEdicao(aditivos))
         aditivos.Post();
     ControlesSuspensos suspensos({&contratos, &aditivos});
     // The amendments follow the contract once, at the end, not on each row.
@@ -412,13 +401,8 @@ void TdmContratos::LimpaBloqueioCompras()
         if (propria)
             c.Commit();
     } catch (...) {
-        if (propria && c.InTransaction()) {
-            try {
-                c.Rollback();
-            } catch (const std::exception&) {
-                // The error that stopped the clearing is the one to report.
-            }
-        }
+        if (propria)
+            DesfazTransacao(c);
         throw;
     }
 }
@@ -436,9 +420,9 @@ bool TdmContratos::salvar(bool perguntar)
     QString erro;
     int erros = 0;
     try {
-        if (emEdicao(cdsContratos))
+        if (EmEdicao(cdsContratos))
             cdsContratos.Post();
-        if (emEdicao(cdsAditivos))
+        if (EmEdicao(cdsAditivos))
             cdsAditivos.Post();
         if (!conexao.InTransaction() && TriggerExiste()) {
             desligaTrigger();
@@ -470,14 +454,8 @@ bool TdmContratos::salvar(bool perguntar)
         else
             conexao.Commit();
     } catch (const std::exception& e) {
-        if (conexao.InTransaction()) {
-            try {
-                conexao.Rollback();
-            } catch (const std::exception&) {
-                // The error that stopped the save is the one to show.
-            }
-        }
-        erro = textoDe(e);
+        DesfazTransacao(conexao);
+        erro = TextoDe(e);
         erros = std::max(erros, 1);
     }
     if (desligou) {
@@ -485,7 +463,7 @@ bool TdmContratos::salvar(bool perguntar)
             ligaTrigger();
         } catch (const std::exception& e) {
             // Left off: the window's next opening switches it on again.
-            erro = erro.isEmpty() ? textoDe(e) : erro;
+            erro = erro.isEmpty() ? TextoDe(e) : erro;
         }
     }
     if (erros > 0) {

@@ -6,6 +6,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QStringList>
 
@@ -29,18 +30,6 @@ QString maiusculas(const QString& t)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             c = QChar(c.unicode() - 32);
     return r;
-}
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
 }
 
 QDate data(const QString& texto)
@@ -293,7 +282,7 @@ void TdmConvenios::cdsRecorcAfterScroll()
 bool TdmConvenios::Pendente() const
 {
     for (const TClientDataSet* c : {&cdsConvenio, &cdsAditivo, &cdsRecorcConvenio})
-        if (c->Active() && (c->ChangeCount() > 0 || TdmConvenios_::emEdicao(*c)))
+        if (c->Active() && (c->ChangeCount() > 0 || EmEdicao(*c)))
             return true;
     return false;
 }
@@ -309,7 +298,7 @@ bool TdmConvenios::salvar()
             c.StartTransaction();
         int erros = 0;
         for (TClientDataSet* cds : {&cdsConvenio, &cdsAditivo, &cdsRecorcConvenio}) {
-            if (emEdicao(*cds))
+            if (EmEdicao(*cds))
                 cds->Post();
             if (cds->ChangeCount() > 0)
                 erros += cds->ApplyUpdates(-1);
@@ -323,13 +312,8 @@ bool TdmConvenios::salvar()
         }
         c.Commit();
     } catch (const std::exception& e) {
-        if (c.InTransaction()) {
-            try {
-                c.Rollback();
-            } catch (const std::exception&) {
-            }
-        }
-        Mostra_Mensagem(textoDe(e), mtError, {mbOK});
+        DesfazTransacao(c);
+        Mostra_Mensagem(TextoDe(e), mtError, {mbOK});
         return false;
     }
     Mostra_Mensagem(QStringLiteral("Alteração Salva Com Sucesso!"), mtInformation, {mbOK});
@@ -343,7 +327,7 @@ void TdmConvenios::cancelar()
     for (TClientDataSet* cds : {&cdsAditivo, &cdsConvenio, &cdsRecorcConvenio}) {
         if (!cds->Active())
             continue;
-        if (TdmConvenios_::emEdicao(*cds))
+        if (EmEdicao(*cds))
             cds->Cancel();
         cds->CancelUpdates();
     }

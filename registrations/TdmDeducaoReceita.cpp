@@ -5,33 +5,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
-
-namespace TdmDeducaoReceita_ {
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The error that stopped the apply is the one to show.
-    }
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
-} // namespace TdmDeducaoReceita_
+#include "registrations/GravacaoCadastro.h"
 
 TdmDeducaoReceita::TdmDeducaoReceita()
 {
@@ -166,24 +140,17 @@ void TdmDeducaoReceita::DefineCodigoDigitado(TField& campo, const QString& texto
 
 bool TdmDeducaoReceita::aplicaAlteracoes()
 {
-    using namespace TdmDeducaoReceita_;
     TFDConnection& conexao = *Conexao();
     try {
-        if (emEdicao(CdsDed))
+        if (EmEdicao(CdsDed))
             CdsDed.Post();
         if (CdsDed.ChangeCount() == 0)
             return true;
-        if (!conexao.InTransaction())
-            conexao.StartTransaction();
-        Erros = CdsDed.ApplyUpdates(-1);
-        if (Erros > 0) {
-            conexao.Rollback();
+        if (!AplicaNumaTransacao(conexao, {&CdsDed}, Erros))
             return false;
-        }
-        conexao.Commit();
     } catch (const std::exception& e) {
-        desfaz(conexao);
-        Mensagem_OK(textoDe(e), mtError);
+        DesfazTransacao(conexao);
+        Mensagem_OK(TextoDe(e), mtError);
         return false;
     }
     return true;

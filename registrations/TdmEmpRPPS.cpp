@@ -5,28 +5,11 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
+#include "registrations/GravacaoCadastro.h"
 
 namespace TdmEmpRPPS_ {
 
 const QString kCampoTipo = QStringLiteral("TIPOEMP_RPPS");
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The error that stopped the save is the one to show.
-    }
-}
 
 } // namespace TdmEmpRPPS_
 
@@ -136,25 +119,18 @@ void TdmEmpRPPS::filtraEmpenhos(bool somenteVazios)
 
 bool TdmEmpRPPS::botaoSalvar()
 {
-    using namespace TdmEmpRPPS_;
     if (Pergunta(QStringLiteral("Confirma alterações?"), mtConfirmation, mbYesNo, mbYes) != mrYes)
         return false;
     TFDConnection& conexao = *Conexao();
     try {
-        if (!conexao.InTransaction())
-            conexao.StartTransaction();
-        if (cdsEmpRPPS.State() == TDataSetState::dsEdit || cdsEmpRPPS.State() == TDataSetState::dsInsert)
-            cdsEmpRPPS.Post();
-        Erros = cdsEmpRPPS.ChangeCount() > 0 ? cdsEmpRPPS.ApplyUpdates(-1) : 0;
-        if (Erros > 0) {
-            // Nothing is stored: the rollback puts every change back, pending.
-            conexao.Rollback();
+        const auto posta = [this] {
+            if (EmEdicao(cdsEmpRPPS))
+                cdsEmpRPPS.Post();
+        };
+        if (!AplicaNumaTransacao(conexao, {&cdsEmpRPPS}, Erros, posta))
             return false;
-        }
-        conexao.Commit();
     } catch (const std::exception& e) {
-        desfaz(conexao);
-        Mostra_Mensagem(QStringLiteral("Erro ao salvar alterações!") + Quebra_Linha() + textoDe(e), mtWarning, {mbOK});
+        Mostra_Mensagem(QStringLiteral("Erro ao salvar alterações!") + Quebra_Linha() + TextoDe(e), mtWarning, {mbOK});
         return false;
     }
     Mostra_Mensagem(QStringLiteral("Dados alterados com sucesso!"), mtInformation, {mbOK});
@@ -165,7 +141,7 @@ void TdmEmpRPPS::botaoCancelar()
 {
     if (Pergunta(QStringLiteral("Cancelar alterações?"), mtConfirmation, mbYesNo, mbYes) != mrYes)
         return;
-    if (cdsEmpRPPS.State() == TDataSetState::dsEdit || cdsEmpRPPS.State() == TDataSetState::dsInsert)
+    if (EmEdicao(cdsEmpRPPS))
         cdsEmpRPPS.Cancel();
     cdsEmpRPPS.CancelUpdates();
 }

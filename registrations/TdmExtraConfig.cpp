@@ -5,15 +5,11 @@
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <map>
 
 namespace TdmExtraConfig_ {
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
 
 // The number of a type entry ("01 – ..."): its first two characters.
 Variant numeroTipo(const QString& tipo)
@@ -226,7 +222,7 @@ void TdmExtraConfig::PreencheDescricaoSubTipo(const QString& subtipo, const QStr
 void TdmExtraConfig::verifica_SubTipoExtra(const QString& desdobra, const QString& tipo, const QString& subtipo)
 {
     using namespace TdmExtraConfig_;
-    if (tipo.trimmed().isEmpty() || subtipo.trimmed().isEmpty() || !emEdicao(CdsSub))
+    if (tipo.trimmed().isEmpty() || subtipo.trimmed().isEmpty() || !EmEdicao(CdsSub))
         return;
     if (CdsSub.State() != TDataSetState::dsInsert && !desdobra.trimmed().isEmpty())
         return;
@@ -324,7 +320,7 @@ QString TdmExtraConfig::CodigosDuplicados()
 void TdmExtraConfig::salvaTipoExtra()
 {
     using namespace TdmExtraConfig_;
-    if (emEdicao(CdsSub)) {
+    if (EmEdicao(CdsSub)) {
         CdsSub.FieldByName(QStringLiteral("CODTIPO")).setValue(numeroTipo(camposTipoExtra.tipo));
         // The temporary key of a new row gives way to the table's own.
         TField& pk = CdsSub.FieldByName(QStringLiteral("PK_TIPO_EXTRA"));

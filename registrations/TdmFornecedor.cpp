@@ -7,6 +7,7 @@
 #include "platform/base/Exception.h"
 #include "platform/ini/TIniFile.h"
 #include "registrations/TdmItens.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QDate>
 #include <QSet>
@@ -42,29 +43,6 @@ ContaVesko contaVesko()
     const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
     return {ini.ReadString(QStringLiteral("VESKO"), QStringLiteral("Usuario"), QString()).trimmed(),
             ini.ReadString(QStringLiteral("VESKO"), QStringLiteral("Senha"), QString())};
-}
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The failure that got here is the one to tell.
-    }
 }
 
 // Only the sequence's own columns go back to its table.
@@ -200,21 +178,16 @@ bool TdmFornecedor::aplica(TClientDataSet& cds)
         ~Restaura() { cds.OnReconcileError = std::move(anterior); }
     } restaura{cds, anterior};
     try {
-        if (emEdicao(cds))
+        if (EmEdicao(cds))
             cds.Post();
-        if (!c.InTransaction())
-            c.StartTransaction();
-        Erros = cds.ChangeCount() > 0 ? cds.ApplyUpdates(-1) : 0;
-        if (Erros > 0) {
-            // One refused row keeps every change of the list pending.
-            c.Rollback();
+        // One refused row keeps every change of the list pending.
+        if (!AplicaNumaTransacao(c, {&cds}, Erros)) {
             Mensagem_OK(recusa, mtError);
             return false;
         }
-        c.Commit();
     } catch (const std::exception& e) {
-        desfaz(c);
-        Mensagem_OK(textoDe(e), mtError);
+        DesfazTransacao(c);
+        Mensagem_OK(TextoDe(e), mtError);
         return false;
     }
     Mostra_Mensagem(kSucesso, mtInformation, {mbOK});
@@ -272,7 +245,7 @@ int TdmFornecedor::GerarSequencia()
     try {
         return TdmItens::GerarSequencia(*Conexao(), Exercicio(), TdmItens::TRegraPessoas::Fornecedores);
     } catch (const std::exception& e) {
-        Mensagem_OK(TdmFornecedor_::textoDe(e), mtError);
+        Mensagem_OK(TextoDe(e), mtError);
         return -1;
     }
 }
@@ -463,8 +436,8 @@ int TdmFornecedor::Importa_Servidores_VESKO()
         c.Commit();
         novos.CommitUpdates();
     } catch (const std::exception& e) {
-        desfaz(c);
-        Mostra_Mensagem(kSemConexaoVesko + Quebra_Linha() + textoDe(e), mtInformation, {mbOK});
+        DesfazTransacao(c);
+        Mostra_Mensagem(kSemConexaoVesko + Quebra_Linha() + TextoDe(e), mtInformation, {mbOK});
         return 0;
     }
     Mostra_Mensagem(kImportado, mtInformation, {mbOK});

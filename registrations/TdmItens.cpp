@@ -9,6 +9,7 @@
 #include "log/TdmNewLog.h"
 #include "platform/base/Exception.h"
 #include "registrations/ConexaoAnterior.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <vector>
 
@@ -22,30 +23,7 @@ const QString kSelectItens = QStringLiteral("select Disc1,CadPro,CadproTce,Codig
 const QString kSqlImportacao = QStringLiteral("select * from cadest ");
 const QString kIndiceImportacao = QStringLiteral("CADPRO;DISC1");
 
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 bool emBranco(const TField& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The error that stopped the work is the one to show.
-    }
-}
 
 // A pending change as the audit log writes it, kept from before the apply.
 struct Auditoria {
@@ -171,35 +149,29 @@ bool TdmItens::aplica(TClientDataSet& cds, const QString& tabela, bool comAuxili
     using namespace TdmItens_;
     TFDConnection& conexao = *Conexao();
     try {
-        if (emEdicao(cds))
+        if (EmEdicao(cds))
             cds.Post();
-        if (!conexao.InTransaction())
-            conexao.StartTransaction();
-        int erros = 0;
         // The previous-year copy's further columns first: their rows are
         // found by every column, which the item's own change would alter.
-        if (comAuxiliar && DM && DM->cdsAuxiliar.Active() && DM->cdsAuxiliar.CommandText() == kSqlImportacao
-            && DM->cdsAuxiliar.ChangeCount() > 0)
-            erros += DM->cdsAuxiliar.ApplyUpdates(-1);
+        std::vector<TClientDataSet*> dados;
+        if (comAuxiliar && DM && DM->cdsAuxiliar.Active() && DM->cdsAuxiliar.CommandText() == kSqlImportacao)
+            dados.push_back(&DM->cdsAuxiliar);
+        dados.push_back(&cds);
         std::vector<Auditoria> auditoria;
-        if (cds.ChangeCount() > 0) {
+        if (cds.ChangeCount() > 0)
             for (const auto& c : cds.PendingChanges())
                 auditoria.push_back({TDeltaRegistro::DaAlteracao(cds, c), c.kind});
-            erros += cds.ApplyUpdates(-1);
-        }
-        Erros = erros;
-        if (erros > 0) {
-            // Nothing is stored: the rollback puts every change back, pending.
-            conexao.Rollback();
+        const auto registra = [&] {
+            if (_Log && !tabela.isEmpty())
+                for (const Auditoria& a : auditoria)
+                    _Log->Log(Kwim_Usuario(), tabela, a.delta, a.tipo);
+        };
+        // A refused row stores nothing: the rollback puts every change back, pending.
+        if (!AplicaNumaTransacao(conexao, dados, Erros, {}, registra))
             return false;
-        }
-        if (_Log && !tabela.isEmpty())
-            for (const Auditoria& a : auditoria)
-                _Log->Log(Kwim_Usuario(), tabela, a.delta, a.tipo);
-        conexao.Commit();
     } catch (const std::exception& e) {
-        desfaz(conexao);
-        Mensagem_OK(textoDe(e), mtError);
+        DesfazTransacao(conexao);
+        Mensagem_OK(TextoDe(e), mtError);
         return false;
     }
     Mostra_Mensagem(kSucesso, mtInformation, {mbOK});
@@ -233,7 +205,7 @@ void TdmItens::Importa_Dados_CADEST_exerc_ant()
     auxiliar.setIndexFieldNames(kIndiceImportacao);
 
     // The search's last statement again; what was typed and not saved stays.
-    if (emEdicao(cdsCadEst))
+    if (EmEdicao(cdsCadEst))
         cdsCadEst.Post();
     if (cdsCadEst.ChangeCount() == 0) {
         cdsCadEst.Close();
@@ -276,7 +248,7 @@ void TdmItens::Importa_Dados_CADEST_exerc_ant()
                     TDM::Atualiza_Campo(QString::fromLatin1(nome), &origem, &auxiliar);
                 auxiliar.Post();
             } catch (const std::exception&) {
-                if (emEdicao(auxiliar))
+                if (EmEdicao(auxiliar))
                     auxiliar.Cancel();
             }
         }
@@ -324,7 +296,7 @@ void TdmItens::Limpar_CodTCE()
             c.Commit();
     } catch (...) {
         if (propria)
-            TdmItens_::desfaz(c);
+            DesfazTransacao(c);
         throw;
     }
     reabreSequencias();

@@ -6,6 +6,7 @@
 #include "log/TLogDB.h"
 #include "platform/base/Exception.h"
 #include "platform/db/EFDDBEngineException.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,24 +75,6 @@ void contexto(TFDConnection& c, const char* valor)
     c.ExecSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', :VALOR)"), {QString::fromLatin1(valor)});
 }
 
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The error that stopped the work is the one to report.
-    }
-}
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
 QString aspas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 int dbDaSessao() { return DM && DM->CadCli ? DM->CadCli->DB() : -1; }
@@ -150,7 +133,7 @@ int TdmItens::GerarSequencia(TFDConnection& conexao, int exercicio, TRegraPessoa
         numero = linhas > 0 ? n : 0;
     } catch (...) {
         if (propria)
-            desfaz(conexao);
+            DesfazTransacao(conexao);
         try {
             contexto(conexao, "S");
         } catch (const std::exception&) {
@@ -170,7 +153,7 @@ void TdmItens::Preenche_Sequencia_Cad_Basico(const QString& /*mes*/)
     try {
         GerarSequencia(*Conexao(), exercicio, TRegraPessoas::PorAlteracao);
     } catch (const std::exception& e) {
-        Mensagem_OK(TdmItens_Sequencia_::textoDe(e), mtError);
+        Mensagem_OK(TextoDe(e), mtError);
     }
 }
 
@@ -278,8 +261,8 @@ void TdmItens::Excluir_Sequencia_CodTCE(int seq)
                                   TAcaoLogDB::EXCLUIU, kTabela, dbDaSessao());
         c.Commit();
     } catch (const std::exception& e) {
-        desfaz(c);
-        Mensagem_OK(QStringLiteral("Erro ao apagar sequencia(s): ") + aspas(textoDe(e)), mtError);
+        DesfazTransacao(c);
+        Mensagem_OK(QStringLiteral("Erro ao apagar sequencia(s): ") + aspas(TextoDe(e)), mtError);
         return;
     }
     reabreSequencias();
@@ -357,7 +340,7 @@ int TdmItens::ImportarControleRemessaExercicioAnterior(int AExercicioAnterior, c
     };
     TFDConnection& c = *Conexao();
     TClientDataSet& destino = cds_GAVRO_cadbas;
-    if (destino.State() == TDataSetState::dsEdit || destino.State() == TDataSetState::dsInsert)
+    if (EmEdicao(destino))
         destino.Cancel();
     destino.DisableControls();
     struct Reativa {
@@ -434,7 +417,7 @@ int TdmItens::ImportarControleRemessaExercicioAnterior(int AExercicioAnterior, c
         informa(100);
         return copiadas;
     } catch (const std::exception& e) {
-        desfaz(c);
+        DesfazTransacao(c);
         try {
             NewLogDB(&c)->addTabelaIgnoraLog(QString());
         } catch (const std::exception&) {
@@ -446,7 +429,7 @@ int TdmItens::ImportarControleRemessaExercicioAnterior(int AExercicioAnterior, c
             for (const auto& ch : destino.PendingChanges())
                 if (ch.kind == TUpdateKind::ukInsert)
                     destino.CancelChange(ch);
-        AMsgErroOutput = textoDe(e);
+        AMsgErroOutput = TextoDe(e);
         return copiadas;
     }
 }

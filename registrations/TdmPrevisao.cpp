@@ -6,6 +6,7 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "registrations/TdmProcLic.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <set>
 
@@ -16,23 +17,7 @@ const QString kSql = QStringLiteral(
     "FROM CADPRO_FICHA_PREVISTA P JOIN CADLIC L ON L.NUMLIC = P.NUMLIC");
 const QString kInformeProcesso = QStringLiteral("Informe uma licitação/dispensa!!!");
 
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 bool emBranco(const TField& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The error that stopped the work is the one to report.
-    }
-}
 
 } // namespace TdmPrevisao_
 
@@ -107,7 +92,7 @@ void TdmPrevisao::excluir()
     } catch (const std::exception&) {
         Erros = std::max(Erros, 1);
     }
-    desfaz(c);
+    DesfazTransacao(c);
     Mostra_Mensagem(QStringLiteral("Erro ao Excluir o Registro!"), mtError, {mbOK});
 }
 
@@ -121,7 +106,7 @@ bool TdmPrevisao::salvar(const QString& processo)
         ComponenteFocus = QStringLiteral("EdProcLic");
         return false;
     }
-    if (emEdicao(CdsPrevisao))
+    if (EmEdicao(CdsPrevisao))
         CdsPrevisao.Post();
 
     // A forecast whose number names no process would vanish from the list,
@@ -157,13 +142,13 @@ bool TdmPrevisao::salvar(const QString& processo)
             c.ExecSQL(QStringLiteral("UPDATE CADPROLIC SET FICHA = :FICHA WHERE NUMLIC = :NUMLIC"),
                       {CdsPrevisao.FieldByName(QStringLiteral("FICHA")).Value(), numlic.Value()});
         if (Erros != 0) {
-            desfaz(c);
+            DesfazTransacao(c);
             Mostra_Mensagem(QStringLiteral("Erro ao Gravar o Registro!"), mtError, {mbOK});
             return false;
         }
         c.Commit();
     } catch (...) {
-        desfaz(c);
+        DesfazTransacao(c);
         throw;
     }
     CdsPrevisao.Close();
@@ -173,9 +158,9 @@ bool TdmPrevisao::salvar(const QString& processo)
 
 void TdmPrevisao::fechar()
 {
-    if (CdsPrevisao.Active() && TdmPrevisao_::emEdicao(CdsPrevisao))
+    if (CdsPrevisao.Active() && EmEdicao(CdsPrevisao))
         CdsPrevisao.Cancel();
-    TdmPrevisao_::desfaz(*Conexao());
+    DesfazTransacao(*Conexao());
 }
 
 QString TdmPrevisao::buscaNumlic(const QString& processo)
@@ -190,7 +175,7 @@ QString TdmPrevisao::buscaNumlic(const QString& processo)
     const QString exercicio = DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString();
     // A number part without digits raises the conversion error here.
     const QString texto = TdmProcLic::NormalizaProcesso(processo, exercicio);
-    if (texto.trimmed().isEmpty() || !emEdicao(CdsPrevisao))
+    if (texto.trimmed().isEmpty() || !EmEdicao(CdsPrevisao))
         return texto;
     const Variant numero =
         Conexao()->ExecSQLScalar(QStringLiteral("SELECT FIRST 1 NUMLIC FROM CADLIC WHERE PROCLIC = :PROCLIC"),
@@ -225,7 +210,7 @@ QString TdmPrevisao::pegaProclic()
 void TdmPrevisao::buscaElemDesdobro(const QString& ficha)
 {
     using namespace TdmPrevisao_;
-    if (ficha.trimmed().isEmpty() || !emEdicao(CdsPrevisao))
+    if (ficha.trimmed().isEmpty() || !EmEdicao(CdsPrevisao))
         return;
     bool numero = false;
     const qint64 n = ficha.trimmed().toLongLong(&numero);

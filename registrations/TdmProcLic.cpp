@@ -7,7 +7,9 @@
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
 #include "registrations/ConexaoAnterior.h"
+#include "registrations/GravacaoCadastro.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -25,18 +27,6 @@ const QString kPerguntaImportar = QStringLiteral("Importar dados da Licitação 
 const QString kSqlImportacao = QStringLiteral("select * from cadlic where DTHOM IS NOT NULL ");
 const QString kIndiceImportacao = QStringLiteral("proclic;empresa");
 const QString kChaveImportacao = QStringLiteral("PROCLIC;EMPRESA");
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
 
 // The value as text, trimmed, is empty; a number or a date never is.
 bool emBranco(const TField& f)
@@ -63,7 +53,7 @@ void descarta(TClientDataSet& cds)
 {
     if (!cds.Active())
         return;
-    if (emEdicao(cds))
+    if (EmEdicao(cds))
         cds.Cancel();
     cds.CancelUpdates();
 }
@@ -397,45 +387,36 @@ bool TdmProcLic::salvar(bool salvarControleEdital, bool perguntar)
         return false;
     TFDConnection* conexao = Conexao();
     try {
-        if (emEdicao(cdsProclic))
+        if (EmEdicao(cdsProclic))
             cdsProclic.Post();
-        if (salvarControleEdital && emEdicao(cdsControleEdital))
+        if (salvarControleEdital && EmEdicao(cdsControleEdital))
             cdsControleEdital.Post();
-        if (!conexao->InTransaction())
-            conexao->StartTransaction();
-        int erros = 0;
         // The import's further columns first: their rows are found by every
         // column, which the process list's own change of the same rows
         // would no longer match.
+        std::vector<TClientDataSet*> dados;
+        std::unique_ptr<ReconciliacaoTemporaria> r;
         if (DM && DM->cdsAuxiliar.ChangeCount() > 0) {
-            ReconciliacaoTemporaria r(DM->cdsAuxiliar,
-                                      [](TClientDataSet&, const Exception& erro, TUpdateKind, TReconcileAction& acao) {
-                                          mostraRecusa(erro);
-                                          acao = TReconcileAction::raSkip;
-                                      });
-            erros += DM->cdsAuxiliar.ApplyUpdates(-1);
+            r = std::make_unique<ReconciliacaoTemporaria>(
+                DM->cdsAuxiliar, [](TClientDataSet&, const Exception& erro, TUpdateKind, TReconcileAction& acao) {
+                    mostraRecusa(erro);
+                    acao = TReconcileAction::raSkip;
+                });
+            dados.push_back(&DM->cdsAuxiliar);
         }
-        if (cdsProclic.ChangeCount() > 0)
-            erros += cdsProclic.ApplyUpdates(-1);
-        if (salvarControleEdital && cdsControleEdital.ChangeCount() > 0)
-            erros += cdsControleEdital.ApplyUpdates(-1);
-        Erros = erros;
-        if (erros > 0) {
+        dados.push_back(&cdsProclic);
+        if (salvarControleEdital)
+            dados.push_back(&cdsControleEdital);
+        const bool gravou = AplicaNumaTransacao(*conexao, dados, Erros);
+        r.reset();
+        if (!gravou) {
             // The rollback puts every change back in its log, still pending.
-            conexao->Rollback();
             Mostra_Mensagem(kErroSalvar, mtError, {mbOK});
             return false;
         }
-        conexao->Commit();
     } catch (const std::exception& e) {
-        if (conexao->InTransaction()) {
-            try {
-                conexao->Rollback();
-            } catch (const std::exception&) {
-                // The error that stopped the save is the one to show.
-            }
-        }
-        Mensagem_OK(textoDe(e), mtError);
+        DesfazTransacao(*conexao);
+        Mensagem_OK(TextoDe(e), mtError);
         return false;
     }
     Mostra_Mensagem(kSucessoSalvar, mtInformation, {mbOK});
@@ -474,8 +455,8 @@ void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
     origem.setIndexFieldNames(kIndiceImportacao);
 
     // Values typed and not saved stay: only the search filter goes.
-    if (cdsProclic.ChangeCount() > 0 || emEdicao(cdsProclic)) {
-        if (emEdicao(cdsProclic))
+    if (cdsProclic.ChangeCount() > 0 || EmEdicao(cdsProclic)) {
+        if (EmEdicao(cdsProclic))
             cdsProclic.Post();
         semFiltro(cdsProclic);
     } else {
@@ -518,7 +499,7 @@ void TdmProcLic::Importa_Dados_CADLIC_exerc_ant()
                 if (preencheBrancos(colunas, auxiliar))
                     auxiliar.Post();
             } catch (const std::exception&) {
-                if (emEdicao(auxiliar))
+                if (EmEdicao(auxiliar))
                     auxiliar.Cancel();
             }
         }

@@ -6,6 +6,7 @@
 #include "core/FuncoesMensagens.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <algorithm>
 #include <map>
@@ -82,8 +83,7 @@ bool pendente(const TClientDataSet& cds)
 {
     if (!cds.Active())
         return false;
-    const bool editando = cds.State() == TDataSetState::dsEdit || cds.State() == TDataSetState::dsInsert;
-    return cds.ChangeCount() > 0 || (editando && cds.Modified());
+    return cds.ChangeCount() > 0 || (EmEdicao(cds) && cds.Modified());
 }
 
 } // namespace TdmProcLic_ControleEdital_

@@ -5,6 +5,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <map>
 #include <set>
@@ -126,7 +127,7 @@ int TdmProcLic::ImportarControleRemessaExercicioAnterior(int AExercicioAnterior,
     try {
         TFDQuery remessas(FConexaoExercAnt.get());
         TFDQuery processos(FConexaoExercAnt.get());
-        if (cdsCtrl_Remessa.State() == TDataSetState::dsEdit || cdsCtrl_Remessa.State() == TDataSetState::dsInsert)
+        if (EmEdicao(cdsCtrl_Remessa))
             cdsCtrl_Remessa.Cancel();
 
         remessas.setSQL(QStringLiteral("SELECT * FROM GAVRO_CTRL_REMESSA WHERE ") + NoAno
@@ -275,7 +276,7 @@ int TdmProcLic::ImportarControleRemessaExercicioAnterior(int AExercicioAnterior,
         // Nothing was kept: the copies leave the datasets too.
         for (TClientDataSet* cds : {static_cast<TClientDataSet*>(&cdsCtrl_Remessa), &cdsCtrl_Processo})
             if (cds->Active()) {
-                if (cds->State() == TDataSetState::dsEdit || cds->State() == TDataSetState::dsInsert)
+                if (EmEdicao(*cds))
                     cds->Cancel();
                 cds->CancelUpdates();
             }

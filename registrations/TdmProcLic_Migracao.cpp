@@ -3,6 +3,7 @@
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <set>
 #include <tuple>
@@ -72,11 +73,6 @@ void defineParametro(TClientDataSet& cds, TFDQuery& q, const QString& nome, qint
         p->setAsLargeInt(valor);
 }
 
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 } // namespace TdmProcLic_Migracao_
 
 TFDQuery& TdmProcLic::GetDataSetRemessasMigrarControleEdital(const QString& AAmbiente, bool ANaoAgruparPorMesReferencia)
@@ -104,9 +100,9 @@ bool TdmProcLic::MigrarRemessasControleEdital(int& ARemessasMigradasOutput, cons
     TFDConnection& c = *Conexao();
     // What was prepared and not stored must not go with a later save.
     const auto descarta = [&] {
-        if (emEdicao(rem))
+        if (EmEdicao(rem))
             rem.Cancel();
-        if (emEdicao(proc))
+        if (EmEdicao(proc))
             proc.Cancel();
         rem.Close();
         proc.Close();

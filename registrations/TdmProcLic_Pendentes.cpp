@@ -8,6 +8,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <functional>
 #include <map>
@@ -962,8 +963,7 @@ public:
         try {
             passo.Open();
         } catch (const std::exception& e) {
-            const auto* ex = dynamic_cast<const Exception*>(&e);
-            const QString texto = ex ? ex->Message() : QString::fromUtf8(e.what());
+            const QString texto = TextoDe(e);
             return texto.trimmed().isEmpty() ? QStringLiteral("Falha na consulta dos processos.") : texto;
         }
         if (passo.IsEmpty())

@@ -6,6 +6,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/text/Regional.h"
+#include "registrations/GravacaoCadastro.h"
 
 namespace TdmProcLic_Remessa_ {
 
@@ -20,11 +21,6 @@ public:
 };
 
 QString aspas(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
 
 bool preenchido(const TField& f) { return !f.AsString().trimmed().isEmpty(); }
 
@@ -287,7 +283,7 @@ bool TdmProcLic::GravarRemessa(TDataSet* ADigitacaoProcessoDataSet, qint64 APkRe
     // A save the database refused leaves the submission posted with its
     // changes pending: saving again writes them instead of reporting success.
     const bool pendente = rem.Active() && (rem.ChangeCount() > 0 || (proc.Active() && proc.ChangeCount() > 0));
-    if (!emEdicao(rem) && !pendente)
+    if (!EmEdicao(rem) && !pendente)
         return true;
 
     const bool nova = rem.UpdateStatus() == TUpdateStatus::usInserted;
@@ -311,7 +307,7 @@ bool TdmProcLic::GravarRemessa(TDataSet* ADigitacaoProcessoDataSet, qint64 APkRe
 
         if (rem.FieldByName(ChaveRemessa).AsLargeInt() <= 0) {
             const qint64 chave = NovaChave(QStringLiteral("GAVRO_CTRL_REMESSA"));
-            if (!emEdicao(rem))
+            if (!EmEdicao(rem))
                 rem.Edit();
             rem.FieldByName(ChaveRemessa).setAsLargeInt(chave);
         }
@@ -392,9 +388,9 @@ bool TdmProcLic::GravarRemessa(TDataSet* ADigitacaoProcessoDataSet, qint64 APkRe
             }
         }
 
-        if (emEdicao(rem))
+        if (EmEdicao(rem))
             rem.Post();
-        if (proc.Active() && emEdicao(proc))
+        if (proc.Active() && EmEdicao(proc))
             proc.Post();
         if (!c.InTransaction())
             c.StartTransaction();

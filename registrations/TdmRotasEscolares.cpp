@@ -8,28 +8,13 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
 #include "platform/report/TReport.h"
+#include "registrations/GravacaoCadastro.h"
 
 namespace TdmRotasEscolares_ {
 
 const QString kSqlInicial = QStringLiteral("select * from rotas_escolares order by pk_rotas_escolares desc");
 
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 bool emBranco(const TField& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The failure that stopped the save is what the user is told.
-    }
-}
 
 // The label of a shift, as the listing prints it.
 QString expressaoTurno()
@@ -265,7 +250,7 @@ bool TdmRotasEscolares::salvar()
         {"NRO_PASSAG", "Informe a quantidade de passageiros transportados pelo veículo no mês!", "dbPassag"},
     };
     // Plates are kept in capitals, however typed.
-    if (emEdicao(cdsRotas)) {
+    if (EmEdicao(cdsRotas)) {
         TField& placa = cdsRotas.FieldByName(QStringLiteral("PLACA"));
         if (!placa.IsNull() && placa.AsString() != placa.AsString().toUpper())
             placa.setAsString(placa.AsString().toUpper());
@@ -281,23 +266,17 @@ bool TdmRotasEscolares::salvar()
     TFDConnection& conexao = *Conexao();
     bool gravou = false;
     try {
-        if (emEdicao(cdsRotas))
+        if (EmEdicao(cdsRotas))
             cdsRotas.Post();
-        if (!conexao.InTransaction())
-            conexao.StartTransaction();
-        Erros = cdsRotas.ChangeCount() > 0 ? cdsRotas.ApplyUpdates(-1) : 0;
-        if (Erros == 0) {
-            conexao.Commit();
-            gravou = true;
-        }
+        gravou = AplicaNumaTransacao(conexao, {&cdsRotas}, Erros);
     } catch (const std::exception&) {
         gravou = false;
     }
     if (!gravou) {
         // Nothing is stored and the row goes back to editing, as typed.
-        desfaz(conexao);
+        DesfazTransacao(conexao);
         Mostra_Mensagem(QStringLiteral("Erro ao salvar o registro!"), mtError, {mbOK});
-        if (cdsRotas.Active() && !emEdicao(cdsRotas) && !cdsRotas.IsEmpty())
+        if (cdsRotas.Active() && !EmEdicao(cdsRotas) && !cdsRotas.IsEmpty())
             cdsRotas.Edit();
         return false;
     }
@@ -308,11 +287,11 @@ bool TdmRotasEscolares::salvar()
 
 void TdmRotasEscolares::cancelar()
 {
-    if (TdmRotasEscolares_::emEdicao(cdsRotas))
+    if (EmEdicao(cdsRotas))
         cdsRotas.Cancel();
     if (cdsRotas.Active())
         cdsRotas.CancelUpdates();
-    TdmRotasEscolares_::desfaz(*Conexao());
+    DesfazTransacao(*Conexao());
 }
 
 void TdmRotasEscolares::excluir()
@@ -345,14 +324,14 @@ void TdmRotasEscolares::excluir()
             conexao.StartTransaction();
         if (cdsRotas.ApplyUpdates(-1) > 0) {
             // The row is kept, and shown again.
-            desfaz(conexao);
+            DesfazTransacao(conexao);
             cdsRotas.CancelUpdates();
             Trata_Erro_BD(falha);
             return;
         }
         conexao.Commit();
     } catch (const std::exception&) {
-        desfaz(conexao);
+        DesfazTransacao(conexao);
         cdsRotas.CancelUpdates();
         throw;
     }

@@ -3,13 +3,9 @@
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
+#include "registrations/GravacaoCadastro.h"
 
 namespace TdmUnidMedida_ {
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
 
 bool contem(const TDataSet& ds, const char* campo, const QString& texto)
 {
@@ -17,13 +13,6 @@ bool contem(const TDataSet& ds, const char* campo, const QString& texto)
         return true;
     const TField* f = ds.FindField(QString::fromLatin1(campo));
     return f && f->AsString().toUpper().contains(texto);
-}
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
 }
 
 } // namespace TdmUnidMedida_
@@ -82,31 +71,20 @@ void TdmUnidMedida::pesquisar(const QString& siglaKWIM, const QString& descricao
 
 bool TdmUnidMedida::salvar()
 {
-    using namespace TdmUnidMedida_;
     if (Pergunta(QStringLiteral("Deseja realmente salvar as alterações?"), mtConfirmation, mbYesNo, mbYes) != mrYes)
         return false;
     TFDConnection& conexao = *Conexao();
     try {
-        if (!conexao.InTransaction())
-            conexao.StartTransaction();
-        if (emEdicao(cdsUnidMedida))
-            cdsUnidMedida.Post();
-        Erros = cdsUnidMedida.ChangeCount() > 0 ? cdsUnidMedida.ApplyUpdates(-1) : 0;
-        if (Erros > 0) {
-            conexao.Rollback();
+        const auto posta = [this] {
+            if (EmEdicao(cdsUnidMedida))
+                cdsUnidMedida.Post();
+        };
+        if (!AplicaNumaTransacao(conexao, {&cdsUnidMedida}, Erros, posta)) {
             Mostra_Mensagem(QStringLiteral("Erro as salvar as alterações!"), mtError, {mbOK});
             return false;
         }
-        conexao.Commit();
     } catch (const std::exception& e) {
-        if (conexao.InTransaction()) {
-            try {
-                conexao.Rollback();
-            } catch (const std::exception&) {
-                // The first error is the one to show.
-            }
-        }
-        Mensagem_OK(QStringLiteral("Erro ao salvar as alterações! ") + textoDe(e), mtWarning);
+        Mensagem_OK(QStringLiteral("Erro ao salvar as alterações! ") + TextoDe(e), mtWarning);
         return false;
     }
     Mostra_Mensagem(QStringLiteral("Alterações salvas com sucesso!"), mtInformation, {mbOK});
@@ -117,7 +95,7 @@ void TdmUnidMedida::cancelar()
 {
     if (Pergunta(QStringLiteral("Deseja realmente cancelar as alterações?"), mtConfirmation, mbYesNo, mbNo) != mrYes)
         return;
-    if (TdmUnidMedida_::emEdicao(cdsUnidMedida))
+    if (EmEdicao(cdsUnidMedida))
         cdsUnidMedida.Cancel();
     cdsUnidMedida.CancelUpdates();
 }

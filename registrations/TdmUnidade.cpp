@@ -6,6 +6,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "registrations/ConexaoAnterior.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <vector>
 
@@ -14,18 +15,6 @@ namespace TdmUnidade_ {
 const QString kSucesso = QStringLiteral("Alteração Salva Com Sucesso!");
 const QString kSemBaseAnterior = QStringLiteral("Não existe banco do exercicio anterior");
 const QString kIdentificadorInvalido = QStringLiteral("Selecione o nº correspondente da lista acima.");
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
 
 bool emBranco(const TField& f) { return f.IsNull() || f.AsString().trimmed().isEmpty(); }
 
@@ -89,26 +78,14 @@ bool TdmUnidade::confirmar()
     using namespace TdmUnidade_;
     TFDConnection& conexao = *Conexao();
     try {
-        if (emEdicao(cdsUnidade))
+        if (EmEdicao(cdsUnidade))
             cdsUnidade.Post();
-        if (!conexao.InTransaction())
-            conexao.StartTransaction();
-        Erros = cdsUnidade.ChangeCount() > 0 ? cdsUnidade.ApplyUpdates(-1) : 0;
-        if (Erros > 0) {
-            // Nothing is stored: every change is back, pending, to be mended.
-            conexao.Rollback();
+        // A refused row stores nothing: every change is back, pending, to be mended.
+        if (!AplicaNumaTransacao(conexao, {&cdsUnidade}, Erros))
             return false;
-        }
-        conexao.Commit();
     } catch (const std::exception& e) {
-        if (conexao.InTransaction()) {
-            try {
-                conexao.Rollback();
-            } catch (const std::exception&) {
-                // The first error is the one to show.
-            }
-        }
-        Mensagem_OK(textoDe(e), mtError);
+        DesfazTransacao(conexao);
+        Mensagem_OK(TextoDe(e), mtError);
         return false;
     }
     Mostra_Mensagem(kSucesso, mtInformation, {mbOK});
@@ -119,7 +96,7 @@ void TdmUnidade::apagaIdentificador()
 {
     if (!cdsUnidade.Active() || cdsUnidade.IsEmpty())
         return;
-    if (!TdmUnidade_::emEdicao(cdsUnidade))
+    if (!EmEdicao(cdsUnidade))
         cdsUnidade.Edit();
     cdsUnidade.FieldByName(QStringLiteral("CODAUDESP")).Clear();
     cdsUnidade.Post();
@@ -136,7 +113,7 @@ void TdmUnidade::Atualiza_TabUnidade_Ant(TClientDataSet& DataSet)
     cdsunidadeant.Close();
     cdsunidadeant.Open();
     cdsunidadeant.setIndexFieldNames(QStringLiteral("CODLO"));
-    if (emEdicao(DataSet))
+    if (EmEdicao(DataSet))
         DataSet.Post();
 
     std::vector<TBookmark> linhas;

@@ -7,6 +7,7 @@
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "registrations/ConexaoAnterior.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QDate>
 #include <QHash>
@@ -34,29 +35,6 @@ const QString kSqlCentroCusto = QStringLiteral(
 
 // What the copy takes from last year, each only when last year has a value.
 const char* const kCopiados[] = {"DT_INSERIR", "DTENVIO_TCE", "CODLO_TCE", "DTBAIXA", "TIPO_BAIXA", "DESCR_BAIXA"};
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The error that stopped the work is the one to show.
-    }
-}
 
 bool contem(const QString& valor, const QString& parte, Qt::CaseSensitivity cs)
 {
@@ -221,7 +199,7 @@ void TdmVeiculos::pesquisar(const QString& placa, const QString& modelo, const Q
     if (!Data_Vazia(dataCadastro))
         data = QDate::fromString(dataCadastro.trimmed(), QStringLiteral("dd/MM/yyyy"));
     const bool comData = !Data_Vazia(dataCadastro);
-    if (emEdicao(cdsVeiculos))
+    if (EmEdicao(cdsVeiculos))
         cdsVeiculos.Post();
     cdsVeiculos.setFiltered(false);
     cdsVeiculos.OnFilterRecord = [=](TDataSet& ds, bool& aceita) {
@@ -239,7 +217,7 @@ void TdmVeiculos::pesquisar(const QString& placa, const QString& modelo, const Q
 
 bool TdmVeiculos::aplica(TClientDataSet& cds, bool& houveErro)
 {
-    if (TdmVeiculos_::emEdicao(cds))
+    if (EmEdicao(cds))
         cds.Post();
     if (cds.ChangeCount() == 0)
         return true;
@@ -269,8 +247,8 @@ bool TdmVeiculos::salvar()
         }
         conexao.Commit();
     } catch (const std::exception& e) {
-        desfaz(conexao);
-        Mensagem_OK(textoDe(e), mtError);
+        DesfazTransacao(conexao);
+        Mensagem_OK(TextoDe(e), mtError);
         return false;
     }
     Mostra_Mensagem(kSucesso, mtInformation, {mbOK});
@@ -282,7 +260,7 @@ void TdmVeiculos::cancelar()
     if (Pergunta(QStringLiteral("Deseja realmente cancelar as alterações?"), mtConfirmation, mbYesNo, mbYes) != mrYes)
         return;
     for (TClientDataSet* ds : {&cdsVeiculos, &cdsCentroCusto}) {
-        if (TdmVeiculos_::emEdicao(*ds))
+        if (EmEdicao(*ds))
             ds->Cancel();
         if (ds->Active())
             ds->CancelUpdates();
@@ -388,9 +366,9 @@ void TdmVeiculos::importar()
                 conexao.Commit();
         } catch (const std::exception& e) {
             if (propria)
-                desfaz(conexao);
+                DesfazTransacao(conexao);
             cdsVeiculos_tce.CancelUpdates();
-            Mensagem_OK(textoDe(e), mtError);
+            Mensagem_OK(TextoDe(e), mtError);
         }
         cdsCentroCusto.Close();
         cdsCentroCusto.Open();

@@ -1,5 +1,6 @@
 #include "FixturaFrota.h"
 
+#include "platform/base/Exception.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "registrations/TdmPesqVeiculo.h"
 #include "registrations/TdmVeiculos.h"

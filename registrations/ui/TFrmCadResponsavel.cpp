@@ -17,6 +17,7 @@
 #include "registrations/TdmCadResponsavel.h"
 #include "registrations/ui/TGradeCadastro.h"
 #include "registrations/ui/TModeloGradeCadastro.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,11 +37,6 @@
 
 namespace TFrmCadResponsavel_ {
 
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
-}
-
 int caixa(const QString& texto, TMsgDlgType tipo, const QString& titulo, QWidget* pai,
           TMsgDlgButtons botoes = {mbOK}, std::optional<TMsgDlgBtn> padrao = {})
 {
@@ -52,13 +48,6 @@ int caixa(const QString& texto, TMsgDlgType tipo, const QString& titulo, QWidget
     r.title = titulo;
     r.parent = pai;
     return DialogService().ShowMessageDlg(r);
-}
-
-QString textoDe(const std::exception& e)
-{
-    if (const auto* ex = dynamic_cast<const Exception*>(&e))
-        return ex->Message();
-    return QString::fromUtf8(e.what());
 }
 
 TColunaGrade coluna(const char* campo, const char* titulo, int largura)
@@ -516,7 +505,7 @@ void TFrmCadResponsavel::BtnOkClick()
     try {
         m_dm->salvar();
     } catch (const std::exception& e) {
-        caixa(QStringLiteral("ERRO ao Salvar o Registro: ") + textoDe(e), mtError, QStringLiteral("Atenção"), this);
+        caixa(QStringLiteral("ERRO ao Salvar o Registro: ") + TextoDe(e), mtError, QStringLiteral("Atenção"), this);
         return;
     }
     estadoConsulta();
@@ -542,7 +531,7 @@ void TFrmCadResponsavel::btnExcluirClick()
     try {
         m_dm->excluir();
     } catch (const std::exception& e) {
-        caixa(QStringLiteral("ERRO ao Excluir o Registro: ") + textoDe(e), mtError, QStringLiteral("Atenção"), this);
+        caixa(QStringLiteral("ERRO ao Excluir o Registro: ") + TextoDe(e), mtError, QStringLiteral("Atenção"), this);
         return;
     }
     lblEmpresa->clear();
@@ -641,7 +630,7 @@ void TFrmCadResponsavel::btnEmpresaClick()
 {
     QString empresa, nome;
     if (EscolheEntidade && EscolheEntidade(this, empresa, nome)) {
-        if (m_dm && TFrmCadResponsavel_::emEdicao(m_dm->CdsResponsavel))
+        if (m_dm && EmEdicao(m_dm->CdsResponsavel))
             m_dm->CdsResponsavel.FieldByName(QStringLiteral("EMPRESA")).setAsString(empresa);
         else
             Dbedit17->setText(empresa);
@@ -657,7 +646,7 @@ void TFrmCadResponsavel::DBEdit9Exit()
     if (texto.trimmed().isEmpty())
         return;
     const QString formatado = Formata_CNPJ_CPF(texto);
-    if (m_dm && TFrmCadResponsavel_::emEdicao(m_dm->CdsResponsavel))
+    if (m_dm && EmEdicao(m_dm->CdsResponsavel))
         m_dm->CdsResponsavel.FieldByName(QStringLiteral("CPF")).setAsString(formatado);
     DBEdit9->setText(formatado);
 }

@@ -10,6 +10,7 @@
 #include "registrations/TdmExtraConfig.h"
 #include "registrations/ui/TFrmLocSubTipo.h"
 #include "registrations/ui/TGradeCadastro.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -245,7 +246,7 @@ void TFrmCadTipoExtra::gravaEdicoes()
 {
     using namespace TFrmCadTipoExtra_;
     TClientDataSet& c = m_dm.CdsSub;
-    if (c.State() != TDataSetState::dsEdit && c.State() != TDataSetState::dsInsert)
+    if (!::EmEdicao(c))
         c.Edit();
     c.FieldByName(QStringLiteral("CODSUBTIPO")).setValue(texto(SubTipo->text()));
     c.FieldByName(QStringLiteral("CODDESDSUBTIPO")).setValue(texto(Desdobra->text()));
@@ -403,7 +404,7 @@ void TFrmCadTipoExtra::FecharClick()
     }
     estadoNavegacao();
     TClientDataSet& cds = m_dm.CdsSub;
-    if (cds.State() == TDataSetState::dsEdit || cds.State() == TDataSetState::dsInsert)
+    if (::EmEdicao(cds))
         cds.Cancel();
     // A change that was refused stays in the log: it goes with the cancel.
     cds.CancelUpdates();

@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -212,7 +211,7 @@ void TFrmContratos::liberaModulo()
 
 void TFrmContratos::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (EscSozinho(event)) {
         BtnSair->click();
         return;
     }
@@ -301,8 +300,5 @@ void TFrmContratos::BtnCancelClick()
 
 void TFrmContratos::BtnSairClick()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FechaJanela(this);
 }

@@ -27,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -860,10 +859,7 @@ void TFrmControleRemessa::RzBitBtnRelatorioClick()
 
 void TFrmControleRemessa::BtnSairPrincClick()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FechaJanela(this);
 }
 
 // ---------------------------------------------------------------- pages
@@ -902,7 +898,7 @@ void TFrmControleRemessa::AlternarAbaVisualizacao()
 
 void TFrmControleRemessa::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (EscSozinho(event)) {
         if (PageControlPrinc->currentWidget() == TabSheetControle)
             executa(&TFrmControleRemessa::BtnSairPrincClick);
         else if (PageControlPrinc->currentWidget() == TabSheetDigitacao && !EmEdicao())

@@ -12,6 +12,7 @@
 #include "registrations/TdmProcLic.h"
 #include "registrations/ui/TGradeCadastro.h"
 #include "registrations/ui/TModeloGradeCadastro.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -255,8 +256,7 @@ bool TFrmControleRemessa::EmEdicao() const
 {
     if (!FDmProcLic)
         return false;
-    const TDataSetState s = FDmProcLic->cdsCtrl_Remessa.State();
-    return s == TDataSetState::dsEdit || s == TDataSetState::dsInsert;
+    return ::EmEdicao(FDmProcLic->cdsCtrl_Remessa);
 }
 
 TFrmControleRemessa::TEstiloCelula TFrmControleRemessa::EstiloRemessa(int linha, const QString& campo,

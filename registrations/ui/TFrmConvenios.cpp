@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -292,7 +291,7 @@ void TFrmConvenios::liberaModulo()
 
 void TFrmConvenios::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (EscSozinho(event)) {
         BtnSair->click();
         return;
     }
@@ -403,8 +402,5 @@ void TFrmConvenios::BtnCancelClick()
 
 void TFrmConvenios::BtnSairClick()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FechaJanela(this);
 }

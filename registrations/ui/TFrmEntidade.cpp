@@ -20,6 +20,7 @@
 #include "registrations/TdmCadEntidade.h"
 #include "registrations/ui/TGradeCadastro.h"
 #include "registrations/ui/TModeloGradeCadastro.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,7 +32,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -107,11 +107,6 @@ const QStringList& estados()
         QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("SC"), QStringLiteral("SP"),
         QStringLiteral("SE"), QStringLiteral("TO")};
     return uf;
-}
-
-bool emEdicao(const TDataSet& ds)
-{
-    return ds.State() == TDataSetState::dsEdit || ds.State() == TDataSetState::dsInsert;
 }
 
 TColunaGrade coluna(const char* campo, const char* titulo, int largura)
@@ -609,10 +604,7 @@ void TFrmEntidade::BtnOkClick()
 void TFrmEntidade::BtnCancelClick()
 {
     if (btnAlterar->isEnabled()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
+        FechaJanela(this);
         return;
     }
     estadoConsulta();
@@ -673,7 +665,7 @@ void TFrmEntidade::btnFornecedorClick()
 {
     QString codigo;
     if (EscolheFornecedor && EscolheFornecedor(this, codigo) && !codigo.isEmpty()
-        && TFrmEntidade_::emEdicao(DM->CdsEntidade)) {
+        && EmEdicao(DM->CdsEntidade)) {
         DM->CdsEntidade.FieldByName(QStringLiteral("CODIF_ASSESS_CONTABIL")).setAsString(codigo);
         TClientDataSet& q = DM->CdsAux1;
         q.Close();
@@ -690,7 +682,7 @@ void TFrmEntidade::btnFornecedorClick()
 void TFrmEntidade::edOrgaoRespExit()
 {
     const QString texto = edOrgaoResp->text();
-    if (texto.trimmed().isEmpty() || !TFrmEntidade_::emEdicao(DM->CdsEntidade))
+    if (texto.trimmed().isEmpty() || !EmEdicao(DM->CdsEntidade))
         return;
     const QString codigo = Completa_Zeros(Remove_Espacos(texto), 2);
     DM->CdsEntidade.FieldByName(QStringLiteral("ORGAO_RESPLIC")).setAsString(codigo);
@@ -700,7 +692,7 @@ void TFrmEntidade::edOrgaoRespExit()
 void TFrmEntidade::btnUnidadeClick()
 {
     QString codigo;
-    if (EscolheUnidade && EscolheUnidade(this, codigo) && TFrmEntidade_::emEdicao(DM->CdsEntidade))
+    if (EscolheUnidade && EscolheUnidade(this, codigo) && EmEdicao(DM->CdsEntidade))
         DM->CdsEntidade.FieldByName(QStringLiteral("UNID_RESPLIC")).setAsString(codigo);
 }
 

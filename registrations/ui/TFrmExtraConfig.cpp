@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -122,10 +121,7 @@ TFrmExtraConfig::TFrmExtraConfig(QWidget* parent) : TForm(parent)
     connect(btnAdicionarAlterar, &QPushButton::clicked, this,
             [this] { executa(&TFrmExtraConfig::btnAdicionarAlterarClick); });
     connect(btnFechar, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
+        FechaJanela(this);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/ui/IDialogService.h"
 #include "registrations/ui/TGradeCadastro.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -69,17 +70,6 @@ QDate dataDe(const TEvDBDateEdit* e)
     if (!d.isValid() && e->Field() && !e->Field()->IsNull())
         d = e->Field()->AsDate();
     return d;
-}
-
-void desfaz(TFDConnection& c)
-{
-    if (!c.InTransaction())
-        return;
-    try {
-        c.Rollback();
-    } catch (const std::exception&) {
-        // The refusal already told is what the user needs.
-    }
 }
 
 } // namespace TFrmFaseLicitacao_
@@ -287,7 +277,7 @@ void TFrmFaseLicitacao::reabreLista()
 
 bool TFrmFaseLicitacao::emEdicao() const
 {
-    return CdsFaseLicitacao.State() == TDataSetState::dsEdit || CdsFaseLicitacao.State() == TDataSetState::dsInsert;
+    return EmEdicao(CdsFaseLicitacao);
 }
 
 void TFrmFaseLicitacao::aviso(const QString& texto, QWidget* foco)
@@ -395,11 +385,11 @@ void TFrmFaseLicitacao::btnConfirmarClick()
     try {
         erros = CdsFaseLicitacao.ChangeCount() > 0 ? CdsFaseLicitacao.ApplyUpdates(0) : 0;
     } catch (...) {
-        desfaz(c);
+        DesfazTransacao(c);
         throw;
     }
     if (erros > 0) {
-        desfaz(c);
+        DesfazTransacao(c);
         falha(QStringLiteral("Erro ao Gravar o Registro!"));
         // The row stays as typed, to be corrected and confirmed again.
         CdsFaseLicitacao.Edit();
@@ -430,12 +420,12 @@ void TFrmFaseLicitacao::btnExcluirClick()
         CdsFaseLicitacao.Delete();
         erros = CdsFaseLicitacao.ApplyUpdates(0);
     } catch (...) {
-        desfaz(c);
+        DesfazTransacao(c);
         CdsFaseLicitacao.CancelUpdates();
         throw;
     }
     if (erros > 0) {
-        desfaz(c);
+        DesfazTransacao(c);
         // The row is still stored: it comes back to the list.
         CdsFaseLicitacao.CancelUpdates();
         falha(QStringLiteral("Erro ao Excluir o Registro!"));

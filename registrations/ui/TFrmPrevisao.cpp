@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
@@ -254,10 +253,7 @@ void TFrmPrevisao::btnConfirmarClick()
 void TFrmPrevisao::btnFecharClick()
 {
     if (!m_editando) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
+        FechaJanela(this);
         return;
     }
     estadoConsulta();

@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -380,7 +379,7 @@ void TFrmProcLic::liberaModulo()
 
 void TFrmProcLic::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (EscSozinho(event)) {
         BtnSair->click();
         return;
     }
@@ -488,10 +487,7 @@ void TFrmProcLic::BtnCancelClick()
 
 void TFrmProcLic::BtnSairClick()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FechaJanela(this);
 }
 
 void TFrmProcLic::edEmpresaExit()

@@ -12,6 +12,7 @@
 #include "registrations/ui/TFrmPesqVeiculo.h"
 #include "registrations/ui/TGradeCadastro.h"
 #include "registrations/ui/TModeloGradeCadastro.h"
+#include "registrations/GravacaoCadastro.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -366,8 +367,7 @@ void TFrmRotasEscolares::BtnCancelClick()
 {
     if (!m_dm)
         return;
-    const TDataSetState s = m_dm->cdsRotas.State();
-    if (s != TDataSetState::dsEdit && s != TDataSetState::dsInsert)
+    if (!EmEdicao(m_dm->cdsRotas))
         return;
     if (Pergunta(QStringLiteral("Deseja realmente cancelar a digitação sem salvar?"), mtConfirmation, mbYesNo, mbYes)
         != mrYes)

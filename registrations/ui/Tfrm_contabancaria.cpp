@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -123,8 +122,5 @@ void Tfrm_contabancaria::liberaModulo()
 
 void Tfrm_contabancaria::fecha()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FechaJanela(this);
 }

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -268,7 +267,7 @@ void Tfrm_fornecedor::liberaModulo()
 
 void Tfrm_fornecedor::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (EscSozinho(event)) {
         Sair();
         return;
     }
@@ -348,8 +347,5 @@ void Tfrm_fornecedor::Sair()
     // What was not written is dropped with the window.
     grdFornecedores->DescartaEdicao();
     grdRemessa->DescartaEdicao();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FechaJanela(this);
 }

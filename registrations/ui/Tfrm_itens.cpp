@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
@@ -340,10 +339,7 @@ void Tfrm_itens::liberaModulo()
 
 void Tfrm_itens::fecha()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    FechaJanela(this);
 }
 
 bool Tfrm_itens::eventFilter(QObject* watched, QEvent* event)
