@@ -21,6 +21,7 @@
 #include "reports/ui/TFrmSuplementacaoSuperavit.h"
 #include "registrations/ui/RegistraJanelasCadastro.h"
 #include "lrf/ui/RegistraJanelasLRF.h"
+#include "annexes/ui/RegistraJanelaAnexos.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     RegistraJanelaFileControl();
     RegistraJanelasCadastro();
     RegistraJanelasLRF();
+    RegistraJanelaAnexos();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
     TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);

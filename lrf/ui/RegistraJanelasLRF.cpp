@@ -1,6 +1,7 @@
 #include "lrf/ui/RegistraJanelasLRF.h"
 
 #include "app/TJanelasModulo.h"
+#include "lrf/ui/TFrmConfigSaldosMG.h"
 #include "lrf/ui/TFrmConsid.h"
 #include "lrf/ui/TFrmDadosLRF.h"
 #include "lrf/ui/TFrmOperCred.h"
@@ -10,6 +11,7 @@
 
 void RegistraJanelasLRF()
 {
+    TJanelasModulo::Registra(QStringLiteral("TFrmConfigSaldosMG"), [] { return new TFrmConfigSaldosMG; });
     TJanelasModulo::Registra(QStringLiteral("TFrmConsid"), [] { return new TFrmConsid; });
     TJanelasModulo::Registra(QStringLiteral("TFrmDadosLRF"), [] { return new TFrmDadosLRF; });
     TJanelasModulo::Registra(QStringLiteral("TFrmOperCred"), [] { return new TFrmOperCred; });

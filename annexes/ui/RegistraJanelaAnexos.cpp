@@ -1,0 +1,9 @@
+#include "annexes/ui/RegistraJanelaAnexos.h"
+
+#include "annexes/ui/TFrmAnexos.h"
+#include "app/TJanelasModulo.h"
+
+void RegistraJanelaAnexos()
+{
+    TJanelasModulo::Registra(QStringLiteral("TFrmAnexos"), [] { return new TFrmAnexos; });
+}
