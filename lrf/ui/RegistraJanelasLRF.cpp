@@ -6,6 +6,8 @@
 #include "lrf/ui/TFrmDadosLRF.h"
 #include "lrf/ui/TFrmOperCred.h"
 #include "lrf/ui/TFrmPubLRF.h"
+#include "lrf/ui/TFrmRPPS_DIPR.h"
+#include "lrf/ui/TFrmRPPS_DIPR_2023.h"
 #include "lrf/ui/TFrmRestos.h"
 #include "lrf/ui/TfrmImpDivida.h"
 
@@ -17,5 +19,7 @@ void RegistraJanelasLRF()
     TJanelasModulo::Registra(QStringLiteral("TFrmOperCred"), [] { return new TFrmOperCred; });
     TJanelasModulo::Registra(QStringLiteral("TFrmPubLRF"), [] { return new TFrmPubLRF; });
     TJanelasModulo::Registra(QStringLiteral("TFrmRestos"), [] { return new TFrmRestos; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmRPPS_DIPR"), [] { return new TFrmRPPS_DIPR; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmRPPS_DIPR_2023"), [] { return new TFrmRPPS_DIPR_2023; });
     TJanelasModulo::Registra(QStringLiteral("TfrmImpDivida"), [] { return new TfrmImpDivida; });
 }
