@@ -114,17 +114,8 @@ int main(int argc, char** argv)
 
     TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     int rodadas = 5;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        bool valido = true;
-        if (args[i] == QLatin1String("--rodadas") && i + 1 < args.size()) {
-            rodadas = args[++i].toInt(&valido);
-            if (!valido || rodadas < 1)
-                return uso();
-        } else if (!opcoes.Ler(args, i, valido) || !valido) {
-            return uso();
-        }
-    }
+    if (!TInstalacaoBench::LerArgumentos(app.arguments(), opcoes, rodadas))
+        return uso();
 
     try {
         const TInstalacaoBench inst(opcoes, false);

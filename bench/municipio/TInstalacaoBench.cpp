@@ -68,6 +68,21 @@ bool TInstalacaoBench::TOpcoes::Ler(const QStringList& args, int& i, bool& valid
     return true;
 }
 
+bool TInstalacaoBench::LerArgumentos(const QStringList& args, TOpcoes& opcoes, int& rodadas)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        bool valido = true;
+        if (args[i] == QLatin1String("--rodadas") && i + 1 < args.size()) {
+            rodadas = args[++i].toInt(&valido);
+            if (!valido || rodadas < 1)
+                return false;
+        } else if (!opcoes.Ler(args, i, valido) || !valido) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TInstalacaoBench::TInstalacaoBench(const TOpcoes& opcoes, bool planoContas) : m_dir(TInstalacaoBench_::Modelo(opcoes.cache))
 {
     using TInstalacaoBench_::Escreve;

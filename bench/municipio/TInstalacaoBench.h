@@ -26,6 +26,9 @@ public:
         // false when it is not one, or `valido` false when its value is wrong.
         bool Ler(const QStringList& args, int& i, bool& valido);
     };
+    // The program's arguments: these options and --rodadas N (at least 1);
+    // false when one is unknown or its value wrong.
+    static bool LerArgumentos(const QStringList& args, TOpcoes& opcoes, int& rodadas);
 
     TInstalacaoBench(const TOpcoes& opcoes, bool planoContas);
     ~TInstalacaoBench();
