@@ -9,6 +9,7 @@
 #include "lrf/ui/TFrmRPPS_DIPR.h"
 #include "lrf/ui/TFrmRPPS_DIPR_2023.h"
 #include "lrf/ui/TFrmRestos.h"
+#include "lrf/ui/TFrmSIACE.h"
 #include "lrf/ui/TfrmImpDivida.h"
 
 void RegistraJanelasLRF()
@@ -21,5 +22,6 @@ void RegistraJanelasLRF()
     TJanelasModulo::Registra(QStringLiteral("TFrmRestos"), [] { return new TFrmRestos; });
     TJanelasModulo::Registra(QStringLiteral("TFrmRPPS_DIPR"), [] { return new TFrmRPPS_DIPR; });
     TJanelasModulo::Registra(QStringLiteral("TFrmRPPS_DIPR_2023"), [] { return new TFrmRPPS_DIPR_2023; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmSIACE"), [] { return new TFrmSIACE; });
     TJanelasModulo::Registra(QStringLiteral("TfrmImpDivida"), [] { return new TfrmImpDivida; });
 }
