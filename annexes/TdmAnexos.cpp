@@ -53,8 +53,6 @@ void TdmAnexos::imprime_Anexo2() { imprimir(preparaAnexo2()); }
 void TdmAnexos::imprime_Anexo3() { imprimir(preparaAnexo3()); }
 void TdmAnexos::imprime_Anexo4() { imprimir(preparaAnexo4()); }
 void TdmAnexos::imprime_Anexo5() { imprimir(preparaAnexo5()); }
-void TdmAnexos::imprime_Anexo6() { TdmAnexos_::indisponivel(); }
-void TdmAnexos::imprime_Anexo7() { TdmAnexos_::indisponivel(); }
 void TdmAnexos::imprime_Anexo8() { TdmAnexos_::indisponivel(); }
 
 void TdmAnexos::imprimir(TReport& relatorio)

@@ -166,4 +166,39 @@ private:
     QSet<QString> m_comDespesa3, m_comDespesa5;
     std::unique_ptr<TReport> RelAnexoII, RelAnexoIII, RelAnexoIV, RelAnexoV;
     QString m_linhaData;
+
+    // Annexes VI and VII.
+public:
+    TReport& preparaAnexo6();
+    TReport& preparaAnexo7();
+    // The values of annex VII, as the last computation left them. The
+    // exclusion lines are indexed from 0 (line 1) to 5 (line 6).
+    struct TPessoal {
+        bool linha1 = true;   // exclusion line 1 (before 2019)
+        bool emendas = false; // amendment block and adjusted revenue (from 2018)
+        Decimal despExec, despLeg, despMunic; // gross expense
+        Decimal anx7_Exec[6], anx7_Leg[6], anx7_Munic[6];
+        Decimal anx7_ExcExec, anx7_ExcLeg, anx7_ExcMunic;
+        Decimal anx7_TotalExec, anx7_TotalLeg, anx7_TotalMunic;
+        Decimal anx7_recCorr, anx7_totDeducoes, anx7_deducoes, anx7_dedFUNDEB, anx7_totExclusoes, anx7_intra,
+            anx7_contribuicao, anx7_compensacao, anx7_recCorrLiq, anx7_transfEmendasParlam, anx7_recCorrLiqAjustada;
+        Decimal anx7_exec54, anx7_legis6, anx7_munic60;
+        Decimal anx7_totDespExec, anx7_totDespLegis, anx7_totDespMunic;
+        Decimal anx7_percAplicExec, anx7_percAplicLegis, anx7_percAplicMunic;
+    };
+    const TPessoal& resumoAnexo7() const { return m_pessoal; }
+    TClientDataSet cdsAnexoVI;
+    TClientDataSet cdsAnexoVII;
+
+private:
+    void calculaResiduo();
+    TReport& montaRelatorioResiduo();
+    void calculaPessoal();
+    void calculaReceitaCorrenteLiquida();
+    TReport& montaRelatorioPessoal();
+    Decimal somaValor(const QString& sql, const std::vector<std::pair<QString, Variant>>& extras = {});
+    Decimal transfEmendasParlamentares;
+    TPessoal m_pessoal;
+    QSet<QString> m_comDespesa6;
+    std::unique_ptr<TReport> RelAnexoVI, RelAnexoVII;
 };

@@ -2,6 +2,8 @@
 // programme, and the summary that turns it into the total applied.
 #include "annexes/TdmAnexos.h"
 
+#include "annexes/SubfuncoesAnexos.h"
+
 #include "platform/report/TReport.h"
 
 #include <span>
@@ -9,38 +11,9 @@
 
 namespace TdmAnexos_Aplicacao_ {
 
-struct TSub {
-    const char* codigo;
-    const char* nome;
-};
-
-const TSub kEnsino[] = {
-    {"122", "Administração Geral"},
-    {"128", "Formação de Recursos Humanos"},
-    {"271", "Previdência Básica"},
-    {"272", "Previdência do Regime Estatutário"},
-    {"273", "Previdência Complementar"},
-    {"361", "Ensino Fundamental"},
-    {"365", "Educação Infantil"},
-    {"366", "Educação de Jovens e Adultos"},
-    {"367", "Educação Especial"},
-};
-
-const TSub kSaude[] = {
-    {"122", "Administração Geral"},
-    {"128", "Formação de Recursos Humanos"},
-    {"271", "Previdência Básica"},
-    {"272", "Previdência do Regime Estatutário"},
-    {"273", "Previdência Complementar"},
-    {"301", "Atenção Básica"},
-    {"302", "Assistência Hospitalar e Ambulatorial"},
-    {"303", "Suporte Profilático e Terapêutico"},
-    {"304", "Vigilância Sanitária"},
-    {"305", "Vigilância Epidemiológica"},
-    {"306", "Alimentação e Nutrição"},
-    {"511", "Saneamento Básico Rural (quando for o caso, conforme art. 3°, VI e VII, da LC n. 141/2012)"},
-    {"512", "Saneamento Básico Urbano (quando for o caso, conforme art. 3°, VI e VII, da LC n. 141/2012)"},
-};
+using SubfuncoesAnexos::kEnsino;
+using SubfuncoesAnexos::kSaude;
+using SubfuncoesAnexos::TSub;
 
 const QString kMoeda = QStringLiteral("#,0.00;-#,0.00");
 constexpr double kLargura = 210.0 - 2 * 6.35;
@@ -276,28 +249,9 @@ TReport& TdmAnexos::montaRelatorioAplicacao(bool saude)
     }
     r.columnHeader.addLine(0, 8.5, L::kLargura, 0, 0.2);
 
-    TReportGroup& gGeral = r.addGroup(QStringLiteral("GERAL"));
-    TReportGroup& gFuncao = r.addGroup(QStringLiteral("FUNCAO"));
-    TReportGroup& gSub = r.addGroup(QStringLiteral("SUBFUNCAO"));
-
-    gFuncao.header.height = 6;
-    gFuncao.header.addBox(0, 0.5, L::kLargura, 5, QColor(0xE0, 0xE0, 0xE0));
-    gFuncao.header.addExpression(
-        [dados] {
-            return Variant(dados->FieldByName(QStringLiteral("FUNCAO")).AsString() + QStringLiteral(" - ")
-                           + dados->FieldByName(QStringLiteral("NOME_FUNCAO")).AsString());
-        },
-        1, 1, 120, 4.5, f8b);
-
-    gSub.header.height = 5;
-    TReportExpression& nomeSub = gSub.header.addExpression(
-        [dados] {
-            return Variant(dados->FieldByName(QStringLiteral("SUBFUNCAO")).AsString() + QStringLiteral(" - ")
-                           + dados->FieldByName(QStringLiteral("NOME_SUBFUNCAO")).AsString());
-        },
-        2, 0.5, x0 - 3, 4.5, f7b);
-    nomeSub.wordWrap = true;
-    nomeSub.stretch = true;
+    const SubfuncoesAnexos::TGrupos grupos = SubfuncoesAnexos::Grupos(r, dados, L::kLargura, x0);
+    TReportGroup& gGeral = grupos.geral;
+    TReportGroup& gSub = grupos.subfuncao;
     for (int i = 0; i < 4; ++i)
         gSub.header.addAggregate(QLatin1String(campos[i]), &gSub, x0 + i * w, 0.5, w, 4.5, f7b).displayFormat =
             L::kMoeda;
