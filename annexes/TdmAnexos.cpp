@@ -3,7 +3,6 @@
 #include "core/Configuracao.h"
 #include "core/ImprimeRelatorio.h"
 #include "core/TDM.h"
-#include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/report/TReport.h"
 
@@ -12,11 +11,6 @@
 #include <tuple>
 
 namespace TdmAnexos_ {
-
-[[noreturn]] void indisponivel()
-{
-    throw Exception(QStringLiteral("Funcionalidade ainda não disponível neste módulo."));
-}
 
 const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                               "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
@@ -53,7 +47,6 @@ void TdmAnexos::imprime_Anexo2() { imprimir(preparaAnexo2()); }
 void TdmAnexos::imprime_Anexo3() { imprimir(preparaAnexo3()); }
 void TdmAnexos::imprime_Anexo4() { imprimir(preparaAnexo4()); }
 void TdmAnexos::imprime_Anexo5() { imprimir(preparaAnexo5()); }
-void TdmAnexos::imprime_Anexo8() { TdmAnexos_::indisponivel(); }
 
 void TdmAnexos::imprimir(TReport& relatorio)
 {

@@ -201,4 +201,34 @@ private:
     TPessoal m_pessoal;
     QSet<QString> m_comDespesa6;
     std::unique_ptr<TReport> RelAnexoVI, RelAnexoVII;
+
+    // Annex VIII.
+public:
+    // The FUNDEB figures of the last computation: A, B, A - B and the base R
+    // with the legal minimum and the totals applied.
+    struct TTotaisFundeb {
+        Decimal receitas;        // the revenue lines together
+        Decimal recNAplFundeb;   // earlier years' money spent in the period
+        Decimal somaFinal;       // A
+        Decimal devolucaoFUNDEB; // B
+        Decimal recTotal;        // A - B
+        bool comDevolucao = false;
+        Decimal aplicBasica, recBase, vlrLegalMin, totalAplic;
+        Decimal percRecTotal, percVlrLegalMin, percTotalAplic;
+    };
+    // Computes the annex, stores the year's FUNDEB revenue and application
+    // in the annex settings under the printing user, and gives the report.
+    TReport& preparaAnexo8();
+    const TTotaisFundeb& totaisAnexo8() const { return m_fundeb; }
+    // The logged user's number, the owner of the rows annex VIII writes.
+    QString getCodigoUsuario() const;
+    TClientDataSet cdsAnexoVIII;
+
+private:
+    void calculaFundeb();
+    void gravaTotaisFundeb();
+    TReport& montaRelatorioFundeb();
+    Decimal recNAplicFUNDEB, AplicEducacaoBasica, totalAplicFUNDEB;
+    TTotaisFundeb m_fundeb;
+    std::unique_ptr<TReport> RelAnexoVIII;
 };
