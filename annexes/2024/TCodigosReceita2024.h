@@ -1,0 +1,34 @@
+#pragma once
+// The revenue classification codes of 2024 that the annexes print in their
+// lines, use as data keys and put in their conditions, in dotted notation.
+#include <QString>
+
+struct TCodigosReceita2024 {
+    // Assigns every field its code.
+    void carregaCodigosReceita();
+
+    // The suffixes .1 to .8 of a tax family: principal, fines and interest,
+    // active debt, its fines and interest, fines, interest, fines and
+    // interest of the active debt.
+    QString recIPTU_Geral, recIPTU_Principal, recIPTU_MultasJuros, recIPTU_DivAtiva, recIPTU_MultasJurosDivAtiva,
+        recIPTU_Multas, recIPTU_Juros, recIPTU_MultasDivAtiva, recIPTU_JurosDivAtiva;
+    QString recITBI_Geral, recITBI_Principal, recITBI_MultasJuros, recITBI_DivAtiva, recITBI_MultasJurosDivAtiva,
+        recITBI_Multas, recITBI_Juros, recITBI_MultasDivAtiva, recITBI_JurosDivAtiva;
+    QString recISS_Geral, recISS_Principal, recISS_MultasJuros, recISS_DivAtiva, recISS_MultasJurosDivAtiva,
+        recISS_Multas, recISS_Juros, recISS_MultasDivAtiva, recISS_JurosDivAtiva;
+    QString recAdicISS_Geral, recAdicISS_Principal, recAdicISS_MultasJuros, recAdicISS_DivAtiva,
+        recAdicISS_MultasJurosDivAtiva, recAdicISS_Multas, recAdicISS_Juros, recAdicISS_MultasDivAtiva,
+        recAdicISS_JurosDivAtiva;
+    QString recITR_Geral, recITR_Principal, recITR_MultasJuros, recITR_DivAtiva, recITR_MultasJurosDivAtiva,
+        recITR_Multas, recITR_Juros, recITR_MultasDivAtiva, recITR_JurosDivAtiva;
+    QString recIVVC_Geral, recIVVC_DivAtiva, recIVVC_MultasJurosDivAtiva, recIVVC_MultasDivAtiva,
+        recIVVC_JurosDivAtiva;
+    QString recIRRF_Trabalho, recIRRF_Capital, recIRRF_OutrosRendimentos;
+    QString recCotaParte_FPM_Mensal, recCotaParte_FPM_dezembro, recCotaParte_ITR, recCotaParte_OperCred,
+        recCotaParte_AuxFinan, recCotaParte_ICMS, recCotaParte_IPVA, recCotaParte_IPI,
+        recCotaParte_TRANSF_COMP_PERDA_ICMS;
+    QString recTransf_FUNDEB, recTransf_FUNDEB_VAAT, recTransf_FUNDEB_VAAF, recTransf_FUNDEB_VAAR;
+    QString recRessarcFundeb;
+    QString recRendimentos_Aplic_Financ01, recRendimentos_Aplic_Financ02, recRendimentos_Aplic_Financ03,
+        recRendimentos_Aplic_Financ05, recRendimentos_Aplic_Financ99;
+};
