@@ -1,5 +1,6 @@
 #include "annexes/TdmAnexos.h"
 
+#include "annexes/engine/ConsultaPeriodo.h"
 #include "core/Configuracao.h"
 #include "core/ImprimeRelatorio.h"
 #include "core/TDM.h"
@@ -60,20 +61,7 @@ int TdmAnexos::tamanhoChave() const
 
 void TdmAnexos::abreQuery(TFDQuery& q, const QString& sql, const std::vector<std::pair<QString, Variant>>& extras)
 {
-    q.Close();
-    q.setConnection(Conexao());
-    q.setSQL(sql);
-    // The period always goes as dates, never inside the text.
-    if (q.Params().FindParam(QStringLiteral("INICIO")))
-        q.ParamByName(QStringLiteral("INICIO")).setValue(Variant(dataIni));
-    if (q.Params().FindParam(QStringLiteral("FIM")))
-        q.ParamByName(QStringLiteral("FIM")).setValue(Variant(dataFim));
-    for (const auto& [nome, v] : extras)
-        q.ParamByName(nome).setValue(v);
-    TFDConnection* c = q.Connection();
-    if (c && !c->Connected())
-        c->Open();
-    q.Open();
+    abreConsultaPeriodo(q, Conexao(), sql, dataIni, dataFim, extras);
 }
 
 QString TdmAnexos::rotuloPeriodo() const

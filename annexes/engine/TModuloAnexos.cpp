@@ -1,5 +1,6 @@
 #include "annexes/engine/TModuloAnexos.h"
 
+#include "annexes/engine/ConsultaPeriodo.h"
 #include "core/FuncoesMensagens.h"
 #include "core/ImprimeRelatorio.h"
 #include "core/TCadCli.h"
@@ -96,20 +97,7 @@ void TModuloAnexos::imprimeRelatorio(TReport* relatorio)
 
 void TModuloAnexos::abre(TFDQuery& q, const QString& sql, const std::vector<std::pair<QString, Variant>>& extras)
 {
-    q.Close();
-    q.setConnection(Conexao());
-    q.setSQL(sql);
-    // The period always goes as dates, never inside the text.
-    if (q.Params().FindParam(QStringLiteral("INICIO")))
-        q.ParamByName(QStringLiteral("INICIO")).setValue(Variant(dataIni));
-    if (q.Params().FindParam(QStringLiteral("FIM")))
-        q.ParamByName(QStringLiteral("FIM")).setValue(Variant(dataFim));
-    for (const auto& [nome, v] : extras)
-        q.ParamByName(nome).setValue(v);
-    TFDConnection* c = q.Connection();
-    if (c && !c->Connected())
-        c->Open();
-    q.Open();
+    abreConsultaPeriodo(q, Conexao(), sql, dataIni, dataFim, extras);
 }
 
 Decimal TModuloAnexos::valorUnico(const QString& sql, const std::vector<std::pair<QString, Variant>>& extras)

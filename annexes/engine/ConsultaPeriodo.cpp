@@ -1,0 +1,23 @@
+#include "annexes/engine/ConsultaPeriodo.h"
+
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+
+void abreConsultaPeriodo(TFDQuery& q, TFDConnection* conexao, const QString& sql, const QDate& inicio,
+                         const QDate& fim, const std::vector<std::pair<QString, Variant>>& extras)
+{
+    q.Close();
+    q.setConnection(conexao);
+    q.setSQL(sql);
+    // The period always goes as dates, never inside the text.
+    if (q.Params().FindParam(QStringLiteral("INICIO")))
+        q.ParamByName(QStringLiteral("INICIO")).setValue(Variant(inicio));
+    if (q.Params().FindParam(QStringLiteral("FIM")))
+        q.ParamByName(QStringLiteral("FIM")).setValue(Variant(fim));
+    for (const auto& [nome, v] : extras)
+        q.ParamByName(nome).setValue(v);
+    TFDConnection* c = q.Connection();
+    if (c && !c->Connected())
+        c->Open();
+    q.Open();
+}

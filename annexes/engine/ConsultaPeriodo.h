@@ -1,0 +1,15 @@
+#pragma once
+// Opens an annex statement on a connection with the period bound as dates
+// (INICIO, FIM, when the text has them) and any further values.
+#include "platform/base/Variant.h"
+
+#include <QDate>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class TFDConnection;
+class TFDQuery;
+
+void abreConsultaPeriodo(TFDQuery& q, TFDConnection* conexao, const QString& sql, const QDate& inicio,
+                         const QDate& fim, const std::vector<std::pair<QString, Variant>>& extras = {});
