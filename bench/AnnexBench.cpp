@@ -7,6 +7,7 @@
 // health (002) under the annexes' subfunctions, half of the revenue types
 // take origin codes of the annexes' lines, a tenth of the bank accounts are
 // education's and the deduction allocations FUNDEB's.
+#include "bench/BaseBench.h"
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 
@@ -29,26 +30,9 @@
 
 namespace AnnexBench_ {
 
-double ms(qint64 ns) { return double(ns) / 1e6; }
+using BaseBench::ms;
 
-// The best time of `rodadas` runs of `passo`, in nanoseconds; each run's
-// time goes to standard output as it ends.
-qint64 melhor(const char* nome, int rodadas, const std::function<void()>& passo)
-{
-    qint64 m = -1;
-    std::printf("  %-24s", nome);
-    for (int r = 0; r < rodadas; ++r) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        const qint64 ns = t.nsecsElapsed();
-        m = m < 0 ? ns : std::min(m, ns);
-        std::printf(" %10.1f", ms(ns));
-        std::fflush(stdout);
-    }
-    std::printf(" ms\n");
-    return m;
-}
+using BaseBench::melhor;
 
 // Opens each statement with the annex's parameters and reads every row and
 // column, as a client dataset fetching it would; the rows read.

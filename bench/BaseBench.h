@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -78,6 +79,30 @@ inline double mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+inline double ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+// The best time of `rodadas` runs of `passo`, in nanoseconds; each run's
+// time goes to standard output as it ends.
+inline qint64 melhor(const char* nome, int rodadas, const std::function<void()>& passo, int largura = 24)
+{
+    qint64 m = -1;
+    std::printf("  %-*s", largura, nome);
+    for (int r = 0; r < rodadas; ++r) {
+        QElapsedTimer t;
+        t.start();
+        passo();
+        const qint64 ns = t.nsecsElapsed();
+        m = m < 0 ? ns : std::min(m, ns);
+        std::printf(" %10.1f", ms(ns));
+        std::fflush(stdout);
+    }
+    std::printf(" ms\n");
+    return m;
 }
 
 inline double ms(const std::function<void()>& f)

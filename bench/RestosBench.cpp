@@ -6,6 +6,7 @@
 // cash availability calculation (inscription list re-read, balances, the
 // marking), each against the bare fetch of the statements it runs, as ratios.
 // Prints the best of the rounds and the rows each step handled.
+#include "bench/BaseBench.h"
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 
@@ -33,25 +34,11 @@
 
 namespace RestosBench_ {
 
-double ms(qint64 ns) { return double(ns) / 1e6; }
+using BaseBench::ms;
 
-// The best time of `rodadas` runs of `passo`, in nanoseconds; each run's
-// time goes to standard output as it ends.
 qint64 melhor(const char* nome, int rodadas, const std::function<void()>& passo)
 {
-    qint64 m = -1;
-    std::printf("  %-28s", nome);
-    for (int r = 0; r < rodadas; ++r) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        const qint64 ns = t.nsecsElapsed();
-        m = m < 0 ? ns : std::min(m, ns);
-        std::printf(" %10.1f", ms(ns));
-        std::fflush(stdout);
-    }
-    std::printf(" ms\n");
-    return m;
+    return BaseBench::melhor(nome, rodadas, passo, 28);
 }
 
 // Opens `sql` with its parameters and reads every row and column, as a

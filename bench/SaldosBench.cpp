@@ -5,6 +5,7 @@
 // month's journal), then loaded by the carry-over the way "Gravar" runs it,
 // against a bare insert of the same rows (one prepared statement in one
 // transaction, after the same removal), in rows a second.
+#include "bench/BaseBench.h"
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 
@@ -30,25 +31,9 @@
 
 namespace SaldosBench_ {
 
-double ms(qint64 ns) { return double(ns) / 1e6; }
+using BaseBench::ms;
 
-// The best time of `rodadas` runs of `passo`, in nanoseconds.
-qint64 melhor(const char* nome, int rodadas, const std::function<void()>& passo)
-{
-    qint64 m = -1;
-    std::printf("  %-24s", nome);
-    for (int r = 0; r < rodadas; ++r) {
-        QElapsedTimer t;
-        t.start();
-        passo();
-        const qint64 ns = t.nsecsElapsed();
-        m = m < 0 ? ns : std::min(m, ns);
-        std::printf(" %9.1f", ms(ns));
-        std::fflush(stdout);
-    }
-    std::printf(" ms\n");
-    return m;
-}
+using BaseBench::melhor;
 
 // The detail columns after the account, per current-account type.
 const std::map<QString, int> kDetalhes = {{QStringLiteral("11"), 11}, {QStringLiteral("12"), 3},
