@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,3 +14,9 @@ class TFDQuery;
 
 void abreConsultaPeriodo(TFDQuery& q, TFDConnection* conexao, const QString& sql, const QDate& inicio,
                          const QDate& fim, const std::vector<std::pair<QString, Variant>>& extras = {});
+
+// For measuring the bare fetch: every statement opened here goes, with all
+// its bound values, to the recorder while one is set.
+using TGravadorConsultas =
+    std::function<void(const QString& sql, const std::vector<std::pair<QString, Variant>>& valores)>;
+void defineGravadorConsultas(TGravadorConsultas gravador);
