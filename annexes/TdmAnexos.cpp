@@ -1,6 +1,7 @@
 #include "annexes/TdmAnexos.h"
 
 #include "annexes/engine/ConsultaPeriodo.h"
+#include "annexes/engine/ListaEmpenhos.h"
 #include "core/Configuracao.h"
 #include "core/ImprimeRelatorio.h"
 #include "core/TDM.h"
@@ -18,9 +19,6 @@ const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "m
 
 // A4 portrait less the two 6.35 mm margins.
 constexpr double kLargura = 210.0 - 2 * 6.35;
-
-// Commitment numbers per statement: well below the engine's parameter limit.
-constexpr int kLoteEmpenhos = 200;
 
 void reabre(TDataSet& ds)
 {
@@ -285,41 +283,27 @@ Decimal TdmAnexos::rpPagoSemDisponibilidade(const QString& area)
         return {};
 
     // Only whole numbers reach the statement, and each as a bound value.
-    QList<qint64> empenhos;
-    QSet<qint64> vistos;
+    ListaEmpenhos empenhos;
     for (inscritos.First(); !inscritos.Eof(); inscritos.Next()) {
         if (TdmAnexos_::texto(inscritos, "DISPCAIXA") != QLatin1String("N"))
             continue;
         if (!fontes.contains(TdmAnexos_::texto(inscritos, "FONTERECURSO").trimmed()))
             continue;
-        bool inteiro = false;
-        const qint64 n = TdmAnexos_::texto(inscritos, "NEMPG").trimmed().toLongLong(&inteiro);
-        if (inteiro && !vistos.contains(n)) {
-            vistos.insert(n);
-            empenhos << n;
-        }
+        empenhos.adiciona(TdmAnexos_::texto(inscritos, "NEMPG"));
     }
-    if (empenhos.isEmpty())
+    if (empenhos.vazia())
         return {};
 
     Decimal total;
-    for (qsizetype ini = 0; ini < empenhos.size(); ini += TdmAnexos_::kLoteEmpenhos) {
-        const qsizetype fim = std::min<qsizetype>(empenhos.size(), ini + TdmAnexos_::kLoteEmpenhos);
-        QStringList marcas;
-        std::vector<std::pair<QString, Variant>> valores;
-        for (qsizetype i = ini; i < fim; ++i) {
-            const QString nome = QStringLiteral("N%1").arg(i - ini);
-            marcas << QLatin1Char(':') + nome;
-            valores.emplace_back(nome, Variant(empenhos[i]));
-        }
+    for (const ListaEmpenhos::Lote& lote : empenhos.lotes()) {
         TFDQuery q;
         abreQuery(q,
                   QStringLiteral("SELECT SUM(V.VAPAG) AS VAPAG FROM VIEWVAPAG V "
                                  "INNER JOIN DESDIS D ON D.FICHA = V.FICHA "
                                  "WHERE D.BALCO STARTING WITH '3211' AND V.DTPAG BETWEEN :INICIO AND :FIM "
                                  "AND V.NEMPG IN (")
-                      + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                  valores);
+                      + lote.marcas + QLatin1Char(')'),
+                  lote.valores);
         if (!q.IsEmpty())
             total += TdmAnexos_::valor(q, QStringLiteral("VAPAG"));
     }

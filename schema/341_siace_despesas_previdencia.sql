@@ -37,27 +37,32 @@ CREATE TABLE CRODES (
 -- Each commitment dated up to DATA_FIM (annulments, the rows with a
 -- negative value pointing at it through PKEMPA, are not commitments of their
 -- own): its value, what of it was liquidated up to that date and what was
--- annulled up to that date (negative).
+-- annulled up to that date (negative); its database and what was paid of it
+-- up to that date, annulled payments netted.
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE CALCULA_SITUACAO_COM_ANULACAO (DATA_FIM DATE)
 RETURNS (
   PKEMP INTEGER,
   VADEM NUMERIC(18,4),
   VALIQ NUMERIC(18,4),
-  VADEMANULA NUMERIC(18,4)
+  VADEMANULA NUMERIC(18,4),
+  DB INTEGER,
+  VAPAG NUMERIC(18,4)
 ) AS
 BEGIN
-  FOR SELECT E.PKEMP, COALESCE(E.VADEM, 0)
+  FOR SELECT E.PKEMP, COALESCE(E.VADEM, 0), E.DB
       FROM DESPES E
       WHERE E.DATAE <= :DATA_FIM AND COALESCE(E.VADEM, 0) >= 0
       ORDER BY E.PKEMP
-      INTO :PKEMP, :VADEM
+      INTO :PKEMP, :VADEM, :DB
   DO
   BEGIN
     VALIQ = COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L
                       WHERE L.PKEMP = :PKEMP AND L.DATAE <= :DATA_FIM), 0);
     VADEMANULA = COALESCE((SELECT SUM(A.VADEM) FROM DESPES A
                            WHERE A.PKEMPA = :PKEMP AND A.VADEM < 0 AND A.DATAE <= :DATA_FIM), 0);
+    VAPAG = COALESCE((SELECT SUM(P.VAPAG) FROM VIEWVAPAG P
+                      WHERE P.PKEMP = :PKEMP AND P.DTPAG <= :DATA_FIM), 0);
     SUSPEND;
   END
 END^

@@ -357,10 +357,12 @@ TEST_F(AnexosAte2020, RevenueAnnexesAcrossTheYearRules)
             // Two allocations of equal amounts: both count.
             EXPECT_EQ((*v)[QLatin1String(c.fpm)], D("10000"));
             EXPECT_EQ((*v)[QStringLiteral("(-) Deduções da Receita do ISS")], D(c.iss));
-            if (*c.issLinha)
+            if (*c.issLinha) {
                 EXPECT_EQ((*v)[QLatin1String(c.issLinha)], D("2000"));
-            if (*c.irrfLinha)
+            }
+            if (*c.irrfLinha) {
                 EXPECT_EQ((*v)[QLatin1String(c.irrfLinha)], D("800"));
+            }
         }
         EXPECT_EQ(v2[QLatin1String(c.fpmDez)], D("1000"));
         EXPECT_EQ(v4.count(QLatin1String(c.fpmDez)), 0u);
