@@ -1,0 +1,414 @@
+#include "annexes/2024/TRelatoriosAnexos2024.h"
+
+#include "platform/report/TReport.h"
+
+namespace TRelatoriosAnexos2024_ {
+
+using Al = TReportAlign;
+using Sb = TSombraAnexo;
+using Tipo = TColunaAnexo::Tipo;
+using Q = TQuadroRelatorioAnexo;
+
+const char* const kMoeda = "#,0.00;-#,0.00";
+
+// One row of a rule table: the GRUPO values, the description's and the
+// amounts' alignment (nullopt: unchanged), bold (nullopt: untouched), shade.
+TRegraLinhaAnexo R(std::vector<int> grupos, std::optional<Al> descricao, Al valores, std::optional<bool> negrito,
+                   Sb sombra)
+{
+    TRegraLinhaAnexo r;
+    r.grupos = std::move(grupos);
+    r.descricao = descricao;
+    r.valores = valores;
+    r.negrito = negrito;
+    r.sombra = sombra;
+    return r;
+}
+
+TRegraLinhaAnexo senao(std::optional<bool> negrito = false)
+{
+    return R({}, Al::Left, Al::Right, negrito, Sb::W);
+}
+
+TRegraLinhaAnexo zeroEmBranco(TRegraLinhaAnexo r)
+{
+    r.brancoSeZero = true;
+    return r;
+}
+
+// Bold rows 0 (I) and 1 (A), the rest regular on white: most quadros.
+void regras01(Q& q)
+{
+    q.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
+    q.senao = senao();
+}
+
+std::vector<TLegendaAnexo> legendas(std::initializer_list<const char*> textos, double tamanho = 0)
+{
+    std::vector<TLegendaAnexo> out;
+    for (const char* t : textos)
+        out.push_back({QString::fromUtf8(t), tamanho});
+    return out;
+}
+
+std::vector<TColunaAnexo> colunas(std::initializer_list<const char*> valores, Tipo ultimo = Tipo::Valor)
+{
+    std::vector<TColunaAnexo> out{{QStringLiteral("DESCRICAO"), Tipo::Descricao}};
+    for (const char* v : valores)
+        out.push_back({QString::fromLatin1(v), Tipo::Valor});
+    if (ultimo != Tipo::Valor)
+        out.back().tipo = ultimo;
+    return out;
+}
+
+Q quadro(const char* codigo, const char* nome, const char* titulo, std::vector<TLegendaAnexo> leg,
+         std::vector<TColunaAnexo> cols, const TGradeAnexo& grade, double tamanho)
+{
+    Q q;
+    q.quadro = QString::fromLatin1(codigo);
+    q.nome = QString::fromLatin1(nome);
+    q.titulo = QString::fromUtf8(titulo);
+    q.legendas = std::move(leg);
+    q.colunas = std::move(cols);
+    q.grade = grade;
+    q.tamanhoFonte = tamanho;
+    return q;
+}
+
+TDefinicaoRelatorioAnexo cabecalho(const char* anexo, const char* t1, const char* t2, const char* t3)
+{
+    TDefinicaoRelatorioAnexo d;
+    d.anexo = QString::fromLatin1(anexo);
+    d.nome = QStringLiteral("anexo") + d.anexo;
+    d.titulo1 = QString::fromUtf8(t1);
+    d.titulo2 = QString::fromUtf8(t2);
+    d.titulo3 = QString::fromUtf8(t3);
+    return d;
+}
+
+// Quadro I of annexes II and IV: revenue lines, totals blank when zero.
+void regrasReceita(Q& q)
+{
+    q.regras = {zeroEmBranco(R({0}, Al::Center, Al::Center, true, Sb::I)),
+                zeroEmBranco(R({1}, Al::Left, Al::Right, true, Sb::A)), R({2}, Al::Left, Al::Right, true, Sb::C),
+                R({4}, Al::Right, Al::Right, true, Sb::I)};
+    q.senao = senao();
+}
+
+// Quadro II of annexes II and IV: the summary of the application.
+void regrasResumo(Q& q)
+{
+    q.regras = {R({0}, std::nullopt, Al::Center, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::I)};
+    q.senao = senao();
+}
+
+// The programme quadros (function / subfunction / programme).
+void regrasProgramas(Q& q)
+{
+    q.regras = {R({0}, Al::Center, Al::Center, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                R({2}, Al::Left, Al::Right, true, Sb::C)};
+    q.senao = senao();
+}
+
+TDefinicaoRelatorioAnexo anexoII()
+{
+    auto d = cabecalho("II", "ANEXO II",
+                       "Demonstrativo das Receitas e Despesas com Manutenção e Desenvolvimento do Ensino",
+                       "Art.212 da C.F; Emenda Constitucional nº 53/06, leis nº 9.394/96 e 14.113/2020");
+    Q q1 = quadro("I", "ppSubAnxII_QdI", "", legendas({"Receitas", "Valor"}), colunas({"VALOR"}), TGradeAnexo::A(),
+                  9);
+    regrasReceita(q1);
+    Q q2 = quadro("II", "ppSubAnxII_QdII", "Resumo da Aplicação na Manutenção e Desenvolvimento do Ensino ",
+                  legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL"}, Tipo::Percentual),
+                  TGradeAnexo::B_II(), 9);
+    q2.tamanhoTitulo = 9;
+    q2.posicaoTitulo = Q::Titulo::Centro;
+    regrasResumo(q2);
+    d.quadros = {q1, q2};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoIII()
+{
+    auto d = cabecalho("III", "ANEXO III", "DEMONSTRATIVO DOS GASTOS COM A MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO",
+                       "(ART. 212 DA CR/88; EC nº53/06, LEIS 9.394/96, 14.113/2020 E IN 02/2021)");
+    const auto descricaoValor = legendas({"DESCRIÇÃO", "VALOR"});
+    Q q1 = quadro("I", "ppSubAnxIII_QdI", "I - DESPESAS", legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "VALOR PAGO"}),
+                  colunas({"VALOR_PAGO"}), TGradeAnexo::A(), 8);
+    q1.nomeTitulo = QStringLiteral("ppLabelDespesas");
+    q1.tituloDesdeAno = 2022;
+    regrasProgramas(q1);
+    Q q2 = quadro("II", "ppSubAnxIII_QdII", "II - TOTAL DA APLICAÇÃO NO ENSINO", descricaoValor, colunas({"VALOR"}),
+                  TGradeAnexo::A(), 8);
+    q2.nomeTitulo = QStringLiteral("ppLabelTotalAplicEnsino");
+    q2.tituloDesdeAno = 2022;
+    q2.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                 R({5}, Al::Left, Al::Right, true, Sb::W)};
+    q2.senao = senao();
+    Q q3 = quadro("III", "ppSubAnxIII_QdIII",
+                  "III - DISPONIBILIDADE FINANCEIRA PARA COBERTURA DOS RESTOS A PAGAR DA EDUCAÇÃO CONSIDERADOS NA "
+                  "APLICAÇÃO CONSTITUCIONAL",
+                  descricaoValor, colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    q3.tamanhoTitulo = 7;
+    regras01(q3);
+    Q q4 = quadro("IV", "ppSubAnxIII_QdIV", "IV - RESULTADO LÍQUIDO DAS TRANSFERÊNCIAS DO FUNDEB", descricaoValor,
+                  colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    regras01(q4);
+    Q q5 = quadro("V", "ppSubReport1", "III - CUMPRIMENTO DO PISO SALARIAL NACIONAL DA EDUCAÇÃO", descricaoValor,
+                  colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    TRegraLinhaAnexo zero = R({0}, Al::Left, Al::Right, false, Sb::I);
+    zero.formato = QString::fromLatin1(kMoeda);
+    TRegraLinhaAnexo titulo = R({1}, Al::Left, Al::Right, true, Sb::A);
+    titulo.valorOculto = true;
+    // A count of people, not an amount.
+    TRegraLinhaAnexo contagem = R({3}, Al::Left, Al::Right, false, Sb::W);
+    contagem.formato = QStringLiteral("#,0;-#,0");
+    q5.regras = {zero, titulo, contagem};
+    q5.senao = senao();
+    q5.senao.formato = QString::fromLatin1(kMoeda);
+    d.quadros = {q1, q2, q3, q4, q5};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoIV()
+{
+    auto d = cabecalho("IV", "ANEXO IV",
+                       "DEMONSTRATIVO DAS RECEITAS E DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE",
+                       "(Art. 198,  §2º, III da CF, LC 141/2012 e IN 05/2012)");
+    Q q1 = quadro("I", "ppSubAnxIV_QdI", "", legendas({"Receitas", "Valor"}), colunas({"VALOR"}), TGradeAnexo::A(),
+                  9);
+    regrasReceita(q1);
+    Q q2 = quadro("II", "ppSubAnxIV_QdII", "Resumo da Aplicação das Ações e Serviços Públicos de Saúde",
+                  legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL"}, Tipo::Percentual),
+                  TGradeAnexo::B_IV(), 9);
+    q2.tamanhoTitulo = 9;
+    q2.posicaoTitulo = Q::Titulo::CentroComRegua;
+    regrasResumo(q2);
+    Q q3 = quadro("III", "ppSubAnxIV_QdIII", "", legendas({"Resíduo de Exercício Anterior", "Valor"}),
+                  colunas({"VALOR"}), TGradeAnexo::A(), 9);
+    q3.regras = {R({0}, std::nullopt, Al::Center, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::I)};
+    q3.senao = senao();
+    d.quadros = {q1, q2, q3};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoV()
+{
+    auto d = cabecalho("V", "ANEXO V", "Demonstrativo dos Gastos nas Ações e Serviços Públicos de Saúde",
+                       "(Art. 198, §2º, III da CR/88, LC 141/2012 e IN 05/2012)");
+    const auto descricaoValor = legendas({"DESCRIÇÃO", "VALOR"});
+    Q q1 = quadro("I", "ppSubAnxV_QdI", "", legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "VALOR PAGO"}),
+                  colunas({"VALOR_PAGO"}), TGradeAnexo::A(), 8);
+    regrasProgramas(q1);
+    Q q2 = quadro("II", "ppSubAnxV_QdII", "II - TOTAL DA APLICAÇÃO NA SAÚDE", descricaoValor, colunas({"VALOR"}),
+                  TGradeAnexo::A(), 8);
+    q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::A)};
+    q2.senao = senao();
+    Q q3 = quadro("III", "ppSubAnxV_QdIII",
+                  "III - DISPONIBILIDADE FINANCEIRA PARA COBERTURA DOS RESTOS A PAGAR DA SAÚDE CONSIDERADOS NA "
+                  "APLICAÇÃO CONSTITUCIONAL",
+                  descricaoValor, colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    q3.ocultoDesdeAno = 2023;
+    q3.regras = {R({1}, Al::Left, Al::Right, std::nullopt, Sb::A)};
+    q3.senao = senao(std::nullopt);
+    d.quadros = {q1, q2, q3};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoVI()
+{
+    auto d = cabecalho("VI", "ANEXO VI", "Demonstrativo da Aplicação do Resíduo", "(art. 25 da LC 141/2012)");
+    Q q1 = quadro("I", "ppSubAnxVI_QdI", "", legendas({"Função/ Subfunção/ Programa", "Valor Pago"}),
+                  colunas({"VALOR_PAGO"}), TGradeAnexo::A(), 9);
+    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                 R({2}, Al::Left, Al::Right, false, Sb::C)};
+    q1.senao = senao();
+    d.quadros = {q1};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoVII()
+{
+    auto d = cabecalho("VII", "ANEXO VII", "Demonstrativo da Despesa com Pessoal por Poder", "");
+    const auto poderes = colunas({"VL_EXECUTIVO", "VL_LEGISLATIVO", "VL_MUNICIPIO"});
+    Q q1 = quadro("I", "ppSubAnxVII_QdI", "",
+                  legendas({"Despesa Total com Pessoal no Ano", "Executivo", "Legislativo", "Município"}), poderes,
+                  TGradeAnexo::C(), 8);
+    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
+    q1.senao = senao();
+    Q q2 = quadro("II", "ppSubAnxVII_QdII", "",
+                  legendas({"Exclusões da Despesa Total com Pessoal", "Executivo", "Legislativo", "Município"}),
+                  poderes, TGradeAnexo::C(), 8);
+    q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I)};
+    q2.senao = senao();
+    Q q3 = quadro("III", "ppSubAnxVII_QdIII", "", {}, colunas({"VALOR"}), TGradeAnexo::A(), 9);
+    q3.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, false, Sb::A),
+                 R({2}, Al::Left, Al::Right, false, Sb::C)};
+    q3.senao = senao();
+    Q q4 = quadro("IV", "ppSubAnxVII_QdIV", "",
+                  legendas({"Cálculo do Percentual Aplicado da Despesa com Pessoal por Poder", "Executivo (54%)",
+                            "Legislativo (6%)", "Município (60%)"}),
+                  poderes, TGradeAnexo::C(), 8);
+    // By line: line 3 holds the percentages.
+    q4.campoGrupo = QStringLiteral("LINHA");
+    TRegraLinhaAnexo percentuais = R({3}, Al::Left, Al::Right, true, Sb::W);
+    percentuais.formato = QStringLiteral("#,0.00%;-#,0.00%");
+    q4.regras = {percentuais};
+    q4.senao = senao(true);
+    q4.senao.formato = QString::fromLatin1(kMoeda);
+    d.quadros = {q1, q2, q3, q4};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoVIII()
+{
+    auto d = cabecalho("VIII", "ANEXO VIII",
+                       "FUNDO DE MANUTENÇÃO E DESENVOLVIMENTO DA EDUCAÇÃO BÁSICA E DE VALORIZAÇÃO DOS PROFISSIONAIS "
+                       "DA EDUCAÇÃO - FUNDEB",
+                       "(Art. 212 - A DA CR/88, LEIS 9.394/96, 14.113/2020 E IN 02/2021)");
+    d.tamanhoTitulo1 = 9;
+    d.tamanhoTitulo2 = 8;
+    d.tamanhoTitulo3 = 9;
+    d.tamanhoPeriodo = 9;
+    auto anexo8 = [](Q q) {
+        q.tamanhoTitulo = 7;
+        q.tamanhoLegenda = 8;
+        q.alturaLinha = 3.4;
+        return q;
+    };
+    Q q1 = anexo8(quadro("I", "ppSubAnxVIII_QdI", "I - RECURSOS", legendas({"NATUREZA DA RECEITA", "VALOR"}),
+                         colunas({"VALOR"}), TGradeAnexo::A(), 7));
+    q1.alturaLinha = 4.5;
+    regras01(q1);
+
+    const auto cincoRp = colunas({"RP_540", "RP_541", "RP_542", "RP_543", "TOTAL_FUNDEB_ATE_BIMESTRE"});
+    Q q2a = anexo8(quadro("II_A", "ppSubAnxVIII_QdII_A", "II - DESPESAS COM RECURSOS DO FUNDEB",
+                          {{QStringLiteral("FUNÇÃO / SUBFUNÇÃO / PROGRAMA"), 7},
+                           {QStringLiteral("IMPOSTOS E TRANSFERÊNCIAS DE IMPOSTOS"), 6},
+                           {QStringLiteral("VAAF"), 7},
+                           {QStringLiteral("VAAT"), 7},
+                           {QStringLiteral("VAAR"), 7},
+                           {QStringLiteral("TOTAL ATÉ O BIMESTRE "), 7}},
+                          colunas({"DESP_FUNDEB_540", "DESP_FUNDEB_541", "DESP_FUNDEB_542", "DESP_FUNDEB_543",
+                                   "TOTAL_FUNDEB_ATE_BIMESTRE"}),
+                          TGradeAnexo::D(), 7));
+    q2a.superior = TLegendaSuperiorAnexo{
+        QStringLiteral("DESPESAS CUSTEADAS COM RECURSOS FUNDEB RECEBIDAS NO EXERCÍCIO"), 1, 5, 7};
+    q2a.alturaLegenda = 10;
+    q2a.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                  R({2}, Al::Left, Al::Right, true, Sb::C)};
+    q2a.senao = senao();
+    // II_B and II_C go on in the grid of II_A: their title band is hidden.
+    Q q2b = anexo8(quadro("II_B", "ppSubAnxVIII_QdII_B", "", {}, cincoRp, TGradeAnexo::D(), 7));
+    q2b.semBandaTitulo = true;
+    q2b.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::A)};
+    q2b.senao = senao();
+    Q q2c = anexo8(quadro("II_C", "ppSubAnxVIII_QdII_C", "", {}, cincoRp, TGradeAnexo::D(), 7));
+    q2c.semBandaTitulo = true;
+    q2c.alturaLinha = 5.3;
+    q2c.margemTexto = 1.0;
+    q2c.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, false, Sb::A)};
+    q2c.senao = senao();
+
+    Q q3 = anexo8(quadro("III", "ppSubAnxVIII_QdIII",
+                         "III – BASE DE CÁLCULO DOS INDICADORES - Art. 212-A, inciso XI e § 3º - Constituição Federal",
+                         legendas({"DESCRIÇÃO",
+                                   "TOTAL DAS DESPESAS CUSTEADAS COM FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - VAAT "
+                                   "APLICADAS EM DESPESA DE CAPITAL",
+                                   "TOTAL DAS DESPESAS CUSTEADAS COM FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - VAAT "
+                                   "APLICADAS NA EDUCAÇÃO INFANTIL",
+                                   "TOTAL DAS DESPESAS DO FUNDEB COM PROFISSIONAIS DA EDUCAÇÃO BÁSICA"},
+                                  6),
+                         colunas({"542_capital", "542_edinfantil", "FUNDEB1070"}), TGradeAnexo::E(), 7));
+    // The suite's layout asks for a sans face here.
+    q3.familiaDescricao = QStringLiteral("DejaVu Sans");
+    q3.alturaLegenda = 8;
+    q3.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, false, Sb::A)};
+    q3.senao = senao();
+
+    Q q4 = anexo8(quadro("IV", "ppSubAnxVIII_QdIV",
+                         "IV - INDICADORES - Art. 212-A, inciso XI e § 3º - Constituição Federal",
+                         legendas({"DESCRIÇÃO", "VALOR EXIGIDO", "VALOR APLICADO", "% APLICADO"}),
+                         colunas({"VLR_EXIGIDO", "VLR_APLICADO", "PERC_APLICADO"}, Tipo::Percentual), TGradeAnexo::F(),
+                         7));
+    regras01(q4);
+    Q q5 = anexo8(quadro("V", "ppSubAnxVIII_QdV",
+                         "V - INDICADOR - Art.25, § 3º - Lei nº 14.113, de 2020 - (Máximo de 10% de Superávit)",
+                         {{QStringLiteral("DESCRIÇÃO"), 8},
+                          {QStringLiteral("VALOR MÁXIMO PERMITIDO"), 7},
+                          {QStringLiteral("VALOR NÃO APLICADO"), 7},
+                          {QStringLiteral("% NÃO APLICADO"), 7}},
+                         colunas({"VALOR_MAX_PERMITIDO", "VALOR_NAO_APLICADO", "PERC_NAO_APLICADO"}, Tipo::Percentual),
+                         TGradeAnexo::F(), 7));
+    regras01(q5);
+    Q q6 = anexo8(quadro("VI", "ppSubAnxVIII_QdVI",
+                         "VI - INDICADOR - Art.25, § 3º - Lei nº 14.113, de 2020 - (Aplicação do Superávit de "
+                         "Exercício Anterior)",
+                         {{QStringLiteral("DESCRIÇÃO"), 8},
+                          {QStringLiteral("FUNDEB - IMPOSTOS E TRANSFERÊNCIAS DE IMPOSTOS"), 5},
+                          {QStringLiteral("FUNDEB - COMPLEMENTAÇÃO DA UNIÃO (VAAF + VAAT + VAAR)"), 5},
+                          {QStringLiteral("TOTAL DAS DESPESAS CUSTEADAS COM SUPERÁVIT DO FUNDEB"), 5}},
+                         colunas({"FUNDEB_IMPOSTO", "FUNDEB_COMPLEMENTACAO", "DESP_CUSTEADA_SUPERAVIT"}),
+                         TGradeAnexo::F(), 7));
+    q6.alturaLegenda = 6;
+    regras01(q6);
+
+    // VII to IX receive no lines and are never printed.
+    Q q7 = anexo8(quadro("VII", "ppSubAnxVIII_QdVII",
+                         "VII - CONTROLE DA UTILIZAÇÃO DE RECURSOS RECEBIDOS EM EXERCÍCIOS ANTERIORES E NÃO "
+                         "UTILIZADOS (SUPERÁVIT)",
+                         legendas({"DESCRIÇÃO", "FUNDEB - IMPOSTOS E TRANSFERÊNCIAS DE IMPOSTOS",
+                                   "FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - VAAT - VAAF - VAAR", "TOTAL"},
+                                  7),
+                         colunas({"FUNDEB_IMPOSTOS", "FUNDEB_VAAT", "TOTAL"}), TGradeAnexo::G(), 7));
+    q7.oculto = true;
+    q7.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, false, Sb::A)};
+    q7.senao = senao();
+    Q q8 = anexo8(quadro("VIII", "ppSubAnxVIII_QdVIII",
+                         "VIII - DISPONIBILIDADE FINANCEIRA PARA COBERTURA DOS RESTOS A PAGAR DO FUNDEB",
+                         legendas({"DESCRIÇÃO", "VALOR"}), colunas({"VALOR"}), TGradeAnexo::A(), 7));
+    q8.oculto = true;
+    regras01(q8);
+    Q q9 = anexo8(quadro("IX", "ppSubAnxVIII_QdIX", "IX - DISPONIBILIDADE DE CAIXA",
+                         legendas({"CONTA BANCÁRIA", "FONTE DE RECURSO", "SALDO INICIAL", "SALDO FINAL"}),
+                         {{QStringLiteral("DESCRICAO"), Tipo::Descricao},
+                          {QStringLiteral("FONTE"), Tipo::Texto},
+                          {QStringLiteral("SALDO_INICIAL"), Tipo::Valor},
+                          {QStringLiteral("SALDO_FINAL"), Tipo::Valor}},
+                         TGradeAnexo::H(), 7));
+    q9.oculto = true;
+    TRegraLinhaAnexo total = R({0}, Al::Left, Al::Right, true, Sb::I);
+    total.textos = Al::Right;
+    q9.regras = {total};
+    q9.senao = senao();
+    q9.senao.textos = Al::Center;
+
+    d.quadros = {q1, q2a, q2b, q2c, q3, q4, q5, q6, q7, q8, q9};
+    return d;
+}
+
+} // namespace TRelatoriosAnexos2024_
+
+TRelatoriosAnexos2024::TRelatoriosAnexos2024(TContextoRelatorioAnexo contexto) : m_contexto(std::move(contexto)) {}
+
+TRelatoriosAnexos2024::~TRelatoriosAnexos2024() = default;
+
+TReport* TRelatoriosAnexos2024::relatorio(const QString& anexo)
+{
+    namespace L = TRelatoriosAnexos2024_;
+    auto it = m_relatorios.find(anexo);
+    if (it != m_relatorios.end())
+        return &it->second->relatorio();
+    TDefinicaoRelatorioAnexo (*const definicoes[])() = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
+                                                        L::anexoVI, L::anexoVII, L::anexoVIII};
+    const char* const codigos[] = {"II", "III", "IV", "V", "VI", "VII", "VIII"};
+    for (size_t i = 0; i < std::size(codigos); ++i) {
+        if (anexo != QLatin1String(codigos[i]))
+            continue;
+        auto r = std::make_unique<TRelatorioAnexo>(definicoes[i](), m_contexto);
+        TReport* p = &r->relatorio();
+        m_relatorios.emplace(anexo, std::move(r));
+        return p;
+    }
+    return nullptr;
+}
