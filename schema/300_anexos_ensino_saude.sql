@@ -1,7 +1,7 @@
 -- The education and health annexes of the exercises before 2021: the
 -- signatures of the client row, the share of a revenue account, the
 -- commitment number of a payment, and the expense of a period by allocation
--- and nature.
+-- and nature (read by the later exercises' annexes too).
 
 ALTER TABLE CADCLI
   ADD PRE VARCHAR(60),
@@ -21,7 +21,9 @@ ALTER TABLE VIEWVAPAG
 -- appropriation (DOTAC), its alterations up to the end (ALTDO), committed in
 -- the period (EMPMES) and before it (EMPANTERIOR), up to the end (EMPATUAL),
 -- liquidated in the period (LIQMES), before it (LIQANTERIOR) and up to the
--- end (LIQATUAL), paid in the period (PAGOMES) and before it (PAGOANTERIOR).
+-- end (LIQATUAL), paid in the period (PAGOMES) and before it (PAGOANTERIOR);
+-- and the allocation's key (FK_DESDIS) and the economic category, the first
+-- digit of the nature (CATEGORIA).
 SET TERM ^ ;
 CREATE OR ALTER PROCEDURE DESPESA_NIVEL (DATA_INI DATE, DATA_FIM DATE)
 RETURNS (
@@ -37,10 +39,12 @@ RETURNS (
   LIQATUAL NUMERIC(18,4),
   EMPANTERIOR NUMERIC(18,4),
   LIQANTERIOR NUMERIC(18,4),
-  PAGOANTERIOR NUMERIC(18,4)
+  PAGOANTERIOR NUMERIC(18,4),
+  FK_DESDIS INTEGER,
+  CATEGORIA VARCHAR(1)
 ) AS
 BEGIN
-  FOR SELECT D.FICHA, D.DB, COALESCE(D.DOTAC, 0), D.CATEC,
+  FOR SELECT D.FICHA, D.DB, COALESCE(D.DOTAC, 0), D.CATEC, D.PK_DESDIS, NULLIF(SUBSTRING(D.CATEC FROM 1 FOR 1), ''),
              COALESCE((SELECT SUM(S.VALOR) FROM DESALD S
                        WHERE S.FICHA = D.FICHA AND S.DB = D.DB AND S.DTLAN <= :DATA_FIM), 0),
              COALESCE((SELECT SUM(E.VADEM) FROM DESPES E
@@ -57,8 +61,8 @@ BEGIN
                        WHERE P.FICHA = D.FICHA AND P.DTPAG < :DATA_INI), 0)
       FROM DESDIS D
       ORDER BY D.FICHA
-      INTO :FICHA, :DB, :DOTAC, :CATEC, :ALTDO, :EMPMES, :EMPANTERIOR, :LIQMES, :LIQANTERIOR, :PAGOMES,
-           :PAGOANTERIOR
+      INTO :FICHA, :DB, :DOTAC, :CATEC, :FK_DESDIS, :CATEGORIA, :ALTDO, :EMPMES, :EMPANTERIOR, :LIQMES,
+           :LIQANTERIOR, :PAGOMES, :PAGOANTERIOR
   DO
   BEGIN
     EMPATUAL = EMPANTERIOR + EMPMES;

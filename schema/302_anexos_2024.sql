@@ -1,7 +1,6 @@
 -- The annexes of the exercises from 2021: the commitment's own key and the
--- payment's link to it, the allocation key and the category digit of the
--- period's expense, and the figures of the national RREO annex VIII kept
--- by month and by bimester when the suite prints that report.
+-- payment's link to it, and the figures of the national RREO annex VIII
+-- kept by month and by bimester when the suite prints that report.
 
 -- The suite fills the commitment key from its generator; rows that come
 -- without one take the commitment number, and a payment without its link
@@ -28,61 +27,6 @@ SET TERM ; ^
 
 CREATE INDEX IX_DESPES_PK_DESPES ON DESPES (PK_DESPES);
 CREATE INDEX IX_VIEWVAPAG_FK_DESPES ON VIEWVAPAG (FK_DESPES);
-
--- As before, per allocation and its nature (CATEC), for a period: the
--- initial appropriation (DOTAC), its alterations up to the end (ALTDO),
--- committed in the period (EMPMES) and before it (EMPANTERIOR), up to the
--- end (EMPATUAL), liquidated in the period (LIQMES), before it
--- (LIQANTERIOR) and up to the end (LIQATUAL), paid in the period (PAGOMES)
--- and before it (PAGOANTERIOR); and the allocation's key (FK_DESDIS) and
--- the economic category, the first digit of the nature (CATEGORIA).
-SET TERM ^ ;
-CREATE OR ALTER PROCEDURE DESPESA_NIVEL (DATA_INI DATE, DATA_FIM DATE)
-RETURNS (
-  FICHA INTEGER,
-  DB INTEGER,
-  DOTAC NUMERIC(18,4),
-  ALTDO NUMERIC(18,4),
-  EMPMES NUMERIC(18,4),
-  EMPATUAL NUMERIC(18,4),
-  LIQMES NUMERIC(18,4),
-  PAGOMES NUMERIC(18,4),
-  CATEC VARCHAR(20),
-  LIQATUAL NUMERIC(18,4),
-  EMPANTERIOR NUMERIC(18,4),
-  LIQANTERIOR NUMERIC(18,4),
-  PAGOANTERIOR NUMERIC(18,4),
-  FK_DESDIS INTEGER,
-  CATEGORIA VARCHAR(1)
-) AS
-BEGIN
-  FOR SELECT D.FICHA, D.DB, COALESCE(D.DOTAC, 0), D.CATEC, D.PK_DESDIS, NULLIF(SUBSTRING(D.CATEC FROM 1 FOR 1), ''),
-             COALESCE((SELECT SUM(S.VALOR) FROM DESALD S
-                       WHERE S.FICHA = D.FICHA AND S.DB = D.DB AND S.DTLAN <= :DATA_FIM), 0),
-             COALESCE((SELECT SUM(E.VADEM) FROM DESPES E
-                       WHERE E.FICHA = D.FICHA AND E.DB = D.DB AND E.DATAE BETWEEN :DATA_INI AND :DATA_FIM), 0),
-             COALESCE((SELECT SUM(E.VADEM) FROM DESPES E
-                       WHERE E.FICHA = D.FICHA AND E.DB = D.DB AND E.DATAE < :DATA_INI), 0),
-             COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP
-                       WHERE E.FICHA = D.FICHA AND E.DB = D.DB AND L.DATAE BETWEEN :DATA_INI AND :DATA_FIM), 0),
-             COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP
-                       WHERE E.FICHA = D.FICHA AND E.DB = D.DB AND L.DATAE < :DATA_INI), 0),
-             COALESCE((SELECT SUM(P.VAPAG) FROM VIEWVAPAG P
-                       WHERE P.FICHA = D.FICHA AND P.DTPAG BETWEEN :DATA_INI AND :DATA_FIM), 0),
-             COALESCE((SELECT SUM(P.VAPAG) FROM VIEWVAPAG P
-                       WHERE P.FICHA = D.FICHA AND P.DTPAG < :DATA_INI), 0)
-      FROM DESDIS D
-      ORDER BY D.FICHA
-      INTO :FICHA, :DB, :DOTAC, :CATEC, :FK_DESDIS, :CATEGORIA, :ALTDO, :EMPMES, :EMPANTERIOR, :LIQMES,
-           :LIQANTERIOR, :PAGOMES, :PAGOANTERIOR
-  DO
-  BEGIN
-    EMPATUAL = EMPANTERIOR + EMPMES;
-    LIQATUAL = LIQANTERIOR + LIQMES;
-    SUSPEND;
-  END
-END^
-SET TERM ; ^
 
 -- The national RREO annex VIII as the suite keeps it: by month (MES, two
 -- digits) and by bimester, one row per line code of the report and layout;
