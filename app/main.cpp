@@ -22,6 +22,7 @@
 #include "registrations/ui/RegistraJanelasCadastro.h"
 #include "lrf/ui/RegistraJanelasLRF.h"
 #include "annexes/ui/RegistraJanelaAnexos.h"
+#include "annexes/2024/RegistraAnexos2024.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     RegistraJanelasCadastro();
     RegistraJanelasLRF();
     RegistraJanelaAnexos();
+    RegistraAnexos2024();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
     TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
     TEvFocusColor foco(&app);

@@ -225,8 +225,9 @@ TEST_F(JanelaAnexos, EachExerciseShowsItsPanelsLabelsAndList)
         EXPECT_EQ(!janela->LabelAnexosRevogados->isHidden(), c.revogados);
         EXPECT_EQ(!janela->pnAnIIIQII8->isHidden(), c.painel8);
         EXPECT_EQ(!janela->pnAnIIIQII9->isHidden(), c.painel9);
-        if (c.label5)
+        if (c.label5) {
             EXPECT_EQ(janela->Label5->text(), u(c.label5));
+        }
         EXPECT_EQ(janela->vlrEnsino->toolTip(), u(c.dica));
         EXPECT_EQ(janela->vlrSaude->toolTip(), u(c.dica));
         EXPECT_EQ(janela->dtDe->DateText(), QStringLiteral("01/01/") + ano);

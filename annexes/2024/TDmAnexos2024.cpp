@@ -1,0 +1,85 @@
+#include "annexes/2024/TDmAnexos2024.h"
+
+#include "annexes/2024/TLeiautesAnexos2024.h"
+#include "annexes/2024/TRelatoriosAnexos2024.h"
+#include "annexes/2024/TRestosAnexos2024.h"
+#include "core/TDM.h"
+
+TDmAnexos2024::TDmAnexos2024()
+    : TModuloAnexos(leiautesAnexos2024()), m_restos(std::make_unique<TRestosAnexos2024>(*this, Conexao()))
+{
+}
+
+TDmAnexos2024::~TDmAnexos2024() = default;
+
+TReport* TDmAnexos2024::relatorio(const QString& anexo)
+{
+    if (!m_relatorios) {
+        TContextoRelatorioAnexo contexto;
+        contexto.tabela = [this](const QString& a, const QString& q) { return quadros().tabela(a, q); };
+        contexto.dataIni = [this] { return dataIni; };
+        contexto.dataFim = [this] { return dataFim; };
+        contexto.exercicio = [this] { return exercicio(); };
+        m_relatorios = std::make_unique<TRelatoriosAnexos2024>(std::move(contexto));
+    }
+    return m_relatorios->relatorio(anexo);
+}
+
+QString TDmAnexos2024::getCodigoUsuario() const
+{
+    return DM ? DM->getKWIM_NumeroUsuario() : QString();
+}
+
+Decimal TDmAnexos2024::rpPagoSemDisponibilidade(const QString& tipo, const QString& grupo)
+{
+    return m_restos->rpPagoSemDisponibilidade(tipo, grupo);
+}
+
+Decimal TDmAnexos2024::rpPagoSemDisponibilidadeFonte(const QString& tipo, const QString& area, const QString& grupo)
+{
+    return m_restos->rpPagoSemDisponibilidadeFonte(tipo, area, grupo);
+}
+
+Decimal TDmAnexos2024::rpCancelado(const QString& tipo, const QString& area)
+{
+    return m_restos->rpCancelado(tipo, area);
+}
+
+Decimal TDmAnexos2024::rpInscritoSemDisponibilidade(const QString& tipo, const QString& area)
+{
+    return m_restos->rpInscritoSemDisponibilidade(tipo, area);
+}
+
+void TDmAnexos2024::validaEntradas(const QString& anexo)
+{
+    TModuloAnexos::validaEntradas(anexo);
+    // Annex II computes annex III inside its own run: its laws are refused
+    // before either starts.
+    const QString a = anexo.toUpper();
+    if (a == QLatin1String("II") || a == QLatin1String("III"))
+        validaAnexoIII();
+}
+
+void TDmAnexos2024::montaLinhas(const QString& anexo)
+{
+    const QString a = anexo.toUpper();
+    if (a == QLatin1String("II"))
+        montaLinhasAnexoII();
+    else if (a == QLatin1String("III"))
+        montaLinhasAnexoIII();
+    // IV to VIII: their lines come with their computation.
+}
+
+void TDmAnexos2024::calculaAnexo(const QString& anexo)
+{
+    const QString a = anexo.toUpper();
+    if (a == QLatin1String("II"))
+        calculaAnexoII();
+    else if (a == QLatin1String("III"))
+        calculaAnexoIII();
+}
+
+std::vector<std::pair<QString, QString>> TDmAnexos2024::ordenadosNaImpressao() const
+{
+    return {{QStringLiteral("II"), QStringLiteral("I")}, {QStringLiteral("IV"), QStringLiteral("I")}};
+}

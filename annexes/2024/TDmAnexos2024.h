@@ -1,0 +1,50 @@
+#pragma once
+// The annex module of the exercise 2024: annexes II to VIII on the shared
+// statement-line engine, with the revenue codes of 2024 as its own fields and
+// the payables routines of 2024. Each annex's lines, queries and steps live in
+// a file of their own (TDmAnexos2024_Anexo<N>.cpp).
+#include "annexes/2024/TCodigosReceita2024.h"
+#include "annexes/engine/TModuloAnexos.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class TRelatoriosAnexos2024;
+class TRestosAnexos2024;
+
+class TDmAnexos2024 : public TModuloAnexos, public TCodigosReceita2024 {
+public:
+    TDmAnexos2024();
+    ~TDmAnexos2024() override;
+
+    // "II" -> anexoII ... "VIII" -> anexoVIII, exact codes only.
+    TReport* relatorio(const QString& anexo) override;
+
+    // The logged-in user's number, the key of the annex settings.
+    QString getCodigoUsuario() const;
+
+    Decimal rpPagoSemDisponibilidade(const QString& tipo, const QString& grupo);
+    Decimal rpPagoSemDisponibilidadeFonte(const QString& tipo, const QString& area, const QString& grupo);
+    Decimal rpCancelado(const QString& tipo, const QString& area);
+    Decimal rpInscritoSemDisponibilidade(const QString& tipo, const QString& area);
+
+protected:
+    void validaEntradas(const QString& anexo) override;
+    void carregaCodigosReceita() override { TCodigosReceita2024::carregaCodigosReceita(); }
+    void montaLinhas(const QString& anexo) override;
+    void calculaAnexo(const QString& anexo) override;
+    std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const override;
+
+private:
+    void montaLinhasAnexoII();
+    void calculaAnexoII();
+    void montaLinhasAnexoIII();
+    void calculaAnexoIII();
+    void validaAnexoIII() const;
+
+    std::unique_ptr<TRestosAnexos2024> m_restos;
+    std::unique_ptr<TRelatoriosAnexos2024> m_relatorios;
+};
