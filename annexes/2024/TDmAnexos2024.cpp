@@ -67,7 +67,12 @@ void TDmAnexos2024::montaLinhas(const QString& anexo)
         montaLinhasAnexoII();
     else if (a == QLatin1String("III"))
         montaLinhasAnexoIII();
-    // IV to VIII: their lines come with their computation.
+    else if (a == QLatin1String("IV"))
+        montaLinhasAnexoIV();
+    else if (a == QLatin1String("V"))
+        montaLinhasAnexoV();
+    else if (a == QLatin1String("VI"))
+        montaLinhasAnexoVI();
 }
 
 void TDmAnexos2024::calculaAnexo(const QString& anexo)
@@ -77,6 +82,12 @@ void TDmAnexos2024::calculaAnexo(const QString& anexo)
         calculaAnexoII();
     else if (a == QLatin1String("III"))
         calculaAnexoIII();
+    else if (a == QLatin1String("IV"))
+        calculaAnexoIV();
+    else if (a == QLatin1String("V"))
+        calculaAnexoV();
+    else if (a == QLatin1String("VI"))
+        calculaAnexoVI();
 }
 
 std::vector<std::pair<QString, QString>> TDmAnexos2024::ordenadosNaImpressao() const

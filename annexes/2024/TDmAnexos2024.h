@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class TClientDataSet;
 class TRelatoriosAnexos2024;
 class TRestosAnexos2024;
 
@@ -44,6 +45,17 @@ private:
     void montaLinhasAnexoIII();
     void calculaAnexoIII();
     void validaAnexoIII() const;
+    void montaLinhasAnexoIV();
+    void calculaAnexoIV();
+    void montaLinhasAnexoV();
+    void calculaAnexoV();
+    void montaLinhasAnexoVI();
+    void calculaAnexoVI();
+    // The revenue of annexes II and IV into cdsAUX, and the tax lines they share.
+    void abreReceitaImpostos(bool deducaoIVVC);
+    void gravaLinhasImpostos(const QString& anexo);
+    // Quadro II of annexes II and IV from the revenue A and the amount applied C.
+    static void preencheAplicacao(TClientDataSet& q2, const Decimal& a, const Decimal& c);
 
     std::unique_ptr<TRestosAnexos2024> m_restos;
     std::unique_ptr<TRelatoriosAnexos2024> m_relatorios;

@@ -227,29 +227,34 @@ QString prefixo(const QString& codigo)
 
 } // namespace TDmAnexos2024_AnexoII_
 
-void TDmAnexos2024::montaLinhasAnexoII()
+// Quadro II of annexes II and IV: line 1 owes its PERCENTUAL of the revenue
+// A, line 2 is the amount applied C and its share of A (0 without revenue).
+void TDmAnexos2024::preencheAplicacao(TClientDataSet& q2, const Decimal& a, const Decimal& c)
 {
-    using namespace TDmAnexos2024_AnexoII_;
-    TQuadrosAnexo& q = quadros();
-    const Decimal zero;
-    for (const TLinha& l : kQuadroI) {
-        QString texto = QString::fromUtf8(l.texto);
-        if (l.codigo)
-            texto = QString(l.brancos, QLatin1Char(' ')) + this->*l.codigo + texto;
-        const QString filtro = l.chave ? this->*l.chave : QString::fromUtf8(l.filtro);
-        q.gravaLinha(kAnexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro, l.ordenacao});
+    const Decimal cem = Decimal::fromInt(100);
+    for (q2.First(); !q2.Eof(); q2.Next()) {
+        const int linha = q2.FieldByName(QStringLiteral("LINHA")).AsInteger();
+        if (linha == 1) {
+            const Decimal percentual = q2.FieldByName(QStringLiteral("PERCENTUAL")).AsBCD();
+            q2.Edit();
+            q2.FieldByName(QStringLiteral("VALOR")).setAsCurrency(Decimal::divide(a * percentual, cem, 2));
+            q2.Post();
+        } else if (linha == 2) {
+            q2.Edit();
+            q2.FieldByName(QStringLiteral("VALOR")).setAsCurrency(c);
+            q2.FieldByName(QStringLiteral("PERCENTUAL"))
+                .setAsCurrency(a.isZero() ? Decimal() : Decimal::divide(c * cem, a, 2));
+            q2.Post();
+        }
     }
-    for (const TLinhaQuadroII& l : kQuadroII)
-        q.gravaLinha(kAnexo, QStringLiteral("II"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.texto), Decimal::fromInt(l.percentual), zero,
-                      QString::fromUtf8(l.filtro)});
 }
 
-void TDmAnexos2024::calculaAnexoII()
+// Revenue of the period by the first 8 digits of its code into cdsAUX, the
+// result the fill step of annexes II and IV reads. Without `deducaoIVVC` a
+// fuel-tax deduction is filed under DED_OUTROS.
+void TDmAnexos2024::abreReceitaImpostos(bool deducaoIVVC)
 {
     using namespace TDmAnexos2024_AnexoII_;
-    TQuadrosAnexo& q = quadros();
-
     // Revenue of the period by the first 8 digits of its code: shares other
     // than 100 % (budgetary only), shares of 100 %, and the deductions by the
     // tax they deduct from. A code that both of the first two return counts
@@ -284,7 +289,7 @@ void TDmAnexos2024::calculaAnexoII()
         "OR SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) LIKE CAST(:DED_IRRF2 AS VARCHAR(20)) "
         "OR SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) LIKE CAST(:DED_IRRF3 AS VARCHAR(20)) THEN 'DED_IRRF' "
         "WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ITR AS VARCHAR(20)) THEN 'DED_ITR' "
-        "WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_IVVC AS VARCHAR(20)) THEN 'DED_IVVC' "
+        "%1"
         "ELSE 'DED_OUTROS' END AS CODRE, RN.MES "
         "FROM RECEITA_NIVEL(:INICIO, :FIM) RN "
         "INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA AND RD.DB = RN.DB "
@@ -292,20 +297,68 @@ void TDmAnexos2024::calculaAnexoII()
         "INNER JOIN RECTAB RT ON RT.CODRE = DED.CODRE AND RT.DB = DED.DB "
         "INNER JOIN RECTAB RTO ON RTO.CODRE = RT.CODRE_ORIGEM AND RTO.DB = RT.DB "
         "WHERE ((RD.CODRE LIKE '9%') AND (RD.CODRE NOT LIKE '999%'))) D "
-        "GROUP BY 1 HAVING COALESCE(SUM(D.MES),0) <> 0 ");
+        "GROUP BY 1 HAVING COALESCE(SUM(D.MES),0) <> 0 ")
+                                .arg(deducaoIVVC ? QStringLiteral("WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE "
+                                                                  "CAST(:DED_IVVC AS VARCHAR(20)) THEN 'DED_IVVC' ")
+                                                 : QString());
     const QString sql = QStringLiteral("SELECT U.CODRE, SUM(U.VALOR) AS VALOR FROM (") + select1 +
                         QStringLiteral("UNION ALL ") + select2 + QStringLiteral("UNION ALL ") + select3 +
                         QStringLiteral(") U GROUP BY 1 ORDER BY 1");
-    abre(cdsAUX, sql,
-         {{QStringLiteral("DED_IPTU"), prefixo(recIPTU_Geral)},
-          {QStringLiteral("DED_ITBI"), prefixo(recITBI_Geral)},
-          {QStringLiteral("DED_ISS"), prefixo(recISS_Geral)},
-          {QStringLiteral("DED_ADICISS"), prefixo(recAdicISS_Geral)},
-          {QStringLiteral("DED_IRRF1"), prefixo(recIRRF_Trabalho)},
-          {QStringLiteral("DED_IRRF2"), prefixo(recIRRF_Capital)},
-          {QStringLiteral("DED_IRRF3"), prefixo(recIRRF_OutrosRendimentos)},
-          {QStringLiteral("DED_ITR"), prefixo(recITR_Geral)},
-          {QStringLiteral("DED_IVVC"), prefixo(recIVVC_Geral)}});
+    std::vector<std::pair<QString, Variant>> codigos = {
+        {QStringLiteral("DED_IPTU"), prefixo(recIPTU_Geral)},
+        {QStringLiteral("DED_ITBI"), prefixo(recITBI_Geral)},
+        {QStringLiteral("DED_ISS"), prefixo(recISS_Geral)},
+        {QStringLiteral("DED_ADICISS"), prefixo(recAdicISS_Geral)},
+        {QStringLiteral("DED_IRRF1"), prefixo(recIRRF_Trabalho)},
+        {QStringLiteral("DED_IRRF2"), prefixo(recIRRF_Capital)},
+        {QStringLiteral("DED_IRRF3"), prefixo(recIRRF_OutrosRendimentos)},
+        {QStringLiteral("DED_ITR"), prefixo(recITR_Geral)}};
+    if (deducaoIVVC)
+        codigos.emplace_back(QStringLiteral("DED_IVVC"), prefixo(recIVVC_Geral));
+    abre(cdsAUX, sql, codigos);
+}
+
+// Annex II's lines 1 to 21 and 23 to 39 (IPTU, ITBI and the ISS items), which
+// annex IV's quadro I shares.
+void TDmAnexos2024::gravaLinhasImpostos(const QString& anexo)
+{
+    using namespace TDmAnexos2024_AnexoII_;
+    const Decimal zero;
+    for (const TLinha& l : kQuadroI) {
+        if (l.linha < 1 || l.linha > 39 || l.linha == 22)
+            continue;
+        QString texto = QString::fromUtf8(l.texto);
+        if (l.codigo)
+            texto = QString(l.brancos, QLatin1Char(' ')) + this->*l.codigo + texto;
+        const QString filtro = l.chave ? this->*l.chave : QString::fromUtf8(l.filtro);
+        quadros().gravaLinha(anexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro, l.linha});
+    }
+}
+
+void TDmAnexos2024::montaLinhasAnexoII()
+{
+    using namespace TDmAnexos2024_AnexoII_;
+    TQuadrosAnexo& q = quadros();
+    const Decimal zero;
+    for (const TLinha& l : kQuadroI) {
+        QString texto = QString::fromUtf8(l.texto);
+        if (l.codigo)
+            texto = QString(l.brancos, QLatin1Char(' ')) + this->*l.codigo + texto;
+        const QString filtro = l.chave ? this->*l.chave : QString::fromUtf8(l.filtro);
+        q.gravaLinha(kAnexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro, l.ordenacao});
+    }
+    for (const TLinhaQuadroII& l : kQuadroII)
+        q.gravaLinha(kAnexo, QStringLiteral("II"),
+                     {l.linha, l.grupo, QString::fromUtf8(l.texto), Decimal::fromInt(l.percentual), zero,
+                      QString::fromUtf8(l.filtro)});
+}
+
+void TDmAnexos2024::calculaAnexoII()
+{
+    using namespace TDmAnexos2024_AnexoII_;
+    TQuadrosAnexo& q = quadros();
+
+    abreReceitaImpostos(true);
 
     TClientDataSet& q1 = *q.tabela(kAnexo, QStringLiteral("I"));
     TQuadrosAnexo::preenche(q1, cdsAUX,
@@ -327,22 +380,7 @@ void TDmAnexos2024::calculaAnexoII()
         c = TQuadrosAnexo::valorLinha(*aplicacao, QStringLiteral("22"), QStringLiteral("VALOR"));
 
     TClientDataSet& q2 = *q.tabela(kAnexo, QStringLiteral("II"));
-    const Decimal cem = Decimal::fromInt(100);
-    for (q2.First(); !q2.Eof(); q2.Next()) {
-        const int linha = q2.FieldByName(QStringLiteral("LINHA")).AsInteger();
-        if (linha == 1) {
-            const Decimal percentual = q2.FieldByName(QStringLiteral("PERCENTUAL")).AsBCD();
-            q2.Edit();
-            q2.FieldByName(QStringLiteral("VALOR")).setAsCurrency(Decimal::divide(a * percentual, cem, 2));
-            q2.Post();
-        } else if (linha == 2) {
-            q2.Edit();
-            q2.FieldByName(QStringLiteral("VALOR")).setAsCurrency(c);
-            q2.FieldByName(QStringLiteral("PERCENTUAL"))
-                .setAsCurrency(a.isZero() ? Decimal() : Decimal::divide(c * cem, a, 2));
-            q2.Post();
-        }
-    }
+    preencheAplicacao(q2, a, c);
     TQuadrosAnexo::calculaFormulas(q2,
                                    TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
 }

@@ -23,6 +23,8 @@
 // 106 12.361 0012, 502/1001: 700 (01/08) / 700 (02/08) / 200 (20/08)
 // RREO annex VIII figures: June 54 fundeb 90, 55 committed 120, 72 and 73
 // cancelled 40 and 20; December 150, 300, 70 and 30.
+#include "annexes/tests/2024/FixturaSaude2024.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -147,6 +149,7 @@ inline QStringList fixtura(const TOpcoes& o = {})
                  .arg(r.codigo)
                  .arg(QLatin1String(r.mes), QLatin1String(r.fundeb), QLatin1String(r.empenhado),
                       QLatin1String(r.cancelado));
+    s << FixturaSaude2024::linhas(ano);
     return s;
 }
 
