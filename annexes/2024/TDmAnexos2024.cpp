@@ -73,6 +73,8 @@ void TDmAnexos2024::montaLinhas(const QString& anexo)
         montaLinhasAnexoV();
     else if (a == QLatin1String("VI"))
         montaLinhasAnexoVI();
+    else if (a == QLatin1String("VIII"))
+        montaLinhasAnexoVIII();
 }
 
 void TDmAnexos2024::calculaAnexo(const QString& anexo)
@@ -88,6 +90,8 @@ void TDmAnexos2024::calculaAnexo(const QString& anexo)
         calculaAnexoV();
     else if (a == QLatin1String("VI"))
         calculaAnexoVI();
+    else if (a == QLatin1String("VIII"))
+        calculaAnexoVIII();
 }
 
 std::vector<std::pair<QString, QString>> TDmAnexos2024::ordenadosNaImpressao() const

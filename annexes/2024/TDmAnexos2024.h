@@ -56,6 +56,14 @@ private:
     void gravaLinhasImpostos(const QString& anexo);
     // Quadro II of annexes II and IV from the revenue A and the amount applied C.
     static void preencheAplicacao(TClientDataSet& q2, const Decimal& a, const Decimal& c);
+    void montaLinhasAnexoVIII();
+    void calculaAnexoVIII();
+    void montaLinhasDespesaAnexoVIII();
+    // Quadros II_A to II_C; hands on the VAAT paid sums of capital and of
+    // early-childhood education.
+    void calculaDespesaAnexoVIII(Decimal& vaatCapital, Decimal& vaatInfantil);
+    // The annex settings row of the logged user, in the suite's fixed form.
+    void gravaAnexoVIII(const QString& chave, const Decimal& valor);
 
     std::unique_ptr<TRestosAnexos2024> m_restos;
     std::unique_ptr<TRelatoriosAnexos2024> m_relatorios;
