@@ -60,38 +60,33 @@ void TDmAnexos2024::validaEntradas(const QString& anexo)
         validaAnexoIII();
 }
 
+// Each annex's fixed lines and computation, by code.
+const std::vector<TDmAnexos2024::TPassosAnexo>& TDmAnexos2024::passos()
+{
+    static const std::vector<TPassosAnexo> p = {
+        {"II", &TDmAnexos2024::montaLinhasAnexoII, &TDmAnexos2024::calculaAnexoII},
+        {"III", &TDmAnexos2024::montaLinhasAnexoIII, &TDmAnexos2024::calculaAnexoIII},
+        {"IV", &TDmAnexos2024::montaLinhasAnexoIV, &TDmAnexos2024::calculaAnexoIV},
+        {"V", &TDmAnexos2024::montaLinhasAnexoV, &TDmAnexos2024::calculaAnexoV},
+        {"VI", &TDmAnexos2024::montaLinhasAnexoVI, &TDmAnexos2024::calculaAnexoVI},
+        {"VII", &TDmAnexos2024::montaLinhasAnexoVII, &TDmAnexos2024::calculaAnexoVII},
+        {"VIII", &TDmAnexos2024::montaLinhasAnexoVIII, &TDmAnexos2024::calculaAnexoVIII},
+    };
+    return p;
+}
+
 void TDmAnexos2024::montaLinhas(const QString& anexo)
 {
-    const QString a = anexo.toUpper();
-    if (a == QLatin1String("II"))
-        montaLinhasAnexoII();
-    else if (a == QLatin1String("III"))
-        montaLinhasAnexoIII();
-    else if (a == QLatin1String("IV"))
-        montaLinhasAnexoIV();
-    else if (a == QLatin1String("V"))
-        montaLinhasAnexoV();
-    else if (a == QLatin1String("VI"))
-        montaLinhasAnexoVI();
-    else if (a == QLatin1String("VIII"))
-        montaLinhasAnexoVIII();
+    for (const TPassosAnexo& p : passos())
+        if (anexo.toUpper() == QLatin1String(p.codigo))
+            (this->*p.linhas)();
 }
 
 void TDmAnexos2024::calculaAnexo(const QString& anexo)
 {
-    const QString a = anexo.toUpper();
-    if (a == QLatin1String("II"))
-        calculaAnexoII();
-    else if (a == QLatin1String("III"))
-        calculaAnexoIII();
-    else if (a == QLatin1String("IV"))
-        calculaAnexoIV();
-    else if (a == QLatin1String("V"))
-        calculaAnexoV();
-    else if (a == QLatin1String("VI"))
-        calculaAnexoVI();
-    else if (a == QLatin1String("VIII"))
-        calculaAnexoVIII();
+    for (const TPassosAnexo& p : passos())
+        if (anexo.toUpper() == QLatin1String(p.codigo))
+            (this->*p.calculo)();
 }
 
 std::vector<std::pair<QString, QString>> TDmAnexos2024::ordenadosNaImpressao() const

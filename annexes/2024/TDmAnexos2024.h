@@ -40,6 +40,13 @@ protected:
     std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const override;
 
 private:
+    struct TPassosAnexo {
+        const char* codigo;
+        void (TDmAnexos2024::*linhas)();
+        void (TDmAnexos2024::*calculo)();
+    };
+    static const std::vector<TPassosAnexo>& passos();
+
     void montaLinhasAnexoII();
     void calculaAnexoII();
     void montaLinhasAnexoIII();
@@ -64,6 +71,8 @@ private:
     void calculaDespesaAnexoVIII(Decimal& vaatCapital, Decimal& vaatInfantil);
     // The annex settings row of the logged user, in the suite's fixed form.
     void gravaAnexoVIII(const QString& chave, const Decimal& valor);
+    void montaLinhasAnexoVII();
+    void calculaAnexoVII();
 
     std::unique_ptr<TRestosAnexos2024> m_restos;
     std::unique_ptr<TRelatoriosAnexos2024> m_relatorios;

@@ -1,0 +1,317 @@
+// Annex VII of 2024: the personnel spending of the period by power (quadro
+// I), its legal exclusions (quadro II), the net current revenue and its
+// adjustment (quadro III), and the limits with the share of the revenue each
+// power spends (quadro IV).
+#include "annexes/2024/TDmAnexos2024.h"
+
+#include "annexes/2024/ClassificacaoPessoal2024.h"
+#include "annexes/2024/ReceitaPessoal2024.h"
+#include "annexes/2024/TLeiautesAnexos2024.h"
+#include "platform/dataset/TField.h"
+
+#include <array>
+
+namespace TDmAnexos2024_AnexoVII_ {
+
+const QString kAnexo = QStringLiteral("VII");
+
+struct TLinha {
+    int linha;
+    int grupo;
+    const char* texto;
+    const char* filtro;
+};
+
+const TLinha kQuadroII[] = {
+    {1, 1, "( - ) Inativos e Pensionistas com Fonte de Custeio Própria", ""},
+    {2, 1, "( - ) Indenização por Demissão de Servidores ou Empregados", ""},
+    {3, 1, "( - ) Incentivos a Demissão Voluntária", ""},
+    {4, 1,
+     "( - ) Agentes Comunitários de Saúde e de Combate às Endemias com Recursos Vinculados (CF, art 198, §11)", ""},
+    {5, 1,
+     "( - ) Parcela dedutível referente ao piso salarial do Enfermeiro, Técnico de Enfermagem, Auxiliar de "
+     "Enfermagem e Parteira (ADCT, art 38, §2º)",
+     ""},
+    {6, 1, "( - ) Outras Dedução Constitucionais ou Legais", ""},
+    {7, 1, "( - ) Despesa de Exercícios de Período Anterior ao da Apuração", ""},
+    {8, 1, "( - ) Sentenças Judiciais de Período Anterior ao da Apuração", ""},
+    {9, 0, "Total das Exclusões", ""},
+    {10, 0, "Total da Despesa com Pessoal para Fins de apuração de Limite", ""},
+};
+
+const TLinha kQuadroIII[] = {
+    {1, 1, "Receita Corrente do Município", "RECEITA"},
+    {2, 1, "(-) Total de Deduções", "CALC_3=>4"},
+    {3, 3, "          (-) Deduções da Receita Corrente (Exceto FUNDEB)", "DEDUCOES"},
+    {4, 3, "          (-) Deduções de Receita para formação do FUNDEB", "FUNDEB"},
+    {5, 1, "(-) Total de Exclusões", "CALC_6=>9"},
+    {6, 3, "          Receitas Corrente Intraorçamentária", "INTRA"},
+    {7, 3, "          Contribuição dos Servidores para o Plano de Previdência", "CONTRIBUICAO"},
+    {8, 3, "          Compensação Financeira entre Regimes de Previdência", "COMPENSACAO"},
+    {9, 3, "          Rendimentos de Aplicações de Recursos Previdenciários", "RENDIMENTO"},
+    {10, 2, "(=) Receita Corrente Líquida do Município", "CALC_+1-2-5"},
+    {11, 3, "(-) Transf. obrigatórias da União relativas às emendas individuais (art. 166-A, § 1º, da CF)",
+     "TRANSF_EMENDAS_166_1"},
+    {12, 3,
+     "(-) Transf. obrigatórias da União relativas às emendas de bancada (art. 166, § 16, da CF) e ao vencimento dos "
+     "agentes comunitários de saúde e de combate às endemias (CF, art. 198, §11)",
+     "TRANSF_EMENDAS_166_16"},
+    {13, 3,
+     "(-) Transferências da União relativas à remuneração dos agentes comunitários de saúde e de combate às "
+     "endemias (CF, art. 198, §11) (VI)",
+     "TRANSF_EMENDAS_198_11"},
+    // "0" names no key: the line stays 0.
+    {14, 3, "(-) Outras Deduções Constitucionais ou Legais", "0"},
+    {15, 0, "(=) Receita Corrente Líquida Ajustada", "CALC_+10-11-12-13-14"},
+};
+
+const TLinha kQuadroIV[] = {
+    {1, 1, "Permitido pela Lei Complementar 101/2000", ""},
+    {2, 1, "Total da Despesa com Pessoal", ""},
+    {3, 1, "% Aplicado", ""},
+};
+
+// One amount per column: executive, legislative, municipality.
+struct TPoderes {
+    Decimal executivo, legislativo, municipio;
+
+    TPoderes& operator+=(const TPoderes& o)
+    {
+        executivo += o.executivo;
+        legislativo += o.legislativo;
+        municipio += o.municipio;
+        return *this;
+    }
+    friend TPoderes operator+(TPoderes a, const TPoderes& b) { return a += b; }
+    friend TPoderes operator-(const TPoderes& a, const TPoderes& b)
+    {
+        return {a.executivo - b.executivo, a.legislativo - b.legislativo, a.municipio - b.municipio};
+    }
+    TPoderes vezes(const Decimal& k) const
+    {
+        // Money keeps four decimals.
+        const auto r = [&k](const Decimal& v) { return (v * k).rescaled(4, RoundingMode::HalfAwayFromZero); };
+        return {r(executivo), r(legislativo), r(municipio)};
+    }
+};
+
+// The liquidated personnel spending of the period by category, description
+// and source group, the executive column holding the entities of type 1, the
+// legislative column those of type 2 and the municipality column every
+// entity, one without a type too.
+QString sqlDespesa()
+{
+    const auto select = [](const char* condicao, const char* execu, const char* legis, const char* outros) {
+        return QStringLiteral(
+                   "SELECT B.CATEC_ORIGEM AS CATEC, B.CATEC_ORIGEM || ' - ' || B.NOME AS DESCRICAO, C.FONGRUPO, "
+                   "%2 AS EXECU, %3 AS LEGIS, %4 AS OUTROS "
+                   "FROM DESPESA_NIVEL(:INICIO, :FIM) A "
+                   "INNER JOIN TABCATEC B ON B.CATEC = A.CATEC and a.db=b.db "
+                   "INNER JOIN DESDIS C ON C.FICHA = A.FICHA  and a.db=c.db "
+                   "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA  and d.db=c.db "
+                   "WHERE ((B.CATEC LIKE '3.1.%') OR ((B.CATEC LIKE '3.3%') AND (B.ELEMENTO = '34')) "
+                   "or (b.catec like '3.3.90.04%')) AND %1 AND B.TIPO_CAT = 'A' "
+                   "GROUP BY 1, 2, 3 ")
+            .arg(QLatin1String(condicao), QLatin1String(execu), QLatin1String(legis), QLatin1String(outros));
+    };
+    const char* soma = "CAST(SUM(A.LIQMES) AS NUMERIC(18,4))";
+    const char* zero = "CAST(0 AS NUMERIC(18,4))";
+    return QStringLiteral("WITH TABDESP AS (") + select("D.TIPO = 1", soma, zero, zero) + QStringLiteral("UNION ALL ")
+           + select("D.TIPO = 2", zero, soma, zero) + QStringLiteral("UNION ALL ")
+           + select("COALESCE(D.TIPO, 0) NOT IN (1,2)", zero, zero, soma)
+           + QStringLiteral(") SELECT CATEC, DESCRICAO, FONGRUPO, CAST(SUM(EXECU) AS NUMERIC(14,2)) AS EXECU, "
+                            "CAST(SUM(LEGIS) AS NUMERIC(14,2)) AS LEGIS, "
+                            "CAST((SUM(EXECU) + SUM(LEGIS) + SUM(OUTROS)) AS NUMERIC(14,2)) AS MUNIC "
+                            "FROM TABDESP GROUP BY 1, 2, 3 ORDER BY 1, 2, 3");
+}
+
+// The net current revenue of the period and its deductions and exclusions,
+// one row per key. The transfer codes are compared as the text they are, so
+// that an account without one does not stop the statement.
+QString sqlReceita()
+{
+    const auto linha = [](const char* chave, const char* valor, const QString& resto) {
+        return QStringLiteral("SELECT CAST('%1' AS VARCHAR(30)) AS CHAVE, CAST(%2 AS NUMERIC(18,4)) AS VALOR %3 ")
+            .arg(QLatin1String(chave), QLatin1String(valor), resto);
+    };
+    const char* nivel = "FROM RECEITA_NIVEL(:INICIO, :FIM) RN "
+                        "INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA AND RD.DB = RN.DB ";
+    const QString origem = QLatin1String(nivel) + QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = RD.CODRE and rd.db=rt.db ");
+    const char* lancamentos = "FROM RECEIT A INNER JOIN RECDIS B ON B.PK_RECDIS = a.FK_FICHA "
+                              "WHERE A.DTLAN BETWEEN :INICIO AND :FIM ";
+    const QStringList selects = {
+        linha("RECEITA", "COALESCE(SUM(RN.MES), 0)",
+              QLatin1String(nivel) + QStringLiteral("WHERE (RD.CODRE LIKE '1%' OR RD.CODRE LIKE '7%')")),
+        linha("DEDUCOES", "COALESCE(SUM(RE.VAREC), 0) * -1",
+              QStringLiteral("FROM RECEIT RE INNER JOIN RECDIS RD ON RD.FICHA = RE.FICHA AND RD.DB = RE.DB "
+              "INNER JOIN RECDIS DED ON DED.FICHA = RE.FICHADEDUZ AND DED.DB = RE.DB "
+              "WHERE RE.DTLAN BETWEEN :INICIO AND :FIM "
+              "AND (RD.CODRE LIKE '9%' AND RD.CODRE NOT LIKE '95%') AND (DED.CODRE LIKE '1%')")),
+        linha("FUNDEB", "COALESCE(SUM(RE.VAREC), 0) * -1",
+              QStringLiteral("FROM RECEIT RE INNER JOIN RECDIS RD ON RD.FICHA = RE.FICHA AND RD.DB = RE.DB "
+              "WHERE RE.DTLAN BETWEEN :INICIO AND :FIM AND RD.CODRE LIKE '95%'")),
+        linha("INTRA", "COALESCE(SUM(RN.MES), 0)",
+              QLatin1String(nivel) + QStringLiteral("WHERE RD.CODRE LIKE '7%'")),
+        linha("CONTRIBUICAO", "COALESCE(SUM(RN.MES), 0)",
+              origem + QStringLiteral("WHERE SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 4) IN ('1215')")),
+        linha("COMPENSACAO", "COALESCE(SUM(RN.MES), 0)",
+              origem
+               + QStringLiteral(
+                   "WHERE SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 6) IN ('199903', '799903')")),
+        linha("RENDIMENTO", "COALESCE(SUM(A.VAREC), 0)",
+              QLatin1String(lancamentos) + QStringLiteral("AND B.CODRE LIKE '1321.04%'")),
+        linha("TRANSF_EMENDAS_166_1", "COALESCE(SUM(A.VAREC), 0)",
+              QLatin1String(lancamentos) + QStringLiteral("AND b.CODRE LIKE '171%' AND b.COMPFR_STN = '3110'")),
+        linha("TRANSF_EMENDAS_166_16", "COALESCE(SUM(A.VAREC), 0)",
+              QLatin1String(lancamentos)
+               + QStringLiteral(
+                   "AND (b.CODRE LIKE '171%' AND b.COMPFR_STN = '3120' and b.fongrupo not in ('604'))")),
+        linha("TRANSF_EMENDAS_198_11", "COALESCE(SUM(A.VAREC), 0)",
+              QLatin1String(lancamentos)
+               + QStringLiteral("AND b.CODRE LIKE '171%' AND b.COMPFR_STN <> '3120' and b.fongrupo = '604'")),
+    };
+    return selects.join(QStringLiteral("UNION ALL "));
+}
+
+Decimal dinheiro(const TField& f)
+{
+    return f.IsNull() ? Decimal() : f.AsDecimal().rescaled(2, RoundingMode::HalfAwayFromZero);
+}
+
+// Assigns (does not add) the three columns of a line of quadro II or IV.
+void atribui(TClientDataSet& t, int linha, const TPoderes& v)
+{
+    if (!t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha))))
+        return;
+    t.Edit();
+    t.FieldByName(QStringLiteral("VL_EXECUTIVO")).setAsCurrency(v.executivo);
+    t.FieldByName(QStringLiteral("VL_LEGISLATIVO")).setAsCurrency(v.legislativo);
+    t.FieldByName(QStringLiteral("VL_MUNICIPIO")).setAsCurrency(v.municipio);
+    t.Post();
+}
+
+Decimal centavos(const Decimal& v)
+{
+    return v.rescaled(2, RoundingMode::HalfAwayFromZero);
+}
+
+} // namespace TDmAnexos2024_AnexoVII_
+
+void TDmAnexos2024::montaLinhasAnexoVII()
+{
+    using namespace TDmAnexos2024_AnexoVII_;
+    TQuadrosAnexo& q = quadros();
+    const Decimal zero;
+    q.gravaLinha(kAnexo, QStringLiteral("I"),
+                 {QStringLiteral("0"), 1, QStringLiteral("PESSOAL E ENCARGOS SOCIAIS"), zero, zero, zero, QString()});
+    q.gravaLinha(kAnexo, QStringLiteral("I"),
+                 {QStringLiteral("9"), 0, QStringLiteral("Total da Despesa Bruta com Pessoal"), zero, zero, zero,
+                  QString()});
+    for (const TLinha& l : kQuadroII)
+        q.gravaLinha(kAnexo, QStringLiteral("II"),
+                     {l.linha, l.grupo, QString::fromUtf8(l.texto), zero, zero, zero, QString::fromUtf8(l.filtro)});
+    for (const TLinha& l : kQuadroIII)
+        q.gravaLinha(kAnexo, QStringLiteral("III"),
+                     {l.linha, l.grupo, QString::fromUtf8(l.texto), zero, QString::fromUtf8(l.filtro)});
+    for (const TLinha& l : kQuadroIV)
+        q.gravaLinha(kAnexo, QStringLiteral("IV"),
+                     {l.linha, l.grupo, QString::fromUtf8(l.texto), zero, zero, zero, QString::fromUtf8(l.filtro)});
+}
+
+void TDmAnexos2024::calculaAnexoVII()
+{
+    using namespace TDmAnexos2024_AnexoVII_;
+    TQuadrosAnexo& q = quadros();
+
+    // Step 1: the spending of the period.
+    abre(cdsAUX, sqlDespesa());
+
+    // Step 2: the municipality has its own pension regime (an entity of type 8).
+    bool regimeProprio = false;
+    {
+        TFDQuery QLocaliza;
+        abre(QLocaliza, QStringLiteral("SELECT empresa FROM tabempresa WHERE tipo = 8"));
+        QLocaliza.First();
+        if (!QLocaliza.IsEmpty() && !QLocaliza.Fields()[0].IsNull())
+            regimeProprio = QLocaliza.Fields()[0].AsInteger() > 0;
+    }
+
+    // Step 3: quadro I, the gross total T, the sums of the seven exclusions
+    // and the exclusion total X.
+    TPoderes total;
+    std::array<TPoderes, 8> exclusoes; // by class, 1 to 7
+    TPoderes excluido;
+    {
+        TField& catec = cdsAUX.FieldByName(QStringLiteral("CATEC"));
+        TField& descricao = cdsAUX.FieldByName(QStringLiteral("DESCRICAO"));
+        TField& fonte = cdsAUX.FieldByName(QStringLiteral("FONGRUPO"));
+        TField& execu = cdsAUX.FieldByName(QStringLiteral("EXECU"));
+        TField& legis = cdsAUX.FieldByName(QStringLiteral("LEGIS"));
+        TField& munic = cdsAUX.FieldByName(QStringLiteral("MUNIC"));
+        for (cdsAUX.First(); !cdsAUX.Eof(); cdsAUX.Next()) {
+            const TPoderes v{dinheiro(execu), dinheiro(legis), dinheiro(munic)};
+            const QString chave = catec.AsString().trimmed();
+            // The heading accumulates the same totals as the total row.
+            q.gravaLinha(kAnexo, QStringLiteral("I"),
+                         {QStringLiteral("0"), 1, QString(), v.executivo, v.legislativo, v.municipio, QString()});
+            q.gravaLinha(kAnexo, QStringLiteral("I"),
+                         {chave, 2, descricao.AsString(), v.executivo, v.legislativo, v.municipio, QString()});
+            q.gravaLinha(kAnexo, QStringLiteral("I"),
+                         {QStringLiteral("9"), 0, QString(), v.executivo, v.legislativo, v.municipio, QString()});
+            total += v;
+            const TExclusaoPessoal classe = classificaPessoal2024(chave, fonte.AsString());
+            if (classe == TExclusaoPessoal::Nenhuma)
+                continue;
+            if (classe != TExclusaoPessoal::Inativos || regimeProprio)
+                exclusoes[size_t(classe)] += v;
+            excluido += v;
+        }
+    }
+    cdsAUX.Close();
+    const TPoderes limite = total - excluido;
+
+    // Step 4: quadro II, assigned line by line.
+    TClientDataSet& q2 = *q.tabela(kAnexo, QStringLiteral("II"));
+    const auto s = [&exclusoes](TExclusaoPessoal c) { return exclusoes[size_t(c)]; };
+    atribui(q2, 1, s(TExclusaoPessoal::Inativos));
+    atribui(q2, 2, s(TExclusaoPessoal::Indenizacoes));
+    atribui(q2, 3, s(TExclusaoPessoal::IncentivosDemissao));
+    atribui(q2, 4, s(TExclusaoPessoal::AgentesSaude));
+    for (int linha : {6, 7, 8})
+        atribui(q2, linha, {});
+    if (const std::optional<Decimal> k = fatorPisoEnfermagem(exercicio())) {
+        const TPoderes piso = s(TExclusaoPessoal::PisoEnfermagem).vezes(*k);
+        const TPoderes exclusoesII = s(TExclusaoPessoal::Inativos) + s(TExclusaoPessoal::Indenizacoes)
+                                     + s(TExclusaoPessoal::IncentivosDemissao) + s(TExclusaoPessoal::AgentesSaude)
+                                     + piso;
+        atribui(q2, 5, piso);
+        atribui(q2, 9, exclusoesII);
+        atribui(q2, 10, total - exclusoesII);
+    }
+
+    // Step 5: quadro III, the revenue lines and their formulas.
+    abre(cdsAUX, sqlReceita());
+    TClientDataSet& q3 = *q.tabela(kAnexo, QStringLiteral("III"));
+    preencheReceitaPessoal2024(q3, cdsAUX);
+    cdsAUX.Close();
+    TQuadrosAnexo::calculaFormulas(q3, TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
+
+    // Step 6: the adjusted revenue.
+    const Decimal r = TQuadrosAnexo::valorLinha(q3, QStringLiteral("15"), QStringLiteral("VALOR"));
+
+    // Step 7: quadro IV. The spending of line 2 is T - X, not quadro II line
+    // 10; the municipality's share is the sum of the two powers' shares.
+    TClientDataSet& q4 = *q.tabela(kAnexo, QStringLiteral("IV"));
+    {
+        const Decimal e = centavos(r * Decimal(54, 2));
+        const Decimal l = centavos(r * Decimal(6, 2));
+        atribui(q4, 1, {e, l, e + l});
+    }
+    atribui(q4, 2, limite);
+    if (!r.isZero()) {
+        const Decimal cem = Decimal::fromInt(100);
+        const Decimal e = Decimal::divide(limite.executivo * cem, r, 2);
+        const Decimal l = Decimal::divide(limite.legislativo * cem, r, 2);
+        atribui(q4, 3, {e, l, e + l});
+    }
+}
