@@ -1,7 +1,8 @@
 // Annexes II and III of the exercises before 2021 over a year of the large
-// synthetic municipality, laid out by the 2019 rules: the computation of
-// each annex (every value before the report lays out), its layout, and the
-// bare fetch of the statements it runs, as ratios. Its copy of the database
+// synthetic municipality, laid out by the 2019 rules, then the annexes of the
+// 2024 module over the same year: the computation of each annex (every value
+// before the report lays out, annex II with its annex III), its layout, and
+// the bare fetch of the statements it runs, as ratios. Its copy of the database
 // is first shaped so that the annexes find something: a fifth of the
 // expense allocations become education (binding group 001) and a fifth
 // health (002) under the annexes' subfunctions, half of the revenue types
@@ -11,7 +12,9 @@
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 
+#include "annexes/2024/TDmAnexos2024.h"
 #include "annexes/TdmAnexos.h"
+#include "annexes/engine/ConsultaPeriodo.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/FirebirdEnv.h"
@@ -78,6 +81,42 @@ const char* const kMoldagem[] = {
     "UPDATE RECDIS SET VINGRUPO = '001' WHERE CODRE STARTING WITH '95'",
     "UPDATE DESCON_DETALHE SET VINGRUPO = '001' WHERE MOD(CONTA, 10) = 0",
 };
+
+// The 2024 codes and sources the annexes read: the education allocations
+// of the shaping above take the groups 500, 718 and 502 with detail 1001,
+// and the revenue types of the lines' codes, each its own origin.
+const char* const kMoldagem2024[] = {
+    "UPDATE DESDIS SET FONGRUPO = DECODE(MOD(FICHA / 5, 3), 0, '500', 1, '718', '502'), FONRO = '1001' "
+    "WHERE FUNCAO = '12'",
+    "UPDATE RECTAB SET CODRE_ORIGEM = CODRE, CODRENUMERO = DECODE(MOD(PK_RECTAB, 8), 0, '1112500100', "
+    "1, '1112530100', 2, '1114511100', 3, '1113031100', 4, '1711511100', 5, '1721500100', 6, '1721510100', "
+    "'1711520100') WHERE CODRE NOT STARTING WITH '9'",
+};
+
+// Every statement a computation opens, with its bound values, read to the
+// end as a client dataset fetching it would; the rows read.
+struct TConsulta {
+    QString sql;
+    std::vector<std::pair<QString, Variant>> valores;
+};
+qint64 buscaGravadas(const std::vector<TConsulta>& consultas)
+{
+    qint64 linhas = 0;
+    for (const TConsulta& c : consultas) {
+        TFDQuery q(&DM->Conexao);
+        q.setSQL(c.sql);
+        for (const auto& [nome, v] : c.valores)
+            q.ParamByName(nome).setValue(v);
+        q.Open();
+        for (; !q.Eof(); q.Next()) {
+            for (int i = 0; i < q.Fields().Count(); ++i)
+                (void)q.Fields()[i].Value();
+            ++linhas;
+        }
+        q.Close();
+    }
+    return linhas;
+}
 
 int uso()
 {
@@ -157,6 +196,54 @@ int main(int argc, char** argv)
         const auto& r2 = dm.resumoAnexo2();
         std::printf("  anexo II: A %s, C %s; anexo III: total aplicado %s\n", qPrintable(r2.A.toString()),
                     qPrintable(r2.C.toString()), qPrintable(dm.quadroAnexo3().total.toString()));
+
+        {
+        for (const char* sql : kMoldagem2024)
+            DM->Conexao.ExecSQL(QString::fromUtf8(sql));
+        TDmAnexos2024 m24;
+        m24.dataIni = QDate(ano, 1, 1);
+        m24.dataFim = QDate(ano, 12, 31);
+        std::printf("\nanexos do módulo de 2024 sobre o exercício %d, melhor de %d rodadas\n", ano, rodadas);
+        const char* const anexos2024[] = {"II", "IV", "VIII"};
+        std::vector<TResultado> r24;
+        for (const char* anexo : anexos2024) {
+            const QString a = QString::fromLatin1(anexo);
+            std::printf("anexo %s\n", anexo);
+            TResultado r{};
+            dialogos.Clear();
+            r.calculo = melhor("cálculo", rodadas, [&] { m24.imprimir(a, false); });
+            for (const auto& c : dialogos.Calls())
+                std::printf("  mensagem: %s\n", qPrintable(c.text));
+            TReport* rel = m24.relatorio(a);
+            r.layout = melhor("layout", rodadas, [&] { r.paginas = rel->layout().pageCount(); });
+            std::vector<TConsulta> consultas;
+            defineGravadorConsultas([&](const QString& sql, const std::vector<std::pair<QString, Variant>>& v) {
+                consultas.push_back({sql, v});
+            });
+            m24.imprimir(a, false);
+            defineGravadorConsultas({});
+            r.busca = melhor("busca das consultas", rodadas, [&] { r.linhas = buscaGravadas(consultas); });
+            // The slowest statements, to see where the time goes.
+            std::vector<std::pair<double, QString>> tempos;
+            for (const TConsulta& c : consultas)
+                tempos.emplace_back(BaseBench::ms([&] { buscaGravadas({c}); }), c.sql.simplified().left(90));
+            std::sort(tempos.begin(), tempos.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+            for (size_t i = 0; i < std::min<size_t>(3, tempos.size()); ++i)
+                std::printf("    %8.1f ms  %s\n", tempos[i].first, qPrintable(tempos[i].second));
+            r24.push_back(r);
+        }
+        std::printf("\n%-10s %12s %10s %10s %8s %8s %8s\n", "anexo", "cálculo ms", "layout ms", "busca ms", "razão",
+                    "linhas", "páginas");
+        for (size_t i = 0; i < r24.size(); ++i) {
+            const TResultado& r = r24[i];
+            std::printf("%-10s %12.1f %10.1f %10.1f %8.2f %8lld %8d\n", anexos2024[i], ms(r.calculo), ms(r.layout),
+                        ms(r.busca), double(r.calculo + r.layout) / double(r.busca), qlonglong(r.linhas), r.paginas);
+        }
+        if (TClientDataSet* q2 = m24.quadros().tabela(QStringLiteral("II"), QStringLiteral("II")))
+            std::printf("  anexo II de 2024: B %s, C %s\n",
+                        qPrintable(TQuadrosAnexo::valorLinha(*q2, QStringLiteral("1"), QStringLiteral("VALOR")).toString()),
+                        qPrintable(TQuadrosAnexo::valorLinha(*q2, QStringLiteral("2"), QStringLiteral("VALOR")).toString()));
+        }
         delete DM;
         DM = nullptr;
     } catch (const std::exception& e) {

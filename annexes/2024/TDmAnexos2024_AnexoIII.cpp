@@ -4,6 +4,7 @@
 // user.
 #include "annexes/2024/TDmAnexos2024.h"
 
+#include "annexes/2024/DespesaPorPrograma2024.h"
 #include "annexes/2024/TLeiautesAnexos2024.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TField.h"
@@ -87,49 +88,19 @@ const TLinha kQuadroV[] = {
 };
 
 // The three source groups of quadro I, in ORDEM order; 502 takes any detail.
-struct TGrupoFonte {
-    const char* ordem;
-    const char* condicao;
+const std::vector<TSecaoDespesa2024> kSecoesQuadroI = {
+    {QStringLiteral("500"), QStringLiteral("'1'"),
+     {QStringLiteral("DD.FUNCAO in ('12') AND DD.SUBFUNCAO NOT IN ('843','844') and dd.fongrupo = '500' and "
+                     "dd.fonro = 1001"),
+      QStringLiteral("DD.FUNCAO in ('28') and dd.fongrupo = '500' and dd.fonro = 1001")}},
+    {QStringLiteral("718"), QStringLiteral("'2'"),
+     {QStringLiteral("DD.FUNCAO in ('12') AND DD.SUBFUNCAO NOT IN ('843','844') and dd.fongrupo = '718' and "
+                     "dd.fonro = 1001"),
+      QStringLiteral("DD.FUNCAO in ('28') and dd.fongrupo = '718' and dd.fonro = 1001")}},
+    {QStringLiteral("502"), QStringLiteral("'3'"),
+     {QStringLiteral("DD.FUNCAO in ('12') AND DD.SUBFUNCAO NOT IN ('843','844') and dd.fongrupo = '502'"),
+      QStringLiteral("DD.FUNCAO in ('28') and dd.fongrupo = '502'")}},
 };
-
-const TGrupoFonte kGruposQuadroI[] = {
-    {"1", "WHERE ((DD.FUNCAO in ('12')) AND (DD.SUBFUNCAO NOT IN ('843','844')) and (dd.fongrupo = '500') and "
-          "(dd.fonro = 1001) )   OR  (DD.FUNCAO in ('28') and dd.fongrupo = '500' and dd.fonro = 1001 ) "},
-    {"2", "WHERE (DD.FUNCAO in ('12') AND DD.SUBFUNCAO NOT IN ('843','844')  and dd.fongrupo = '718' and "
-          "dd.fonro = 1001 )   OR  (DD.FUNCAO in ('28') and dd.fongrupo = '718' and dd.fonro = 1001 ) "},
-    {"3", "WHERE (DD.FUNCAO in ('12') AND DD.SUBFUNCAO NOT IN ('843','844')  and dd.fongrupo = '502' )   OR  "
-          "(DD.FUNCAO in ('28') and dd.fongrupo = '502') "},
-};
-
-// Amounts are read as the NUMERIC sums they are: never through a double.
-QString colunasValores(bool liquidado)
-{
-    if (liquidado)
-        return QStringLiteral("CAST(COALESCE(SUM(DN.LIQMES), 0) AS NUMERIC(18,4)) AS PAGO, "
-                              "CAST(0 AS NUMERIC(18,4)) AS RP_NPROC, CAST(0 AS NUMERIC(18,4)) AS RP_PROC ");
-    return QStringLiteral("CAST(COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) AS PAGO, "
-                          "CAST(COALESCE(SUM(DN.EMPMES), 0) - COALESCE(SUM(DN.LIQMES), 0) AS NUMERIC(18,4)) "
-                          "AS RP_NPROC, "
-                          "CAST(COALESCE(SUM(DN.LIQMES), 0) - COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) "
-                          "AS RP_PROC ");
-}
-
-QString sqlQuadroI(bool liquidado)
-{
-    QStringList selects;
-    for (const TGrupoFonte& g : kGruposQuadroI)
-        selects << QStringLiteral("SELECT '%1' AS ORDEM,   DD.FUNCAO AS FUNCAO,   TS.SUBFUNCAO,   "
-                                  "TS.SUBFUNCAO || ' - ' || UPPER(TS.NOME) AS NOME_SUBFUNCAO,   TP.PROGRAMA,   "
-                                  "TP.PROGRAMA || ' - ' || UPPER(TP.NOME) AS NOME_PROGRAMA,   DD.fongrupo, ")
-                           .arg(QLatin1String(g.ordem)) +
-                       colunasValores(liquidado) +
-                       QStringLiteral("FROM DESPESA_NIVEL(:INICIO, :FIM) DN "
-                                      "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA and dd.db=dn.db "
-                                      "INNER JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = DD.SUBFUNCAO and ts.db=dd.db "
-                                      "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA and tp.db=dd.db ") +
-                       QLatin1String(g.condicao) + QStringLiteral("GROUP BY 1,2,3,4,5,6,7 ");
-    return selects.join(QStringLiteral("union ")) + QStringLiteral("order by 1,2,3,5,7 ");
-}
 
 // The whole exercise, whatever the period: only SALDO is used.
 const char* const kSqlSaldosAno =
@@ -231,7 +202,7 @@ void TDmAnexos2024::calculaAnexoIII()
 
     // Quadro I: every row adds to its group heading, subfunction, programme
     // and the total line; function 28 is filed under 12.
-    abre(cdsAUX, sqlQuadroI(opcaoDespLiq));
+    abre(cdsAUX, sqlDespesaPorPrograma2024(kSecoesQuadroI, opcaoDespLiq, QStringLiteral("INNER")));
     Decimal pagoTotal;
     for (cdsAUX.First(); !cdsAUX.Eof(); cdsAUX.Next()) {
         const int o = cdsAUX.FieldByName(QStringLiteral("ORDEM")).AsString().trimmed().toInt() + 1;

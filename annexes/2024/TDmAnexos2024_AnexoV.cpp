@@ -4,6 +4,7 @@
 // (quadro II line 12, which annex IV reads). Quadro III takes no lines.
 #include "annexes/2024/TDmAnexos2024.h"
 
+#include "annexes/2024/DespesaPorPrograma2024.h"
 #include "annexes/2024/TLeiautesAnexos2024.h"
 #include "platform/dataset/TField.h"
 
@@ -58,50 +59,18 @@ const TLinha kQuadroII[] = {
     {12, 0, "9 - TOTAL APLICADO (6 - 7 + 8)", "CALC_+5-6+9"},
 };
 
-// Amounts are read as the NUMERIC sums they are, never through a double.
-QString colunasValores(bool liquidado)
-{
-    if (liquidado)
-        return QStringLiteral("CAST(COALESCE(SUM(DN.LIQMES), 0) AS NUMERIC(18,4)) AS \"PAGO\", "
-                              "CAST(0 AS NUMERIC(18,4)) AS \"RP_NPROC\", CAST(0 AS NUMERIC(18,4)) AS \"RP_PROC\" ");
-    return QStringLiteral("CAST(COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) AS \"PAGO\", "
-                          "CAST(COALESCE(SUM(DN.EMPMES), 0) - COALESCE(SUM(DN.LIQMES), 0) AS NUMERIC(18,4)) "
-                          "AS \"RP_NPROC\", "
-                          "CAST(COALESCE(SUM(DN.LIQMES), 0) - COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) "
-                          "AS \"RP_PROC\" ");
-}
-
 // Function 10 leaves out the debt service subfunctions; function 28 keeps
 // them.
-struct TBloco {
-    int ordem;
-    const char* condicao;
+const std::vector<TSecaoDespesa2024> kSecoes = {
+    {QStringLiteral("500"), QStringLiteral("1"),
+     {QStringLiteral("DD.FUNCAO = '10' and dd.fongrupo = '500' AND DD.FONRO = 1002 and dd.subfuncao not in "
+                     "('843','844')"),
+      QStringLiteral("DD.FUNCAO = '28' and dd.fongrupo = '500' AND DD.FONRO = 1002")}},
+    {QStringLiteral("502"), QStringLiteral("2"),
+     {QStringLiteral("DD.FUNCAO = '10' and dd.fongrupo = '502' AND DD.FONRO = 1002 and dd.subfuncao not in "
+                     "('843','844')"),
+      QStringLiteral("DD.FUNCAO = '28' and dd.fongrupo = '502' AND DD.FONRO = 1002")}},
 };
-
-const TBloco kBlocos[] = {
-    {1, "DD.FUNCAO = '10' and dd.fongrupo = '500' AND DD.FONRO = 1002 and dd.subfuncao not in ('843','844') "},
-    {1, "DD.FUNCAO = '28' and dd.fongrupo = '500' AND DD.FONRO = 1002 "},
-    {2, "DD.FUNCAO = '10' and dd.fongrupo = '502' AND DD.FONRO = 1002 and dd.subfuncao not in ('843','844') "},
-    {2, "DD.FUNCAO = '28' and dd.fongrupo = '502' AND DD.FONRO = 1002 "},
-};
-
-QString sqlGastos(bool liquidado)
-{
-    QStringList blocos;
-    for (const TBloco& b : kBlocos)
-        blocos << QStringLiteral("SELECT %1 AS ORDEM, dd.FUNCAO, TS.SUBFUNCAO, "
-                                 "TS.SUBFUNCAO || ' - ' || UPPER(TS.NOME) AS NOME_SUBFUNCAO, TP.PROGRAMA, "
-                                 "TP.PROGRAMA || ' - ' || UPPER(TP.NOME) AS NOME_PROGRAMA, DD.fongrupo, ")
-                          .arg(b.ordem) +
-                      colunasValores(liquidado) +
-                      QStringLiteral("FROM DESPESA_NIVEL(:INICIO, :FIM) DN "
-                                     "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA and dd.db = dn.db "
-                                     "LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = DD.SUBFUNCAO and ts.db = dd.db "
-                                     "LEFT JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA and tp.db = dd.db "
-                                     "WHERE ") +
-                      QLatin1String(b.condicao) + QStringLiteral("GROUP BY 1,2,3,4,5,6,7 ");
-    return blocos.join(QStringLiteral("union all ")) + QStringLiteral("order by 1,2,3,5,7");
-}
 
 // Health payables of functions 10 and 28 at a date, by source group.
 const char* const kCondicaoRestos =
@@ -185,7 +154,7 @@ void TDmAnexos2024::calculaAnexoV()
 
     // Quadro I: every row adds to its group's heading (function 28 too),
     // its subfunction and programme lines and the total line.
-    abre(cdsAUX, sqlGastos(opcaoDespLiq));
+    abre(cdsAUX, sqlDespesaPorPrograma2024(kSecoes, opcaoDespLiq, QStringLiteral("LEFT")));
     Decimal pagoTotal;
     const QString dez = QStringLiteral("10");
     const QString zero = QStringLiteral("0");

@@ -1,6 +1,7 @@
 #include "annexes/2024/TRestosAnexos2024.h"
 
 #include "annexes/IModuloAnexosAno.h"
+#include "annexes/engine/ConsultaPeriodo.h"
 #include "annexes/engine/ListaEmpenhos.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
@@ -69,6 +70,7 @@ Decimal abre(TFDConnection* conexao, const QString& sql, const Valores& valores,
         q.ParamByName(nome).setValue(v);
     if (conexao && !conexao->Connected())
         conexao->Open();
+    gravaConsulta(sql, valores);
     q.Open();
     if (q.IsEmpty())
         return {};

@@ -18,6 +18,12 @@ void defineGravadorConsultas(TGravadorConsultas gravador)
     ConsultaPeriodo_::gravador() = std::move(gravador);
 }
 
+void gravaConsulta(const QString& sql, const std::vector<std::pair<QString, Variant>>& valores)
+{
+    if (ConsultaPeriodo_::gravador())
+        ConsultaPeriodo_::gravador()(sql, valores);
+}
+
 void abreConsultaPeriodo(TFDQuery& q, TFDConnection* conexao, const QString& sql, const QDate& inicio,
                          const QDate& fim, const std::vector<std::pair<QString, Variant>>& extras)
 {

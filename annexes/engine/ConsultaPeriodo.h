@@ -20,3 +20,5 @@ void abreConsultaPeriodo(TFDQuery& q, TFDConnection* conexao, const QString& sql
 using TGravadorConsultas =
     std::function<void(const QString& sql, const std::vector<std::pair<QString, Variant>>& valores)>;
 void defineGravadorConsultas(TGravadorConsultas gravador);
+// What statements opened elsewhere hand to the recorder.
+void gravaConsulta(const QString& sql, const std::vector<std::pair<QString, Variant>>& valores);
