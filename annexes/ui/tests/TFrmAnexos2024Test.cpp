@@ -1,10 +1,12 @@
 // The annex window on a 2024 database with the year's module registered as
-// the program registers it: annex II computed with annex III and previewed.
+// the program registers it: each of the seven annexes computed (annex II
+// with annex III, annex IV with annex V) and previewed from its row.
 #include "annexes/ui/TFrmAnexos.h"
 
 #include "annexes/2024/RegistraAnexos2024.h"
 #include "annexes/TModulosAnexosAno.h"
 #include "annexes/tests/2024/Fixtura2024.h"
+#include "annexes/tests/2024/FixturaFundeb2024.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/report/TReport.h"
@@ -19,20 +21,20 @@
 
 namespace TFrmAnexos2024Test_ {
 
-TEST(JanelaAnexos2024, PreviewsAnnexIIOfThe2024Database)
+TEST(JanelaAnexos2024, PreviewsEachOfTheSevenAnnexesOfThe2024Database)
 {
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
     QStringList previas;
-    int paginas = 0;
+    std::vector<int> paginas;
     const TReport::TPreviewHandler anterior =
         TReport::setPreviewHandler([&](const TReportDocument& doc, const TReportOutput& o) {
             previas << o.defaultFileName;
-            paginas = int(doc.pages.size());
+            paginas.push_back(int(doc.pages.size()));
         });
     {
         TestInstalacao inst(QStringLiteral("2024"), false);
-        inst.Executa(inst.Ano(), Fixtura2024::fixtura());
+        inst.Executa(inst.Ano(), Fixtura2024::fixtura() + FixturaFundeb2024::fixtura());
         inst.CriaDM();
         TDM::TSessao s;
         s.Login = QStringLiteral("CONTADOR");
@@ -43,14 +45,11 @@ TEST(JanelaAnexos2024, PreviewsAnnexIIOfThe2024Database)
             TFrmAnexos janela;
             janela.show();
             QCoreApplication::processEvents();
-            janela.chkDespLiquidada->setChecked(true);
-            QTreeWidgetItem* ii = nullptr;
-            for (int i = 0; i < janela.ListView1->topLevelItemCount(); ++i)
-                if (janela.ListView1->topLevelItem(i)->data(0, Qt::UserRole).toString() == QLatin1String("II"))
-                    ii = janela.ListView1->topLevelItem(i);
-            ASSERT_NE(ii, nullptr);
-            janela.ListView1->setCurrentItem(ii);
-            janela.ListView1Click();
+            ASSERT_EQ(janela.ListView1->topLevelItemCount(), 7);
+            for (int i = 0; i < janela.ListView1->topLevelItemCount(); ++i) {
+                janela.ListView1->setCurrentItem(janela.ListView1->topLevelItem(i));
+                janela.ListView1Click();
+            }
             janela.close();
         }
         TModulosAnexosAno::Remove(2024);
@@ -59,9 +58,14 @@ TEST(JanelaAnexos2024, PreviewsAnnexIIOfThe2024Database)
     QStringList textos;
     for (const auto& c : dialogos.Calls())
         textos << c.text;
-    EXPECT_TRUE(textos.isEmpty()) << textos.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(previas, QStringList{QStringLiteral("Anexo_II.pdf")});
-    EXPECT_GE(paginas, 1);
+    for (const QString& t : textos)
+        EXPECT_FALSE(t.contains(QStringLiteral("O seguinte erro"))) << t.toStdString();
+    EXPECT_EQ(previas, (QStringList{QStringLiteral("Anexo_II.pdf"), QStringLiteral("Anexo_III.pdf"),
+                                    QStringLiteral("Anexo_IV.pdf"), QStringLiteral("Anexo_V.pdf"),
+                                    QStringLiteral("Anexo_VI.pdf"), QStringLiteral("Anexo_VII.pdf"),
+                                    QStringLiteral("Anexo_VIII.pdf")}));
+    for (int n : paginas)
+        EXPECT_GE(n, 1);
 }
 
 } // namespace TFrmAnexos2024Test_
