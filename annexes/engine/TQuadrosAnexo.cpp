@@ -82,6 +82,7 @@ TQuadrosAnexo::TQuadrosAnexo(std::vector<TLeiauteQuadro> leiautes)
                 if (q->leiaute.colunas[i].nome.compare(nome, Qt::CaseInsensitive) == 0)
                     q->chave.push_back(int(i));
         q->cds.setLogChanges(false);
+        q->cds.setName(q->leiaute.nome());
         m_quadros.push_back(std::move(q));
     }
 }

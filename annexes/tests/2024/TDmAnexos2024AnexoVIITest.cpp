@@ -6,6 +6,7 @@
 #include "annexes/2024/ReceitaPessoal2024.h"
 #include "annexes/2024/TDmAnexos2024.h"
 
+#include "annexes/tests/2024/BaseAnexos2024.h"
 #include "annexes/tests/2024/FixturaPessoal2024.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
@@ -172,96 +173,20 @@ std::vector<Decimal> V(const TPoderes& p)
 // Every row of every quadro of the annex, one line each, in table order.
 QString dump(TDmAnexos2024& m)
 {
-    QString s;
-    for (const char* quadro : {"I", "II", "III", "IV"}) {
-        TClientDataSet* t = m.quadros().tabela(QStringLiteral("VII"), QLatin1String(quadro));
-        s += QStringLiteral("== cdsAnexoVII_Quadro%1\n").arg(QLatin1String(quadro));
-        if (!t) {
-            s += QStringLiteral("(none)\n");
-            continue;
-        }
-        if (!t->Active())
-            continue;
-        for (t->First(); !t->Eof(); t->Next()) {
-            QStringList campos;
-            for (int i = 0; i < t->Fields().Count(); ++i)
-                campos << t->Fields()[i].AsString();
-            s += campos.join(QLatin1Char('|')) + QLatin1Char('\n');
-        }
-    }
-    return s;
+    return BaseAnexos2024::dump(m, QStringLiteral("VII"));
 }
 
-struct DmAnexoVII2024 : ::testing::Test {
-    std::unique_ptr<TestInstalacao> inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    TReport::TPreviewHandler previaAnterior;
-    QStringList previas;
-    std::unique_ptr<TDmAnexos2024> dm;
-
-    void SetUp() override
-    {
-        previaAnterior = TReport::setPreviewHandler(
-            [this](const TReportDocument&, const TReportOutput& o) { previas << o.defaultFileName; });
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        inst.reset();
-        TReport::setPreviewHandler(previaAnterior);
-    }
-
+struct DmAnexoVII2024 : BaseAnexos2024::Teste {
     TDmAnexos2024& prepara(const FixturaPessoal2024::TOpcoes& o = {})
     {
-        dm.reset();
-        inst.reset();
-        dialogos.Clear();
-        inst = std::make_unique<TestInstalacao>(QString::number(o.ano));
-        inst->Executa(inst->Ano(), FixturaPessoal2024::fixtura(o));
-        inst->CriaDM();
-        dm = std::make_unique<TDmAnexos2024>();
-        dm->dataIni = QDate(o.ano, 1, 1);
-        dm->dataFim = QDate(o.ano, 12, 31);
-        return *dm;
+        return instala(o.ano, FixturaPessoal2024::fixtura(o));
     }
 
-    TClientDataSet& tabela(const char* quadro)
-    {
-        TClientDataSet* t = dm->quadros().tabela(QStringLiteral("VII"), QLatin1String(quadro));
-        EXPECT_NE(t, nullptr);
-        return *t;
-    }
+    TClientDataSet& tabela(const char* quadro) { return Teste::tabela("VII", quadro); }
 
-    QString erros() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r.join(QLatin1Char('\n'));
-    }
+    QString erros() const { return mensagens().join(QLatin1Char('\n')); }
 
-    QString pdf(const QString& nome)
-    {
-        TReport* r = dm->relatorio(QStringLiteral("VII"));
-        if (!r) {
-            ADD_FAILURE() << "no report";
-            return {};
-        }
-        const QString arquivo = inst->Raiz() + nome + QStringLiteral(".pdf");
-        r->output.device = TReportDevice::Pdf;
-        r->output.fileName = arquivo;
-        r->output.showPrintDialog = false;
-        dm->imprimir(QStringLiteral("VII"), true);
-        r->output.device = TReportDevice::None;
-        r->output.fileName.clear();
-        const QString dest = qEnvironmentVariable("REPORT_TEST_OUTPUT");
-        if (!dest.isEmpty()) {
-            QFile::remove(QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-            QFile::copy(arquivo, QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-        }
-        return pdfText(arquivo);
-    }
+    QString pdf(const QString& nome) { return Teste::pdf(QStringLiteral("VII"), nome); }
 };
 
 // The four quadros for the year and for its first half.

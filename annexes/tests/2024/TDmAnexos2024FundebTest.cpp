@@ -4,6 +4,7 @@
 // text as golden files.
 #include "annexes/2024/TDmAnexos2024.h"
 
+#include "annexes/tests/2024/BaseAnexos2024.h"
 #include "annexes/tests/2024/Fixtura2024.h"
 #include "annexes/tests/2024/FixturaFundeb2024.h"
 #include "core/FuncoesBD.h"
@@ -36,112 +37,33 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-std::map<int, Decimal> linhas(TClientDataSet& t, const char* coluna)
-{
-    std::map<int, Decimal> r;
-    for (t.First(); !t.Eof(); t.Next())
-        r[t.FieldByName(QStringLiteral("LINHA")).AsInteger()] = t.FieldByName(QLatin1String(coluna)).AsBCD();
-    return r;
-}
+using BaseAnexos2024::linhas;
 
 QString dump(TDmAnexos2024& m)
 {
-    QString s;
-    for (TClientDataSet* t : m.quadros().tabelas(QStringLiteral("VIII"))) {
-        s += QStringLiteral("== %1\n").arg(t->Name());
-        if (!t->Active())
-            continue;
-        for (t->First(); !t->Eof(); t->Next()) {
-            QStringList campos;
-            for (int i = 0; i < t->Fields().Count(); ++i)
-                campos << t->Fields()[i].AsString();
-            s += campos.join(QLatin1Char('|')) + QLatin1Char('\n');
-        }
-    }
-    return s;
+    return BaseAnexos2024::dump(m, QStringLiteral("VIII"));
 }
 
 const QString kRreoMes = u("Imprima em tela o Anexo VIII do RREO do mes ");
 
-struct DmAnexos2024Fundeb : ::testing::Test {
-    std::unique_ptr<TestInstalacao> inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    TReport::TPreviewHandler previaAnterior;
-    QStringList previas;
-    std::unique_ptr<TDmAnexos2024> dm;
-
-    void SetUp() override
-    {
-        previaAnterior = TReport::setPreviewHandler(
-            [this](const TReportDocument&, const TReportOutput& o) { previas << o.defaultFileName; });
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        inst.reset();
-        TReport::setPreviewHandler(previaAnterior);
-    }
-
+struct DmAnexos2024Fundeb : BaseAnexos2024::Teste {
     TDmAnexos2024& prepara(const QDate& fim, const QString& usuario = QStringLiteral("7"))
     {
-        dm.reset();
-        inst.reset();
-        dialogos.Clear();
-        previas.clear();
-        inst = std::make_unique<TestInstalacao>(QStringLiteral("2024"));
-        inst->Executa(inst->Ano(), Fixtura2024::fixtura() + FixturaFundeb2024::fixtura());
-        inst->CriaDM();
+        TDmAnexos2024& m = instala(2024, Fixtura2024::fixtura() + FixturaFundeb2024::fixtura(), fim);
         TDM::TSessao s = DM->Sessao();
         s.NumeroUsuario = usuario;
         DM->setSessao(s);
-        dm = std::make_unique<TDmAnexos2024>();
-        dm->dataIni = QDate(2024, 1, 1);
-        dm->dataFim = fim;
-        return *dm;
+        return m;
     }
 
-    TClientDataSet& tabela(const char* quadro)
-    {
-        TClientDataSet* t = dm->quadros().tabela(QStringLiteral("VIII"), QLatin1String(quadro));
-        EXPECT_NE(t, nullptr);
-        return *t;
-    }
-
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r;
-    }
+    TClientDataSet& tabela(const char* quadro) { return Teste::tabela("VIII", quadro); }
 
     QString ini(int usuario, const char* chave) const
     {
         return Le_IniDB(usuario, QStringLiteral("GAVROPARAM.ini"), QStringLiteral("ANEXO8"), QLatin1String(chave));
     }
 
-    QString pdf(const QString& nome)
-    {
-        TReport* r = dm->relatorio(QStringLiteral("VIII"));
-        if (!r) {
-            ADD_FAILURE() << "no report";
-            return {};
-        }
-        const QString arquivo = inst->Raiz() + nome + QStringLiteral(".pdf");
-        r->output.device = TReportDevice::Pdf;
-        r->output.fileName = arquivo;
-        r->output.showPrintDialog = false;
-        dm->imprimir(QStringLiteral("VIII"), true);
-        r->output.device = TReportDevice::None;
-        r->output.fileName.clear();
-        const QString dest = qEnvironmentVariable("REPORT_TEST_OUTPUT");
-        if (!dest.isEmpty()) {
-            QFile::remove(QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-            QFile::copy(arquivo, QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-        }
-        return pdfText(arquivo);
-    }
+    QString pdf(const QString& nome) { return Teste::pdf(QStringLiteral("VIII"), nome); }
 };
 
 // Quadro I: each group's transfers, yields and refunds on their own lines;

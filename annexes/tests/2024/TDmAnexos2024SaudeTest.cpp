@@ -4,6 +4,7 @@
 // and the quadro rows and report text as golden files.
 #include "annexes/2024/TDmAnexos2024.h"
 
+#include "annexes/tests/2024/BaseAnexos2024.h"
 #include "annexes/tests/2024/Fixtura2024.h"
 #include "annexes/tests/2024/FixturaSaude2024.h"
 #include "core/TDM.h"
@@ -33,13 +34,8 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-std::map<int, Decimal> linhas(TClientDataSet& t, const char* coluna = "VALOR")
-{
-    std::map<int, Decimal> r;
-    for (t.First(); !t.Eof(); t.Next())
-        r[t.FieldByName(QStringLiteral("LINHA")).AsInteger()] = t.FieldByName(QLatin1String(coluna)).AsBCD();
-    return r;
-}
+using BaseAnexos2024::dump;
+using BaseAnexos2024::linhas;
 
 std::map<int, Decimal> esperado(const std::map<int, const char*>& m)
 {
@@ -49,26 +45,6 @@ std::map<int, Decimal> esperado(const std::map<int, const char*>& m)
     return r;
 }
 
-// Every row of every quadro of the annex, one line each, in table order.
-QString dump(TDmAnexos2024& m, const QString& anexo)
-{
-    QString s;
-    for (const char* quadro : {"I", "II", "III"}) {
-        TClientDataSet* t = m.quadros().tabela(anexo, QLatin1String(quadro));
-        if (!t)
-            continue;
-        s += QStringLiteral("== cdsAnexo%1_Quadro%2\n").arg(anexo, QLatin1String(quadro));
-        if (!t->Active())
-            continue;
-        for (t->First(); !t->Eof(); t->Next()) {
-            QStringList campos;
-            for (int i = 0; i < t->Fields().Count(); ++i)
-                campos << t->Fields()[i].AsString();
-            s += campos.join(QLatin1Char('|')) + QLatin1Char('\n');
-        }
-    }
-    return s;
-}
 
 QString receita(int nlanc, int ficha, const char* valor, const char* quando)
 {
@@ -79,83 +55,19 @@ QString receita(int nlanc, int ficha, const char* valor, const char* quando)
         .arg(QLatin1String(valor), QLatin1String(quando));
 }
 
-struct DmAnexos2024Saude : ::testing::Test {
-    std::unique_ptr<TestInstalacao> inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    TReport::TPreviewHandler previaAnterior;
-    QStringList previas;
-    std::unique_ptr<TDmAnexos2024> dm;
-
-    void SetUp() override
-    {
-        previaAnterior = TReport::setPreviewHandler(
-            [this](const TReportDocument&, const TReportOutput& o) { previas << o.defaultFileName; });
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        inst.reset();
-        TReport::setPreviewHandler(previaAnterior);
-    }
-
+struct DmAnexos2024Saude : BaseAnexos2024::Teste {
     // The fixture year with the payables document stored, so that lines 10
     // and 11 of annex V have something to find.
     TDmAnexos2024& prepara(const Fixtura2024::TOpcoes& o = {}, const QStringList& extras = {},
                            QDate fim = QDate(2024, 12, 31))
     {
-        dm.reset();
-        inst.reset();
-        dialogos.Clear();
-        previas.clear();
-        inst = std::make_unique<TestInstalacao>(QString::number(o.ano));
-        inst->Executa(inst->Ano(), Fixtura2024::fixtura(o) + extras);
-        inst->Executa(inst->Ano(),
+        return instala(o.ano, Fixtura2024::fixtura(o) + extras, fim, [](TestInstalacao& i) {
+            i.Executa(i.Ano(),
                       QStringLiteral("INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES ('GAVRO_IDERP.XML', :A, -1)"),
                       {Variant(FixturaSaude2024::documento())});
-        inst->CriaDM();
-        dm = std::make_unique<TDmAnexos2024>();
-        dm->dataIni = QDate(o.ano, 1, 1);
-        dm->dataFim = fim;
-        return *dm;
+        });
     }
-
-    TClientDataSet& tabela(const char* anexo, const char* quadro)
-    {
-        TClientDataSet* t = dm->quadros().tabela(QLatin1String(anexo), QLatin1String(quadro));
-        EXPECT_NE(t, nullptr);
-        return *t;
-    }
-
-    QStringList erros() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r;
-    }
-
-    QString pdf(const QString& anexo, const QString& nome)
-    {
-        TReport* r = dm->relatorio(anexo);
-        if (!r) {
-            ADD_FAILURE() << "no report " << anexo.toStdString();
-            return {};
-        }
-        const QString arquivo = inst->Raiz() + nome + QStringLiteral(".pdf");
-        r->output.device = TReportDevice::Pdf;
-        r->output.fileName = arquivo;
-        r->output.showPrintDialog = false;
-        dm->imprimir(anexo, true);
-        r->output.device = TReportDevice::None;
-        r->output.fileName.clear();
-        const QString dest = qEnvironmentVariable("REPORT_TEST_OUTPUT");
-        if (!dest.isEmpty()) {
-            QFile::remove(QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-            QFile::copy(arquivo, QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-        }
-        return pdfText(arquivo);
-    }
+    QStringList erros() const { return mensagens(); }
 };
 
 // Quadro I of annex V: subfunction 843 out for function 10 only, function 28

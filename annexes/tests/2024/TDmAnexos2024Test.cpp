@@ -5,6 +5,7 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/2024/TLeiautesAnexos2024.h"
+#include "annexes/tests/2024/BaseAnexos2024.h"
 #include "annexes/tests/2024/Fixtura2024.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
@@ -35,105 +36,15 @@ QString u(const char* s)
 
 const QString kPrefixoErro = u("O seguinte erro ocorreu ao imprimir o anexo: ");
 
-// Line -> column of a LINHA-keyed quadro.
-std::map<int, Decimal> linhas(TClientDataSet& t, const char* coluna = "VALOR")
-{
-    std::map<int, Decimal> r;
-    for (t.First(); !t.Eof(); t.Next())
-        r[t.FieldByName(QStringLiteral("LINHA")).AsInteger()] = t.FieldByName(QLatin1String(coluna)).AsBCD();
-    return r;
-}
+using BaseAnexos2024::dump;
+using BaseAnexos2024::linhas;
 
-// Every row of every quadro of the annex, one line each, in table order.
-QString dump(TDmAnexos2024& m, const QString& anexo)
-{
-    QString s;
-    for (const TLeiauteQuadro& l : leiautesAnexos2024()) {
-        if (l.anexo != anexo)
-            continue;
-        s += QStringLiteral("== %1\n").arg(l.nome());
-        TClientDataSet* t = m.quadros().tabela(l.anexo, l.quadro);
-        if (!t || !t->Active())
-            continue;
-        for (t->First(); !t->Eof(); t->Next()) {
-            QStringList campos;
-            for (int i = 0; i < t->Fields().Count(); ++i)
-                campos << t->Fields()[i].AsString();
-            s += campos.join(QLatin1Char('|')) + QLatin1Char('\n');
-        }
-    }
-    return s;
-}
-
-struct DmAnexos2024 : ::testing::Test {
-    std::unique_ptr<TestInstalacao> inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    TReport::TPreviewHandler previaAnterior;
-    QStringList previas; // default file name of each preview
-    std::unique_ptr<TDmAnexos2024> dm;
-
-    void SetUp() override
-    {
-        previaAnterior = TReport::setPreviewHandler(
-            [this](const TReportDocument&, const TReportOutput& o) { previas << o.defaultFileName; });
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        inst.reset();
-        TReport::setPreviewHandler(previaAnterior);
-    }
-
+struct DmAnexos2024 : BaseAnexos2024::Teste {
     TDmAnexos2024& prepara(const Fixtura2024::TOpcoes& o = {}, const QStringList& extras = {})
     {
-        dm.reset();
-        inst.reset();
-        inst = std::make_unique<TestInstalacao>(QString::number(o.ano));
-        inst->Executa(inst->Ano(), Fixtura2024::fixtura(o) + extras);
-        inst->CriaDM();
-        dm = std::make_unique<TDmAnexos2024>();
-        dm->dataIni = QDate(o.ano, 1, 1);
-        dm->dataFim = QDate(o.ano, 12, 31);
-        return *dm;
+        return instala(o.ano, Fixtura2024::fixtura(o) + extras);
     }
-
-    TClientDataSet& tabela(const char* anexo, const char* quadro)
-    {
-        TClientDataSet* t = dm->quadros().tabela(QLatin1String(anexo), QLatin1String(quadro));
-        EXPECT_NE(t, nullptr);
-        return *t;
-    }
-
-    QStringList erros() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r;
-    }
-
-    QString pdf(const QString& anexo, const QString& nome)
-    {
-        TReport* r = dm->relatorio(anexo);
-        if (!r) {
-            ADD_FAILURE() << "no report " << anexo.toStdString();
-            return {};
-        }
-        const QString arquivo = inst->Raiz() + nome + QStringLiteral(".pdf");
-        r->output.device = TReportDevice::Pdf;
-        r->output.fileName = arquivo;
-        r->output.showPrintDialog = false;
-        dm->imprimir(anexo, true);
-        r->output.device = TReportDevice::None;
-        r->output.fileName.clear();
-        const QString dest = qEnvironmentVariable("REPORT_TEST_OUTPUT");
-        if (!dest.isEmpty()) {
-            QFile::remove(QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-            QFile::copy(arquivo, QDir(dest).filePath(nome + QStringLiteral(".pdf")));
-        }
-        return pdfText(arquivo);
-    }
+    QStringList erros() const { return mensagens(); }
 };
 
 // Annex III quadro II by period and options; the values come from the
