@@ -43,14 +43,7 @@ const TLinhaQuadroI kQuadroI[] = {
     {5, "12", "0", 1, "0", "4 - TOTAL DESPESAS (1 + 2 + 3)"},
 };
 
-struct TLinha {
-    int linha;
-    int grupo;
-    const char* descricao;
-    const char* filtro;
-};
-
-const TLinha kQuadroII[] = {
+const TLinhaFixa kQuadroII[] = {
     {1, 1, "5 - VALOR PAGO", ""},
     {2, 1, "6 - TOTAL DAS RECEITAS TRANSFERIDAS AO FUNDEB  ", ""},
     {3, 1, "7 - RESTOS A PAGAR INSCRITOS NO EXERCÍCIO", "CALC_+4+5+6"},
@@ -75,7 +68,7 @@ const TLinha kQuadroII[] = {
     {22, 0, "13 - TOTAL APLICADO ((5 + 6 + 7 + 8) - ( 9 + 10 + 11 + 12))", "CALC_+1+2+3+7-11-12-16-17"},
 };
 
-const TLinha kQuadroV[] = {
+const TLinhaFixa kQuadroV[] = {
     {1, 1, "Creche", "CALC_+2"},
     {2, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
     {3, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
@@ -184,12 +177,8 @@ void TDmAnexos2024::montaLinhasAnexoIII()
         q.gravaLinha(kAnexo, QStringLiteral("I"),
                      {l.ordem, QString::fromLatin1(l.funcao), QString::fromLatin1(l.subfuncao), l.grupo,
                       QString::fromLatin1(l.programa), QString::fromUtf8(l.descricao), zero, zero, zero, zero, QString()});
-    for (const TLinha& l : kQuadroII)
-        q.gravaLinha(kAnexo, QStringLiteral("II"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.descricao), zero, QString::fromUtf8(l.filtro)});
-    for (const TLinha& l : kQuadroV)
-        q.gravaLinha(kAnexo, QStringLiteral("V"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.descricao), zero, QString::fromUtf8(l.filtro)});
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
 }
 
 void TDmAnexos2024::calculaAnexoIII()

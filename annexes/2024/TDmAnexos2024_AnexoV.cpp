@@ -34,14 +34,7 @@ const TLinhaQuadroI kQuadroI[] = {
     {3, "3 - TOTAL DESPESAS (1 + 2 )"},
 };
 
-struct TLinha {
-    int linha;
-    int grupo;
-    const char* descricao;
-    const char* filtro;
-};
-
-const TLinha kQuadroII[] = {
+const TLinhaFixa kQuadroII[] = {
     {1, 1, "4 - VALOR PAGO", ""},
     {2, 2, "5 - RESTOS A PAGAR INSCRITOS NO EXERCÍCIO", "CALC_+3+4"},
     {3, 1, " 5.1 - IMPOSTO E TRANSFERÊNCIA DE IMPOSTOS", ""},
@@ -142,9 +135,7 @@ void TDmAnexos2024::montaLinhasAnexoV()
         q.gravaLinha(kAnexo, QStringLiteral("I"),
                      {l.ordem, QStringLiteral("10"), z, 1, z, QString::fromUtf8(l.descricao), zero, zero, zero, zero,
                       QString(), l.ordem});
-    for (const TLinha& l : kQuadroII)
-        q.gravaLinha(kAnexo, QStringLiteral("II"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.descricao), zero, QString::fromUtf8(l.filtro)});
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII);
 }
 
 void TDmAnexos2024::calculaAnexoV()

@@ -15,14 +15,7 @@ namespace TDmAnexos2024_AnexoVII_ {
 
 const QString kAnexo = QStringLiteral("VII");
 
-struct TLinha {
-    int linha;
-    int grupo;
-    const char* texto;
-    const char* filtro;
-};
-
-const TLinha kQuadroII[] = {
+const TLinhaFixa kQuadroII[] = {
     {1, 1, "( - ) Inativos e Pensionistas com Fonte de Custeio Própria", ""},
     {2, 1, "( - ) Indenização por Demissão de Servidores ou Empregados", ""},
     {3, 1, "( - ) Incentivos a Demissão Voluntária", ""},
@@ -39,7 +32,7 @@ const TLinha kQuadroII[] = {
     {10, 0, "Total da Despesa com Pessoal para Fins de apuração de Limite", ""},
 };
 
-const TLinha kQuadroIII[] = {
+const TLinhaFixa kQuadroIII[] = {
     {1, 1, "Receita Corrente do Município", "RECEITA"},
     {2, 1, "(-) Total de Deduções", "CALC_3=>4"},
     {3, 3, "          (-) Deduções da Receita Corrente (Exceto FUNDEB)", "DEDUCOES"},
@@ -65,7 +58,7 @@ const TLinha kQuadroIII[] = {
     {15, 0, "(=) Receita Corrente Líquida Ajustada", "CALC_+10-11-12-13-14"},
 };
 
-const TLinha kQuadroIV[] = {
+const TLinhaFixa kQuadroIV[] = {
     {1, 1, "Permitido pela Lei Complementar 101/2000", ""},
     {2, 1, "Total da Despesa com Pessoal", ""},
     {3, 1, "% Aplicado", ""},
@@ -207,15 +200,9 @@ void TDmAnexos2024::montaLinhasAnexoVII()
     q.gravaLinha(kAnexo, QStringLiteral("I"),
                  {QStringLiteral("9"), 0, QStringLiteral("Total da Despesa Bruta com Pessoal"), zero, zero, zero,
                   QString()});
-    for (const TLinha& l : kQuadroII)
-        q.gravaLinha(kAnexo, QStringLiteral("II"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.texto), zero, zero, zero, QString::fromUtf8(l.filtro)});
-    for (const TLinha& l : kQuadroIII)
-        q.gravaLinha(kAnexo, QStringLiteral("III"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.texto), zero, QString::fromUtf8(l.filtro)});
-    for (const TLinha& l : kQuadroIV)
-        q.gravaLinha(kAnexo, QStringLiteral("IV"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.texto), zero, zero, zero, QString::fromUtf8(l.filtro)});
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), kQuadroIII);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), kQuadroIV);
 }
 
 void TDmAnexos2024::calculaAnexoVII()

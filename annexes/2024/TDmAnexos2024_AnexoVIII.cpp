@@ -64,14 +64,7 @@ QString blocoReceita(const TBlocoReceita& b)
         .arg(QLatin1String(b.grupo), s);
 }
 
-struct TLinha {
-    int linha;
-    int grupo;
-    const char* texto;
-    const char* filtro;
-};
-
-const TLinha kQuadroIII[] = {
+const TLinhaFixa kQuadroIII[] = {
     {1, 1, "14 - VALOR PAGO", ""},
     {2, 2, "15 - RESTOS A PAGAR (PROCESSADOS E NÃO PROCESSADOS) DO EXERCÍCIO", ""},
     {3, 1, "16 - (-) RESTOS A PAGAR INSCRITOS NO EXERCÍCIO SEM DISPONIBILIDADE FINANCEIRA", ""},
@@ -82,17 +75,17 @@ const TLinha kQuadroIII[] = {
     {5, 0, "18 - TOTAL (14 + 15 - 16 + 17)", "CALC_+1+2-3+4"},
 };
 
-const TLinha kQuadroIV[] = {
+const TLinhaFixa kQuadroIV[] = {
     {1, 1, "19 - MÍNIMO DE 70% DO FUNDEB NA REMUNERAÇÃO DOS PROFISSIONAIS DA EDUCAÇÃO BÁSICA ", ""},
     {2, 2, "20 - PERCENTUAL DE 50% DA COMPLEMENTAÇÃO DA UNIÃO AO FUNDEB - VAAT NA EDUCAÇÃO INFANTIL ", ""},
     {3, 1, "21 - MÍNIMO DE 15% DA COMPLEMENTAÇÃO DA UNIÃO AO FUNDEB - VAAT EM DESPESAS DE CAPITAL", ""},
 };
 
-const TLinha kQuadroV[] = {
+const TLinhaFixa kQuadroV[] = {
     {1, 1, "22 - TOTAL DA RECEITA RECEBIDA E NÃO APLICADA NO EXERCÍCIO ", ""},
 };
 
-const TLinha kQuadroVI[] = {
+const TLinhaFixa kQuadroVI[] = {
     {1, 1, "23 - VALOR DE SUPERÁVIT PERMITIDO NO EXERCICIO ANTERIOR", ""},
     {2, 2, "24 - VALOR NÃO APLICADO NO EXERCÍCIO ANTERIOR", ""},
     {3, 1, "25 - VALOR DE SUPERÁVIT APLICADO ATÉ O PRIMEIRO QUADRIMESTRE", ""},
@@ -256,15 +249,10 @@ void TDmAnexos2024::montaLinhasAnexoVIII()
 
     montaLinhasDespesaAnexoVIII();
 
-    const auto tres = [&](const char* quadro, const auto& linhas) {
-        for (const TLinha& l : linhas)
-            q.gravaLinha(kAnexo, QLatin1String(quadro),
-                         {l.linha, l.grupo, QString::fromUtf8(l.texto), z, z, z, QString::fromLatin1(l.filtro)});
-    };
-    tres("III", kQuadroIII);
-    tres("IV", kQuadroIV);
-    tres("V", kQuadroV);
-    tres("VI", kQuadroVI);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), kQuadroIII);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), kQuadroIV);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("VI"), kQuadroVI);
 }
 
 void TDmAnexos2024::gravaAnexoVIII(const QString& chave, const Decimal& valor)

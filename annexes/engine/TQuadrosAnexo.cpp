@@ -161,6 +161,29 @@ void TQuadrosAnexo::gravaLinha(const QString& anexo, const QString& quadro, cons
     cds.Post();
 }
 
+void TQuadrosAnexo::gravaLinhasFixas(const QString& anexo, const QString& quadro, std::span<const TLinhaFixa> linhas)
+{
+    TQuadro* t = busca(anexo, quadro);
+    if (!t)
+        return;
+    for (const TLinhaFixa& l : linhas) {
+        std::vector<Variant> v;
+        for (const TColunaQuadro& c : t->leiaute.colunas) {
+            if (c.nome == QLatin1String("LINHA"))
+                v.emplace_back(l.linha);
+            else if (c.nome == QLatin1String("GRUPO"))
+                v.emplace_back(l.grupo);
+            else if (c.nome == QLatin1String("DESCRICAO"))
+                v.emplace_back(QString::fromUtf8(l.descricao));
+            else if (c.nome == QLatin1String("FILTRO"))
+                v.emplace_back(QString::fromUtf8(l.filtro));
+            else
+                v.emplace_back();
+        }
+        gravaLinha(anexo, quadro, v);
+    }
+}
+
 Decimal TQuadrosAnexo::valorLinha(TClientDataSet& tabela, const QString& linha, const QString& coluna)
 {
     if (!tabela.Active())

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TDataSet;
@@ -64,6 +65,14 @@ struct TPlanoFormulas {
     std::vector<int> reavaliadas;
 };
 
+// A fixed line of a LINHA-keyed quadro: its amounts start at 0.
+struct TLinhaFixa {
+    int linha;
+    int grupo;
+    const char* descricao; // UTF-8
+    const char* filtro;
+};
+
 class TQuadrosAnexo {
 public:
     explicit TQuadrosAnexo(std::vector<TLeiauteQuadro> leiautes);
@@ -92,6 +101,10 @@ public:
     // list does not reach count as empty (0, ""). Unknown or unwritable
     // quadros: nothing.
     void gravaLinha(const QString& anexo, const QString& quadro, const std::vector<Variant>& valores);
+
+    // Each line through gravaLinha: LINHA, GRUPO, DESCRICAO and FILTRO from
+    // the line, every amount 0.
+    void gravaLinhasFixas(const QString& anexo, const QString& quadro, std::span<const TLinhaFixa> linhas);
 
     // The column of line `linha` of a LINHA-keyed table, in cents; 0 when the
     // line does not exist. Leaves the table on the line found.
