@@ -5,9 +5,33 @@
 #include "annexes/2024/TRestosAnexos2024.h"
 #include "core/TDM.h"
 
-TDmAnexos2024::TDmAnexos2024()
-    : TModuloAnexos(leiautesAnexos2024()), m_restos(std::make_unique<TRestosAnexos2024>(*this, Conexao()))
+TDmAnexos2024::TDmAnexos2024() : TDmAnexos2024(leiautesAnexos2024(), 2024) {}
+
+TDmAnexos2024::TDmAnexos2024(std::vector<TLeiauteQuadro> leiautes, int anoRelatorios)
+    : TModuloAnexos(std::move(leiautes)), m_anoRelatorios(anoRelatorios),
+      m_restos(std::make_unique<TRestosAnexos2024>(*this, Conexao()))
 {
+    // Each annex's fixed lines and computation, by code.
+    const auto passo = [this](const char* anexo, void (TDmAnexos2024::*linhas)(), void (TDmAnexos2024::*calculo)()) {
+        m_passos.push_back({QString::fromLatin1(anexo), [this, linhas] { (this->*linhas)(); },
+                            [this, calculo] { (this->*calculo)(); }});
+    };
+    passo("II", &TDmAnexos2024::montaLinhasAnexoII, &TDmAnexos2024::calculaAnexoII);
+    passo("III", &TDmAnexos2024::montaLinhasAnexoIII, &TDmAnexos2024::calculaAnexoIII);
+    passo("IV", &TDmAnexos2024::montaLinhasAnexoIV, &TDmAnexos2024::calculaAnexoIV);
+    passo("V", &TDmAnexos2024::montaLinhasAnexoV, &TDmAnexos2024::calculaAnexoV);
+    passo("VI", &TDmAnexos2024::montaLinhasAnexoVI, &TDmAnexos2024::calculaAnexoVI);
+    passo("VII", &TDmAnexos2024::montaLinhasAnexoVII, &TDmAnexos2024::calculaAnexoVII);
+    passo("VIII", &TDmAnexos2024::montaLinhasAnexoVIII, &TDmAnexos2024::calculaAnexoVIII);
+}
+
+void TDmAnexos2024::definePassos(const QString& anexo, std::function<void()> linhas, std::function<void()> calculo)
+{
+    for (TPassosAnexo& p : m_passos)
+        if (p.codigo == anexo) {
+            p.linhas = std::move(linhas);
+            p.calculo = std::move(calculo);
+        }
 }
 
 TDmAnexos2024::~TDmAnexos2024() = default;
@@ -20,7 +44,7 @@ TReport* TDmAnexos2024::relatorio(const QString& anexo)
         contexto.dataIni = [this] { return dataIni; };
         contexto.dataFim = [this] { return dataFim; };
         contexto.exercicio = [this] { return exercicio(); };
-        m_relatorios = std::make_unique<TRelatoriosAnexos2024>(std::move(contexto));
+        m_relatorios = std::make_unique<TRelatoriosAnexos2024>(std::move(contexto), m_anoRelatorios);
     }
     return m_relatorios->relatorio(anexo);
 }
@@ -60,33 +84,18 @@ void TDmAnexos2024::validaEntradas(const QString& anexo)
         validaAnexoIII();
 }
 
-// Each annex's fixed lines and computation, by code.
-const std::vector<TDmAnexos2024::TPassosAnexo>& TDmAnexos2024::passos()
-{
-    static const std::vector<TPassosAnexo> p = {
-        {"II", &TDmAnexos2024::montaLinhasAnexoII, &TDmAnexos2024::calculaAnexoII},
-        {"III", &TDmAnexos2024::montaLinhasAnexoIII, &TDmAnexos2024::calculaAnexoIII},
-        {"IV", &TDmAnexos2024::montaLinhasAnexoIV, &TDmAnexos2024::calculaAnexoIV},
-        {"V", &TDmAnexos2024::montaLinhasAnexoV, &TDmAnexos2024::calculaAnexoV},
-        {"VI", &TDmAnexos2024::montaLinhasAnexoVI, &TDmAnexos2024::calculaAnexoVI},
-        {"VII", &TDmAnexos2024::montaLinhasAnexoVII, &TDmAnexos2024::calculaAnexoVII},
-        {"VIII", &TDmAnexos2024::montaLinhasAnexoVIII, &TDmAnexos2024::calculaAnexoVIII},
-    };
-    return p;
-}
-
 void TDmAnexos2024::montaLinhas(const QString& anexo)
 {
-    for (const TPassosAnexo& p : passos())
-        if (anexo.toUpper() == QLatin1String(p.codigo))
-            (this->*p.linhas)();
+    for (const TPassosAnexo& p : m_passos)
+        if (anexo.toUpper() == p.codigo)
+            p.linhas();
 }
 
 void TDmAnexos2024::calculaAnexo(const QString& anexo)
 {
-    for (const TPassosAnexo& p : passos())
-        if (anexo.toUpper() == QLatin1String(p.codigo))
-            (this->*p.calculo)();
+    for (const TPassosAnexo& p : m_passos)
+        if (anexo.toUpper() == p.codigo)
+            p.calculo();
 }
 
 std::vector<std::pair<QString, QString>> TDmAnexos2024::ordenadosNaImpressao() const

@@ -8,6 +8,7 @@
 #include "platform/decimal/Decimal.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,24 +30,26 @@ public:
 
     Decimal rpPagoSemDisponibilidade(const QString& tipo, const QString& grupo);
     Decimal rpPagoSemDisponibilidadeFonte(const QString& tipo, const QString& area, const QString& grupo);
-    Decimal rpCancelado(const QString& tipo, const QString& area);
+    virtual Decimal rpCancelado(const QString& tipo, const QString& area);
     Decimal rpInscritoSemDisponibilidade(const QString& tipo, const QString& area);
 
 protected:
+    // The module of a later-told year: its own quadro layouts, and the year
+    // whose report layouts it prints (those of 2024 with that year's
+    // differences).
+    TDmAnexos2024(std::vector<TLeiauteQuadro> leiautes, int anoRelatorios);
+
+    // Replaces an annex's fixed lines and computation: a year that differs
+    // from 2024 in an annex gives its own steps for it.
+    void definePassos(const QString& anexo, std::function<void()> linhas, std::function<void()> calculo);
+
     void validaEntradas(const QString& anexo) override;
     void carregaCodigosReceita() override { TCodigosReceita2024::carregaCodigosReceita(); }
     void montaLinhas(const QString& anexo) override;
     void calculaAnexo(const QString& anexo) override;
     std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const override;
 
-private:
-    struct TPassosAnexo {
-        const char* codigo;
-        void (TDmAnexos2024::*linhas)();
-        void (TDmAnexos2024::*calculo)();
-    };
-    static const std::vector<TPassosAnexo>& passos();
-
+    // Each annex's steps; a later-told year reuses those that are the same.
     void montaLinhasAnexoII();
     void calculaAnexoII();
     void montaLinhasAnexoIII();
@@ -73,6 +76,15 @@ private:
     void gravaAnexoVIII(const QString& chave, const Decimal& valor);
     void montaLinhasAnexoVII();
     void calculaAnexoVII();
+
+private:
+    struct TPassosAnexo {
+        QString codigo;
+        std::function<void()> linhas;
+        std::function<void()> calculo;
+    };
+    std::vector<TPassosAnexo> m_passos;
+    int m_anoRelatorios = 2024;
 
     std::unique_ptr<TRestosAnexos2024> m_restos;
     std::unique_ptr<TRelatoriosAnexos2024> m_relatorios;

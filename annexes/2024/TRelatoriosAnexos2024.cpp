@@ -389,7 +389,10 @@ TDefinicaoRelatorioAnexo anexoVIII()
 
 } // namespace TRelatoriosAnexos2024_
 
-TRelatoriosAnexos2024::TRelatoriosAnexos2024(TContextoRelatorioAnexo contexto) : m_contexto(std::move(contexto)) {}
+TRelatoriosAnexos2024::TRelatoriosAnexos2024(TContextoRelatorioAnexo contexto, int ano)
+    : m_contexto(std::move(contexto)), m_ano(ano)
+{
+}
 
 TRelatoriosAnexos2024::~TRelatoriosAnexos2024() = default;
 

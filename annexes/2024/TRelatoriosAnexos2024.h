@@ -12,7 +12,9 @@ class TReport;
 
 class TRelatoriosAnexos2024 {
 public:
-    explicit TRelatoriosAnexos2024(TContextoRelatorioAnexo contexto);
+    // `ano`: the year whose differences from the 2024 layouts apply (2023:
+    // the 2.1 mm closing band of annex VII quadro II).
+    explicit TRelatoriosAnexos2024(TContextoRelatorioAnexo contexto, int ano = 2024);
     ~TRelatoriosAnexos2024();
 
     // "II" ... "VIII", exactly as written; nullptr for any other code.
@@ -20,5 +22,6 @@ public:
 
 private:
     TContextoRelatorioAnexo m_contexto;
+    int m_ano = 2024;
     std::map<QString, std::unique_ptr<TRelatorioAnexo>> m_relatorios;
 };
