@@ -3,8 +3,8 @@
 // differences and nothing else. Where the year is the same (annexes V and
 // VI, the FUNDEB spending quadros, the print flow, the payables routines but
 // the cancelled ones) the 2024 steps run as they are; the annexes that
-// differ have their own steps here, each in a file of its own
-// (TDmAnexos2023_Anexo<N>.cpp).
+// differ have their own steps, each in a file of its own
+// (TDmAnexos2023_Anexo<N>.cpp), given to the 2024 frame in the constructor.
 #include "annexes/2024/TDmAnexos2024.h"
 
 class TDmAnexos2023_oficial : public TDmAnexos2024 {
@@ -19,17 +19,4 @@ public:
 protected:
     // The 2024 codes, the ten whose last part is "._" ending ".X".
     void carregaCodigosReceita() override;
-    void validaEntradas(const QString& anexo) override;
-
-private:
-    void montaLinhasAnexoII2023();
-    void calculaAnexoII2023();
-    void montaLinhasAnexoIII2023();
-    void calculaAnexoIII2023();
-    void montaLinhasAnexoIV2023();
-    void calculaAnexoIV2023();
-    void montaLinhasAnexoVII2023();
-    void calculaAnexoVII2023();
-    void montaLinhasAnexoVIII2023();
-    void calculaAnexoVIII2023();
 };

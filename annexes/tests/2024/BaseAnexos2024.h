@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -57,6 +58,8 @@ struct Teste : ::testing::Test {
     TReport::TPreviewHandler previaAnterior;
     QStringList previas; // default file name of each preview
     std::unique_ptr<TDmAnexos2024> dm;
+    // The module of the year under test; a later-told year's tests give theirs.
+    std::function<std::unique_ptr<TDmAnexos2024>()> criaModulo = [] { return std::make_unique<TDmAnexos2024>(); };
 
     void SetUp() override
     {
@@ -85,7 +88,7 @@ struct Teste : ::testing::Test {
         if (antesDoDM)
             antesDoDM(*inst);
         inst->CriaDM();
-        dm = std::make_unique<TDmAnexos2024>();
+        dm = criaModulo();
         dm->dataIni = QDate(ano, 1, 1);
         dm->dataFim = fim.isValid() ? fim : QDate(ano, 12, 31);
         return *dm;
