@@ -1,6 +1,6 @@
 // Annexes II and III of the exercises before 2021 over a year of the large
 // synthetic municipality, laid out by the 2019 rules, then the annexes of the
-// 2024 module over the same year: the computation of each annex (every value
+// 2024 and 2023 modules over the same year: the computation of each annex (every value
 // before the report lays out, annex II with its annex III), its layout, and
 // the bare fetch of the statements it runs, as ratios. Its copy of the database
 // is first shaped so that the annexes find something: a fifth of the
@@ -12,6 +12,7 @@
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 
+#include "annexes/2023/TDmAnexos2023_oficial.h"
 #include "annexes/2024/TDmAnexos2024.h"
 #include "annexes/TdmAnexos.h"
 #include "annexes/engine/ConsultaPeriodo.h"
@@ -197,52 +198,62 @@ int main(int argc, char** argv)
         std::printf("  anexo II: A %s, C %s; anexo III: total aplicado %s\n", qPrintable(r2.A.toString()),
                     qPrintable(r2.C.toString()), qPrintable(dm.quadroAnexo3().total.toString()));
 
-        {
         for (const char* sql : kMoldagem2024)
             DM->Conexao.ExecSQL(QString::fromUtf8(sql));
-        TDmAnexos2024 m24;
-        m24.dataIni = QDate(ano, 1, 1);
-        m24.dataFim = QDate(ano, 12, 31);
-        std::printf("\nanexos do módulo de 2024 sobre o exercício %d, melhor de %d rodadas\n", ano, rodadas);
-        const char* const anexos2024[] = {"II", "IV", "VIII"};
-        std::vector<TResultado> r24;
-        for (const char* anexo : anexos2024) {
-            const QString a = QString::fromLatin1(anexo);
-            std::printf("anexo %s\n", anexo);
-            TResultado r{};
-            dialogos.Clear();
-            r.calculo = melhor("cálculo", rodadas, [&] { m24.imprimir(a, false); });
-            for (const auto& c : dialogos.Calls())
-                std::printf("  mensagem: %s\n", qPrintable(c.text));
-            TReport* rel = m24.relatorio(a);
-            r.layout = melhor("layout", rodadas, [&] { r.paginas = rel->layout().pageCount(); });
-            std::vector<TConsulta> consultas;
-            defineGravadorConsultas([&](const QString& sql, const std::vector<std::pair<QString, Variant>>& v) {
-                consultas.push_back({sql, v});
-            });
-            m24.imprimir(a, false);
-            defineGravadorConsultas({});
-            r.busca = melhor("busca das consultas", rodadas, [&] { r.linhas = buscaGravadas(consultas); });
-            // The slowest statements, to see where the time goes.
-            std::vector<std::pair<double, QString>> tempos;
-            for (const TConsulta& c : consultas)
-                tempos.emplace_back(BaseBench::ms([&] { buscaGravadas({c}); }), c.sql.simplified().left(90));
-            std::sort(tempos.begin(), tempos.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-            for (size_t i = 0; i < std::min<size_t>(3, tempos.size()); ++i)
-                std::printf("    %8.1f ms  %s\n", tempos[i].first, qPrintable(tempos[i].second));
-            r24.push_back(r);
+        // The modules of 2024 and 2023 over the same year, side by side.
+        const auto medeModulo = [&](TDmAnexos2024& m, int anoModulo) {
+            m.dataIni = QDate(ano, 1, 1);
+            m.dataFim = QDate(ano, 12, 31);
+            std::printf("\nanexos do módulo de %d sobre o exercício %d, melhor de %d rodadas\n", anoModulo, ano, rodadas);
+            const char* const anexos[] = {"II", "IV", "VII", "VIII"};
+            std::vector<TResultado> rs;
+            for (const char* anexo : anexos) {
+                const QString a = QString::fromLatin1(anexo);
+                std::printf("anexo %s\n", anexo);
+                TResultado r{};
+                dialogos.Clear();
+                r.calculo = melhor("cálculo", rodadas, [&] { m.imprimir(a, false); });
+                for (const auto& c : dialogos.Calls())
+                    std::printf("  mensagem: %s\n", qPrintable(c.text));
+                TReport* rel = m.relatorio(a);
+                r.layout = melhor("layout", rodadas, [&] { r.paginas = rel->layout().pageCount(); });
+                std::vector<TConsulta> consultas;
+                defineGravadorConsultas([&](const QString& sql, const std::vector<std::pair<QString, Variant>>& v) {
+                    consultas.push_back({sql, v});
+                });
+                m.imprimir(a, false);
+                defineGravadorConsultas({});
+                r.busca = melhor("busca das consultas", rodadas, [&] { r.linhas = buscaGravadas(consultas); });
+                // The slowest statements, to see where the time goes.
+                std::vector<std::pair<double, QString>> tempos;
+                for (const TConsulta& c : consultas)
+                    tempos.emplace_back(BaseBench::ms([&] { buscaGravadas({c}); }), c.sql.simplified().left(90));
+                std::sort(tempos.begin(), tempos.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+                for (size_t i = 0; i < std::min<size_t>(3, tempos.size()); ++i)
+                    std::printf("    %8.1f ms  %s\n", tempos[i].first, qPrintable(tempos[i].second));
+                rs.push_back(r);
+            }
+            std::printf("\n%-10s %12s %10s %10s %8s %8s %8s\n", "anexo", "cálculo ms", "layout ms", "busca ms",
+                        "razão", "linhas", "páginas");
+            for (size_t i = 0; i < rs.size(); ++i) {
+                const TResultado& r = rs[i];
+                std::printf("%-10s %12.1f %10.1f %10.1f %8.2f %8lld %8d\n", anexos[i], ms(r.calculo), ms(r.layout),
+                            ms(r.busca), double(r.calculo + r.layout) / double(r.busca), qlonglong(r.linhas),
+                            r.paginas);
+            }
+            m.imprimir(QStringLiteral("II"), false);
+            if (TClientDataSet* q2 = m.quadros().tabela(QStringLiteral("II"), QStringLiteral("II")))
+                std::printf("  anexo II de %d: B %s, C %s\n", anoModulo,
+                            qPrintable(TQuadrosAnexo::valorLinha(*q2, QStringLiteral("1"), QStringLiteral("VALOR")).toString()),
+                            qPrintable(TQuadrosAnexo::valorLinha(*q2, QStringLiteral("2"), QStringLiteral("VALOR")).toString()));
+        };
+        {
+            TDmAnexos2024 m24;
+            medeModulo(m24, 2024);
         }
-        std::printf("\n%-10s %12s %10s %10s %8s %8s %8s\n", "anexo", "cálculo ms", "layout ms", "busca ms", "razão",
-                    "linhas", "páginas");
-        for (size_t i = 0; i < r24.size(); ++i) {
-            const TResultado& r = r24[i];
-            std::printf("%-10s %12.1f %10.1f %10.1f %8.2f %8lld %8d\n", anexos2024[i], ms(r.calculo), ms(r.layout),
-                        ms(r.busca), double(r.calculo + r.layout) / double(r.busca), qlonglong(r.linhas), r.paginas);
-        }
-        if (TClientDataSet* q2 = m24.quadros().tabela(QStringLiteral("II"), QStringLiteral("II")))
-            std::printf("  anexo II de 2024: B %s, C %s\n",
-                        qPrintable(TQuadrosAnexo::valorLinha(*q2, QStringLiteral("1"), QStringLiteral("VALOR")).toString()),
-                        qPrintable(TQuadrosAnexo::valorLinha(*q2, QStringLiteral("2"), QStringLiteral("VALOR")).toString()));
+        {
+            TDmAnexos2023_oficial m23;
+            medeModulo(m23, 2023);
         }
         delete DM;
         DM = nullptr;
