@@ -1,48 +1,10 @@
 #include "annexes/2024/TLeiautesAnexos2024.h"
 
+#include "annexes/engine/MontaLeiautes.h"
+
 namespace TLeiautesAnexos2024_ {
 
-using Tipo = TColunaQuadro::Tipo;
-
-TColunaQuadro inteiro(const char* nome)
-{
-    return {QString::fromLatin1(nome), Tipo::Inteiro, 0, false};
-}
-TColunaQuadro texto(const char* nome, int tamanho)
-{
-    return {QString::fromLatin1(nome), Tipo::Texto, tamanho, false};
-}
-TColunaQuadro define(const char* nome)
-{
-    return {QString::fromLatin1(nome), Tipo::Dinheiro, 0, false};
-}
-TColunaQuadro soma(const char* nome)
-{
-    return {QString::fromLatin1(nome), Tipo::Dinheiro, 0, true};
-}
-
-const QString kLinha = QStringLiteral("LINHA");
-const QString kPrograma = QStringLiteral("ORDEM;FUNCAO;SUBFUNCAO;GRUPO;PROGRAMA");
-
-TLeiauteQuadro porLinha(const char* anexo, const char* quadro, int tamanho, std::vector<TColunaQuadro> valores)
-{
-    std::vector<TColunaQuadro> c = {inteiro("LINHA"), inteiro("GRUPO"), texto("DESCRICAO", tamanho)};
-    c.insert(c.end(), valores.begin(), valores.end());
-    c.push_back(texto("FILTRO", 200));
-    return {QString::fromLatin1(anexo), QString::fromLatin1(quadro), std::move(c), kLinha, kLinha};
-}
-
-TLeiauteQuadro porPrograma(const char* anexo, const char* quadro, std::vector<TColunaQuadro> valores,
-                           bool ordenacao = false)
-{
-    std::vector<TColunaQuadro> c = {inteiro("ORDEM"), texto("FUNCAO", 2),    texto("SUBFUNCAO", 3),
-                                    inteiro("GRUPO"), texto("PROGRAMA", 4), texto("DESCRICAO", 200)};
-    c.insert(c.end(), valores.begin(), valores.end());
-    c.push_back(texto("FILTRO", 200));
-    if (ordenacao)
-        c.push_back(inteiro("ORDENACAO"));
-    return {QString::fromLatin1(anexo), QString::fromLatin1(quadro), std::move(c), kPrograma, kPrograma};
-}
+using namespace MontaLeiautes;
 
 TLeiauteQuadro receitas(const char* anexo)
 {
@@ -56,22 +18,12 @@ TLeiauteQuadro resumo(const char* anexo)
     return porLinha(anexo, "II", 200, {define("PERCENTUAL"), define("VALOR")});
 }
 
-std::vector<TColunaQuadro> pagoERestos()
-{
-    return {soma("VALOR_PAGO"), soma("RESTOS_NAOPROC"), soma("RESTOS_PROC"), soma("TOTAL")};
-}
-
-std::vector<TColunaQuadro> poderes()
-{
-    return {soma("VL_EXECUTIVO"), soma("VL_LEGISLATIVO"), soma("VL_MUNICIPIO")};
-}
-
 std::vector<TColunaQuadro> fundeb(const char* prefixo)
 {
     const QString p = QString::fromLatin1(prefixo);
     std::vector<TColunaQuadro> c;
     for (const char* g : {"540", "541", "542", "543"})
-        c.push_back({p + QLatin1String(g), Tipo::Dinheiro, 0, true});
+        c.push_back({p + QLatin1String(g), TColunaQuadro::Tipo::Dinheiro, 0, true});
     c.push_back(soma("TOTAL_FUNDEB_ATE_BIMESTRE"));
     return c;
 }
@@ -102,14 +54,7 @@ std::vector<TLeiauteQuadro> leiautesAnexos2024()
 
     t.push_back(L::porPrograma("VI", "I", L::pagoERestos()));
 
-    {
-        std::vector<TColunaQuadro> c = {L::texto("CATEC", 15), L::inteiro("GRUPO"), L::texto("DESCRICAO", 200)};
-        for (const TColunaQuadro& p : L::poderes())
-            c.push_back(p);
-        c.push_back(L::texto("FILTRO", 200));
-        t.push_back({QStringLiteral("VII"), QStringLiteral("I"), std::move(c), QStringLiteral("CATEC"),
-                     QStringLiteral("CATEC")});
-    }
+    t.push_back(L::porCategoria());
     t.push_back(L::porLinha("VII", "II", 200, L::poderes()));
     t.push_back(L::porLinha("VII", "III", 200, {L::soma("VALOR")}));
     t.push_back(L::porLinha("VII", "IV", 200, L::poderes()));
@@ -131,15 +76,7 @@ std::vector<TLeiauteQuadro> leiautesAnexos2024()
     // Quadros VII to IX of annex VIII take no lines in 2024.
     t.push_back(L::porLinha("VIII", "VII", 230, {L::soma("FUNDEB_IMPOSTOS"), L::soma("FUNDEB_VAAT"), L::soma("TOTAL")}));
     t.push_back(L::porLinha("VIII", "VIII", 230, {L::soma("VALOR")}));
-    {
-        const QString chave = QStringLiteral("ORDEM;GRUPO;DESCRICAO;FONTE");
-        t.push_back({QStringLiteral("VIII"),
-                     QStringLiteral("IX"),
-                     {L::inteiro("ORDEM"), L::inteiro("GRUPO"), L::texto("DESCRICAO", 230), L::texto("FONTE", 10),
-                      L::soma("SALDO_INICIAL"), L::soma("SALDO_FINAL"), L::texto("FILTRO", 200)},
-                     chave,
-                     chave});
-    }
+    t.push_back(L::saldosPorFonte());
     for (TLeiauteQuadro& l : t)
         if (l.anexo == QLatin1String("VIII")
             && (l.quadro == QLatin1String("VII") || l.quadro == QLatin1String("VIII") || l.quadro == QLatin1String("IX")))

@@ -208,7 +208,8 @@ Decimal TQuadrosAnexo::somaLinhas(TDataSet* cursor, const QString& coluna, const
         de = Variant(expressao.section(QLatin1String("=>"), 0, 0)).toInt64();
         ate = Variant(expressao.section(QLatin1String("=>"), 1)).toInt64();
     } else if (expressao.contains(QLatin1Char('+')) || expressao.contains(QLatin1Char('-'))) {
-        int sinal = 1;
+        // A term before the first sign has none and adds nothing.
+        int sinal = 0;
         QString numero;
         const auto fecha = [&] {
             if (!numero.trimmed().isEmpty())
@@ -274,7 +275,8 @@ void TQuadrosAnexo::preenche(TClientDataSet& tabela, TDataSet& resultado, const 
             if (!k.startsWith(chave))
                 continue;
             tabela.Edit();
-            valor.setAsCurrency(L::centavos(plano.soma ? L::dinheiro(valor) + v : v));
+            const Decimal novo = plano.soma ? L::dinheiro(valor) + v : v;
+            valor.setAsCurrency(plano.arredonda ? L::centavos(novo) : novo);
             tabela.Post();
             break;
         }

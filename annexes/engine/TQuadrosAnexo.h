@@ -53,6 +53,7 @@ struct TPreenchimento {
     QString colunaChave = QStringLiteral("CODRE");
     bool semPontos = true; // the data key loses its dots first
     bool soma = true;      // VALOR + result; otherwise the result replaces it
+    bool arredonda = true; // the line's new value in cents; otherwise as read
 };
 
 // The formula step of a quadro: every line whose FILTRO begins with "CALC",
