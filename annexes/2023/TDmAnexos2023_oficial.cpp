@@ -2,7 +2,11 @@
 
 #include "annexes/2023/TLeiautesAnexos2023.h"
 
-TDmAnexos2023_oficial::TDmAnexos2023_oficial() : TDmAnexos2024(leiautesAnexos2023(), 2023) {}
+TDmAnexos2023_oficial::TDmAnexos2023_oficial() : TDmAnexos2024(leiautesAnexos2023(), 2023)
+{
+    definePassos("VII", [this] { montaLinhasAnexoVII2023(); }, [this] { calculaAnexoVII2023(); });
+    definePassos("VIII", [this] { montaLinhasAnexoVIII2023(); }, [this] { calculaAnexoVIII2023(); });
+}
 
 TDmAnexos2023_oficial::~TDmAnexos2023_oficial() = default;
 

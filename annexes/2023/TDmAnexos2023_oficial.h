@@ -19,4 +19,10 @@ public:
 protected:
     // The 2024 codes, the ten whose last part is "._" ending ".X".
     void carregaCodigosReceita() override;
+
+private:
+    void montaLinhasAnexoVII2023();
+    void calculaAnexoVII2023();
+    void montaLinhasAnexoVIII2023();
+    void calculaAnexoVIII2023();
 };

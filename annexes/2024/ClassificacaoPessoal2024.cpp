@@ -30,31 +30,58 @@ bool ocorre(const QString& grupo, const char* lista)
 
 } // namespace ClassificacaoPessoal2024_
 
+QString digitosCategoria(const QString& catec)
+{
+    return ClassificacaoPessoal2024_::digitos(catec);
+}
+
+bool ehInativos(const QString& d)
+{
+    return ClassificacaoPessoal2024_::umDe(d, {"31900101", "31900301", "31900501", "31900502"});
+}
+
+bool ehIndenizacao(const QString& d)
+{
+    return (d.left(6) == QLatin1String("319094") && d != QLatin1String("31909402"))
+           || ClassificacaoPessoal2024_::umDe(d, {"31919401", "31959401", "31969401"});
+}
+
+bool ehExerciciosAnteriores(const QString& d)
+{
+    return ClassificacaoPessoal2024_::umDe(d.left(6), {"319092", "319192", "319592", "319692"});
+}
+
+bool ehSentencas(const QString& d)
+{
+    return ClassificacaoPessoal2024_::umDe(d.left(6), {"319091", "319191", "319591", "319691"});
+}
+
+bool ehPessoalOuTerceirizacao(const QString& d)
+{
+    return d.left(2) == QLatin1String("31") || (d.left(2) == QLatin1String("33") && d.mid(4, 2) == QLatin1String("34"));
+}
+
 TExclusaoPessoal classificaPessoal2024(const QString& catec, const QString& fonteGrupo)
 {
     namespace C = ClassificacaoPessoal2024_;
-    const QString d = C::digitos(catec);
+    const QString d = digitosCategoria(catec);
     const QString f = fonteGrupo.trimmed();
     // d[i..j], counted from 1.
     const auto p = [&d](int i, int j) { return d.mid(i - 1, j - i + 1); };
 
-    if (C::umDe(d, {"31900101", "31900301", "31900501", "31900502"}))
+    if (ehInativos(d))
         return TExclusaoPessoal::Inativos;
-    if (((p(1, 6) == QLatin1String("319094") && d != QLatin1String("31909402"))
-         || C::umDe(d, {"31919401", "31959401", "31969401"}))
-        && p(5, 8) != QLatin1String("9498"))
+    if (ehIndenizacao(d) && p(5, 8) != QLatin1String("9498"))
         return TExclusaoPessoal::Indenizacoes;
     if (!C::ocorre(f, "604, 605, 800, 801, 803") && p(1, 2) == QLatin1String("31") && p(5, 8) == QLatin1String("9498"))
         return TExclusaoPessoal::IncentivosDemissao;
-    if (C::umDe(p(1, 6), {"319092", "319192", "319592", "319692"}))
+    if (ehExerciciosAnteriores(d))
         return TExclusaoPessoal::ExerciciosAnteriores;
-    if (C::umDe(p(1, 6), {"319091", "319191", "319591", "319691"}))
+    if (ehSentencas(d))
         return TExclusaoPessoal::Sentencas;
-    const bool pessoal = p(1, 2) == QLatin1String("31");
-    const bool terceirizacao = p(1, 2) == QLatin1String("33") && p(5, 6) == QLatin1String("34");
-    if (C::ocorre(f, "604") && (C::umDe(d, {"33909134", "33909234"}) || pessoal || terceirizacao))
+    if (C::ocorre(f, "604") && (C::umDe(d, {"33909134", "33909234"}) || ehPessoalOuTerceirizacao(d)))
         return TExclusaoPessoal::AgentesSaude;
-    if (C::ocorre(f, "605") && (pessoal || terceirizacao))
+    if (C::ocorre(f, "605") && ehPessoalOuTerceirizacao(d))
         return TExclusaoPessoal::PisoEnfermagem;
     return TExclusaoPessoal::Nenhuma;
 }

@@ -18,6 +18,14 @@ enum class TExclusaoPessoal {
     PisoEnfermagem = 7,       // nursing salary floor
 };
 
+// The tests every exercise from 2023 shares, on the category's digits.
+QString digitosCategoria(const QString& catec);
+bool ehInativos(const QString& d);             // 31900101, 31900301, 31900501, 31900502
+bool ehIndenizacao(const QString& d);          // 319094 but 31909402; 94.01 of 91, 95, 96
+bool ehExerciciosAnteriores(const QString& d); // element 92 of 90, 91, 95, 96
+bool ehSentencas(const QString& d);            // element 91 of 90, 91, 95, 96
+bool ehPessoalOuTerceirizacao(const QString& d); // group 31, or 33 with element 34
+
 // The first class whose test holds, in class order; Nenhuma when none does.
 // `catec` may carry its dots; `fonteGrupo` is the row's source group.
 TExclusaoPessoal classificaPessoal2024(const QString& catec, const QString& fonteGrupo);

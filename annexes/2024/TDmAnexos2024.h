@@ -3,11 +3,15 @@
 // statement-line engine, with the revenue codes of 2024 as its own fields and
 // the payables routines of 2024. Each annex's lines, queries and steps live in
 // a file of their own (TDmAnexos2024_Anexo<N>.cpp).
+#include "annexes/2024/ClassificacaoPessoal2024.h"
 #include "annexes/2024/TCodigosReceita2024.h"
+#include "annexes/2024/TPoderesPessoal.h"
 #include "annexes/engine/TModuloAnexos.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -68,6 +72,16 @@ protected:
     static void preencheAplicacao(TClientDataSet& q2, const Decimal& a, const Decimal& c);
     void montaLinhasAnexoVIII();
     void calculaAnexoVIII();
+    // Annex VIII pieces a later-told year shares: the lines of quadros I to
+    // V, and the 2024 lines `de` to `ate` of quadro VI; the computation up to
+    // quadro VI line 27, false when a message stopped it; one line of quadro
+    // VI from the RREO codes 56 and 57 (`coluna` of the first bimester or of
+    // the month of dataFim), false when it stopped; quadro VI's formulas.
+    void montaLinhasAnexoVIIIAteQuadroV();
+    void montaQuadroVIAnexoVIII(int de, int ate);
+    bool calculaAnexoVIIIAteLinha27();
+    bool calculaLinhaVIAnexoVIII(int linha, bool bimestral, const char* coluna, int numero);
+    void calculaFormulasVIAnexoVIII();
     void montaLinhasDespesaAnexoVIII();
     // Quadros II_A to II_C; hands on the VAAT paid sums of capital and of
     // early-childhood education.
@@ -76,6 +90,21 @@ protected:
     void gravaAnexoVIII(const QString& chave, const Decimal& valor);
     void montaLinhasAnexoVII();
     void calculaAnexoVII();
+    // Annex VII pieces a later-told year shares: the fixed lines of quadros I
+    // and IV and the 2024 lines `de` to `ate` of quadro III; the three
+    // columns of a line of quadro II or IV assigned; quadro I from the
+    // spending in cdsAUX, giving the gross total and adding each row to the
+    // class `classifica` gives it; quadro III filled and evaluated, giving
+    // the value of line `linhaAjustada`; quadro IV from the adjusted revenue
+    // and the spending for the limit.
+    void montaQuadroIAnexoVII();
+    void montaReceitaAnexoVII(int de, int ate);
+    void montaQuadroIVAnexoVII();
+    static void atribuiLinhaAnexoVII(TClientDataSet& t, int linha, const TPoderesPessoal& v);
+    TPoderesPessoal gravaDespesaAnexoVII(TExclusaoPessoal (*classifica)(const QString&, const QString&),
+                                         std::array<TPoderesPessoal, 8>& classes);
+    Decimal calculaReceitaAnexoVII(const QString& sql, int linhaAjustada);
+    void calculaQuadroIVAnexoVII(const Decimal& r, const TPoderesPessoal& limite);
 
 private:
     struct TPassosAnexo {

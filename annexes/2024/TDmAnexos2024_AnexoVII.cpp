@@ -5,7 +5,9 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/2024/ClassificacaoPessoal2024.h"
+#include "annexes/2024/DespesaPessoal2024.h"
 #include "annexes/2024/ReceitaPessoal2024.h"
+#include "annexes/2024/TPoderesPessoal.h"
 #include "annexes/2024/TLeiautesAnexos2024.h"
 #include "platform/dataset/TField.h"
 
@@ -64,29 +66,7 @@ const TLinhaFixa kQuadroIV[] = {
     {3, 1, "% Aplicado", ""},
 };
 
-// One amount per column: executive, legislative, municipality.
-struct TPoderes {
-    Decimal executivo, legislativo, municipio;
-
-    TPoderes& operator+=(const TPoderes& o)
-    {
-        executivo += o.executivo;
-        legislativo += o.legislativo;
-        municipio += o.municipio;
-        return *this;
-    }
-    friend TPoderes operator+(TPoderes a, const TPoderes& b) { return a += b; }
-    friend TPoderes operator-(const TPoderes& a, const TPoderes& b)
-    {
-        return {a.executivo - b.executivo, a.legislativo - b.legislativo, a.municipio - b.municipio};
-    }
-    TPoderes vezes(const Decimal& k) const
-    {
-        // Money keeps four decimals.
-        const auto r = [&k](const Decimal& v) { return (v * k).rescaled(4, RoundingMode::HalfAwayFromZero); };
-        return {r(executivo), r(legislativo), r(municipio)};
-    }
-};
+using TPoderes = TPoderesPessoal;
 
 // The liquidated personnel spending of the period by category, description
 // and source group, the executive column holding the entities of type 1, the
@@ -94,24 +74,16 @@ struct TPoderes {
 // entity, one without a type too.
 QString sqlDespesa()
 {
-    const auto select = [](const char* condicao, const char* execu, const char* legis, const char* outros) {
-        return QStringLiteral(
-                   "SELECT B.CATEC_ORIGEM AS CATEC, B.CATEC_ORIGEM || ' - ' || B.NOME AS DESCRICAO, C.FONGRUPO, "
-                   "%2 AS EXECU, %3 AS LEGIS, %4 AS OUTROS "
-                   "FROM DESPESA_NIVEL(:INICIO, :FIM) A "
-                   "INNER JOIN TABCATEC B ON B.CATEC = A.CATEC and a.db=b.db "
-                   "INNER JOIN DESDIS C ON C.FICHA = A.FICHA  and a.db=c.db "
-                   "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA  and d.db=c.db "
-                   "WHERE ((B.CATEC LIKE '3.1.%') OR ((B.CATEC LIKE '3.3%') AND (B.ELEMENTO = '34')) "
-                   "or (b.catec like '3.3.90.04%')) AND %1 AND B.TIPO_CAT = 'A' "
-                   "GROUP BY 1, 2, 3 ")
-            .arg(QLatin1String(condicao), QLatin1String(execu), QLatin1String(legis), QLatin1String(outros));
-    };
     const char* soma = "CAST(SUM(A.LIQMES) AS NUMERIC(18,4))";
     const char* zero = "CAST(0 AS NUMERIC(18,4))";
-    return QStringLiteral("WITH TABDESP AS (") + select("D.TIPO = 1", soma, zero, zero) + QStringLiteral("UNION ALL ")
-           + select("D.TIPO = 2", zero, soma, zero) + QStringLiteral("UNION ALL ")
-           + select("COALESCE(D.TIPO, 0) NOT IN (1,2)", zero, zero, soma)
+    const auto valores = [](const char* execu, const char* legis, const char* outros) {
+        return QStringLiteral("%1 AS EXECU, %2 AS LEGIS, %3 AS OUTROS")
+            .arg(QLatin1String(execu), QLatin1String(legis), QLatin1String(outros));
+    };
+    return QStringLiteral("WITH TABDESP AS (") + selectDespesaPessoal("D.TIPO = 1", valores(soma, zero, zero))
+           + QStringLiteral("UNION ALL ") + selectDespesaPessoal("D.TIPO = 2", valores(zero, soma, zero))
+           + QStringLiteral("UNION ALL ")
+           + selectDespesaPessoal("COALESCE(D.TIPO, 0) NOT IN (1,2)", valores(zero, zero, soma))
            + QStringLiteral(") SELECT CATEC, DESCRICAO, FONGRUPO, CAST(SUM(EXECU) AS NUMERIC(14,2)) AS EXECU, "
                             "CAST(SUM(LEGIS) AS NUMERIC(14,2)) AS LEGIS, "
                             "CAST((SUM(EXECU) + SUM(LEGIS) + SUM(OUTROS)) AS NUMERIC(14,2)) AS MUNIC "
@@ -123,46 +95,11 @@ QString sqlDespesa()
 // that an account without one does not stop the statement.
 QString sqlReceita()
 {
-    const auto linha = [](const char* chave, const char* valor, const QString& resto) {
-        return QStringLiteral("SELECT CAST('%1' AS VARCHAR(30)) AS CHAVE, CAST(%2 AS NUMERIC(18,4)) AS VALOR %3 ")
-            .arg(QLatin1String(chave), QLatin1String(valor), resto);
-    };
-    const char* nivel = "FROM RECEITA_NIVEL(:INICIO, :FIM) RN "
-                        "INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA AND RD.DB = RN.DB ";
-    const QString origem = QLatin1String(nivel) + QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = RD.CODRE and rd.db=rt.db ");
-    const char* lancamentos = "FROM RECEIT A INNER JOIN RECDIS B ON B.PK_RECDIS = a.FK_FICHA "
-                              "WHERE A.DTLAN BETWEEN :INICIO AND :FIM ";
-    const QStringList selects = {
-        linha("RECEITA", "COALESCE(SUM(RN.MES), 0)",
-              QLatin1String(nivel) + QStringLiteral("WHERE (RD.CODRE LIKE '1%' OR RD.CODRE LIKE '7%')")),
-        linha("DEDUCOES", "COALESCE(SUM(RE.VAREC), 0) * -1",
-              QStringLiteral("FROM RECEIT RE INNER JOIN RECDIS RD ON RD.FICHA = RE.FICHA AND RD.DB = RE.DB "
-              "INNER JOIN RECDIS DED ON DED.FICHA = RE.FICHADEDUZ AND DED.DB = RE.DB "
-              "WHERE RE.DTLAN BETWEEN :INICIO AND :FIM "
-              "AND (RD.CODRE LIKE '9%' AND RD.CODRE NOT LIKE '95%') AND (DED.CODRE LIKE '1%')")),
-        linha("FUNDEB", "COALESCE(SUM(RE.VAREC), 0) * -1",
-              QStringLiteral("FROM RECEIT RE INNER JOIN RECDIS RD ON RD.FICHA = RE.FICHA AND RD.DB = RE.DB "
-              "WHERE RE.DTLAN BETWEEN :INICIO AND :FIM AND RD.CODRE LIKE '95%'")),
-        linha("INTRA", "COALESCE(SUM(RN.MES), 0)",
-              QLatin1String(nivel) + QStringLiteral("WHERE RD.CODRE LIKE '7%'")),
-        linha("CONTRIBUICAO", "COALESCE(SUM(RN.MES), 0)",
-              origem + QStringLiteral("WHERE SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 4) IN ('1215')")),
-        linha("COMPENSACAO", "COALESCE(SUM(RN.MES), 0)",
-              origem
-               + QStringLiteral(
-                   "WHERE SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 6) IN ('199903', '799903')")),
-        linha("RENDIMENTO", "COALESCE(SUM(A.VAREC), 0)",
-              QLatin1String(lancamentos) + QStringLiteral("AND B.CODRE LIKE '1321.04%'")),
-        linha("TRANSF_EMENDAS_166_1", "COALESCE(SUM(A.VAREC), 0)",
-              QLatin1String(lancamentos) + QStringLiteral("AND b.CODRE LIKE '171%' AND b.COMPFR_STN = '3110'")),
-        linha("TRANSF_EMENDAS_166_16", "COALESCE(SUM(A.VAREC), 0)",
-              QLatin1String(lancamentos)
-               + QStringLiteral(
-                   "AND (b.CODRE LIKE '171%' AND b.COMPFR_STN = '3120' and b.fongrupo not in ('604'))")),
-        linha("TRANSF_EMENDAS_198_11", "COALESCE(SUM(A.VAREC), 0)",
-              QLatin1String(lancamentos)
-               + QStringLiteral("AND b.CODRE LIKE '171%' AND b.COMPFR_STN <> '3120' and b.fongrupo = '604'")),
-    };
+    QStringList selects = selectsReceitaPessoal();
+    selects << selectTransferenciaPessoal(
+                   "TRANSF_EMENDAS_166_16", "AND (b.CODRE LIKE '171%' AND b.COMPFR_STN = '3120' and b.fongrupo not in ('604'))")
+            << selectTransferenciaPessoal(
+                   "TRANSF_EMENDAS_198_11", "AND b.CODRE LIKE '171%' AND b.COMPFR_STN <> '3120' and b.fongrupo = '604'");
     return selects.join(QStringLiteral("UNION ALL "));
 }
 
@@ -171,8 +108,14 @@ Decimal dinheiro(const TField& f)
     return f.IsNull() ? Decimal() : f.AsDecimal().rescaled(2, RoundingMode::HalfAwayFromZero);
 }
 
-// Assigns (does not add) the three columns of a line of quadro II or IV.
-void atribui(TClientDataSet& t, int linha, const TPoderes& v)
+Decimal centavos(const Decimal& v)
+{
+    return v.rescaled(2, RoundingMode::HalfAwayFromZero);
+}
+
+} // namespace TDmAnexos2024_AnexoVII_
+
+void TDmAnexos2024::atribuiLinhaAnexoVII(TClientDataSet& t, int linha, const TPoderesPessoal& v)
 {
     if (!t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha))))
         return;
@@ -183,26 +126,101 @@ void atribui(TClientDataSet& t, int linha, const TPoderes& v)
     t.Post();
 }
 
-Decimal centavos(const Decimal& v)
+void TDmAnexos2024::montaQuadroIAnexoVII()
 {
-    return v.rescaled(2, RoundingMode::HalfAwayFromZero);
+    using namespace TDmAnexos2024_AnexoVII_;
+    const Decimal zero;
+    quadros().gravaLinha(kAnexo, QStringLiteral("I"),
+                         {QStringLiteral("0"), 1, QStringLiteral("PESSOAL E ENCARGOS SOCIAIS"), zero, zero, zero, QString()});
+    quadros().gravaLinha(kAnexo, QStringLiteral("I"),
+                         {QStringLiteral("9"), 0, QStringLiteral("Total da Despesa Bruta com Pessoal"), zero, zero, zero,
+                          QString()});
 }
 
-} // namespace TDmAnexos2024_AnexoVII_
+void TDmAnexos2024::montaReceitaAnexoVII(int de, int ate)
+{
+    using namespace TDmAnexos2024_AnexoVII_;
+    std::vector<TLinhaFixa> linhas;
+    for (const TLinhaFixa& l : kQuadroIII)
+        if (l.linha >= de && l.linha <= ate)
+            linhas.push_back(l);
+    quadros().gravaLinhasFixas(kAnexo, QStringLiteral("III"), linhas);
+}
+
+void TDmAnexos2024::montaQuadroIVAnexoVII()
+{
+    using namespace TDmAnexos2024_AnexoVII_;
+    quadros().gravaLinhasFixas(kAnexo, QStringLiteral("IV"), kQuadroIV);
+}
 
 void TDmAnexos2024::montaLinhasAnexoVII()
 {
     using namespace TDmAnexos2024_AnexoVII_;
+    montaQuadroIAnexoVII();
+    quadros().gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII);
+    montaReceitaAnexoVII(1, 15);
+    montaQuadroIVAnexoVII();
+}
+
+TPoderesPessoal TDmAnexos2024::gravaDespesaAnexoVII(TExclusaoPessoal (*classifica)(const QString&, const QString&),
+                                                    std::array<TPoderesPessoal, 8>& classes)
+{
+    using namespace TDmAnexos2024_AnexoVII_;
     TQuadrosAnexo& q = quadros();
-    const Decimal zero;
-    q.gravaLinha(kAnexo, QStringLiteral("I"),
-                 {QStringLiteral("0"), 1, QStringLiteral("PESSOAL E ENCARGOS SOCIAIS"), zero, zero, zero, QString()});
-    q.gravaLinha(kAnexo, QStringLiteral("I"),
-                 {QStringLiteral("9"), 0, QStringLiteral("Total da Despesa Bruta com Pessoal"), zero, zero, zero,
-                  QString()});
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII);
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), kQuadroIII);
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), kQuadroIV);
+    TPoderes total;
+    TField& catec = cdsAUX.FieldByName(QStringLiteral("CATEC"));
+    TField& descricao = cdsAUX.FieldByName(QStringLiteral("DESCRICAO"));
+    TField& fonte = cdsAUX.FieldByName(QStringLiteral("FONGRUPO"));
+    TField& execu = cdsAUX.FieldByName(QStringLiteral("EXECU"));
+    TField& legis = cdsAUX.FieldByName(QStringLiteral("LEGIS"));
+    TField& munic = cdsAUX.FieldByName(QStringLiteral("MUNIC"));
+    for (cdsAUX.First(); !cdsAUX.Eof(); cdsAUX.Next()) {
+        const TPoderes v{dinheiro(execu), dinheiro(legis), dinheiro(munic)};
+        const QString chave = catec.AsString().trimmed();
+        // The heading accumulates the same totals as the total row.
+        q.gravaLinha(kAnexo, QStringLiteral("I"),
+                     {QStringLiteral("0"), 1, QString(), v.executivo, v.legislativo, v.municipio, QString()});
+        q.gravaLinha(kAnexo, QStringLiteral("I"),
+                     {chave, 2, descricao.AsString(), v.executivo, v.legislativo, v.municipio, QString()});
+        q.gravaLinha(kAnexo, QStringLiteral("I"),
+                     {QStringLiteral("9"), 0, QString(), v.executivo, v.legislativo, v.municipio, QString()});
+        total += v;
+        const TExclusaoPessoal classe = classifica(chave, fonte.AsString());
+        if (classe != TExclusaoPessoal::Nenhuma)
+            classes[size_t(classe)] += v;
+    }
+    return total;
+}
+
+Decimal TDmAnexos2024::calculaReceitaAnexoVII(const QString& sql, int linhaAjustada)
+{
+    using namespace TDmAnexos2024_AnexoVII_;
+    abre(cdsAUX, sql);
+    TClientDataSet& q3 = *quadros().tabela(kAnexo, QStringLiteral("III"));
+    preencheReceitaPessoal2024(q3, cdsAUX);
+    cdsAUX.Close();
+    TQuadrosAnexo::calculaFormulas(q3, TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
+    return TQuadrosAnexo::valorLinha(q3, QString::number(linhaAjustada), QStringLiteral("VALOR"));
+}
+
+void TDmAnexos2024::calculaQuadroIVAnexoVII(const Decimal& r, const TPoderesPessoal& limite)
+{
+    using namespace TDmAnexos2024_AnexoVII_;
+    // The spending of line 2 is T - X, not the last line of quadro II; the
+    // municipality's share is the sum of the two powers' shares.
+    TClientDataSet& q4 = *quadros().tabela(kAnexo, QStringLiteral("IV"));
+    {
+        const Decimal e = centavos(r * Decimal(54, 2));
+        const Decimal l = centavos(r * Decimal(6, 2));
+        atribuiLinhaAnexoVII(q4, 1, {e, l, e + l});
+    }
+    atribuiLinhaAnexoVII(q4, 2, limite);
+    if (!r.isZero()) {
+        const Decimal cem = Decimal::fromInt(100);
+        const Decimal e = Decimal::divide(limite.executivo * cem, r, 2);
+        const Decimal l = Decimal::divide(limite.legislativo * cem, r, 2);
+        atribuiLinhaAnexoVII(q4, 3, {e, l, e + l});
+    }
 }
 
 void TDmAnexos2024::calculaAnexoVII()
@@ -224,81 +242,39 @@ void TDmAnexos2024::calculaAnexoVII()
     }
 
     // Step 3: quadro I, the gross total T, the sums of the seven exclusions
-    // and the exclusion total X.
-    TPoderes total;
+    // and the exclusion total X (class 1 whatever the pension regime).
     std::array<TPoderes, 8> exclusoes; // by class, 1 to 7
-    TPoderes excluido;
-    {
-        TField& catec = cdsAUX.FieldByName(QStringLiteral("CATEC"));
-        TField& descricao = cdsAUX.FieldByName(QStringLiteral("DESCRICAO"));
-        TField& fonte = cdsAUX.FieldByName(QStringLiteral("FONGRUPO"));
-        TField& execu = cdsAUX.FieldByName(QStringLiteral("EXECU"));
-        TField& legis = cdsAUX.FieldByName(QStringLiteral("LEGIS"));
-        TField& munic = cdsAUX.FieldByName(QStringLiteral("MUNIC"));
-        for (cdsAUX.First(); !cdsAUX.Eof(); cdsAUX.Next()) {
-            const TPoderes v{dinheiro(execu), dinheiro(legis), dinheiro(munic)};
-            const QString chave = catec.AsString().trimmed();
-            // The heading accumulates the same totals as the total row.
-            q.gravaLinha(kAnexo, QStringLiteral("I"),
-                         {QStringLiteral("0"), 1, QString(), v.executivo, v.legislativo, v.municipio, QString()});
-            q.gravaLinha(kAnexo, QStringLiteral("I"),
-                         {chave, 2, descricao.AsString(), v.executivo, v.legislativo, v.municipio, QString()});
-            q.gravaLinha(kAnexo, QStringLiteral("I"),
-                         {QStringLiteral("9"), 0, QString(), v.executivo, v.legislativo, v.municipio, QString()});
-            total += v;
-            const TExclusaoPessoal classe = classificaPessoal2024(chave, fonte.AsString());
-            if (classe == TExclusaoPessoal::Nenhuma)
-                continue;
-            if (classe != TExclusaoPessoal::Inativos || regimeProprio)
-                exclusoes[size_t(classe)] += v;
-            excluido += v;
-        }
-    }
+    const TPoderes total = gravaDespesaAnexoVII(&classificaPessoal2024, exclusoes);
     cdsAUX.Close();
+    TPoderes excluido;
+    for (size_t c = 1; c < exclusoes.size(); ++c)
+        excluido += exclusoes[c];
     const TPoderes limite = total - excluido;
+    if (!regimeProprio)
+        exclusoes[size_t(TExclusaoPessoal::Inativos)] = {};
 
     // Step 4: quadro II, assigned line by line.
     TClientDataSet& q2 = *q.tabela(kAnexo, QStringLiteral("II"));
     const auto s = [&exclusoes](TExclusaoPessoal c) { return exclusoes[size_t(c)]; };
-    atribui(q2, 1, s(TExclusaoPessoal::Inativos));
-    atribui(q2, 2, s(TExclusaoPessoal::Indenizacoes));
-    atribui(q2, 3, s(TExclusaoPessoal::IncentivosDemissao));
-    atribui(q2, 4, s(TExclusaoPessoal::AgentesSaude));
+    atribuiLinhaAnexoVII(q2, 1, s(TExclusaoPessoal::Inativos));
+    atribuiLinhaAnexoVII(q2, 2, s(TExclusaoPessoal::Indenizacoes));
+    atribuiLinhaAnexoVII(q2, 3, s(TExclusaoPessoal::IncentivosDemissao));
+    atribuiLinhaAnexoVII(q2, 4, s(TExclusaoPessoal::AgentesSaude));
     for (int linha : {6, 7, 8})
-        atribui(q2, linha, {});
+        atribuiLinhaAnexoVII(q2, linha, {});
     if (const std::optional<Decimal> k = fatorPisoEnfermagem(exercicio())) {
         const TPoderes piso = s(TExclusaoPessoal::PisoEnfermagem).vezes(*k);
         const TPoderes exclusoesII = s(TExclusaoPessoal::Inativos) + s(TExclusaoPessoal::Indenizacoes)
                                      + s(TExclusaoPessoal::IncentivosDemissao) + s(TExclusaoPessoal::AgentesSaude)
                                      + piso;
-        atribui(q2, 5, piso);
-        atribui(q2, 9, exclusoesII);
-        atribui(q2, 10, total - exclusoesII);
+        atribuiLinhaAnexoVII(q2, 5, piso);
+        atribuiLinhaAnexoVII(q2, 9, exclusoesII);
+        atribuiLinhaAnexoVII(q2, 10, total - exclusoesII);
     }
 
-    // Step 5: quadro III, the revenue lines and their formulas.
-    abre(cdsAUX, sqlReceita());
-    TClientDataSet& q3 = *q.tabela(kAnexo, QStringLiteral("III"));
-    preencheReceitaPessoal2024(q3, cdsAUX);
-    cdsAUX.Close();
-    TQuadrosAnexo::calculaFormulas(q3, TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
+    // Steps 5 and 6: quadro III and the adjusted revenue.
+    const Decimal r = calculaReceitaAnexoVII(sqlReceita(), 15);
 
-    // Step 6: the adjusted revenue.
-    const Decimal r = TQuadrosAnexo::valorLinha(q3, QStringLiteral("15"), QStringLiteral("VALOR"));
-
-    // Step 7: quadro IV. The spending of line 2 is T - X, not quadro II line
-    // 10; the municipality's share is the sum of the two powers' shares.
-    TClientDataSet& q4 = *q.tabela(kAnexo, QStringLiteral("IV"));
-    {
-        const Decimal e = centavos(r * Decimal(54, 2));
-        const Decimal l = centavos(r * Decimal(6, 2));
-        atribui(q4, 1, {e, l, e + l});
-    }
-    atribui(q4, 2, limite);
-    if (!r.isZero()) {
-        const Decimal cem = Decimal::fromInt(100);
-        const Decimal e = Decimal::divide(limite.executivo * cem, r, 2);
-        const Decimal l = Decimal::divide(limite.legislativo * cem, r, 2);
-        atribui(q4, 3, {e, l, e + l});
-    }
+    // Step 7: quadro IV.
+    calculaQuadroIVAnexoVII(r, limite);
 }

@@ -101,7 +101,8 @@ QString rreoMensal(const char* codigos)
 {
     return QStringLiteral("select codigo, COALESCE(valor,0) as valor, COALESCE(acumulada,0) as acumulada, "
                           "COALESCE(perc1,0) as perc1, COALESCE(DPAG_ACUMULADA,0) as DPAG_ACUMULADA, "
-                          "COALESCE(DOT_INICIAL,0) as DOT_INICIAL, COALESCE(DOT_ATUAL,0) as DOT_ATUAL "
+                          "COALESCE(DOT_INICIAL,0) as DOT_INICIAL, COALESCE(DOT_ATUAL,0) as DOT_ATUAL, "
+                          "COALESCE(SALDO_BIMESTRE,0) as SALDO_BIMESTRE "
                           "from ANEXO_RREO_08_mensal where codigo in (%1) and layout_stn ='S' and mes = :MES "
                           "order by 1")
         .arg(QLatin1String(codigos));
@@ -206,6 +207,22 @@ struct TColunasIII {
 
 void TDmAnexos2024::montaLinhasAnexoVIII()
 {
+    montaLinhasAnexoVIIIAteQuadroV();
+    montaQuadroVIAnexoVIII(1, 7);
+}
+
+void TDmAnexos2024::montaQuadroVIAnexoVIII(int de, int ate)
+{
+    using namespace TDmAnexos2024_AnexoVIII_;
+    std::vector<TLinhaFixa> linhas;
+    for (const TLinhaFixa& l : kQuadroVI)
+        if (l.linha >= de && l.linha <= ate)
+            linhas.push_back(l);
+    quadros().gravaLinhasFixas(kAnexo, QStringLiteral("VI"), linhas);
+}
+
+void TDmAnexos2024::montaLinhasAnexoVIIIAteQuadroV()
+{
     using namespace TDmAnexos2024_AnexoVIII_;
     TQuadrosAnexo& q = quadros();
     const Decimal z;
@@ -252,7 +269,6 @@ void TDmAnexos2024::montaLinhasAnexoVIII()
     q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), kQuadroIII);
     q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), kQuadroIV);
     q.gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("VI"), kQuadroVI);
 }
 
 void TDmAnexos2024::gravaAnexoVIII(const QString& chave, const Decimal& valor)
@@ -269,6 +285,19 @@ void TDmAnexos2024::gravaAnexoVIII(const QString& chave, const Decimal& valor)
 }
 
 void TDmAnexos2024::calculaAnexoVIII()
+{
+    if (calculaAnexoVIIIAteLinha27())
+        calculaFormulasVIAnexoVIII();
+}
+
+void TDmAnexos2024::calculaFormulasVIAnexoVIII()
+{
+    using namespace TDmAnexos2024_AnexoVIII_;
+    TQuadrosAnexo::calculaFormulas(*quadros().tabela(kAnexo, QStringLiteral("VI")),
+                                   TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("VI")).value_or(TPlanoFormulas{}));
+}
+
+bool TDmAnexos2024::calculaAnexoVIIIAteLinha27()
 {
     using namespace TDmAnexos2024_AnexoVIII_;
     TQuadrosAnexo& q = quadros();
@@ -388,17 +417,17 @@ void TDmAnexos2024::calculaAnexoVIII()
     if (!copia("IV", "51,52,53", {{1, 51}, {2, 52}, {3, 53}},
                {QStringLiteral("VLR_EXIGIDO"), QStringLiteral("VLR_APLICADO"), QStringLiteral("PERC_APLICADO")})) {
         avisa(imprima + QString::fromUtf8(" Cálculo das linha 19,20 e 21  - CANCELADA!"));
-        return;
+        return false;
     }
     if (!copia("V", "54", {{1, 54}},
                {QStringLiteral("VALOR_MAX_PERMITIDO"), QStringLiteral("VALOR_NAO_APLICADO"),
                 QStringLiteral("PERC_NAO_APLICADO")})) {
         avisa(imprima + QString::fromUtf8(" Cálculo da linha 1 - CANCELADA!"));
-        return;
+        return false;
     }
 
-    // Quadro VI: taxes from code 56, the union complement from code 57.
-    TClientDataSet& q6 = *q.tabela(kAnexo, QStringLiteral("VI"));
+    // Quadro VI, lines 23 to 27: taxes from code 56, the union complement
+    // from code 57.
     struct TLinhaVI {
         int linha;
         bool bimestral;
@@ -408,36 +437,46 @@ void TDmAnexos2024::calculaAnexoVIII()
     const TLinhaVI linhasVI[] = {{1, true, "DEMP_ACUMULADA", 23},  {2, true, "DLIQ_ACUMULADA", 24},
                                  {3, false, "DPAG_ACUMULADA", 25}, {4, false, "DOT_INICIAL", 26},
                                  {5, false, "DOT_ATUAL", 27}};
-    for (const TLinhaVI& l : linhasVI) {
-        Decimal valores[2];
-        bool falta = false;
-        const char* const codigos[] = {"56", "57"};
-        for (int c = 0; c < 2 && !falta; ++c) {
-            if (l.bimestral)
-                abre(cdsAUX, rreoBimestre(codigos[c]));
-            else
-                abre(cdsAUX, rreoMensal(codigos[c]), doMes);
-            cdsAUX.First();
-            if (cdsAUX.IsEmpty())
-                falta = true;
-            else
-                valores[c] = valor(cdsAUX.FieldByName(QLatin1String(l.coluna)));
-            cdsAUX.Close();
-        }
+    for (const TLinhaVI& l : linhasVI)
+        if (!calculaLinhaVIAnexoVIII(l.linha, l.bimestral, l.coluna, l.numero))
+            return false;
+    return true;
+}
+
+bool TDmAnexos2024::calculaLinhaVIAnexoVIII(int linha, bool bimestral, const char* coluna, int numero)
+{
+    using namespace TDmAnexos2024_AnexoVIII_;
+    const QString mes = QStringLiteral("%1").arg(dataFim.month(), 2, 10, QLatin1Char('0'));
+    const std::vector<std::pair<QString, Variant>> doMes = {{QStringLiteral("MES"), mes}};
+    const QString duas = Quebra_Linha() + Quebra_Linha();
+    Decimal valores[2];
+    const char* const codigos[] = {"56", "57"};
+    for (int c = 0; c < 2; ++c) {
+        if (bimestral)
+            abre(cdsAUX, rreoBimestre(codigos[c]));
+        else
+            abre(cdsAUX, rreoMensal(codigos[c]), doMes);
+        cdsAUX.First();
+        const bool falta = cdsAUX.IsEmpty();
+        if (!falta)
+            valores[c] = valor(cdsAUX.FieldByName(QLatin1String(coluna)));
+        cdsAUX.Close();
         if (falta) {
-            const QString fim = QStringLiteral(" Cálculo da linha %1 - CANCELADA!").arg(l.numero);
-            avisa(l.bimestral ? QString::fromUtf8("Informe os parâmetros na tela de impressao do Anexo VIII do RREO") +
-                                    duas + fim
-                              : imprima + fim);
-            return;
+            const QString fim = QStringLiteral(" Cálculo da linha %1 - CANCELADA!").arg(numero);
+            Mostra_Mensagem(bimestral ? QString::fromUtf8("Informe os parâmetros na tela de impressao do Anexo VIII do RREO")
+                                            + duas + fim
+                                      : QStringLiteral("Imprima em tela o Anexo VIII do RREO do mes ") + mes + duas + fim,
+                            mtInformation, {mbOK});
+            return false;
         }
-        if (!q6.Locate(QStringLiteral("LINHA"), Variant(qint64(l.linha))))
-            continue;
-        q6.Edit();
-        q6.FieldByName(QStringLiteral("FUNDEB_IMPOSTO")).setAsCurrency(valores[0]);
-        q6.FieldByName(QStringLiteral("FUNDEB_COMPLEMENTACAO")).setAsCurrency(valores[1]);
-        q6.FieldByName(QStringLiteral("DESP_CUSTEADA_SUPERAVIT")).setAsCurrency(Decimal());
-        q6.Post();
     }
-    TQuadrosAnexo::calculaFormulas(q6, TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("VI")).value_or(TPlanoFormulas{}));
+    TClientDataSet& q6 = *quadros().tabela(kAnexo, QStringLiteral("VI"));
+    if (!q6.Locate(QStringLiteral("LINHA"), Variant(qint64(linha))))
+        return true;
+    q6.Edit();
+    q6.FieldByName(QStringLiteral("FUNDEB_IMPOSTO")).setAsCurrency(valores[0]);
+    q6.FieldByName(QStringLiteral("FUNDEB_COMPLEMENTACAO")).setAsCurrency(valores[1]);
+    q6.FieldByName(QStringLiteral("DESP_CUSTEADA_SUPERAVIT")).setAsCurrency(Decimal());
+    q6.Post();
+    return true;
 }
