@@ -13,8 +13,8 @@ TDmAnexos2024::TDmAnexos2024(std::vector<TLeiauteQuadro> leiautes, int anoRelato
 {
     // Each annex's fixed lines and computation, by code.
     const auto passo = [this](const char* anexo, void (TDmAnexos2024::*linhas)(), void (TDmAnexos2024::*calculo)()) {
-        m_passos.push_back({QString::fromLatin1(anexo), [this, linhas] { (this->*linhas)(); },
-                            [this, calculo] { (this->*calculo)(); }});
+        definePassos(QString::fromLatin1(anexo), [this, linhas] { (this->*linhas)(); },
+                     [this, calculo] { (this->*calculo)(); });
     };
     passo("II", &TDmAnexos2024::montaLinhasAnexoII, &TDmAnexos2024::calculaAnexoII);
     passo("III", &TDmAnexos2024::montaLinhasAnexoIII, &TDmAnexos2024::calculaAnexoIII);
@@ -23,15 +23,6 @@ TDmAnexos2024::TDmAnexos2024(std::vector<TLeiauteQuadro> leiautes, int anoRelato
     passo("VI", &TDmAnexos2024::montaLinhasAnexoVI, &TDmAnexos2024::calculaAnexoVI);
     passo("VII", &TDmAnexos2024::montaLinhasAnexoVII, &TDmAnexos2024::calculaAnexoVII);
     passo("VIII", &TDmAnexos2024::montaLinhasAnexoVIII, &TDmAnexos2024::calculaAnexoVIII);
-}
-
-void TDmAnexos2024::definePassos(const QString& anexo, std::function<void()> linhas, std::function<void()> calculo)
-{
-    for (TPassosAnexo& p : m_passos)
-        if (p.codigo == anexo) {
-            p.linhas = std::move(linhas);
-            p.calculo = std::move(calculo);
-        }
 }
 
 TDmAnexos2024::~TDmAnexos2024() = default;
@@ -82,20 +73,6 @@ void TDmAnexos2024::validaEntradas(const QString& anexo)
     const QString a = anexo.toUpper();
     if (a == QLatin1String("II") || a == QLatin1String("III"))
         validaAnexoIII();
-}
-
-void TDmAnexos2024::montaLinhas(const QString& anexo)
-{
-    for (const TPassosAnexo& p : m_passos)
-        if (anexo.toUpper() == p.codigo)
-            p.linhas();
-}
-
-void TDmAnexos2024::calculaAnexo(const QString& anexo)
-{
-    for (const TPassosAnexo& p : m_passos)
-        if (anexo.toUpper() == p.codigo)
-            p.calculo();
 }
 
 std::vector<std::pair<QString, QString>> TDmAnexos2024::ordenadosNaImpressao() const

@@ -43,14 +43,8 @@ protected:
     // differences).
     TDmAnexos2024(std::vector<TLeiauteQuadro> leiautes, int anoRelatorios);
 
-    // Replaces an annex's fixed lines and computation: a year that differs
-    // from 2024 in an annex gives its own steps for it.
-    void definePassos(const QString& anexo, std::function<void()> linhas, std::function<void()> calculo);
-
     void validaEntradas(const QString& anexo) override;
     void carregaCodigosReceita() override { TCodigosReceita2024::carregaCodigosReceita(); }
-    void montaLinhas(const QString& anexo) override;
-    void calculaAnexo(const QString& anexo) override;
     std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const override;
 
     // Each annex's steps; a later-told year reuses those that are the same.
@@ -107,12 +101,6 @@ protected:
     void calculaQuadroIVAnexoVII(const Decimal& r, const TPoderesPessoal& limite);
 
 private:
-    struct TPassosAnexo {
-        QString codigo;
-        std::function<void()> linhas;
-        std::function<void()> calculo;
-    };
-    std::vector<TPassosAnexo> m_passos;
     int m_anoRelatorios = 2024;
 
     std::unique_ptr<TRestosAnexos2024> m_restos;

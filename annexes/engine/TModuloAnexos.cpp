@@ -50,6 +50,31 @@ bool TModuloAnexos::fimDeExercicio() const
 
 void TModuloAnexos::validaEntradas(const QString&) {}
 
+void TModuloAnexos::definePassos(const QString& anexo, std::function<void()> linhas, std::function<void()> calculo)
+{
+    for (TPassosAnexo& p : m_passos)
+        if (p.codigo == anexo) {
+            p.linhas = std::move(linhas);
+            p.calculo = std::move(calculo);
+            return;
+        }
+    m_passos.push_back({anexo, std::move(linhas), std::move(calculo)});
+}
+
+void TModuloAnexos::montaLinhas(const QString& anexo)
+{
+    for (const TPassosAnexo& p : m_passos)
+        if (anexo.toUpper() == p.codigo && p.linhas)
+            p.linhas();
+}
+
+void TModuloAnexos::calculaAnexo(const QString& anexo)
+{
+    for (const TPassosAnexo& p : m_passos)
+        if (anexo.toUpper() == p.codigo && p.calculo)
+            p.calculo();
+}
+
 void TModuloAnexos::imprimir(const QString& anexo, bool imprime)
 {
     try {

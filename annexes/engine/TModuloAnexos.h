@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -43,11 +44,14 @@ protected:
     // annex cannot use (raises with a text that names it).
     virtual void validaEntradas(const QString& anexo);
     virtual void carregaCodigosReceita() = 0;
-    // Codes upper-cased.
-    virtual void montaLinhas(const QString& anexo) = 0;
+    // Each annex's fixed lines and computation, by code; a later call for
+    // the same code replaces its steps.
+    void definePassos(const QString& anexo, std::function<void()> linhas, std::function<void()> calculo);
+    // Codes upper-cased; by default the steps given for the code.
+    virtual void montaLinhas(const QString& anexo);
     // One annex's computation; the frame resets the annex's tables after it
     // whatever happens, and closes the result set.
-    virtual void calculaAnexo(const QString& anexo) = 0;
+    virtual void calculaAnexo(const QString& anexo);
     // The quadros printed in ORDENACAO order ("II", "I"), computed in their
     // key order.
     virtual std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const { return {}; }
@@ -65,5 +69,11 @@ protected:
     TFDQuery cdsAUX;
 
 private:
+    struct TPassosAnexo {
+        QString codigo;
+        std::function<void()> linhas;
+        std::function<void()> calculo;
+    };
+    std::vector<TPassosAnexo> m_passos;
     TQuadrosAnexo m_quadros;
 };
