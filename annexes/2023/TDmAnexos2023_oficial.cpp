@@ -4,8 +4,11 @@
 
 TDmAnexos2023_oficial::TDmAnexos2023_oficial() : TDmAnexos2024(leiautesAnexos2023(), 2023)
 {
-    definePassos("VII", [this] { montaLinhasAnexoVII2023(); }, [this] { calculaAnexoVII2023(); });
-    definePassos("VIII", [this] { montaLinhasAnexoVIII2023(); }, [this] { calculaAnexoVIII2023(); });
+    definePassos(QStringLiteral("II"), [this] { montaLinhasAnexoII2023(); }, [this] { calculaAnexoII(); });
+    definePassos(QStringLiteral("III"), [this] { montaLinhasAnexoIII2023(); }, [this] { calculaAnexoIII2023(); });
+    definePassos(QStringLiteral("IV"), [this] { montaLinhasAnexoIV2023(); }, [this] { calculaAnexoIV(); });
+    definePassos(QStringLiteral("VII"), [this] { montaLinhasAnexoVII2023(); }, [this] { calculaAnexoVII2023(); });
+    definePassos(QStringLiteral("VIII"), [this] { montaLinhasAnexoVIII2023(); }, [this] { calculaAnexoVIII2023(); });
 }
 
 TDmAnexos2023_oficial::~TDmAnexos2023_oficial() = default;

@@ -25,4 +25,11 @@ private:
     void calculaAnexoVII2023();
     void montaLinhasAnexoVIII2023();
     void calculaAnexoVIII2023();
+    // Annexes II, III and IV of the year (TDmAnexos2023_Anexo<N>.cpp).
+    void montaLinhasAnexoII2023();
+    void montaLinhasAnexoIII2023();
+    void calculaAnexoIII2023();
+    void montaLinhasAnexoIV2023();
+    // The rural land tax rows of annexes II and IV, ORDENACAO LINHA + `deslocamento`.
+    std::vector<TLinhaReceita> linhasItr2023(int deslocamento) const;
 };

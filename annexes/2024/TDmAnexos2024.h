@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,23 @@ protected:
     void montaLinhasAnexoIII();
     void calculaAnexoIII();
     void validaAnexoIII() const;
+    // Annex III's pieces that a later year shares. The fixed lines, where
+    // `trocasQuadroII` replaces the quadro II lines of the same LINHA.
+    void gravaLinhasAnexoIII(std::span<const TLinhaFixa> trocasQuadroII);
+    // Quadro I written from the spending query; the paid total.
+    Decimal despesaQuadroIAnexoIII();
+    // Year-end payables of groups 500, 718 and 502; 0 outside a year-end.
+    struct TSaldosAnexoIII {
+        Decimal s500, s718, s502;
+    };
+    TSaldosAnexoIII saldosAnexoIII();
+    Decimal transferidoFundebAnexoIII();
+    // The RREO figures of the month: FUNDEB unused, FUNDEB payables cancelled.
+    Decimal fundebNaoUtilizadoAnexoIII();
+    Decimal fundebCanceladoAnexoIII();
+    // Quadro II lines 1 to 21 from `valor` (by LINHA), then its formulas.
+    void gravaQuadroIIAnexoIII(const std::array<Decimal, 23>& valor);
+    void preenchePisosAnexoIII();
     void montaLinhasAnexoIV();
     void calculaAnexoIV();
     void montaLinhasAnexoV();
@@ -62,6 +80,19 @@ protected:
     // The revenue of annexes II and IV into cdsAUX, and the tax lines they share.
     void abreReceitaImpostos(bool deducaoIVVC);
     void gravaLinhasImpostos(const QString& anexo);
+    // A quadro I line of annexes II and IV that a later year adds.
+    struct TLinhaReceita {
+        int linha;
+        int grupo;
+        QString descricao;
+        QString filtro;
+        int ordenacao;
+    };
+    // Quadros I and II of annex II, and I to III of annex IV: `aposIRRF`
+    // written after the IRRF deduction (line 43), line 54 summing `subtotal`
+    // (2024's own when empty).
+    void gravaLinhasAnexoII(const std::vector<TLinhaReceita>& aposIRRF, const QString& subtotal);
+    void gravaLinhasAnexoIV(const std::vector<TLinhaReceita>& aposIRRF, const QString& subtotal);
     // Quadro II of annexes II and IV from the revenue A and the amount applied C.
     static void preencheAplicacao(TClientDataSet& q2, const Decimal& a, const Decimal& c);
     void montaLinhasAnexoVIII();

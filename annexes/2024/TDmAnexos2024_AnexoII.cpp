@@ -337,6 +337,11 @@ void TDmAnexos2024::gravaLinhasImpostos(const QString& anexo)
 
 void TDmAnexos2024::montaLinhasAnexoII()
 {
+    gravaLinhasAnexoII({}, QString());
+}
+
+void TDmAnexos2024::gravaLinhasAnexoII(const std::vector<TLinhaReceita>& aposIRRF, const QString& subtotal)
+{
     using namespace TDmAnexos2024_AnexoII_;
     TQuadrosAnexo& q = quadros();
     const Decimal zero;
@@ -344,8 +349,13 @@ void TDmAnexos2024::montaLinhasAnexoII()
         QString texto = QString::fromUtf8(l.texto);
         if (l.codigo)
             texto = QString(l.brancos, QLatin1Char(' ')) + this->*l.codigo + texto;
-        const QString filtro = l.chave ? this->*l.chave : QString::fromUtf8(l.filtro);
+        QString filtro = l.chave ? this->*l.chave : QString::fromUtf8(l.filtro);
+        if (l.linha == 54 && !subtotal.isEmpty())
+            filtro = subtotal;
         q.gravaLinha(kAnexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro, l.ordenacao});
+        if (l.linha == 43)
+            for (const TLinhaReceita& a : aposIRRF)
+                q.gravaLinha(kAnexo, QStringLiteral("I"), {a.linha, a.grupo, a.descricao, zero, a.filtro, a.ordenacao});
     }
     for (const TLinhaQuadroII& l : kQuadroII)
         q.gravaLinha(kAnexo, QStringLiteral("II"),

@@ -168,29 +168,35 @@ void TDmAnexos2024::validaAnexoIII() const
 
 void TDmAnexos2024::montaLinhasAnexoIII()
 {
-    using namespace TDmAnexos2024_AnexoIII_;
     if (exercicio() < 2024)
         return;
+    gravaLinhasAnexoIII({});
+}
+
+void TDmAnexos2024::gravaLinhasAnexoIII(std::span<const TLinhaFixa> trocasQuadroII)
+{
+    using namespace TDmAnexos2024_AnexoIII_;
     TQuadrosAnexo& q = quadros();
     const Decimal zero;
     for (const TLinhaQuadroI& l : kQuadroI)
         q.gravaLinha(kAnexo, QStringLiteral("I"),
                      {l.ordem, QString::fromLatin1(l.funcao), QString::fromLatin1(l.subfuncao), l.grupo,
                       QString::fromLatin1(l.programa), QString::fromUtf8(l.descricao), zero, zero, zero, zero, QString()});
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII);
+    std::vector<TLinhaFixa> quadroII(std::begin(kQuadroII), std::end(kQuadroII));
+    for (TLinhaFixa& l : quadroII)
+        for (const TLinhaFixa& t : trocasQuadroII)
+            if (t.linha == l.linha)
+                l = t;
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), quadroII);
     q.gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
 }
 
-void TDmAnexos2024::calculaAnexoIII()
+Decimal TDmAnexos2024::despesaQuadroIAnexoIII()
 {
     using namespace TDmAnexos2024_AnexoIII_;
-    const int ano = exercicio();
-    if (ano < 2024)
-        return;
     TQuadrosAnexo& q = quadros();
-
-    // Quadro I: every row adds to its group heading, subfunction, programme
-    // and the total line; function 28 is filed under 12.
+    // Every row adds to its group heading, subfunction, programme and the
+    // total line; function 28 is filed under 12.
     abre(cdsAUX, sqlDespesaPorPrograma2024(kSecoesQuadroI, opcaoDespLiq, QStringLiteral("INNER")));
     Decimal pagoTotal;
     for (cdsAUX.First(); !cdsAUX.Eof(); cdsAUX.Next()) {
@@ -214,9 +220,15 @@ void TDmAnexos2024::calculaAnexoIII()
         pagoTotal += p;
     }
     cdsAUX.Close();
+    return pagoTotal;
+}
 
-    // Year-end payables by source group, over the whole exercise.
-    Decimal s500, s502, s718;
+TDmAnexos2024::TSaldosAnexoIII TDmAnexos2024::saldosAnexoIII()
+{
+    using namespace TDmAnexos2024_AnexoIII_;
+    const int ano = exercicio();
+    // Over the whole exercise, whatever the period.
+    TSaldosAnexoIII s;
     abre(cdsAUX, QLatin1String(kSqlSaldosAno),
          {{QStringLiteral("ANO_INICIO"), Variant(QDate(ano, 1, 1))},
           {QStringLiteral("ANO_FIM"), Variant(QDate(ano, 12, 31))}});
@@ -224,16 +236,86 @@ void TDmAnexos2024::calculaAnexoIII()
         const QString grupo = cdsAUX.FieldByName(QStringLiteral("FONGRUPO")).AsString().trimmed();
         const Decimal saldo = coluna(cdsAUX, "SALDO");
         if (grupo == QLatin1String("500"))
-            s500 = saldo;
+            s.s500 = saldo;
         else if (grupo == QLatin1String("502"))
-            s502 = saldo;
+            s.s502 = saldo;
         else if (grupo == QLatin1String("718"))
-            s718 = saldo;
+            s.s718 = saldo;
     }
     cdsAUX.Close();
+    if (!fimDeExercicio())
+        s = {};
+    return s;
+}
+
+Decimal TDmAnexos2024::transferidoFundebAnexoIII()
+{
+    using namespace TDmAnexos2024_AnexoIII_;
+    return valorUnico(QLatin1String(kSqlTransferidoFundeb));
+}
+
+namespace TDmAnexos2024_AnexoIII_ {
+
+// The RREO month is kept as two digits.
+std::vector<std::pair<QString, Variant>> mesRreo(const QDate& fim)
+{
+    return {{QStringLiteral("MES"), Variant(QStringLiteral("%1").arg(fim.month(), 2, 10, QLatin1Char('0')))}};
+}
+
+} // namespace TDmAnexos2024_AnexoIII_
+
+Decimal TDmAnexos2024::fundebNaoUtilizadoAnexoIII()
+{
+    using namespace TDmAnexos2024_AnexoIII_;
+    return valorUnico(QLatin1String(kSqlFundebNaoUtilizado), mesRreo(dataFim));
+}
+
+Decimal TDmAnexos2024::fundebCanceladoAnexoIII()
+{
+    using namespace TDmAnexos2024_AnexoIII_;
+    return valorUnico(QLatin1String(kSqlCanceladoFundeb), mesRreo(dataFim));
+}
+
+void TDmAnexos2024::gravaQuadroIIAnexoIII(const std::array<Decimal, 23>& valor)
+{
+    using namespace TDmAnexos2024_AnexoIII_;
+    TClientDataSet& q2 = *quadros().tabela(kAnexo, QStringLiteral("II"));
+    for (q2.First(); !q2.Eof(); q2.Next()) {
+        const int linha = q2.FieldByName(QStringLiteral("LINHA")).AsInteger();
+        if (linha >= 1 && linha <= 21)
+            gravaValor(q2, valor[linha]);
+    }
+    TQuadrosAnexo::calculaFormulas(q2,
+                                   TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
+}
+
+void TDmAnexos2024::preenchePisosAnexoIII()
+{
+    using namespace TDmAnexos2024_AnexoIII_;
+    // What the user typed; its formulas are never evaluated.
+    TClientDataSet& q5 = *quadros().tabela(kAnexo, QStringLiteral("V"));
+    for (const TPiso& p : kPisos) {
+        if (localiza(q5, p.linhaPiso))
+            gravaValor(q5, centavos(this->*p.piso));
+        const QString lei = (this->*p.lei).trimmed();
+        if (localiza(q5, p.linhaLei) && !lei.isEmpty()) {
+            const std::optional<Decimal> n = numeroLei(lei);
+            if (!n)
+                throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(lei));
+            gravaValor(q5, *n);
+        }
+    }
+}
+
+void TDmAnexos2024::calculaAnexoIII()
+{
+    using namespace TDmAnexos2024_AnexoIII_;
+    if (exercicio() < 2024)
+        return;
+
+    const Decimal pagoTotal = despesaQuadroIAnexoIII();
+    const TSaldosAnexoIII s = saldosAnexoIII();
     const bool fimAno = fimDeExercicio();
-    if (!fimAno)
-        s500 = s502 = s718 = Decimal();
 
     // Item 8: typed, or computed from the payables of earlier years.
     Decimal i8, a8, c8;
@@ -248,22 +330,19 @@ void TDmAnexos2024::calculaAnexoIII()
         c8 = rpPagoSemDisponibilidadeFonte(QStringLiteral("C"), edu, QString());
     }
 
-    const Decimal f = valorUnico(QLatin1String(kSqlTransferidoFundeb));
-    // The RREO month is kept as two digits.
-    const std::vector<std::pair<QString, Variant>> mes = {
-        {QStringLiteral("MES"), Variant(QStringLiteral("%1").arg(dataFim.month(), 2, 10, QLatin1Char('0')))}};
-    const Decimal u = valorUnico(QLatin1String(kSqlFundebNaoUtilizado), mes);
-    const Decimal v = valorUnico(QLatin1String(kSqlSuperavit), mes);
-    const Decimal fundebCancelado = valorUnico(QLatin1String(kSqlCanceladoFundeb), mes);
+    const Decimal f = transferidoFundebAnexoIII();
+    const Decimal u = fundebNaoUtilizadoAnexoIII();
+    const Decimal v = valorUnico(QLatin1String(kSqlSuperavit), mesRreo(dataFim));
+    const Decimal fundebCancelado = fundebCanceladoAnexoIII();
 
     std::array<Decimal, 23> valor{};
     const QString edu = QStringLiteral("EDU");
     const char* const tipos[] = {"I", "A", "C"};
     valor[1] = centavos(pagoTotal);
     valor[2] = centavos(f);
-    valor[4] = centavos(s500);
-    valor[5] = centavos(s718);
-    valor[6] = centavos(s502);
+    valor[4] = centavos(s.s500);
+    valor[5] = centavos(s.s718);
+    valor[6] = centavos(s.s502);
     valor[8] = i8;
     valor[9] = a8;
     valor[10] = c8;
@@ -274,32 +353,12 @@ void TDmAnexos2024::calculaAnexoIII()
     }
     valor[16] = centavos(u);
     valor[21] = fundebCancelado;
-    // Provisional: the formula step below replaces them.
+    // Provisional: the formula step replaces them.
     valor[3] = centavos(valor[4] + valor[5] + valor[6]);
     valor[7] = valor[8] + valor[9] + valor[10];
     valor[12] = fimAno ? centavos(valor[13] + valor[14] + valor[15]) : Decimal();
     valor[17] = centavos(valor[18] + valor[19] + valor[20]);
 
-    TClientDataSet& q2 = *q.tabela(kAnexo, QStringLiteral("II"));
-    for (q2.First(); !q2.Eof(); q2.Next()) {
-        const int linha = q2.FieldByName(QStringLiteral("LINHA")).AsInteger();
-        if (linha >= 1 && linha <= 21)
-            gravaValor(q2, valor[linha]);
-    }
-    TQuadrosAnexo::calculaFormulas(q2,
-                                   TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
-
-    // Quadro V: what the user typed; its formulas are never evaluated.
-    TClientDataSet& q5 = *q.tabela(kAnexo, QStringLiteral("V"));
-    for (const TPiso& p : kPisos) {
-        if (localiza(q5, p.linhaPiso))
-            gravaValor(q5, centavos(this->*p.piso));
-        const QString lei = (this->*p.lei).trimmed();
-        if (localiza(q5, p.linhaLei) && !lei.isEmpty()) {
-            const std::optional<Decimal> n = numeroLei(lei);
-            if (!n)
-                throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(lei));
-            gravaValor(q5, *n);
-        }
-    }
+    gravaQuadroIIAnexoIII(valor);
+    preenchePisosAnexoIII();
 }

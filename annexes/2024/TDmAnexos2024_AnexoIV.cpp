@@ -72,6 +72,11 @@ const TLinhaQuadroIII kQuadroIII[] = {
 
 void TDmAnexos2024::montaLinhasAnexoIV()
 {
+    gravaLinhasAnexoIV({}, QString());
+}
+
+void TDmAnexos2024::gravaLinhasAnexoIV(const std::vector<TLinhaReceita>& aposIRRF, const QString& subtotal)
+{
     using namespace TDmAnexos2024_AnexoIV_;
     TQuadrosAnexo& q = quadros();
     const Decimal zero;
@@ -80,8 +85,13 @@ void TDmAnexos2024::montaLinhasAnexoIV()
         QString texto = QString::fromUtf8(l.texto);
         if (l.codigo)
             texto = QString(l.brancos, QLatin1Char(' ')) + this->*l.codigo + texto;
-        const QString filtro = l.codigo ? this->*l.codigo : QString::fromUtf8(l.filtro);
+        QString filtro = l.codigo ? this->*l.codigo : QString::fromUtf8(l.filtro);
+        if (l.linha == 54 && !subtotal.isEmpty())
+            filtro = subtotal;
         q.gravaLinha(kAnexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro, l.ordenacao});
+        if (l.linha == 43)
+            for (const TLinhaReceita& a : aposIRRF)
+                q.gravaLinha(kAnexo, QStringLiteral("I"), {a.linha, a.grupo, a.descricao, zero, a.filtro, a.ordenacao});
     }
     for (const TLinhaQuadroII& l : kQuadroII)
         q.gravaLinha(kAnexo, QStringLiteral("II"),
