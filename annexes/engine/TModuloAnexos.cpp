@@ -84,6 +84,7 @@ void TModuloAnexos::imprimir(const QString& anexo, bool imprime)
         m_quadros.criaDataSets(anexo);
         montaLinhas(anexo.toUpper());
         calculaValores(anexo);
+        visibilidadeQuadros();
         if (imprime) {
             TReport* r = relatorio(anexo);
             if (!r)

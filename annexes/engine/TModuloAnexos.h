@@ -57,6 +57,9 @@ protected:
     virtual std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const { return {}; }
 
     void calculaValores(const QString& anexo);
+    // After the values, before the preview: which quadros the reports show
+    // for the period.
+    virtual void visibilidadeQuadros() {}
     virtual void imprimeRelatorio(TReport* relatorio);
 
     // Opens `sql` on the module's connection; INICIO and FIM, when the text

@@ -1,0 +1,33 @@
+#include "annexes/2021/TdmAnexos2021.h"
+
+#include "annexes/2021/TLeiautesAnexos2021.h"
+#include "core/TDM.h"
+
+TdmAnexos2021::TdmAnexos2021() : TdmAnexos2021(leiautesAnexos2021()) {}
+
+TdmAnexos2021::TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes) : TModuloAnexos(std::move(leiautes))
+{
+    const auto passo = [this](const char* anexo, void (TdmAnexos2021::*linhas)(), void (TdmAnexos2021::*calculo)()) {
+        definePassos(QString::fromLatin1(anexo), [this, linhas] { (this->*linhas)(); },
+                     [this, calculo] { (this->*calculo)(); });
+    };
+    passo("II", &TdmAnexos2021::montaLinhasAnexoII, &TdmAnexos2021::calculaAnexoII);
+    passo("III", &TdmAnexos2021::montaLinhasAnexoIII, &TdmAnexos2021::calculaAnexoIII);
+    passo("IV", &TdmAnexos2021::montaLinhasAnexoIV, &TdmAnexos2021::calculaAnexoIV);
+    passo("V", &TdmAnexos2021::montaLinhasAnexoV, &TdmAnexos2021::calculaAnexoV);
+    passo("VI", &TdmAnexos2021::montaLinhasAnexoVI, &TdmAnexos2021::calculaAnexoVI);
+    passo("VII", &TdmAnexos2021::montaLinhasAnexoVII, &TdmAnexos2021::calculaAnexoVII);
+    passo("VIII", &TdmAnexos2021::montaLinhasAnexoVIII, &TdmAnexos2021::calculaAnexoVIII);
+}
+
+TdmAnexos2021::~TdmAnexos2021() = default;
+
+TReport* TdmAnexos2021::relatorio(const QString&)
+{
+    return nullptr;
+}
+
+QString TdmAnexos2021::getCodigoUsuario() const
+{
+    return DM ? DM->getKWIM_NumeroUsuario() : QString();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The annex module of the exercise 2021: annexes II to VIII on the shared
+// statement-line engine with the 2021 quadro layouts, the revenue codes of
+// the year's chart and the value routines that read the previous
+// exercise's payables document and settings. Each annex's lines, queries
+// and steps live in a file of their own (TdmAnexos2021_Anexo<N>.cpp); the
+// 2022 module is this one with its year's differences.
+#include "annexes/2021/TCodigosReceita2021.h"
+#include "annexes/engine/TModuloAnexos.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TdmAnexos2021 : public TModuloAnexos, public TCodigosReceita2021 {
+public:
+    TdmAnexos2021();
+    ~TdmAnexos2021() override;
+
+    // "II" -> anexoII ... "VIII" -> anexoVIII, exact codes only.
+    TReport* relatorio(const QString& anexo) override;
+
+    // The logged-in user's number, the key of the annex settings.
+    QString getCodigoUsuario() const;
+
+    // Earlier years' payables without cash paid in the period, of the
+    // commitments the previous exercise's payables document lists; `fontes`,
+    // when given, replaces the kind's sources ("E", "S", "F").
+    Decimal rpPagoSemDisponibilidade(const QString& tipo, const QString& fontes = QString());
+    // Payables inscribed with cash that were cancelled in the period.
+    Decimal rpCancelado(const QString& tipo);
+    // What the previous exercise's annex VIII stored.
+    Decimal receitaFundebAnoAnterior();
+    Decimal aplicacaoFundebAnoAnterior(const QString& tipo);
+
+protected:
+    // The module of a later-told year: its own quadro layouts.
+    explicit TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes);
+
+    void carregaCodigosReceita() override { TCodigosReceita2021::carregaCodigosReceita(exercicio()); }
+
+    // Each annex's steps; a later-told year reuses those that are the same.
+    void montaLinhasAnexoII();
+    void calculaAnexoII();
+    void montaLinhasAnexoIII();
+    void calculaAnexoIII();
+    void montaLinhasAnexoIV();
+    void calculaAnexoIV();
+    void montaLinhasAnexoV();
+    void calculaAnexoV();
+    void montaLinhasAnexoVI();
+    void calculaAnexoVI();
+    void montaLinhasAnexoVII();
+    void calculaAnexoVII();
+    void montaLinhasAnexoVIII();
+    void calculaAnexoVIII();
+};
