@@ -44,6 +44,9 @@ protected:
     // differences).
     TDmAnexos2024(std::vector<TLeiauteQuadro> leiautes, int anoRelatorios);
 
+    // The payables routines of the module's connection.
+    TRestosAnexos2024& rotinasRestos() { return *m_restos; }
+
     void validaEntradas(const QString& anexo) override;
     void carregaCodigosReceita() override { TCodigosReceita2024::carregaCodigosReceita(); }
     std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const override;

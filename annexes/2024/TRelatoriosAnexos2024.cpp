@@ -408,7 +408,13 @@ TReport* TRelatoriosAnexos2024::relatorio(const QString& anexo)
     for (size_t i = 0; i < std::size(codigos); ++i) {
         if (anexo != QLatin1String(codigos[i]))
             continue;
-        auto r = std::make_unique<TRelatorioAnexo>(definicoes[i](), m_contexto);
+        TDefinicaoRelatorioAnexo d = definicoes[i]();
+        // 2023 closes annex VII quadro II with a band 0.3 mm lower.
+        if (m_ano == 2023 && anexo == QLatin1String("VII"))
+            for (TQuadroRelatorioAnexo& q : d.quadros)
+                if (q.quadro == QLatin1String("II"))
+                    q.alturaSumario -= 0.3;
+        auto r = std::make_unique<TRelatorioAnexo>(std::move(d), m_contexto);
         TReport* p = &r->relatorio();
         m_relatorios.emplace(anexo, std::move(r));
         return p;

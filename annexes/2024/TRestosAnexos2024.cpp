@@ -256,10 +256,18 @@ Decimal TRestosAnexos2024::rpInscritoSemDisponibilidade(const QString& tipo, con
     return L::disponibilidade(m_conexao, c, fonte, m_modulo.dataFim, m_modulo.dataFim, m_modulo.dataFim);
 }
 
-Decimal TRestosAnexos2024::rpCancelado(const QString& tipo, const QString& area)
+std::pair<QString, QString> TRestosAnexos2024::fonteCancelado(const QString& tipo, const QString& area)
 {
     namespace L = TRestosAnexos2024_;
-    if (m_modulo.opcaoDespLiq)
+    const L::Fonte fonte = L::fonteDoTipo(tipo, false);
+    const QString detalhe = L::detalheDaArea(area);
+    return {fonte.grupo, detalhe.isEmpty() ? fonte.detalhe : detalhe};
+}
+
+Decimal TRestosAnexos2024::rpCancelado(const QString& tipo, const QString& area, const ListaEmpenhos* empenhos)
+{
+    namespace L = TRestosAnexos2024_;
+    if (m_modulo.opcaoDespLiq || (empenhos && empenhos->vazia()))
         return {};
     QString condicaoArea;
     if (L::educacao(area))
@@ -270,12 +278,21 @@ Decimal TRestosAnexos2024::rpCancelado(const QString& tipo, const QString& area)
     const L::Valores valores = {{QStringLiteral("DATAINI"), Variant(m_modulo.dataIni)},
                                 {QStringLiteral("DATAFIM"), Variant(m_modulo.dataFim)},
                                 {QStringLiteral("GRUPO"), Variant(L::fonteDoTipo(tipo, false).grupo)}};
-    return L::emCentavos(L::abre(m_conexao,
-                                 QStringLiteral("SELECT SUM(A.VADEM) * -1 AS VALOR_CANCELADO FROM DESPES A "
-                                                "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
-                                                "WHERE B.BALCO LIKE '3211%' AND A.DATAE BETWEEN :DATAINI AND :DATAFIM "
-                                                "AND A.TPEM = 'AN' and nullif(a.cfpro_ant, '') is not null "
-                                                "AND A.VADEM < 0 and a.frg = :GRUPO ")
-                                     + condicaoArea,
-                                 valores, "VALOR_CANCELADO"));
+    const QString sql = QStringLiteral("SELECT SUM(A.VADEM) * -1 AS VALOR_CANCELADO FROM DESPES A "
+                                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA "
+                                       "WHERE B.BALCO LIKE '3211%' AND A.DATAE BETWEEN :DATAINI AND :DATAFIM "
+                                       "AND A.TPEM = 'AN' and nullif(a.cfpro_ant, '') is not null "
+                                       "AND A.VADEM < 0 and a.frg = :GRUPO ");
+    if (!empenhos)
+        return L::emCentavos(L::abre(m_conexao, sql + condicaoArea, valores, "VALOR_CANCELADO"));
+    // Each number once, so the chunks' sums add up to the whole list's.
+    Decimal total;
+    for (const ListaEmpenhos::Lote& lote : empenhos->lotes()) {
+        L::Valores v = valores;
+        v.insert(v.end(), lote.valores.begin(), lote.valores.end());
+        total += L::abre(m_conexao, sql + QStringLiteral(" AND A.NEMPG IN (") + lote.marcas + QStringLiteral(") ")
+                                        + condicaoArea,
+                         v, "VALOR_CANCELADO");
+    }
+    return L::emCentavos(total);
 }

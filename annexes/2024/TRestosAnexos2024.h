@@ -6,8 +6,10 @@
 #include "platform/decimal/Decimal.h"
 
 #include <QString>
+#include <utility>
 
 class IModuloAnexosAno;
+class ListaEmpenhos;
 class TFDConnection;
 
 class TRestosAnexos2024 {
@@ -19,7 +21,12 @@ public:
     // a group given wins over the kind.
     Decimal rpPagoSemDisponibilidade(const QString& tipo, const QString& grupo);
     Decimal rpPagoSemDisponibilidadeFonte(const QString& tipo, const QString& area, const QString& grupo);
-    Decimal rpCancelado(const QString& tipo, const QString& area);
+    // With `empenhos`, only the commitments it lists count; an empty list
+    // gives 0 without a query.
+    Decimal rpCancelado(const QString& tipo, const QString& area, const ListaEmpenhos* empenhos = nullptr);
+    // The source group and detail rpCancelado takes from its kind and area
+    // (the area's detail winning over the kind's).
+    static std::pair<QString, QString> fonteCancelado(const QString& tipo, const QString& area);
     Decimal rpInscritoSemDisponibilidade(const QString& tipo, const QString& area);
 
 private:

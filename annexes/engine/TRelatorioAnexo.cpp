@@ -301,7 +301,7 @@ void TRelatorioAnexo::montaQuadro(const TQuadroRelatorioAnexo& q)
     det.beforePrint = [this, raw](TReportBand&) { aplicaRegra(*raw); };
 
     // Summary band: the closing rule.
-    sub.summary.height = 0.5;
+    sub.summary.height = q.alturaSumario;
     sub.summary.addLine(0, 0, L::kLargura, 0, L::kTraco);
 
     m_subs.push_back(std::move(s));

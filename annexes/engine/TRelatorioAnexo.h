@@ -113,6 +113,7 @@ struct TQuadroRelatorioAnexo {
     QString familiaDescricao; // empty: the rows' font
     double alturaLinha = 4.5;
     double margemTexto = 0; // the texts' distance from the row's top
+    double alturaSumario = 0.5; // the band of the closing rule
 
     // Never printed.
     bool oculto = false;
