@@ -1,5 +1,6 @@
 // The statement-line engine over the 2021 quadro layouts: the tables and
 // their columns, set or add, the worked formula examples, the fill variants.
+#include "annexes/2021/TCodigosReceita2021.h"
 #include "annexes/2021/TLeiautesAnexos2021.h"
 #include "annexes/engine/TQuadrosAnexo.h"
 
@@ -237,3 +238,36 @@ TEST_F(Quadros2021, TheFillVariantsOfTheYear)
 }
 
 } // namespace Leiautes2021Test_
+
+// The chart in force until 2021, or the one from 2022: a family's details
+// one level below its base code.
+TEST(CodigosReceita2021, ByTheExercisesChart)
+{
+    struct Caso {
+        int ano;
+        QString TCodigosReceita2021::*campo;
+        const char* codigo;
+    };
+    for (const Caso& c : {
+             Caso{2021, &TCodigosReceita2021::recIPTU_Principal, "1.1.1.8.01.1.1"},
+             Caso{2022, &TCodigosReceita2021::recIPTU_Principal, "1.1.1.2.50.0.1"},
+             Caso{2021, &TCodigosReceita2021::recISS_JurosDivAtiva, "1.1.1.8.02.3.8"},
+             Caso{2022, &TCodigosReceita2021::recISS_JurosDivAtiva, "1.1.1.4.51.1.8"},
+             Caso{2021, &TCodigosReceita2021::recITR_Geral, "1.1.1.2.01.1"},
+             Caso{2022, &TCodigosReceita2021::recITR_MultasDivAtiva, "1.1.1.2.01.1.7"},
+             Caso{2021, &TCodigosReceita2021::recAdicISS_MultasJuros, "1.1.1.8.02.4.2"},
+             Caso{2021, &TCodigosReceita2021::recITBI_DivAtiva, "1.1.1.8.01.4.3"},
+             Caso{2022, &TCodigosReceita2021::recITBI_DivAtiva, "1.1.1.2.53.0.3"},
+             Caso{2021, &TCodigosReceita2021::recCotaParte_FPM_julho, "1.7.1.8.01.4.1"},
+             Caso{2022, &TCodigosReceita2021::recCotaParte_OperCred, "1.7.1.1.55.0.1"},
+             Caso{2021, &TCodigosReceita2021::recTransf_Financ_ICMS, "1.7.1.8.06.1.1"},
+             Caso{2022, &TCodigosReceita2021::recTransf_FUNDEB_VAAT, "1.7.1.5.50.0.1"},
+             Caso{2021, &TCodigosReceita2021::recRendimentos_Aplic_Financ2, "1.3.2.1.00.5.1"},
+             Caso{2022, &TCodigosReceita2021::recRendimentos_Aplic_Financ1, "1.3.2.1.01.0.1"},
+             Caso{2021, &TCodigosReceita2021::recIRRF_OutrosRendimentos, "1.1.1.3.03.4.1"},
+         }) {
+        TCodigosReceita2021 r;
+        r.carregaCodigosReceita(c.ano);
+        EXPECT_EQ(r.*c.campo, QString::fromLatin1(c.codigo)) << c.ano << " " << c.codigo;
+    }
+}
