@@ -93,8 +93,11 @@ std::optional<TPlanoFormulas> TPlanosAnexos2021::formulas(const QString& anexo, 
         return TPlanoFormulas{{valor, percentual}, true, {}};
     if (a == QLatin1String("II/I") || a == QLatin1String("III/II") || a == QLatin1String("IV/I")
         || a == QLatin1String("V/II") || a == QLatin1String("V/III") || a == QLatin1String("VII/III")
-        || a == QLatin1String("VIII/I") || a == QLatin1String("VIII/VIII"))
+        || a == QLatin1String("VIII/I"))
         return TPlanoFormulas{{valor}, false, {}};
+    // Lines 38 and 40 of annex VIII sum their parts, computed below them.
+    if (a == QLatin1String("VIII/VIII"))
+        return TPlanoFormulas{{valor}, false, {7, 13}};
     if (a == QLatin1String("VIII/II_B"))
         return TPlanoFormulas{{QStringLiteral("RP_118"), QStringLiteral("RP_119"), QStringLiteral("TOTAL_FUNDEB_IMPOSTOS"),
                                QStringLiteral("RP_166"), QStringLiteral("RP_167"), QStringLiteral("TOTAL_FUNDEB_VAAT")},

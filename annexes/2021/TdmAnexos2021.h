@@ -55,4 +55,14 @@ protected:
     void calculaAnexoVII();
     void montaLinhasAnexoVIII();
     void calculaAnexoVIII();
+    // Annex VIII in two halves: quadros I to II_B, which hand on the paid
+    // totals per column and the VAAT sums of capital and infant education,
+    // and quadros II_C to IX.
+    struct TTotaisAnexoVIII {
+        Decimal pago[6]; // 118, 119, taxes, 166, 167, VAAT
+        Decimal vaatPagoCapital, vaatPagoInfantil, vaatRPCapital, vaatRPInfantil;
+    };
+    void calculaAnexoVIIIAteQuadroIIB(TTotaisAnexoVIII& t);
+    void montaLinhasAnexoVIIIDesdeQuadroIIC();
+    void calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t);
 };

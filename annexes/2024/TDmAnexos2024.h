@@ -114,8 +114,6 @@ protected:
     // Quadros II_A to II_C; hands on the VAAT paid sums of capital and of
     // early-childhood education.
     void calculaDespesaAnexoVIII(Decimal& vaatCapital, Decimal& vaatInfantil);
-    // The annex settings row of the logged user, in the suite's fixed form.
-    void gravaAnexoVIII(const QString& chave, const Decimal& valor);
     void montaLinhasAnexoVII();
     void calculaAnexoVII();
     // Annex VII pieces a later-told year shares: the fixed lines of quadros I

@@ -6,6 +6,7 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/2024/TLeiautesAnexos2024.h"
+#include "annexes/engine/GravaAnexoVIII.h"
 #include "core/FuncoesBD.h"
 #include "core/FuncoesMensagens.h"
 #include "platform/dataset/TField.h"
@@ -271,19 +272,6 @@ void TDmAnexos2024::montaLinhasAnexoVIIIAteQuadroV()
     q.gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
 }
 
-void TDmAnexos2024::gravaAnexoVIII(const QString& chave, const Decimal& valor)
-{
-    // The suite's fixed form, whatever the locale: decimal comma, no
-    // thousands separator, two decimals. A user number that is not a number
-    // has no row of its own to write to.
-    bool ok = false;
-    const int usuario = getCodigoUsuario().trimmed().toInt(&ok);
-    if (!ok)
-        return;
-    Grava_IniDB(usuario, QStringLiteral("GAVROPARAM.ini"), QStringLiteral("ANEXO8"), chave,
-                valor.rescaled(2, RoundingMode::HalfAwayFromZero).toString(QLatin1Char(',')));
-}
-
 void TDmAnexos2024::calculaAnexoVIII()
 {
     if (calculaAnexoVIIIAteLinha27())
@@ -326,7 +314,7 @@ bool TDmAnexos2024::calculaAnexoVIIIAteLinha27()
         cdsAUX.Close();
         TQuadrosAnexo::calculaFormulas(q1,
                                        TPlanosAnexos2024::formulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
-        gravaAnexoVIII(QStringLiteral("RECEITA_FUNDEB"), TQuadrosAnexo::valorLinha(q1, QStringLiteral("17"), QStringLiteral("VALOR")));
+        gravaAnexoVIII(getCodigoUsuario(), QStringLiteral("RECEITA_FUNDEB"), TQuadrosAnexo::valorLinha(q1, QStringLiteral("17"), QStringLiteral("VALOR")));
         q1.First();
     }
 

@@ -5,6 +5,7 @@
 #include "annexes/2024/TDmAnexos2024.h"
 
 #include "annexes/2024/TLeiautesAnexos2024.h"
+#include "annexes/engine/GravaAnexoVIII.h"
 #include "platform/dataset/TField.h"
 
 namespace TDmAnexos2024_AnexoVIII_Despesa_ {
@@ -261,5 +262,5 @@ void TDmAnexos2024::calculaDespesaAnexoVIII(Decimal& vaatCapital, Decimal& vaatI
         c.Post();
     }
     c.First();
-    gravaAnexoVIII(QStringLiteral("APLICACAO_FUNDEB"), l13.total);
+    gravaAnexoVIII(getCodigoUsuario(), QStringLiteral("APLICACAO_FUNDEB"), l13.total);
 }
