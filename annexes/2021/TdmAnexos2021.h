@@ -45,6 +45,16 @@ protected:
     void calculaAnexoII();
     void montaLinhasAnexoIII();
     void calculaAnexoIII();
+    // Annex III: the layout of 2022 from that exercise on; quadros III and IV
+    // only when their tables hold amounts.
+    struct TTotaisAnexoIII {
+        Decimal pago, restosImpostos, restosFundeb;
+    };
+    bool leiaute2022AnexoIII() const;
+    TClientDataSet* quadroAnexoIII(const char* quadro);
+    TTotaisAnexoIII despesaAnexoIII(bool leiaute2022);
+    void calculaAnexoIII2021();
+    void calculaAnexoIII2022();
     void montaLinhasAnexoIV();
     void calculaAnexoIV();
     void montaLinhasAnexoV();
