@@ -1,7 +1,9 @@
 #include "annexes/2021/TdmAnexos2021.h"
 
 #include "annexes/2021/TLeiautesAnexos2021.h"
+#include "annexes/2021/TRelatoriosAnexos2021.h"
 #include "core/TDM.h"
+#include "platform/base/Exception.h"
 
 TdmAnexos2021::TdmAnexos2021() : TdmAnexos2021(leiautesAnexos2021()) {}
 
@@ -22,9 +24,31 @@ TdmAnexos2021::TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes) : TModuloAnex
 
 TdmAnexos2021::~TdmAnexos2021() = default;
 
-TReport* TdmAnexos2021::relatorio(const QString&)
+TReport* TdmAnexos2021::relatorio(const QString& anexo)
 {
-    return nullptr;
+    if (!m_relatorios) {
+        TContextoRelatorioAnexo contexto;
+        contexto.tabela = [this](const QString& a, const QString& q) { return quadros().tabela(a, q); };
+        contexto.dataIni = [this] { return dataIni; };
+        contexto.dataFim = [this] { return dataFim; };
+        contexto.exercicio = [this] { return exercicio(); };
+        contexto.visivel = [this](const QString& sub) {
+            return m_quadrosFimDeAno || !TRelatoriosAnexos2021::quadrosDeFimDeAno().contains(sub);
+        };
+        m_relatorios = std::make_unique<TRelatoriosAnexos2021>(std::move(contexto));
+    }
+    return m_relatorios->relatorio(anexo);
+}
+
+void TdmAnexos2021::visibilidadeQuadros()
+{
+    // The end month counts only when the start month does not.
+    const auto fimDeAno = [](const QDate& d) {
+        if (!d.isValid())
+            throw EConvertError(QStringLiteral("Data inválida no período do anexo"));
+        return d.month() == 11 || d.month() == 12;
+    };
+    m_quadrosFimDeAno = fimDeAno(dataIni) || fimDeAno(dataFim);
 }
 
 QString TdmAnexos2021::getCodigoUsuario() const

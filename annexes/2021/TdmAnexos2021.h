@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class TRelatoriosAnexos2021;
+
 class TdmAnexos2021 : public TModuloAnexos, public TCodigosReceita2021 {
 public:
     TdmAnexos2021();
@@ -39,6 +41,10 @@ protected:
     explicit TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes);
 
     void carregaCodigosReceita() override { TCodigosReceita2021::carregaCodigosReceita(exercicio()); }
+
+    // The year-end quadros print only when the period starts or ends in
+    // November or December; an invalid period date raises.
+    void visibilidadeQuadros() override;
 
     // Each annex's steps; a later-told year reuses those that are the same.
     void montaLinhasAnexoII();
@@ -75,4 +81,8 @@ protected:
     void calculaAnexoVIIIAteQuadroIIB(TTotaisAnexoVIII& t);
     void montaLinhasAnexoVIIIDesdeQuadroIIC();
     void calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t);
+
+private:
+    std::unique_ptr<TRelatoriosAnexos2021> m_relatorios;
+    bool m_quadrosFimDeAno = true;
 };

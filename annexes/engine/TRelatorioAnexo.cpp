@@ -213,12 +213,13 @@ void TRelatorioAnexo::montaQuadro(const TQuadroRelatorioAnexo& q)
         tit.addLine(0, y, L::kLargura, 0, L::kTraco);
         L::regua(tit, 0, y, h, true);
         L::regua(tit, L::kLargura, y, h, true);
-        double meio = y;
-        if (q.superior) {
-            const TLegendaSuperiorAnexo& sup = *q.superior;
+        std::vector<TLegendaSuperiorAnexo> superiores = q.superiores;
+        if (q.superior)
+            superiores.insert(superiores.begin(), *q.superior);
+        const double meio = superiores.empty() ? y : y + h / 2;
+        for (const TLegendaSuperiorAnexo& sup : superiores) {
             const double esq = g.divisorias[size_t(sup.primeira - 1)];
             const double dir = size_t(sup.ultima) < g.divisorias.size() ? g.divisorias[size_t(sup.ultima)] : L::kLargura;
-            meio = y + h / 2;
             TReportText& t = tit.addText(sup.texto, esq + 0.5, y + 0.3, dir - esq - 1, h / 2 - 0.6,
                                          L::fonte(sup.tamanho > 0 ? sup.tamanho : tamLegenda, true),
                                          TReportAlign::Center);
@@ -226,23 +227,30 @@ void TRelatorioAnexo::montaQuadro(const TQuadroRelatorioAnexo& q)
             t.valign = TReportVAlign::Center;
             tit.addLine(esq, meio, dir - esq, 0, L::kTraco);
         }
+        // Rules inside an upper caption start at its lower level; the
+        // captions of its columns stand under it.
+        auto sob = [&superiores](int c, bool regra) {
+            for (const TLegendaSuperiorAnexo& sup : superiores)
+                if (c >= sup.primeira && (regra ? c < sup.ultima : c <= sup.ultima))
+                    return true;
+            return false;
+        };
         for (size_t i = 0; i < g.divisorias.size(); ++i) {
             const double x = g.divisorias[i];
-            // Rules inside the upper caption start at its lower level.
-            const bool dentro = q.superior && int(i) >= q.superior->primeira && int(i) < q.superior->ultima;
-            const double topo = dentro ? meio : y;
+            const double topo = sob(int(i), true) ? meio : y;
             L::regua(tit, x, topo, y + h - topo, true);
         }
         for (size_t c = 0; c < q.legendas.size() && c < g.colunas.size(); ++c) {
             const TLegendaAnexo& leg = q.legendas[c];
-            const bool embaixo = q.superior && int(c) >= q.superior->primeira && int(c) <= q.superior->ultima;
-            const double topo = embaixo ? meio : y;
+            const double topo = sob(int(c), false) ? meio : y;
             // The caption box reaches the rules either side.
             const double esq = c == 0 ? 0 : g.divisorias[c - 1];
             const double dir = c < g.divisorias.size() ? g.divisorias[c] : L::kLargura;
-            TReportText& t = tit.addText(leg.texto, esq + 0.4, topo + 0.3, dir - esq - 0.8, y + h - topo - 0.6,
+            // A left caption starts where its column's texts do.
+            const double x = leg.alinhamento == TReportAlign::Left ? g.colunas[c].first : esq + 0.4;
+            TReportText& t = tit.addText(leg.texto, x, topo + 0.3, dir - x - 0.4, y + h - topo - 0.6,
                                          L::fonte(leg.tamanho > 0 ? leg.tamanho : tamLegenda, true),
-                                         TReportAlign::Center);
+                                         leg.alinhamento);
             t.wordWrap = true;
             t.stretch = true;
             t.valign = TReportVAlign::Center;
@@ -378,7 +386,8 @@ void TRelatorioAnexo::preparaImpressao()
         TClientDataSet* tabela = m_contexto.tabela ? m_contexto.tabela(m_definicao.anexo, q.quadro) : nullptr;
         s->relatorio->dataSet = tabela;
         // Without a table the sub-report would print its detail once.
-        s->elemento->visible = tabela && !q.oculto && !s->ocultoDeVez;
+        const bool doPeriodo = !m_contexto.visivel || m_contexto.visivel(q.nome);
+        s->elemento->visible = tabela && !q.oculto && !s->ocultoDeVez && doPeriodo;
         if (s->titulo)
             s->titulo->visible = exercicio >= q.tituloDesdeAno;
     }

@@ -26,6 +26,9 @@ struct TContextoRelatorioAnexo {
     std::function<QDate()> dataIni;
     std::function<QDate()> dataFim;
     std::function<int()> exercicio;
+    // Whether the sub-report of that name prints for the period the module
+    // was last run for; unset: every quadro that has a table.
+    std::function<bool(const QString& subRelatorio)> visivel;
 };
 
 // The row shades. The first three are desktop-scheme colours in the suite's
@@ -77,6 +80,7 @@ struct TColunaAnexo {
 struct TLegendaAnexo {
     QString texto;
     double tamanho = 0; // 0: the quadro's caption size
+    TReportAlign alinhamento = TReportAlign::Center;
 };
 
 // A caption over several columns, the columns' own captions under it; the
@@ -103,6 +107,8 @@ struct TQuadroRelatorioAnexo {
     std::vector<TLegendaAnexo> legendas; // one per column; none: no caption strip
     double tamanhoLegenda = 0;           // 0: the row size
     std::optional<TLegendaSuperiorAnexo> superior;
+    // Further upper captions beside `superior`, each over its own columns.
+    std::vector<TLegendaSuperiorAnexo> superiores;
     double alturaLegenda = 5;
     // No title band at all: the rows go on in the grid above.
     bool semBandaTitulo = false;

@@ -1,0 +1,445 @@
+#include "annexes/2021/TRelatoriosAnexos2021.h"
+
+#include "platform/report/TReport.h"
+
+namespace TRelatoriosAnexos2021_ {
+
+using Al = TReportAlign;
+using Sb = TSombraAnexo;
+using Tipo = TColunaAnexo::Tipo;
+using Q = TQuadroRelatorioAnexo;
+
+const char* const kMoeda = "#,0.00;-#,0.00";
+const char* const kPercentual = "#,0.00%;-#,0.00%";
+
+// One row of a rule table: the GRUPO values, the description's and the
+// amounts' alignment (nullopt: unchanged), bold (nullopt: untouched), shade.
+TRegraLinhaAnexo R(std::vector<int> grupos, std::optional<Al> descricao, Al valores, std::optional<bool> negrito,
+                   Sb sombra)
+{
+    TRegraLinhaAnexo r;
+    r.grupos = std::move(grupos);
+    r.descricao = descricao;
+    r.valores = valores;
+    r.negrito = negrito;
+    r.sombra = sombra;
+    return r;
+}
+
+TRegraLinhaAnexo senao(std::optional<bool> negrito = false)
+{
+    return R({}, Al::Left, Al::Right, negrito, Sb::W);
+}
+
+TRegraLinhaAnexo zeroEmBranco(TRegraLinhaAnexo r)
+{
+    r.brancoSeZero = true;
+    return r;
+}
+
+// Bold rows 0 (light) and 1 (medium), the rest regular on white.
+void regras01(Q& q)
+{
+    q.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
+    q.senao = senao();
+}
+
+std::vector<TLegendaAnexo> legendas(std::initializer_list<const char*> textos, double tamanho = 0)
+{
+    std::vector<TLegendaAnexo> out;
+    for (const char* t : textos)
+        out.push_back({QString::fromUtf8(t), tamanho});
+    return out;
+}
+
+// The description first, then the amount columns; a name ending in '%'
+// is a percentage column (the sign is not part of the field's name).
+std::vector<TColunaAnexo> colunas(std::initializer_list<const char*> valores)
+{
+    std::vector<TColunaAnexo> out{{QStringLiteral("DESCRICAO"), Tipo::Descricao}};
+    for (const char* v : valores) {
+        QString nome = QString::fromLatin1(v);
+        const bool perc = nome.endsWith(QLatin1Char('%'));
+        if (perc)
+            nome.chop(1);
+        out.push_back({nome, perc ? Tipo::Percentual : Tipo::Valor});
+    }
+    return out;
+}
+
+Q quadro(const char* codigo, const char* nome, const char* titulo, std::vector<TLegendaAnexo> leg,
+         std::vector<TColunaAnexo> cols, const TGradeAnexo& grade, double tamanho)
+{
+    Q q;
+    q.quadro = QString::fromLatin1(codigo);
+    q.nome = QString::fromLatin1(nome);
+    q.titulo = QString::fromUtf8(titulo);
+    q.legendas = std::move(leg);
+    q.colunas = std::move(cols);
+    q.grade = grade;
+    q.tamanhoFonte = tamanho;
+    q.tamanhoTitulo = tamanho;
+    return q;
+}
+
+TDefinicaoRelatorioAnexo cabecalho(const char* anexo, const char* t1, const char* t2, const char* t3)
+{
+    TDefinicaoRelatorioAnexo d;
+    d.anexo = QString::fromLatin1(anexo);
+    d.nome = QStringLiteral("anexo") + d.anexo;
+    d.titulo1 = QString::fromUtf8(t1);
+    d.titulo2 = QString::fromUtf8(t2);
+    d.titulo3 = QString::fromUtf8(t3);
+    return d;
+}
+
+// The grids of the 2021 layouts that the shared ones do not cover, in mm
+// from the left margin.
+const TGradeAnexo& gradeResumo()
+{
+    // Description, percentage, amount.
+    static const TGradeAnexo g{{{2.4, 140.5}, {144.1, 161.2}, {164.0, 195.8}}, {142.3, 161.9}};
+    return g;
+}
+
+const TGradeAnexo& gradeProgramas()
+{
+    static const TGradeAnexo g{{{2.4, 95.8}, {97.2, 117.0}, {118.4, 148.3}, {149.7, 174.8}, {176.5, 196.0}},
+                               {96.4, 117.7, 148.9, 175.6}};
+    return g;
+}
+
+const TGradeAnexo& gradeFundeb()
+{
+    static const TGradeAnexo g{
+        {{2.4, 73.6}, {74.9, 95.3}, {95.7, 115.5}, {116.0, 136.3}, {136.8, 156.0}, {156.5, 175.8}, {176.3, 195.9}},
+        {74.3, 95.5, 115.75, 136.55, 156.25, 176.05}};
+    return g;
+}
+
+const TGradeAnexo& gradeIndicador()
+{
+    // Description, amount, percentage.
+    static const TGradeAnexo g{{{2.4, 149.5}, {151.6, 174.3}, {175.3, 196.4}}, {150.5, 174.8}};
+    return g;
+}
+
+const TGradeAnexo& gradeNaoAplicado()
+{
+    static const TGradeAnexo g{{{2.4, 105.4}, {107.6, 130.4}, {131.8, 153.0}, {154.9, 196.4}}, {106.5, 131.1, 154.0}};
+    return g;
+}
+
+const TGradeAnexo& gradeSuperavit()
+{
+    static const TGradeAnexo g{{{2.4, 93.2}, {94.0, 135.7}, {136.4, 174.5}, {175.8, 196.6}}, {93.6, 136.05, 175.15}};
+    return g;
+}
+
+const TGradeAnexo& gradeCaixa()
+{
+    static const TGradeAnexo g{{{2.4, 96.4}, {98.7, 130.7}, {132.8, 164.3}, {166.1, 196.6}}, {97.55, 131.75, 165.2}};
+    return g;
+}
+
+// Quadro I of annexes II and IV: revenue lines, totals blank when zero.
+void regrasReceita(Q& q)
+{
+    q.regras = {zeroEmBranco(R({0}, Al::Center, Al::Center, true, Sb::I)),
+                zeroEmBranco(R({1}, Al::Left, Al::Right, true, Sb::A)), R({2}, Al::Left, Al::Right, true, Sb::C),
+                R({4}, Al::Right, Al::Right, true, Sb::I)};
+    q.senao = senao();
+}
+
+// The summaries of annexes II and IV: totals centred.
+void regrasResumo(Q& q)
+{
+    q.regras = {R({0}, Al::Left, Al::Center, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::I)};
+    q.senao = senao();
+}
+
+// The programme quadros (function / subfunction / programme).
+void regrasProgramas(Q& q)
+{
+    q.regras = {R({0}, Al::Center, Al::Center, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                R({2}, Al::Left, Al::Right, true, Sb::C)};
+    q.senao = senao();
+}
+
+const std::vector<TLegendaAnexo> legendasProgramas()
+{
+    return legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "VALOR PAGO", "RESTOS A PAGAR NÃO PROCESSADO",
+                     "RESTOS A PAGAR PROCESSADO", "TOTAL"});
+}
+
+TLegendaAnexo aEsquerda(const char* texto)
+{
+    return {QString::fromUtf8(texto), 0, Al::Left};
+}
+
+TDefinicaoRelatorioAnexo anexoII()
+{
+    auto d = cabecalho("II", "ANEXO II",
+                       "Demonstrativo das Receitas e Despesas com Manutenção e Desenvolvimento do Ensino",
+                       "(Art.212 da C.F; Emenda Constitucional nº 53/06, leis nº 9.394/96 e 11.494/07)");
+    Q q1 = quadro("I", "ppSubAnxII_QdI", "", legendas({"Receitas", "Valor"}), colunas({"VALOR"}), TGradeAnexo::A(),
+                  9);
+    regrasReceita(q1);
+    Q q2 = quadro("II", "ppSubAnxII_QdII", "",
+                  {aEsquerda("Total"), {QStringLiteral("Percentual")}, {QStringLiteral("Valor")}},
+                  colunas({"PERCENTUAL%", "VALOR"}), gradeResumo(), 9);
+    regrasResumo(q2);
+    d.quadros = {q1, q2};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoIII()
+{
+    auto d = cabecalho("III", "ANEXO III", "DEMONSTRATIVO DOS GASTOS COM A MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO",
+                       "(ART. 212 DA CR/88; EC nº53/06, LEIS 9.394/96, 14.113/2020 E IN 05/2012)");
+    const auto descricaoValor = legendas({"DESCRIÇÃO", "VALOR"});
+    Q q1 = quadro("I", "ppSubAnxIII_QdI", "I - DESPESAS", legendasProgramas(),
+                  colunas({"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"}), gradeProgramas(), 8);
+    q1.nomeTitulo = QStringLiteral("ppLabelDespesas");
+    q1.tituloDesdeAno = 2022;
+    regrasProgramas(q1);
+    Q q2 = quadro("II", "ppSubAnxIII_QdII", "II - TOTAL DA APLICAÇÃO NO ENSINO", descricaoValor, colunas({"VALOR"}),
+                  TGradeAnexo::A(), 8);
+    q2.nomeTitulo = QStringLiteral("ppLabelTotalAplicEnsino");
+    q2.tituloDesdeAno = 2022;
+    q2.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                 R({5}, Al::Left, Al::Right, true, Sb::W)};
+    q2.senao = senao();
+    // III and IV: a quadro without lines prints nothing, captions included.
+    Q q3 = quadro("III", "ppSubAnxIII_QdIII",
+                  "III - DISPONIBILIDADE FINANCEIRA PARA COBERTURA DOS RESTOS A PAGAR DA EDUCAÇÃO CONSIDERADOS NA "
+                  "APLICAÇÃO CONSTITUCIONAL",
+                  descricaoValor, colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    q3.tamanhoTitulo = 7;
+    regras01(q3);
+    Q q4 = quadro("IV", "ppSubAnxIII_QdIV", "IV - RESULTADO LÍQUIDO DAS TRANSFERÊNCIAS DO FUNDEB", descricaoValor,
+                  colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    regras01(q4);
+    d.quadros = {q1, q2, q3, q4};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoIV()
+{
+    auto d = cabecalho("IV", "ANEXO IV",
+                       "DEMONSTRATIVO DAS RECEITAS E DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE",
+                       "(Art. 198,  §2º, III da CF, LC 141/2012 e IN 05/2012)");
+    Q q1 = quadro("I", "ppSubAnxIV_QdI", "", legendas({"Receitas", "Valor"}), colunas({"VALOR"}), TGradeAnexo::A(),
+                  9);
+    regrasReceita(q1);
+    Q q2 = quadro("II", "ppSubAnxIV_QdII", "Resumo da Aplicação das Ações e Serviços Públicos de Saúde",
+                  {aEsquerda("Exercício Atual"), {QStringLiteral("Percentual")}, {QStringLiteral("Valor")}},
+                  colunas({"PERCENTUAL%", "VALOR"}), gradeResumo(), 9);
+    q2.posicaoTitulo = Q::Titulo::CentroComRegua;
+    regrasResumo(q2);
+    Q q3 = quadro("III", "ppSubAnxIV_QdIII", "", {aEsquerda("Resíduo de Exercício Anterior"), {QStringLiteral("Valor")}},
+                  colunas({"VALOR"}), TGradeAnexo::A(), 9);
+    regrasResumo(q3);
+    d.quadros = {q1, q2, q3};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoV()
+{
+    auto d = cabecalho("V", "ANEXO V", "Demonstrativo dos Gastos nas Ações e Serviços Públicos de Saúde",
+                       "(Art. 198, §2º, III da CR/88, LC 141/2012 e IN 05/2012)");
+    Q q1 = quadro("I", "ppSubAnxV_QdI", "", legendasProgramas(),
+                  colunas({"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"}), gradeProgramas(), 8);
+    regrasProgramas(q1);
+    Q q2 = quadro("II", "ppSubAnxV_QdII", "II - TOTAL DA APLICAÇÃO NA SAÚDE", legendas({"DESCRIÇÃO", "ATÉ O BIMESTRE"}),
+                  colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::A)};
+    q2.senao = senao();
+    Q q3 = quadro("III", "ppSubAnxV_QdIII",
+                  "III - DISPONIBILIDADE FINANCEIRA PARA COBERTURA DOS RESTOS A PAGAR DA SAÚDE CONSIDERADOS NA "
+                  "APLICAÇÃO CONSTITUCIONAL",
+                  legendas({"DESCRIÇÃO", "VALOR"}), colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    // The layout never sets bold here: rows keep the font as designed.
+    q3.regras = {R({1}, Al::Left, Al::Right, std::nullopt, Sb::A)};
+    q3.senao = senao(std::nullopt);
+    d.quadros = {q1, q2, q3};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoVI()
+{
+    auto d = cabecalho("VI", "ANEXO VI", "Demonstrativo da Aplicação do Resíduo", "(art. 25 da LC 141/2012)");
+    Q q1 = quadro("I", "ppSubAnxVI_QdI", "", legendas({"Função/ Subfunção/ Programa", "Valor Pago"}),
+                  colunas({"VALOR_PAGO"}), TGradeAnexo::A(), 9);
+    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                 R({2}, Al::Left, Al::Right, false, Sb::C)};
+    q1.senao = senao();
+    d.quadros = {q1};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoVII()
+{
+    auto d = cabecalho("VII", "ANEXO VII", "Demonstrativo da Despesa com Pessoal por Poder", "");
+    const auto poderes = colunas({"VL_EXECUTIVO", "VL_LEGISLATIVO", "VL_MUNICIPIO"});
+    Q q1 = quadro("I", "ppSubAnxVII_QdI", "",
+                  legendas({"Despesa Total com Pessoal no Ano", "Executivo", "Legislativo", "Município"}), poderes,
+                  TGradeAnexo::C(), 8);
+    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
+    q1.senao = senao();
+    Q q2 = quadro("II", "ppSubAnxVII_QdII", "",
+                  legendas({"Exclusões da Despesa Total com Pessoal", "Executivo", "Legislativo", "Município"}),
+                  poderes, TGradeAnexo::C(), 8);
+    q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I)};
+    q2.senao = senao();
+    Q q3 = quadro("III", "ppSubAnxVII_QdIII", "", {}, colunas({"VALOR"}), TGradeAnexo::A(), 9);
+    q3.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, false, Sb::A),
+                 R({2}, Al::Left, Al::Right, false, Sb::C)};
+    q3.senao = senao();
+    Q q4 = quadro("IV", "ppSubAnxVII_QdIV", "",
+                  legendas({"Cálculo do Percentual Aplicado da Despesa com Pessoal por Poder", "Executivo (54%)",
+                            "Legislativo (6%)", "Município (60%)"}),
+                  poderes, TGradeAnexo::C(), 8);
+    // By line: line 3 holds the percentages, printed with their sign.
+    q4.campoGrupo = QStringLiteral("LINHA");
+    TRegraLinhaAnexo percentuais = R({3}, Al::Left, Al::Right, true, Sb::W);
+    percentuais.formato = QString::fromLatin1(kPercentual);
+    q4.regras = {percentuais};
+    q4.senao = senao(true);
+    q4.senao.formato = QString::fromLatin1(kMoeda);
+    d.quadros = {q1, q2, q3, q4};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoVIII()
+{
+    auto d = cabecalho("VIII", "ANEXO VIII",
+                       "FUNDO DE MANUTENÇÃO E DESENVOLVIMENTO DA EDUCAÇÃO BÁSICA E DE VALORIZAÇÃO DOS PROFISSIONAIS "
+                       "DA EDUCAÇÃO - FUNDEB",
+                       "(Art. 212 - A DA CR/88, LEIS 9.394/96, 14.113/2020 E IN 05/2012)");
+    // Headings 8 pt, rows 7 pt, rows of 3.44 mm.
+    auto anexo8 = [](Q q, double legenda = 8) {
+        q.tamanhoTitulo = 8;
+        q.tamanhoLegenda = legenda;
+        q.alturaLinha = 3.44;
+        return q;
+    };
+    Q q1 = anexo8(quadro("I", "ppSubAnxVIII_QdI", "I - RECURSOS", legendas({"NATUREZA DA RECEITA", "VALOR"}),
+                         colunas({"VALOR"}), TGradeAnexo::A(), 7));
+    regras01(q1);
+
+    const auto seisFundeb = colunas({"DESP_FUNDEB_IMPOSTOS_118", "DESP_FUNDEB_IMPOSTOS_119", "TOTAL_FUNDEB_IMPOSTOS",
+                                     "DESP_FUNDEB_VAAT_166", "DESP_FUNDEB_VAAT_167", "TOTAL_FUNDEB_VAAT"});
+    const auto seisRp = colunas({"RP_118", "RP_119", "TOTAL_FUNDEB_IMPOSTOS", "RP_166", "RP_167", "TOTAL_FUNDEB_VAAT"});
+    Q q2a = anexo8(quadro("II_A", "ppSubAnxVIII_QdII_A", "II - APLICAÇÃO DA EDUCAÇÃO BÁSICA",
+                          legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "118", "119", "TOTAL ATÉ O BIMESTRE", "166", "167",
+                                    "TOTAL ATÉ O BIMESTRE"}),
+                          seisFundeb, gradeFundeb(), 7),
+                   7);
+    q2a.superiores = {
+        {QStringLiteral("DESPESAS CUSTEADAS COM RECURSOS FUNDEB - IMPOSTOS E TRANSFERÊNCIAS DE IMPOSTOS"), 1, 3, 7},
+        {QStringLiteral("DESPESAS CUSTEADAS COM RECURSOS FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - VAAT"), 4, 6, 7}};
+    q2a.alturaLegenda = 18;
+    q2a.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                  R({2}, Al::Left, Al::Right, true, Sb::C)};
+    q2a.senao = senao();
+    Q q2b = anexo8(quadro("II_B", "ppSubAnxVIII_QdII_B", "",
+                          legendas({"", "INSCRITAS NA FONTE 118", "INSCRITAS NA FONTE 119", "TOTAL ATÉ O BIMESTRE",
+                                    "INSCRITAS NA FONTE 166", "INSCRITAS NA FONTE 167", "TOTAL ATÉ O BIMESTRE"}),
+                          seisRp, gradeFundeb(), 7),
+                   7);
+    q2b.alturaLegenda = 7;
+    q2b.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::A)};
+    q2b.senao = senao();
+    Q q2c = anexo8(quadro("II_C", "ppSubAnxVIII_QdII_C", "",
+                          legendas({"", "INSCRITOS NA FONTE 118 (A)", "INSCRITOS NA FONTE 119 (B)",
+                                    "TOTAL ATÉ O BIMESTRE\n(C = A + B)", "INSCRITOS NA FONTE 166 (D)",
+                                    "INSCRITOS NA FONTE 167 (E)", "TOTAL ATÉ O BIMESTRE\n(F = D + E)"}),
+                          seisRp, gradeFundeb(), 7),
+                   7);
+    q2c.alturaLegenda = 9;
+    q2c.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, false, Sb::A)};
+    q2c.senao = senao();
+
+    const auto indicador = legendas({"DESCRIÇÃO", "NO EXERCÍCIO", "PERCENTUAL"});
+    Q q3 = anexo8(quadro("III", "ppSubAnxVIII_QdIII",
+                         "III - GASTOS COM PROFISSIONAIS DA EDUCAÇÃO BÁSICA EM EFETIVO EXERCÍCIO", indicador,
+                         colunas({"VALOR", "PERCENTUAL%"}), gradeIndicador(), 7));
+    q3.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, false, Sb::A)};
+    q3.senao = senao();
+    Q q4 = anexo8(quadro("IV", "ppSubAnxVIII_QdIV",
+                         "IV – APURAÇÃO DO VALOR NÃO APLICADO, CONFORME ART. 25, §3º DA LEI 14.113/2020",
+                         legendas({"DESCRIÇÃO", "VALOR", "PERCENTUAL", "VALOR MÁXIMO PERMITIDO (10%)"}),
+                         colunas({"VALOR", "PERCENTUAL%", "VALOR_MAX"}), gradeNaoAplicado(), 7));
+    regras01(q4);
+    Q q5 = anexo8(quadro("V", "ppSubAnxVIII_QdV",
+                         "V - VALOR MÍNIMO LEGAL DA COMPLEMENTAÇÃO DA UNIÃO AO FUNDEB - VAAT EM DESPESA DE CAPITAL",
+                         indicador, colunas({"VALOR", "PERCENTUAL%"}), gradeIndicador(), 7));
+    regras01(q5);
+    Q q6 = anexo8(quadro("VI", "ppSubAnxVIII_QdVI",
+                         "VI - VALOR MÍNIMO LEGAL DA COMPLEMENTAÇÃO DA UNIÃO AO FUNDEB - VAAT EM EDUCAÇÃO INFANTIL",
+                         indicador, colunas({"VALOR", "PERCENTUAL%"}), gradeIndicador(), 7));
+    regras01(q6);
+    Q q7 = anexo8(quadro("VII", "ppSubAnxVIII_QdVII",
+                         "VII - CONTROLE DA UTILIZAÇÃO DE RECURSOS RECEBIDOS EM EXERCÍCIOS ANTERIORES E NÃO "
+                         "UTILIZADOS (SUPERÁVIT)",
+                         legendas({"DESCRIÇÃO", "FUNDEB - IMPOSTOS E TRANSFERÊNCIAS DE IMPOSTOS",
+                                   "FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - VAAT", "TOTAL"}),
+                         colunas({"FUNDEB_IMPOSTOS", "FUNDEB_VAAT", "TOTAL"}), gradeSuperavit(), 7),
+                  7);
+    q7.alturaLegenda = 6;
+    q7.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, false, Sb::A)};
+    q7.senao = senao();
+    Q q8 = anexo8(quadro("VIII", "ppSubAnxVIII_QdVIII",
+                         "VIII - DISPONIBILIDADE FINANCEIRA PARA COBERTURA DOS RESTOS A PAGAR DO FUNDEB",
+                         legendas({"DESCRIÇÃO", "VALOR"}), colunas({"VALOR"}), TGradeAnexo::A(), 7));
+    regras01(q8);
+    Q q9 = anexo8(quadro("IX", "ppSubAnxVIII_QdIX", "IX - DISPONIBILIDADE DE CAIXA",
+                         legendas({"CONTA BANCÁRIA", "FONTE DE RECURSO", "SALDO INICIAL", "SALDO FINAL"}),
+                         {{QStringLiteral("DESCRICAO"), Tipo::Descricao},
+                          {QStringLiteral("FONTE"), Tipo::Texto},
+                          {QStringLiteral("SALDO_INICIAL"), Tipo::Valor},
+                          {QStringLiteral("SALDO_FINAL"), Tipo::Valor}},
+                         gradeCaixa(), 7));
+    TRegraLinhaAnexo total = R({0}, Al::Left, Al::Right, true, Sb::I);
+    total.textos = Al::Right;
+    q9.regras = {total};
+    q9.senao = senao();
+    q9.senao.textos = Al::Center;
+
+    d.quadros = {q1, q2a, q2b, q2c, q3, q4, q5, q6, q7, q8, q9};
+    return d;
+}
+
+} // namespace TRelatoriosAnexos2021_
+
+TRelatoriosAnexos2021::TRelatoriosAnexos2021(TContextoRelatorioAnexo contexto) : m_contexto(std::move(contexto)) {}
+
+TRelatoriosAnexos2021::~TRelatoriosAnexos2021() = default;
+
+const QStringList& TRelatoriosAnexos2021::quadrosDeFimDeAno()
+{
+    static const QStringList nomes = {QStringLiteral("ppSubAnxIII_QdIII"), QStringLiteral("ppSubAnxV_QdIII"),
+                                      QStringLiteral("ppSubAnxVIII_QdVIII"), QStringLiteral("ppSubAnxVIII_QdIX")};
+    return nomes;
+}
+
+TReport* TRelatoriosAnexos2021::relatorio(const QString& anexo)
+{
+    namespace L = TRelatoriosAnexos2021_;
+    auto it = m_relatorios.find(anexo);
+    if (it != m_relatorios.end())
+        return &it->second->relatorio();
+    TDefinicaoRelatorioAnexo (*const definicoes[])() = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
+                                                        L::anexoVI, L::anexoVII, L::anexoVIII};
+    const char* const codigos[] = {"II", "III", "IV", "V", "VI", "VII", "VIII"};
+    for (size_t i = 0; i < std::size(codigos); ++i) {
+        if (anexo != QLatin1String(codigos[i]))
+            continue;
+        auto r = std::make_unique<TRelatorioAnexo>(definicoes[i](), m_contexto);
+        TReport* p = &r->relatorio();
+        m_relatorios.emplace(anexo, std::move(r));
+        return p;
+    }
+    return nullptr;
+}
