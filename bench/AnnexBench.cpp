@@ -1,6 +1,6 @@
 // Annexes II and III of the exercises before 2021 over a year of the large
 // synthetic municipality, laid out by the 2019 rules, then the annexes of the
-// 2024 and 2023 modules over the same year: the computation of each annex (every value
+// 2024, 2023 and 2021 modules over the same year: the computation of each annex (every value
 // before the report lays out, annex II with its annex III), its layout, and
 // the bare fetch of the statements it runs, as ratios. Its copy of the database
 // is first shaped so that the annexes find something: a fifth of the
@@ -12,6 +12,7 @@
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 
+#include "annexes/2021/TdmAnexos2021.h"
 #include "annexes/2023/TDmAnexos2023_oficial.h"
 #include "annexes/2024/TDmAnexos2024.h"
 #include "annexes/TdmAnexos.h"
@@ -200,8 +201,8 @@ int main(int argc, char** argv)
 
         for (const char* sql : kMoldagem2024)
             DM->Conexao.ExecSQL(QString::fromUtf8(sql));
-        // The modules of 2024 and 2023 over the same year, side by side.
-        const auto medeModulo = [&](TDmAnexos2024& m, int anoModulo) {
+        // The modules of 2024, 2023 and 2021 over the same year, side by side.
+        const auto medeModulo = [&](TModuloAnexos& m, int anoModulo) {
             m.dataIni = QDate(ano, 1, 1);
             m.dataFim = QDate(ano, 12, 31);
             std::printf("\nanexos do módulo de %d sobre o exercício %d, melhor de %d rodadas\n", anoModulo, ano, rodadas);
@@ -254,6 +255,10 @@ int main(int argc, char** argv)
         {
             TDmAnexos2023_oficial m23;
             medeModulo(m23, 2023);
+        }
+        {
+            TdmAnexos2021 m21;
+            medeModulo(m21, 2021);
         }
         delete DM;
         DM = nullptr;
