@@ -22,6 +22,7 @@
 #include "registrations/ui/RegistraJanelasCadastro.h"
 #include "lrf/ui/RegistraJanelasLRF.h"
 #include "annexes/ui/RegistraJanelaAnexos.h"
+#include "annexes/2021/RegistraAnexos2021.h"
 #include "annexes/2023/RegistraAnexos2023.h"
 #include "annexes/2024/RegistraAnexos2024.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     RegistraJanelasCadastro();
     RegistraJanelasLRF();
     RegistraJanelaAnexos();
+    RegistraAnexos2021();
     RegistraAnexos2023();
     RegistraAnexos2024();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });

@@ -36,9 +36,10 @@ QString Le_IniDB(int Usuario, const QString& Arquivo, const QString& Secao, cons
             return q.FieldByName(QStringLiteral("VALOR")).AsString();
 
         // A value another user stored stands for everybody until the user
-        // stores one of his own.
-        q.setSQL(QStringLiteral("select VALOR from TAB_INIDB where ARQUIVO = :ARQUIVO and SECAO = :SECAO "
-                                "and CHAVE = :CHAVE"));
+        // stores one of his own; of several, the lowest user number's, so the
+        // answer does not hang on the order rows come back in.
+        q.setSQL(QStringLiteral("select first 1 VALOR from TAB_INIDB where ARQUIVO = :ARQUIVO and SECAO = :SECAO "
+                                "and CHAVE = :CHAVE order by CODIGO_USER"));
         q.Open();
         if (!q.IsEmpty())
             return q.FieldByName(QStringLiteral("VALOR")).AsString();

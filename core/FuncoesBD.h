@@ -15,8 +15,9 @@ struct TPermissaoUsuarioKWIM {
     QString Exclui = QStringLiteral("N");
 };
 
-// The user's value, else the value any user stored under the same file,
-// section and key (a shared default), else empty; empty on any error too.
+// The user's value, else the value the lowest-numbered other user stored
+// under the same file, section and key (a shared default), else empty; empty
+// on any error too.
 // With BaseAnterior it reads the previous exercise's database.
 QString Le_IniDB(int Usuario, const QString& Arquivo, const QString& Secao, const QString& Chave,
                  bool BaseAnterior = false);

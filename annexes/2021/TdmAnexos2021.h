@@ -6,6 +6,7 @@
 // and steps live in a file of their own (TdmAnexos2021_Anexo<N>.cpp); the
 // 2022 module is this one with its year's differences.
 #include "annexes/2021/TCodigosReceita2021.h"
+#include "annexes/engine/ListaEmpenhos.h"
 #include "annexes/engine/TModuloAnexos.h"
 #include "platform/decimal/Decimal.h"
 
@@ -37,6 +38,15 @@ public:
     Decimal aplicacaoFundebAnoAnterior(const QString& tipo);
 
 protected:
+    // The sum of `sql`'s first column over the commitments, the text ending
+    // in "IN (" and the numbers bound in chunks; in cents.
+    Decimal somaEmpenhos(const QString& sql, const ListaEmpenhos& empenhos);
+    // The previous exercise's database on the core's previous-year connection.
+    bool abreAnoAnterior();
+    // A value the previous exercise's annex VIII stored for the user; 0 when
+    // missing or not a number.
+    Decimal valorAnexoVIIIAnterior(const QString& chave);
+
     // The module of a later-told year: its own quadro layouts.
     explicit TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes);
 

@@ -2,6 +2,7 @@
 
 #include "annexes/2023/TLeiautesAnexos2023.h"
 #include "annexes/2024/TRestosAnexos2024.h"
+#include "annexes/engine/EmpenhosInscritos.h"
 #include "annexes/engine/ListaEmpenhos.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
@@ -10,12 +11,6 @@
 
 namespace TDmAnexos2023_oficial_ {
 
-QString texto(const TDataSet& ds, const char* campo)
-{
-    const TField* f = ds.FindField(QLatin1String(campo));
-    return f ? f->AsString() : QString();
-}
-
 // The previous exercise's payables document rows that rpCancelado counts:
 // with a group only, those inscribed with cash whose source code carries
 // the group as its 2nd to 4th characters; with a detail only, those without
@@ -23,29 +18,18 @@ QString texto(const TDataSet& ds, const char* campo)
 // previous exercise's database, gives none.
 ListaEmpenhos inscritosAnterior(const QString& grupo, const QString& detalhe)
 {
-    ListaEmpenhos empenhos;
-    if (!DM)
-        return empenhos;
-    const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_IDERP.XML");
-    if (!DM->XML_DB_EXISTE(documento, true))
-        return empenhos;
-    TClientDataSet inscritos;
-    DM->LOAD_XML_DB(inscritos, documento, true);
-    if (!inscritos.Active())
-        return empenhos;
     const bool soGrupo = !grupo.isEmpty() && detalhe.isEmpty();
     const bool soDetalhe = grupo.isEmpty() && !detalhe.isEmpty();
-    for (inscritos.First(); !inscritos.Eof(); inscritos.Next()) {
-        const QString caixa = texto(inscritos, "DISPCAIXA");
-        const QString codigo = texto(inscritos, "FONTERECURSO");
+    return empenhosInscritos(true, [&](const TDataSet& inscritos) {
+        const QString caixa = textoInscrito(inscritos, "DISPCAIXA");
+        const QString codigo = textoInscrito(inscritos, "FONTERECURSO");
         if (soGrupo && !(caixa == QLatin1String("S") && codigo.size() == grupo.size() + 4
                          && codigo.mid(1, grupo.size()) == grupo))
-            continue;
-        if (soDetalhe && !(caixa == QLatin1String("N") && texto(inscritos, "CODCO") == detalhe))
-            continue;
-        empenhos.adiciona(texto(inscritos, "NEMPG"));
-    }
-    return empenhos;
+            return false;
+        if (soDetalhe && !(caixa == QLatin1String("N") && textoInscrito(inscritos, "CODCO") == detalhe))
+            return false;
+        return true;
+    });
 }
 
 } // namespace TDmAnexos2023_oficial_

@@ -2,6 +2,7 @@
 
 #include "annexes/IModuloAnexosAno.h"
 #include "annexes/engine/ConsultaPeriodo.h"
+#include "annexes/engine/EmpenhosInscritos.h"
 #include "annexes/engine/ListaEmpenhos.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
@@ -54,12 +55,6 @@ QString detalheDaArea(const QString& area)
 }
 
 Decimal emCentavos(const Decimal& v) { return v.rescaled(2, RoundingMode::HalfAwayFromZero); }
-
-QString texto(const TDataSet& ds, const char* campo)
-{
-    const TField* f = ds.FindField(QLatin1String(campo));
-    return f ? f->AsString() : QString();
-}
 
 // The first row's column; an empty result or a null sum counts as 0.
 Decimal abre(TFDConnection* conexao, const QString& sql, const Valores& valores, const char* coluna)
@@ -158,31 +153,16 @@ Decimal TRestosAnexos2024::rpPagoSemDisponibilidade(const QString& tipo, const Q
     // A group given is the source group and the kind is not looked at.
     const L::Fonte fonte = grupo.trimmed().isEmpty() ? L::fonteDoTipo(tipo, true) : L::Fonte{grupo, QString()};
 
-    // Only the data folder's file is taken over, never one where the program runs.
-    const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_IDERP.XML");
-    if (!DM->XML_DB_EXISTE(documento, false))
-        return {};
-    ListaEmpenhos empenhos;
-    {
-        TClientDataSet inscritos;
-        DM->LOAD_XML_DB(inscritos, documento, false);
-        if (!inscritos.Active())
-            return {};
-        for (inscritos.First(); !inscritos.Eof(); inscritos.Next()) {
-            if (L::texto(inscritos, "DISPCAIXA") != QLatin1String("N"))
-                continue;
-            // The group as the 2nd to 4th characters of the source code,
-            // three more after it; the detail as the CO.
-            const QString codigo = L::texto(inscritos, "FONTERECURSO");
-            const bool doGrupo = codigo.size() == fonte.grupo.size() + 4 && codigo.mid(1, fonte.grupo.size()) == fonte.grupo;
-            const bool doDetalhe = L::texto(inscritos, "CODCO") == fonte.detalhe;
-            const bool aceita = fonte.detalhe.isEmpty() ? doGrupo
-                                : fonte.grupo.isEmpty() ? doDetalhe
-                                                        : doGrupo && doDetalhe;
-            if (aceita)
-                empenhos.adiciona(L::texto(inscritos, "NEMPG"));
-        }
-    }
+    const ListaEmpenhos empenhos = empenhosInscritos(false, [&fonte](const TDataSet& inscritos) {
+        if (textoInscrito(inscritos, "DISPCAIXA") != QLatin1String("N"))
+            return false;
+        // The group as the 2nd to 4th characters of the source code,
+        // three more after it; the detail as the CO.
+        const QString codigo = textoInscrito(inscritos, "FONTERECURSO");
+        const bool doGrupo = codigo.size() == fonte.grupo.size() + 4 && codigo.mid(1, fonte.grupo.size()) == fonte.grupo;
+        const bool doDetalhe = textoInscrito(inscritos, "CODCO") == fonte.detalhe;
+        return fonte.detalhe.isEmpty() ? doGrupo : fonte.grupo.isEmpty() ? doDetalhe : doGrupo && doDetalhe;
+    });
     if (empenhos.vazia())
         return {};
 

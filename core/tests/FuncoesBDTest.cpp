@@ -73,6 +73,24 @@ TEST_F(FuncoesBD, ASettingIsTheUsersElseAnyUsersElseEmpty)
     EXPECT_EQ(Le_IniDB(1, QStringLiteral("OUTRO.ini"), kSecao, QStringLiteral("PROPRIA"), false), QString());
 }
 
+// Of several other users' values, the one of the lowest user number,
+// whatever order the rows were written in.
+TEST_F(FuncoesBD, AnotherUsersSettingIsTheLowestUserNumbers)
+{
+    insereIni(7, QStringLiteral("RECEITA_FUNDEB"), QStringLiteral("7,00"));
+    insereIni(3, QStringLiteral("RECEITA_FUNDEB"), QStringLiteral("3,00"));
+    insereIni(12, QStringLiteral("RECEITA_FUNDEB"), QStringLiteral("12,00"));
+    insereIni(3, QStringLiteral("OUTRA"), QStringLiteral("x"));
+    struct Caso {
+        int usuario;
+        const char* valor;
+    } casos[] = {{1, "3,00"}, {5, "3,00"}, {99, "3,00"}, {7, "7,00"}, {12, "12,00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.usuario);
+        EXPECT_EQ(Le_IniDB(c.usuario, kIni, kSecao, QStringLiteral("RECEITA_FUNDEB"), false), u(c.valor));
+    }
+}
+
 TEST_F(FuncoesBD, WritingASettingUpdatesOrInsertsTheUsersOwnRow)
 {
     insereIni(2, QStringLiteral("APLICACAO_FUNDEB"), QStringLiteral("10,00"));
