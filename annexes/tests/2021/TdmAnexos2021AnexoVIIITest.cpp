@@ -305,6 +305,35 @@ TEST_F(DmAnexos2021AnexoVIII, SurplusWithoutPreviousYear)
     }
 }
 
+// Lines 30 and 31 from what the 2020 annex stored, with the suite's decimal
+// comma: 5 % of the revenue, and the revenue less what was applied.
+TEST_F(DmAnexos2021AnexoVIII, SurplusFromThePreviousYearsStoredValues)
+{
+    const auto ini = [](const char* chave, const char* valor) {
+        return QStringLiteral("INSERT INTO TAB_INIDB (CODIGO_USER, ARQUIVO, SECAO, CHAVE, VALOR) "
+                              "VALUES (7, 'GAVROPARAM.ini', 'ANEXO8', '%1', '%2')")
+            .arg(QLatin1String(chave), QLatin1String(valor));
+    };
+    TdmAnexos2021& m = instala(
+        2021, Fixtura2024::fixtura({2021, false}).mid(0, 2) + FixturaFundeb2021::fixtura(), QDate(2021, 12, 31),
+        [&](TestInstalacao& i) {
+            criaAnterior(i, {ini("RECEITA_FUNDEB", "987,65"), ini("APLICACAO_FUNDEB_IMPOSTOS", "500,00")});
+        });
+    TDM::TSessao s = DM->Sessao();
+    s.NumeroUsuario = QStringLiteral("7");
+    DM->setSessao(s);
+    m.imprimir(QStringLiteral("VIII"), false);
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(QLatin1Char('\n')).toStdString();
+    const auto impostos = linhas(tabela("VII"), "FUNDEB_IMPOSTOS");
+    const auto vaat = linhas(tabela("VII"), "FUNDEB_VAAT");
+    const auto total = linhas(tabela("VII"), "TOTAL");
+    EXPECT_EQ(total.at(1), D("49.38")); // 987,65 x 5 %
+    EXPECT_EQ(impostos.at(1), D("0"));
+    EXPECT_EQ(impostos.at(2), D("487.65"));
+    EXPECT_EQ(vaat.at(2), D("0"));
+    EXPECT_EQ(total.at(2), D("487.65"));
+}
+
 // Quadro VIII: cash and old commitments by part (a commitment never paid
 // counted whole), 38.2 at 0 rather than negative, lines 38 and 40 summing
 // their final parts; quadro IX: a line per account and source, two details

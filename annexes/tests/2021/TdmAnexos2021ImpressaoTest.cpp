@@ -3,6 +3,7 @@
 // annex's failure shown by its own run, and no quadro left filtered.
 #include "annexes/tests/2021/BaseAnexos2021.h"
 #include "annexes/tests/2024/Fixtura2024.h"
+#include "platform/testkit/GoldenFile.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,21 @@ TEST_F(Impressao2021, ANestedFailureIsShownOnceAndTheOuterAnnexGoesOn)
     EXPECT_EQ(m().lidoDeV, Decimal());
     semFiltro("V");
     semFiltro("II");
+}
+
+// The residue's statement as printed: its frame, the two lines at 0.
+TEST_F(Impressao2021, AnnexVIReportText)
+{
+    for (const auto& [nome, fim] : {std::pair{"anual", QDate(2021, 12, 31)}, std::pair{"janeiro_outubro", QDate(2021, 10, 31)}}) {
+        SCOPED_TRACE(nome);
+        dm->dataFim = fim;
+        const QString arquivo = QStringLiteral("Anexo_VI_") + QLatin1String(nome);
+        const QString texto = pdf(QStringLiteral("VI"), arquivo);
+        EXPECT_TRUE(mensagens().isEmpty());
+        EXPECT_TRUE(::GoldenFile::CompareBytes(
+            texto.toUtf8(), ::GoldenFile::SourcePath(QStringLiteral("annexes/tests/golden/2021/anexo6/") + arquivo +
+                                                     QStringLiteral(".txt"))));
+    }
 }
 
 } // namespace TdmAnexos2021ImpressaoTest_
