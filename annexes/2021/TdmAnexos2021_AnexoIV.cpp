@@ -5,6 +5,7 @@
 // exercises prints at 0.
 #include "annexes/2021/TdmAnexos2021.h"
 
+#include "annexes/2021/ReceitaImpostos2021.h"
 #include "annexes/2021/TLeiautesAnexos2021.h"
 #include "platform/dataset/TField.h"
 
@@ -12,70 +13,8 @@ namespace TdmAnexos2021_AnexoIV_ {
 
 const QString kAnexo = QStringLiteral("IV");
 
-struct TLinha {
-    int linha;
-    int grupo;
-    int brancos;
-    QString TCodigosReceita2021::*codigo; // before the text, and the data key
-    const char* texto;
-    const char* filtro;
-};
-
-const TLinha kQuadroI[] = {
-    {1, 1, 0, nullptr, "1 - Receita de impostos", ""},
-    {2, 2, 2, nullptr, "1.1 - Receita resultante do Imposto sobre a Propriedade Predial e Territorial Urbana (IPTU)", "CALC_3=>11"},
-    {3, 3, 4, &TCodigosReceita2021::recIPTU_Principal, " - Imposto sobre a Propriedade Predial e Territorial Urbana - Principal", ""},
-    {4, 3, 4, &TCodigosReceita2021::recIPTU_MultasJuros, " - Imposto Sobre a Propriedade Predial e Territorial Urbana - Multas e Juros de Mora", ""},
-    {5, 3, 4, &TCodigosReceita2021::recIPTU_DivAtiva, " - Imposto Sobre a Propriedade Predial e Territorial Urbana - Dívida Ativa", ""},
-    {6, 3, 4, &TCodigosReceita2021::recIPTU_MultasJurosDivAtiva, " - Imposto Sobre a Propriedade Predial e Territorial Urbana -  Multas e Juros de Mora da Dívida Ativa", ""},
-    {7, 3, 4, &TCodigosReceita2021::recIPTU_Multas, " - Imposto Sobre a Propriedade Predial e Territorial Urbana - Multas", ""},
-    {8, 3, 4, &TCodigosReceita2021::recIPTU_Juros, " - Imposto Sobre a Propriedade Predial e Territorial Urbana - Juros de Mora", ""},
-    {9, 3, 4, &TCodigosReceita2021::recIPTU_MultasDivAtiva, " - Imposto Sobre a Propriedade Predial e Territorial Urbana - Multas da Dívida Ativa", ""},
-    {10, 3, 4, &TCodigosReceita2021::recIPTU_JurosDivAtiva, " - Imposto Sobre a Propriedade Predial e Territorial Urbana - Juros de Mora da Dívida Ativa", ""},
-    {11, 3, 4, nullptr, "(-) Deduções da Receita do IPTU", "DED_IPTU"},
-    {12, 2, 2, nullptr, "1.2 - Receita resultante do Imposto sobre Transmissão Inter Vivos (ITBI)", "CALC_13=>21"},
-    {13, 3, 4, &TCodigosReceita2021::recITBI_Principal, " - Impostos sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis - Principal", ""},
-    {14, 3, 4, &TCodigosReceita2021::recITBI_MultasJuros, " - Imposto sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis - Multas e Juros de Mora", ""},
-    {15, 3, 4, &TCodigosReceita2021::recITBI_DivAtiva, " - Imposto sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis - Dívida Ativa", ""},
-    {16, 3, 4, &TCodigosReceita2021::recITBI_MultasJurosDivAtiva, " - Imposto sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis - Multas e Juros de Mora da Dívida Ativa", ""},
-    {17, 3, 4, &TCodigosReceita2021::recITBI_Multas, " - Imposto sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis - Multas", ""},
-    {18, 3, 4, &TCodigosReceita2021::recITBI_Juros, " - Imposto sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis - Juros de Mora", ""},
-    {19, 3, 4, &TCodigosReceita2021::recITBI_MultasDivAtiva, " - Imposto sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis - Multas da Dívida Ativa", ""},
-    {20, 3, 4, &TCodigosReceita2021::recITBI_JurosDivAtiva, " - Imposto sobre Transmissão Inter Vivos de Bens Imóveis e de Direitos Reais sobre Imóveis -Juros de Mora da Dívida Ativa", ""},
-    {21, 3, 4, nullptr, "(-) Deduções da Receita do ITBI", "DED_ITBI"},
-    {22, 2, 2, nullptr, "1.3 - Receita resultante do Imposto sobre Serviços de Qualquer Natureza (ISS)", "CALC_23=>39"},
-    {23, 3, 4, &TCodigosReceita2021::recISS_Principal, " - Imposto sobre Serviços de Qualquer Natureza - Principal", ""},
-    {24, 3, 4, &TCodigosReceita2021::recISS_MultasJuros, " - Imposto sobre Serviços de Qualquer Natureza - Multas e Juros de Mora", ""},
-    {25, 3, 4, &TCodigosReceita2021::recISS_DivAtiva, " - Imposto sobre Serviços de Qualquer Natureza - Dívida Ativa", ""},
-    {26, 3, 4, &TCodigosReceita2021::recISS_MultasJurosDivAtiva, " - Imposto sobre Serviços de Qualquer Natureza - Multas e Juros de Mora da Dívida Ativa", ""},
-    {27, 3, 4, &TCodigosReceita2021::recISS_Multas, " - Imposto sobre Serviços de Qualquer Natureza - Multas", ""},
-    {28, 3, 4, &TCodigosReceita2021::recISS_Juros, " - Imposto sobre Serviços de Qualquer Natureza - Juros de Mora ", ""},
-    {29, 3, 4, &TCodigosReceita2021::recISS_MultasDivAtiva, " - Imposto sobre Serviços de Qualquer Natureza - Multas da Dívida Ativa", ""},
-    {30, 3, 4, &TCodigosReceita2021::recISS_JurosDivAtiva, " - Imposto sobre Serviços de Qualquer Natureza - Juros de Mora da Dívida Ativa", ""},
-    {31, 3, 4, &TCodigosReceita2021::recAdicISS_Principal, " - Adicional ISS - Fundo Municipal de Combate à Pobreza - Principal", ""},
-    {32, 3, 4, &TCodigosReceita2021::recAdicISS_MultasJuros, " - Adicional ISS - Fundo Municipal de Combate à Pobreza - Multas e Juros de Mora", ""},
-    {33, 3, 4, &TCodigosReceita2021::recAdicISS_DivAtiva, " - Adicional ISS - Fundo Municipal de Combate à Pobreza -  Dívida Ativa", ""},
-    {34, 3, 4, &TCodigosReceita2021::recAdicISS_MultasJurosDivAtiva, " - Adicional ISS - Fundo Municipal de Combate à Pobreza - Multas e Juros de Mora da Dívida Ativa", ""},
-    {35, 3, 4, &TCodigosReceita2021::recAdicISS_Multas, " - Adicional ISS - Fundo Municipal de Combate à Pobreza - Multas", ""},
-    {36, 3, 4, &TCodigosReceita2021::recAdicISS_Juros, " - Adicional ISS - Fundo Municipal de Combate à Pobreza - Juros de Mora", ""},
-    {37, 3, 4, &TCodigosReceita2021::recAdicISS_MultasDivAtiva, " - Adicional ISS - Fundo Municipal de Combate à Pobreza - Multas da Dívida Ativa", ""},
-    {38, 3, 4, &TCodigosReceita2021::recAdicISS_JurosDivAtiva, " - Adicional ISS - Fundo Municipal de Combate à Pobreza - Juros de Mora da Dívida Ativa", ""},
-    {39, 3, 4, nullptr, "(-) Deduções da Receita do ISS", "DED_ISS"},
-    {40, 2, 2, nullptr, "1.4 - Receita resultante do Imposto de Renda Retido na Fonte (IRRF)", "CALC_41=>43"},
-    {41, 3, 4, &TCodigosReceita2021::recIRRF_Trabalho, " - Imposto sobre a Renda - Retido na Fonte - Trabalho - Principal", ""},
-    {42, 3, 4, &TCodigosReceita2021::recIRRF_OutrosRendimentos, " - Imposto sobre a Renda - Retido na Fonte - Outros Rendimentos - Principal", ""},
-    {43, 3, 4, nullptr, "(-) Deduções da Receita do IRRF", "DED_IRRF"},
-    {44, 2, 2, nullptr, "1.5 - Receita resultante do Imposto Territorial Rural (ITR) (CF, ART. 153, §4º, inciso III)", "CALC_45=>53"},
-    {45, 3, 4, &TCodigosReceita2021::recITR_Principal, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados - Principal", ""},
-    {46, 3, 4, &TCodigosReceita2021::recITR_MultasJuros, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados - Multas e Juros de Mora", ""},
-    {47, 3, 4, &TCodigosReceita2021::recITR_DivAtiva, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados - Dívida Ativa", ""},
-    {48, 3, 4, &TCodigosReceita2021::recITR_MultasJurosDivAtiva, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados - Multas e Juros de Mora da Dívida Ativa", ""},
-    {49, 3, 4, &TCodigosReceita2021::recITR_Multas, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados - Multas", ""},
-    {50, 3, 4, &TCodigosReceita2021::recITR_Juros, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados - Juros de Mora", ""},
-    {51, 3, 4, &TCodigosReceita2021::recITR_MultasDivAtiva, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados -Multas da Dívida Ativa", ""},
-    {52, 3, 4, &TCodigosReceita2021::recITR_JurosDivAtiva, " - Imposto sobre a Propriedade Territorial Rural - Municípios Conveniados - Juros de Mora da Dívida Ativa", ""},
-    {53, 3, 4, nullptr, "(-) Deduções da Receita do ITR", "DED_ITR"},
-    {54, 4, 0, nullptr, "Subtotal", "CALC_+2+12+22+40+44"},
+// The transfers; lines 1 to 54 are the taxes annex II has too.
+const TLinhaReceita2021 kTransferencias[] = {
     {55, 1, 0, nullptr, "2 - Receita de transferências constitucionais e legais", ""},
     {56, 3, 2, &TCodigosReceita2021::recCotaParte_FPM_Mensal, " - Cota-Parte do Fundo de Participação dos Municípios - Cota Mensal - Principal", ""},
     {57, 3, 2, &TCodigosReceita2021::recCotaParte_ITR, " - Cota-Parte do Imposto Sobre a Propriedade Territorial Rural - Principal", ""},
@@ -90,15 +29,7 @@ const TLinha kQuadroI[] = {
 // The transfer that the chart of 2022 no longer has.
 constexpr int kLinhaDesoneracaoICMS = 58;
 
-struct TLinhaQuadroII {
-    int linha;
-    int grupo;
-    const char* texto;
-    int percentual;
-    const char* filtro;
-};
-
-const TLinhaQuadroII kQuadroII[] = {
+const TLinhaAplicacao2021 kQuadroII[] = {
     {1, 1, "B - Aplicação Devida (art. 7º da LC nº 141/2012)", 15, ""},
     {2, 1, "C – Valor da Aplicação", 0, ""},
     {3, 2, "D - Diferença entre o Valor Aplicado e o Limite Constitucional (D = C - B)", 0, "CALC_+2-1"},
@@ -110,103 +41,15 @@ const TLinhaFixa kQuadroIII[] = {
     {3, 2, "G - Diferença (F - E)", "CALC_+2-1"},
 };
 
-// A revenue code without its dots, as a LIKE prefix.
-QString prefixo(const QString& codigo)
-{
-    return QString(codigo).remove(QLatin1Char('.')) + QLatin1Char('%');
-}
-
-// How the tax revenue query of annexes II and IV differs between its users.
-struct TConsultaReceita {
-    // Every pair of tables joined on the same client base too.
-    bool mesmaBase = false;
-    // A code both the share and the 100 % selects return counts with both
-    // rows; otherwise only the first reaches its line.
-    bool somaRepetidos = true;
-};
-
-// The revenue of the period by the first 8 digits of its origin code, and
-// the deductions by the tax they deduct from, ordered by key; the period and
-// the tax prefixes are bound.
-QString sqlReceitaImpostos(const TConsultaReceita& o)
-{
-    const auto base = [&](const char* a, const char* b) {
-        return o.mesmaBase ? QStringLiteral(" AND %1.DB = %2.DB").arg(QLatin1String(a), QLatin1String(b)) : QString();
-    };
-    const QString soma = QStringLiteral("CAST(COALESCE(SUM(RN.MES),0) AS NUMERIC(18,4)) ");
-    const QString receitas = QStringLiteral("FROM RECEITA_NIVEL(:INICIO, :FIM) RN "
-                                            "INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA") +
-                             base("RD", "RN") + QStringLiteral(" INNER JOIN RECTAB RT ON RT.codre = RD.codre") +
-                             base("RT", "RD") +
-                             QStringLiteral(" INNER JOIN RECTAB RTO ON RTO.CODRE = RT.CODRE_ORIGEM") +
-                             base("RTO", "RT") + QLatin1Char(' ');
-    const QString codigo = QStringLiteral("SELECT SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) AS CODRE, ");
-    const QString grupo = QStringLiteral("GROUP BY 1 HAVING ") + soma + QStringLiteral("<> 0 ");
-    const QString select1 = codigo + soma + QStringLiteral("AS VALOR ") + receitas +
-                            QStringLiteral("WHERE ((RD.PERCE<>100) OR (RD.PERCE IS NULL) ) AND (RD.EXTRA='N') "
-                                           "AND (RD.CODRE NOT LIKE '9%') ") +
-                            grupo;
-    const QString select2 = codigo + soma + QStringLiteral("AS VALOR ") + receitas +
-                            QStringLiteral("WHERE (RD.PERCE=100) AND (RD.CODRE NOT LIKE '9%') ") + grupo;
-    // The key is chosen in an inner select, so that the prefixes are bound
-    // values and the grouping is by the key alone.
-    const QString select3 =
-        QStringLiteral("SELECT D.CODRE, CAST(COALESCE(SUM(D.MES),0) AS NUMERIC(18,4)) AS VALOR FROM (SELECT CASE "
-                       "WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_IPTU AS VARCHAR(20)) THEN 'DED_IPTU' "
-                       "WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ITBI AS VARCHAR(20)) THEN 'DED_ITBI' "
-                       "WHEN (SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ISS AS VARCHAR(20))) "
-                       "OR (SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ADICISS AS VARCHAR(20))) THEN 'DED_ISS' "
-                       "WHEN (SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) LIKE CAST(:DED_IRRF1 AS VARCHAR(20))) "
-                       "OR (SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) LIKE CAST(:DED_IRRF2 AS VARCHAR(20))) THEN 'DED_IRRF' "
-                       "WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ITR AS VARCHAR(20)) THEN 'DED_ITR' "
-                       "ELSE 'DED_OUTROS' END AS CODRE, RN.MES "
-                       "FROM RECEITA_NIVEL(:INICIO, :FIM) RN "
-                       "INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA") +
-        base("RD", "RN") + QStringLiteral(" INNER JOIN RECORC_DEDUCOES DED ON DED.CODRE_REF = RD.CODRE") +
-        base("DED", "RD") + QStringLiteral(" INNER JOIN RECTAB RT ON RT.CODRE = DED.CODRE") + base("RT", "DED") +
-        QStringLiteral(" INNER JOIN RECTAB RTO ON RTO.CODRE = RT.CODRE_ORIGEM") + base("RTO", "RT") +
-        QStringLiteral(" WHERE ((RD.CODRE LIKE '9%') AND (RD.CODRE NOT LIKE '999%'))) D "
-                       "GROUP BY 1 HAVING CAST(COALESCE(SUM(D.MES),0) AS NUMERIC(18,4)) <> 0 ");
-    const QString uniao = select1 + QStringLiteral("UNION ALL ") + select2 + QStringLiteral("UNION ALL ") + select3;
-    if (o.somaRepetidos)
-        return QStringLiteral("SELECT U.CODRE, CAST(SUM(U.VALOR) AS NUMERIC(18,4)) AS VALOR FROM (") + uniao +
-               QStringLiteral(") U GROUP BY 1 ORDER BY 1");
-    return uniao + QStringLiteral("ORDER BY 1");
-}
-
-std::vector<std::pair<QString, Variant>> prefixosDeducao(const TCodigosReceita2021& c)
-{
-    return {{QStringLiteral("DED_IPTU"), prefixo(c.recIPTU_Geral)},
-            {QStringLiteral("DED_ITBI"), prefixo(c.recITBI_Geral)},
-            {QStringLiteral("DED_ISS"), prefixo(c.recISS_Geral)},
-            {QStringLiteral("DED_ADICISS"), prefixo(c.recAdicISS_Geral)},
-            {QStringLiteral("DED_IRRF1"), prefixo(c.recIRRF_Trabalho)},
-            {QStringLiteral("DED_IRRF2"), prefixo(c.recIRRF_OutrosRendimentos)},
-            {QStringLiteral("DED_ITR"), prefixo(c.recITR_Geral)}};
-}
-
 } // namespace TdmAnexos2021_AnexoIV_
 
 void TdmAnexos2021::montaLinhasAnexoIV()
 {
     using namespace TdmAnexos2021_AnexoIV_;
     TQuadrosAnexo& q = quadros();
-    const Decimal zero;
-    const bool desde2022 = exercicio() >= 2022;
-    for (const TLinha& l : kQuadroI) {
-        if (desde2022 && l.linha == kLinhaDesoneracaoICMS)
-            continue;
-        QString texto = QString(l.brancos, QLatin1Char(' '));
-        if (l.codigo)
-            texto += this->*l.codigo;
-        texto += QString::fromUtf8(l.texto);
-        const QString filtro = l.codigo ? this->*l.codigo : QString::fromUtf8(l.filtro);
-        q.gravaLinha(kAnexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro});
-    }
-    for (const TLinhaQuadroII& l : kQuadroII)
-        q.gravaLinha(kAnexo, QStringLiteral("II"),
-                     {l.linha, l.grupo, QString::fromUtf8(l.texto), Decimal::fromInt(l.percentual), zero,
-                      QString::fromUtf8(l.filtro)});
+    gravaLinhasReceita2021(q, kAnexo, *this, linhasImpostos2021());
+    gravaLinhasReceita2021(q, kAnexo, *this, kTransferencias, exercicio() >= 2022 ? kLinhaDesoneracaoICMS : 0);
+    gravaLinhasAplicacao2021(q, kAnexo, kQuadroII);
     q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), kQuadroIII);
 }
 
@@ -215,7 +58,7 @@ void TdmAnexos2021::calculaAnexoIV()
     using namespace TdmAnexos2021_AnexoIV_;
     TQuadrosAnexo& q = quadros();
 
-    abre(cdsAUX, sqlReceitaImpostos(TConsultaReceita{}), prefixosDeducao(*this));
+    abre(cdsAUX, sqlReceitaImpostos2021(), prefixosDeducao2021(*this));
     TClientDataSet& q1 = *q.tabela(kAnexo, QStringLiteral("I"));
     TQuadrosAnexo::preenche(q1, cdsAUX,
                             TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
@@ -230,22 +73,7 @@ void TdmAnexos2021::calculaAnexoIV()
         c = TQuadrosAnexo::valorLinha(*aplicado, QStringLiteral("6"), QStringLiteral("VALOR"));
 
     const Decimal a = TQuadrosAnexo::valorLinha(q1, QStringLiteral("63"), QStringLiteral("VALOR"));
-    const Decimal cem = Decimal::fromInt(100);
-    TClientDataSet& q2 = *q.tabela(kAnexo, QStringLiteral("II"));
-    for (q2.First(); !q2.Eof(); q2.Next()) {
-        const int linha = q2.FieldByName(QStringLiteral("LINHA")).AsInteger();
-        if (linha == 1) {
-            const Decimal percentual = q2.FieldByName(QStringLiteral("PERCENTUAL")).AsBCD();
-            q2.Edit();
-            q2.FieldByName(QStringLiteral("VALOR")).setAsCurrency(Decimal::divide(a * percentual, cem, 2));
-            q2.Post();
-        } else if (linha == 2) {
-            q2.Edit();
-            q2.FieldByName(QStringLiteral("VALOR")).setAsCurrency(c);
-            q2.FieldByName(QStringLiteral("PERCENTUAL")).setAsCurrency(a.isZero() ? Decimal() : Decimal::divide(c * cem, a, 2));
-            q2.Post();
-        }
-    }
-    TQuadrosAnexo::calculaFormulas(q2, TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
+    preencheAplicacao2021(*q.tabela(kAnexo, QStringLiteral("II")), a, c,
+                          TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
     // Quadro III keeps its zeros: its formula is not evaluated.
 }
