@@ -21,7 +21,8 @@ ALTER TABLE VIEWVAPAG
 -- appropriation (DOTAC), its alterations up to the end (ALTDO), committed in
 -- the period (EMPMES) and before it (EMPANTERIOR), up to the end (EMPATUAL),
 -- liquidated in the period (LIQMES), before it (LIQANTERIOR) and up to the
--- end (LIQATUAL), paid in the period (PAGOMES) and before it (PAGOANTERIOR);
+-- end (LIQATUAL), paid in the period (PAGOMES), before it (PAGOANTERIOR) and
+-- up to the end (PAGOATUAL);
 -- and the allocation's key (FK_DESDIS) and the economic category, the first
 -- digit of the nature (CATEGORIA).
 SET TERM ^ ;
@@ -41,7 +42,8 @@ RETURNS (
   LIQANTERIOR NUMERIC(18,4),
   PAGOANTERIOR NUMERIC(18,4),
   FK_DESDIS INTEGER,
-  CATEGORIA VARCHAR(1)
+  CATEGORIA VARCHAR(1),
+  PAGOATUAL NUMERIC(18,4)
 ) AS
 BEGIN
   FOR SELECT D.FICHA, D.DB, COALESCE(D.DOTAC, 0), D.CATEC, D.PK_DESDIS, NULLIF(SUBSTRING(D.CATEC FROM 1 FOR 1), ''),
@@ -67,6 +69,7 @@ BEGIN
   BEGIN
     EMPATUAL = EMPANTERIOR + EMPMES;
     LIQATUAL = LIQANTERIOR + LIQMES;
+    PAGOATUAL = PAGOANTERIOR + PAGOMES;
     SUSPEND;
   END
 END^
