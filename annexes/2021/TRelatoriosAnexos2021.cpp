@@ -1,5 +1,6 @@
 #include "annexes/2021/TRelatoriosAnexos2021.h"
 
+#include "annexes/engine/MontaRelatorios.h"
 #include "platform/report/TReport.h"
 
 namespace TRelatoriosAnexos2021_ {
@@ -9,88 +10,17 @@ using Sb = TSombraAnexo;
 using Tipo = TColunaAnexo::Tipo;
 using Q = TQuadroRelatorioAnexo;
 
-const char* const kMoeda = "#,0.00;-#,0.00";
+using namespace MontaRelatorios;
+
 const char* const kPercentual = "#,0.00%;-#,0.00%";
 
-// One row of a rule table: the GRUPO values, the description's and the
-// amounts' alignment (nullopt: unchanged), bold (nullopt: untouched), shade.
-TRegraLinhaAnexo R(std::vector<int> grupos, std::optional<Al> descricao, Al valores, std::optional<bool> negrito,
-                   Sb sombra)
-{
-    TRegraLinhaAnexo r;
-    r.grupos = std::move(grupos);
-    r.descricao = descricao;
-    r.valores = valores;
-    r.negrito = negrito;
-    r.sombra = sombra;
-    return r;
-}
-
-TRegraLinhaAnexo senao(std::optional<bool> negrito = false)
-{
-    return R({}, Al::Left, Al::Right, negrito, Sb::W);
-}
-
-TRegraLinhaAnexo zeroEmBranco(TRegraLinhaAnexo r)
-{
-    r.brancoSeZero = true;
-    return r;
-}
-
-// Bold rows 0 (light) and 1 (medium), the rest regular on white.
-void regras01(Q& q)
-{
-    q.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
-    q.senao = senao();
-}
-
-std::vector<TLegendaAnexo> legendas(std::initializer_list<const char*> textos, double tamanho = 0)
-{
-    std::vector<TLegendaAnexo> out;
-    for (const char* t : textos)
-        out.push_back({QString::fromUtf8(t), tamanho});
-    return out;
-}
-
-// The description first, then the amount columns; a name ending in '%'
-// is a percentage column (the sign is not part of the field's name).
-std::vector<TColunaAnexo> colunas(std::initializer_list<const char*> valores)
-{
-    std::vector<TColunaAnexo> out{{QStringLiteral("DESCRICAO"), Tipo::Descricao}};
-    for (const char* v : valores) {
-        QString nome = QString::fromLatin1(v);
-        const bool perc = nome.endsWith(QLatin1Char('%'));
-        if (perc)
-            nome.chop(1);
-        out.push_back({nome, perc ? Tipo::Percentual : Tipo::Valor});
-    }
-    return out;
-}
-
+// The 2021 quadros print their titles in the quadro's own size.
 Q quadro(const char* codigo, const char* nome, const char* titulo, std::vector<TLegendaAnexo> leg,
          std::vector<TColunaAnexo> cols, const TGradeAnexo& grade, double tamanho)
 {
-    Q q;
-    q.quadro = QString::fromLatin1(codigo);
-    q.nome = QString::fromLatin1(nome);
-    q.titulo = QString::fromUtf8(titulo);
-    q.legendas = std::move(leg);
-    q.colunas = std::move(cols);
-    q.grade = grade;
-    q.tamanhoFonte = tamanho;
+    Q q = MontaRelatorios::quadro(codigo, nome, titulo, std::move(leg), std::move(cols), grade, tamanho);
     q.tamanhoTitulo = tamanho;
     return q;
-}
-
-TDefinicaoRelatorioAnexo cabecalho(const char* anexo, const char* t1, const char* t2, const char* t3)
-{
-    TDefinicaoRelatorioAnexo d;
-    d.anexo = QString::fromLatin1(anexo);
-    d.nome = QStringLiteral("anexo") + d.anexo;
-    d.titulo1 = QString::fromUtf8(t1);
-    d.titulo2 = QString::fromUtf8(t2);
-    d.titulo3 = QString::fromUtf8(t3);
-    return d;
 }
 
 // The grids of the 2021 layouts that the shared ones do not cover, in mm
@@ -143,26 +73,10 @@ const TGradeAnexo& gradeCaixa()
 }
 
 // Quadro I of annexes II and IV: revenue lines, totals blank when zero.
-void regrasReceita(Q& q)
-{
-    q.regras = {zeroEmBranco(R({0}, Al::Center, Al::Center, true, Sb::I)),
-                zeroEmBranco(R({1}, Al::Left, Al::Right, true, Sb::A)), R({2}, Al::Left, Al::Right, true, Sb::C),
-                R({4}, Al::Right, Al::Right, true, Sb::I)};
-    q.senao = senao();
-}
-
 // The summaries of annexes II and IV: totals centred.
 void regrasResumo(Q& q)
 {
     q.regras = {R({0}, Al::Left, Al::Center, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::I)};
-    q.senao = senao();
-}
-
-// The programme quadros (function / subfunction / programme).
-void regrasProgramas(Q& q)
-{
-    q.regras = {R({0}, Al::Center, Al::Center, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
-                R({2}, Al::Left, Al::Right, true, Sb::C)};
     q.senao = senao();
 }
 

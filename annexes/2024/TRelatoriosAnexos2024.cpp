@@ -1,5 +1,6 @@
 #include "annexes/2024/TRelatoriosAnexos2024.h"
 
+#include "annexes/engine/MontaRelatorios.h"
 #include "platform/report/TReport.h"
 
 namespace TRelatoriosAnexos2024_ {
@@ -9,104 +10,12 @@ using Sb = TSombraAnexo;
 using Tipo = TColunaAnexo::Tipo;
 using Q = TQuadroRelatorioAnexo;
 
-const char* const kMoeda = "#,0.00;-#,0.00";
-
-// One row of a rule table: the GRUPO values, the description's and the
-// amounts' alignment (nullopt: unchanged), bold (nullopt: untouched), shade.
-TRegraLinhaAnexo R(std::vector<int> grupos, std::optional<Al> descricao, Al valores, std::optional<bool> negrito,
-                   Sb sombra)
-{
-    TRegraLinhaAnexo r;
-    r.grupos = std::move(grupos);
-    r.descricao = descricao;
-    r.valores = valores;
-    r.negrito = negrito;
-    r.sombra = sombra;
-    return r;
-}
-
-TRegraLinhaAnexo senao(std::optional<bool> negrito = false)
-{
-    return R({}, Al::Left, Al::Right, negrito, Sb::W);
-}
-
-TRegraLinhaAnexo zeroEmBranco(TRegraLinhaAnexo r)
-{
-    r.brancoSeZero = true;
-    return r;
-}
-
-// Bold rows 0 (I) and 1 (A), the rest regular on white: most quadros.
-void regras01(Q& q)
-{
-    q.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
-    q.senao = senao();
-}
-
-std::vector<TLegendaAnexo> legendas(std::initializer_list<const char*> textos, double tamanho = 0)
-{
-    std::vector<TLegendaAnexo> out;
-    for (const char* t : textos)
-        out.push_back({QString::fromUtf8(t), tamanho});
-    return out;
-}
-
-std::vector<TColunaAnexo> colunas(std::initializer_list<const char*> valores, Tipo ultimo = Tipo::Valor)
-{
-    std::vector<TColunaAnexo> out{{QStringLiteral("DESCRICAO"), Tipo::Descricao}};
-    for (const char* v : valores)
-        out.push_back({QString::fromLatin1(v), Tipo::Valor});
-    if (ultimo != Tipo::Valor)
-        out.back().tipo = ultimo;
-    return out;
-}
-
-Q quadro(const char* codigo, const char* nome, const char* titulo, std::vector<TLegendaAnexo> leg,
-         std::vector<TColunaAnexo> cols, const TGradeAnexo& grade, double tamanho)
-{
-    Q q;
-    q.quadro = QString::fromLatin1(codigo);
-    q.nome = QString::fromLatin1(nome);
-    q.titulo = QString::fromUtf8(titulo);
-    q.legendas = std::move(leg);
-    q.colunas = std::move(cols);
-    q.grade = grade;
-    q.tamanhoFonte = tamanho;
-    return q;
-}
-
-TDefinicaoRelatorioAnexo cabecalho(const char* anexo, const char* t1, const char* t2, const char* t3)
-{
-    TDefinicaoRelatorioAnexo d;
-    d.anexo = QString::fromLatin1(anexo);
-    d.nome = QStringLiteral("anexo") + d.anexo;
-    d.titulo1 = QString::fromUtf8(t1);
-    d.titulo2 = QString::fromUtf8(t2);
-    d.titulo3 = QString::fromUtf8(t3);
-    return d;
-}
-
-// Quadro I of annexes II and IV: revenue lines, totals blank when zero.
-void regrasReceita(Q& q)
-{
-    q.regras = {zeroEmBranco(R({0}, Al::Center, Al::Center, true, Sb::I)),
-                zeroEmBranco(R({1}, Al::Left, Al::Right, true, Sb::A)), R({2}, Al::Left, Al::Right, true, Sb::C),
-                R({4}, Al::Right, Al::Right, true, Sb::I)};
-    q.senao = senao();
-}
+using namespace MontaRelatorios;
 
 // Quadro II of annexes II and IV: the summary of the application.
 void regrasResumo(Q& q)
 {
     q.regras = {R({0}, std::nullopt, Al::Center, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::I)};
-    q.senao = senao();
-}
-
-// The programme quadros (function / subfunction / programme).
-void regrasProgramas(Q& q)
-{
-    q.regras = {R({0}, Al::Center, Al::Center, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
-                R({2}, Al::Left, Al::Right, true, Sb::C)};
     q.senao = senao();
 }
 
@@ -119,7 +28,7 @@ TDefinicaoRelatorioAnexo anexoII()
                   9);
     regrasReceita(q1);
     Q q2 = quadro("II", "ppSubAnxII_QdII", "Resumo da Aplicação na Manutenção e Desenvolvimento do Ensino ",
-                  legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL"}, Tipo::Percentual),
+                  legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL%"}),
                   TGradeAnexo::B_II(), 9);
     q2.tamanhoTitulo = 9;
     q2.posicaoTitulo = Q::Titulo::Centro;
@@ -179,7 +88,7 @@ TDefinicaoRelatorioAnexo anexoIV()
                   9);
     regrasReceita(q1);
     Q q2 = quadro("II", "ppSubAnxIV_QdII", "Resumo da Aplicação das Ações e Serviços Públicos de Saúde",
-                  legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL"}, Tipo::Percentual),
+                  legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL%"}),
                   TGradeAnexo::B_IV(), 9);
     q2.tamanhoTitulo = 9;
     q2.posicaoTitulo = Q::Titulo::CentroComRegua;
@@ -329,7 +238,7 @@ TDefinicaoRelatorioAnexo anexoVIII()
     Q q4 = anexo8(quadro("IV", "ppSubAnxVIII_QdIV",
                          "IV - INDICADORES - Art. 212-A, inciso XI e § 3º - Constituição Federal",
                          legendas({"DESCRIÇÃO", "VALOR EXIGIDO", "VALOR APLICADO", "% APLICADO"}),
-                         colunas({"VLR_EXIGIDO", "VLR_APLICADO", "PERC_APLICADO"}, Tipo::Percentual), TGradeAnexo::F(),
+                         colunas({"VLR_EXIGIDO", "VLR_APLICADO", "PERC_APLICADO%"}), TGradeAnexo::F(),
                          7));
     regras01(q4);
     Q q5 = anexo8(quadro("V", "ppSubAnxVIII_QdV",
@@ -338,7 +247,7 @@ TDefinicaoRelatorioAnexo anexoVIII()
                           {QStringLiteral("VALOR MÁXIMO PERMITIDO"), 7},
                           {QStringLiteral("VALOR NÃO APLICADO"), 7},
                           {QStringLiteral("% NÃO APLICADO"), 7}},
-                         colunas({"VALOR_MAX_PERMITIDO", "VALOR_NAO_APLICADO", "PERC_NAO_APLICADO"}, Tipo::Percentual),
+                         colunas({"VALOR_MAX_PERMITIDO", "VALOR_NAO_APLICADO", "PERC_NAO_APLICADO%"}),
                          TGradeAnexo::F(), 7));
     regras01(q5);
     Q q6 = anexo8(quadro("VI", "ppSubAnxVIII_QdVI",
