@@ -48,4 +48,14 @@ void TCodigosReceita2021::carregaCodigosReceita(int exercicio)
     recTransf_FUNDEB_VAAT = c("1.7.1.8.09.1.1", "1.7.1.5.50.0.1");
     recRendimentos_Aplic_Financ1 = c("1.3.2.1.00.1.1", "1.3.2.1.01.0.1");
     recRendimentos_Aplic_Financ2 = c("1.3.2.1.00.5.1", "1.3.2.1.05.0.1");
+
+    // Only the chart from 2022 has these; before, they stay empty.
+    const auto novos = [novo](const char* codigo) { return novo ? QString::fromLatin1(codigo) : QString(); };
+    recIVVC_Geral = novos("1.1.1.4.52.0");
+    recIVVC_DivAtiva = novos("1.1.1.4.52.0.3");
+    recIVVC_MultasJurosDivAtiva = novos("1.1.1.4.52.0.4");
+    recIVVC_MultasDivAtiva = novos("1.1.1.4.52.0.7");
+    recIVVC_JurosDivAtiva = novos("1.1.1.4.52.0.8");
+    recCotaParte_AuxFinan = novos("1.7.1.9.61.0.1");
+    recAuxFinanceiro = novos("1.7.1.96.1.0");
 }

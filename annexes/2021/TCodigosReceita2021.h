@@ -28,4 +28,9 @@ struct TCodigosReceita2021 {
     QString recTransf_Financ_ICMS;
     QString recTransf_FUNDEB, recTransf_FUNDEB_VAAT;
     QString recRendimentos_Aplic_Financ1, recRendimentos_Aplic_Financ2;
+    // From 2022: the fuel retail tax's active debt (no principal), and the
+    // financial aid for the ICMS tax-credit grant.
+    QString recIVVC_Geral, recIVVC_DivAtiva, recIVVC_MultasJurosDivAtiva, recIVVC_MultasDivAtiva,
+        recIVVC_JurosDivAtiva;
+    QString recCotaParte_AuxFinan, recAuxFinanceiro;
 };

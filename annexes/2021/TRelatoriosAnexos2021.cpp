@@ -327,7 +327,10 @@ TDefinicaoRelatorioAnexo anexoVIII()
 
 } // namespace TRelatoriosAnexos2021_
 
-TRelatoriosAnexos2021::TRelatoriosAnexos2021(TContextoRelatorioAnexo contexto) : m_contexto(std::move(contexto)) {}
+TRelatoriosAnexos2021::TRelatoriosAnexos2021(TContextoRelatorioAnexo contexto, int ano)
+    : m_contexto(std::move(contexto)), m_ano(ano)
+{
+}
 
 TRelatoriosAnexos2021::~TRelatoriosAnexos2021() = default;
 

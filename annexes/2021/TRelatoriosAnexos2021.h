@@ -13,7 +13,8 @@ class TReport;
 
 class TRelatoriosAnexos2021 {
 public:
-    explicit TRelatoriosAnexos2021(TContextoRelatorioAnexo contexto);
+    // `ano`: the year of the module whose reports these are (2021, 2022).
+    explicit TRelatoriosAnexos2021(TContextoRelatorioAnexo contexto, int ano = 2021);
     ~TRelatoriosAnexos2021();
 
     // "II" ... "VIII", exactly as written; nullptr for any other code.
@@ -25,5 +26,6 @@ public:
 
 private:
     TContextoRelatorioAnexo m_contexto;
+    int m_ano;
     std::map<QString, std::unique_ptr<TRelatorioAnexo>> m_relatorios;
 };

@@ -5,9 +5,10 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 
-TdmAnexos2021::TdmAnexos2021() : TdmAnexos2021(leiautesAnexos2021()) {}
+TdmAnexos2021::TdmAnexos2021() : TdmAnexos2021(leiautesAnexos2021(), 2021) {}
 
-TdmAnexos2021::TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes) : TModuloAnexos(std::move(leiautes))
+TdmAnexos2021::TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes, int anoRelatorios)
+    : TModuloAnexos(std::move(leiautes)), m_anoRelatorios(anoRelatorios)
 {
     const auto passo = [this](const char* anexo, void (TdmAnexos2021::*linhas)(), void (TdmAnexos2021::*calculo)()) {
         definePassos(QString::fromLatin1(anexo), [this, linhas] { (this->*linhas)(); },
@@ -24,6 +25,16 @@ TdmAnexos2021::TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes) : TModuloAnex
 
 TdmAnexos2021::~TdmAnexos2021() = default;
 
+std::optional<TPreenchimento> TdmAnexos2021::planoPreenchimento(const QString& anexo, const QString& quadro) const
+{
+    return TPlanosAnexos2021::preenchimento(anexo, quadro);
+}
+
+std::optional<TPlanoFormulas> TdmAnexos2021::planoFormulas(const QString& anexo, const QString& quadro) const
+{
+    return TPlanosAnexos2021::formulas(anexo, quadro);
+}
+
 TReport* TdmAnexos2021::relatorio(const QString& anexo)
 {
     if (!m_relatorios) {
@@ -35,7 +46,7 @@ TReport* TdmAnexos2021::relatorio(const QString& anexo)
         contexto.visivel = [this](const QString& sub) {
             return m_quadrosFimDeAno || !TRelatoriosAnexos2021::quadrosDeFimDeAno().contains(sub);
         };
-        m_relatorios = std::make_unique<TRelatoriosAnexos2021>(std::move(contexto));
+        m_relatorios = std::make_unique<TRelatoriosAnexos2021>(std::move(contexto), m_anoRelatorios);
     }
     return m_relatorios->relatorio(anexo);
 }

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TRelatoriosAnexos2021;
@@ -47,8 +48,13 @@ protected:
     // missing or not a number.
     Decimal valorAnexoVIIIAnterior(const QString& chave);
 
-    // The module of a later-told year: its own quadro layouts.
-    explicit TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes);
+    // The module of a later-told year: its own quadro layouts and the year
+    // of its reports.
+    TdmAnexos2021(std::vector<TLeiauteQuadro> leiautes, int anoRelatorios);
+
+    // Which quadros have a fill and a formula step, and their settings.
+    virtual std::optional<TPreenchimento> planoPreenchimento(const QString& anexo, const QString& quadro) const;
+    virtual std::optional<TPlanoFormulas> planoFormulas(const QString& anexo, const QString& quadro) const;
 
     void carregaCodigosReceita() override { TCodigosReceita2021::carregaCodigosReceita(exercicio()); }
 
@@ -93,6 +99,7 @@ protected:
     void calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t);
 
 private:
+    int m_anoRelatorios = 2021;
     std::unique_ptr<TRelatoriosAnexos2021> m_relatorios;
     bool m_quadrosFimDeAno = true;
 };

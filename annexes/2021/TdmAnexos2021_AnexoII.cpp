@@ -53,10 +53,10 @@ void TdmAnexos2021::calculaAnexoII()
     abre(cdsAUX, sqlReceitaImpostos2021(), prefixosDeducao2021(*this));
     TClientDataSet& q1 = *q.tabela(kAnexo, QStringLiteral("I"));
     TQuadrosAnexo::preenche(q1, cdsAUX,
-                            TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
+                            planoPreenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
     cdsAUX.Close();
     TQuadrosAnexo::calculaFormulas(q1,
-                                   TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
+                                   planoFormulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
 
     // An error inside annex III was shown by its own run; C is then what its
     // table holds, or 0.
@@ -69,5 +69,5 @@ void TdmAnexos2021::calculaAnexoII()
                                       QStringLiteral("VALOR"));
 
     preencheAplicacao2021(*q.tabela(kAnexo, QStringLiteral("II")), a, c,
-                          TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
+                          planoFormulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
 }

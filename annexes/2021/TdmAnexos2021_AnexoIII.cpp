@@ -289,10 +289,10 @@ void TdmAnexos2021::calculaAnexoIII2021()
     abre(cdsAUX, QString::fromUtf8(kSqlChaves2021));
     // The keyed lines take the amount as the query gives it.
     TQuadrosAnexo::preenche(q2, cdsAUX,
-                            TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("II")).value_or(TPreenchimento{}));
+                            planoPreenchimento(kAnexo, QStringLiteral("II")).value_or(TPreenchimento{}));
     cdsAUX.Close();
     gravaValor(q2, 1, totais.pago);
     gravaValor(q2, 3, totais.restosImpostos);
     gravaValor(q2, 9, centavos(rpPagoSemDisponibilidade(QStringLiteral("E"), QString())));
-    TQuadrosAnexo::calculaFormulas(q2, TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II")).value_or(kFormulas));
+    TQuadrosAnexo::calculaFormulas(q2, planoFormulas(kAnexo, QStringLiteral("II")).value_or(kFormulas));
 }

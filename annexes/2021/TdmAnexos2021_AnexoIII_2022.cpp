@@ -148,7 +148,7 @@ void TdmAnexos2021::calculaAnexoIII2022()
     gravaValor(q2, 14, centavos(rpCancelado(QStringLiteral("E"))));
     gravaValor(q2, 15, centavos(rpCancelado(QStringLiteral("F"))));
     // Lines 7 and 16 are provisional here: 2, 8 and 9 come at the end.
-    TQuadrosAnexo::calculaFormulas(q2, TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II")).value_or(kFormulas));
+    TQuadrosAnexo::calculaFormulas(q2, planoFormulas(kAnexo, QStringLiteral("II")).value_or(kFormulas));
 
     TClientDataSet* q3 = quadroAnexoIII("III");
     if (q3) {

@@ -61,9 +61,9 @@ void TdmAnexos2021::calculaAnexoIV()
     abre(cdsAUX, sqlReceitaImpostos2021(), prefixosDeducao2021(*this));
     TClientDataSet& q1 = *q.tabela(kAnexo, QStringLiteral("I"));
     TQuadrosAnexo::preenche(q1, cdsAUX,
-                            TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
+                            planoPreenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
     cdsAUX.Close();
-    TQuadrosAnexo::calculaFormulas(q1, TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
+    TQuadrosAnexo::calculaFormulas(q1, planoFormulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
 
     // An error inside annex V is shown by its own run; C is then what its
     // line 6 holds, or 0.
@@ -74,6 +74,6 @@ void TdmAnexos2021::calculaAnexoIV()
 
     const Decimal a = TQuadrosAnexo::valorLinha(q1, QStringLiteral("63"), QStringLiteral("VALOR"));
     preencheAplicacao2021(*q.tabela(kAnexo, QStringLiteral("II")), a, c,
-                          TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
+                          planoFormulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
     // Quadro III keeps its zeros: its formula is not evaluated.
 }

@@ -174,14 +174,14 @@ void TdmAnexos2021::calculaAnexoV()
         q2.FieldByName(QStringLiteral("VALOR")).setAsCurrency(*v);
         q2.Post();
     }
-    TQuadrosAnexo::calculaFormulas(q2, TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
+    TQuadrosAnexo::calculaFormulas(q2, planoFormulas(kAnexo, QStringLiteral("II")).value_or(TPlanoFormulas{}));
 
     // Quadro III: the key lines as read (a negative cash balance shows),
     // then 9 and 11, which go no lower than 0.
     TClientDataSet& q3 = *q.tabela(kAnexo, QStringLiteral("III"));
     abre(cdsAUX, sqlQuadroIII());
     TQuadrosAnexo::preenche(q3, cdsAUX,
-                            TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("III")).value_or(TPreenchimento{}));
+                            planoPreenchimento(kAnexo, QStringLiteral("III")).value_or(TPreenchimento{}));
     cdsAUX.Close();
-    TQuadrosAnexo::calculaFormulas(q3, TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
+    TQuadrosAnexo::calculaFormulas(q3, planoFormulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
 }

@@ -210,10 +210,10 @@ void TdmAnexos2021::calculaAnexoVII()
     TClientDataSet& q3 = *q.tabela(kAnexo, QStringLiteral("III"));
     abre(cdsAUX, sqlReceita());
     TQuadrosAnexo::preenche(q3, cdsAUX,
-                            TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("III")).value_or(TPreenchimento{}));
+                            planoPreenchimento(kAnexo, QStringLiteral("III")).value_or(TPreenchimento{}));
     cdsAUX.Close();
     TQuadrosAnexo::calculaFormulas(q3,
-                                   TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
+                                   planoFormulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
     const Decimal rcl = TQuadrosAnexo::valorLinha(q3, QStringLiteral("11"), QStringLiteral("VALOR"));
 
     // Quadro IV: the municipality is the sum of the two rounded branches.

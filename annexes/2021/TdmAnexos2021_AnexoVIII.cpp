@@ -192,10 +192,10 @@ void TdmAnexos2021::calculaAnexoVIIIAteQuadroIIB(TTotaisAnexoVIII& t)
         TClientDataSet& q1 = *q.tabela(kAnexo, QStringLiteral("I"));
         if (!cdsAUX.IsEmpty())
             TQuadrosAnexo::preenche(q1, cdsAUX,
-                                    TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
+                                    planoPreenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
         cdsAUX.Close();
         TQuadrosAnexo::calculaFormulas(q1,
-                                       TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
+                                       planoFormulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
         gravaAnexoVIII(getCodigoUsuario(), QStringLiteral("RECEITA_FUNDEB"),
                        TQuadrosAnexo::valorLinha(q1, QStringLiteral("9"), QStringLiteral("VALOR")));
         q1.First();
@@ -264,7 +264,7 @@ void TdmAnexos2021::calculaAnexoVIIIAteQuadroIIB(TTotaisAnexoVIII& t)
     // Line 9 is 7 + 8; line 10 what was paid plus line 9, column by column.
     TClientDataSet& b = *q.tabela(kAnexo, QStringLiteral("II_B"));
     TQuadrosAnexo::calculaFormulas(b,
-                                   TPlanosAnexos2021::formulas(kAnexo, QStringLiteral("II_B")).value_or(TPlanoFormulas{}));
+                                   planoFormulas(kAnexo, QStringLiteral("II_B")).value_or(TPlanoFormulas{}));
     Decimal subtotal[6];
     for (int i = 0; i < 6; ++i)
         subtotal[i] = TQuadrosAnexo::valorLinha(b, QStringLiteral("3"), QLatin1String(kColunasRestos[i]));

@@ -245,11 +245,6 @@ void gravaPercentuais(TQuadrosAnexo& q, const char* quadro, std::span<const TLin
                       Decimal::fromInt(l.percentual), QString::fromLatin1(l.filtro)});
 }
 
-TPlanoFormulas formulas(const char* quadro)
-{
-    return TPlanosAnexos2021::formulas(kAnexo, QLatin1String(quadro)).value_or(TPlanoFormulas{});
-}
-
 } // namespace TdmAnexos2021_AnexoVIII_Quadros_
 
 void TdmAnexos2021::montaLinhasAnexoVIIIDesdeQuadroIIC()
@@ -348,7 +343,7 @@ void TdmAnexos2021::calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t)
         };
         linha(2, receita(1) - receita(8), l13[2]);
         linha(3, receita(4), l13[5]);
-        TQuadrosAnexo::calculaFormulas(t4, formulas("IV"));
+        TQuadrosAnexo::calculaFormulas(t4, planoFormulas(kAnexo, QLatin1String("IV")).value_or(TPlanoFormulas{}));
     }
 
     // Quadros V and VI: the VAAT revenue and what of it went to capital
@@ -369,7 +364,7 @@ void TdmAnexos2021::calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t)
             else
                 poe(t, n, {{"VALOR", x}, {"PERCENTUAL", percentual(x, base)}});
         }
-        TQuadrosAnexo::calculaFormulas(t, formulas(quadro));
+        TQuadrosAnexo::calculaFormulas(t, planoFormulas(kAnexo, QLatin1String(quadro)).value_or(TPlanoFormulas{}));
     };
     minimo("V", t.vaatPagoCapital, t.vaatRPCapital);
     minimo("VI", t.vaatPagoInfantil, t.vaatRPInfantil);
@@ -403,7 +398,7 @@ void TdmAnexos2021::calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t)
         uso(4, "ATE_QUADRIM1_IMPOSTOS", "ATE_QUADRIM1_VAAT");
         uso(5, "APOS_QUADRIM1_IMPOSTOS", "APOS_QUADRIM1_VAAT");
         cdsAUX.Close();
-        TQuadrosAnexo::calculaFormulas(t7, formulas("VII"));
+        TQuadrosAnexo::calculaFormulas(t7, planoFormulas(kAnexo, QLatin1String("VII")).value_or(TPlanoFormulas{}));
     }
 
     // Quadro VIII: cash and old commitments by key, then the formulas, lines
@@ -413,9 +408,9 @@ void TdmAnexos2021::calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t)
         abre(cdsAUX, kDisponibilidade);
         if (!cdsAUX.IsEmpty())
             TQuadrosAnexo::preenche(
-                t8, cdsAUX, TPlanosAnexos2021::preenchimento(kAnexo, QStringLiteral("VIII")).value_or(TPreenchimento{}));
+                t8, cdsAUX, planoPreenchimento(kAnexo, QStringLiteral("VIII")).value_or(TPreenchimento{}));
         cdsAUX.Close();
-        TQuadrosAnexo::calculaFormulas(t8, formulas("VIII"));
+        TQuadrosAnexo::calculaFormulas(t8, planoFormulas(kAnexo, QLatin1String("VIII")).value_or(TPlanoFormulas{}));
     }
 
     // Quadro IX: a line per account and source, the total line summing them.

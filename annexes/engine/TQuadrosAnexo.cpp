@@ -3,6 +3,7 @@
 #include "platform/dataset/TField.h"
 #include "platform/dataset/TFieldDefs.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -291,12 +292,17 @@ void TQuadrosAnexo::calculaFormulas(TClientDataSet& tabela, const TPlanoFormulas
     TClientDataSet leitura;
     leitura.CloneCursor(tabela, true);
     TField& filtro = tabela.FieldByName(QStringLiteral("FILTRO"));
+    TField* linha = tabela.FindField(QStringLiteral("LINHA"));
     const auto avalia = [&] {
         const QString formula = filtro.AsString();
+        const bool negativo =
+            plano.mantemNegativo
+            || (linha
+                && std::find(plano.negativoMantido.begin(), plano.negativoMantido.end(), linha->AsInteger())
+                       != plano.negativoMantido.end());
         tabela.Edit();
         for (const QString& coluna : plano.colunas)
-            tabela.FieldByName(coluna).setAsCurrency(
-                somaLinhas(&leitura, coluna, formula, plano.mantemNegativo));
+            tabela.FieldByName(coluna).setAsCurrency(somaLinhas(&leitura, coluna, formula, negativo));
         tabela.Post();
     };
     tabela.setFiltered(false);

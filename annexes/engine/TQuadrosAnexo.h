@@ -64,6 +64,8 @@ struct TPlanoFormulas {
     QStringList colunas = {QStringLiteral("VALOR")};
     bool mantemNegativo = false;
     std::vector<int> reavaliadas;
+    // Lines that keep a negative result when the quadro's others do not.
+    std::vector<int> negativoMantido = {};
 };
 
 // A fixed line of a LINHA-keyed quadro: its amounts start at 0.

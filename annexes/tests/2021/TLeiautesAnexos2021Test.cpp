@@ -265,6 +265,17 @@ TEST(CodigosReceita2021, ByTheExercisesChart)
              Caso{2021, &TCodigosReceita2021::recRendimentos_Aplic_Financ2, "1.3.2.1.00.5.1"},
              Caso{2022, &TCodigosReceita2021::recRendimentos_Aplic_Financ1, "1.3.2.1.01.0.1"},
              Caso{2021, &TCodigosReceita2021::recIRRF_OutrosRendimentos, "1.1.1.3.03.4.1"},
+             // The 2022 chart's additions, empty before.
+             Caso{2022, &TCodigosReceita2021::recIVVC_Geral, "1.1.1.4.52.0"},
+             Caso{2022, &TCodigosReceita2021::recIVVC_DivAtiva, "1.1.1.4.52.0.3"},
+             Caso{2022, &TCodigosReceita2021::recIVVC_MultasJurosDivAtiva, "1.1.1.4.52.0.4"},
+             Caso{2022, &TCodigosReceita2021::recIVVC_MultasDivAtiva, "1.1.1.4.52.0.7"},
+             Caso{2022, &TCodigosReceita2021::recIVVC_JurosDivAtiva, "1.1.1.4.52.0.8"},
+             Caso{2022, &TCodigosReceita2021::recCotaParte_AuxFinan, "1.7.1.9.61.0.1"},
+             Caso{2022, &TCodigosReceita2021::recAuxFinanceiro, "1.7.1.96.1.0"},
+             Caso{2021, &TCodigosReceita2021::recIVVC_Geral, ""},
+             Caso{2021, &TCodigosReceita2021::recCotaParte_AuxFinan, ""},
+             Caso{2021, &TCodigosReceita2021::recAuxFinanceiro, ""},
          }) {
         TCodigosReceita2021 r;
         r.carregaCodigosReceita(c.ano);

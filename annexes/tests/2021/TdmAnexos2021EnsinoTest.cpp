@@ -19,7 +19,7 @@ Decimal D(const char* v)
 // The module over the layouts of an exercise from 2022: annex III's quadros
 // III and IV hold amounts.
 struct TdmAnexos2021Leiaute2022 : TdmAnexos2021 {
-    TdmAnexos2021Leiaute2022() : TdmAnexos2021(leiautes()) {}
+    TdmAnexos2021Leiaute2022() : TdmAnexos2021(leiautes(), 2021) {}
     static std::vector<TLeiauteQuadro> leiautes()
     {
         std::vector<TLeiauteQuadro> l = leiautesAnexos2021();
