@@ -1,7 +1,8 @@
 // Annexes II and III of the exercises before 2021 over a year of the large
 // synthetic municipality, laid out by the 2019 rules, then the annexes of the
-// 2024, 2023 and 2021 modules over the same year: the computation of each annex (every value
-// before the report lays out, annex II with its annex III), its layout, and
+// 2024, 2023, 2022 and 2021 modules over the same year: the computation of
+// each annex (every value before the report lays out, annex II with its
+// annex III), its layout, and
 // the bare fetch of the statements it runs, as ratios. Its copy of the database
 // is first shaped so that the annexes find something: a fifth of the
 // expense allocations become education (binding group 001) and a fifth
@@ -13,6 +14,7 @@
 #include "bench/municipio/TInstalacaoBench.h"
 
 #include "annexes/2021/TdmAnexos2021.h"
+#include "annexes/2022/TdmAnexos2022.h"
 #include "annexes/2023/TDmAnexos2023_oficial.h"
 #include "annexes/2024/TDmAnexos2024.h"
 #include "annexes/TdmAnexos.h"
@@ -201,7 +203,7 @@ int main(int argc, char** argv)
 
         for (const char* sql : kMoldagem2024)
             DM->Conexao.ExecSQL(QString::fromUtf8(sql));
-        // The modules of 2024, 2023 and 2021 over the same year, side by side.
+        // The modules of 2024, 2023, 2022 and 2021 over the same year, side by side.
         const auto medeModulo = [&](TModuloAnexos& m, int anoModulo) {
             m.dataIni = QDate(ano, 1, 1);
             m.dataFim = QDate(ano, 12, 31);
@@ -255,6 +257,10 @@ int main(int argc, char** argv)
         {
             TDmAnexos2023_oficial m23;
             medeModulo(m23, 2023);
+        }
+        {
+            TdmAnexos2022 m22;
+            medeModulo(m22, 2022);
         }
         {
             TdmAnexos2021 m21;
