@@ -3,7 +3,7 @@
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/dataset/TField.h"
 
-namespace {
+namespace ReceitaImpostos2021_ {
 
 const TLinhaReceita2021 kImpostos[] = {
     {1, 1, 0, nullptr, "1 - Receita de impostos", ""},
@@ -68,7 +68,7 @@ QString prefixo(const QString& codigo)
     return QString(codigo).remove(QLatin1Char('.')) + QLatin1Char('%');
 }
 
-} // namespace
+} // namespace ReceitaImpostos2021_
 
 QString sqlReceitaImpostos2021(const TConsultaReceita2021& o)
 {
@@ -118,6 +118,7 @@ QString sqlReceitaImpostos2021(const TConsultaReceita2021& o)
 
 std::vector<std::pair<QString, Variant>> prefixosDeducao2021(const TCodigosReceita2021& c)
 {
+    using namespace ReceitaImpostos2021_;
     return {{QStringLiteral("DED_IPTU"), prefixo(c.recIPTU_Geral)},
             {QStringLiteral("DED_ITBI"), prefixo(c.recITBI_Geral)},
             {QStringLiteral("DED_ISS"), prefixo(c.recISS_Geral)},
@@ -130,6 +131,7 @@ std::vector<std::pair<QString, Variant>> prefixosDeducao2021(const TCodigosRecei
 
 std::span<const TLinhaReceita2021> linhasImpostos2021()
 {
+    using namespace ReceitaImpostos2021_;
     return kImpostos;
 }
 

@@ -29,7 +29,8 @@ public:
     QString getCodigoUsuario() const;
 
     // Earlier years' payables without cash paid in the period, of the
-    // commitments the previous exercise's payables document lists; `fontes`,
+    // commitments the payables document lists (pagosNoDocumentoAnterior
+    // tells whose); `fontes`,
     // when given, replaces the kind's sources ("E", "S", "F").
     Decimal rpPagoSemDisponibilidade(const QString& tipo, const QString& fontes = QString());
     // Payables inscribed with cash that were cancelled in the period.
@@ -47,6 +48,9 @@ protected:
     // A value the previous exercise's annex VIII stored for the user; 0 when
     // missing or not a number.
     Decimal valorAnexoVIIIAnterior(const QString& chave);
+    // The database whose payables document the paid routine reads: the
+    // previous exercise's unless a later-told year reads its own.
+    virtual bool pagosNoDocumentoAnterior() const { return true; }
 
     // The module of a later-told year: its own quadro layouts and the year
     // of its reports.
@@ -97,6 +101,14 @@ protected:
     void calculaAnexoVIIIAteQuadroIIB(TTotaisAnexoVIII& t);
     void montaLinhasAnexoVIIIDesdeQuadroIIC();
     void calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t);
+    // What a later-told year's annex VIII computes otherwise: its revenue
+    // and expense joins kept within one client base (DB), and the percent
+    // of the previous year's revenue allowed as surplus (line 30).
+    struct TRegrasAnexoVIII {
+        bool juntaPorBase = false;
+        int superavitPermitido = 5;
+    };
+    virtual TRegrasAnexoVIII regrasAnexoVIII() const { return {}; }
 
 private:
     int m_anoRelatorios = 2021;

@@ -51,8 +51,9 @@ bool ehVaat(int grupo)
 }
 
 // One part of the fund's revenue by key: transfers first, then the two
-// yield codes, everything else "OUTROS". Codes are bound.
-QString blocoReceita(const char* sufixo, const char* transferencia, const char* grupos)
+// yield codes, everything else "OUTROS". Codes are bound. `porBase` keeps
+// each join within the row's client base.
+QString blocoReceita(const char* sufixo, const char* transferencia, const char* grupos, bool porBase)
 {
     return QStringLiteral("SELECT CAST(CASE WHEN C.CODRENUMERO LIKE CAST(:%2 AS VARCHAR(30)) THEN 'TRANSF_%1' "
                           "WHEN SUBSTRING(C.CODRENUMERO FROM 1 FOR 8) IN (CAST(:REND1 AS VARCHAR(8)), "
@@ -60,53 +61,66 @@ QString blocoReceita(const char* sufixo, const char* transferencia, const char* 
                           "ELSE 'OUTROS' END AS VARCHAR(30)) AS CHAVE, "
                           "CAST(SUM(A.VAREC) AS NUMERIC(18,4)) AS VALOR "
                           "FROM RECEIT A "
-                          "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-                          "INNER JOIN RECTAB C ON C.CODRE = B.CODRE "
+                          "INNER JOIN RECDIS B ON B.FICHA = A.FICHA %4"
+                          "INNER JOIN RECTAB C ON C.CODRE = B.CODRE %5"
                           "WHERE B.EXTRA = 'N' "
                           "  AND A.DTLAN BETWEEN :INICIO AND :FIM "
                           "  AND B.VINGRUPO IN (%3) "
                           "GROUP BY 1 ")
-        .arg(QLatin1String(sufixo), QLatin1String(transferencia), QLatin1String(grupos));
+        .arg(QLatin1String(sufixo), QLatin1String(transferencia), QLatin1String(grupos),
+             porBase ? QStringLiteral("AND B.DB = A.DB ") : QString(),
+             porBase ? QStringLiteral("AND C.DB = B.DB ") : QString());
 }
 
-const QString kDevolucao = QStringLiteral("SELECT CAST('DEVOLUCAO_FUNDEB' AS VARCHAR(30)) AS CHAVE, "
-                                          "  CAST(SUM(A.VALOR) AS NUMERIC(18,4)) AS VALOR "
-                                          "FROM TRANSFERENCIA A "
-                                          "INNER JOIN DESCON_DETALHE B ON B.CONTA = A.CONTAORIGEM AND B.CONTAD = "
-                                          "A.CONTADORIGEM "
-                                          "WHERE A.DEVOLUCAO_FUNDEB = 'S' "
-                                          "  AND A.DTLAN BETWEEN :INICIO AND :FIM "
-                                          "  AND B.VINGRUPO IN ('018', '019') "
-                                          "GROUP BY 1 ");
+QString devolucao(bool porBase)
+{
+    return QStringLiteral("SELECT CAST('DEVOLUCAO_FUNDEB' AS VARCHAR(30)) AS CHAVE, "
+                          "  CAST(SUM(A.VALOR) AS NUMERIC(18,4)) AS VALOR "
+                          "FROM TRANSFERENCIA A "
+                          "INNER JOIN DESCON_DETALHE B ON B.CONTA = A.CONTAORIGEM AND B.CONTAD = "
+                          "A.CONTADORIGEM %1"
+                          "WHERE A.DEVOLUCAO_FUNDEB = 'S' "
+                          "  AND A.DTLAN BETWEEN :INICIO AND :FIM "
+                          "  AND B.VINGRUPO IN ('018', '019') "
+                          "GROUP BY 1 ")
+        .arg(porBase ? QStringLiteral("AND B.DB = A.DB ") : QString());
+}
 
 // Paid and left payable in the period per subfunction, programme, group and
 // category of the fund's education allocations; the payables never below 0
 // per grouped row. A subfunction or programme missing from its table keeps
 // the allocation's own code, named by the code alone, so that its amount
 // still has a line of its own.
-const QString kDespesa = QStringLiteral(
-    "WITH RECURSIVE TAB AS (SELECT '12' AS FUNCAO, "
-    "  COALESCE(TS.SUBFUNCAO, DD.SUBFUNCAO) AS SUBFUNCAO, "
-    "  COALESCE(TS.SUBFUNCAO || ' - ' || UPPER(TS.NOME), DD.SUBFUNCAO) AS NOME_SUBFUNCAO, "
-    "  COALESCE(TP.PROGRAMA, DD.PROGRAMA) AS PROGRAMA, "
-    "  COALESCE(TP.PROGRAMA || ' - ' || UPPER(TP.NOME), DD.PROGRAMA) AS NOME_PROGRAMA, "
-    "  DD.VINGRUPO, DN.CATEGORIA, "
-    "  CAST(COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) AS PAGO, "
-    "  CAST(COALESCE(SUM(DN.EMPMES), 0) - COALESCE(SUM(DN.LIQMES), 0) AS NUMERIC(18,4)) AS RP_NPROC, "
-    "  CAST(COALESCE(SUM(DN.LIQMES), 0) - COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) AS RP_PROC "
-    "FROM DESPESA_NIVEL(:INICIO, :FIM) DN "
-    "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA "
-    "LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = DD.SUBFUNCAO "
-    "LEFT JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA "
-    "WHERE DD.FUNCAO = '12' "
-    "AND ((DD.FONCODIGO = '01') "
-    "  AND (DD.VINGRUPO IN ('018', '019', '066', '067'))) "
-    "GROUP BY 1, 2, 3, 4, 5, 6, 7) "
-    "SELECT Z.FUNCAO, Z.SUBFUNCAO, Z.NOME_SUBFUNCAO, Z.PROGRAMA, Z.NOME_PROGRAMA, Z.VINGRUPO, Z.CATEGORIA, "
-    "  Z.PAGO, "
-    "  CASE WHEN Z.RP_NPROC < 0 THEN 0 ELSE Z.RP_NPROC END AS RP_NPROC, "
-    "  CASE WHEN Z.RP_PROC < 0 THEN 0 ELSE Z.RP_PROC END AS RP_PROC "
-    "FROM TAB Z");
+QString despesa(bool porBase)
+{
+    const auto mesmaBase = [porBase](const char* a, const char* b) {
+        return porBase ? QStringLiteral("AND %1.DB = %2.DB ").arg(QLatin1String(a), QLatin1String(b)) : QString();
+    };
+    return QStringLiteral(
+        "WITH RECURSIVE TAB AS (SELECT '12' AS FUNCAO, "
+        "  COALESCE(TS.SUBFUNCAO, DD.SUBFUNCAO) AS SUBFUNCAO, "
+        "  COALESCE(TS.SUBFUNCAO || ' - ' || UPPER(TS.NOME), DD.SUBFUNCAO) AS NOME_SUBFUNCAO, "
+        "  COALESCE(TP.PROGRAMA, DD.PROGRAMA) AS PROGRAMA, "
+        "  COALESCE(TP.PROGRAMA || ' - ' || UPPER(TP.NOME), DD.PROGRAMA) AS NOME_PROGRAMA, "
+        "  DD.VINGRUPO, DN.CATEGORIA, "
+        "  CAST(COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) AS PAGO, "
+        "  CAST(COALESCE(SUM(DN.EMPMES), 0) - COALESCE(SUM(DN.LIQMES), 0) AS NUMERIC(18,4)) AS RP_NPROC, "
+        "  CAST(COALESCE(SUM(DN.LIQMES), 0) - COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) AS RP_PROC "
+        "FROM DESPESA_NIVEL(:INICIO, :FIM) DN "
+        "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA %1"
+        "LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = DD.SUBFUNCAO %2"
+        "LEFT JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA %3"
+        "WHERE DD.FUNCAO = '12' "
+        "AND ((DD.FONCODIGO = '01') "
+        "  AND (DD.VINGRUPO IN ('018', '019', '066', '067'))) "
+        "GROUP BY 1, 2, 3, 4, 5, 6, 7) "
+        "SELECT Z.FUNCAO, Z.SUBFUNCAO, Z.NOME_SUBFUNCAO, Z.PROGRAMA, Z.NOME_PROGRAMA, Z.VINGRUPO, Z.CATEGORIA, "
+        "  Z.PAGO, "
+        "  CASE WHEN Z.RP_NPROC < 0 THEN 0 ELSE Z.RP_NPROC END AS RP_NPROC, "
+        "  CASE WHEN Z.RP_PROC < 0 THEN 0 ELSE Z.RP_PROC END AS RP_PROC "
+        "FROM TAB Z")
+        .arg(mesmaBase("DD", "DN"), mesmaBase("TS", "DD"), mesmaBase("TP", "DD"));
+}
 
 const char* const kColunasRestos[] = {"RP_118", "RP_119", "TOTAL_FUNDEB_IMPOSTOS",
                                       "RP_166", "RP_167", "TOTAL_FUNDEB_VAAT"};
@@ -181,9 +195,10 @@ void TdmAnexos2021::calculaAnexoVIIIAteQuadroIIB(TTotaisAnexoVIII& t)
     // Quadro I: the revenue by key, the typed refund unless flagged
     // transfers replace it, the totals; line 9 left for the next exercise.
     {
-        const QString sql = blocoReceita("IMPOSTO", "TRANSF_IMPOSTO", "'018', '019'") + QStringLiteral("UNION ")
-                            + blocoReceita("VAAT", "TRANSF_VAAT", "'066', '067'") + QStringLiteral("UNION ")
-                            + kDevolucao;
+        const bool porBase = regrasAnexoVIII().juntaPorBase;
+        const QString sql = blocoReceita("IMPOSTO", "TRANSF_IMPOSTO", "'018', '019'", porBase)
+                            + QStringLiteral("UNION ") + blocoReceita("VAAT", "TRANSF_VAAT", "'066', '067'", porBase)
+                            + QStringLiteral("UNION ") + devolucao(porBase);
         abre(cdsAUX, sql,
              {{QStringLiteral("TRANSF_IMPOSTO"), semPontos(recTransf_FUNDEB) + QLatin1Char('%')},
               {QStringLiteral("TRANSF_VAAT"), semPontos(recTransf_FUNDEB_VAAT) + QLatin1Char('%')},
@@ -203,7 +218,7 @@ void TdmAnexos2021::calculaAnexoVIIIAteQuadroIIB(TTotaisAnexoVIII& t)
 
     // Quadros II_A and II_B from the same rows: each row's amounts in
     // cents before they add up.
-    abre(cdsAUX, kDespesa);
+    abre(cdsAUX, despesa(regrasAnexoVIII().juntaPorBase));
     if (!cdsAUX.IsEmpty()) {
         for (cdsAUX.First(); !cdsAUX.Eof(); cdsAUX.Next()) {
             const int grupo = cdsAUX.FieldByName(QStringLiteral("VINGRUPO")).AsString().trimmed().toInt();

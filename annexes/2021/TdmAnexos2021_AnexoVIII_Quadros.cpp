@@ -386,7 +386,7 @@ void TdmAnexos2021::calculaAnexoVIIIDesdeQuadroIIC(const TTotaisAnexoVIII& t)
         };
         const Decimal anterior = receitaFundebAnoAnterior();
         TClientDataSet& t7 = *q.tabela(kAnexo, QStringLiteral("VII"));
-        poe(t7, 1, {{"TOTAL", parte(anterior, Decimal::fromInt(5))}});
+        poe(t7, 1, {{"TOTAL", parte(anterior, Decimal::fromInt(regrasAnexoVIII().superavitPermitido))}});
         const Decimal naoAplicado = centavos(anterior - aplicacaoFundebAnoAnterior(QStringLiteral("IMPOSTOS")));
         poe(t7, 2, {{"FUNDEB_IMPOSTOS", naoAplicado}, {"FUNDEB_VAAT", Decimal()}, {"TOTAL", naoAplicado}});
         const auto uso = [&](int n, const char* impostos, const char* vaat) {

@@ -43,11 +43,11 @@ QStringList fontesDaLista(const QString& lista)
     return r;
 }
 
-// The previous exercise's commitments of `fontes`, inscribed with (S) or
-// without (N) cash.
-ListaEmpenhos inscritos(const QString& caixa, const QStringList& fontes)
+// The commitments of `fontes` inscribed with (S) or without (N) cash, of
+// the previous exercise's document or the year's own.
+ListaEmpenhos inscritos(const QString& caixa, const QStringList& fontes, bool anoAnterior = true)
 {
-    return empenhosInscritos(true, [&](const TDataSet& ds) {
+    return empenhosInscritos(anoAnterior, [&](const TDataSet& ds) {
         return textoInscrito(ds, "DISPCAIXA") == caixa && fontes.contains(textoInscrito(ds, "FONTERECURSO").trimmed());
     });
 }
@@ -83,7 +83,7 @@ Decimal TdmAnexos2021::rpPagoSemDisponibilidade(const QString& tipo, const QStri
     if (opcaoDespLiq)
         return {};
     const QStringList lista = fontes.trimmed().isEmpty() ? L::fontesDoTipo(tipo) : L::fontesDaLista(fontes);
-    const ListaEmpenhos empenhos = L::inscritos(QStringLiteral("N"), lista);
+    const ListaEmpenhos empenhos = L::inscritos(QStringLiteral("N"), lista, pagosNoDocumentoAnterior());
     if (empenhos.vazia())
         return {};
     return somaEmpenhos(QStringLiteral("SELECT CAST(SUM(A.VAPAG) AS NUMERIC(18,4)) AS VALOR_PAGO FROM VIEWVAPAG A "

@@ -2,7 +2,10 @@
 
 #include "annexes/2022/TLeiautesAnexos2022.h"
 
-TdmAnexos2022::TdmAnexos2022() : TdmAnexos2021(leiautesAnexos2022(), 2022) {}
+TdmAnexos2022::TdmAnexos2022() : TdmAnexos2021(leiautesAnexos2022(), 2022)
+{
+    definePassos(QStringLiteral("VIII"), [this] { montaLinhasAnexoVIII2022(); }, [this] { calculaAnexoVIII(); });
+}
 
 TdmAnexos2022::~TdmAnexos2022() = default;
 

@@ -18,4 +18,11 @@ protected:
     void visibilidadeQuadros() override {}
     // Annex II quadro I prints in ORDENACAO order, computed in LINHA order.
     std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const override;
+
+    // The paid routine reads the year's own payables document.
+    bool pagosNoDocumentoAnterior() const override;
+    // Annex VIII: the 2021 lines with the year's two texts; joins within
+    // one client base and a 10 % surplus.
+    void montaLinhasAnexoVIII2022();
+    TRegrasAnexoVIII regrasAnexoVIII() const override;
 };
