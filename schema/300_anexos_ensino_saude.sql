@@ -14,8 +14,11 @@ ALTER TABLE CADCLI
 ALTER TABLE RECDIS
   ADD PERCE NUMERIC(18,4);
 
+-- The payment's client base; rows that leave it empty count for the
+-- allocation's base.
 ALTER TABLE VIEWVAPAG
-  ADD NEMPG INTEGER;
+  ADD NEMPG INTEGER,
+  ADD DB INTEGER;
 
 -- Per allocation and its nature (CATEC), for a period: the initial
 -- appropriation (DOTAC), its alterations up to the end (ALTDO), committed in
@@ -58,9 +61,10 @@ BEGIN
              COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP
                        WHERE E.FICHA = D.FICHA AND E.DB = D.DB AND L.DATAE < :DATA_INI), 0),
              COALESCE((SELECT SUM(P.VAPAG) FROM VIEWVAPAG P
-                       WHERE P.FICHA = D.FICHA AND P.DTPAG BETWEEN :DATA_INI AND :DATA_FIM), 0),
+                       WHERE P.FICHA = D.FICHA AND (P.DB IS NULL OR P.DB = D.DB)
+                         AND P.DTPAG BETWEEN :DATA_INI AND :DATA_FIM), 0),
              COALESCE((SELECT SUM(P.VAPAG) FROM VIEWVAPAG P
-                       WHERE P.FICHA = D.FICHA AND P.DTPAG < :DATA_INI), 0)
+                       WHERE P.FICHA = D.FICHA AND (P.DB IS NULL OR P.DB = D.DB) AND P.DTPAG < :DATA_INI), 0)
       FROM DESDIS D
       ORDER BY D.FICHA
       INTO :FICHA, :DB, :DOTAC, :CATEC, :FK_DESDIS, :CATEGORIA, :ALTDO, :EMPMES, :EMPANTERIOR, :LIQMES,
