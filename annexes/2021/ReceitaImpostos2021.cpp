@@ -72,6 +72,7 @@ QString prefixo(const QString& codigo)
 
 QString sqlReceitaImpostos2021(const TConsultaReceita2021& o)
 {
+    using namespace ReceitaImpostos2021_;
     const auto base = [&](const char* a, const char* b) {
         return o.mesmaBase ? QStringLiteral(" AND %1.DB = %2.DB").arg(QLatin1String(a), QLatin1String(b)) : QString();
     };
@@ -153,6 +154,7 @@ void gravaLinhasReceita2021(TQuadrosAnexo& q, const QString& anexo, const TCodig
 
 void gravaLinhasAplicacao2021(TQuadrosAnexo& q, const QString& anexo, std::span<const TLinhaAplicacao2021> linhas)
 {
+    using namespace ReceitaImpostos2021_;
     const Decimal zero;
     for (const TLinhaAplicacao2021& l : linhas)
         q.gravaLinha(anexo, QStringLiteral("II"),
@@ -162,6 +164,7 @@ void gravaLinhasAplicacao2021(TQuadrosAnexo& q, const QString& anexo, std::span<
 
 void preencheAplicacao2021(TClientDataSet& q2, const Decimal& a, const Decimal& c, const TPlanoFormulas& formulas)
 {
+    using namespace ReceitaImpostos2021_;
     const Decimal cem = Decimal::fromInt(100);
     for (q2.First(); !q2.Eof(); q2.Next()) {
         const int linha = q2.FieldByName(QStringLiteral("LINHA")).AsInteger();

@@ -11,8 +11,10 @@
 #include "platform/decimal/Decimal.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class TRelatoriosAnexos2021;
@@ -89,6 +91,28 @@ protected:
     void calculaAnexoVI();
     void montaLinhasAnexoVII();
     void calculaAnexoVII();
+    // Annex VII over a year's quadro III and queries; quadros I, II and IV
+    // and the steps are the same every year.
+    struct TAnexoVII {
+        std::span<const TLinhaFixa> quadroIII;
+        QString sqlDespesa, sqlReceita;
+        QString linhaRcl; // quadro III's adjusted net current revenue
+        // Quadro III's key step; by default the engine's.
+        std::function<void(TClientDataSet&, TDataSet&, const TPreenchimento&)> preencheQuadroIII =
+            &TQuadrosAnexo::preenche;
+    };
+    void montaLinhasAnexoVII(std::span<const TLinhaFixa> quadroIII);
+    void calculaAnexoVII(const TAnexoVII& a);
+    // The personnel expense by category and branch; `mesmaBase` pairs rows
+    // of one client base only.
+    static QString sqlDespesaAnexoVII(bool mesmaBase);
+    // Quadro III's parts "RECEITA", "DEDUCOES", "FUNDEB" and "INTRA", and a
+    // part over the revenue's origin code whose first `digitos` digits are
+    // in `codigos` (a fixed list).
+    static QString receitaAnexoVII(const char* chave, bool mesmaBase);
+    static QString receitaOrigemAnexoVII(const char* chave, int digitos, const char* codigos, bool mesmaBase);
+    // One part of quadro III's query: the key and the amount over `resto`.
+    static QString parteReceitaAnexoVII(const char* chave, const char* valor, const QString& resto);
     void montaLinhasAnexoVIII();
     void calculaAnexoVIII();
     // Annex VIII in two halves: quadros I to II_B, which hand on the paid

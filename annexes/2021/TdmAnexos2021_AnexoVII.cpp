@@ -59,72 +59,26 @@ struct TPoderes {
 
 // One branch's liquidated personnel expense by category. An entity without
 // a type is not the legislative, so it counts as executive.
-QString selectDespesa(const char* poder, const char* execu, const char* legis)
+QString selectDespesa(const char* poder, const char* execu, const char* legis, bool mesmaBase)
 {
     return QStringLiteral("SELECT B.CATEC_ORIGEM AS CATEC, B.CATEC_ORIGEM || ' - ' || B.NOME AS DESCRICAO, "
                           "%2 AS EXECU, %3 AS LEGIS "
                           "FROM DESPESA_NIVEL(:INICIO, :FIM) A "
-                          "INNER JOIN TABCATEC B ON B.CATEC = A.CATEC "
-                          "INNER JOIN DESDIS C ON C.FICHA = A.FICHA "
-                          "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA "
+                          "INNER JOIN TABCATEC B ON B.CATEC = A.CATEC %4"
+                          "INNER JOIN DESDIS C ON C.FICHA = A.FICHA %5"
+                          "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA %6"
                           "WHERE ((B.CATEC LIKE '3.1.%') OR ((B.CATEC LIKE '3.3%') AND (B.ELEMENTO = '34'))) "
                           "AND B.TIPO_CAT = 'A' AND %1 "
                           "GROUP BY 1, 2 ")
-        .arg(QLatin1String(poder), QLatin1String(execu), QLatin1String(legis));
+        .arg(QLatin1String(poder), QLatin1String(execu), QLatin1String(legis),
+             QLatin1String(mesmaBase ? "AND A.DB = B.DB " : ""), QLatin1String(mesmaBase ? "AND A.DB = C.DB " : ""),
+             QLatin1String(mesmaBase ? "AND D.DB = C.DB " : ""));
 }
 
-QString sqlDespesa()
-{
-    const char* soma = "CAST(SUM(A.LIQMES) AS NUMERIC(18,4))";
-    const char* zero = "CAST(0 AS NUMERIC(18,4))";
-    return QStringLiteral("WITH TABDESP AS (") + selectDespesa("COALESCE(D.TIPO, 0) <> 2", soma, zero)
-           + QStringLiteral("UNION ") + selectDespesa("D.TIPO = 2", zero, soma)
-           + QStringLiteral(") SELECT CATEC, DESCRICAO, CAST(SUM(EXECU) AS NUMERIC(18,4)) AS EXECU, "
-                            "CAST(SUM(LEGIS) AS NUMERIC(18,4)) AS LEGIS, "
-                            "CAST(SUM(EXECU) + SUM(LEGIS) AS NUMERIC(18,4)) AS MUNIC "
-                            "FROM TABDESP GROUP BY CATEC, DESCRICAO ORDER BY CATEC, DESCRICAO");
-}
-
-QString linhaReceita(const char* chave, const char* valor, const char* resto)
+QString linhaReceita(const char* chave, const char* valor, const QString& resto)
 {
     return QStringLiteral("SELECT CAST('%1' AS VARCHAR(30)) AS CHAVE, CAST(%2 AS NUMERIC(18,4)) AS VALOR %3 ")
-        .arg(QLatin1String(chave), QLatin1String(valor), QLatin1String(resto));
-}
-
-// One row per key of quadro III, every key present.
-QString sqlReceita()
-{
-    const char* origem = "FROM RECEITA_NIVEL(:INICIO, :FIM) RN INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA "
-                         "INNER JOIN RECTAB RT ON RT.CODRE = RD.CODRE ";
-    const QStringList partes = {
-        linhaReceita("RECEITA", "COALESCE(SUM(RN.MES), 0)",
-                     "FROM RECEITA_NIVEL(:INICIO, :FIM) RN INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA "
-                     "WHERE (RD.CODRE LIKE '1%' OR RD.CODRE LIKE '7%')"),
-        linhaReceita("DEDUCOES", "COALESCE(SUM(RE.VAREC), 0) * -1",
-                     "FROM RECEIT RE INNER JOIN RECDIS RD ON RD.FICHA = RE.FICHA "
-                     "INNER JOIN RECDIS DED ON DED.FICHA = RE.FICHADEDUZ "
-                     "WHERE RE.DTLAN BETWEEN :INICIO AND :FIM "
-                     "AND (RD.CODRE LIKE '9%' AND RD.CODRE NOT LIKE '95%') AND (DED.CODRE LIKE '1%')"),
-        linhaReceita("FUNDEB", "COALESCE(SUM(RE.VAREC), 0) * -1",
-                     "FROM RECEIT RE INNER JOIN RECDIS RD ON RD.FICHA = RE.FICHA "
-                     "WHERE RE.DTLAN BETWEEN :INICIO AND :FIM AND RD.CODRE LIKE '95%'"),
-        linhaReceita("INTRA", "COALESCE(SUM(RN.MES), 0)",
-                     "FROM RECEITA_NIVEL(:INICIO, :FIM) RN INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA "
-                     "WHERE RD.CODRE LIKE '7%'"),
-        linhaReceita("CONTRIBUICAO", "COALESCE(SUM(RN.MES), 0)", "")
-            + QLatin1String(origem)
-            + QStringLiteral("WHERE SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 8) IN "
-                             "('12100411', '12100421', '12100431', '12100422', '12100424', '12100423') "),
-        linhaReceita("COMPENSACAO", "COALESCE(SUM(RN.MES), 0)", "")
-            + QLatin1String(origem)
-            + QStringLiteral("WHERE SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR 8) IN "
-                             "('19900312', '19900314', '19900311', '19900313') "),
-        linhaReceita("TRANSF_EMENDAS", "COALESCE(SUM(A.VAREC), 0)",
-                     "FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
-                     "WHERE B.CODRE LIKE '1%' AND COALESCE(A.EMENDA_PARLAMENTAR, 'N') <> 'N' "
-                     "AND A.DTLAN BETWEEN :INICIO AND :FIM"),
-    };
-    return partes.join(QStringLiteral("UNION "));
+        .arg(QLatin1String(chave), QLatin1String(valor), resto);
 }
 
 Decimal centavos(const Decimal& v)
@@ -151,7 +105,91 @@ void atribui(TClientDataSet& t, int linha, const TPoderes& v)
 
 } // namespace TdmAnexos2021_AnexoVII_
 
+QString TdmAnexos2021::sqlDespesaAnexoVII(bool mesmaBase)
+{
+    using namespace TdmAnexos2021_AnexoVII_;
+    const char* soma = "CAST(SUM(A.LIQMES) AS NUMERIC(18,4))";
+    const char* zero = "CAST(0 AS NUMERIC(18,4))";
+    return QStringLiteral("WITH TABDESP AS (") + selectDespesa("COALESCE(D.TIPO, 0) <> 2", soma, zero, mesmaBase)
+           + QStringLiteral("UNION ") + selectDespesa("D.TIPO = 2", zero, soma, mesmaBase)
+           + QStringLiteral(") SELECT CATEC, DESCRICAO, CAST(SUM(EXECU) AS NUMERIC(18,4)) AS EXECU, "
+                            "CAST(SUM(LEGIS) AS NUMERIC(18,4)) AS LEGIS, "
+                            "CAST(SUM(EXECU) + SUM(LEGIS) AS NUMERIC(18,4)) AS MUNIC "
+                            "FROM TABDESP GROUP BY CATEC, DESCRICAO ORDER BY CATEC, DESCRICAO");
+}
+
+QString TdmAnexos2021::receitaAnexoVII(const char* chave, bool mesmaBase)
+{
+    using namespace TdmAnexos2021_AnexoVII_;
+    const QString k = QLatin1String(chave);
+    const QString nivel = QLatin1String("FROM RECEITA_NIVEL(:INICIO, :FIM) RN INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA ")
+                          + QLatin1String(mesmaBase ? "AND RD.DB = RN.DB " : "");
+    const QString lancamento = QLatin1String("FROM RECEIT RE INNER JOIN RECDIS RD ON RD.FICHA = RE.FICHA ")
+                               + QLatin1String(mesmaBase ? "AND RD.DB = RE.DB " : "");
+    if (k == QLatin1String("RECEITA"))
+        return linhaReceita(chave, "COALESCE(SUM(RN.MES), 0)",
+                            nivel + QLatin1String("WHERE (RD.CODRE LIKE '1%' OR RD.CODRE LIKE '7%')"));
+    if (k == QLatin1String("DEDUCOES"))
+        return linhaReceita(chave, "COALESCE(SUM(RE.VAREC), 0) * -1",
+                            lancamento + QLatin1String("INNER JOIN RECDIS DED ON DED.FICHA = RE.FICHADEDUZ ")
+                                + QLatin1String(mesmaBase ? "AND DED.DB = RE.DB " : "")
+                                + QLatin1String("WHERE RE.DTLAN BETWEEN :INICIO AND :FIM "
+                                                "AND (RD.CODRE LIKE '9%' AND RD.CODRE NOT LIKE '95%') "
+                                                "AND (DED.CODRE LIKE '1%')"));
+    if (k == QLatin1String("FUNDEB"))
+        return linhaReceita(chave, "COALESCE(SUM(RE.VAREC), 0) * -1",
+                            lancamento
+                                + QLatin1String("WHERE RE.DTLAN BETWEEN :INICIO AND :FIM AND RD.CODRE LIKE '95%'"));
+    if (k == QLatin1String("INTRA"))
+        return linhaReceita(chave, "COALESCE(SUM(RN.MES), 0)", nivel + QLatin1String("WHERE RD.CODRE LIKE '7%'"));
+    return QString();
+}
+
+QString TdmAnexos2021::receitaOrigemAnexoVII(const char* chave, int digitos, const char* codigos, bool mesmaBase)
+{
+    using namespace TdmAnexos2021_AnexoVII_;
+    return linhaReceita(chave, "COALESCE(SUM(RN.MES), 0)",
+                        QStringLiteral("FROM RECEITA_NIVEL(:INICIO, :FIM) RN INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA "
+                                       "%1INNER JOIN RECTAB RT ON RT.CODRE = RD.CODRE %2"
+                                       "WHERE SUBSTRING(REPLACE(RT.CODRE_ORIGEM, '.', '') FROM 1 FOR %3) IN (%4) ")
+                            .arg(QLatin1String(mesmaBase ? "AND RD.DB = RN.DB " : ""),
+                                 QLatin1String(mesmaBase ? "AND RD.DB = RT.DB " : ""))
+                            .arg(digitos)
+                            .arg(QLatin1String(codigos)));
+}
+
+QString TdmAnexos2021::parteReceitaAnexoVII(const char* chave, const char* valor, const QString& resto)
+{
+    return TdmAnexos2021_AnexoVII_::linhaReceita(chave, valor, resto);
+}
+
 void TdmAnexos2021::montaLinhasAnexoVII()
+{
+    montaLinhasAnexoVII(TdmAnexos2021_AnexoVII_::kQuadroIII);
+}
+
+void TdmAnexos2021::calculaAnexoVII()
+{
+    using namespace TdmAnexos2021_AnexoVII_;
+    // One row per key of quadro III, every key present.
+    const QStringList receita = {
+        receitaAnexoVII("RECEITA", false),
+        receitaAnexoVII("DEDUCOES", false),
+        receitaAnexoVII("FUNDEB", false),
+        receitaAnexoVII("INTRA", false),
+        receitaOrigemAnexoVII("CONTRIBUICAO", 8,
+                              "'12100411', '12100421', '12100431', '12100422', '12100424', '12100423'", false),
+        receitaOrigemAnexoVII("COMPENSACAO", 8, "'19900312', '19900314', '19900311', '19900313'", false),
+        linhaReceita("TRANSF_EMENDAS", "COALESCE(SUM(A.VAREC), 0)",
+                     QStringLiteral("FROM RECEIT A INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
+                                    "WHERE B.CODRE LIKE '1%' AND COALESCE(A.EMENDA_PARLAMENTAR, 'N') <> 'N' "
+                                    "AND A.DTLAN BETWEEN :INICIO AND :FIM")),
+    };
+    calculaAnexoVII(
+        {kQuadroIII, sqlDespesaAnexoVII(false), receita.join(QStringLiteral("UNION ")), QStringLiteral("11")});
+}
+
+void TdmAnexos2021::montaLinhasAnexoVII(std::span<const TLinhaFixa> quadroIII)
 {
     using namespace TdmAnexos2021_AnexoVII_;
     TQuadrosAnexo& q = quadros();
@@ -162,11 +200,11 @@ void TdmAnexos2021::montaLinhasAnexoVII()
                  {QStringLiteral("9"), 0, QStringLiteral("Total da Despesa Bruta com Pessoal"), zero, zero, zero,
                   QString()});
     q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII);
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), kQuadroIII);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), quadroIII);
     q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), kQuadroIV);
 }
 
-void TdmAnexos2021::calculaAnexoVII()
+void TdmAnexos2021::calculaAnexoVII(const TAnexoVII& a)
 {
     using namespace TdmAnexos2021_AnexoVII_;
     TQuadrosAnexo& q = quadros();
@@ -175,7 +213,7 @@ void TdmAnexos2021::calculaAnexoVII()
     TPoderes bruto;
     std::array<TPoderes, 6> exclusoes; // by class, 1 to 5
     TPoderes excluido;
-    abre(cdsAUX, sqlDespesa());
+    abre(cdsAUX, a.sqlDespesa);
     {
         TField& catec = cdsAUX.FieldByName(QStringLiteral("CATEC"));
         TField& descricao = cdsAUX.FieldByName(QStringLiteral("DESCRICAO"));
@@ -208,13 +246,12 @@ void TdmAnexos2021::calculaAnexoVII()
 
     // Quadro III: the keys, then the formulas.
     TClientDataSet& q3 = *q.tabela(kAnexo, QStringLiteral("III"));
-    abre(cdsAUX, sqlReceita());
-    TQuadrosAnexo::preenche(q3, cdsAUX,
-                            planoPreenchimento(kAnexo, QStringLiteral("III")).value_or(TPreenchimento{}));
+    abre(cdsAUX, a.sqlReceita);
+    a.preencheQuadroIII(q3, cdsAUX, planoPreenchimento(kAnexo, QStringLiteral("III")).value_or(TPreenchimento{}));
     cdsAUX.Close();
     TQuadrosAnexo::calculaFormulas(q3,
                                    planoFormulas(kAnexo, QStringLiteral("III")).value_or(TPlanoFormulas{}));
-    const Decimal rcl = TQuadrosAnexo::valorLinha(q3, QStringLiteral("11"), QStringLiteral("VALOR"));
+    const Decimal rcl = TQuadrosAnexo::valorLinha(q3, a.linhaRcl, QStringLiteral("VALOR"));
 
     // Quadro IV: the municipality is the sum of the two rounded branches.
     TClientDataSet& q4 = *q.tabela(kAnexo, QStringLiteral("IV"));

@@ -5,6 +5,7 @@
 TdmAnexos2022::TdmAnexos2022() : TdmAnexos2021(leiautesAnexos2022(), 2022)
 {
     definePassos(QStringLiteral("VIII"), [this] { montaLinhasAnexoVIII2022(); }, [this] { calculaAnexoVIII(); });
+    definePassos(QStringLiteral("VII"), [this] { montaLinhasAnexoVII2022(); }, [this] { calculaAnexoVII2022(); });
 }
 
 TdmAnexos2022::~TdmAnexos2022() = default;

@@ -25,4 +25,8 @@ protected:
     // one client base and a 10 % surplus.
     void montaLinhasAnexoVIII2022();
     TRegrasAnexoVIII regrasAnexoVIII() const override;
+    // Annex VII: quadro III of thirteen lines, joins within one client base.
+    void montaLinhasAnexoVII2022();
+    void calculaAnexoVII2022();
+    static QString sqlReceitaAnexoVII2022();
 };
