@@ -23,6 +23,7 @@
 #include "lrf/ui/RegistraJanelasLRF.h"
 #include "annexes/ui/RegistraJanelaAnexos.h"
 #include "annexes/2021/RegistraAnexos2021.h"
+#include "annexes/2022/RegistraAnexos2022.h"
 #include "annexes/2023/RegistraAnexos2023.h"
 #include "annexes/2024/RegistraAnexos2024.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
     RegistraJanelasLRF();
     RegistraJanelaAnexos();
     RegistraAnexos2021();
+    RegistraAnexos2022();
     RegistraAnexos2023();
     RegistraAnexos2024();
     TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });

@@ -72,7 +72,13 @@ const TGradeAnexo& gradeCaixa()
     return g;
 }
 
-// Quadro I of annexes II and IV: revenue lines, totals blank when zero.
+// Quadro I of annexes III and V from 2022: description and paid value only.
+const TGradeAnexo& gradePago()
+{
+    static const TGradeAnexo g{{{2.4, 161.2}, {163.2, 196.0}}, {161.9}};
+    return g;
+}
+
 // The summaries of annexes II and IV: totals centred.
 void regrasResumo(Q& q)
 {
@@ -91,29 +97,50 @@ TLegendaAnexo aEsquerda(const char* texto)
     return {QString::fromUtf8(texto), 0, Al::Left};
 }
 
-TDefinicaoRelatorioAnexo anexoII()
+TDefinicaoRelatorioAnexo anexoII(int ano)
 {
     auto d = cabecalho("II", "ANEXO II",
                        "Demonstrativo das Receitas e Despesas com Manutenção e Desenvolvimento do Ensino",
-                       "(Art.212 da C.F; Emenda Constitucional nº 53/06, leis nº 9.394/96 e 11.494/07)");
+                       ano >= 2022 ? "Art.212 da C.F; Emenda Constitucional nº 53/06, leis nº 9.394/96 e 14.113/2020"
+                                   : "(Art.212 da C.F; Emenda Constitucional nº 53/06, leis nº 9.394/96 e 11.494/07)");
     Q q1 = quadro("I", "ppSubAnxII_QdI", "", legendas({"Receitas", "Valor"}), colunas({"VALOR"}), TGradeAnexo::A(),
                   9);
     regrasReceita(q1);
     Q q2 = quadro("II", "ppSubAnxII_QdII", "",
                   {aEsquerda("Total"), {QStringLiteral("Percentual")}, {QStringLiteral("Valor")}},
                   colunas({"PERCENTUAL%", "VALOR"}), gradeResumo(), 9);
+    if (ano >= 2022) {
+        // The value before the percentage, under a centred heading and its rule.
+        q2 = quadro("II", "ppSubAnxII_QdII", "Resumo da Aplicação na Manutenção e Desenvolvimento do Ensino ",
+                    legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL%"}),
+                    TGradeAnexo::B_II(), 9);
+        q2.tamanhoTitulo = 9;
+        q2.posicaoTitulo = Q::Titulo::CentroComRegua;
+        q2.alturaLegenda = 5.4;
+        q2.alturaSumario = 3.4;
+    }
     regrasResumo(q2);
     d.quadros = {q1, q2};
     return d;
 }
 
-TDefinicaoRelatorioAnexo anexoIII()
+// Quadro I of annexes III and V: from 2022 the paid column only.
+Q quadroProgramas(const char* nome, const char* titulo, int ano)
+{
+    if (ano >= 2022)
+        return quadro("I", nome, titulo, legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "VALOR PAGO"}),
+                      colunas({"VALOR_PAGO"}), gradePago(), 8);
+    return quadro("I", nome, titulo, legendasProgramas(),
+                  colunas({"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"}), gradeProgramas(), 8);
+}
+
+TDefinicaoRelatorioAnexo anexoIII(int ano)
 {
     auto d = cabecalho("III", "ANEXO III", "DEMONSTRATIVO DOS GASTOS COM A MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO",
-                       "(ART. 212 DA CR/88; EC nº53/06, LEIS 9.394/96, 14.113/2020 E IN 05/2012)");
+                       ano >= 2022 ? "(ART. 212 DA CR/88; EC nº53/06, LEIS 9.394/96, 14.113/2020 E IN 02/2021)"
+                                   : "(ART. 212 DA CR/88; EC nº53/06, LEIS 9.394/96, 14.113/2020 E IN 05/2012)");
     const auto descricaoValor = legendas({"DESCRIÇÃO", "VALOR"});
-    Q q1 = quadro("I", "ppSubAnxIII_QdI", "I - DESPESAS", legendasProgramas(),
-                  colunas({"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"}), gradeProgramas(), 8);
+    Q q1 = quadroProgramas("ppSubAnxIII_QdI", "I - DESPESAS", ano);
     q1.nomeTitulo = QStringLiteral("ppLabelDespesas");
     q1.tituloDesdeAno = 2022;
     regrasProgramas(q1);
@@ -135,10 +162,26 @@ TDefinicaoRelatorioAnexo anexoIII()
                   colunas({"VALOR"}), TGradeAnexo::A(), 8);
     regras01(q4);
     d.quadros = {q1, q2, q3, q4};
+    if (ano >= 2022) {
+        Q q5 = quadro("V", "ppSubReport1", "V - CUMPRIMENTO DO PISO SALARIAL NACIONAL DA EDUCAÇÃO", descricaoValor,
+                      colunas({"VALOR"}), TGradeAnexo::A(), 8);
+        TRegraLinhaAnexo zero = R({0}, Al::Left, Al::Right, false, Sb::I);
+        zero.formato = QString::fromLatin1(kMoeda);
+        // A stage's heading: no value.
+        TRegraLinhaAnexo etapa = R({1}, Al::Left, Al::Right, true, Sb::A);
+        etapa.valorOculto = true;
+        // A law number, not an amount.
+        TRegraLinhaAnexo lei = R({3}, Al::Left, Al::Right, false, Sb::W);
+        lei.formato = QStringLiteral("#,0;-#,0");
+        q5.regras = {zero, etapa, lei};
+        q5.senao = senao();
+        q5.senao.formato = QString::fromLatin1(kMoeda);
+        d.quadros.push_back(q5);
+    }
     return d;
 }
 
-TDefinicaoRelatorioAnexo anexoIV()
+TDefinicaoRelatorioAnexo anexoIV(int ano)
 {
     auto d = cabecalho("IV", "ANEXO IV",
                        "DEMONSTRATIVO DAS RECEITAS E DESPESAS COM AÇÕES E SERVIÇOS PÚBLICOS DE SAÚDE",
@@ -149,24 +192,33 @@ TDefinicaoRelatorioAnexo anexoIV()
     Q q2 = quadro("II", "ppSubAnxIV_QdII", "Resumo da Aplicação das Ações e Serviços Públicos de Saúde",
                   {aEsquerda("Exercício Atual"), {QStringLiteral("Percentual")}, {QStringLiteral("Valor")}},
                   colunas({"PERCENTUAL%", "VALOR"}), gradeResumo(), 9);
+    if (ano >= 2022) {
+        // The value before the percentage.
+        q2 = quadro("II", "ppSubAnxIV_QdII", "Resumo da Aplicação das Ações e Serviços Públicos de Saúde",
+                    legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL%"}),
+                    TGradeAnexo::B_IV(), 9);
+    }
     q2.posicaoTitulo = Q::Titulo::CentroComRegua;
     regrasResumo(q2);
-    Q q3 = quadro("III", "ppSubAnxIV_QdIII", "", {aEsquerda("Resíduo de Exercício Anterior"), {QStringLiteral("Valor")}},
+    Q q3 = quadro("III", "ppSubAnxIV_QdIII", "",
+                  {ano >= 2022 ? TLegendaAnexo{QStringLiteral("Resíduo de Exercício Anterior")}
+                               : aEsquerda("Resíduo de Exercício Anterior"),
+                   {QStringLiteral("Valor")}},
                   colunas({"VALOR"}), TGradeAnexo::A(), 9);
     regrasResumo(q3);
     d.quadros = {q1, q2, q3};
     return d;
 }
 
-TDefinicaoRelatorioAnexo anexoV()
+TDefinicaoRelatorioAnexo anexoV(int ano)
 {
     auto d = cabecalho("V", "ANEXO V", "Demonstrativo dos Gastos nas Ações e Serviços Públicos de Saúde",
                        "(Art. 198, §2º, III da CR/88, LC 141/2012 e IN 05/2012)");
-    Q q1 = quadro("I", "ppSubAnxV_QdI", "", legendasProgramas(),
-                  colunas({"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"}), gradeProgramas(), 8);
+    Q q1 = quadroProgramas("ppSubAnxV_QdI", "", ano);
     regrasProgramas(q1);
-    Q q2 = quadro("II", "ppSubAnxV_QdII", "II - TOTAL DA APLICAÇÃO NA SAÚDE", legendas({"DESCRIÇÃO", "ATÉ O BIMESTRE"}),
-                  colunas({"VALOR"}), TGradeAnexo::A(), 8);
+    Q q2 = quadro("II", "ppSubAnxV_QdII", "II - TOTAL DA APLICAÇÃO NA SAÚDE",
+                  legendas({"DESCRIÇÃO", ano >= 2022 ? "VALOR" : "ATÉ O BIMESTRE"}), colunas({"VALOR"}),
+                  TGradeAnexo::A(), 8);
     q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({2}, Al::Left, Al::Right, true, Sb::A)};
     q2.senao = senao();
     Q q3 = quadro("III", "ppSubAnxV_QdIII",
@@ -180,7 +232,7 @@ TDefinicaoRelatorioAnexo anexoV()
     return d;
 }
 
-TDefinicaoRelatorioAnexo anexoVI()
+TDefinicaoRelatorioAnexo anexoVI(int)
 {
     auto d = cabecalho("VI", "ANEXO VI", "Demonstrativo da Aplicação do Resíduo", "(art. 25 da LC 141/2012)");
     Q q1 = quadro("I", "ppSubAnxVI_QdI", "", legendas({"Função/ Subfunção/ Programa", "Valor Pago"}),
@@ -192,7 +244,7 @@ TDefinicaoRelatorioAnexo anexoVI()
     return d;
 }
 
-TDefinicaoRelatorioAnexo anexoVII()
+TDefinicaoRelatorioAnexo anexoVII(int)
 {
     auto d = cabecalho("VII", "ANEXO VII", "Demonstrativo da Despesa com Pessoal por Poder", "");
     const auto poderes = colunas({"VL_EXECUTIVO", "VL_LEGISLATIVO", "VL_MUNICIPIO"});
@@ -225,12 +277,14 @@ TDefinicaoRelatorioAnexo anexoVII()
     return d;
 }
 
-TDefinicaoRelatorioAnexo anexoVIII()
+TDefinicaoRelatorioAnexo anexoVIII(int ano)
 {
+    const bool de2022 = ano >= 2022;
     auto d = cabecalho("VIII", "ANEXO VIII",
                        "FUNDO DE MANUTENÇÃO E DESENVOLVIMENTO DA EDUCAÇÃO BÁSICA E DE VALORIZAÇÃO DOS PROFISSIONAIS "
                        "DA EDUCAÇÃO - FUNDEB",
-                       "(Art. 212 - A DA CR/88, LEIS 9.394/96, 14.113/2020 E IN 05/2012)");
+                       de2022 ? "(Art. 212 - A DA CR/88, LEIS 9.394/96, 14.113/2020 E IN 02/2021)"
+                              : "(Art. 212 - A DA CR/88, LEIS 9.394/96, 14.113/2020 E IN 05/2012)");
     // Headings 8 pt, rows 7 pt, rows of 3.44 mm.
     auto anexo8 = [](Q q, double legenda = 8) {
         q.tamanhoTitulo = 8;
@@ -246,8 +300,9 @@ TDefinicaoRelatorioAnexo anexoVIII()
                                      "DESP_FUNDEB_VAAT_166", "DESP_FUNDEB_VAAT_167", "TOTAL_FUNDEB_VAAT"});
     const auto seisRp = colunas({"RP_118", "RP_119", "TOTAL_FUNDEB_IMPOSTOS", "RP_166", "RP_167", "TOTAL_FUNDEB_VAAT"});
     Q q2a = anexo8(quadro("II_A", "ppSubAnxVIII_QdII_A", "II - APLICAÇÃO DA EDUCAÇÃO BÁSICA",
-                          legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "118", "119", "TOTAL ATÉ O BIMESTRE", "166", "167",
-                                    "TOTAL ATÉ O BIMESTRE"}),
+                          legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "118", "119",
+                                    de2022 ? "Valor Pago" : "TOTAL ATÉ O BIMESTRE", "166", "167",
+                                    de2022 ? "Valor Pago" : "TOTAL ATÉ O BIMESTRE"}),
                           seisFundeb, gradeFundeb(), 7),
                    7);
     q2a.superiores = {
@@ -258,8 +313,9 @@ TDefinicaoRelatorioAnexo anexoVIII()
                   R({2}, Al::Left, Al::Right, true, Sb::C)};
     q2a.senao = senao();
     Q q2b = anexo8(quadro("II_B", "ppSubAnxVIII_QdII_B", "",
-                          legendas({"", "INSCRITAS NA FONTE 118", "INSCRITAS NA FONTE 119", "TOTAL ATÉ O BIMESTRE",
-                                    "INSCRITAS NA FONTE 166", "INSCRITAS NA FONTE 167", "TOTAL ATÉ O BIMESTRE"}),
+                          legendas({"", "INSCRITAS NA FONTE 118", "INSCRITAS NA FONTE 119",
+                                    de2022 ? "Valor" : "TOTAL ATÉ O BIMESTRE", "INSCRITAS NA FONTE 166",
+                                    "INSCRITAS NA FONTE 167", de2022 ? "Valor" : "TOTAL ATÉ O BIMESTRE"}),
                           seisRp, gradeFundeb(), 7),
                    7);
     q2b.alturaLegenda = 7;
@@ -267,8 +323,9 @@ TDefinicaoRelatorioAnexo anexoVIII()
     q2b.senao = senao();
     Q q2c = anexo8(quadro("II_C", "ppSubAnxVIII_QdII_C", "",
                           legendas({"", "INSCRITOS NA FONTE 118 (A)", "INSCRITOS NA FONTE 119 (B)",
-                                    "TOTAL ATÉ O BIMESTRE\n(C = A + B)", "INSCRITOS NA FONTE 166 (D)",
-                                    "INSCRITOS NA FONTE 167 (E)", "TOTAL ATÉ O BIMESTRE\n(F = D + E)"}),
+                                    de2022 ? "Valor\n(C = A + B)" : "TOTAL ATÉ O BIMESTRE\n(C = A + B)",
+                                    "INSCRITOS NA FONTE 166 (D)", "INSCRITOS NA FONTE 167 (E)",
+                                    de2022 ? "Valor\n(F = D + E)" : "TOTAL ATÉ O BIMESTRE\n(F = D + E)"}),
                           seisRp, gradeFundeb(), 7),
                    7);
     q2c.alturaLegenda = 9;
@@ -347,13 +404,13 @@ TReport* TRelatoriosAnexos2021::relatorio(const QString& anexo)
     auto it = m_relatorios.find(anexo);
     if (it != m_relatorios.end())
         return &it->second->relatorio();
-    TDefinicaoRelatorioAnexo (*const definicoes[])() = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
+    TDefinicaoRelatorioAnexo (*const definicoes[])(int) = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
                                                         L::anexoVI, L::anexoVII, L::anexoVIII};
     const char* const codigos[] = {"II", "III", "IV", "V", "VI", "VII", "VIII"};
     for (size_t i = 0; i < std::size(codigos); ++i) {
         if (anexo != QLatin1String(codigos[i]))
             continue;
-        auto r = std::make_unique<TRelatorioAnexo>(definicoes[i](), m_contexto);
+        auto r = std::make_unique<TRelatorioAnexo>(definicoes[i](m_ano), m_contexto);
         TReport* p = &r->relatorio();
         m_relatorios.emplace(anexo, std::move(r));
         return p;

@@ -1,7 +1,8 @@
 #pragma once
 // The seven annex reports of 2021 on the shared annex frame: their titles,
-// quadros, captions, grids and row rules. Each report is built once and
-// reads the quadro tables as they stand when it prints.
+// quadros, captions, grids and row rules, with the differences of 2022 for
+// the 2022 module. Each report is built once and reads the quadro tables as
+// they stand when it prints.
 #include "annexes/engine/TRelatorioAnexo.h"
 
 #include <QString>
