@@ -101,8 +101,11 @@ QString sqlReceitaImpostos2021(const TConsultaReceita2021& o)
                        "OR (SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ADICISS AS VARCHAR(20))) THEN 'DED_ISS' "
                        "WHEN (SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) LIKE CAST(:DED_IRRF1 AS VARCHAR(20))) "
                        "OR (SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 8) LIKE CAST(:DED_IRRF2 AS VARCHAR(20))) THEN 'DED_IRRF' "
-                       "WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ITR AS VARCHAR(20)) THEN 'DED_ITR' "
-                       "ELSE 'DED_OUTROS' END AS CODRE, RN.MES "
+                       "WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_ITR AS VARCHAR(20)) THEN 'DED_ITR' ") +
+        (o.deducaoIVVC ? QStringLiteral("WHEN SUBSTRING(RTO.CODRENUMERO FROM 1 FOR 7) LIKE CAST(:DED_IVVC AS "
+                                        "VARCHAR(20)) THEN 'DED_IVVC' ")
+                       : QString()) +
+        QStringLiteral("ELSE 'DED_OUTROS' END AS CODRE, RN.MES "
                        "FROM RECEITA_NIVEL(:INICIO, :FIM) RN "
                        "INNER JOIN RECDIS RD ON RD.FICHA = RN.FICHA") +
         base("RD", "RN") + QStringLiteral(" INNER JOIN RECORC_DEDUCOES DED ON DED.CODRE_REF = RD.CODRE") +
@@ -117,27 +120,30 @@ QString sqlReceitaImpostos2021(const TConsultaReceita2021& o)
     return uniao + QStringLiteral("ORDER BY 1");
 }
 
-std::vector<std::pair<QString, Variant>> prefixosDeducao2021(const TCodigosReceita2021& c)
+std::vector<std::pair<QString, Variant>> prefixosDeducao2021(const TCodigosReceita2021& c,
+                                                             const TConsultaReceita2021& o)
 {
-    using namespace ReceitaImpostos2021_;
-    return {{QStringLiteral("DED_IPTU"), prefixo(c.recIPTU_Geral)},
-            {QStringLiteral("DED_ITBI"), prefixo(c.recITBI_Geral)},
-            {QStringLiteral("DED_ISS"), prefixo(c.recISS_Geral)},
-            {QStringLiteral("DED_ADICISS"), prefixo(c.recAdicISS_Geral)},
-            {QStringLiteral("DED_IRRF1"), prefixo(c.recIRRF_Trabalho)},
-            {QStringLiteral("DED_IRRF2"), prefixo(c.recIRRF_OutrosRendimentos)},
-            {QStringLiteral("DED_ITR"), prefixo(c.recITR_Geral)}};
+    using ReceitaImpostos2021_::prefixo;
+    std::vector<std::pair<QString, Variant>> r = {{QStringLiteral("DED_IPTU"), prefixo(c.recIPTU_Geral)},
+                                                  {QStringLiteral("DED_ITBI"), prefixo(c.recITBI_Geral)},
+                                                  {QStringLiteral("DED_ISS"), prefixo(c.recISS_Geral)},
+                                                  {QStringLiteral("DED_ADICISS"), prefixo(c.recAdicISS_Geral)},
+                                                  {QStringLiteral("DED_IRRF1"), prefixo(c.recIRRF_Trabalho)},
+                                                  {QStringLiteral("DED_IRRF2"), prefixo(c.recIRRF_OutrosRendimentos)},
+                                                  {QStringLiteral("DED_ITR"), prefixo(c.recITR_Geral)}};
+    if (o.deducaoIVVC)
+        r.emplace_back(QStringLiteral("DED_IVVC"), prefixo(c.recIVVC_Geral));
+    return r;
 }
 
 
 std::span<const TLinhaReceita2021> linhasImpostos2021()
 {
-    using namespace ReceitaImpostos2021_;
-    return kImpostos;
+    return ReceitaImpostos2021_::kImpostos;
 }
 
 void gravaLinhasReceita2021(TQuadrosAnexo& q, const QString& anexo, const TCodigosReceita2021& codigos,
-                            std::span<const TLinhaReceita2021> linhas, int semLinha)
+                            std::span<const TLinhaReceita2021> linhas, int semLinha, int (*ordenacao)(int linha))
 {
     const Decimal zero;
     for (const TLinhaReceita2021& l : linhas) {
@@ -148,13 +154,15 @@ void gravaLinhasReceita2021(TQuadrosAnexo& q, const QString& anexo, const TCodig
             texto += codigos.*l.codigo;
         texto += QString::fromUtf8(l.texto);
         const QString filtro = l.codigo ? codigos.*l.codigo : QString::fromUtf8(l.filtro);
-        q.gravaLinha(anexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro});
+        if (ordenacao)
+            q.gravaLinha(anexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro, ordenacao(l.linha)});
+        else
+            q.gravaLinha(anexo, QStringLiteral("I"), {l.linha, l.grupo, texto, zero, filtro});
     }
 }
 
 void gravaLinhasAplicacao2021(TQuadrosAnexo& q, const QString& anexo, std::span<const TLinhaAplicacao2021> linhas)
 {
-    using namespace ReceitaImpostos2021_;
     const Decimal zero;
     for (const TLinhaAplicacao2021& l : linhas)
         q.gravaLinha(anexo, QStringLiteral("II"),
@@ -164,7 +172,6 @@ void gravaLinhasAplicacao2021(TQuadrosAnexo& q, const QString& anexo, std::span<
 
 void preencheAplicacao2021(TClientDataSet& q2, const Decimal& a, const Decimal& c, const TPlanoFormulas& formulas)
 {
-    using namespace ReceitaImpostos2021_;
     const Decimal cem = Decimal::fromInt(100);
     for (q2.First(); !q2.Eof(); q2.Next()) {
         const int linha = q2.FieldByName(QStringLiteral("LINHA")).AsInteger();

@@ -23,8 +23,13 @@ struct TLinhaReceita2021 {
 // subtotal.
 std::span<const TLinhaReceita2021> linhasImpostos2021();
 
+// `ordenacao`, when given, makes each line's print position its sixth value.
 void gravaLinhasReceita2021(TQuadrosAnexo& q, const QString& anexo, const TCodigosReceita2021& codigos,
-                            std::span<const TLinhaReceita2021> linhas, int semLinha = 0);
+                            std::span<const TLinhaReceita2021> linhas, int semLinha = 0,
+                            int (*ordenacao)(int linha) = nullptr);
+
+// Annex II's transfer lines (55 to 66) and its quadro II.
+std::span<const TLinhaReceita2021> transferenciasAnexoII2021();
 
 // A line of quadro II: B (the share owed), C (applied) and D.
 struct TLinhaAplicacao2021 {
@@ -36,6 +41,7 @@ struct TLinhaAplicacao2021 {
 };
 
 void gravaLinhasAplicacao2021(TQuadrosAnexo& q, const QString& anexo, std::span<const TLinhaAplicacao2021> linhas);
+std::span<const TLinhaAplicacao2021> aplicacaoAnexoII2021();
 
 // B = A x its percentage, C and its share of A (0 without revenue), then D by
 // its formulas.
@@ -48,10 +54,14 @@ struct TConsultaReceita2021 {
     // A code both the share and the 100 % selects return counts with both
     // rows; otherwise only the first reaches its line.
     bool somaRepetidos = true;
+    // The fuel-tax deductions as "DED_IVVC" (exercises from 2022, whose
+    // chart has the code).
+    bool deducaoIVVC = false;
 };
 
 // The revenue of the period by the first 8 digits of its origin code, and
 // the deductions by the tax they deduct from, ordered by key; the period and
 // the tax prefixes (prefixosDeducao2021) are bound.
 QString sqlReceitaImpostos2021(const TConsultaReceita2021& o = {});
-std::vector<std::pair<QString, Variant>> prefixosDeducao2021(const TCodigosReceita2021& c);
+std::vector<std::pair<QString, Variant>> prefixosDeducao2021(const TCodigosReceita2021& c,
+                                                             const TConsultaReceita2021& o = {});

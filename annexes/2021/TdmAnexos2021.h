@@ -5,6 +5,7 @@
 // exercise's payables document and settings. Each annex's lines, queries
 // and steps live in a file of their own (TdmAnexos2021_Anexo<N>.cpp); the
 // 2022 module is this one with its year's differences.
+#include "annexes/2021/ReceitaImpostos2021.h"
 #include "annexes/2021/TCodigosReceita2021.h"
 #include "annexes/engine/ListaEmpenhos.h"
 #include "annexes/engine/TModuloAnexos.h"
@@ -71,6 +72,11 @@ protected:
     // Each annex's steps; a later-told year reuses those that are the same.
     void montaLinhasAnexoII();
     void calculaAnexoII();
+    // Annex II in pieces: quadro I from the revenue query, its formulas and
+    // then `reavaliadas` once more; quadro II from annex III's total applied.
+    void calculaReceitaAnexoII(const TConsultaReceita2021& consulta, const std::vector<int>& reavaliadas);
+    void abreReceitaAnexoII(const TConsultaReceita2021& consulta);
+    void calculaAplicacaoAnexoII();
     void montaLinhasAnexoIII();
     void calculaAnexoIII();
     // Annex III: the layout of 2022 from that exercise on; quadros III and IV
@@ -80,9 +86,24 @@ protected:
     };
     bool leiaute2022AnexoIII() const;
     TClientDataSet* quadroAnexoIII(const char* quadro);
-    TTotaisAnexoIII despesaAnexoIII(bool leiaute2022);
+    TTotaisAnexoIII despesaAnexoIII(bool leiaute2022, bool mesmaBase = false);
     void calculaAnexoIII2021();
     void calculaAnexoIII2022();
+    // Annex III in pieces: quadros I to III of the year's layout (I and II
+    // before 2022), quadro IV from its lines without line 2, which carries
+    // the FUNDEB transfer's code and comes second.
+    void montaLinhasAnexoIIIAteQuadroIII();
+    void montaQuadroIVAnexoIII(std::span<const TLinhaFixa> semLinha2);
+    // How a later year computes the 2022 layout.
+    struct TVarianteAnexoIII2022 {
+        bool mesmaBase = false;         // the expense joins within its client base
+        bool auxilioFinanceiro = false; // the financial-aid deductions as "AUX_FIN"
+        int linhaResultado = 10;        // quadro IV's net result
+        // Before quadro II's formulas, and after quadro IV's.
+        std::function<void(TClientDataSet& quadroII)> antesDasFormulas;
+        std::function<void()> depoisDoQuadroIV;
+    };
+    void calculaAnexoIII2022(const TVarianteAnexoIII2022& v);
     void montaLinhasAnexoIV();
     void calculaAnexoIV();
     void montaLinhasAnexoV();

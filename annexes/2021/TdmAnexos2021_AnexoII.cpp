@@ -35,6 +35,16 @@ const TLinhaAplicacao2021 kQuadroII[] = {
 
 } // namespace TdmAnexos2021_AnexoII_
 
+std::span<const TLinhaReceita2021> transferenciasAnexoII2021()
+{
+    return TdmAnexos2021_AnexoII_::kTransferencias;
+}
+
+std::span<const TLinhaAplicacao2021> aplicacaoAnexoII2021()
+{
+    return TdmAnexos2021_AnexoII_::kQuadroII;
+}
+
 void TdmAnexos2021::montaLinhasAnexoII()
 {
     using namespace TdmAnexos2021_AnexoII_;
@@ -46,18 +56,36 @@ void TdmAnexos2021::montaLinhasAnexoII()
 
 void TdmAnexos2021::calculaAnexoII()
 {
+    calculaReceitaAnexoII(TConsultaReceita2021{}, {});
+    calculaAplicacaoAnexoII();
+}
+
+void TdmAnexos2021::abreReceitaAnexoII(const TConsultaReceita2021& consulta)
+{
+    abre(cdsAUX, sqlReceitaImpostos2021(consulta), prefixosDeducao2021(*this, consulta));
+}
+
+void TdmAnexos2021::calculaReceitaAnexoII(const TConsultaReceita2021& consulta, const std::vector<int>& reavaliadas)
+{
     using namespace TdmAnexos2021_AnexoII_;
     TQuadrosAnexo& q = quadros();
     // A code both revenue selects return counts with the sum of its
     // allocations: the fill step takes only the first row of a key.
-    abre(cdsAUX, sqlReceitaImpostos2021(), prefixosDeducao2021(*this));
+    abreReceitaAnexoII(consulta);
     TClientDataSet& q1 = *q.tabela(kAnexo, QStringLiteral("I"));
     TQuadrosAnexo::preenche(q1, cdsAUX,
                             planoPreenchimento(kAnexo, QStringLiteral("I")).value_or(TPreenchimento{}));
     cdsAUX.Close();
-    TQuadrosAnexo::calculaFormulas(q1,
-                                   planoFormulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{}));
+    TPlanoFormulas formulas = planoFormulas(kAnexo, QStringLiteral("I")).value_or(TPlanoFormulas{});
+    formulas.reavaliadas.insert(formulas.reavaliadas.end(), reavaliadas.begin(), reavaliadas.end());
+    TQuadrosAnexo::calculaFormulas(q1, formulas);
+}
 
+void TdmAnexos2021::calculaAplicacaoAnexoII()
+{
+    using namespace TdmAnexos2021_AnexoII_;
+    TQuadrosAnexo& q = quadros();
+    TClientDataSet& q1 = *q.tabela(kAnexo, QStringLiteral("I"));
     // An error inside annex III was shown by its own run; C is then what its
     // table holds, or 0.
     imprimir(QStringLiteral("III"), false);

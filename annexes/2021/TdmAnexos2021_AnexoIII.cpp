@@ -121,6 +121,17 @@ const char* const kSqlDespesa =
     "WHERE DD.FUNCAO = '12' %1 "
     "GROUP BY 1,2,3,4,5,6";
 
+// The same, each joined row of the expense record's client base.
+const char* const kSqlDespesaMesmaBase =
+    "SELECT '12' AS FUNCAO, TS.SUBFUNCAO, TS.SUBFUNCAO || ' - ' || UPPER(TS.NOME) AS NOME_SUBFUNCAO, "
+    "TP.PROGRAMA, TP.PROGRAMA || ' - ' || UPPER(TP.NOME) AS NOME_PROGRAMA, DD.VINGRUPO, %2 "
+    "FROM DESPESA_NIVEL(:INICIO, :FIM) DN "
+    "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA and dd.db=dn.db "
+    "LEFT JOIN TABSUBFUNCAO TS ON TS.SUBFUNCAO = DD.SUBFUNCAO and ts.db=dd.db "
+    "LEFT JOIN TABPROGRAMA TP ON TP.PROGRAMA = DD.PROGRAMA and tp.db=dd.db "
+    "WHERE DD.FUNCAO = '12' %1 "
+    "GROUP BY 1,2,3,4,5,6";
+
 const char* const kColunasPago =
     "CAST(COALESCE(SUM(DN.PAGOMES), 0) AS NUMERIC(18,4)) AS PAGO, "
     "CAST(COALESCE(SUM(DN.EMPMES), 0) - COALESCE(SUM(DN.LIQMES), 0) AS NUMERIC(18,4)) AS RP_NPROC, "
@@ -202,6 +213,13 @@ TClientDataSet* TdmAnexos2021::quadroAnexoIII(const char* quadro)
 
 void TdmAnexos2021::montaLinhasAnexoIII()
 {
+    montaLinhasAnexoIIIAteQuadroIII();
+    if (leiaute2022AnexoIII())
+        montaQuadroIVAnexoIII(TdmAnexos2021_AnexoIII_::kQuadroIV2022);
+}
+
+void TdmAnexos2021::montaLinhasAnexoIIIAteQuadroIII()
+{
     using namespace TdmAnexos2021_AnexoIII_;
     TQuadrosAnexo& q = quadros();
     const Decimal zero;
@@ -218,18 +236,24 @@ void TdmAnexos2021::montaLinhasAnexoIII()
     }
     q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), kQuadroII2022);
     q.gravaLinhasFixas(kAnexo, QStringLiteral("III"), kQuadroIII2022);
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), std::span<const TLinhaFixa>(kQuadroIV2022, 1));
-    q.gravaLinha(kAnexo, QStringLiteral("IV"),
-                 {2, 2, QString::fromUtf8(kTextoLinha2QuadroIV2022) + recTransf_FUNDEB + QLatin1Char(')'), zero,
-                  recTransf_FUNDEB});
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), std::span<const TLinhaFixa>(kQuadroIV2022).subspan(1));
 }
 
-TdmAnexos2021::TTotaisAnexoIII TdmAnexos2021::despesaAnexoIII(bool leiaute2022)
+void TdmAnexos2021::montaQuadroIVAnexoIII(std::span<const TLinhaFixa> semLinha2)
 {
     using namespace TdmAnexos2021_AnexoIII_;
     TQuadrosAnexo& q = quadros();
-    const QString sql = QString::fromLatin1(kSqlDespesa)
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), semLinha2.first(1));
+    q.gravaLinha(kAnexo, QStringLiteral("IV"),
+                 {2, 2, QString::fromUtf8(kTextoLinha2QuadroIV2022) + recTransf_FUNDEB + QLatin1Char(')'), Decimal(),
+                  recTransf_FUNDEB});
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("IV"), semLinha2.subspan(1));
+}
+
+TdmAnexos2021::TTotaisAnexoIII TdmAnexos2021::despesaAnexoIII(bool leiaute2022, bool mesmaBase)
+{
+    using namespace TdmAnexos2021_AnexoIII_;
+    TQuadrosAnexo& q = quadros();
+    const QString sql = QString::fromLatin1(mesmaBase ? kSqlDespesaMesmaBase : kSqlDespesa)
                             .arg(QLatin1String(leiaute2022 ? kCondicao2022 : kCondicao2021),
                                  QLatin1String(opcaoDespLiq ? kColunasLiquidado : kColunasPago));
     abre(cdsAUX, sql);

@@ -65,6 +65,7 @@ const char* const kSqlReceitaFundeb =
     "WHEN D.CODRENUMERO LIKE CAST(:ICMS AS VARCHAR(20)) THEN 'COTA_ICMS' "
     "WHEN D.CODRENUMERO LIKE CAST(:IPVA AS VARCHAR(20)) THEN 'COTA_IPVA' "
     "WHEN D.CODRENUMERO LIKE CAST(:IPI AS VARCHAR(20)) THEN 'COTA_IPI' "
+    "%1"
     "ELSE 'OUTRAS_DED' END AS CODRE, A.VAREC * -1 AS VALOR "
     "FROM RECEIT A "
     "INNER JOIN RECDIS B ON B.FICHA = A.FICHA "
@@ -111,6 +112,8 @@ void reavalia(TClientDataSet& t, int linha, bool mantemNegativo)
     gravaValor(t, linha, TQuadrosAnexo::somaLinhas(&leitura, QStringLiteral("VALOR"), formula, mantemNegativo));
 }
 
+const char* const kRamoAuxilio = "WHEN D.CODRENUMERO LIKE CAST(:AUX_FIN AS VARCHAR(20)) THEN 'AUX_FIN' ";
+
 const TPlanoFormulas kFormulas{{QStringLiteral("VALOR")}, false, {}};
 
 // A revenue code without its dots, as a LIKE prefix.
@@ -123,8 +126,13 @@ QString prefixo(const QString& codigo)
 
 void TdmAnexos2021::calculaAnexoIII2022()
 {
+    calculaAnexoIII2022(TVarianteAnexoIII2022{});
+}
+
+void TdmAnexos2021::calculaAnexoIII2022(const TVarianteAnexoIII2022& v)
+{
     using namespace TdmAnexos2021_AnexoIII_2022_;
-    const TTotaisAnexoIII totais = despesaAnexoIII(true);
+    const TTotaisAnexoIII totais = despesaAnexoIII(true, v.mesmaBase);
     const Decimal restosImpostos = centavos(totais.restosImpostos);
     const Decimal restosFundeb = centavos(totais.restosFundeb);
 
@@ -147,6 +155,8 @@ void TdmAnexos2021::calculaAnexoIII2022()
     gravaValor(q2, 12, centavos(rpPagoSemDisponibilidade(QStringLiteral("F"), QString())));
     gravaValor(q2, 14, centavos(rpCancelado(QStringLiteral("E"))));
     gravaValor(q2, 15, centavos(rpCancelado(QStringLiteral("F"))));
+    if (v.antesDasFormulas)
+        v.antesDasFormulas(q2);
     // Lines 7 and 16 are provisional here: 2, 8 and 9 come at the end.
     TQuadrosAnexo::calculaFormulas(q2, planoFormulas(kAnexo, QStringLiteral("II")).value_or(kFormulas));
 
@@ -160,24 +170,33 @@ void TdmAnexos2021::calculaAnexoIII2022()
 
     TClientDataSet* q4 = quadroAnexoIII("IV");
     if (q4) {
-        abre(cdsAUX, QString::fromUtf8(kSqlReceitaFundeb),
-             {{QStringLiteral("FPM_MENSAL"), prefixo(recCotaParte_FPM_Mensal)},
-              {QStringLiteral("FPM_DEZEMBRO"), prefixo(recCotaParte_FPM_dezembro)},
-              {QStringLiteral("FPM_JULHO"), prefixo(recCotaParte_FPM_julho)},
-              {QStringLiteral("ITR"), prefixo(recCotaParte_ITR)},
-              {QStringLiteral("ICMS"), prefixo(recCotaParte_ICMS)},
-              {QStringLiteral("IPVA"), prefixo(recCotaParte_IPVA)},
-              {QStringLiteral("IPI"), prefixo(recCotaParte_IPI)}});
+        std::vector<std::pair<QString, Variant>> prefixos = {
+            {QStringLiteral("FPM_MENSAL"), prefixo(recCotaParte_FPM_Mensal)},
+            {QStringLiteral("FPM_DEZEMBRO"), prefixo(recCotaParte_FPM_dezembro)},
+            {QStringLiteral("FPM_JULHO"), prefixo(recCotaParte_FPM_julho)},
+            {QStringLiteral("ITR"), prefixo(recCotaParte_ITR)},
+            {QStringLiteral("ICMS"), prefixo(recCotaParte_ICMS)},
+            {QStringLiteral("IPVA"), prefixo(recCotaParte_IPVA)},
+            {QStringLiteral("IPI"), prefixo(recCotaParte_IPI)}};
+        if (v.auxilioFinanceiro)
+            prefixos.emplace_back(QStringLiteral("AUX_FIN"), prefixo(recAuxFinanceiro));
+        abre(cdsAUX,
+             QString::fromUtf8(kSqlReceitaFundeb)
+                 .arg(v.auxilioFinanceiro ? QLatin1String(kRamoAuxilio) : QLatin1String()),
+             prefixos);
         TQuadrosAnexo::preenche(*q4, cdsAUX, TPreenchimento{QStringLiteral("CODRE"), true, false, true});
         cdsAUX.Close();
         // Receipts and contribution never below 0; the net result may be.
-        TQuadrosAnexo::calculaFormulas(*q4, kFormulas);
-        reavalia(*q4, 10, true);
+        TQuadrosAnexo::calculaFormulas(*q4, planoFormulas(kAnexo, QStringLiteral("IV")).value_or(kFormulas));
+        reavalia(*q4, v.linhaResultado, true);
     }
+    if (v.depoisDoQuadroIV)
+        v.depoisDoQuadroIV();
 
     // The closing steps, in order.
     if (q4)
-        gravaValor(q2, 2, TQuadrosAnexo::valorLinha(*q4, QStringLiteral("10"), QStringLiteral("VALOR")));
+        gravaValor(q2, 2,
+                   TQuadrosAnexo::valorLinha(*q4, QString::number(v.linhaResultado), QStringLiteral("VALOR")));
     const Decimal cobertoImpostos =
         q3 ? TQuadrosAnexo::valorLinha(*q3, QStringLiteral("14"), QStringLiteral("VALOR")) : Decimal();
     const Decimal cobertoFundeb =

@@ -4,8 +4,10 @@
 
 TdmAnexos2022::TdmAnexos2022() : TdmAnexos2021(leiautesAnexos2022(), 2022)
 {
-    definePassos(QStringLiteral("VIII"), [this] { montaLinhasAnexoVIII2022(); }, [this] { calculaAnexoVIII(); });
-    definePassos(QStringLiteral("VII"), [this] { montaLinhasAnexoVII2022(); }, [this] { calculaAnexoVII2022(); });
+    definePassos(QStringLiteral("II"), [this] { montaLinhasAnexoIIDoAno(); }, [this] { calculaAnexoIIDoAno(); });
+    definePassos(QStringLiteral("III"), [this] { montaLinhasAnexoIIIDoAno(); }, [this] { calculaAnexoIIIDoAno(); });
+    definePassos(QStringLiteral("VII"), [this] { montaLinhasAnexoVIIDoAno(); }, [this] { calculaAnexoVIIDoAno(); });
+    definePassos(QStringLiteral("VIII"), [this] { montaLinhasAnexoVIIIDoAno(); }, [this] { calculaAnexoVIII(); });
 }
 
 TdmAnexos2022::~TdmAnexos2022() = default;

@@ -19,14 +19,28 @@ protected:
     // Annex II quadro I prints in ORDENACAO order, computed in LINHA order.
     std::vector<std::pair<QString, QString>> ordenadosNaImpressao() const override;
 
+    // Annexes II and III refuse a salary-floor law that is not a number
+    // before anything is computed (annex II computes annex III).
+    void validaEntradas(const QString& anexo) override;
     // The paid routine reads the year's own payables document.
     bool pagosNoDocumentoAnterior() const override;
+
+    // Annex II: the fuel-tax group (lines 67 to 72) printed after line 53,
+    // the revenue joined within its client base.
+    void montaLinhasAnexoIIDoAno();
+    void calculaAnexoIIDoAno();
+    // Annex III: quadro IV with the financial aid (line 10) and its net
+    // result on line 11, the typed quadro II lines 11 and 12, quadro V.
+    void montaLinhasAnexoIIIDoAno();
+    void calculaAnexoIIIDoAno();
+    void digitadosQuadroIIAnexoIII(TClientDataSet& quadroII);
+    void preenchePisosAnexoIII();
+    // Annex VII: quadro III of thirteen lines, joins within one client base.
+    void montaLinhasAnexoVIIDoAno();
+    void calculaAnexoVIIDoAno();
+    static QString sqlReceitaAnexoVII2022();
     // Annex VIII: the 2021 lines with the year's two texts; joins within
     // one client base and a 10 % surplus.
-    void montaLinhasAnexoVIII2022();
+    void montaLinhasAnexoVIIIDoAno();
     TRegrasAnexoVIII regrasAnexoVIII() const override;
-    // Annex VII: quadro III of thirteen lines, joins within one client base.
-    void montaLinhasAnexoVII2022();
-    void calculaAnexoVII2022();
-    static QString sqlReceitaAnexoVII2022();
 };

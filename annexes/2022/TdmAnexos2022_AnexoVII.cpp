@@ -27,7 +27,7 @@ const TLinhaFixa kQuadroIII[] = {
 
 } // namespace TdmAnexos2022_AnexoVII_
 
-void TdmAnexos2022::montaLinhasAnexoVII2022()
+void TdmAnexos2022::montaLinhasAnexoVIIDoAno()
 {
     montaLinhasAnexoVII(TdmAnexos2022_AnexoVII_::kQuadroIII);
 }
@@ -59,7 +59,7 @@ QString TdmAnexos2022::sqlReceitaAnexoVII2022()
     return partes.join(QStringLiteral("UNION "));
 }
 
-void TdmAnexos2022::calculaAnexoVII2022()
+void TdmAnexos2022::calculaAnexoVIIDoAno()
 {
     // "TRANSF_EMENDAS_166_1" begins "TRANSF_EMENDAS_166_16": keys match whole.
     calculaAnexoVII({TdmAnexos2022_AnexoVII_::kQuadroIII, sqlDespesaAnexoVII(true), sqlReceitaAnexoVII2022(),

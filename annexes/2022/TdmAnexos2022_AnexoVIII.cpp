@@ -20,7 +20,7 @@ void trocaTexto(TClientDataSet& t, int linha, const char* texto)
 
 } // namespace TdmAnexos2022_AnexoVIII_
 
-void TdmAnexos2022::montaLinhasAnexoVIII2022()
+void TdmAnexos2022::montaLinhasAnexoVIIIDoAno()
 {
     using namespace TdmAnexos2022_AnexoVIII_;
     montaLinhasAnexoVIII();

@@ -6,6 +6,7 @@
 
 #include "annexes/2024/DespesaPorPrograma2024.h"
 #include "annexes/2024/TLeiautesAnexos2024.h"
+#include "annexes/engine/PisosSalariais.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TField.h"
 #include "platform/text/Regional.h"
@@ -118,27 +119,6 @@ const char* const kSqlSuperavit =
 const char* const kSqlCanceladoFundeb =
     "SELECT sum(cancelado_exer) as valor FROM ANEXO_RREO_08_MENSAL where codigo in (72,73) and mes = :MES";
 
-// The stage whose law a quadro V line carries, as the refusal names it.
-struct TPiso {
-    int linhaPiso;
-    int linhaLei;
-    Decimal IModuloAnexosAno::*piso;
-    QString IModuloAnexosAno::*lei;
-    const char* etapa;
-};
-
-const TPiso kPisos[] = {
-    {2, 3, &IModuloAnexosAno::crechepiso, &IModuloAnexosAno::crechelei, "da Creche"},
-    {5, 6, &IModuloAnexosAno::prepiso, &IModuloAnexosAno::prelei, "da Pré Escola"},
-    {8, 9, &IModuloAnexosAno::fundamentalpiso, &IModuloAnexosAno::fundamentallei,
-     "dos Anos iniciais do ensino fundamental"},
-};
-
-std::optional<Decimal> numeroLei(const QString& texto)
-{
-    return Regional::TryStrToDecimal(texto.trimmed());
-}
-
 bool localiza(TClientDataSet& t, int linha)
 {
     return t.Locate(QStringLiteral("LINHA"), Variant(linha));
@@ -155,15 +135,7 @@ void gravaValor(TClientDataSet& t, const Decimal& v)
 
 void TDmAnexos2024::validaAnexoIII() const
 {
-    using namespace TDmAnexos2024_AnexoIII_;
-    // A law that is not a number would end the annex half computed (and
-    // annex II would take 0 as the amount applied): refused first.
-    for (const TPiso& p : kPisos) {
-        const QString lei = (this->*p.lei).trimmed();
-        if (!lei.isEmpty() && !numeroLei(lei))
-            throw Exception(QStringLiteral("O número da Lei Municipal do piso salarial %1 não é um número: %2")
-                                .arg(QString::fromUtf8(p.etapa), lei));
-    }
+    validaLeisPiso(*this);
 }
 
 void TDmAnexos2024::montaLinhasAnexoIII()
@@ -294,7 +266,7 @@ void TDmAnexos2024::preenchePisosAnexoIII()
     using namespace TDmAnexos2024_AnexoIII_;
     // What the user typed; its formulas are never evaluated.
     TClientDataSet& q5 = *quadros().tabela(kAnexo, QStringLiteral("V"));
-    for (const TPiso& p : kPisos) {
+    for (const TPisoSalarial& p : pisosSalariais()) {
         if (localiza(q5, p.linhaPiso))
             gravaValor(q5, centavos(this->*p.piso));
         const QString lei = (this->*p.lei).trimmed();

@@ -1,0 +1,124 @@
+// Annex III of 2022: the 2022 layout of the 2021 module with the financial
+// aid among the contributions to FUNDEB, the returns of late receipts taken
+// from the receipts, quadro II lines 11 and 12 as the user may type them, and
+// the salary floors of quadro V.
+#include "annexes/2022/TdmAnexos2022.h"
+
+#include "annexes/engine/PisosSalariais.h"
+#include "platform/dataset/TField.h"
+
+namespace TdmAnexos2022_AnexoIII_ {
+
+const QString kAnexo = QStringLiteral("III");
+
+// Quadro IV without line 2, which carries the FUNDEB transfer's code.
+const TLinhaFixa kQuadroIV[] = {
+    {1, 1, "17 - RECEITAS RECEBIDAS DO FUNDEB NO EXERCÍCIO", "CALC_+2-3"},
+    {3, 2,
+     "  17.2 - DEVOLUÇÃO DE RECURSOS DO FUNDEB, RECEBIDOS EM ATRASOS, PARA AS CONTAS DE ORIGEM DOS RECURSOS "
+     "(CONSULTA 1047710)",
+     "DEVOLUCAO_FUNDEB"},
+    {4, 1, "18 - CONTRIBUIÇÃO AO FUNDEB (LEI Nº 14.113/2020)", "CALC_5=>10"},
+    {5, 2, "  18.1 - COTA-PARTE FPM", "COTA_FPM"},
+    {6, 2, "  18.2 - COTA-PARTE ICMS", "COTA_ICMS"},
+    {7, 2, "  18.3 - COTA-PARTE IPI - EXPORTAÇÃO", "COTA_IPI"},
+    {8, 2, "  18.4 - COTA-PARTE ITR", "COTA_ITR"},
+    {9, 2, "  18.5 - COTA-PARTE IPVA", "COTA_IPVA"},
+    {10, 2, "  18.6 - AUXÍLIO FINANCEIRO - OUTORGA CRÉDITO TRIBUTÁRIO ICMS - ART. 5º, INCISO V, EC Nº 123/2022",
+     "AUX_FIN"},
+    {11, 0, "19 - TOTAL DO RESULTADO LÍQUIDO DAS TRANSFERÊNCIAS DO FUNDEB (17 - 18 )", "CALC_+1-4"},
+};
+
+const TLinhaFixa kQuadroV[] = {
+    {1, 1, "Creche", "CALC_+2"},
+    {2, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
+    {3, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
+    {4, 1, "Pré Escola", "CALC_+5"},
+    {5, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
+    {6, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
+    {7, 1, "Anos iniciais do ensino fundamental", "CALC_+8"},
+    {8, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
+    {9, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
+};
+
+bool localiza(TClientDataSet& t, int linha)
+{
+    return t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha)));
+}
+
+void gravaValor(TClientDataSet& t, const Decimal& v)
+{
+    t.Edit();
+    t.FieldByName(QStringLiteral("VALOR")).setAsCurrency(v);
+    t.Post();
+}
+
+} // namespace TdmAnexos2022_AnexoIII_
+
+void TdmAnexos2022::validaEntradas(const QString& anexo)
+{
+    TdmAnexos2021::validaEntradas(anexo);
+    const QString a = anexo.toUpper();
+    if (a == QLatin1String("II") || a == QLatin1String("III"))
+        validaLeisPiso(*this);
+}
+
+void TdmAnexos2022::montaLinhasAnexoIIIDoAno()
+{
+    using namespace TdmAnexos2022_AnexoIII_;
+    if (!leiaute2022AnexoIII()) {
+        montaLinhasAnexoIII();
+        return;
+    }
+    montaLinhasAnexoIIIAteQuadroIII();
+    montaQuadroIVAnexoIII(kQuadroIV);
+    quadros().gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
+}
+
+void TdmAnexos2022::calculaAnexoIIIDoAno()
+{
+    if (!leiaute2022AnexoIII()) {
+        calculaAnexoIII();
+        return;
+    }
+    TVarianteAnexoIII2022 v;
+    v.mesmaBase = true;
+    v.auxilioFinanceiro = true;
+    v.linhaResultado = 11;
+    v.antesDasFormulas = [this](TClientDataSet& q2) { digitadosQuadroIIAnexoIII(q2); };
+    v.depoisDoQuadroIV = [this] { preenchePisosAnexoIII(); };
+    calculaAnexoIII2022(v);
+}
+
+void TdmAnexos2022::digitadosQuadroIIAnexoIII(TClientDataSet& q2)
+{
+    using namespace TdmAnexos2022_AnexoIII_;
+    // A typed amount replaces the computed one as typed, sign and all; 0
+    // keeps what was computed.
+    const std::pair<int, Decimal> digitados[] = {{11, ANIII_QIIimposto}, {12, ANIII_QIIfundeb}};
+    for (const auto& [linha, valor] : digitados)
+        if (!valor.isZero() && localiza(q2, linha))
+            gravaValor(q2, valor);
+}
+
+void TdmAnexos2022::preenchePisosAnexoIII()
+{
+    using namespace TdmAnexos2022_AnexoIII_;
+    TClientDataSet* q5 = quadros().tabela(kAnexo, QStringLiteral("V"));
+    if (!q5 || !q5->Active())
+        return;
+    // What the user typed; its formulas are never evaluated. The laws were
+    // checked before the run.
+    for (const TPisoSalarial& p : pisosSalariais()) {
+        if (localiza(*q5, p.linhaPiso))
+            gravaValor(*q5, (this->*p.piso).rescaled(2, RoundingMode::HalfAwayFromZero));
+        const QString lei = (this->*p.lei).trimmed();
+        if (lei.isEmpty() || !localiza(*q5, p.linhaLei))
+            continue;
+        const std::optional<Decimal> n = numeroLei(lei);
+        if (!n)
+            validaLeisPiso(*this);
+        else
+            gravaValor(*q5, *n);
+    }
+}
