@@ -29,18 +29,6 @@ const TLinhaFixa kQuadroIV[] = {
     {11, 0, "19 - TOTAL DO RESULTADO LÍQUIDO DAS TRANSFERÊNCIAS DO FUNDEB (17 - 18 )", "CALC_+1-4"},
 };
 
-const TLinhaFixa kQuadroV[] = {
-    {1, 1, "Creche", "CALC_+2"},
-    {2, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
-    {3, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
-    {4, 1, "Pré Escola", "CALC_+5"},
-    {5, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
-    {6, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
-    {7, 1, "Anos iniciais do ensino fundamental", "CALC_+8"},
-    {8, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
-    {9, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
-};
-
 bool localiza(TClientDataSet& t, int linha)
 {
     return t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha)));
@@ -72,7 +60,7 @@ void TdmAnexos2022::montaLinhasAnexoIIIDoAno()
     }
     montaLinhasAnexoIIIAteQuadroIII();
     montaQuadroIVAnexoIII(kQuadroIV);
-    quadros().gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
+    quadros().gravaLinhasFixas(kAnexo, QStringLiteral("V"), linhasQuadroPisos());
 }
 
 void TdmAnexos2022::calculaAnexoIIIDoAno()
@@ -104,21 +92,7 @@ void TdmAnexos2022::digitadosQuadroIIAnexoIII(TClientDataSet& q2)
 void TdmAnexos2022::preenchePisosAnexoIII()
 {
     using namespace TdmAnexos2022_AnexoIII_;
-    TClientDataSet* q5 = quadros().tabela(kAnexo, QStringLiteral("V"));
-    if (!q5 || !q5->Active())
-        return;
-    // What the user typed; its formulas are never evaluated. The laws were
-    // checked before the run.
-    for (const TPisoSalarial& p : pisosSalariais()) {
-        if (localiza(*q5, p.linhaPiso))
-            gravaValor(*q5, (this->*p.piso).rescaled(2, RoundingMode::HalfAwayFromZero));
-        const QString lei = (this->*p.lei).trimmed();
-        if (lei.isEmpty() || !localiza(*q5, p.linhaLei))
-            continue;
-        const std::optional<Decimal> n = numeroLei(lei);
-        if (!n)
-            validaLeisPiso(*this);
-        else
-            gravaValor(*q5, *n);
-    }
+    // The laws were checked before the run.
+    if (TClientDataSet* q5 = quadros().tabela(kAnexo, QStringLiteral("V")); q5 && q5->Active())
+        preenchePisos(*q5, *this);
 }

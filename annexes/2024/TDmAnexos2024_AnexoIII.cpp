@@ -69,18 +69,6 @@ const TLinhaFixa kQuadroII[] = {
     {22, 0, "13 - TOTAL APLICADO ((5 + 6 + 7 + 8) - ( 9 + 10 + 11 + 12))", "CALC_+1+2+3+7-11-12-16-17"},
 };
 
-const TLinhaFixa kQuadroV[] = {
-    {1, 1, "Creche", "CALC_+2"},
-    {2, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
-    {3, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
-    {4, 1, "Pré Escola", "CALC_+5"},
-    {5, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
-    {6, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
-    {7, 1, "Anos iniciais do ensino fundamental", "CALC_+8"},
-    {8, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
-    {9, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
-};
-
 // The three source groups of quadro I, in ORDEM order; 502 takes any detail.
 const std::vector<TSecaoDespesa2024> kSecoesQuadroI = {
     {QStringLiteral("500"), QStringLiteral("'1'"),
@@ -119,11 +107,6 @@ const char* const kSqlSuperavit =
 const char* const kSqlCanceladoFundeb =
     "SELECT sum(cancelado_exer) as valor FROM ANEXO_RREO_08_MENSAL where codigo in (72,73) and mes = :MES";
 
-bool localiza(TClientDataSet& t, int linha)
-{
-    return t.Locate(QStringLiteral("LINHA"), Variant(linha));
-}
-
 void gravaValor(TClientDataSet& t, const Decimal& v)
 {
     t.Edit();
@@ -160,7 +143,7 @@ void TDmAnexos2024::gravaLinhasAnexoIII(std::span<const TLinhaFixa> trocasQuadro
             if (t.linha == l.linha)
                 l = t;
     q.gravaLinhasFixas(kAnexo, QStringLiteral("II"), quadroII);
-    q.gravaLinhasFixas(kAnexo, QStringLiteral("V"), kQuadroV);
+    q.gravaLinhasFixas(kAnexo, QStringLiteral("V"), linhasQuadroPisos());
 }
 
 Decimal TDmAnexos2024::despesaQuadroIAnexoIII()
@@ -264,19 +247,7 @@ void TDmAnexos2024::gravaQuadroIIAnexoIII(const std::array<Decimal, 23>& valor)
 void TDmAnexos2024::preenchePisosAnexoIII()
 {
     using namespace TDmAnexos2024_AnexoIII_;
-    // What the user typed; its formulas are never evaluated.
-    TClientDataSet& q5 = *quadros().tabela(kAnexo, QStringLiteral("V"));
-    for (const TPisoSalarial& p : pisosSalariais()) {
-        if (localiza(q5, p.linhaPiso))
-            gravaValor(q5, centavos(this->*p.piso));
-        const QString lei = (this->*p.lei).trimmed();
-        if (localiza(q5, p.linhaLei) && !lei.isEmpty()) {
-            const std::optional<Decimal> n = numeroLei(lei);
-            if (!n)
-                throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(lei));
-            gravaValor(q5, *n);
-        }
-    }
+    preenchePisos(*quadros().tabela(kAnexo, QStringLiteral("V")), *this);
 }
 
 void TDmAnexos2024::calculaAnexoIII()

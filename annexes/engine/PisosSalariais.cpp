@@ -1,6 +1,7 @@
 #include "annexes/engine/PisosSalariais.h"
 
 #include "platform/base/Exception.h"
+#include "platform/dataset/TField.h"
 #include "platform/text/Regional.h"
 
 namespace PisosSalariais_ {
@@ -11,6 +12,27 @@ const TPisoSalarial kPisos[] = {
     {8, 9, &IModuloAnexosAno::fundamentalpiso, &IModuloAnexosAno::fundamentallei,
      "dos Anos iniciais do ensino fundamental"},
 };
+
+const TLinhaFixa kQuadroV[] = {
+    {1, 1, "Creche", "CALC_+2"},
+    {2, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
+    {3, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
+    {4, 1, "Pré Escola", "CALC_+5"},
+    {5, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
+    {6, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
+    {7, 1, "Anos iniciais do ensino fundamental", "CALC_+8"},
+    {8, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
+    {9, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
+};
+
+void gravaNaLinha(TClientDataSet& t, int linha, const Decimal& v)
+{
+    if (!t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha))))
+        return;
+    t.Edit();
+    t.FieldByName(QStringLiteral("VALOR")).setAsCurrency(v);
+    t.Post();
+}
 
 } // namespace PisosSalariais_
 
@@ -33,5 +55,26 @@ void validaLeisPiso(const IModuloAnexosAno& entradas)
         if (!lei.isEmpty() && !numeroLei(lei))
             throw Exception(QStringLiteral("O número da Lei Municipal do piso salarial %1 não é um número: %2")
                                 .arg(QString::fromUtf8(p.etapa), lei));
+    }
+}
+
+std::span<const TLinhaFixa> linhasQuadroPisos()
+{
+    return PisosSalariais_::kQuadroV;
+}
+
+void preenchePisos(TClientDataSet& quadroV, const IModuloAnexosAno& entradas)
+{
+    using namespace PisosSalariais_;
+    for (const TPisoSalarial& p : pisosSalariais()) {
+        gravaNaLinha(quadroV, p.linhaPiso, (entradas.*p.piso).rescaled(2, RoundingMode::HalfAwayFromZero));
+        const QString lei = (entradas.*p.lei).trimmed();
+        if (lei.isEmpty())
+            continue;
+        const std::optional<Decimal> n = numeroLei(lei);
+        if (!n)
+            validaLeisPiso(entradas);
+        else
+            gravaNaLinha(quadroV, p.linhaLei, *n);
     }
 }

@@ -19,10 +19,7 @@
 
 namespace TdmAnexosFundebTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString data(int ano, const char* mmdd)
 {

@@ -153,10 +153,7 @@ QStringList fixtura(int ano)
     return s;
 }
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 Decimal duasCasas(const Decimal& v)
 {

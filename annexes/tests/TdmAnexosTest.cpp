@@ -298,10 +298,7 @@ struct AnexosAte2020 : ::testing::Test {
     }
 };
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 // Line code (or deduction label) -> value of an annex II/IV table.
 std::map<QString, Decimal> valores(TClientDataSet& ds, int* linhas = nullptr)

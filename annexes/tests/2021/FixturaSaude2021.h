@@ -44,15 +44,7 @@ inline QStringList receitas(const QString& ano)
         {7, "9.1.1.1.8.02.3.1", "", "NULL"},         {8, "9.5.1.7.1.8.01.2.1", "", "NULL"},
     };
     for (const auto& f : fichas) {
-        if (*f.numero)
-            s << QStringLiteral("INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMRE) "
-                                "VALUES (%1, 1, '%2', '%3', '%2', 'RECEITA %1')")
-                     .arg(f.ficha)
-                     .arg(QLatin1String(f.codre), QLatin1String(f.numero));
-        s << QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EMPRESA, CODRE, NOME, EXTRA, PERCE) "
-                            "VALUES (%1, %1, 1, 1, '%2', 'RECEITA %1', 'N', %3)")
-                 .arg(f.ficha)
-                 .arg(QLatin1String(f.codre), QLatin1String(f.perce));
+        s << Fixtura2024::fichaReceita(f.ficha, f.codre, f.numero, f.perce);
     }
     s << QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, CODRE) "
                         "VALUES (1, 1, 7, '9.1.1.1.8.02.3.1', '1.1.1.8.02.3.1')")

@@ -528,19 +528,11 @@ TEST_F(RelatoriosAnexos2021, RendersFirstPages)
     linhas("VIII", "II_C", {{0, QStringLiteral("11 - CANCELADOS"), "0"}});
     linhas("VIII", "III", {{0, QStringLiteral("14 - PROFISSIONAIS"), "70"}});
     linhas("VIII", "IX", {{3, QStringLiteral("1 - CONTA FUNDEB"), "5000"}});
-    const QString dest = qEnvironmentVariable("REPORT_TEST_OUTPUT");
     for (const char* anexo : {"II", "VIII"}) {
         SCOPED_TRACE(anexo);
         const TReportDocument doc = layout(anexo);
         ASSERT_GE(doc.pageCount(), 1);
-        if (dest.isEmpty())
-            continue;
-        QImage img(1240, 1754, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        ReportPaintPage(p, doc, 0, img.width() / 210.0, img.height() / 297.0);
-        p.end();
-        EXPECT_TRUE(img.save(QDir(dest).filePath(QStringLiteral("Anexo2021_%1.png").arg(QLatin1String(anexo)))));
+        salvaPrimeiraPagina(doc, QStringLiteral("Anexo2021_%1.png").arg(QLatin1String(anexo)));
     }
 }
 

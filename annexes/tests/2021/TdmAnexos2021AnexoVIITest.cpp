@@ -14,10 +14,7 @@
 
 namespace TdmAnexos2021AnexoVIITest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 using C = TExclusaoPessoal2021;
 

@@ -11,10 +11,7 @@
 
 namespace TdmAnexos2021EnsinoTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 // The module over the layouts of an exercise from 2022: annex III's quadros
 // III and IV hold amounts.
@@ -31,32 +28,9 @@ struct TdmAnexos2021Leiaute2022 : TdmAnexos2021 {
     }
 };
 
-// Program-layout rows: "ORDEM|SUBFUNCAO|GRUPO|PROGRAMA" -> paid, payables not
-// processed, processed, total.
-std::map<QString, QStringList> programas(TClientDataSet& t)
-{
-    std::map<QString, QStringList> r;
-    for (t.First(); !t.Eof(); t.Next()) {
-        const QString chave = QStringList{t.FieldByName(QStringLiteral("ORDEM")).AsString(),
-                                          t.FieldByName(QStringLiteral("SUBFUNCAO")).AsString(),
-                                          t.FieldByName(QStringLiteral("GRUPO")).AsString(),
-                                          t.FieldByName(QStringLiteral("PROGRAMA")).AsString()}
-                                  .join(QLatin1Char('|'));
-        QStringList v;
-        for (const char* c : {"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"})
-            v << t.FieldByName(QLatin1String(c)).AsBCD().rescaled(2).toString();
-        r[chave] = v;
-    }
-    return r;
-}
+using BaseAnexos::programas;
 
-QStringList valores(std::initializer_list<const char*> v)
-{
-    QStringList r;
-    for (const char* s : v)
-        r << QLatin1String(s);
-    return r;
-}
+using BaseAnexos::valores;
 
 class Base : public BaseAnexos2021::Teste {
 protected:

@@ -15,23 +15,14 @@
 
 namespace TdmAnexos2021SaudeTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString u(const char* s)
 {
     return QString::fromUtf8(s);
 }
 
-std::map<int, Decimal> esperado(const std::map<int, const char*>& m)
-{
-    std::map<int, Decimal> r;
-    for (const auto& [linha, valor] : m)
-        r[linha] = D(valor);
-    return r;
-}
+using BaseAnexos::esperado;
 
 using BaseAnexos2021::dump;
 using BaseAnexos2021::linhas;

@@ -37,15 +37,7 @@ inline QStringList receitas()
         {9, "1.7.1.9.51.0.1", "1719510100", "NULL"},
     };
     for (const auto& f : fichas) {
-        if (*f.numero)
-            s << QStringLiteral("INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMRE) "
-                                "VALUES (%1, 1, '%2', '%3', '%2', 'RECEITA %1')")
-                     .arg(f.ficha)
-                     .arg(QLatin1String(f.codre), QLatin1String(f.numero));
-        s << QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EMPRESA, CODRE, NOME, EXTRA, PERCE) "
-                            "VALUES (%1, %1, 1, 1, '%2', 'RECEITA %1', 'N', %3)")
-                 .arg(f.ficha)
-                 .arg(QLatin1String(f.codre), QLatin1String(f.perce));
+        s << Fixtura2024::fichaReceita(f.ficha, f.codre, f.numero, f.perce);
     }
     s << QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, CODRE) "
                         "VALUES (1, 1, 7, '9.1.1.1.4.51.1.1', '1.1.1.4.51.1.1')")

@@ -358,19 +358,11 @@ TEST_F(RelatoriosAnexos2022, RendersFirstPages)
     linhas("VIII", "II_A", {{0, QStringLiteral("EDUCAÇÃO"), "1000"}, {3, QStringLiteral("Ensino Fundamental"), "1000"}});
     linhas("VIII", "II_B", {{0, QStringLiteral("7 - RESTOS A PAGAR"), "10"}});
     linhas("VIII", "II_C", {{0, QStringLiteral("11 - CANCELADOS"), "0"}});
-    const QString dest = qEnvironmentVariable("REPORT_TEST_OUTPUT");
     for (const char* anexo : {"III", "VIII"}) {
         SCOPED_TRACE(anexo);
         const TReportDocument doc = layout(anexo);
         ASSERT_GE(doc.pageCount(), 1);
-        if (dest.isEmpty())
-            continue;
-        QImage img(1240, 1754, QImage::Format_RGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        ReportPaintPage(p, doc, 0, img.width() / 210.0, img.height() / 297.0);
-        p.end();
-        EXPECT_TRUE(img.save(QDir(dest).filePath(QStringLiteral("Anexo2022_%1.png").arg(QLatin1String(anexo)))));
+        salvaPrimeiraPagina(doc, QStringLiteral("Anexo2022_%1.png").arg(QLatin1String(anexo)));
     }
 }
 

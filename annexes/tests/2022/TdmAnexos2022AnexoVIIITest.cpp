@@ -24,10 +24,7 @@
 
 namespace TdmAnexos2022AnexoVIIITest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString u(const char* s)
 {

@@ -14,37 +14,11 @@
 
 namespace TdmAnexos2022EnsinoTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
-// "ORDEM|SUBFUNCAO|GRUPO|PROGRAMA" -> paid, payables not processed,
-// processed, total.
-std::map<QString, QStringList> programas(TClientDataSet& t)
-{
-    std::map<QString, QStringList> r;
-    for (t.First(); !t.Eof(); t.Next()) {
-        const QString chave = QStringList{t.FieldByName(QStringLiteral("ORDEM")).AsString(),
-                                          t.FieldByName(QStringLiteral("SUBFUNCAO")).AsString(),
-                                          t.FieldByName(QStringLiteral("GRUPO")).AsString(),
-                                          t.FieldByName(QStringLiteral("PROGRAMA")).AsString()}
-                                  .join(QLatin1Char('|'));
-        QStringList v;
-        for (const char* c : {"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"})
-            v << t.FieldByName(QLatin1String(c)).AsBCD().rescaled(2).toString();
-        r[chave] = v;
-    }
-    return r;
-}
+using BaseAnexos::programas;
 
-QStringList valores(std::initializer_list<const char*> v)
-{
-    QStringList r;
-    for (const char* s : v)
-        r << QLatin1String(s);
-    return r;
-}
+using BaseAnexos::valores;
 
 // The values of a LINHA-keyed quadro, lines in the table's current order.
 std::vector<int> ordemDasLinhas(TClientDataSet& t)

@@ -16,10 +16,7 @@
 
 namespace TdmAnexos2022PessoalTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 struct TPoderes {
     const char *e, *l, *m;
@@ -38,13 +35,7 @@ std::vector<Decimal> linhaPoderes(TClientDataSet& t, const QString& chave, const
             t.FieldByName(QStringLiteral("VL_MUNICIPIO")).AsBCD()};
 }
 
-std::map<int, Decimal> esperado(const std::map<int, const char*>& m)
-{
-    std::map<int, Decimal> r;
-    for (const auto& [linha, valor] : m)
-        r[linha] = D(valor);
-    return r;
-}
+using BaseAnexos::esperado;
 
 const QDate kAnual(2022, 12, 31);
 const QDate kOutubro(2022, 10, 31);

@@ -15,18 +15,9 @@
 
 namespace TdmAnexos2022SaudeTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
-std::map<int, Decimal> esperado(const std::map<int, const char*>& m)
-{
-    std::map<int, Decimal> r;
-    for (const auto& [linha, valor] : m)
-        r[linha] = D(valor);
-    return r;
-}
+using BaseAnexos::esperado;
 
 const QDate kAnual(2022, 12, 31);
 const QDate kOutubro(2022, 10, 31);

@@ -16,10 +16,7 @@ namespace TdmAnexos2022ValoresTest_ {
 
 using FixturaRestos2021::Inscrito;
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString ini(int usuario, const char* chave, const char* valor)
 {

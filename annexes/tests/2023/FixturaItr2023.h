@@ -15,6 +15,8 @@
 // Earlier payable (restosAnteriores): commitment 2001 of 01/01, 500/1001,
 // classification 12.361.0012, 800,00, paid 300,00 on 15/03; no cash of its
 // source.
+#include "annexes/tests/2024/Fixtura2024.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,15 +40,7 @@ inline QStringList receitasItr(int ano = 2023)
     };
     QStringList s;
     for (const auto& f : fichas) {
-        if (*f.numero)
-            s << QStringLiteral("INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMRE) "
-                                "VALUES (%1, 1, '%2', '%3', '%2', 'RECEITA %1')")
-                     .arg(f.ficha)
-                     .arg(QLatin1String(f.codre), QLatin1String(f.numero));
-        s << QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EMPRESA, CODRE, NOME, EXTRA, PERCE) "
-                            "VALUES (%1, %1, 1, 1, '%2', 'RECEITA %1', 'N', NULL)")
-                 .arg(f.ficha)
-                 .arg(QLatin1String(f.codre))
+        s << Fixtura2024::fichaReceita(f.ficha, f.codre, f.numero)
           << QStringLiteral("INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, VAREC, DTLAN) "
                             "VALUES (%1, %1, 1, %2, %2, %3, '%4-%5')")
                  .arg(200 + f.ficha)

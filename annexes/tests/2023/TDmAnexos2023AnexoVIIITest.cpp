@@ -17,10 +17,7 @@
 
 namespace TDmAnexos2023AnexoVIIITest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString u(const char* s)
 {

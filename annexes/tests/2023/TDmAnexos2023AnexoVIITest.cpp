@@ -19,10 +19,7 @@
 
 namespace TDmAnexos2023AnexoVIITest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 using C = TExclusaoPessoal;
 

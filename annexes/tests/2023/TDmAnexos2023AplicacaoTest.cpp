@@ -10,10 +10,7 @@
 
 namespace TDmAnexos2023AplicacaoTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString u(const char* s)
 {

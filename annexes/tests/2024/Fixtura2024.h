@@ -30,6 +30,23 @@
 
 namespace Fixtura2024 {
 
+// The allocation `ficha` of the revenue code, with a revenue type of its own
+// (RECTAB.CODRENUMERO) when `numero` is not empty.
+inline QStringList fichaReceita(int ficha, const char* codre, const char* numero, const char* perce = "NULL")
+{
+    QStringList s;
+    if (*numero)
+        s << QStringLiteral("INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMRE) "
+                            "VALUES (%1, 1, '%2', '%3', '%2', 'RECEITA %1')")
+                 .arg(ficha)
+                 .arg(QLatin1String(codre), QLatin1String(numero));
+    s << QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EMPRESA, CODRE, NOME, EXTRA, PERCE) "
+                        "VALUES (%1, %1, 1, 1, '%2', 'RECEITA %1', 'N', %3)")
+             .arg(ficha)
+             .arg(QLatin1String(codre), QLatin1String(perce));
+    return s;
+}
+
 struct TOpcoes {
     int ano = 2024;
     bool receitas = true;
@@ -61,15 +78,7 @@ inline QStringList fixtura(const TOpcoes& o = {})
             {9, "9517.21.5.0.01", "", "NULL"},           {10, "1113.03.2.1.01", "1113032101", "NULL"},
         };
         for (const auto& f : fichas) {
-            if (*f.numero)
-                s << QStringLiteral("INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMRE) "
-                                    "VALUES (%1, 1, '%2', '%3', '%2', 'RECEITA %1')")
-                         .arg(f.ficha)
-                         .arg(QLatin1String(f.codre), QLatin1String(f.numero));
-            s << QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EMPRESA, CODRE, NOME, EXTRA, PERCE) "
-                                "VALUES (%1, %1, 1, 1, '%2', 'RECEITA %1', 'N', %3)")
-                     .arg(f.ficha)
-                     .arg(QLatin1String(f.codre), QLatin1String(f.perce));
+            s << fichaReceita(f.ficha, f.codre, f.numero, f.perce);
         }
         s << QStringLiteral("INSERT INTO RECORC_DEDUCOES (PK_RECORC_DEDUCOES, DB, FICHA, CODRE_REF, CODRE) "
                             "VALUES (1, 1, 8, '9111.45.1.1.01', '1114.51.1.1.01')");

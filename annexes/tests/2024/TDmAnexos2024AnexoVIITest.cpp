@@ -26,10 +26,7 @@
 
 namespace TDmAnexos2024AnexoVIITest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString u(const char* s)
 {

@@ -27,10 +27,7 @@
 
 namespace TDmAnexos2024FundebTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString u(const char* s)
 {

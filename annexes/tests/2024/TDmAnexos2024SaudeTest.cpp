@@ -24,10 +24,7 @@
 
 namespace TDmAnexos2024SaudeTest_ {
 
-Decimal D(const char* v)
-{
-    return *Decimal::parse(QString::fromLatin1(v));
-}
+using BaseAnexos::D;
 
 QString u(const char* s)
 {
@@ -37,13 +34,7 @@ QString u(const char* s)
 using BaseAnexos2024::dump;
 using BaseAnexos2024::linhas;
 
-std::map<int, Decimal> esperado(const std::map<int, const char*>& m)
-{
-    std::map<int, Decimal> r;
-    for (const auto& [linha, valor] : m)
-        r[linha] = D(valor);
-    return r;
-}
+using BaseAnexos::esperado;
 
 
 QString receita(int nlanc, int ficha, const char* valor, const char* quando)

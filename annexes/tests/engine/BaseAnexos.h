@@ -17,12 +17,55 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
 namespace BaseAnexos {
+
+// An exact amount written as in the fixtures ("1234.56").
+inline Decimal D(const char* v)
+{
+    return *Decimal::parse(QString::fromLatin1(v));
+}
+
+// Line -> amount, from the amounts written as in the fixtures.
+inline std::map<int, Decimal> esperado(const std::map<int, const char*>& m)
+{
+    std::map<int, Decimal> r;
+    for (const auto& [linha, valor] : m)
+        r[linha] = D(valor);
+    return r;
+}
+
+inline QStringList valores(std::initializer_list<const char*> v)
+{
+    QStringList r;
+    for (const char* s : v)
+        r << QLatin1String(s);
+    return r;
+}
+
+// Rows of a programme-keyed quadro: "ORDEM|SUBFUNCAO|GRUPO|PROGRAMA" -> paid,
+// payables not processed, processed, total.
+inline std::map<QString, QStringList> programas(TClientDataSet& t)
+{
+    std::map<QString, QStringList> r;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const QString chave = QStringList{t.FieldByName(QStringLiteral("ORDEM")).AsString(),
+                                          t.FieldByName(QStringLiteral("SUBFUNCAO")).AsString(),
+                                          t.FieldByName(QStringLiteral("GRUPO")).AsString(),
+                                          t.FieldByName(QStringLiteral("PROGRAMA")).AsString()}
+                                  .join(QLatin1Char('|'));
+        QStringList v;
+        for (const char* c : {"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"})
+            v << t.FieldByName(QLatin1String(c)).AsBCD().rescaled(2).toString();
+        r[chave] = v;
+    }
+    return r;
+}
 
 // Line -> column of a LINHA-keyed quadro.
 inline std::map<int, Decimal> linhas(TClientDataSet& t, const char* coluna = "VALOR")

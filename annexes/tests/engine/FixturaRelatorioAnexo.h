@@ -6,10 +6,13 @@
 #include "core/testkit/TestInstalacao.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/decimal/Decimal.h"
+#include "platform/report/ReportOutput.h"
 #include "platform/report/TReportDocument.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -161,6 +164,21 @@ inline std::optional<Al> alinhamento(const TReportOp& op, double esq, double dir
     if (std::abs((l + r) / 2 - (esq + dir) / 2) < 0.3)
         return Al::C;
     return std::nullopt;
+}
+
+// Renders the first page as an A4 picture at 150 dpi into the folder of
+// REPORT_TEST_OUTPUT, when that is set, to be looked at.
+inline void salvaPrimeiraPagina(const TReportDocument& doc, const QString& nome)
+{
+    const QString dest = qEnvironmentVariable("REPORT_TEST_OUTPUT");
+    if (dest.isEmpty())
+        return;
+    QImage img(1240, 1754, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    ReportPaintPage(p, doc, 0, img.width() / 210.0, img.height() / 297.0);
+    p.end();
+    EXPECT_TRUE(img.save(QDir(dest).filePath(nome)));
 }
 
 } // namespace FixturaRelatorioAnexo_
