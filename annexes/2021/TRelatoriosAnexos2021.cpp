@@ -97,6 +97,12 @@ TLegendaAnexo aEsquerda(const char* texto)
     return {QString::fromUtf8(texto), 0, Al::Left};
 }
 
+// A caption centred over the span the year's layout gives it.
+TLegendaAnexo sobre(const char* texto, double de, double ate)
+{
+    return {QString::fromUtf8(texto), 0, Al::Center, de, ate};
+}
+
 TDefinicaoRelatorioAnexo anexoII(int ano)
 {
     auto d = cabecalho("II", "ANEXO II",
@@ -112,8 +118,9 @@ TDefinicaoRelatorioAnexo anexoII(int ano)
     if (ano >= 2022) {
         // The value before the percentage, under a centred heading and its rule.
         q2 = quadro("II", "ppSubAnxII_QdII", "Resumo da Aplicação na Manutenção e Desenvolvimento do Ensino ",
-                    legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL%"}),
-                    TGradeAnexo::B_II(), 9);
+                    {{QStringLiteral("Exercício Atual")}, sobre("Valor", 135.5, 157.6),
+                     sobre("Percentual", 170.4, 190.2)},
+                    colunas({"VALOR", "PERCENTUAL%"}), TGradeAnexo::B_II(), 9);
         q2.tamanhoTitulo = 9;
         q2.posicaoTitulo = Q::Titulo::CentroComRegua;
         q2.alturaLegenda = 5.4;
@@ -128,7 +135,8 @@ TDefinicaoRelatorioAnexo anexoII(int ano)
 Q quadroProgramas(const char* nome, const char* titulo, int ano)
 {
     if (ano >= 2022)
-        return quadro("I", nome, titulo, legendas({"FUNÇÃO / SUBFUNÇÃO / PROGRAMA", "VALOR PAGO"}),
+        return quadro("I", nome, titulo,
+                      {sobre("FUNÇÃO / SUBFUNÇÃO / PROGRAMA", 2.4, 161.2), sobre("VALOR PAGO", 163.2, 196.3)},
                       colunas({"VALOR_PAGO"}), gradePago(), 8);
     return quadro("I", nome, titulo, legendasProgramas(),
                   colunas({"VALOR_PAGO", "RESTOS_NAOPROC", "RESTOS_PROC", "TOTAL"}), gradeProgramas(), 8);
@@ -195,8 +203,9 @@ TDefinicaoRelatorioAnexo anexoIV(int ano)
     if (ano >= 2022) {
         // The value before the percentage.
         q2 = quadro("II", "ppSubAnxIV_QdII", "Resumo da Aplicação das Ações e Serviços Públicos de Saúde",
-                    legendas({"Exercício Atual", "Valor", "Percentual"}), colunas({"VALOR", "PERCENTUAL%"}),
-                    TGradeAnexo::B_IV(), 9);
+                    {sobre("Exercício Atual", 2.4, 128.6), sobre("Valor", 135.7, 164.0),
+                     sobre("Percentual", 165.9, 197.4)},
+                    colunas({"VALOR", "PERCENTUAL%"}), TGradeAnexo::B_IV(), 9);
     }
     q2.posicaoTitulo = Q::Titulo::CentroComRegua;
     regrasResumo(q2);

@@ -163,9 +163,11 @@ void TdmAnexos2021::calculaAnexoIII2022(const TVarianteAnexoIII2022& v)
     TClientDataSet* q3 = quadroAnexoIII("III");
     if (q3) {
         abre(cdsAUX, QString::fromUtf8(kSqlDisponibilidade));
-        TQuadrosAnexo::preenche(*q3, cdsAUX, TPreenchimento{QStringLiteral("CHAVE"), false, false, true});
+        TQuadrosAnexo::preenche(*q3, cdsAUX,
+                                planoPreenchimento(kAnexo, QStringLiteral("III"))
+                                    .value_or(TPreenchimento{QStringLiteral("CHAVE"), false, false, true}));
         cdsAUX.Close();
-        TQuadrosAnexo::calculaFormulas(*q3, kFormulas);
+        TQuadrosAnexo::calculaFormulas(*q3, planoFormulas(kAnexo, QStringLiteral("III")).value_or(kFormulas));
     }
 
     TClientDataSet* q4 = quadroAnexoIII("IV");
@@ -184,7 +186,9 @@ void TdmAnexos2021::calculaAnexoIII2022(const TVarianteAnexoIII2022& v)
              QString::fromUtf8(kSqlReceitaFundeb)
                  .arg(v.auxilioFinanceiro ? QLatin1String(kRamoAuxilio) : QLatin1String()),
              prefixos);
-        TQuadrosAnexo::preenche(*q4, cdsAUX, TPreenchimento{QStringLiteral("CODRE"), true, false, true});
+        TQuadrosAnexo::preenche(*q4, cdsAUX,
+                                planoPreenchimento(kAnexo, QStringLiteral("IV"))
+                                    .value_or(TPreenchimento{QStringLiteral("CODRE"), true, false, true}));
         cdsAUX.Close();
         // Receipts and contribution never below 0; the net result may be.
         TQuadrosAnexo::calculaFormulas(*q4, planoFormulas(kAnexo, QStringLiteral("IV")).value_or(kFormulas));

@@ -182,6 +182,7 @@ void TRelatorioAnexo::montaQuadro(const TQuadroRelatorioAnexo& q)
     auto s = std::make_unique<TSub>();
     s->quadro = &q;
     TReport& sub = m_relatorio->detail.addSubReport(0, L::kLargura, 0);
+    sub.titleWithFirstRow = true;
     s->relatorio = &sub;
     s->elemento = m_relatorio->detail.elements().back().get();
     s->elemento->name = q.nome;
@@ -247,8 +248,10 @@ void TRelatorioAnexo::montaQuadro(const TQuadroRelatorioAnexo& q)
             const double esq = c == 0 ? 0 : g.divisorias[c - 1];
             const double dir = c < g.divisorias.size() ? g.divisorias[c] : L::kLargura;
             // A left caption starts where its column's texts do.
-            const double x = leg.alinhamento == TReportAlign::Left ? g.colunas[c].first : esq + 0.4;
-            TReportText& t = tit.addText(leg.texto, x, topo + 0.3, dir - x - 0.4, y + h - topo - 0.6,
+            const bool vao = leg.ate > leg.de;
+            const double x = vao ? leg.de : leg.alinhamento == TReportAlign::Left ? g.colunas[c].first : esq + 0.4;
+            const double largura = vao ? leg.ate - leg.de : dir - x - 0.4;
+            TReportText& t = tit.addText(leg.texto, x, topo + 0.3, largura, y + h - topo - 0.6,
                                          L::fonte(leg.tamanho > 0 ? leg.tamanho : tamLegenda, true),
                                          leg.alinhamento);
             t.wordWrap = true;

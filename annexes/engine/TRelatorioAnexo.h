@@ -81,6 +81,10 @@ struct TLegendaAnexo {
     QString texto;
     double tamanho = 0; // 0: the quadro's caption size
     TReportAlign alinhamento = TReportAlign::Center;
+    // When `ate` is past `de`: the caption stands over that span (mm from
+    // the quadro's left), not over its whole cell.
+    double de = 0;
+    double ate = 0;
 };
 
 // A caption over several columns, the columns' own captions under it; the

@@ -356,6 +356,17 @@ private:
         Placeholder ph;
     };
 
+    // While bands are tried and laid out again, each keeps its first layout.
+    struct KeepScope {
+        Engine& e;
+        explicit KeepScope(Engine& engine) : e(engine) { ++e.m_keepDepth; }
+        ~KeepScope()
+        {
+            if (--e.m_keepDepth == 0)
+                e.m_printed.clear();
+        }
+    };
+
     // pages
     void beginPage(bool first);
     void finishPage();
@@ -381,6 +392,7 @@ private:
     void flowRows(Scan& scan, size_t level, int begin, int end);
     void printGroup(Scan& scan, size_t level, int begin, int end);
     bool tryGroup(Scan& scan, size_t level, int begin, int end, size_t maxPages);
+    bool headFits(TReport& sub, Scan& scan);
     void emitGroup(Scan& scan, size_t level, int begin, int end);
     void flowSubReport(TReport& sub, double left, double width, double gap, const QByteArray& path);
     void resolvePlaceholders();
@@ -912,15 +924,7 @@ void Engine::printGroup(Scan& scan, size_t level, int begin, int end)
         emitGroup(scan, level, begin, end);
         return;
     }
-    struct KeepScope {
-        Engine& e;
-        explicit KeepScope(Engine& engine) : e(engine) { ++e.m_keepDepth; }
-        ~KeepScope()
-        {
-            if (--e.m_keepDepth == 0)
-                e.m_printed.clear();
-        }
-    } keep(*this);
+    KeepScope keep(*this);
     if (atTop()) {
         emitGroup(scan, level, begin, end);
         return;
@@ -958,6 +962,30 @@ bool Engine::tryGroup(Scan& scan, size_t level, int begin, int end, size_t maxPa
     return true;
 }
 
+// Whether the title, the column header and the first row (with the headers
+// of its groups) fit on this page; tried, then taken back.
+bool Engine::headFits(TReport& sub, Scan& scan)
+{
+    KeepScope keep(*this);
+    const Snapshot start = snapshot();
+    const size_t outer = m_pageLimit;
+    m_pageLimit = std::min(outer, m_doc.pages.size());
+    bool fits = true;
+    try {
+        printBand(sub.title, scan, true);
+        printBand(sub.columnHeader, scan, true);
+        for (const auto& g : sub.groups())
+            printBand(g->header, scan, true);
+        printBand(sub.detail, scan, true);
+    } catch (const Overflow&) {
+        fits = false;
+    }
+    m_pageLimit = outer;
+    rollback(start);
+    setRow(scan, 0);
+    return fits;
+}
+
 void Engine::flowSubReport(TReport& sub, double left, double width, double gap, const QByteArray& path)
 {
     CursorGuard guard(sub.dataSet);
@@ -969,6 +997,8 @@ void Engine::flowSubReport(TReport& sub, double left, double width, double gap, 
     m_y += gap;
     if (scan.rows > 0)
         setRow(scan, 0);
+    if (sub.titleWithFirstRow && scan.rows > 0 && !atTop() && !headFits(sub, scan))
+        newPage();
     printBand(sub.title, scan, true);
     printBand(sub.columnHeader, scan, true);
     if (sub.dataSet)

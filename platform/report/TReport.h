@@ -255,6 +255,9 @@ public:
     TReportBand pageFooter;
     // The column header again under the page header of every page.
     bool columnHeaderEveryPage = true;
+    // As a sub-report: its title and column header go to the next page when
+    // its first row would not fit below them, so no heading stands alone.
+    bool titleWithFirstRow = false;
 
     // Outermost first.
     TReportGroup& addGroup(const QString& breakFields);

@@ -212,6 +212,61 @@ TEST(ReportLayout, SubReportTitlePrintsOnceAcrossPages)
     EXPECT_EQ(pageOf(doc, "117.703,68"), doc.pageCount() - 1);
 }
 
+// A sub-report that keeps its title with its first row: wherever the rows
+// before it end, its title and first row share a page; without the rule
+// some of those places leave the title alone at the foot of a page.
+TEST(ReportLayout, SubReportTitleStaysWithItsFirstRow)
+{
+    const auto tabela = [](const QStringList& textos) {
+        auto ds = std::make_unique<TClientDataSet>();
+        ds->FieldDefs().Add(QStringLiteral("DESCRICAO"), TFieldType::ftString, 40);
+        ds->CreateDataSet();
+        for (const QString& t : textos)
+            ds->AppendRecord({Variant(t)});
+        ds->MergeChangeLog();
+        return ds;
+    };
+    auto segundo = tabela({QStringLiteral("Primeira linha"), QStringLiteral("Segunda linha")});
+    int sozinho = 0;
+    for (const bool junto : {true, false}) {
+        for (int linhas = 35; linhas <= 60; ++linhas) {
+            SCOPED_TRACE(testing::Message() << (junto ? "com a regra, " : "sem a regra, ") << linhas << " linhas");
+            QStringList textos;
+            for (int i = 1; i <= linhas; ++i)
+                textos << QStringLiteral("Linha %1").arg(i);
+            auto primeiro = tabela(textos);
+            TReport r;
+            r.pageHeader.height = 8;
+            r.pageHeader.addText(QStringLiteral("Anexo"), 0, 0, 50, 5);
+            r.detail.height = 0;
+            TReport& a = r.detail.addSubReport(0, 190);
+            a.dataSet = primeiro.get();
+            a.detail.height = 5;
+            a.detail.addField(primeiro.get(), QStringLiteral("DESCRICAO"), 0, 0, 100, 5);
+            TReport& b = r.detail.addSubReport(0, 190, 2);
+            b.dataSet = segundo.get();
+            b.titleWithFirstRow = junto;
+            b.title.height = 12;
+            b.title.addText(QStringLiteral("Quadro II"), 0, 0, 100, 5);
+            b.title.addText(QStringLiteral("DESCRIÇÃO"), 0, 6, 100, 5);
+            b.detail.height = 5;
+            b.detail.addField(segundo.get(), QStringLiteral("DESCRICAO"), 0, 0, 100, 5);
+            const TReportDocument doc = r.layout();
+            ASSERT_EQ(textOps(doc, "Quadro II").size(), 1u);
+            ASSERT_EQ(textOps(doc, "Primeira linha").size(), 1u);
+            EXPECT_EQ(textOps(doc, "Anexo").size(), size_t(doc.pageCount()));
+            const int titulo = pageOf(doc, "Quadro II");
+            const int linha = pageOf(doc, "Primeira linha");
+            EXPECT_EQ(pageOf(doc, "DESCRIÇÃO"), titulo);
+            if (junto)
+                EXPECT_EQ(titulo, linha);
+            else if (titulo != linha)
+                ++sozinho;
+        }
+    }
+    EXPECT_GT(sozinho, 0) << "no row count put the title at the foot of a page";
+}
+
 TEST(ReportLayout, TotalsOfAGroupShowInItsHeaderBeforeItsRows)
 {
     auto ds = lancamentos(3);

@@ -296,6 +296,9 @@ TEST_F(RelatoriosAnexos2022, CaptionsOf2022)
     const auto percII = acha(ii, QStringLiteral("Percentual"));
     ASSERT_TRUE(valorII && percII && acha(ii, QStringLiteral("Exercício Atual")));
     EXPECT_LT(valorII->op.rect.right(), percII->op.rect.left());
+    // Each caption centred over the span the year's layout gives it.
+    EXPECT_EQ(alinhamento(valorII->op, 135.5, 157.6), Al::C);
+    EXPECT_EQ(alinhamento(percII->op, 170.4, 190.2), Al::C);
 
     const TReportDocument iii = layout("III");
     const QString t3 = unidos(iii);
@@ -304,6 +307,11 @@ TEST_F(RelatoriosAnexos2022, CaptionsOf2022)
         EXPECT_TRUE(t3.contains(QString::fromUtf8(s))) << s;
     for (const char* s : {"RESTOS A PAGAR", "TOTAL"})
         EXPECT_FALSE(t3.contains(QString::fromUtf8(s))) << s;
+    const auto programaIII = acha(iii, QStringLiteral("FUNÇÃO / SUBFUNÇÃO / PROGRAMA"));
+    const auto pagoIII = acha(iii, QStringLiteral("VALOR PAGO"));
+    ASSERT_TRUE(programaIII && pagoIII);
+    EXPECT_EQ(alinhamento(programaIII->op, 2.4, 161.2), Al::C);
+    EXPECT_EQ(alinhamento(pagoIII->op, 163.2, 196.3), Al::C);
     // Quadro V: captions DESCRIÇÃO and VALOR above its rows.
     const auto creche = acha(iii, QStringLiteral("Creche"));
     ASSERT_TRUE(creche);
@@ -318,6 +326,11 @@ TEST_F(RelatoriosAnexos2022, CaptionsOf2022)
     const auto percIV = acha(iv, QStringLiteral("Percentual"));
     ASSERT_TRUE(valorIV && percIV);
     EXPECT_LT(valorIV->op.rect.right(), percIV->op.rect.left());
+    const auto exercicioIV = acha(iv, QStringLiteral("Exercício Atual"));
+    ASSERT_TRUE(exercicioIV);
+    EXPECT_EQ(alinhamento(exercicioIV->op, 2.4, 128.6), Al::C);
+    EXPECT_EQ(alinhamento(valorIV->op, 135.7, 164.0), Al::C);
+    EXPECT_EQ(alinhamento(percIV->op, 165.9, 197.4), Al::C);
 
     const TReportDocument v = layout("V");
     const QString t5 = unidos(v);
