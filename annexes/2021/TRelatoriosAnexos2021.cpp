@@ -12,8 +12,6 @@ using Q = TQuadroRelatorioAnexo;
 
 using namespace MontaRelatorios;
 
-const char* const kPercentual = "#,0.00%;-#,0.00%";
-
 // The 2021 quadros print their titles in the quadro's own size.
 Q quadro(const char* codigo, const char* nome, const char* titulo, std::vector<TLegendaAnexo> leg,
          std::vector<TColunaAnexo> cols, const TGradeAnexo& grade, double tamanho)
@@ -243,47 +241,12 @@ TDefinicaoRelatorioAnexo anexoV(int ano)
 
 TDefinicaoRelatorioAnexo anexoVI(int)
 {
-    auto d = cabecalho("VI", "ANEXO VI", "Demonstrativo da Aplicação do Resíduo", "(art. 25 da LC 141/2012)");
-    Q q1 = quadro("I", "ppSubAnxVI_QdI", "", legendas({"Função/ Subfunção/ Programa", "Valor Pago"}),
-                  colunas({"VALOR_PAGO"}), TGradeAnexo::A(), 9);
-    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
-                 R({2}, Al::Left, Al::Right, false, Sb::C)};
-    q1.senao = senao();
-    d.quadros = {q1};
-    return d;
+    return MontaRelatorios::anexoVI();
 }
 
 TDefinicaoRelatorioAnexo anexoVII(int)
 {
-    auto d = cabecalho("VII", "ANEXO VII", "Demonstrativo da Despesa com Pessoal por Poder", "");
-    const auto poderes = colunas({"VL_EXECUTIVO", "VL_LEGISLATIVO", "VL_MUNICIPIO"});
-    Q q1 = quadro("I", "ppSubAnxVII_QdI", "",
-                  legendas({"Despesa Total com Pessoal no Ano", "Executivo", "Legislativo", "Município"}), poderes,
-                  TGradeAnexo::C(), 8);
-    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
-    q1.senao = senao();
-    Q q2 = quadro("II", "ppSubAnxVII_QdII", "",
-                  legendas({"Exclusões da Despesa Total com Pessoal", "Executivo", "Legislativo", "Município"}),
-                  poderes, TGradeAnexo::C(), 8);
-    q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I)};
-    q2.senao = senao();
-    Q q3 = quadro("III", "ppSubAnxVII_QdIII", "", {}, colunas({"VALOR"}), TGradeAnexo::A(), 9);
-    q3.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, false, Sb::A),
-                 R({2}, Al::Left, Al::Right, false, Sb::C)};
-    q3.senao = senao();
-    Q q4 = quadro("IV", "ppSubAnxVII_QdIV", "",
-                  legendas({"Cálculo do Percentual Aplicado da Despesa com Pessoal por Poder", "Executivo (54%)",
-                            "Legislativo (6%)", "Município (60%)"}),
-                  poderes, TGradeAnexo::C(), 8);
-    // By line: line 3 holds the percentages, printed with their sign.
-    q4.campoGrupo = QStringLiteral("LINHA");
-    TRegraLinhaAnexo percentuais = R({3}, Al::Left, Al::Right, true, Sb::W);
-    percentuais.formato = QString::fromLatin1(kPercentual);
-    q4.regras = {percentuais};
-    q4.senao = senao(true);
-    q4.senao.formato = QString::fromLatin1(kMoeda);
-    d.quadros = {q1, q2, q3, q4};
-    return d;
+    return MontaRelatorios::anexoVII();
 }
 
 TDefinicaoRelatorioAnexo anexoVIII(int ano)
@@ -410,19 +373,9 @@ const QStringList& TRelatoriosAnexos2021::quadrosDeFimDeAno()
 TReport* TRelatoriosAnexos2021::relatorio(const QString& anexo)
 {
     namespace L = TRelatoriosAnexos2021_;
-    auto it = m_relatorios.find(anexo);
-    if (it != m_relatorios.end())
-        return &it->second->relatorio();
-    TDefinicaoRelatorioAnexo (*const definicoes[])(int) = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
-                                                        L::anexoVI, L::anexoVII, L::anexoVIII};
-    const char* const codigos[] = {"II", "III", "IV", "V", "VI", "VII", "VIII"};
-    for (size_t i = 0; i < std::size(codigos); ++i) {
-        if (anexo != QLatin1String(codigos[i]))
-            continue;
-        auto r = std::make_unique<TRelatorioAnexo>(definicoes[i](m_ano), m_contexto);
-        TReport* p = &r->relatorio();
-        m_relatorios.emplace(anexo, std::move(r));
-        return p;
-    }
-    return nullptr;
+    return MontaRelatorios::relatorioUnico(m_relatorios, anexo, m_contexto, [this](size_t i) {
+        TDefinicaoRelatorioAnexo (*const definicoes[])(int) = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
+                                                            L::anexoVI, L::anexoVII, L::anexoVIII};
+        return definicoes[i](m_ano);
+    });
 }

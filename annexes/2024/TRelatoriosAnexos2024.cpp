@@ -124,51 +124,6 @@ TDefinicaoRelatorioAnexo anexoV()
     return d;
 }
 
-TDefinicaoRelatorioAnexo anexoVI()
-{
-    auto d = cabecalho("VI", "ANEXO VI", "Demonstrativo da Aplicação do Resíduo", "(art. 25 da LC 141/2012)");
-    Q q1 = quadro("I", "ppSubAnxVI_QdI", "", legendas({"Função/ Subfunção/ Programa", "Valor Pago"}),
-                  colunas({"VALOR_PAGO"}), TGradeAnexo::A(), 9);
-    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
-                 R({2}, Al::Left, Al::Right, false, Sb::C)};
-    q1.senao = senao();
-    d.quadros = {q1};
-    return d;
-}
-
-TDefinicaoRelatorioAnexo anexoVII()
-{
-    auto d = cabecalho("VII", "ANEXO VII", "Demonstrativo da Despesa com Pessoal por Poder", "");
-    const auto poderes = colunas({"VL_EXECUTIVO", "VL_LEGISLATIVO", "VL_MUNICIPIO"});
-    Q q1 = quadro("I", "ppSubAnxVII_QdI", "",
-                  legendas({"Despesa Total com Pessoal no Ano", "Executivo", "Legislativo", "Município"}), poderes,
-                  TGradeAnexo::C(), 8);
-    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
-    q1.senao = senao();
-    Q q2 = quadro("II", "ppSubAnxVII_QdII", "",
-                  legendas({"Exclusões da Despesa Total com Pessoal", "Executivo", "Legislativo", "Município"}),
-                  poderes, TGradeAnexo::C(), 8);
-    q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I)};
-    q2.senao = senao();
-    Q q3 = quadro("III", "ppSubAnxVII_QdIII", "", {}, colunas({"VALOR"}), TGradeAnexo::A(), 9);
-    q3.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, false, Sb::A),
-                 R({2}, Al::Left, Al::Right, false, Sb::C)};
-    q3.senao = senao();
-    Q q4 = quadro("IV", "ppSubAnxVII_QdIV", "",
-                  legendas({"Cálculo do Percentual Aplicado da Despesa com Pessoal por Poder", "Executivo (54%)",
-                            "Legislativo (6%)", "Município (60%)"}),
-                  poderes, TGradeAnexo::C(), 8);
-    // By line: line 3 holds the percentages.
-    q4.campoGrupo = QStringLiteral("LINHA");
-    TRegraLinhaAnexo percentuais = R({3}, Al::Left, Al::Right, true, Sb::W);
-    percentuais.formato = QStringLiteral("#,0.00%;-#,0.00%");
-    q4.regras = {percentuais};
-    q4.senao = senao(true);
-    q4.senao.formato = QString::fromLatin1(kMoeda);
-    d.quadros = {q1, q2, q3, q4};
-    return d;
-}
-
 TDefinicaoRelatorioAnexo anexoVIII()
 {
     auto d = cabecalho("VIII", "ANEXO VIII",
@@ -308,25 +263,15 @@ TRelatoriosAnexos2024::~TRelatoriosAnexos2024() = default;
 TReport* TRelatoriosAnexos2024::relatorio(const QString& anexo)
 {
     namespace L = TRelatoriosAnexos2024_;
-    auto it = m_relatorios.find(anexo);
-    if (it != m_relatorios.end())
-        return &it->second->relatorio();
-    TDefinicaoRelatorioAnexo (*const definicoes[])() = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
-                                                        L::anexoVI, L::anexoVII, L::anexoVIII};
-    const char* const codigos[] = {"II", "III", "IV", "V", "VI", "VII", "VIII"};
-    for (size_t i = 0; i < std::size(codigos); ++i) {
-        if (anexo != QLatin1String(codigos[i]))
-            continue;
+    return MontaRelatorios::relatorioUnico(m_relatorios, anexo, m_contexto, [this](size_t i) {
+        TDefinicaoRelatorioAnexo (*const definicoes[])() = {L::anexoII, L::anexoIII, L::anexoIV, L::anexoV,
+                                                            L::anexoVI, L::anexoVII, L::anexoVIII};
         TDefinicaoRelatorioAnexo d = definicoes[i]();
         // 2023 closes annex VII quadro II with a band 0.3 mm lower.
-        if (m_ano == 2023 && anexo == QLatin1String("VII"))
+        if (m_ano == 2023 && d.anexo == QLatin1String("VII"))
             for (TQuadroRelatorioAnexo& q : d.quadros)
                 if (q.quadro == QLatin1String("II"))
                     q.alturaSumario -= 0.3;
-        auto r = std::make_unique<TRelatorioAnexo>(std::move(d), m_contexto);
-        TReport* p = &r->relatorio();
-        m_relatorios.emplace(anexo, std::move(r));
-        return p;
-    }
-    return nullptr;
+        return d;
+    });
 }

@@ -97,4 +97,70 @@ TDefinicaoRelatorioAnexo cabecalho(const char* anexo, const char* t1, const char
     return d;
 }
 
+// Annexes VI and VII print alike in every year of these layouts.
+using Q = TQuadroRelatorioAnexo;
+
+TDefinicaoRelatorioAnexo anexoVI()
+{
+    auto d = cabecalho("VI", "ANEXO VI", "Demonstrativo da Aplicação do Resíduo", "(art. 25 da LC 141/2012)");
+    Q q1 = quadro("I", "ppSubAnxVI_QdI", "", legendas({"Função/ Subfunção/ Programa", "Valor Pago"}),
+                  colunas({"VALOR_PAGO"}), TGradeAnexo::A(), 9);
+    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A),
+                 R({2}, Al::Left, Al::Right, false, Sb::C)};
+    q1.senao = senao();
+    d.quadros = {q1};
+    return d;
+}
+
+TDefinicaoRelatorioAnexo anexoVII()
+{
+    auto d = cabecalho("VII", "ANEXO VII", "Demonstrativo da Despesa com Pessoal por Poder", "");
+    const auto poderes = colunas({"VL_EXECUTIVO", "VL_LEGISLATIVO", "VL_MUNICIPIO"});
+    Q q1 = quadro("I", "ppSubAnxVII_QdI", "",
+                  legendas({"Despesa Total com Pessoal no Ano", "Executivo", "Legislativo", "Município"}), poderes,
+                  TGradeAnexo::C(), 8);
+    q1.regras = {R({0}, Al::Right, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, true, Sb::A)};
+    q1.senao = senao();
+    Q q2 = quadro("II", "ppSubAnxVII_QdII", "",
+                  legendas({"Exclusões da Despesa Total com Pessoal", "Executivo", "Legislativo", "Município"}),
+                  poderes, TGradeAnexo::C(), 8);
+    q2.regras = {R({0}, Al::Right, Al::Right, true, Sb::I)};
+    q2.senao = senao();
+    Q q3 = quadro("III", "ppSubAnxVII_QdIII", "", {}, colunas({"VALOR"}), TGradeAnexo::A(), 9);
+    q3.regras = {R({0}, Al::Left, Al::Right, true, Sb::I), R({1}, Al::Left, Al::Right, false, Sb::A),
+                 R({2}, Al::Left, Al::Right, false, Sb::C)};
+    q3.senao = senao();
+    Q q4 = quadro("IV", "ppSubAnxVII_QdIV", "",
+                  legendas({"Cálculo do Percentual Aplicado da Despesa com Pessoal por Poder", "Executivo (54%)",
+                            "Legislativo (6%)", "Município (60%)"}),
+                  poderes, TGradeAnexo::C(), 8);
+    // By line: line 3 holds the percentages, printed with their sign.
+    q4.campoGrupo = QStringLiteral("LINHA");
+    TRegraLinhaAnexo percentuais = R({3}, Al::Left, Al::Right, true, Sb::W);
+    percentuais.formato = QStringLiteral("#,0.00%;-#,0.00%");
+    q4.regras = {percentuais};
+    q4.senao = senao(true);
+    q4.senao.formato = QString::fromLatin1(kMoeda);
+    d.quadros = {q1, q2, q3, q4};
+    return d;
+}
+
+TReport* relatorioUnico(TRelatoriosFeitos& feitos, const QString& anexo, const TContextoRelatorioAnexo& contexto,
+                        const std::function<TDefinicaoRelatorioAnexo(size_t)>& define)
+{
+    auto it = feitos.find(anexo);
+    if (it != feitos.end())
+        return &it->second->relatorio();
+    const char* const codigos[] = {"II", "III", "IV", "V", "VI", "VII", "VIII"};
+    for (size_t i = 0; i < std::size(codigos); ++i) {
+        if (anexo != QLatin1String(codigos[i]))
+            continue;
+        auto r = std::make_unique<TRelatorioAnexo>(define(i), contexto);
+        TReport* p = &r->relatorio();
+        feitos.emplace(anexo, std::move(r));
+        return p;
+    }
+    return nullptr;
+}
+
 } // namespace MontaRelatorios

@@ -3,7 +3,10 @@
 // columns, quadros and the header every annex has alike.
 #include "annexes/engine/TRelatorioAnexo.h"
 
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,5 +38,16 @@ TQuadroRelatorioAnexo quadro(const char* codigo, const char* nome, const char* t
                              std::vector<TLegendaAnexo> leg, std::vector<TColunaAnexo> cols,
                              const TGradeAnexo& grade, double tamanho);
 TDefinicaoRelatorioAnexo cabecalho(const char* anexo, const char* t1, const char* t2, const char* t3);
+
+// Annexes VI and VII, the same in every year.
+TDefinicaoRelatorioAnexo anexoVI();
+TDefinicaoRelatorioAnexo anexoVII();
+
+// The report of "II" ... "VIII" (as written), built once from the
+// definition `define` gives for its place in that list; nullptr for any
+// other code.
+using TRelatoriosFeitos = std::map<QString, std::unique_ptr<TRelatorioAnexo>>;
+TReport* relatorioUnico(TRelatoriosFeitos& feitos, const QString& anexo, const TContextoRelatorioAnexo& contexto,
+                        const std::function<TDefinicaoRelatorioAnexo(size_t)>& define);
 
 } // namespace MontaRelatorios
