@@ -1,45 +1,23 @@
 #include "annexes/2021/ClassificacaoPessoal2021.h"
 
-#include <initializer_list>
-
-namespace ClassificacaoPessoal2021_ {
-
-QString digitos(const QString& texto)
-{
-    QString r;
-    for (const QChar c : texto)
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            r += c;
-    return r;
-}
-
-bool umDe(const QString& v, std::initializer_list<const char*> lista)
-{
-    for (const char* c : lista)
-        if (v == QLatin1String(c))
-            return true;
-    return false;
-}
-
-} // namespace ClassificacaoPessoal2021_
+#include "annexes/2024/ClassificacaoPessoal2024.h"
 
 TExclusaoPessoal2021 classificaPessoal2021(const QString& catec)
 {
-    using namespace ClassificacaoPessoal2021_;
     using C = TExclusaoPessoal2021;
-    const QString cat = digitos(catec);
-    // The lists compare the whole digit string; the prefixes only six digits.
-    const QString c6 = cat.left(6);
-    if (umDe(cat, {"31900101", "31900301", "31900501", "31900502"}))
+    // The tests the later exercises share, and 2021's own list of the
+    // voluntary-dismissal incentives.
+    const QString cat = digitosCategoria(catec);
+    if (ehInativos(cat))
         return C::Inativos;
-    if ((c6 == QLatin1String("319094") && cat != QLatin1String("31909402"))
-        || umDe(cat, {"31919401", "31959401", "31969401"}))
+    if (ehIndenizacao(cat))
         return C::Indenizacoes;
-    if (umDe(cat, {"31909402", "31919402", "31959402", "31969402"}))
-        return C::IncentivosDemissao;
-    if (umDe(c6, {"319092", "319192", "319592", "319692"}))
+    for (const char* c : {"31909402", "31919402", "31959402", "31969402"})
+        if (cat == QLatin1String(c))
+            return C::IncentivosDemissao;
+    if (ehExerciciosAnteriores(cat))
         return C::ExerciciosAnteriores;
-    if (umDe(c6, {"319091", "319191", "319591", "319691"}))
+    if (ehSentencas(cat))
         return C::Sentencas;
     return C::Nenhuma;
 }

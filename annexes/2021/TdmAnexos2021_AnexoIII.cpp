@@ -179,19 +179,7 @@ Decimal coluna(TDataSet& ds, const char* nome)
     return f.IsNull() ? Decimal() : centavos(f.AsBCD());
 }
 
-bool localiza(TClientDataSet& t, int linha)
-{
-    return t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha)));
-}
-
-void gravaValor(TClientDataSet& t, int linha, const Decimal& v)
-{
-    if (!localiza(t, linha))
-        return;
-    t.Edit();
-    t.FieldByName(QStringLiteral("VALOR")).setAsCurrency(v);
-    t.Post();
-}
+constexpr auto gravaValor = &TQuadrosAnexo::gravaValorLinha;
 
 const TPlanoFormulas kFormulas{{QStringLiteral("VALOR")}, false, {}};
 

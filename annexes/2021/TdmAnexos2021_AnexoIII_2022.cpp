@@ -92,14 +92,7 @@ bool localiza(TClientDataSet& t, int linha)
     return t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha)));
 }
 
-void gravaValor(TClientDataSet& t, int linha, const Decimal& v)
-{
-    if (!localiza(t, linha))
-        return;
-    t.Edit();
-    t.FieldByName(QStringLiteral("VALOR")).setAsCurrency(v);
-    t.Post();
-}
+constexpr auto gravaValor = &TQuadrosAnexo::gravaValorLinha;
 
 // The line's own formula once more, over a fresh cursor of its table.
 void reavalia(TClientDataSet& t, int linha, bool mantemNegativo)

@@ -5,7 +5,6 @@
 #include "annexes/2022/TdmAnexos2022.h"
 
 #include "annexes/engine/PisosSalariais.h"
-#include "platform/dataset/TField.h"
 
 namespace TdmAnexos2022_AnexoIII_ {
 
@@ -28,18 +27,6 @@ const TLinhaFixa kQuadroIV[] = {
      "AUX_FIN"},
     {11, 0, "19 - TOTAL DO RESULTADO LÍQUIDO DAS TRANSFERÊNCIAS DO FUNDEB (17 - 18 )", "CALC_+1-4"},
 };
-
-bool localiza(TClientDataSet& t, int linha)
-{
-    return t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha)));
-}
-
-void gravaValor(TClientDataSet& t, const Decimal& v)
-{
-    t.Edit();
-    t.FieldByName(QStringLiteral("VALOR")).setAsCurrency(v);
-    t.Post();
-}
 
 } // namespace TdmAnexos2022_AnexoIII_
 
@@ -85,8 +72,8 @@ void TdmAnexos2022::digitadosQuadroIIAnexoIII(TClientDataSet& q2)
     // keeps what was computed.
     const std::pair<int, Decimal> digitados[] = {{11, ANIII_QIIimposto}, {12, ANIII_QIIfundeb}};
     for (const auto& [linha, valor] : digitados)
-        if (!valor.isZero() && localiza(q2, linha))
-            gravaValor(q2, valor);
+        if (!valor.isZero())
+            TQuadrosAnexo::gravaValorLinha(q2, linha, valor);
 }
 
 void TdmAnexos2022::preenchePisosAnexoIII()

@@ -18,7 +18,7 @@ enum class TExclusaoPessoal {
     PisoEnfermagem = 7,       // nursing salary floor
 };
 
-// The tests every exercise from 2023 shares, on the category's digits.
+// The tests every exercise from 2021 shares, on the category's digits.
 QString digitosCategoria(const QString& catec);
 bool ehInativos(const QString& d);             // 31900101, 31900301, 31900501, 31900502
 bool ehIndenizacao(const QString& d);          // 319094 but 31909402; 94.01 of 91, 95, 96

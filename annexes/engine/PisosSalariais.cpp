@@ -1,7 +1,6 @@
 #include "annexes/engine/PisosSalariais.h"
 
 #include "platform/base/Exception.h"
-#include "platform/dataset/TField.h"
 #include "platform/text/Regional.h"
 
 namespace PisosSalariais_ {
@@ -24,15 +23,6 @@ const TLinhaFixa kQuadroV[] = {
     {8, 2, "  Informe o valor do piso salarial correspondente à jornada de 40 horas semanais", "CALC_+0"},
     {9, 3, "  Informe o número da Lei Municipal que instituiu o valor do piso salarial", "CALC_+0"},
 };
-
-void gravaNaLinha(TClientDataSet& t, int linha, const Decimal& v)
-{
-    if (!t.Locate(QStringLiteral("LINHA"), Variant(qint64(linha))))
-        return;
-    t.Edit();
-    t.FieldByName(QStringLiteral("VALOR")).setAsCurrency(v);
-    t.Post();
-}
 
 } // namespace PisosSalariais_
 
@@ -67,7 +57,7 @@ void preenchePisos(TClientDataSet& quadroV, const IModuloAnexosAno& entradas)
 {
     using namespace PisosSalariais_;
     for (const TPisoSalarial& p : pisosSalariais()) {
-        gravaNaLinha(quadroV, p.linhaPiso, (entradas.*p.piso).rescaled(2, RoundingMode::HalfAwayFromZero));
+        TQuadrosAnexo::gravaValorLinha(quadroV, p.linhaPiso, (entradas.*p.piso).rescaled(2, RoundingMode::HalfAwayFromZero));
         const QString lei = (entradas.*p.lei).trimmed();
         if (lei.isEmpty())
             continue;
@@ -75,6 +65,6 @@ void preenchePisos(TClientDataSet& quadroV, const IModuloAnexosAno& entradas)
         if (!n)
             validaLeisPiso(entradas);
         else
-            gravaNaLinha(quadroV, p.linhaLei, *n);
+            TQuadrosAnexo::gravaValorLinha(quadroV, p.linhaLei, *n);
     }
 }

@@ -50,6 +50,21 @@ bool TModuloAnexos::fimDeExercicio() const
 
 void TModuloAnexos::validaEntradas(const QString&) {}
 
+void TModuloAnexos::gravaLinhasAnexoVI()
+{
+    const struct {
+        int ordem;
+        int grupo;
+        const char* descricao; // UTF-8
+    } linhas[] = {{1, 1, "10 - Saúde"}, {2, 0, "Total"}};
+    const Decimal zero;
+    const QString z = QStringLiteral("0");
+    for (const auto& l : linhas)
+        quadros().gravaLinha(QStringLiteral("VI"), QStringLiteral("I"),
+                             {l.ordem, QStringLiteral("10"), z, l.grupo, z, QString::fromUtf8(l.descricao), zero, zero,
+                              zero, zero, QString()});
+}
+
 void TModuloAnexos::definePassos(const QString& anexo, std::function<void()> linhas, std::function<void()> calculo)
 {
     for (TPassosAnexo& p : m_passos)

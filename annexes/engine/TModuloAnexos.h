@@ -68,6 +68,10 @@ protected:
     // The first column of the first row in cents; 0 without rows or when null.
     Decimal valorUnico(const QString& sql, const std::vector<std::pair<QString, Variant>>& extras = {});
 
+    // Annex VI's two lines, "10 - Saúde" and "Total", at 0: no query feeds
+    // the application of the health residue.
+    void gravaLinhasAnexoVI();
+
     // The result set the fill steps read.
     TFDQuery cdsAUX;
 

@@ -195,6 +195,15 @@ Decimal TQuadrosAnexo::valorLinha(TClientDataSet& tabela, const QString& linha, 
     return TQuadrosAnexo_::centavos(TQuadrosAnexo_::dinheiro(tabela.FieldByName(coluna)));
 }
 
+void TQuadrosAnexo::gravaValorLinha(TClientDataSet& tabela, int linha, const Decimal& valor)
+{
+    if (!tabela.Locate(QStringLiteral("LINHA"), Variant(qint64(linha))))
+        return;
+    tabela.Edit();
+    tabela.FieldByName(QStringLiteral("VALOR")).setAsCurrency(valor);
+    tabela.Post();
+}
+
 Decimal TQuadrosAnexo::somaLinhas(TDataSet* cursor, const QString& coluna, const QString& formula, bool mantemNegativo)
 {
     if (!cursor || !cursor->Active())

@@ -112,6 +112,9 @@ public:
     // The column of line `linha` of a LINHA-keyed table, in cents; 0 when the
     // line does not exist. Leaves the table on the line found.
     static Decimal valorLinha(TClientDataSet& tabela, const QString& linha, const QString& coluna);
+    // Stores `valor` as the VALOR of line `linha`, as given; nothing when the
+    // line does not exist.
+    static void gravaValorLinha(TClientDataSet& tabela, int linha, const Decimal& valor);
 
     // A line formula over the rows of `cursor`: "CALC_a=>b" sums lines a to
     // b, "CALC_+a-b+c" adds and subtracts each line named (a line named twice
