@@ -119,6 +119,7 @@ QString rreoBimestre(const char* codigo)
 
 // Quadro III, line 15: committed and not paid in the period (not liquidated
 // plus liquidated and unpaid) of the FUNDEB allocations of 12 and 28.
+// `restricao` is one of the fixed conditions below, never outside input.
 QString restos(const char* restricao)
 {
     return QStringLiteral("SELECT (COALESCE(SUM(DN.EMPMES),0) - COALESCE(SUM(DN.LIQMES),0)) + "
