@@ -117,24 +117,32 @@ QString rreoBimestre(const char* codigo)
         .arg(QLatin1String(codigo));
 }
 
+// The three columns of quadro III: capital spending, infant education and
+// the pay of basic-education professionals.
+enum class TColunaIII { Capital, Infantil, Profissionais };
+
 // Quadro III, line 15: committed and not paid in the period (not liquidated
 // plus liquidated and unpaid) of the FUNDEB allocations of 12 and 28.
-// `restricao` is one of the fixed conditions below, never outside input.
-QString restos(const char* restricao)
+QString restos(TColunaIII coluna)
 {
+    const char* const condicoes[] = {"DD.FONGRUPO = '542' AND dN.CATEGORIA = '4'",
+                                     "DD.FONGRUPO = '542' AND dd.subfuncao = '365'",
+                                     "DD.FONGRUPO IN ('540','541','542') AND dd.fonro = '1070'"};
     return QStringLiteral("SELECT (COALESCE(SUM(DN.EMPMES),0) - COALESCE(SUM(DN.LIQMES),0)) + "
                           "(COALESCE(SUM(DN.LIQMES),0) - COALESCE(SUM(DN.PAGOMES),0)) "
                           "FROM DESPESA_NIVEL(:INICIO, :FIM) DN "
                           "INNER JOIN DESDIS DD ON DD.FICHA = DN.FICHA  and dd.db = dn.db "
                           "WHERE DD.FUNCAO in ('12','28') AND DD.FONINDUSO = '1' AND ") +
-           QLatin1String(restricao);
+           QLatin1String(condicoes[int(coluna)]);
 }
 
 // Quadro III, line 16, VAAT: what the group's cash up to the end lacks to
 // cover the unpaid commitments of 12 and 28 (a commitment never paid counts
 // whole).
-QString semCaixaVaat(const char* restricao)
+QString semCaixaVaat(TColunaIII coluna)
 {
+    // The professionals' column is computed per group (kSemCaixa1070).
+    const char* const condicoes[] = {"DD.categoria = '4'", "DD.subfuncao = '365'"};
     return QStringLiteral("SELECT CASE WHEN SUM(T.V) > 0 THEN 0 ELSE SUM(T.V) * -1 END FROM ("
                           "SELECT SUM(O.CREDI-O.DEBIT) AS V FROM ORDCAI O "
                           "INNER JOIN DESCON_DETALHE DD ON DD.CONTAD = O.CONTAD AND DD.CONTA = O.CONTA and o.db=dd.db "
@@ -145,7 +153,7 @@ QString semCaixaVaat(const char* restricao)
                           "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA and dd.db = dp.db "
                           "WHERE ((COALESCE(DP.VAPAG, 0) < DP.VADEM) OR (DP.DTPAG IS NULL) ) "
                           "AND DD.FUNCAO in ('12','28') AND DD.FONGRUPO = '542' AND ") +
-           QLatin1String(restricao) + QStringLiteral(") T");
+           QLatin1String(condicoes[coluna == TColunaIII::Capital ? 0 : 1]) + QStringLiteral(") T");
 }
 
 // The same per group of the pay of basic-education professionals.
@@ -165,8 +173,10 @@ const QString kSemCaixa1070 = QStringLiteral(
 
 // Quadro III, line 17, VAAT: the period's payments on earlier payables of the
 // group beyond its cash on January 1st.
-QString pagoSemCaixaVaat(const char* restricao)
+QString pagoSemCaixaVaat(TColunaIII coluna)
 {
+    // The professionals' column is computed per group.
+    const char* const condicoes[] = {"d.catec_ant like '4%'", "d.CFPRO_ANT like '__.365%'"};
     return QStringLiteral("SELECT CASE WHEN SUM(T.V) > 0 THEN 0 ELSE SUM(T.V) * -1 END FROM ("
                           "SELECT SUM(o.CREDI-o.debit) AS V FROM ORDCAI o "
                           "INNER JOIN DESCON_DETALHE dd ON o.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE "
@@ -178,7 +188,7 @@ QString pagoSemCaixaVaat(const char* restricao)
                           "WHERE coalesce(b.BALCO,'') LIKE '3211%' and b.extra = 'S' "
                           "AND A.DTPAG BETWEEN :INICIO AND :FIM "
                           "AND ((D.CFPRO_ANT LIKE '12%') or (D.CFPRO_ANT LIKE '28%')) AND d.frg = '542' AND ") +
-           QLatin1String(restricao) + QStringLiteral(") T");
+           QLatin1String(condicoes[coluna == TColunaIII::Capital ? 0 : 1]) + QStringLiteral(") T");
 }
 
 // The same per group of the pay of basic-education professionals: the cash
@@ -333,12 +343,12 @@ bool TDmAnexos2024::calculaAnexoVIIIAteLinha27()
         "where dd.FUNCAO IN ('12','28') and dd.FONINDUSO ='1' AND dd.FONGRUPO IN ('540','541','542') "
         "AND dd.fonro='1070' and vv.dtpag between :INICIO and :FIM"));
     TColunasIII l15;
-    l15.capital = valorUnico(restos("DD.FONGRUPO = '542' AND dN.CATEGORIA = '4'"));
-    l15.infantil = valorUnico(restos("DD.FONGRUPO = '542' AND dd.subfuncao = '365'"));
-    l15.profissionais = valorUnico(restos("DD.FONGRUPO IN ('540','541','542') AND dd.fonro = '1070'"));
+    l15.capital = valorUnico(restos(TColunaIII::Capital));
+    l15.infantil = valorUnico(restos(TColunaIII::Infantil));
+    l15.profissionais = valorUnico(restos(TColunaIII::Profissionais));
     TColunasIII l16;
-    l16.capital = valorUnico(semCaixaVaat("DD.categoria = '4'"));
-    l16.infantil = valorUnico(semCaixaVaat("DD.subfuncao = '365'"));
+    l16.capital = valorUnico(semCaixaVaat(TColunaIII::Capital));
+    l16.infantil = valorUnico(semCaixaVaat(TColunaIII::Infantil));
     // Each group's cash covers only its own payables: the column is the sum
     // of the groups' shortfalls.
     abre(cdsAUX, kSemCaixa1070);
@@ -346,8 +356,8 @@ bool TDmAnexos2024::calculaAnexoVIIIAteLinha27()
         l16.profissionais += valor(cdsAUX.FieldByName(QStringLiteral("VALOR")));
     cdsAUX.Close();
     TColunasIII l17;
-    l17.capital = valorUnico(pagoSemCaixaVaat("d.catec_ant like '4%'"), comJaneiro);
-    l17.infantil = valorUnico(pagoSemCaixaVaat("d.CFPRO_ANT like '__.365%'"), comJaneiro);
+    l17.capital = valorUnico(pagoSemCaixaVaat(TColunaIII::Capital), comJaneiro);
+    l17.infantil = valorUnico(pagoSemCaixaVaat(TColunaIII::Infantil), comJaneiro);
     abre(cdsAUX, kPagoSemCaixa1070, comJaneiro);
     for (cdsAUX.First(); !cdsAUX.Eof(); cdsAUX.Next()) {
         const Decimal caixa = valor(cdsAUX.FieldByName(QStringLiteral("CAIXA")));
