@@ -36,6 +36,7 @@ public:
             return QStringLiteral("sem o servidor Firebird (/usr/sbin/firebird do pacote firebird3.0-server, "
                                   "instalado por scripts/setup): testes da base do RH ignorados");
         QProcess versao;
+        versao.setProcessEnvironment(ambienteFixo());
         versao.setProcessChannelMode(QProcess::MergedChannels);
         versao.start(programa, {QStringLiteral("-z")});
         const bool terminou = versao.waitForFinished(20000);
@@ -187,9 +188,20 @@ private:
         return ok;
     }
 
-    QProcessEnvironment ambiente() const
+    // The engine reads its configuration files with the C library's case
+    // rules, which a Turkish locale changes ("i" and "I" are not each other's
+    // case there, and plugins.conf no longer parses): the server and its
+    // helpers run under a fixed locale, whatever the test was started with.
+    static QProcessEnvironment ambienteFixo()
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return e;
+    }
+
+    QProcessEnvironment ambiente() const
+    {
+        QProcessEnvironment e = ambienteFixo();
         e.insert(QStringLiteral("FIREBIRD"), m_raiz);
         e.insert(QStringLiteral("FIREBIRD_LOCK"), m_raiz + QStringLiteral("/lock"));
         return e;
