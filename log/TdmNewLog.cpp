@@ -44,6 +44,12 @@ bool temConteudo(QString cpf)
     return !cpf.trimmed().isEmpty();
 }
 
+// The suite's users by login (trimmed) or by name (trimmed, upper case), each
+// compared whole: a "%" or "_" in a login or name is a letter like any other.
+// Typed wider than the columns: a longer value simply matches nothing.
+const QString kPorLogin = QStringLiteral("TRIM(S.LOGIN) = CAST(:LOGIN AS VARCHAR(1000))");
+const QString kPorNome = QStringLiteral("UPPER(TRIM(S.NOME)) = CAST(:NOME AS VARCHAR(1000))");
+
 bool estruturaDB() { return DM && DM->CadCli && DM->CadCli->EstruturaDB(); }
 
 QString filtroDB(const QString& alias)
@@ -502,7 +508,7 @@ Variant TdmNewLog::getUsuarioCPF(const QString& _Usuario, const QString& _CPF)
     vUsuarioAtivo = _Usuario.trimmed();
     vUsuarioCPF.clear();
     QString nome, cpf;
-    if (buscaSenha(QStringLiteral("UPPER(TRIM(S.NOME)) LIKE CAST(:NOME AS VARCHAR(1000))"), {vUsuarioAtivo.toUpper()}, nome, cpf)
+    if (buscaSenha(TdmNewLog_::kPorNome, {vUsuarioAtivo.toUpper()}, nome, cpf)
         && TdmNewLog_::temConteudo(cpf)) {
         vUsuarioCPF = cpf.trimmed();
         return vUsuarioCPF.left(18);
@@ -527,9 +533,8 @@ void TdmNewLog::setUsuarioCPF(const QString& _vKWIM_Login, const QString& _vKWIM
     }
     if (!conectada())
         return;
-    // Typed wider than the columns: a longer name simply matches nothing.
-    const QString porLogin = QStringLiteral("TRIM(S.LOGIN) LIKE CAST(:LOGIN AS VARCHAR(1000))");
-    const QString porNome = QStringLiteral("UPPER(TRIM(S.NOME)) LIKE CAST(:NOME AS VARCHAR(1000))");
+    const QString& porLogin = TdmNewLog_::kPorLogin;
+    const QString& porNome = TdmNewLog_::kPorNome;
     QString nome, cpf;
     if (!login.isEmpty() && comCpf && buscaSenha(porLogin, {login}, nome, cpf)) {
         guarda(nome, cpfDado);

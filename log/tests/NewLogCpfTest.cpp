@@ -66,6 +66,56 @@ TEST_F(NewLogCpf, SettingTheCacheTakesTheFirstRuleThatSucceeds)
     }
 }
 
+// "%" and "_" are letters of a login or a name, never wildcards: a pattern
+// must not pick another user's CPF (the higher CPF comes first).
+TEST_F(NewLogCpf, LoginsAndNamesAreComparedWholeNotAsPatterns)
+{
+    executa(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF) VALUES ('B1', 'r%h', 'Rita_Lima', "
+                           "'333.333.333-33')"));
+    executa(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF) VALUES ('B2', 'rxh', 'RitaXLima', "
+                           "'444.444.444-44')"));
+    struct Caso {
+        const char* nome;
+        const char* login;
+        const char* usuario;
+        const char* consulta;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"login with %", " r%h ", "", "Rita_Lima", "333.333.333-33"},
+        {"login % alone", "%", "", "RitaXLima", "<null>"},
+        {"login with _ for another letter", "r_h", "", "RitaXLima", "<null>"},
+        {"login in other case", "RXH", "", "RitaXLima", "<null>"},
+        {"name with _", "", " rita_lima ", "RITA_LIMA", "333.333.333-33"},
+        {"name with %", "", "rita%", "rita%", "<null>"},
+        {"login and name as patterns", "r_h", "Rita%", "Rita%", "<null>"},
+        {"login and name whole", "rxh", "ritaxlima", "RitaXLima", "444.444.444-44"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (!DM->Conexao.Connected())
+            DM->Conexao.Open();
+        TdmNewLog l;
+        l.setConexaoProjeto(&DM->Conexao);
+        l.setUsuarioCPF(QString::fromUtf8(c.login), QString::fromUtf8(c.usuario), QString());
+        DM->Conexao.Close();
+        EXPECT_EQ(texto(l.getUsuarioCPF(QString::fromUtf8(c.consulta), QString())), QString::fromUtf8(c.esperado));
+    }
+
+    // The lookup of a name that is not in the cache.
+    const std::vector<std::pair<const char*, const char*>> nomes = {
+        {"Rita_Lima", "333.333.333-33"}, {" ritaxlima ", "444.444.444-44"}, {"Rita%", "<null>"},
+        {"R_ta_L_ma", "<null>"}, {"%", "<null>"}};
+    for (const auto& [nome, esperado] : nomes) {
+        SCOPED_TRACE(nome);
+        if (!DM->Conexao.Connected())
+            DM->Conexao.Open();
+        TdmNewLog l;
+        l.setConexaoProjeto(&DM->Conexao);
+        EXPECT_EQ(texto(l.getUsuarioCPF(QString::fromUtf8(nome), QString())), QString::fromUtf8(esperado));
+    }
+}
+
 TEST_F(NewLogCpf, AGivenCpfIsWrittenWithItsPunctuation)
 {
     dmLog.Log_Msg(QStringLiteral("Visitante"), QStringLiteral(" 123.456.789-09 "), QStringLiteral("x"));
