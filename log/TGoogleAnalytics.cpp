@@ -6,6 +6,7 @@
 #include "core/TDM.h"
 #include "log/TGoogleAnalyticsHits.h"
 #include "platform/base/Exception.h"
+#include "platform/http/THttpClient.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/os/Relogio.h"
 
@@ -16,7 +17,6 @@
 #include <QScreen>
 #include <QSysInfo>
 #include <QUrl>
-#include <curl/curl.h>
 
 namespace TGoogleAnalytics_ {
 
@@ -45,12 +45,6 @@ Titular& titular()
     return t;
 }
 
-void iniciaCurl()
-{
-    static std::once_flag uma;
-    std::call_once(uma, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 QString arquitetura()
 {
     const QString a = QSysInfo::currentCpuArchitecture();
@@ -71,11 +65,6 @@ QString compilacaoSistema()
     static const QRegularExpression numeros(QStringLiteral(R"(^(\d+)\.(\d+)\.(\d+))"));
     const QRegularExpressionMatch m = numeros.match(QSysInfo::kernelVersion());
     return m.hasMatch() ? QString::number(m.captured(3).toInt()) : QStringLiteral("0");
-}
-
-size_t descarta(char*, size_t size, size_t nmemb, void*)
-{
-    return size * nmemb;
 }
 
 // Name and value each percent-encoded (all but letters, digits and "-._~"),
@@ -171,7 +160,6 @@ IGoogleAnalyticsPtr TGoogleAnalytics::New(const QString& AGooglePropertyID, cons
     TGoogleAnalytics_::Titular& t = TGoogleAnalytics_::titular();
     std::lock_guard g(t.m);
     if (!t.cliente) {
-        TGoogleAnalytics_::iniciaCurl();
         t.cliente.reset(new TGoogleAnalytics(AGooglePropertyID, AUserID));
     } else {
         t.cliente->setGooglePropertyID(AGooglePropertyID);
@@ -406,22 +394,6 @@ void TGoogleAnalytics::PrepareParams(QStringList& Params, qint64 LastHitBefore)
     p("_ss", UnixTime() > LastHitBefore ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-bool TGoogleAnalytics::online(const QByteArray& url) const
-{
-    // Whether the endpoint's host can be reached at all (through the
-    // configured proxy, if any), before the hit is sent.
-    CURL* c = curl_easy_init();
-    if (!c)
-        return false;
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 3000L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode rc = curl_easy_perform(c);
-    curl_easy_cleanup(c);
-    return rc == CURLE_OK;
-}
-
 void TGoogleAnalytics::SendRequest(const QStringList& pParams, const QStringList& pBody)
 {
     if (!FAtivo)
@@ -431,24 +403,25 @@ void TGoogleAnalytics::SendRequest(const QStringList& pParams, const QStringList
     const QString usuario = UserID().trimmed();
     if (usuario.isEmpty() || usuario == QLatin1String("MASTER"))
         return;
-    const QString base = URL();
-    if (!online(base.toUtf8()))
-        return;
 
-    const QString host = QUrl(base).host();
+    const QString base = URL();
     const QString app = FAppInfo->AppName();
     const QString versao = FAppInfo->AppVersion();
-    const QList<QByteArray> cabecalhos = {
-        "authority: " + host.toUtf8(),
-        "accept: */*",
-        "accept-language: pt-BR,pt;q=0.9,en-US;q=0.8,en;q=0.7",
-        "content-length: 0",
-        "sec-ch-ua: \"" + app.toUtf8() + "\";v=\"" + versao.toUtf8() + '"',
-        "sec-ch-ua-mobile: ?0",
-        "sec-ch-ua-platform: \"Windows\"",
-        "sec-fetch-mode: no-cors",
-        "sec-fetch-site: cross-site",
+    THttpRequisicao req;
+    req.Cabecalhos = {
+        {"authority", QUrl(base).host().toUtf8()},
+        {"accept", "*/*"},
+        {"accept-language", "pt-BR,pt;q=0.9,en-US;q=0.8,en;q=0.7"},
+        {"content-length", "0"},
+        {"sec-ch-ua", '"' + app.toUtf8() + "\";v=\"" + versao.toUtf8() + '"'},
+        {"sec-ch-ua-mobile", "?0"},
+        {"sec-ch-ua-platform", "\"Windows\""},
+        {"sec-fetch-mode", "no-cors"},
+        {"sec-fetch-site", "cross-site"},
     };
+    req.TimeoutConexaoMs = 5000;
+    req.TimeoutLeituraMs = 15000;
+    req.SeguirRedirecionamentos = false;
 
     QStringList todos = pParams;
     for (const QString& par : pBody) {
@@ -465,23 +438,16 @@ void TGoogleAnalytics::SendRequest(const QStringList& pParams, const QStringList
             url += TGoogleAnalytics_::codificaParametro(todos[i]);
         }
     }
+    req.Url = QString::fromUtf8(url);
 
-    CURL* c = curl_easy_init();
-    if (!c)
-        return;
-    curl_slist* lista = nullptr;
-    for (const QByteArray& h : cabecalhos)
-        lista = curl_slist_append(lista, h.constData());
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &TGoogleAnalytics_::descarta);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, 5000L);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, 15000L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_perform(c); // the answer and any error are of no use here
-    curl_easy_cleanup(c);
-    curl_slist_free_all(lista);
+    // The module's transport and its rule for addresses (https unless plain
+    // http is allowed): a refused endpoint is not even contacted. The answer
+    // and every error are of no use here.
+    try {
+        if (Http_Alcancavel(base, 3000))
+            Http_Enviar(req);
+    } catch (...) {
+    }
 }
 
 IGoogleAnalyticsPtr GetGoogleAnalytics()

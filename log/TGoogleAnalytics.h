@@ -72,7 +72,6 @@ private:
     };
     void exigeId() const;
     template <class Monta> IGoogleAnalytics& enfileira(Monta monta);
-    bool online(const QByteArray& url) const;
 
     mutable std::mutex FLock; // the counters and what the main thread may change
     QString FGooglePropertyID;

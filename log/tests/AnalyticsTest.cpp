@@ -4,12 +4,14 @@
 #include "log/TGoogleAnalytics.h"
 #include "platform/base/Exception.h"
 #include "platform/ini/TIniFile.h"
+#include "platform/http/THttpClient.h"
 #include "platform/testkit/Printers.h"
+#include "platform/testkit/Scopes.h"
+#include "platform/testkit/TestHttpsServer.h"
 
 #include <QUrl>
 #include <condition_variable>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -22,7 +24,7 @@ namespace AnalyticsTest_ {
 struct Requisicao {
     std::string caminho;
     std::vector<std::pair<QString, QString>> parametros; // in the order sent, decoded
-    httplib::Headers cabecalhos;
+    QList<QPair<QByteArray, QByteArray>> cabecalhos;
 
     QString valor(const QString& nome) const
     {
@@ -41,48 +43,36 @@ struct Requisicao {
     }
     std::string cabecalho(const char* nome) const
     {
-        auto it = cabecalhos.find(nome);
-        return it == cabecalhos.end() ? std::string("<ausente>") : it->second;
+        for (const auto& [n, v] : cabecalhos)
+            if (n.compare(nome, Qt::CaseInsensitive) == 0)
+                return v.toStdString();
+        return "<ausente>";
     }
 };
 
-// The collection endpoint on 127.0.0.1, recording every request it gets.
-// While `segura` is set, each answer waits until the test lets it go.
+// The collection endpoint on 127.0.0.1 (https unless asked otherwise),
+// recording every request it gets. While `segura` is set, each answer waits
+// until the test lets it go.
 class ColetorLocal {
 public:
-    ColetorLocal()
+    explicit ColetorLocal(TestHttpsServer::TProtocolo protocolo = TestHttpsServer::TProtocolo::Https)
+        : m_servidor(protocolo)
     {
-        m_servidor.Get("/g/collect", [this](const httplib::Request& req, httplib::Response& res) {
+        m_servidor.Rota("GET", QStringLiteral("/g/collect"), [this](const TRequisicaoRecebida& req) {
             Requisicao r;
-            r.caminho = req.path;
-            r.cabecalhos = req.headers;
-            const std::string& alvo = req.target;
-            const auto q = alvo.find('?');
-            if (q != std::string::npos) {
-                const QString consulta = QString::fromStdString(alvo.substr(q + 1));
-                for (const QString& par : consulta.split(QLatin1Char('&'))) {
-                    const qsizetype igual = par.indexOf(QLatin1Char('='));
-                    r.parametros.emplace_back(QUrl::fromPercentEncoding(par.left(igual).toUtf8()),
-                                              QUrl::fromPercentEncoding(par.mid(igual + 1).toUtf8()));
-                }
-            }
+            r.caminho = req.Caminho.toStdString();
+            r.cabecalhos = req.Cabecalhos;
+            for (const auto& [nome, valor] : req.Query)
+                r.parametros.emplace_back(QString::fromUtf8(nome), QString::fromUtf8(valor));
             std::unique_lock g(m_m);
             m_recebidas.push_back(std::move(r));
             m_cv.notify_all();
             m_cv.wait(g, [this] { return !m_segura; });
-            res.status = 204;
+            return TRespostaTeste::Texto(204, QByteArray());
         });
-        m_porta = m_servidor.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_servidor.listen_after_bind(); });
     }
-    ~ColetorLocal()
-    {
-        solta();
-        m_servidor.stop();
-        m_thread.join();
-    }
-    int Porta() const { return m_porta; }
-    QString Endereco() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_porta); }
+    ~ColetorLocal() { solta(); }
+    QString Endereco() const { return m_servidor.UrlBase(); }
 
     void segura()
     {
@@ -111,13 +101,41 @@ public:
     }
 
 private:
-    httplib::Server m_servidor;
-    int m_porta = -1;
-    std::thread m_thread;
     std::mutex m_m;
     std::condition_variable m_cv;
     std::vector<Requisicao> m_recebidas;
     bool m_segura = false;
+    TestHttpsServer m_servidor; // last: it stops before the members its handler uses go
+};
+
+// A port of 127.0.0.1 where connections are taken by the system and never
+// answered: whether any client came at all is seen afterwards.
+class PortaMuda {
+public:
+    PortaMuda()
+    {
+        m_s = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(m_s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(m_s, 8) == 0
+            && ::getsockname(m_s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            m_porta = ntohs(a.sin_port);
+    }
+    ~PortaMuda() { ::close(m_s); }
+    int Porta() const { return m_porta; }
+    bool AlguemConectou() const
+    {
+        const int c = ::accept(m_s, nullptr, nullptr);
+        if (c >= 0)
+            ::close(c);
+        return c >= 0;
+    }
+
+private:
+    int m_s = -1;
+    int m_porta = -1;
 };
 
 // A port of 127.0.0.1 that was free a moment ago and where nothing listens.
@@ -389,7 +407,7 @@ TEST_F(AnalyticsTest, AnEndpointThatDoesNotAnswerNeitherReceivesNorHoldsTheCalle
 {
     const int fechada = portaSemServidor();
     Finaliza_GoogleAnalytics();
-    configura(QStringLiteral("S"), QStringLiteral("http://127.0.0.1:%1").arg(fechada), QStringLiteral("G-ABC123XYZ9"));
+    configura(QStringLiteral("S"), QStringLiteral("https://127.0.0.1:%1").arg(fechada), QStringLiteral("G-ABC123XYZ9"));
     auto ga = cliente();
     ga->PageView(QStringLiteral("TFrmEntidade"), QStringLiteral("TFrmEntidade"));
     terminaEnvios();
@@ -406,6 +424,39 @@ TEST_F(AnalyticsTest, AnEndpointThatDoesNotAnswerNeitherReceivesNorHoldsTheCalle
     EXPECT_FALSE(cliente()->AguardaEnvios(std::chrono::milliseconds(0)));
     coletor.solta();
     terminaEnvios();
+}
+
+// The same rule as every other request of the module: a plain-http endpoint
+// is not even contacted, unless the settings allow plain http.
+TEST_F(AnalyticsTest, APlainHttpEndpointIsRefusedUnlessTheModuleAllowsIt)
+{
+    const THttpConfiguracao antes = THttpConfiguracao::Atual();
+    ScopeExit volta([antes] { THttpConfiguracao::Definir(antes); });
+    ASSERT_FALSE(antes.PermiteHttp);
+
+    PortaMuda muda;
+    ASSERT_GT(muda.Porta(), 0);
+    Finaliza_GoogleAnalytics();
+    configura(QStringLiteral("S"), QStringLiteral("http://127.0.0.1:%1").arg(muda.Porta()), QStringLiteral("G-ABC123XYZ9"));
+    auto ga = cliente();
+    ga->PageView(QStringLiteral("TFrmEntidade"), QStringLiteral("TFrmEntidade"));
+    ga->Event(QStringLiteral("evento"), {QStringLiteral("a=1")});
+    terminaEnvios();
+    EXPECT_EQ(ga->HitCount(), 2u);
+    EXPECT_FALSE(muda.AlguemConectou());
+
+    THttpConfiguracao comHttp = antes;
+    comHttp.PermiteHttp = true;
+    THttpConfiguracao::Definir(comHttp);
+    ColetorLocal http(TestHttpsServer::TProtocolo::Http);
+    ASSERT_TRUE(http.Endereco().startsWith(QLatin1String("http://")));
+    Finaliza_GoogleAnalytics();
+    configura(QStringLiteral("S"), http.Endereco(), QStringLiteral("G-ABC123XYZ9"));
+    cliente()->PageView(QStringLiteral("TFrmEntidade"), QStringLiteral("TFrmEntidade"));
+    ASSERT_TRUE(http.aguarda(1));
+    terminaEnvios();
+    EXPECT_EQ(http.recebidas().front().valor(QStringLiteral("en")), QStringLiteral("page_view"));
+    EXPECT_TRUE(coletor.recebidas().empty());
 }
 
 TEST_F(AnalyticsTest, AMissingMeasurementIdIsRaisedInTheCallersThread)

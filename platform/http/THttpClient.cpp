@@ -49,10 +49,42 @@ QByteArray procura(const QList<QPair<QByteArray, QByteArray>>& lista, const QByt
     return {};
 }
 
+// The address rule of every request: https, or http only where the settings
+// allow it, also for the addresses a redirect leads to.
+void verificaEndereco(const QString& url, const THttpConfiguracao& cfg)
+{
+    const QString esquema = QUrl(url).scheme().toLower();
+    if (esquema == QLatin1String("http") && !cfg.PermiteHttp)
+        throw EHttpTransporte(QStringLiteral("Endereço sem criptografia recusado: \"%1\". Use https ou permita http nas configurações.").arg(url),
+                              EHttpTransporte::TTipo::Endereco);
+    if (esquema != QLatin1String("https") && esquema != QLatin1String("http"))
+        throw EHttpTransporte(QStringLiteral("Endereço inválido: \"%1\".").arg(url), EHttpTransporte::TTipo::Endereco);
+}
+
+// A transfer to an address that passed the rule, with the settings' trusted
+// authorities and the connection time-out.
 struct TCurl {
-    CURL* c = curl_easy_init();
+    CURL* c = nullptr;
     curl_slist* cabecalhos = nullptr;
     curl_mime* mime = nullptr;
+    TCurl(const QString& endereco, const THttpConfiguracao& cfg, int timeoutConexaoMs)
+    {
+        verificaEndereco(endereco, cfg);
+        iniciaCurl();
+        c = curl_easy_init();
+        if (!c)
+            throw EHttpTransporte(QStringLiteral("Não foi possível iniciar a requisição HTTP."));
+        curl_easy_setopt(c, CURLOPT_URL, endereco.toUtf8().constData()); // curl keeps a copy of each text
+        const char* protocolos = cfg.PermiteHttp ? "https,http" : "https";
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protocolos);
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
+        curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutConexaoMs));
+        if (!cfg.ArquivoCA.isEmpty())
+            curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(cfg.ArquivoCA).constData());
+    }
+    TCurl(const TCurl&) = delete;
+    TCurl& operator=(const TCurl&) = delete;
     ~TCurl()
     {
         if (mime)
@@ -126,34 +158,14 @@ QString Http_CodificarUrl(const QString& url)
 THttpResposta Http_Enviar(const THttpRequisicao& req)
 {
     using namespace THttpClient_;
-    iniciaCurl();
     const THttpConfiguracao cfg = THttpConfiguracao::Atual();
 
     const QString url = req.Url.trimmed();
-    const QString esquema = QUrl(url).scheme().toLower();
-    if (esquema == QLatin1String("http") && !cfg.PermiteHttp)
-        throw EHttpTransporte(QStringLiteral("Endereço sem criptografia recusado: \"%1\". Use https ou permita http nas configurações.").arg(url),
-                              EHttpTransporte::TTipo::Endereco);
-    if (esquema != QLatin1String("https") && esquema != QLatin1String("http"))
-        throw EHttpTransporte(QStringLiteral("Endereço inválido: \"%1\".").arg(url), EHttpTransporte::TTipo::Endereco);
-
-    TCurl h;
-    if (!h.c)
-        throw EHttpTransporte(QStringLiteral("Não foi possível iniciar a requisição HTTP."));
-    const QByteArray urlBytes = url.toUtf8();
-    curl_easy_setopt(h.c, CURLOPT_URL, urlBytes.constData());
-    const char* protocolos = cfg.PermiteHttp ? "https,http" : "https";
-    curl_easy_setopt(h.c, CURLOPT_PROTOCOLS_STR, protocolos);
-    curl_easy_setopt(h.c, CURLOPT_REDIR_PROTOCOLS_STR, protocolos);
-    curl_easy_setopt(h.c, CURLOPT_NOSIGNAL, 1L);
+    TCurl h(url, cfg, req.TimeoutConexaoMs);
     curl_easy_setopt(h.c, CURLOPT_FOLLOWLOCATION, req.SeguirRedirecionamentos ? 1L : 0L);
     curl_easy_setopt(h.c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h.c, CURLOPT_CONNECTTIMEOUT_MS, long(req.TimeoutConexaoMs));
     curl_easy_setopt(h.c, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h.c, CURLOPT_LOW_SPEED_TIME, long(qMax(1, (req.TimeoutLeituraMs + 999) / 1000)));
-    const QByteArray ca = cfg.ArquivoCA.toLocal8Bit();
-    if (!ca.isEmpty())
-        curl_easy_setopt(h.c, CURLOPT_CAINFO, ca.constData());
 
     const QByteArray metodo = req.Metodo.toUpper();
     if (metodo == "GET")
@@ -257,4 +269,11 @@ THttpResposta Http_Enviar(const THttpRequisicao& req)
     resp.Status = int(status);
     resp.ContentType = resp.Cabecalho("Content-Type");
     return resp;
+}
+
+bool Http_Alcancavel(const QString& url, int timeoutConexaoMs)
+{
+    THttpClient_::TCurl h(url.trimmed(), THttpConfiguracao::Atual(), timeoutConexaoMs);
+    curl_easy_setopt(h.c, CURLOPT_CONNECT_ONLY, 1L);
+    return curl_easy_perform(h.c) == CURLE_OK;
 }

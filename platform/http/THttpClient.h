@@ -80,6 +80,11 @@ struct THttpConfiguracao {
 // Sends the request and waits for the answer.
 THttpResposta Http_Enviar(const THttpRequisicao& req);
 
+// Whether the host of the address takes a connection now (the TLS handshake
+// included for https); nothing is sent. An address that Http_Enviar would
+// refuse is refused the same way.
+bool Http_Alcancavel(const QString& url, int timeoutConexaoMs);
+
 // Percent-encodes blanks, control and non-ASCII characters of a whole address
 // (UTF-8 bytes), leaving reserved characters and existing escapes as they are.
 QString Http_CodificarUrl(const QString& url);

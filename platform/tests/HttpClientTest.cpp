@@ -80,6 +80,23 @@ TEST(HttpClient, ErrorStatusIsAnAnswerAndTransportFailuresRaise)
     THttpConfiguracao::Definir(antes);
 }
 
+TEST(HttpClient, ReachabilityFollowsTheAddressRuleAndSendsNothing)
+{
+    TestHttpsServer servidor;
+    EXPECT_TRUE(Http_Alcancavel(servidor.UrlBase() + "g/collect", 3000));
+    EXPECT_THROW(Http_Alcancavel(QStringLiteral("http://127.0.0.1:%1/").arg(servidor.Porta()), 3000), EHttpTransporte);
+    EXPECT_THROW(Http_Alcancavel(QStringLiteral("ftp://127.0.0.1/"), 3000), EHttpTransporte);
+    EXPECT_TRUE(servidor.Recebidas().empty());
+
+    // A server whose certificate is not trusted cannot be reached.
+    const THttpConfiguracao antes = THttpConfiguracao::Atual();
+    THttpConfiguracao cfg = antes;
+    cfg.ArquivoCA = QStringLiteral("/nonexistent/ca.pem");
+    THttpConfiguracao::Definir(cfg);
+    EXPECT_FALSE(Http_Alcancavel(servidor.UrlBase(), 3000));
+    THttpConfiguracao::Definir(antes);
+}
+
 TEST(HttpClient, EncodesBlanksAndNonAsciiOfTheWholeAddress)
 {
     EXPECT_EQ(Http_CodificarUrl(QStringLiteral("https://h/api/files/cadastros?fields=descr_pas,eq,Notas Fiscais")),
