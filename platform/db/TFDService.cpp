@@ -108,6 +108,51 @@ QString TFDService::ServerVersion() { return infoText(isc_info_svc_server_versio
 
 QString TFDService::ServerRoot() { return infoText(isc_info_svc_get_env); }
 
+TFDService::TResposta TFDService::LeResposta(QByteArrayView resposta)
+{
+    // Items of a reply: a tag byte, then for the output a 2-byte length and
+    // the bytes; the flags that say more is to come stand alone; the reply
+    // ends with isc_info_end or where the buffer does.
+    const auto* p = reinterpret_cast<const unsigned char*>(resposta.data());
+    const qsizetype n = resposta.size();
+    const auto invalida = [] {
+        return EFDException(QStringLiteral("Resposta inesperada do serviço do banco de dados"));
+    };
+    TResposta r;
+    bool saida = false, mais = false;
+    for (qsizetype i = 0; i < n && p[i] != isc_info_end;) {
+        switch (p[i++]) {
+        case isc_info_svc_line:
+        case isc_info_svc_to_eof: {
+            if (i + 2 > n)
+                throw invalida();
+            const quint16 tamanho = TFDService_::length16(p + i);
+            i += 2;
+            if (i + tamanho > n)
+                throw invalida();
+            r.Saida.append(resposta.sliced(i, tamanho));
+            i += tamanho;
+            saida = true;
+            break;
+        }
+        // No output yet (not ready, or the wait ran out), or more than fitted.
+        case isc_info_data_not_ready:
+        case isc_info_svc_timeout:
+        case isc_info_truncated:
+            mais = true;
+            break;
+        default:
+            throw invalida();
+        }
+    }
+    if (!saida && !mais)
+        throw invalida();
+    // Only an empty output with no sign of more to come ends the action; an
+    // empty one while the action still runs is a pause, not the end.
+    r.Fim = saida && r.Saida.isEmpty() && !mais;
+    return r;
+}
+
 void TFDService::run(const QByteArray& spb, const TLinha& linha)
 {
     IService* svc = service();
@@ -116,8 +161,8 @@ void TFDService::run(const QByteArray& spb, const TLinha& linha)
         svc->start(&st, unsigned(spb.size()), reinterpret_cast<const unsigned char*>(spb.constData()));
         st.check();
     }
-    // One line per query, until the empty line that ends the output; the
-    // action's own failure comes with that last query.
+    // One line per query, until the reply that marks the end; the action's
+    // own failure comes with a query once the engine has it.
     // The engine takes reply buffers of up to 64 KB - 1 (16-bit lengths).
     QByteArray buffer(32 * 1024, '\0');
     auto* out = reinterpret_cast<unsigned char*>(buffer.data());
@@ -126,13 +171,11 @@ void TFDService::run(const QByteArray& spb, const TLinha& linha)
         FbStatus st;
         svc->query(&st, 0, nullptr, 1, &item, unsigned(buffer.size()), out);
         st.check();
-        if (out[0] != isc_info_svc_line)
-            throw EFDException(QStringLiteral("Resposta inesperada do serviço do banco de dados"));
-        const quint16 n = TFDService_::length16(out + 1);
-        if (n == 0)
+        const TResposta r = LeResposta(buffer);
+        if (r.Fim)
             break;
-        if (linha)
-            linha(TFDService_::decode(QByteArrayView(out + 3, n)).trimmed());
+        if (linha && !r.Saida.isEmpty())
+            linha(TFDService_::decode(r.Saida).trimmed());
     }
 }
 

@@ -6,9 +6,12 @@
 // connection to a plain path does); "host" or "host/port" a server. The
 // manager is attached on first use and detached by Detach() or the
 // destructor. Every failure raises EFDDBEngineException with the engine's
-// text; an action's failure is reported when its output ends.
+// text; an action's failure comes while its output is read. An action
+// returns only once the engine says it has ended (a pause in its output is
+// not the end).
 //
 // Used from one thread.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -45,6 +48,15 @@ public:
     void Sweep(const QString& database, const TLinha& linha);
     // Online validation of every table and index (read only).
     void Validate(const QString& database, const TLinha& linha);
+
+    // One reply of the service manager to a query for an action's output:
+    // the output it carries (one line, the engine's line break turned into
+    // a blank) and whether it marks the end of the action and its output.
+    struct TResposta {
+        QByteArray Saida;
+        bool Fim = false;
+    };
+    static TResposta LeResposta(QByteArrayView resposta);
 
 private:
     Firebird::IService* service();
