@@ -2,9 +2,35 @@
 
 namespace NewLogCpfTest_ {
 
-using NewLogCpf = NewLogTeste;
-
 QString texto(const Variant& v) { return v.isNull() ? QStringLiteral("<null>") : v.toString(); }
+
+// The cache of a fresh log set from a login, a name and a CPF, then asked
+// for a user with no lookup possible any more.
+struct CasoCache {
+    const char* nome;
+    const char* login;
+    const char* usuario;
+    const char* cpf;
+    const char* consulta;
+    const char* esperado;
+};
+
+class NewLogCpf : public NewLogTeste {
+protected:
+    void verificaCache(const std::vector<CasoCache>& casos)
+    {
+        for (const CasoCache& c : casos) {
+            SCOPED_TRACE(c.nome);
+            if (!DM->Conexao.Connected())
+                DM->Conexao.Open();
+            TdmNewLog l;
+            l.setConexaoProjeto(&DM->Conexao);
+            l.setUsuarioCPF(QString::fromUtf8(c.login), QString::fromUtf8(c.usuario), QString::fromUtf8(c.cpf));
+            DM->Conexao.Close();
+            EXPECT_EQ(texto(l.getUsuarioCPF(QString::fromUtf8(c.consulta), QString())), QString::fromUtf8(c.esperado));
+        }
+    }
+};
 
 TEST_F(NewLogCpf, TheCpfComesFromTheCallerTheCacheOrTheUsersTable)
 {
@@ -36,15 +62,7 @@ TEST_F(NewLogCpf, TheCpfComesFromTheCallerTheCacheOrTheUsersTable)
 
 TEST_F(NewLogCpf, SettingTheCacheTakesTheFirstRuleThatSucceeds)
 {
-    struct Caso {
-        const char* nome;
-        const char* login;
-        const char* usuario;
-        const char* cpf;
-        const char* consulta; // the user asked for afterwards, with no lookup possible
-        const char* esperado;
-    };
-    const std::vector<Caso> casos = {
+    verificaCache({
         {"name and CPF", "", "Visitante", "555.555.555-55", "visitante", "555.555.555-55"},
         {"login and CPF", "maria", "", "777", "Maria Souza", "777"},
         {"login and name", "maria", "MARIA SOUZA", "", "Maria Souza", "111.222.333-44"},
@@ -53,17 +71,7 @@ TEST_F(NewLogCpf, SettingTheCacheTakesTheFirstRuleThatSucceeds)
         {"name with an empty CPF in the table", "", "ana reis", "", "ana reis", "<null>"},
         {"name alone", "", "maria souza", "", "MARIA SOUZA", "111.222.333-44"},
         {"quote in the login", "x' OR '1'='1", "", "", "Maria Souza", "<null>"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        if (!DM->Conexao.Connected())
-            DM->Conexao.Open();
-        TdmNewLog l;
-        l.setConexaoProjeto(&DM->Conexao);
-        l.setUsuarioCPF(QString::fromUtf8(c.login), QString::fromUtf8(c.usuario), QString::fromUtf8(c.cpf));
-        DM->Conexao.Close();
-        EXPECT_EQ(texto(l.getUsuarioCPF(QString::fromUtf8(c.consulta), QString())), QString::fromUtf8(c.esperado));
-    }
+    });
 }
 
 // "%" and "_" are letters of a login or a name, never wildcards: a pattern
@@ -74,33 +82,16 @@ TEST_F(NewLogCpf, LoginsAndNamesAreComparedWholeNotAsPatterns)
                            "'333.333.333-33')"));
     executa(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF) VALUES ('B2', 'rxh', 'RitaXLima', "
                            "'444.444.444-44')"));
-    struct Caso {
-        const char* nome;
-        const char* login;
-        const char* usuario;
-        const char* consulta;
-        const char* esperado;
-    };
-    const std::vector<Caso> casos = {
-        {"login with %", " r%h ", "", "Rita_Lima", "333.333.333-33"},
-        {"login % alone", "%", "", "RitaXLima", "<null>"},
-        {"login with _ for another letter", "r_h", "", "RitaXLima", "<null>"},
-        {"login in other case", "RXH", "", "RitaXLima", "<null>"},
-        {"name with _", "", " rita_lima ", "RITA_LIMA", "333.333.333-33"},
-        {"name with %", "", "rita%", "rita%", "<null>"},
-        {"login and name as patterns", "r_h", "Rita%", "Rita%", "<null>"},
-        {"login and name whole", "rxh", "ritaxlima", "RitaXLima", "444.444.444-44"},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        if (!DM->Conexao.Connected())
-            DM->Conexao.Open();
-        TdmNewLog l;
-        l.setConexaoProjeto(&DM->Conexao);
-        l.setUsuarioCPF(QString::fromUtf8(c.login), QString::fromUtf8(c.usuario), QString());
-        DM->Conexao.Close();
-        EXPECT_EQ(texto(l.getUsuarioCPF(QString::fromUtf8(c.consulta), QString())), QString::fromUtf8(c.esperado));
-    }
+    verificaCache({
+        {"login with %", " r%h ", "", "", "Rita_Lima", "333.333.333-33"},
+        {"login % alone", "%", "", "", "RitaXLima", "<null>"},
+        {"login with _ for another letter", "r_h", "", "", "RitaXLima", "<null>"},
+        {"login in other case", "RXH", "", "", "RitaXLima", "<null>"},
+        {"name with _", "", " rita_lima ", "", "RITA_LIMA", "333.333.333-33"},
+        {"name with %", "", "rita%", "", "rita%", "<null>"},
+        {"login and name as patterns", "r_h", "Rita%", "", "Rita%", "<null>"},
+        {"login and name whole", "rxh", "ritaxlima", "", "RitaXLima", "444.444.444-44"},
+    });
 
     // The lookup of a name that is not in the cache.
     const std::vector<std::pair<const char*, const char*>> nomes = {
