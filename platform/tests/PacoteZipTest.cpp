@@ -137,12 +137,36 @@ TEST_F(PacoteZip, SameNameInTwoSubfoldersIsRefused)
     EXPECT_EQ(PacoteZipTest_::le(p("AM/P.zip")), QByteArray("pacote anterior"));
 }
 
-TEST_F(PacoteZip, NothingMatchingMakesNoPackage)
+// A package without files replaces nothing: the older one stays as it was.
+TEST_F(PacoteZip, NothingMatchingMakesNoPackageAndKeepsTheOlderOne)
 {
     PacoteZipTest_::grava(p("AM/notas.txt"), "x");
     PacoteZipTest_::grava(p("AM/P.zip"), "pacote anterior");
     EXPECT_EQ(TPacoteZip::Criar(p("AM/P.zip"), p("AM"), {QStringLiteral("*.CSV")}), 0);
-    EXPECT_FALSE(QFileInfo::exists(p("AM/P.zip")));
+    EXPECT_EQ(TPacoteZip::Criar(p("AM/P.zip"), QList<TPacoteZip::TEntrada>{}), 0);
+    EXPECT_EQ(TPacoteZip::Criar(p("AM/P.zip"), TPacoteZip::Entradas({p("AM/notas.txt")}, {QStringLiteral("*.CSV")})), 0);
+    EXPECT_EQ(PacoteZipTest_::le(p("AM/P.zip")), QByteArray("pacote anterior"));
+    EXPECT_EQ(PacoteZipTest_::arquivosDaPasta(p("AM")), (QStringList{"P.zip", "notas.txt"}));
+}
+
+// Named files only: the others of their folders stay out, whatever their names.
+TEST_F(PacoteZip, NamedFilesAreTheOnlyEntries)
+{
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
+    PacoteZipTest_::grava(p("AM/ORGAO.CSV"), "de outra execucao");
+    PacoteZipTest_::grava(p("DOCS/a.pdf"), "%PDF-a");
+    PacoteZipTest_::grava(p("DOCS/b.zip"), "nao");
+    const QList<TPacoteZip::TEntrada> entradas = TPacoteZip::Entradas(
+        {p("DOCS/b.zip"), p("DOCS/a.pdf"), p("AM/IDE.CSV")}, {QStringLiteral("*.CSV"), QStringLiteral("*.PDF")});
+    ASSERT_EQ(entradas.size(), 2);
+    EXPECT_EQ(entradas[0].Nome, QStringLiteral("IDE.CSV"));
+    EXPECT_EQ(entradas[0].Origem, p("AM/IDE.CSV"));
+    EXPECT_EQ(entradas[1].Nome, QStringLiteral("a.pdf"));
+    EXPECT_EQ(TPacoteZip::Criar(p("AM/P.zip"), entradas), 2);
+    const QMap<QString, QByteArray> esperado{{"IDE.CSV", "10;IDE;\r\n"}, {"a.pdf", "%PDF-a"}};
+    EXPECT_EQ(PacoteZipTest_::conteudo(p("AM/P.zip")), esperado);
+    EXPECT_THROW(TPacoteZip::Entradas({p("AM/IDE.CSV"), p("AM/velhos/ide.csv")}, {QStringLiteral("*.CSV")}),
+                 EInOutError);
 }
 
 TEST_F(PacoteZip, MissingFolderOrPackageFolderIsAnError)

@@ -76,15 +76,22 @@ QList<TPacoteZip::TEntrada> TPacoteZip::Listar(const QString& pasta, const QStri
 {
     if (!QFileInfo(pasta).isDir())
         throw EInOutError(QStringLiteral("A pasta %1 não existe.").arg(pasta));
+    QStringList caminhos;
+    QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        caminhos.append(it.next());
+    return Entradas(caminhos, mascaras);
+}
+
+QList<TPacoteZip::TEntrada> TPacoteZip::Entradas(const QStringList& arquivos, const QStringList& mascaras)
+{
     QList<QRegularExpression> filtros;
     for (const QString& m : mascaras)
         filtros.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(m),
                                           QRegularExpression::CaseInsensitiveOption));
     QStringList caminhos;
-    QDirIterator it(pasta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString caminho = it.next();
-        const QString nome = it.fileName();
+    for (const QString& caminho : arquivos) {
+        const QString nome = QFileInfo(caminho).fileName();
         if (std::any_of(filtros.cbegin(), filtros.cend(),
                         [&](const QRegularExpression& f) { return f.match(nome).hasMatch(); }))
             caminhos.append(caminho);
@@ -108,11 +115,14 @@ QList<TPacoteZip::TEntrada> TPacoteZip::Listar(const QString& pasta, const QStri
 
 int TPacoteZip::Criar(const QString& pacote, const QList<TEntrada>& entradas)
 {
+    // libzip would remove an older package when closing an empty archive: a
+    // package without files replaces nothing.
+    if (entradas.isEmpty())
+        return 0;
     TPacoteZip_::Arquivo zip(pacote);
     for (const TEntrada& e : entradas)
         zip.adiciona(e);
-    // libzip writes a temporary file beside the package and renames it here;
-    // with no entries it removes the package instead.
+    // libzip writes a temporary file beside the package and renames it here.
     zip.fecha();
     return int(entradas.size());
 }

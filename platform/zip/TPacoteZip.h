@@ -22,10 +22,15 @@ public:
     // EInOutError: the package could hold only one of them.
     static QList<TEntrada> Listar(const QString& pasta, const QStringList& mascaras);
 
+    // The given files whose names match one of `mascaras`, each under its own
+    // file name, sorted by path; two of the same name raise EInOutError as in
+    // Listar.
+    static QList<TEntrada> Entradas(const QStringList& arquivos, const QStringList& mascaras);
+
     // Writes `pacote` with the entries, replacing an older package of that
-    // name only when the new one is complete. With no entries no package is
-    // made and an older one of that name is removed. Returns the number of
-    // entries stored.
+    // name only when the new one is complete. With no entries nothing is
+    // written and an older package of that name stays as it is. Returns the
+    // number of entries stored.
     static int Criar(const QString& pacote, const QList<TEntrada>& entradas);
 
     // Listar + Criar; the package itself is never one of its entries.
