@@ -375,7 +375,7 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     }
 
     FazLRF = true;
-    contadorDOCS = 0;
+    Iniciar_Arquivos_Execucao();
     PathDOCS.clear();
     ArqZipDOCS.clear();
     Reiniciar_Contadores();

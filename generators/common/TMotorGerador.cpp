@@ -38,6 +38,21 @@ void TMotorGerador::Recriar_Nomes_Arquivos()
     CdsNomesArquivos.CreateDataSet();
 }
 
+void TMotorGerador::Iniciar_Arquivos_Execucao()
+{
+    ArquivosExecucao.clear();
+    DocumentosExecucao.clear();
+    contadorDOCS = 0;
+}
+
+void TMotorGerador::Registrar_Documento(const QString& caminho)
+{
+    ++contadorDOCS;
+    const QString completo = QFileInfo(caminho).absoluteFilePath();
+    if (!DocumentosExecucao.contains(completo))
+        DocumentosExecucao.append(completo);
+}
+
 QString TMotorGerador::Arquivo_Log()
 {
     return Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("LOG_ERROS.XML");
@@ -210,12 +225,15 @@ void TMotorGerador::Fechar_Arquivo()
         m_arquivo.Fechar();
         TArquivoCSV::Converter_ISO88591(caminho);
     }
+    const QString gravado = QFileInfo(caminho).absoluteFilePath();
+    if (!ArquivosExecucao.contains(gravado))
+        ArquivosExecucao.append(gravado);
     if (CheckBox_Marcado(tela.chkRemoverArq)) {
-        // A path longer than the field does not fit: that file is not removed.
-        const QString completo = QFileInfo(caminho).absoluteFilePath();
-        if (completo.size() <= TMotorGerador_::kLarguraEndereco) {
+        // A path longer than the field does not fit: that file is not removed
+        // (it still goes into the package, which takes ArquivosExecucao).
+        if (gravado.size() <= TMotorGerador_::kLarguraEndereco) {
             CdsNomesArquivos.Append();
-            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(completo);
+            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(gravado);
             CdsNomesArquivos.Post();
         }
     }

@@ -61,6 +61,10 @@ public:
     // The CSV files closed while "Remover arquivos da pasta após zipar?" was
     // ticked (field Endereco).
     TClientDataSet CdsNomesArquivos;
+    // Full paths of the CSV files and of the documents this run wrote: its
+    // packages hold these and nothing else their folders may keep.
+    QStringList ArquivosExecucao;
+    QStringList DocumentosExecucao;
 
     // ---- the protocol of a writer
     // True when the file of `titulo` is to be written: not cancelled, its item
@@ -77,6 +81,10 @@ public:
     void Fechar_Arquivo();
 
     void Recriar_Nomes_Arquivos();
+    // A new run: no file and no document written yet.
+    void Iniciar_Arquivos_Execucao();
+    // A document saved for the documents package: counted and kept.
+    void Registrar_Documento(const QString& caminho);
     // The error log of a new run: the old LOG_ERROS.XML deleted, CdsLog
     // rebuilt empty and saved at once as the new, empty file.
     void Iniciar_Log_Execucao();

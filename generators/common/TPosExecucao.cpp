@@ -24,12 +24,9 @@ QString TPosExecucao::Definir_Arquivo_Zip(const QString& caminho)
     return caminho + QStringLiteral(".zip");
 }
 
-bool TPosExecucao::zipar(const QString& pasta, const QString& nome, const QStringList& mascaras)
+bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras)
 {
-    // No folder: the run wrote no file, there is nothing to package.
-    if (!QFileInfo(pasta).isDir())
-        return false;
-    return TPacoteZip::Criar(Definir_Arquivo_Zip(pasta + nome), pasta, mascaras) > 0;
+    return TPacoteZip::Criar(pacote, TPacoteZip::Entradas(arquivos, mascaras)) > 0;
 }
 
 QString TPosExecucao::gravarTrava()
@@ -77,9 +74,21 @@ TPosExecucao::TResultado TPosExecucao::Executar()
     const bool cancelado = m.Fechar;
     const bool semPacote = m.Apenas_Log || m.arquivo_com_erro || cancelado;
     if (!semPacote) {
-        r.pacoteCriado = zipar(m.PathCSV, m.ArqZIP, {QStringLiteral("*.CSV")});
-        if (!m.ArqZipDOCS.trimmed().isEmpty() && m.contadorDOCS > 0)
-            r.documentosCriados = zipar(m.PathDOCS, m.ArqZipDOCS, {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX")});
+        // Only what this run wrote: loose files of earlier runs stay out.
+        const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP);
+        r.pacoteCriado = zipar(pacote, m.ArquivosExecucao, {QStringLiteral("*.CSV")});
+        if (r.pacoteCriado)
+            r.pacote = pacote;
+        if (!m.ArqZipDOCS.trimmed().isEmpty()) {
+            const QString documentos = Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS);
+            if (m.contadorDOCS > 0)
+                r.documentosCriados =
+                    zipar(documentos, m.DocumentosExecucao, {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX")});
+            // An older documents package of this name belongs to the
+            // submission the new package has just replaced.
+            if (r.pacoteCriado && !r.documentosCriados)
+                QFile::remove(documentos);
+        }
     }
 
     const int linhas = m.Total_Linhas();
@@ -95,24 +104,26 @@ TPosExecucao::TResultado TPosExecucao::Executar()
         r.mensagem = linhas == 0 ? QStringLiteral("Não existem advertências/erros!")
                                  : QStringLiteral("Existem Advertências!");
         Mostra_Mensagem(r.mensagem, linhas == 0 ? mtInformation : mtWarning, {mbOK});
+    } else if (!r.pacoteCriado) {
+        // Nothing was written: no package, so nothing to call a success.
+        r.mensagem = QStringLiteral("Nenhum arquivo foi gerado; o pacote não foi criado.");
+        Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
     } else if (linhas > 0) {
         r.mensagem = QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!");
         Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
     } else {
-        r.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!");
-        // A lock only follows a package that is really there.
-        if (r.pacoteCriado) {
-            const QString linhaTrava = gravarTrava();
-            r.travaGravada = !linhaTrava.isEmpty();
-            r.mensagem += linhaTrava;
-        }
+        // A lock only follows a package of this run's files.
+        const QString linhaTrava = gravarTrava();
+        r.travaGravada = !linhaTrava.isEmpty();
+        r.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!") + linhaTrava;
         Mostra_Mensagem(r.mensagem, mtInformation, {mbOK});
     }
     m.Salvar(TMotorGerador::Arquivo_Log());
 
     if (!m.Apenas_Log && (m.CheckBox_Marcado(m.tela.chkRemoverArq) || m.arquivo_com_erro)) {
-        const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP);
-        if (QFileInfo::exists(pacote) || m.arquivo_com_erro)
+        // The loose files go once they are in this run's package; an older
+        // package of the name does not hold them.
+        if (r.pacoteCriado || m.arquivo_com_erro)
             removerArquivos();
         else if (!cancelado && m.CdsNomesArquivos.RecordCount() > 0)
             Mostra_Mensagem(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados "

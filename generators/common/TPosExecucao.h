@@ -4,6 +4,7 @@
 // after a clean run and the removal of the loose CSV files. No widgets: the
 // window reads the outcome to show its log page.
 #include <QString>
+#include <QStringList>
 
 class TMotorGerador;
 
@@ -13,7 +14,9 @@ public:
     enum class TTrava { Nenhuma, Movimento, Diario };
 
     struct TResultado {
+        // A package made of this run's files (and its full path).
         bool pacoteCriado = false;
+        QString pacote;
         bool documentosCriados = false;
         bool travaGravada = false;
         // The log page is to be shown; selected when the run has errors.
@@ -33,7 +36,9 @@ public:
     static QString Definir_Arquivo_Zip(const QString& caminho);
 
 private:
-    bool zipar(const QString& pasta, const QString& nome, const QStringList& mascaras);
+    // The package of the run's files that match the masks; false when none do
+    // (an older package of that name then stays).
+    static bool zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras);
     QString gravarTrava();
     void removerArquivos();
 

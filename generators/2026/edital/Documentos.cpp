@@ -62,7 +62,7 @@ bool TdmGERA2026::Salvar_Documento(const QString& nome, const QString& extensao,
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ")
                         + f.errorString());
     f.close();
-    ++contadorDOCS;
+    Registrar_Documento(caminho);
     return true;
 }
 

@@ -268,6 +268,44 @@ TEST_F(DemoMaio, RunWithAnErrorSetsNoLock)
     EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
 }
 
+// May with every file and the loose files kept, then June with only EMP:
+// June's package is June's EMP alone, May's files stay out of it, and the
+// lock follows June's own package.
+TEST_F(DemoMaio, JunePackageHoldsOnlyTheFileOfItsRun)
+{
+    g.chkRemoverArq.estado = false;
+    Marcar(kArquivos);
+    TdmGERA2026& dm = *m_dm;
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    ASSERT_EQ(ZipLido::Nomes(r.pacote).size(), kArquivos.size());
+    const QString pacoteMaio = r.pacote;
+    const auto maio = ZipLido::Conteudo(pacoteMaio);
+
+    dialogos.Clear();
+    g.comboMES.inserirItem(QStringLiteral("06 - JUNHO"));
+    g.comboMES.selecionar(5);
+    g.checkTXT = {};
+    Marcar({QStringLiteral("EMP")});
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
+    EXPECT_EQ(r.pacote, dm.PathCSV + QStringLiteral("AM_01338_02_06_2026.zip"));
+    const auto junho = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(junho.has_value());
+    QFile emp(dm.PathCSV + QStringLiteral("EMP.CSV"));
+    ASSERT_TRUE(emp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(*junho, (std::map<QString, QByteArray>{{QStringLiteral("EMP.CSV"), emp.readAll()}}));
+    EXPECT_TRUE(r.travaGravada) << r.mensagem.toStdString();
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 6, 30));
+    // May's package as it was; May's identification still loose beside it.
+    EXPECT_EQ(ZipLido::Conteudo(pacoteMaio), maio);
+    QFile ide(dm.PathCSV + QStringLiteral("IDE.CSV"));
+    ASSERT_TRUE(ide.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ide.readAll().split(';').value(5), QByteArray("05"));
+}
+
 // April's laws and decree give their records; each asks for its PDF, and a
 // package with warnings is made but moves no lock.
 TEST_F(DemoMaio, LawsOfAprilAskForTheirPdfs)

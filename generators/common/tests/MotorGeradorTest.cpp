@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,27 @@ TEST_F(Protocolo, WrittenFilesAreListedForRemovalWhenAsked)
     m->CdsNomesArquivos.First();
     EXPECT_EQ(m->CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).AsString(),
               QFileInfo(caminho("IDE.CSV")).absoluteFilePath());
+}
+
+// The run's own files, for its package, whatever the removal box says; a
+// log-only run writes none.
+TEST_F(Protocolo, EveryWrittenFileIsTheRunsOwn)
+{
+    for (const bool apenasLog : {false, true}) {
+        SCOPED_TRACE(apenasLog);
+        m->Iniciar_Arquivos_Execucao();
+        m->Apenas_Log = apenasLog;
+        for (const char* titulo : {"5.01 IDE - Identificação da Remessa", "5.03 CONSOR – Consórcios"}) {
+            ASSERT_TRUE(m->Abrir_Arquivo(QString::fromUtf8(titulo)));
+            m->Gravar_Arquivo_Vazio();
+            m->Fechar_Arquivo();
+        }
+        EXPECT_EQ(m->ArquivosExecucao,
+                  apenasLog ? QStringList()
+                            : QStringList({QFileInfo(caminho("IDE.CSV")).absoluteFilePath(),
+                                           QFileInfo(caminho("CONSOR.CSV")).absoluteFilePath()}));
+        EXPECT_EQ(m->CdsNomesArquivos.RecordCount(), 0);
+    }
 }
 
 struct Permissao : Protocolo {

@@ -8,11 +8,14 @@
 #include "platform/os/Relogio.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/zip/TPacoteZip.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace PosExecucaoTest_ {
 
@@ -53,6 +56,31 @@ struct PosExecucao : ::testing::Test {
         m->Fechar_Arquivo();
     }
     QString pacote() const { return m->PathCSV + m->ArqZIP + QStringLiteral(".zip"); }
+    // A file an earlier run left in `pasta`.
+    static void deixa(const QString& pasta, const QString& nome, const QByteArray& bytes)
+    {
+        QDir().mkpath(pasta);
+        QFile f(pasta + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    static QByteArray le(const QString& caminho)
+    {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+    }
+    // The next run on the same engine, as confirmar starts it.
+    void novaExecucao(const char* mes, const char* fim)
+    {
+        dialogos.Clear();
+        m->Iniciar_Arquivos_Execucao();
+        m->Recriar_Nomes_Arquivos();
+        m->Reiniciar_Contadores();
+        m->Iniciar_Log_Execucao();
+        m->mesAtu = QString::fromLatin1(mes);
+        m->DataFIM = QString::fromLatin1(fim);
+        m->ArqZIP = QStringLiteral("AM_01338_02_") + m->mesAtu + QStringLiteral("_2026");
+    }
     QDate bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(); }
     QDate travaDiario()
     {
@@ -164,6 +192,124 @@ TEST_F(PosExecucao, LogOnlyRunMakesNoPackage)
     EXPECT_EQ(r.mensagem, QStringLiteral("Existem Advertências!"));
     EXPECT_FALSE(QFile::exists(pacote()));
     EXPECT_FALSE(bloqueio().isValid());
+}
+
+// Loose files of May stay in the folder (removal not asked); the June run
+// writes IDE alone: its package is IDE of June, and the lock follows it.
+TEST_F(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
+{
+    g.chkRemoverArq.estado = false;
+    for (const char* a : {"IDE.CSV", "ORGAO.CSV", "EMP.CSV"})
+        deixa(m->PathCSV, QString::fromLatin1(a), QByteArray("MAIO;") + a + ";\r\n");
+    novaExecucao("06", "30.06.2026");
+    escreve("5.01 IDE - Identificação da Remessa");
+    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(r.pacote, pacote());
+    const auto c = ZipLido::Conteudo(pacote());
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(*c, (std::map<QString, QByteArray>{{QStringLiteral("IDE.CSV"), "10;X;\r\n"}}));
+    EXPECT_EQ(bloqueio(), QDate(2026, 6, 30));
+    EXPECT_EQ(le(m->PathCSV + QStringLiteral("ORGAO.CSV")), QByteArray("MAIO;ORGAO.CSV;\r\n"));
+}
+
+// A run that wrote no file makes no package: the older one stays, no lock,
+// no success, and the loose files of earlier runs stay with it.
+TEST_F(PosExecucao, RunThatWroteNothingKeepsTheOlderPackage)
+{
+    deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "MAIO;\r\n");
+    ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), 1);
+    const QByteArray antigo = le(pacote());
+    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_TRUE(r.pacote.isEmpty());
+    EXPECT_EQ(le(pacote()), antigo);
+    EXPECT_FALSE(bloqueio().isValid());
+    EXPECT_EQ(r.mensagem, QStringLiteral("Nenhum arquivo foi gerado; o pacote não foi criado."));
+    EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("MAIO;\r\n"));
+}
+
+// A cancelled run leaves its loose files: an older package of the name does
+// not hold them.
+TEST_F(PosExecucao, CancelledRunKeepsItsFilesBesideTheOlderPackage)
+{
+    deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "MAIO;\r\n");
+    ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), 1);
+    const QByteArray antigo = le(pacote());
+    escreve("5.01 IDE - Identificação da Remessa");
+    m->Fechar = true;
+    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_EQ(le(pacote()), antigo);
+    EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("10;X;\r\n"));
+}
+
+// A path longer than the list's 100 characters is not removed, but the
+// package still holds that file.
+TEST_F(PosExecucao, LongPathStillGoesIntoThePackage)
+{
+    m->PathCSV = saida.path() + QLatin1Char('/') + QString(100, QLatin1Char('P')) + QStringLiteral("/ACOMP_MENS/");
+    ASSERT_TRUE(QDir().mkpath(m->PathCSV));
+    escreve("5.01 IDE - Identificação da Remessa");
+    escreve("5.02 ORGAO - Órgão");
+    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(ZipLido::Nomes(pacote()), (QStringList{QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV")}));
+    EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
+    EXPECT_EQ(bloqueio(), QDate(2026, 5, 31));
+}
+
+// Works runs of May and June in one documents folder: each documents package
+// holds its own run's documents, and June leaves May's package and documents.
+TEST_F(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
+{
+    g.chkRemoverArq.estado = false;
+    m->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_OBRA/");
+    const auto documento = [&](const char* nome, const QByteArray& bytes) {
+        deixa(m->PathDOCS, QString::fromLatin1(nome), bytes);
+        m->Registrar_Documento(m->PathDOCS + QString::fromLatin1(nome));
+    };
+    const auto executa = [&](const char* mes, const char* fim) {
+        novaExecucao(mes, fim);
+        m->ArqZIP = QStringLiteral("OBRA_01338_02_") + m->mesAtu + QStringLiteral("_2026");
+        m->ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_01338_02_") + m->mesAtu + QStringLiteral("_2026");
+    };
+    const auto documentos = [&](const char* mes) {
+        return ZipLido::Conteudo(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_") + QString::fromLatin1(mes)
+                                 + QStringLiteral("_2026.zip"));
+    };
+
+    executa("05", "31.05.2026");
+    escreve("5.01 IDE - Identificação da Remessa");
+    documento("FOTO_MEDICAO_02_1_1_1.PDF", "%PDF maio");
+    documento("BOLETIM_MEDICAO_02_1_1_1.XLSX", "PK maio");
+    documento("FOTO_MEDICAO_02_1_1_1.PDF", "%PDF maio"); // saved again under its name: once
+    documento("OUTRO.ZIP", "nao vai");
+    EXPECT_TRUE(TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar().documentosCriados);
+    const std::map<QString, QByteArray> maio{{QStringLiteral("BOLETIM_MEDICAO_02_1_1_1.XLSX"), "PK maio"},
+                                             {QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF"), "%PDF maio"}};
+    EXPECT_EQ(documentos("05"), maio);
+    const QByteArray pacoteMaio = le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip"));
+
+    executa("06", "30.06.2026");
+    escreve("5.01 IDE - Identificação da Remessa");
+    documento("FOTO_MEDICAO_02_1_1_2.PDF", "%PDF junho");
+    EXPECT_TRUE(TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar().documentosCriados);
+    EXPECT_EQ(documentos("06"),
+              (std::map<QString, QByteArray>{{QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF"), "%PDF junho"}}));
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip")), pacoteMaio);
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF")), QByteArray("%PDF maio"));
+
+    // June again, now without documents: June's older documents package went
+    // with the submission the new package replaced; May's stays.
+    executa("06", "30.06.2026");
+    escreve("5.01 IDE - Identificação da Remessa");
+    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    EXPECT_TRUE(r.pacoteCriado);
+    EXPECT_FALSE(r.documentosCriados);
+    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_06_2026.zip")));
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip")), pacoteMaio);
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF")), QByteArray("%PDF junho"));
 }
 
 TEST_F(PosExecucao, FilesStayWhenRemovalIsNotAsked)
