@@ -441,6 +441,9 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
             OpcaoSemestral = 2;
         }
     }
+    // A run without a file would end as a success with nothing in it.
+    if (!Algum_Arquivo_Marcado())
+        return para(QStringLiteral("Selecione pelo menos um arquivo a ser gerado."), QStringLiteral("CheckTXT"));
     if (tipo == tDCASP || tipo == tEDITAL || tipo == tBASICO)
         mesAtu = Relogio::hoje().toString(QStringLiteral("MM"));
 
@@ -481,6 +484,13 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
         sqlBusca.Close();
     }
 
+    // The type's folders, ready before anything of the run is touched.
+    const auto [pastaTipo, pastaDocumentos] = Pastas_Tipo(tipo);
+    for (const QString& pasta : {pastaTipo, pastaDocumentos})
+        if (!pasta.isEmpty())
+            if (const QString erro = Preparar_Pasta(Pasta_Saida(pasta)); !erro.isEmpty())
+                return para(erro, QStringLiteral("Edpasta"));
+
     // Start of the run.
     Tela_Label(QStringLiteral("TEXTO"), tela.lblArqAtual, QStringLiteral("Iniciando Processo..."));
     Tela_Label(QStringLiteral("TEXTO"), tela.lblRegAtual, QStringLiteral("Iniciando Processo..."));
@@ -511,41 +521,45 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     return true;
 }
 
-void TdmGERA2026::Preparar_Documentos(const QString& pasta, const QStringList& mascaras)
+std::pair<QString, QString> TdmGERA2026::Pastas_Tipo(int tipo)
 {
-    PathDOCS = Pasta_Saida(pasta);
-    if (QDir(PathDOCS).exists()) {
-        for (const QString& m : mascaras)
-            Apaga_Arquivos(PathDOCS + m);
-    } else {
-        QDir().mkpath(PathDOCS);
+    switch (tipo) {
+    case tIP: return {QStringLiteral("INSTR_PLAN/"), QString()};
+    case tAIP: return {QStringLiteral("INCL_PROG/"), QString()};
+    case tAM: return {QStringLiteral("ACOMP_MENS/"), QString()};
+    case tBALANCETE: return {QStringLiteral("BALANCETE/"), QString()};
+    case tDCASP: return {QStringLiteral("DEMO_CONTABEIS/"), QString()};
+    case tEDITAL: return {QStringLiteral("EDITAL/"), QStringLiteral("DOCUMENTOS_EDITAL/")};
+    case tOBRA: return {QStringLiteral("OBRA/"), QStringLiteral("DOCUMENTOS_OBRA/")};
+    case tBASICO: return {QStringLiteral("CADASTRO_BASICO/"), QString()};
+    default: return {};
     }
 }
 
 bool TdmGERA2026::Preparar_Tipo(int tipo)
 {
     const QString sep = QStringLiteral("_");
+    // The folders were made before the run started.
+    const auto [pastaTipo, pastaDocumentos] = Pastas_Tipo(tipo);
+    PathCSV = Pasta_Saida(pastaTipo);
+    if (!pastaDocumentos.isEmpty())
+        PathDOCS = Pasta_Saida(pastaDocumentos);
     switch (tipo) {
     case tIP:
-        PathCSV = Pasta_Saida(QStringLiteral("INSTR_PLAN/"));
         ArqZIP = QStringLiteral("IP_") + CodMunENT + sep + AnoAtu;
         Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
         break;
     case tAIP:
-        PathCSV = Pasta_Saida(QStringLiteral("INCL_PROG/"));
         ArqZIP = QStringLiteral("AIP_") + CodMunENT + sep + AnoAtu;
         break;
     case tAM:
-        PathCSV = Pasta_Saida(QStringLiteral("ACOMP_MENS/"));
         ArqZIP = QStringLiteral("AM_") + CodMunENT + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
         Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
         break;
     case tBALANCETE:
-        PathCSV = Pasta_Saida(QStringLiteral("BALANCETE/"));
         ArqZIP = QStringLiteral("BALANCETE_") + CodMunENT + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
         break;
     case tDCASP:
-        PathCSV = Pasta_Saida(QStringLiteral("DEMO_CONTABEIS/"));
         ArqZIP = QStringLiteral("DCASP_") + tipoDCASP + sep + CodMunENT + sep + CodigoSicom + sep + AnoAtu;
         break;
     case tEDITAL: {
@@ -558,11 +572,8 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
             orgao = QStringLiteral("%1").arg(codigo, 3, 10, QLatin1Char('0'));
         }
         const QString partes = codMunicipio + sep + orgao + sep + AnoAtu;
-        PathCSV = Pasta_Saida(QStringLiteral("EDITAL/"));
         ArqZIP = QStringLiteral("EDITAL_") + partes;
         ArqZipDOCS = QStringLiteral("EDITAL_ANEXO_") + partes;
-        Preparar_Documentos(QStringLiteral("DOCUMENTOS_EDITAL/"),
-                            {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX"), QStringLiteral("*.ZIP")});
         // The older control's opening rows of this entity and client base only.
         Executar_SQL(QStringLiteral("DELETE FROM GAVRO_CONTROLE_EDITAL WHERE ARQUIVO = 'ABERLIC' AND EMPRESA = :EMPRESA")
                          + SQL_Da_Base(QStringLiteral("GAVRO_CONTROLE_EDITAL")),
@@ -571,17 +582,11 @@ bool TdmGERA2026::Preparar_Tipo(int tipo)
     }
     case tOBRA: {
         const QString partes = codMunicipio + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
-        PathCSV = Pasta_Saida(QStringLiteral("OBRA/"));
         ArqZIP = QStringLiteral("OBRA_") + partes;
         ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_") + partes;
-        // The bulletins (XLSX) go too: a bulletin of an earlier run would
-        // otherwise travel in this run's documents package.
-        Preparar_Documentos(QStringLiteral("DOCUMENTOS_OBRA/"),
-                            {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX"), QStringLiteral("*.ZIP")});
         break;
     }
     case tBASICO: {
-        PathCSV = Pasta_Saida(QStringLiteral("CADASTRO_BASICO/"));
         ArqZIP = QStringLiteral("BASICO_") + codMunicipio + sep + CodigoSicom + sep + AnoAtu;
         Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM GAVRO_CADBASREMESSA WHERE SEQUENCIA = :SEQUENCIA"),
                        CdsAux, {{QStringLiteral("SEQUENCIA"), Variant(nroSeqRemessaCadBas.trimmed())}});

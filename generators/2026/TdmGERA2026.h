@@ -721,9 +721,9 @@ private:
     // ends here (a basic registration whose submission does not exist).
     bool Preparar_Tipo(int tipo);
     void Escrever_Arquivos(int tipo);
-    // The documents folder of a procurement-notice or works run, emptied of
-    // the files of `mascaras` or created.
-    void Preparar_Documentos(const QString& pasta, const QStringList& mascaras);
+    // The type's folder and documents folder under the output folder, the
+    // latter empty for a type without documents.
+    static std::pair<QString, QString> Pastas_Tipo(int tipo);
     bool para(const QString& mensagem, const QString& foco);
     void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;

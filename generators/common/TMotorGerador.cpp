@@ -53,6 +53,29 @@ void TMotorGerador::Registrar_Documento(const QString& caminho)
         DocumentosExecucao.append(completo);
 }
 
+bool TMotorGerador::Algum_Arquivo_Marcado()
+{
+    QVariant contagem;
+    Tela_CheckList(QStringLiteral("CONTAGEM"), tela.checkTXT, contagem);
+    for (int i = 0; i < contagem.toInt(); ++i)
+        if (Item_Marcado(tela.checkTXT, i))
+            return true;
+    return false;
+}
+
+QString TMotorGerador::Preparar_Pasta(const QString& pasta)
+{
+    const QString nome = QDir::toNativeSeparators(QDir::cleanPath(pasta));
+    const QFileInfo info(QDir::cleanPath(pasta));
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("Não foi possível criar a pasta %1: já existe um arquivo com esse nome.").arg(nome);
+    if (!info.exists() && !QDir().mkdir(info.filePath()))
+        return QStringLiteral("Não foi possível criar a pasta %1.").arg(nome);
+    if (!QFileInfo(info.filePath()).isWritable())
+        return QStringLiteral("Sem permissão para gravar na pasta %1.").arg(nome);
+    return QString();
+}
+
 QString TMotorGerador::Arquivo_Log()
 {
     return Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("LOG_ERROS.XML");
@@ -74,8 +97,10 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
     NomeARQ = t.CodigoArquivo();
     if (Fechar)
         return false;
-    if (!PathCSV.isEmpty() && !QDir(PathCSV).exists())
-        QDir().mkdir(PathCSV);
+    if (!PathCSV.isEmpty()) {
+        if (const QString erro = Preparar_Pasta(PathCSV); !erro.isEmpty())
+            throw EInOutError(erro);
+    }
     if (!Arquivo_Selecionado(t.Item()))
         return false;
     TipoERRO.clear();

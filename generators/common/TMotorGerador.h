@@ -85,6 +85,11 @@ public:
     void Iniciar_Arquivos_Execucao();
     // A document saved for the documents package: counted and kept.
     void Registrar_Documento(const QString& caminho);
+    // Whether the file check list has a ticked item.
+    bool Algum_Arquivo_Marcado();
+    // Makes `pasta` (one level) when it is missing. Empty when the run can
+    // write there, else the reason, naming the folder.
+    static QString Preparar_Pasta(const QString& pasta);
     // The error log of a new run: the old LOG_ERROS.XML deleted, CdsLog
     // rebuilt empty and saved at once as the new, empty file.
     void Iniciar_Log_Execucao();

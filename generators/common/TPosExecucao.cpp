@@ -6,9 +6,7 @@
 #include "generators/common/TMotorGerador.h"
 #include "platform/zip/TPacoteZip.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 TPosExecucao::TPosExecucao(TMotorGerador& motor, TTrava trava, const QString& empresa)
     : m_motor(motor), m_trava(trava), m_empresa(empresa)

@@ -416,23 +416,37 @@ TEST_F(FonteDosDocumentos, TheStoreForAUserWhoMayOpenItElseTheServiceElseNone)
     DM->setFluxoKWIM(nullptr);
 }
 
-// A works run empties its documents folder of the bulletins of an earlier
-// run too: they would travel in this run's documents package.
-TEST_F(FonteDosDocumentos, AWorksRunStartsWithoutTheDocumentsOfAnEarlierOne)
+// A works run leaves the documents and packages of earlier runs where they
+// are (another month's package among them); none of them travels in its own
+// documents package.
+TEST_F(FonteDosDocumentos, AWorksRunLeavesTheDocumentsOfEarlierRunsOutOfItsPackage)
 {
     const QString pasta = saida.path() + QStringLiteral("/DOCUMENTOS_OBRA/");
     QDir().mkpath(pasta);
-    for (const char* nome : {"BOLETIM_MEDICAO_02_1_1_1.XLSX", "FOTO_MEDICAO_02_1_1_1.PDF", "ANTIGO.ZIP", "NOTA.TXT"}) {
-        QFile f(pasta + QLatin1String(nome));
+    const QStringList antigos{QStringLiteral("BOLETIM_MEDICAO_02_1_1_1.XLSX"), QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF"),
+                              QStringLiteral("NOTA.TXT"), QStringLiteral("OBRA_ANEXOS_01338_02_04_2026.zip")};
+    for (const QString& nome : antigos) {
+        QFile f(pasta + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("antigo");
     }
     g.comboTIPO.selecionar(6);
     g.comboMUN.selecionar(0);
     g.comboMES.selecionar(4);
+    g.checkTXT.adicionar(QStringLiteral("5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
+                         true);
     ASSERT_TRUE(dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm->PathDOCS, pasta);
-    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{QStringLiteral("NOTA.TXT")});
+    EXPECT_EQ(dm->contadorDOCS, 0);
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    EXPECT_TRUE(r.pacoteCriado);
+    EXPECT_FALSE(r.documentosCriados);
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files, QDir::Name), antigos);
+    for (const QString& nome : antigos) {
+        QFile f(pasta + nome);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("antigo")) << nome.toStdString();
+    }
 }
 
 } // namespace CadobrasDocumentosTest_

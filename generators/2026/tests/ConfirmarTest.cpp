@@ -3,6 +3,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
+#include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
 
 #include "core/TDM.h"
@@ -10,12 +11,15 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/os/Relogio.h"
+#include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace ConfirmarTest_ {
 
@@ -31,6 +35,13 @@ struct Confirmar : MotorTeste_::MotorTeste {
         g.comboMUN.selecionar(municipio);
         g.comboMES.selecionar(mes);
         g.checkTXT = {};
+    }
+    // The type's considerations file ticked: a run needs a file.
+    void marcaConsid(int tipo)
+    {
+        for (const QString& item : Perfil2026().tipos[size_t(tipo)].itens)
+            if (TTituloLayout(item).CodigoArquivo() == QLatin1String("CONSID"))
+                g.checkTXT.adicionar(item, true);
     }
     bool roda() { return dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")); }
 };
@@ -99,6 +110,7 @@ TEST_F(Confirmar, LastDayOfTheRunsMonth)
     const std::pair<int, const char*> casos[] = {{1, "28.02.2026"}, {3, "30.04.2026"}, {4, "31.05.2026"}};
     for (const auto& [mes, fim] : casos) {
         escolhe(2, 0, mes);
+        marcaConsid(2);
         EXPECT_TRUE(roda());
         EXPECT_EQ(dm->DataFIM, QString::fromLatin1(fim));
     }
@@ -115,6 +127,7 @@ TEST_F(Confirmar, OrganTypeOfAnEntity)
 TEST_F(Confirmar, MonthlyRunNamesItsFolderAndPackage)
 {
     escolhe(2, 0, 4); // 1338 - ABADIA DOS DOURADOS, 05 - MAIO
+    marcaConsid(2);
     EXPECT_TRUE(roda());
     EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2026"));
     EXPECT_EQ(dm->PathCSV, saida.path() + QStringLiteral("/ACOMP_MENS/"));
@@ -128,6 +141,7 @@ TEST_F(Confirmar, MonthlyRunNamesItsFolderAndPackage)
 TEST_F(Confirmar, ConsortiumProcurementPackageUsesItsOwnMunicipalityCode)
 {
     escolhe(5, 0, 4);
+    marcaConsid(5);
     dm->tipoOrgao = QStringLiteral("51");
     dm->CodigoSicom = QStringLiteral("05");
     dm->nroSeqRemessaMes = QStringLiteral("1");
@@ -155,6 +169,7 @@ TEST_F(Confirmar, ProcurementRunClearsOnlyItsEntitysOpeningMarksAndReadsTheValid
         f.write("10;1;002;02001; ;2026;7;3;778899;IMPORTADORA S\xC3O JO\xC3O; ; ;1,0000;2,0000;\r\n99;\r\n");
     }
     escolhe(5, 0, 4);
+    marcaConsid(5);
     dm->nroSeqRemessaMes = QStringLiteral("1");
     EXPECT_TRUE(dm->confirmar(1, true, 0, original, QStringLiteral("PRODUCAO")));
     TFDQuery q;
@@ -211,7 +226,6 @@ TEST_F(Confirmar, ApplicationCodeRowsBelongToNoFile)
                                              "VALUES (1, '18', 'RECURSOS LIVRES')"),
                               QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, FK_VINGRUPO, VINCODIGO, "
                                              "VINCODIGONOME) VALUES (1, 1, '000', 'GERAL')")});
-    g.checkTXT = {};
     ASSERT_TRUE(roda());
     ASSERT_EQ(dm->CdsLog.RecordCount(), 1);
     dm->CdsLog.First();
@@ -281,6 +295,134 @@ TEST_F(Confirmar, BasicRegistrationRunRefusesASequenceWithoutRows)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray("99;\r\n"));
     }
+}
+
+// What an earlier run left: its log, its package and loose file in the
+// type's folder, a document and the documents package of another submission,
+// the older control's opening mark. A refused run touches none of it.
+struct Anterior {
+    QString log, pacote, solto, documento, pacoteDocumentos;
+    std::map<QString, QByteArray> bytes;
+
+    Anterior(const QString& saida, const char* pasta, bool comDocumentos = true)
+        : log(TMotorGerador::Arquivo_Log()),
+          pacote(saida + QLatin1Char('/') + QLatin1String(pasta) + QStringLiteral("/ANTERIOR.zip")),
+          solto(saida + QLatin1Char('/') + QLatin1String(pasta) + QStringLiteral("/IDE.CSV")),
+          documento(saida + QStringLiteral("/DOCUMENTOS_EDITAL/ATA_JULGAMENTO_01338_02_01.PDF")),
+          pacoteDocumentos(saida + QStringLiteral("/DOCUMENTOS_EDITAL/EDITAL_ANEXO_01338_03_2026.zip"))
+    {
+        QStringList arquivos{log, pacote, solto};
+        if (comDocumentos)
+            arquivos << documento << pacoteDocumentos;
+        for (const QString& c : arquivos) {
+            QDir().mkpath(QFileInfo(c).absolutePath());
+            QFile f(c);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(("anterior " + QFileInfo(c).fileName()).toUtf8());
+            bytes[c] = "anterior " + QFileInfo(c).fileName().toUtf8();
+        }
+    }
+    // The files as they were, each named when it is not.
+    QStringList Mudados() const
+    {
+        QStringList r;
+        for (const auto& [c, b] : bytes) {
+            QFile f(c);
+            if (!f.open(QIODevice::ReadOnly) || f.readAll() != b)
+                r << c;
+        }
+        return r;
+    }
+};
+
+qint64 MarcasAbertura()
+{
+    return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM GAVRO_CONTROLE_EDITAL")).toInt64();
+}
+
+// No file ticked: refused before anything is deleted, whatever the type.
+TEST_F(Confirmar, RunWithoutATickedFileIsRefusedBeforeAnythingIsTouched)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (PK_GAVRO_CONTROLE_EDITAL, EMPRESA, "
+                                             "ARQUIVO) VALUES (1, 1, 'ABERLIC')")});
+    const std::pair<int, const char*> casos[] = {
+        {TdmGERA2026::tAM, "ACOMP_MENS"}, {TdmGERA2026::tEDITAL, "EDITAL"}, {TdmGERA2026::tOBRA, "OBRA"}};
+    for (const auto& [tipo, pasta] : casos) {
+        SCOPED_TRACE(pasta);
+        const Anterior anterior(saida.path(), pasta);
+        dialogos.Clear();
+        escolhe(tipo, 0, 4);
+        for (const QString& item : Perfil2026().tipos[size_t(tipo)].itens)
+            g.checkTXT.adicionar(item, false);
+        dm->nroSeqRemessaMes = QStringLiteral("1");
+        EXPECT_FALSE(roda());
+        EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Selecione pelo menos um arquivo a ser gerado.")});
+        EXPECT_EQ(dm->ComponenteFocus, QStringLiteral("CheckTXT"));
+        EXPECT_EQ(anterior.Mudados(), QStringList());
+        EXPECT_EQ(MarcasAbertura(), 1);
+        EXPECT_TRUE(g.btnConfirma.ativo);
+    }
+}
+
+// A type's folder that cannot be made refuses the run, naming the folder,
+// before anything is deleted (a file in its place fails even for root).
+TEST_F(Confirmar, TypeFolderThatCannotBeMadeRefusesTheRun)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (PK_GAVRO_CONTROLE_EDITAL, EMPRESA, "
+                                             "ARQUIVO) VALUES (1, 1, 'ABERLIC')")});
+    struct Caso {
+        int tipo;
+        const char* ocupada;
+    };
+    const Caso casos[] = {{TdmGERA2026::tAM, "ACOMP_MENS"}, {TdmGERA2026::tEDITAL, "DOCUMENTOS_EDITAL"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ocupada);
+        const QString ocupada = saida.path() + QLatin1Char('/') + QLatin1String(c.ocupada);
+        QDir(ocupada).removeRecursively();
+        {
+            QFile f(ocupada);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const Anterior anterior(saida.path(), "OUTRA", false);
+        dialogos.Clear();
+        escolhe(c.tipo, 0, 4);
+        marcaConsid(c.tipo);
+        dm->nroSeqRemessaMes = QStringLiteral("1");
+        EXPECT_FALSE(roda());
+        EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Não foi possível criar a pasta ") + ocupada
+                                           + QStringLiteral(": já existe um arquivo com esse nome.")});
+        EXPECT_EQ(dm->ComponenteFocus, QStringLiteral("Edpasta"));
+        EXPECT_EQ(anterior.Mudados(), QStringList());
+        EXPECT_EQ(MarcasAbertura(), 1);
+        EXPECT_TRUE(g.btnConfirma.ativo);
+        QFile::remove(ocupada);
+    }
+}
+
+// A procurement run leaves the documents and packages of other submissions
+// in the documents folder; its own older documents package, of the name its
+// new package replaces, goes with it.
+TEST_F(Confirmar, ProcurementRunLeavesOtherSubmissionsDocuments)
+{
+    const Anterior anterior(saida.path(), "EDITAL");
+    const QString proprio = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/EDITAL_ANEXO_01338_02_2026.zip");
+    {
+        QFile f(proprio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("da remessa anterior");
+    }
+    escolhe(TdmGERA2026::tEDITAL, 0, 4);
+    marcaConsid(TdmGERA2026::tEDITAL);
+    dm->nroSeqRemessaMes = QStringLiteral("2");
+    ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), QStringList{QStringLiteral("CONSID.CSV")});
+    EXPECT_FALSE(r.documentosCriados);
+    // The older package of the type's folder had that loose IDE.CSV of an
+    // earlier run: neither is this run's.
+    EXPECT_EQ(anterior.Mudados(), QStringList{anterior.log});
+    EXPECT_FALSE(QFileInfo::exists(proprio));
 }
 
 } // namespace ConfirmarTest_

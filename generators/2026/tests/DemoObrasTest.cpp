@@ -21,7 +21,9 @@
 #include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
@@ -154,6 +156,40 @@ TEST_F(DemoObras, ThePackageOfMayIsCleanWithTheMeasurementsDocuments)
         {QStringLiteral("BOLETIM_MEDICAO_02_3120261_1_1.XLSX"), Documento("BOLETIM_MEDICAO_OBRA_1_1.xlsx")}};
     ASSERT_FALSE(esperados.begin()->second.isEmpty());
     EXPECT_EQ(*documentos, esperados);
+}
+
+// June's works run after May's: May's documents package and documents stay
+// as they were, and June's packages hold only what June wrote.
+TEST_F(DemoObras, JuneRunLeavesMaysDocumentsPackageAndDocuments)
+{
+    TdmGERA2026& dm = *m_dm;
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    ASSERT_TRUE(TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar().documentosCriados);
+    const QString pacoteMaio = dm.PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip");
+    const QDir pasta(dm.PathDOCS);
+    const auto arquivos = [&] {
+        std::map<QString, QByteArray> r;
+        for (const QString& nome : pasta.entryList(QDir::Files)) {
+            QFile f(pasta.filePath(nome));
+            if (f.open(QIODevice::ReadOnly))
+                r[nome] = f.readAll();
+        }
+        return r;
+    };
+    const std::map<QString, QByteArray> antes = arquivos();
+    ASSERT_EQ(antes.size(), 3u);
+    ASSERT_EQ(antes.count(QFileInfo(pacoteMaio).fileName()), 1u);
+
+    dialogos.Clear();
+    g.comboMES.inserirItem(QStringLiteral("06 - JUNHO"));
+    g.comboMES.selecionar(5);
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), nomes);
+    EXPECT_EQ(dm.contadorDOCS, 0);
+    EXPECT_FALSE(r.documentosCriados);
+    EXPECT_EQ(arquivos(), antes);
 }
 
 // The demo's store step: the works' record holds both files in its root

@@ -34,6 +34,7 @@ struct Motor : MotorTeste_::MotorTeste {
         g.comboTIPO.selecionar(TdmGERA2026::tAM);
         g.comboMUN.selecionar(0);
         g.comboMES.selecionar(4);
+        g.checkTXT.adicionar(QStringLiteral("5.37 CONSID – Considerações"), true);
     }
 };
 

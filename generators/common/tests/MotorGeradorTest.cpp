@@ -3,6 +3,7 @@
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "platform/base/Exception.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
@@ -161,6 +162,39 @@ TEST_F(Protocolo, EveryWrittenFileIsTheRunsOwn)
                                            QFileInfo(caminho("CONSOR.CSV")).absoluteFilePath()}));
         EXPECT_EQ(m->CdsNomesArquivos.RecordCount(), 0);
     }
+}
+
+// A folder the run cannot make is named in the error, before any file.
+TEST_F(Protocolo, FolderThatCannotBeMadeIsNamed)
+{
+    const QString arquivo = saida.path() + QStringLiteral("/ARQUIVO");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct Caso {
+        QString pasta, mensagem;
+    };
+    const Caso casos[] = {
+        // Under a regular file: fails even for the superuser.
+        {arquivo + QStringLiteral("/ACOMP_MENS/"),
+         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS.")},
+        {arquivo + QLatin1Char('/'),
+         QStringLiteral("Não foi possível criar a pasta ") + arquivo
+             + QStringLiteral(": já existe um arquivo com esse nome.")},
+    };
+    for (const Caso& c : casos) {
+        m->PathCSV = c.pasta;
+        EXPECT_EQ(TMotorGerador::Preparar_Pasta(c.pasta), c.mensagem);
+        try {
+            m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa"));
+            ADD_FAILURE() << "no error for " << c.pasta.toStdString();
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message(), c.mensagem);
+        }
+        EXPECT_TRUE(g.LstArqs.linhas.empty());
+    }
+    EXPECT_EQ(TMotorGerador::Preparar_Pasta(saida.path() + QStringLiteral("/NOVA/")), QString());
+    EXPECT_TRUE(QFileInfo(saida.path() + QStringLiteral("/NOVA")).isDir());
 }
 
 struct Permissao : Protocolo {
