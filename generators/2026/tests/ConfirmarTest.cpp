@@ -297,9 +297,9 @@ TEST_F(Confirmar, BasicRegistrationRunRefusesASequenceWithoutRows)
     }
 }
 
-// What an earlier run left: its log, its package and loose file in the
-// type's folder, a document and the documents package of another submission,
-// the older control's opening mark. A refused run touches none of it.
+// What earlier runs left: the log, a package and a loose file in the type's
+// folder, a document of an earlier submission and the documents package of
+// another entity's. A refused run touches none of it.
 struct Anterior {
     QString log, pacote, solto, documento, pacoteDocumentos;
     std::map<QString, QByteArray> bytes;
@@ -419,8 +419,9 @@ TEST_F(Confirmar, ProcurementRunLeavesOtherSubmissionsDocuments)
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(r.pacote), QStringList{QStringLiteral("CONSID.CSV")});
     EXPECT_FALSE(r.documentosCriados);
-    // The older package of the type's folder had that loose IDE.CSV of an
-    // earlier run: neither is this run's.
+    // Only the log is new: the older package and loose IDE.CSV of the type's
+    // folder, the earlier document and the other entity's package are as
+    // they were.
     EXPECT_EQ(anterior.Mudados(), QStringList{anterior.log});
     EXPECT_FALSE(QFileInfo::exists(proprio));
 }
