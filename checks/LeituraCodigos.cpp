@@ -12,7 +12,7 @@ namespace LeituraCodigos_ {
 void semBrancoAoFim(const QString& s)
 {
     if (s.isEmpty() || s.back() <= QLatin1Char(' '))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+        throw EConvertError(Regional::InvalidIntegerText(s));
 }
 
 } // namespace LeituraCodigos_

@@ -15,7 +15,7 @@ double LeCoordenada(const QString& texto)
     bool ok = false;
     const double v = QLocale::c().toDouble(t, &ok);
     if (!ok || std::isnan(v) || std::isinf(v))
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(t));
+        throw EConvertError(QStringLiteral("'%1' não é um número válido").arg(t));
     return v;
 }
 

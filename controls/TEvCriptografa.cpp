@@ -1,6 +1,7 @@
 #include "controls/TEvCriptografa.h"
 
 #include "platform/base/Exception.h"
+#include "platform/text/Regional.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -30,7 +31,7 @@ int ValorPar(const QString& par)
     for (QChar c : par) {
         int p = PosicaoHex(c);
         if (p == 0)
-            throw EConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(par));
+            throw EConvertError(Regional::InvalidIntegerText(QLatin1Char('$') + par));
         v = v * 16 + (p - 1);
     }
     return v;

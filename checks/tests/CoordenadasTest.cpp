@@ -162,9 +162,9 @@ TEST_F(Coordenadas, UnreadableCoordinateIsAnError)
     const std::vector<ScriptedDialogService::Call> calls = dialogos.Calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].text, QStringLiteral("Erro ao verificar se a latitude está dentro do intervalo permitido! \r"
-                                            "'19°30'S' is not a valid floating point value"));
+                                            "'19°30'S' não é um número válido"));
     EXPECT_EQ(calls[1].text, QStringLiteral("Erro ao verificar se a longitude esta dentro do intervalo permitido! \r"
-                                            "'abc' is not a valid floating point value"));
+                                            "'abc' não é um número válido"));
     EXPECT_FALSE(v.ConexaoPrincipal().Connected());
 }
 

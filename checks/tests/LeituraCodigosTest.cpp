@@ -42,7 +42,7 @@ TEST(LeituraCodigos, CodesAreReadAsHandedIn)
         LeituraCodigos::Valor(QStringLiteral("1 "));
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("'1 ' is not a valid integer value"));
+        EXPECT_EQ(e.Message(), QStringLiteral("'1 ' não é um número inteiro válido"));
     }
 }
 

@@ -269,21 +269,21 @@ TEST_F(FormataCampo, ConversionErrors)
         const char* mensagem;
     };
     const std::vector<Erro> erros = {
-        {"VL", 14, "12a", "'12a' is not a valid floating point value"},
-        {"VL", 14, "1.234,56", "'1.234,56' is not a valid floating point value"},
-        {"VL", 3, "1.234,56", "'1.2' is not a valid floating point value"},
-        {"VL", 14, "1´5", "'1 5' is not a valid floating point value"},
-        {"VL", 14, "   ", "'   ' is not a valid floating point value"},
-        {"VL", 14, "1,2,3", "'1,2,3' is not a valid floating point value"},
-        {"VL", 14, "1E", "'1E' is not a valid floating point value"},
-        {"VL", 14, "1E400", "'1E400' is not a valid floating point value"},
-        {"VE", 14, "abc", "'abc' is not a valid floating point value"},
-        {"VZ", 8, "", "'' is not a valid floating point value"},
-        {"VZ", 8, "-", "'-' is not a valid floating point value"},
-        {"DS", 8, "  /  /    ", "'  /  /    ' is not a valid date"},
-        {"DB", 10, "31/02/2024", "'31/02/2024' is not a valid date"},
-        {"DTR", 10, "2024-01-31", "'2024-01-31' is not a valid date"},
-        {"DS", 8, "00/00/0000", "'00/00/0000' is not a valid date"},
+        {"VL", 14, "12a", "'12a' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VL", 14, "1.234,56", "'1.234,56' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VL", 3, "1.234,56", "'1.2' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VL", 14, "1´5", "'1 5' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VL", 14, "   ", "'   ' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VL", 14, "1,2,3", "'1,2,3' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VL", 14, "1E", "'1E' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VL", 14, "1E400", "'1E400' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VE", 14, "abc", "'abc' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VZ", 8, "", "'' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"VZ", 8, "-", "'-' não é um número válido (vírgula decimal, sem separador de milhar)"},
+        {"DS", 8, "  /  /    ", "'  /  /    ' não é uma data válida (dd/mm/aaaa)"},
+        {"DB", 10, "31/02/2024", "'31/02/2024' não é uma data válida (dd/mm/aaaa)"},
+        {"DTR", 10, "2024-01-31", "'2024-01-31' não é uma data válida (dd/mm/aaaa)"},
+        {"DS", 8, "00/00/0000", "'00/00/0000' não é uma data válida (dd/mm/aaaa)"},
     };
     for (const Erro& e : erros) {
         SCOPED_TRACE(std::string(e.tipo) + " [" + e.valor + "]");

@@ -14,6 +14,7 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/os/IShell.h"
+#include "platform/text/Regional.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -624,9 +625,9 @@ bool TFluxoKWIM::ExcluirRelacionamentoPasta(const QString& APastaPai, const QStr
         const qint64 pai = APastaPai.trimmed().toLongLong(&okPai);
         const qint64 filha = APastaFilha.trimmed().toLongLong(&okFilha);
         if (!okPai)
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(APastaPai));
+            throw EConvertError(Regional::InvalidIntegerText(APastaPai));
         if (!okFilha)
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(APastaFilha));
+            throw EConvertError(Regional::InvalidIntegerText(APastaFilha));
         Arquivos()->ExcluirRelacionamentoPasta(pai, filha);
         return true;
     } catch (const std::exception& e) {

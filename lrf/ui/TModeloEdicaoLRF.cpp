@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/dataset/TDataSet.h"
+#include "platform/dataset/TDataSetModel.h"
 #include "platform/dataset/TField.h"
 
 TModeloEdicaoLRF::TModeloEdicaoLRF(TDataSet* dataSet, QObject* parent) : QAbstractTableModel(parent)
@@ -151,6 +152,9 @@ bool TModeloEdicaoLRF::setData(const QModelIndex& index, const QVariant& value, 
         if (m_dataSet->State() == TDataSetState::dsBrowse)
             m_dataSet->Edit();
         f->setAsString(value.toString());
+    } catch (const EConvertError& e) {
+        emit erro(TDataSetModel::TextoNaLinha(index.row() + 1, e.Message()));
+        return false;
     } catch (...) {
         return falhou(std::current_exception());
     }

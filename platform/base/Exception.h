@@ -1,7 +1,8 @@
 #pragma once
 // Exception classes of the platform layer. The class tells the application's
-// error handler which family of texts to apply; the message keeps the
-// platform's own wording so that those rules can recognise it.
+// error handler which family of texts to apply; the dataset messages its rules
+// read keep the platform's own wording (a value out of a field's range), the
+// conversion errors the user reads as they are speak Portuguese.
 #include <QString>
 #include <exception>
 #include <string>
@@ -35,7 +36,7 @@ public:
     using EDatabaseError::EDatabaseError;
 };
 
-// A value that cannot be converted ("'abc' is not a valid integer value").
+// A value that cannot be converted ("'abc' não é um número inteiro válido").
 class EConvertError : public Exception {
 public:
     using Exception::Exception;

@@ -115,7 +115,7 @@ bool Variant::toBool() const
         if (s == QLatin1String("FALSE") || s == QLatin1String("F") || s == QLatin1String("N") || s == QLatin1String("0")
             || s.isEmpty())
             return false;
-        throw EConvertError(QStringLiteral("'%1' is not a valid boolean value").arg(stringValue()));
+        throw EConvertError(QStringLiteral("'%1' não é um valor lógico válido").arg(stringValue()));
     }
     default: Variant_::cannotConvert(type(), "Boolean");
     }

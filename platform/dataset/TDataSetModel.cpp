@@ -125,6 +125,9 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
         writeText(index.column(), *f, value.toString());
         m_dataSet->Post();
         return true;
+    } catch (const EConvertError& e) {
+        m_lastError = TextoNaLinha(index.row() + 1, e.Message());
+        erro = std::make_exception_ptr(EConvertError(m_lastError));
     } catch (const Exception& e) {
         m_lastError = e.Message();
         erro = std::current_exception();
@@ -132,6 +135,11 @@ bool TDataSetModel::setData(const QModelIndex& index, const QVariant& value, int
     m_dataSet->Cancel();
     editRefused(erro);
     return false;
+}
+
+QString TDataSetModel::TextoNaLinha(int linha, const QString& texto)
+{
+    return QStringLiteral("Linha %1: %2").arg(linha).arg(texto);
 }
 
 void TDataSetModel::dataSetChanged()

@@ -26,8 +26,11 @@ public:
     TField* fieldAt(int column) const;
     // The dataset's current record as a row (-1 when none).
     int currentRow() const { return m_currentRow; }
-    // The message of the last edit that the dataset refused.
+    // The message of the last edit that the dataset refused; a value of no
+    // value of its field's type names the grid line (TextoNaLinha).
     const QString& lastError() const { return m_lastError; }
+    // "Linha 3: " and the text: where in a grid or a file a value was refused.
+    static QString TextoNaLinha(int linha, const QString& texto);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

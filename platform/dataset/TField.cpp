@@ -218,8 +218,23 @@ void TField::setValue(const Variant& v)
 void TField::setValue(Variant&& v)
 {
     m_dataSet->checkFieldModify(*this);
+    m_dataSet->writeField(*this, storageOf(std::move(v)));
+}
+
+Variant TField::storageOf(const Variant& v) const
+{
+    return storageOf(Variant(v));
+}
+
+Variant TField::storageOf(Variant&& v) const
+{
     checkLength(v);
-    m_dataSet->writeField(*this, toStorage(std::move(v)));
+    try {
+        return toStorage(std::move(v));
+    } catch (const EConvertError& e) {
+        // Whoever reads it learns which field refused the text.
+        throw EConvertError(e.Message() + QStringLiteral(" no campo ") + DisplayName());
+    }
 }
 
 void TField::checkLength(const Variant& v) const
@@ -264,7 +279,7 @@ int TField::AsInteger() const
 {
     qint64 v = Value().toInt64();
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(v));
+        throw EConvertError(Regional::InvalidIntegerText(QString::number(v)));
     return int(v);
 }
 

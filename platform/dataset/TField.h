@@ -113,6 +113,11 @@ public:
     // EConvertError for text that is not a value of the type.
     Variant toStorage(const Variant& v) const;
     Variant toStorage(Variant&& v) const;
+    // `v` as setValue stores it, raising what setValue raises for it (apart
+    // from OnValidate): EDatabaseError for a text longer than its table
+    // column, EConvertError naming the field for a text of no value of its type.
+    Variant storageOf(const Variant& v) const;
+    Variant storageOf(Variant&& v) const;
     // Decimal places of decimal fields.
     int scale() const;
 

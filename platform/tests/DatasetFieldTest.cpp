@@ -102,17 +102,33 @@ TEST_F(FieldTest, LongTextIsCutToTheFieldSize)
     EXPECT_EQ(f("NOME").AsString(), "ABCDE");
 }
 
+// The error says, in Portuguese, what the text is not and which field refused it.
 TEST_F(FieldTest, BadTextRaisesTheConversionError)
 {
-    try {
-        f("QTD").setAsString(QStringLiteral("abc"));
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'abc' is not a valid integer value");
+    const struct {
+        const char* campo;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"QTD", "abc", "'abc' não é um número inteiro válido no campo QTD"},
+        {"PESO", "1.5", "'1.5' não é um número válido (vírgula decimal, sem separador de milhar) no campo PESO"},
+        {"DATA", "31/02/2024", "'31/02/2024' não é uma data válida (dd/mm/aaaa) no campo DATA"},
+        {"DATA", "32132026", "'32132026' não é uma data válida (dd/mm/aaaa) no campo DATA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        try {
+            f(c.campo).setAsString(QString::fromUtf8(c.texto));
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(c.mensagem));
+        }
+        EXPECT_TRUE(f(c.campo).IsNull());
     }
-    EXPECT_THROW(f("PESO").setAsString(QStringLiteral("1.5")), EConvertError);
-    EXPECT_THROW(f("DATA").setAsString(QStringLiteral("31/02/2024")), EConvertError);
-    EXPECT_TRUE(f("QTD").IsNull());
+    // The same check without writing, as an import makes it before touching a row.
+    EXPECT_THROW(f("DATA").storageOf(Variant(QStringLiteral("32/13/2026"))), EConvertError);
+    EXPECT_EQ(f("DATA").storageOf(Variant(QStringLiteral("01/02/2026"))), Variant(QDate(2026, 2, 1)));
+    EXPECT_TRUE(f("DATA").IsNull());
 }
 
 TEST_F(FieldTest, IntegerRangeIsChecked)

@@ -154,10 +154,16 @@ TEST_F(ModelTest, EditsGoThroughTheDataset)
     EXPECT_TRUE(model->setData(model->index(2, 4), QStringLiteral("7,5")));
     EXPECT_EQ(cell(2, 4), "7,5");
     EXPECT_EQ(ds->ChangeCount(), 1);
+    // A refused date names the grid line and the field, in Portuguese.
     EXPECT_FALSE(model->setData(model->index(0, 3), QStringLiteral("32/01/2024")));
-    EXPECT_EQ(model->lastError(), "'32/01/2024' is not a valid date");
+    EXPECT_EQ(model->lastError(),
+              QString::fromUtf8("Linha 1: '32/01/2024' não é uma data válida (dd/mm/aaaa) no campo DATA"));
     EXPECT_EQ(ds->State(), TDataSetState::dsBrowse);
     EXPECT_EQ(cell(0, 3), "05/01/2024");
+    EXPECT_FALSE(model->setData(model->index(2, 3), QStringLiteral("32132026")));
+    EXPECT_EQ(model->lastError(),
+              QString::fromUtf8("Linha 3: '32132026' não é uma data válida (dd/mm/aaaa) no campo DATA"));
+    EXPECT_EQ(ds->ChangeCount(), 1);
 }
 
 TEST_F(ModelTest, ForgetsADestroyedDataset)

@@ -9,9 +9,9 @@ namespace Regional {
 
 namespace Regional_ {
 
-[[noreturn]] void invalid(const char* fmt, const QString& s)
+[[noreturn]] void invalid(const QString& text)
 {
-    throw EConvertError(QString::fromLatin1(fmt).arg(s));
+    throw EConvertError(text);
 }
 
 int yearFromText(const QString& t, int referenceYear)
@@ -128,7 +128,7 @@ qint64 StrToInt64(const QString& s)
 {
     auto v = TryStrToInt64(s);
     if (!v)
-        Regional_::invalid("'%1' is not a valid integer value", s);
+        Regional_::invalid(InvalidIntegerText(s));
     return *v;
 }
 
@@ -136,7 +136,7 @@ int StrToInt(const QString& s)
 {
     qint64 v = StrToInt64(s);
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        Regional_::invalid("'%1' is not a valid integer value", s);
+        Regional_::invalid(InvalidIntegerText(s));
     return int(v);
 }
 
@@ -157,7 +157,7 @@ double StrToFloat(const QString& s)
 {
     auto v = TryStrToFloat(s);
     if (!v)
-        Regional_::invalid("'%1' is not a valid floating point value", s);
+        Regional_::invalid(InvalidFloatText(s));
     return *v;
 }
 
@@ -184,7 +184,7 @@ Decimal StrToDecimal(const QString& s)
 {
     auto v = TryStrToDecimal(s);
     if (!v)
-        Regional_::invalid("'%1' is not a valid floating point value", s);
+        Regional_::invalid(InvalidFloatText(s));
     return *v;
 }
 
@@ -216,7 +216,7 @@ QDate StrToDate(const QString& s, int referenceYear)
 {
     auto d = TryStrToDate(s, referenceYear);
     if (!d)
-        Regional_::invalid("'%1' is not a valid date", s);
+        Regional_::invalid(InvalidDateText(s));
     return *d;
 }
 
@@ -253,7 +253,7 @@ QTime StrToTime(const QString& s)
 {
     auto t = TryStrToTime(s);
     if (!t)
-        Regional_::invalid("'%1' is not a valid time", s);
+        Regional_::invalid(InvalidTimeText(s));
     return *t;
 }
 
@@ -278,8 +278,33 @@ QDateTime StrToDateTime(const QString& s, int referenceYear)
 {
     auto dt = TryStrToDateTime(s, referenceYear);
     if (!dt)
-        Regional_::invalid("'%1' is not a valid date and time", s);
+        Regional_::invalid(InvalidDateTimeText(s));
     return *dt;
+}
+
+QString InvalidIntegerText(const QString& s)
+{
+    return QStringLiteral("'%1' não é um número inteiro válido").arg(s);
+}
+
+QString InvalidFloatText(const QString& s)
+{
+    return QStringLiteral("'%1' não é um número válido (vírgula decimal, sem separador de milhar)").arg(s);
+}
+
+QString InvalidDateText(const QString& s)
+{
+    return QStringLiteral("'%1' não é uma data válida (dd/mm/aaaa)").arg(s);
+}
+
+QString InvalidTimeText(const QString& s)
+{
+    return QStringLiteral("'%1' não é uma hora válida (hh:mm:ss)").arg(s);
+}
+
+QString InvalidDateTimeText(const QString& s)
+{
+    return QStringLiteral("'%1' não é uma data e hora válida (dd/mm/aaaa hh:mm:ss)").arg(s);
 }
 
 QDateTime makeDateTime(const QDate& d, const QTime& t)

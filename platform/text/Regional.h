@@ -28,9 +28,11 @@ QString DateToStr(const QDate& d);          // dd/mm/yyyy
 QString TimeToStr(const QTime& t);          // hh:nn:ss
 QString DateTimeToStr(const QDateTime& dt); // date, and the time unless it is 00:00:00
 
-// Readers. The Str* forms raise EConvertError with the platform's wording:
-// "'x' is not a valid integer value", "'x' is not a valid floating point value",
-// "'x' is not a valid date", "'x' is not a valid time", "'x' is not a valid date and time".
+// Readers. The Str* forms raise EConvertError in Portuguese, quoting the
+// text: "'x' não é um número inteiro válido", "'x' não é um número válido
+// (vírgula decimal, sem separador de milhar)", "'x' não é uma data válida
+// (dd/mm/aaaa)", "'x' não é uma hora válida (hh:mm:ss)", "'x' não é uma data
+// e hora válida (dd/mm/aaaa hh:mm:ss)".
 std::optional<qint64> TryStrToInt64(const QString& s);
 qint64 StrToInt64(const QString& s);
 int StrToInt(const QString& s);
@@ -45,6 +47,13 @@ std::optional<QTime> TryStrToTime(const QString& s);
 QTime StrToTime(const QString& s);
 std::optional<QDateTime> TryStrToDateTime(const QString& s, int referenceYear = 0);
 QDateTime StrToDateTime(const QString& s, int referenceYear = 0);
+
+// Those texts, for readers of other forms that refuse a text the same way.
+QString InvalidIntegerText(const QString& s);
+QString InvalidFloatText(const QString& s);
+QString InvalidDateText(const QString& s);
+QString InvalidTimeText(const QString& s);
+QString InvalidDateTimeText(const QString& s);
 
 // A date-time without time zone (Qt::UTC spec, never converted).
 QDateTime makeDateTime(const QDate& d, const QTime& t = QTime(0, 0));

@@ -3,6 +3,7 @@
 // the run's period and the rule by which an agreement or an amendment is due
 // in it.
 #include "platform/base/Exception.h"
+#include "platform/text/Regional.h"
 
 #include <QDate>
 #include <QString>
@@ -14,7 +15,7 @@ inline QDate Data(const QString& texto)
 {
     const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!d.isValid())
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(texto));
+        throw EConvertError(Regional::InvalidDateText(texto));
     return d;
 }
 

@@ -64,7 +64,7 @@ QDate Data(const QString& texto)
 {
     const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!d.isValid())
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(texto));
+        throw EConvertError(Regional::InvalidDateText(texto));
     return d;
 }
 

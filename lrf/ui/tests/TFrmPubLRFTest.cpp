@@ -215,6 +215,20 @@ TEST_F(TFrmPubLRFTest, RowsTypedChecksPeriodsSaveCancelAndDelete)
     EXPECT_FALSE(DocumentoLRF::Existe(DocumentoPubLRF::Nome));
 }
 
+// A date typed that is none is refused in Portuguese, naming the line and
+// the field, and the cell keeps what it had.
+TEST_F(TFrmPubLRFTest, ADateThatIsNoneNamesItsLine)
+{
+    RelogioFixo relogio{QDateTime(QDate(2026, 3, 2), QTime(9, 30))};
+    tecla(Qt::Key_Down);
+    ASSERT_EQ(grade->model()->rowCount(), 1);
+    dialogos.Clear();
+    celula(grade, 0, cData, QStringLiteral("32132026"));
+    EXPECT_EQ(textos(), QStringList{QString::fromUtf8("Linha 1: '32132026' não é uma data e hora válida (dd/mm/aaaa "
+                                                      "hh:mm:ss) no campo DataPub")});
+    EXPECT_EQ(texto(0, cData), "02/03/2026");
+}
+
 TEST_F(TFrmPubLRFTest, LeavingDropsWhatWasNotSaved)
 {
     tecla(Qt::Key_Down);
