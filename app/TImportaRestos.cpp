@@ -103,10 +103,19 @@ void TImportaRestos::Importa(TDM& dm, bool baseAnterior)
         dm.LOAD_XML_DB(documento, TImportaRestos_::kDocumento, baseAnterior);
         if (!documento.Active())
             return;
+        // A row the table refuses stops the import: nothing is written, and
+        // the message says which row and field.
         for (documento.First(); !documento.Eof(); documento.Next()) {
             tabela.Append();
-            TImportaRestos_::copiaLinha(documento, tabela);
-            tabela.Post();
+            try {
+                TImportaRestos_::copiaLinha(documento, tabela);
+                tabela.Post();
+            } catch (const Exception& e) {
+                tabela.Cancel();
+                throw Exception(QStringLiteral("Registro %1 do documento %2: %3")
+                                    .arg(documento.RecNo())
+                                    .arg(TImportaRestos_::kDocumento, e.Message()));
+            }
         }
         if (tabela.ChangeCount() == 0)
             return;

@@ -8,6 +8,7 @@
 #include "core/TDM.h"
 #include "lrf/DocumentoIDERP.h"
 #include "platform/base/Exception.h"
+#include "platform/dataset/TDataSetModel.h"
 #include "platform/text/Codec.h"
 #include "platform/ui/IDialogService.h"
 
@@ -37,12 +38,19 @@ const int kChave[] = {0, 1, 2, 5, 6, 7};
 // makes no line of its own.
 QStringList linhas(const QByteArray& bytes)
 {
-    const QString texto = Codec::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : Codec::fromCp1252(bytes);
     static const QRegularExpression quebra(QStringLiteral("\r\n|\n|\r"));
-    QStringList r = texto.split(quebra);
+    QStringList r = Codec::decodeTextFile(bytes).split(quebra);
     if (!r.isEmpty() && r.last().isEmpty())
         r.removeLast();
     return r;
+}
+
+// Why line `n` (from 1) stopped the import.
+void recusaLinha(int n, const QString& motivo)
+{
+    Mostra_Mensagem(TDataSetModel::TextoNaLinha(n, motivo) + Quebra_Linha()
+                        + QStringLiteral("A importação parou nesta linha; nenhum campo dela foi importado."),
+                    mtError, {mbOK});
 }
 
 using ChaveUnidade = std::tuple<int, int, QDate>;
@@ -68,7 +76,15 @@ bool TdmRestos::importaCSV(const QString& arquivo)
                         mtInformation, {mbOK});
         return false;
     }
-    const QStringList lidas = linhas(f.readAll());
+    QStringList lidas;
+    try {
+        lidas = linhas(f.readAll());
+    } catch (const Exception& e) {
+        Mostra_Mensagem(QStringLiteral("O arquivo \"%1\" não pode ser lido: %2")
+                            .arg(QFileInfo(arquivo).fileName(), e.Message()),
+                        mtError, {mbOK});
+        return false;
+    }
     f.close();
     if (!cdsRestos.Active())
         abreCdsRestos();
@@ -99,24 +115,34 @@ bool TdmRestos::importaCSV(const QString& arquivo)
                             mtError, {mbOK});
             return false;
         }
-        // A value that does not convert stops here, with the conversion's own error.
+        // Every value of the line is converted before the row is touched, so
+        // a refused one leaves no row half filled.
+        std::vector<Variant> convertidos;
+        try {
+            for (int i = 0; i < kCampos; ++i)
+                convertidos.push_back(campos[size_t(i)]->storageOf(Variant(valores[i])));
+        } catch (const Exception& e) {
+            recusaLinha(n + 1, e.Message());
+            return false;
+        }
         std::vector<Variant> chave;
         for (int i : kChave)
-            chave.push_back(campos[size_t(i)]->toStorage(Variant(valores[i])));
-        if (cdsRestos.FindKey(chave)) {
-            cdsRestos.Edit();
-            campos[3]->setAsString(valores[3]);
-            campos[4]->setAsString(valores[4]);
-        } else {
-            cdsRestos.Append();
-            for (int i = 0; i < kCampos; ++i)
-                campos[size_t(i)]->setAsString(valores[i]);
-        }
+            chave.push_back(convertidos[size_t(i)]);
         try {
+            if (cdsRestos.FindKey(chave)) {
+                cdsRestos.Edit();
+                for (int i : {3, 4})
+                    campos[size_t(i)]->setValue(convertidos[size_t(i)]);
+            } else {
+                cdsRestos.Append();
+                for (int i = 0; i < kCampos; ++i)
+                    campos[size_t(i)]->setValue(convertidos[size_t(i)]);
+            }
             cdsRestos.Post();
-        } catch (...) {
+        } catch (const Exception& e) {
             cdsRestos.Cancel();
-            throw;
+            recusaLinha(n + 1, e.Message());
+            return false;
         }
     }
     Mostra_Mensagem(QStringLiteral("Registros importados com sucesso!!!"), mtInformation, {mbOK});

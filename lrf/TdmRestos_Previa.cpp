@@ -184,28 +184,38 @@ bool TdmRestos::geraPrevia(const QString& empresa, int tamanhoEmp)
                                               consulta.FieldByName(QStringLiteral("CATEC_ANT")).AsString());
         const QString credor = Somente_Numeros(consulta.FieldByName(QStringLiteral("NRODOC_CREDOR")).AsString());
 
-        if (cdsRestos.FindKey({Variant(qint64(entidade)), Variant(qint64(nempg)), Variant(qint64(exercicio)),
-                               Variant(credor)})) {
-            cdsRestos.Edit();
-        } else {
-            cdsRestos.Append();
-            cdsRestos.FieldByName(QStringLiteral("TIPO_REGISTRO")).setAsString(QStringLiteral("10"));
-            cdsRestos.FieldByName(QStringLiteral("ENTIDADE")).setAsInteger(entidade);
-            cdsRestos.FieldByName(QStringLiteral("NRO_EMP_KWIM")).setAsInteger(nempg);
-            cdsRestos.FieldByName(QStringLiteral("EXERCICIO_EMP")).setAsInteger(exercicio);
-            cdsRestos.FieldByName(QStringLiteral("TIPODOC_CREDOR"))
-                .setAsString(consulta.FieldByName(QStringLiteral("TIPODOC_CREDOR")).AsString());
-            cdsRestos.FieldByName(QStringLiteral("NRODOC_CREDOR")).setAsString(credor);
-            cdsRestos.FieldByName(QStringLiteral("DATA_EMP")).setAsDate(data);
-            cdsRestos.FieldByName(QStringLiteral("UNIDADE_TCE")).setAsString(unidade);
-            cdsRestos.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).setAsString(unidadeOrigem);
-            cdsRestos.FieldByName(QStringLiteral("DOTACAO_ORIGEM")).setAsString(dotacao);
+        // A value the row refuses cancels the row: the preview stops before
+        // anything half filled can be saved.
+        try {
+            if (cdsRestos.FindKey({Variant(qint64(entidade)), Variant(qint64(nempg)), Variant(qint64(exercicio)),
+                                   Variant(credor)})) {
+                cdsRestos.Edit();
+            } else {
+                cdsRestos.Append();
+                cdsRestos.FieldByName(QStringLiteral("TIPO_REGISTRO")).setAsString(QStringLiteral("10"));
+                cdsRestos.FieldByName(QStringLiteral("ENTIDADE")).setAsInteger(entidade);
+                cdsRestos.FieldByName(QStringLiteral("NRO_EMP_KWIM")).setAsInteger(nempg);
+                cdsRestos.FieldByName(QStringLiteral("EXERCICIO_EMP")).setAsInteger(exercicio);
+                cdsRestos.FieldByName(QStringLiteral("TIPODOC_CREDOR"))
+                    .setAsString(consulta.FieldByName(QStringLiteral("TIPODOC_CREDOR")).AsString());
+                cdsRestos.FieldByName(QStringLiteral("NRODOC_CREDOR")).setAsString(credor);
+                cdsRestos.FieldByName(QStringLiteral("DATA_EMP")).setAsDate(data);
+                cdsRestos.FieldByName(QStringLiteral("UNIDADE_TCE")).setAsString(unidade);
+                cdsRestos.FieldByName(QStringLiteral("UNIDADE_ORIGEM_TCE")).setAsString(unidadeOrigem);
+                cdsRestos.FieldByName(QStringLiteral("DOTACAO_ORIGEM")).setAsString(dotacao);
+            }
+            cdsRestos.FieldByName(QStringLiteral("NRO_EMP_TCE")).setAsString(Completa_Zeros(numeroTCE, tamanhoEmp));
+            for (const char* valor : {"VALOR_ORIGEM_EMP", "SALDO_ANT_PROC", "SALDO_ANT_NPROC"})
+                cdsRestos.FieldByName(QString::fromLatin1(valor))
+                    .setAsBCD(centavos(consulta.FieldByName(QString::fromLatin1(valor))));
+            cdsRestos.Post();
+        } catch (const Exception& e) {
+            cdsRestos.Cancel();
+            MsgErro = QStringLiteral("Empenho %1 de %2: %3").arg(nempg).arg(exercicioTexto, e.Message())
+                      + Quebra_Linha()
+                      + QStringLiteral("A prévia parou neste empenho; os empenhos anteriores a ele foram gerados.");
+            return false;
         }
-        cdsRestos.FieldByName(QStringLiteral("NRO_EMP_TCE")).setAsString(Completa_Zeros(numeroTCE, tamanhoEmp));
-        for (const char* valor : {"VALOR_ORIGEM_EMP", "SALDO_ANT_PROC", "SALDO_ANT_NPROC"})
-            cdsRestos.FieldByName(QString::fromLatin1(valor))
-                .setAsBCD(centavos(consulta.FieldByName(QString::fromLatin1(valor))));
-        cdsRestos.Post();
     }
 
     QString erro;

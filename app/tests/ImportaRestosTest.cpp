@@ -211,4 +211,45 @@ TEST(ImportaRestos, FailuresAreShownAndNothingIsKept)
     }
 }
 
+// A row the table refuses (a date that is none, a unit longer than its
+// column) stops the import: the message names the row and the field, and no
+// row, the earlier ones included, is written.
+TEST(ImportaRestos, ARefusedRowNamesItsRowAndFieldAndNothingIsWritten)
+{
+    const struct {
+        const char* nome;
+        const char* campo;
+        QString valor;
+        QString motivo;
+    } casos[] = {
+        {"data", "DATA_EMP", QStringLiteral("32/13/2024"),
+         QStringLiteral("Registro 2 do documento GAVRO_RESTOS.XML: '32/13/2024' não é uma data válida (dd/mm/aaaa) no "
+                        "campo DATA_EMP")},
+        {"unidade longa", "COD_UNIDADE", QStringLiteral("0123456789012345678901"),
+         QStringLiteral("Registro 2 do documento GAVRO_RESTOS.XML: O campo UNIDADE_TCE aceita no máximo 8 caracteres; "
+                        "o texto informado tem 22.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        AppInstalacao app;
+        TClientDataSet doc;
+        doc.setXMLData(documento());
+        doc.Last();
+        doc.Edit();
+        doc.FieldByName(QString::fromLatin1(c.campo)).setAsString(c.valor);
+        doc.Post();
+        guardaDocumento(app.dm().Conexao, doc.XMLData(false));
+        ScriptedDialogService dialogos;
+        DialogServiceScope escopo(dialogos);
+        TImportaRestos::Importa(app.dm(), false);
+        const auto calls = dialogos.Calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].type, mtError);
+        EXPECT_EQ(calls[0].text, QStringLiteral("Erro ao importar XML de Restos a Pagar para a tabela de configuração "
+                                                "de Restos a Pagar!\r")
+                                     + c.motivo);
+        EXPECT_EQ(linhas(app.dm().Conexao), 0);
+    }
+}
+
 } // namespace ImportaRestosTest_

@@ -7,6 +7,7 @@
 #include "lrf/DocumentoIDERP.h"
 #include "lrf/DocumentoLRF.h"
 #include "platform/base/Exception.h"
+#include "platform/text/Codec.h"
 #include "platform/testkit/Printers.h"
 
 #include <QTemporaryDir>
@@ -116,13 +117,79 @@ TEST_F(Manutencao, AShortLineStopsTheImportNamingIt)
     EXPECT_EQ(r.dm->cdsRestos.ChangeCount(), 1);
 }
 
-TEST_F(Manutencao, AValueThatDoesNotConvertStopsTheImport)
+// A value its field refuses stops the import at its line: the message names
+// the line and the field, the line's row is neither added nor half changed,
+// and a save afterwards stores only the whole rows before it.
+TEST_F(Manutencao, ARefusedValueStopsTheImportAndLeavesNoHalfMadeRow)
 {
-    const QString arquivo = csv("10;1;46;04001;04002;000046;2024;11/03/2024;1,00;2,00;3,00\n"
-                                "10;um;47;04001;04002;000047;2024;11/03/2024;1,00;2,00;3,00\n");
-    EXPECT_THROW(r.dm->importaCSV(arquivo), EConvertError);
-    EXPECT_EQ(r.dm->cdsRestos.RecordCount(), 5);
-    EXPECT_EQ(r.dm->cdsRestos.State(), TDataSetState::dsBrowse);
+    const QByteArray antes = "10;1;46;04001;04002;000046;2024;11/03/2024;1,00;2,00;3,00\r\n";
+    const QString nove = QStringLiteral("123456789");
+    const struct {
+        const char* nome;
+        QString linha;
+        QString motivo; // after "Linha 2: "
+    } casos[] = {
+        {"entidade não numérica", QStringLiteral("10;um;47;04001;04002;000047;2024;11/03/2024;1,00;2,00;3,00"),
+         QStringLiteral("'um' não é um número inteiro válido no campo ENTIDADE")},
+        {"data inválida", QStringLiteral("10;1;47;04001;04002;000047;2024;32132026;1,00;2,00;3,00"),
+         QStringLiteral("'32132026' não é uma data válida (dd/mm/aaaa) no campo DATA_EMP")},
+        {"valor não numérico", QStringLiteral("10;1;47;04001;04002;000047;2024;11/03/2024;1,00;abc;3,00"),
+         QStringLiteral("'abc' não é um número válido (vírgula decimal, sem separador de milhar) no campo "
+                        "SALDO_ANT_PROC")},
+        {"texto longo numa linha nova", QStringLiteral("10;1;47;") + nove
+                                            + QStringLiteral(";04002;000047;2024;11/03/2024;1,00;2,00;3,00"),
+         QStringLiteral("O campo UNIDADE_TCE aceita no máximo 8 caracteres; o texto informado tem 9.")},
+        {"texto longo numa linha existente", QStringLiteral("10;1;45;03001;") + nove
+                                                 + QStringLiteral(";000045;2024;10/03/2024;1,00;2,00;3,00"),
+         QStringLiteral("O campo UNIDADE_ORIGEM_TCE aceita no máximo 8 caracteres; o texto informado tem 9.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        r.dm->cdsRestos.CancelUpdates();
+        r.dialogos.Clear();
+        EXPECT_FALSE(r.dm->importaCSV(csv(antes + c.linha.toUtf8() + "\r\n")));
+        EXPECT_EQ(r.Mensagens(), QStringList{QStringLiteral("Linha 2: ") + c.motivo + Quebra_Linha()
+                                             + QStringLiteral("A importação parou nesta linha; nenhum campo dela foi "
+                                                              "importado.")});
+        EXPECT_EQ(r.dm->cdsRestos.State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(r.dm->cdsRestos.RecordCount(), 5);
+        EXPECT_EQ(r.dm->cdsRestos.ChangeCount(), 1);
+        EXPECT_EQ(linhas().filter(QStringLiteral("|45|")),
+                  QStringList{QStringLiteral("1|45|2024|000045|10/03/2024|02001|02001|500.00|0.00|0.00")});
+    }
+    // The fixture's rows took their keys by hand.
+    r.Executa({QStringLiteral("SET GENERATOR GEN_TCE_RESTOS TO 100")});
+    r.dialogos.Answer(mrYes);
+    r.dm->salvarGeral(false);
+    EXPECT_EQ(r.Mensagens().last(), QStringLiteral("Dados salvos com sucesso!"));
+    EXPECT_EQ(r.Conta(QStringLiteral("SELECT COUNT(*) FROM TCE_RESTOS WHERE NRO_EMP_KWIM = 47")), 0);
+    EXPECT_EQ(r.Valor(QStringLiteral("SELECT UNIDADE_ORIGEM_TCE || '|' || SALDO_ANT_NPROC FROM TCE_RESTOS "
+                                     "WHERE NRO_EMP_KWIM = 46")).toString(),
+              QStringLiteral("04002|3.00"));
+    EXPECT_EQ(r.Valor(QStringLiteral("SELECT UNIDADE_ORIGEM_TCE FROM TCE_RESTOS WHERE ID = 1")).toString(),
+              QStringLiteral("02001"));
+}
+
+// A file saved as UTF-8 (with or without its mark) reads as UTF-8; CP1252 as CP1252.
+TEST_F(Manutencao, TheFileIsReadInItsOwnEncoding)
+{
+    const QString linha = QStringLiteral("10;1;46;04001;04002;Nº46-ç;2024;11/03/2024;1,00;2,00;3,00");
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+    } casos[] = {
+        {"UTF-8", linha.toUtf8()},
+        {"UTF-8 com marca", QByteArray("\xEF\xBB\xBF") + linha.toUtf8()},
+        {"CP1252", Codec::toCp1252(linha)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        r.dm->cdsRestos.CancelUpdates();
+        r.dialogos.Clear();
+        EXPECT_TRUE(r.dm->importaCSV(csv(c.bytes + "\r\n")));
+        EXPECT_EQ(linhas().filter(QStringLiteral("|46|")),
+                  QStringList{QStringLiteral("1|46|2024|Nº46-ç|11/03/2024|04001|04002|1.00|2.00|3.00")});
+    }
 }
 
 TEST_F(Manutencao, CommitmentNumbersOf2014To2016TakeTheExercisesDigits)

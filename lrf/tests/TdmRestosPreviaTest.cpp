@@ -192,4 +192,53 @@ TEST_F(Previa, AFailedLinkUpdateIsReportedAndLeavesTheCommitments)
     EXPECT_FALSE(DM->Conexao.InTransaction());
 }
 
+// A value a row refuses (here a court number longer than its 22 characters)
+// cancels that row, new or existing, and stops the preview naming the
+// commitment and the field: nothing half filled is left for the save.
+TEST(PreviaRecusada, ARefusedValueCancelsItsRowAndStopsThePreview)
+{
+    const QString motivo = QStringLiteral("Empenho 7 de 2012: O campo NRO_EMP_TCE aceita no máximo 22 caracteres; o "
+                                          "texto informado tem 23.")
+                           + Quebra_Linha()
+                           + QStringLiteral("A prévia parou neste empenho; os empenhos anteriores a ele foram "
+                                            "gerados.");
+    const struct {
+        const char* nome;
+        int resposta;
+        QStringList manuais;
+        QStringList linhas; // afterwards, in the dataset and in the table
+    } casos[] = {
+        {"linha nova", mrYes, {}, {}},
+        {"linha existente",
+         mrNo,
+         {QStringLiteral("INSERT INTO TCE_RESTOS (ID, TIPO_REGISTRO, ENTIDADE, NRO_EMP_KWIM, EXERCICIO_EMP, "
+                         "DATA_EMP, UNIDADE_TCE, UNIDADE_ORIGEM_TCE, NRO_EMP_TCE, TIPODOC_CREDOR, NRODOC_CREDOR) "
+                         "VALUES (1, '10', 1, 7, 2012, '2012-06-01', '03002', '03002', 'X7', '2', '52998224725')")},
+         {QStringLiteral("10|1|7|2012|01/06/2012|03002|03002|X7||0.00|0.00|0.00|2|52998224725")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Restos r;
+        r.Carrega(QStringLiteral("previa.sql"));
+        r.Executa(c.manuais);
+        r.Abre();
+        r.dialogos.Answer(c.resposta);
+        r.dm->filtraEntidade(QStringLiteral("1"), false);
+        EXPECT_FALSE(r.dm->geraPrevia(QStringLiteral("1"), 23));
+        EXPECT_EQ(r.dm->MsgErro, motivo);
+        EXPECT_EQ(r.dm->cdsRestos.State(), TDataSetState::dsBrowse);
+        EXPECT_EQ(Linhas(r.dm->cdsRestos), c.linhas);
+        EXPECT_EQ(r.dm->cdsRestos.ChangeCount(), 0);
+        // The commitments' links are not touched by a preview that stopped.
+        EXPECT_EQ(r.Conta(QStringLiteral("SELECT COUNT(*) FROM DESPES WHERE VINGRUPO = '900'")), 2);
+        r.Mensagens();
+        r.dialogos.Answer(mrYes);
+        r.dm->salvarGeral(false);
+        EXPECT_EQ(r.Mensagens().last(), QStringLiteral("Dados salvos com sucesso!"));
+        r.Abre();
+        r.dm->filtraEntidade(QStringLiteral("1"), false);
+        EXPECT_EQ(Linhas(r.dm->cdsRestos), c.linhas);
+    }
+}
+
 } // namespace TdmRestosPreviaTest_

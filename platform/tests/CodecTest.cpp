@@ -46,3 +46,25 @@ TEST(Codec, RecognisesUtf8)
     EXPECT_FALSE(Codec::isValidUtf8(QByteArray("S\xe3o")));
     EXPECT_FALSE(Codec::isValidUtf8(QByteArray("\xc0\xaf"))); // overlong
 }
+
+// A text file is UTF-8 when it says so by its mark or is valid UTF-8, else CP1252.
+TEST(Codec, TextFilesAreReadInTheirOwnEncoding)
+{
+    const struct {
+        const char* nome;
+        QByteArray bytes;
+        const char* texto;
+    } casos[] = {
+        {"UTF-8", "A\xc3\xa7\xc3\xa3o \xe2\x80\x93 1", "Ação – 1"},
+        {"UTF-8 com marca", "\xef\xbb\xbf" "A\xc3\xa7\xc3\xa3o", "Ação"},
+        {"CP1252", "A\xe7\xe3o \x96 \x80", "Ação – €"},
+        // Bytes that begin like UTF-8 but do not go on as it.
+        {"CP1252 de aparência UTF-8", "\xc3\x20\xa9", "Ã ©"},
+        {"ASCII", "10;abc", "10;abc"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Codec::decodeTextFile(c.bytes), QString::fromUtf8(c.texto));
+    }
+    EXPECT_THROW(Codec::decodeTextFile(QByteArray("\xef\xbb\xbf" "A\xe7\xe3o")), EEncodingError);
+}

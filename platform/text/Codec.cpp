@@ -198,6 +198,19 @@ bool isValidUtf8(QByteArrayView bytes)
     return true;
 }
 
+QString decodeTextFile(QByteArrayView bytes)
+{
+    static constexpr char bom[] = "\xEF\xBB\xBF";
+    if (bytes.startsWith(QByteArrayView(bom, 3))) {
+        const QByteArrayView corpo = bytes.sliced(3);
+        if (!isValidUtf8(corpo))
+            throw EEncodingError(QStringLiteral("O arquivo começa com a marca do UTF-8, mas o seu conteúdo não é "
+                                                "UTF-8 válido."));
+        return QString::fromUtf8(corpo);
+    }
+    return isValidUtf8(bytes) ? QString::fromUtf8(bytes) : fromCp1252(bytes);
+}
+
 QByteArray convert(QByteArrayView input, const char* fromCharset, const char* toCharset)
 {
     Codec_::IconvHandle cd(toCharset, fromCharset);

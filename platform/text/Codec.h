@@ -30,6 +30,10 @@ QByteArray toLatin1(QStringView text);
 std::optional<QByteArray> tryToLatin1(QStringView text, qsizetype* badIndex = nullptr);
 
 bool isValidUtf8(QByteArrayView bytes);
+// A text file: UTF-8 when it begins with UTF-8's byte-order mark (dropped) or
+// is valid UTF-8, otherwise CP1252. A file that begins with the mark and is
+// not UTF-8 after it raises EEncodingError.
+QString decodeTextFile(QByteArrayView bytes);
 
 // Generic conversion through iconv between two named character sets.
 // Raises EEncodingError when the input cannot be represented.
