@@ -140,6 +140,37 @@ void TdmConfigSaldosMG::carrega(const QString& mes, const QString& ano, const QS
     const int nAno = Inteiro(ano, QStringLiteral("Ano"));
     const int nEmpresa = Inteiro(empresa, QStringLiteral("Código de entidade"));
 
+    QFile arquivo(nomeCSV);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
+                              .arg(nomeCSV, arquivo.errorString()));
+    // The court's files are CP1252 (ISO-8859-1); one saved as UTF-8 is read as such.
+    const QString conteudo = Codec::decodeTextFile(arquivo.readAll());
+    arquivo.close();
+
+    // Every row is read before the month is touched: a file that gives none
+    // replaces nothing.
+    cdsSaldos.Close();
+    cdsSaldos.Open();
+    // Lines end in CR LF (or LF); the last may end without.
+    QStringList linhas = conteudo.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    int numero = 0;
+    for (QString& linha : linhas) {
+        ++numero;
+        if (linha.endsWith(QLatin1Char('\r')))
+            linha.chop(1);
+        incluiLinha(linha.split(QLatin1Char(';')), numero, nMes, nAno, nEmpresa);
+    }
+    if (linhas.isEmpty())
+        throw EConvertError(QStringLiteral("O arquivo \"%1\" está vazio; os saldos do mês não foram alterados.")
+                                .arg(nomeCSV));
+    if (cdsSaldos.ChangeCount() == 0)
+        throw EConvertError(QStringLiteral("O arquivo \"%1\" não tem nenhum registro de saldo do balancete (tipos 10 "
+                                           "a 25); os saldos do mês não foram alterados.")
+                                .arg(nomeCSV));
+
     sqlAtualiza.Close();
     sqlAtualiza.setSQL(QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE MES = :MES AND EXERCICIO = :EXERCICIO "
                                       "AND EMPRESA = :EMPRESA"));
@@ -148,30 +179,8 @@ void TdmConfigSaldosMG::carrega(const QString& mes, const QString& ano, const QS
     sqlAtualiza.ParamByName(QStringLiteral("EMPRESA")).setValue(nEmpresa);
     sqlAtualiza.ExecSQL();
 
-    cdsSaldos.Close();
-    cdsSaldos.Open();
-
-    QFile arquivo(nomeCSV);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw EInOutError(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
-                              .arg(nomeCSV, arquivo.errorString()));
-    const QByteArray conteudo = arquivo.readAll();
-    arquivo.close();
-
-    // Lines end in CR LF (or LF); the last may end without.
-    QList<QByteArray> linhas = conteudo.split('\n');
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    int numero = 0;
-    for (QByteArray& linha : linhas) {
-        ++numero;
-        if (linha.endsWith('\r'))
-            linha.chop(1);
-        incluiLinha(Codec::fromCp1252(linha).split(QLatin1Char(';')), numero, nMes, nAno, nEmpresa);
-    }
-
     m_recusa.clear();
-    if (cdsSaldos.ChangeCount() > 0 && cdsSaldos.ApplyUpdates(0) > 0)
+    if (cdsSaldos.ApplyUpdates(0) > 0)
         throw EDatabaseError(m_recusa);
 }
 

@@ -21,8 +21,9 @@ public:
     TClientDataSet cdsSaldos;
 
     // Replaces the rows of month `mes`, year `ano` and entity `empresa` by the
-    // rows read from the file `nomeCSV`, all or nothing, in a transaction of
-    // its own; the outcome is told by message.
+    // rows read from the file `nomeCSV` (CP1252, or UTF-8), all or nothing, in
+    // a transaction of its own; a file without any balance row is refused and
+    // replaces nothing. The outcome is told by message.
     void gravar(const QString& mes, const QString& ano, const QString& nomeCSV, const QString& empresa);
 
     static QString TextoSucesso() { return QStringLiteral("Registros gerados com sucesso!"); }

@@ -56,11 +56,18 @@ struct CargaSaldos : ::testing::Test {
     // A court file of these lines, CP1252 with CR LF.
     QString arquivo(const QStringList& linhas, const QString& nome = QStringLiteral("BALANCETE.CSV")) const
     {
+        QByteArray bytes;
+        for (const QString& l : linhas)
+            bytes += Codec::toCp1252(l) + "\r\n";
+        return bruto(bytes, nome);
+    }
+    // A file of these bytes.
+    QString bruto(const QByteArray& bytes, const QString& nome = QStringLiteral("BALANCETE.CSV")) const
+    {
         const QString caminho = pasta.filePath(nome);
         QFile f(caminho);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (const QString& l : linhas)
-            f.write(Codec::toCp1252(l) + "\r\n");
+        f.write(bytes);
         return caminho;
     }
 
@@ -141,7 +148,6 @@ TEST_F(CargaSaldos, AFileReplacesTheMonthOfTheEntity)
          {tipo12},
          1,
          {QStringLiteral("1/2 12 521110000 521110000;1001;2500;01; 100.00 10.00 0.00 110.00")}},
-        {"so_tipo_99", {QStringLiteral("99")}, 1, {}},
         {"outros_tipos_ignorados",
          {QStringLiteral("99"), tipo10D, QStringLiteral("30;qualquer"), QStringLiteral("99")},
          1,
@@ -197,6 +203,12 @@ TEST_F(CargaSaldos, AFailedRunLeavesTheMonthAsItWas)
          QStringLiteral("2026"), "CONTACONTABIL"},
         {"entidade_vazia", {bom}, QString(), QStringLiteral("2026"), "entidade"},
         {"ano_nao_numerico", {bom}, QStringLiteral("1"), QStringLiteral("20x6"), "\"20x6\""},
+        // A file that gives no balance deletes nothing.
+        {"arquivo_vazio", {}, QStringLiteral("1"), QStringLiteral("2026"), "vazio; os saldos do m"},
+        {"so_tipo_99", {QStringLiteral("99")}, QStringLiteral("1"), QStringLiteral("2026"),
+         "nenhum registro de saldo do balancete (tipos 10 a 25)"},
+        {"so_tipos_desconhecidos", {QStringLiteral("30;111110100;1,00"), QStringLiteral("99")}, QStringLiteral("1"),
+         QStringLiteral("2026"), "nenhum registro de saldo do balancete (tipos 10 a 25)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -210,6 +222,24 @@ TEST_F(CargaSaldos, AFailedRunLeavesTheMonthAsItWas)
         const QString texto = dialogos.Calls()[0].text;
         EXPECT_TRUE(texto.startsWith(kFalha + Quebra_Linha())) << texto.toStdString();
         EXPECT_TRUE(texto.mid(kFalha.size()).contains(QString::fromLatin1(c.motivo))) << texto.toStdString();
+    }
+
+    // A file marked UTF-8 that is not, and UTF-8 text the database cannot
+    // hold, fail the same way.
+    const QByteArray linha = "10;111110100;00000001;1500,00;D;200,00;50,00;1650,00;D\r\n";
+    const QByteArray marcaSemUtf8 =
+        QByteArray("\xEF\xBB\xBF") + "16;218810000;A\xE7\xE3o;x;y;1,00;D;0,00;0,00;1,00;D\r\n";
+    const QByteArray foraDoCp1252 = linha + QStringLiteral("16;218810000;Ω;x;y;1,00;D;0,00;0,00;1,00;D\r\n").toUtf8();
+    for (const auto& [bytes, motivo] : {std::pair{marcaSemUtf8, QStringLiteral("UTF-8")},
+                                        std::pair{foraDoCp1252, QStringLiteral("Ω")}}) {
+        dialogos.Clear();
+        TdmConfigSaldosMG dm;
+        dm.gravar(QStringLiteral("2"), QStringLiteral("2026"), bruto(bytes), QStringLiteral("1"));
+        EXPECT_EQ(mes(), QStringList{kMesAntes});
+        ASSERT_EQ(dialogos.Calls().size(), 1u);
+        const QString texto = dialogos.Calls()[0].text;
+        EXPECT_TRUE(texto.startsWith(kFalha + Quebra_Linha())) << texto.toStdString();
+        EXPECT_TRUE(texto.mid(kFalha.size()).contains(motivo)) << texto.toStdString();
     }
 
     // A file that is not there fails the same way.
@@ -290,6 +320,20 @@ TEST_F(CargaSaldos, TextAndAmountsAreReadAsTheCourtWritesThem)
                                                 "AND EXERCICIO = 2026"))
                   .toInt64(),
               0);
+}
+
+// A file saved as UTF-8, with or without its mark, keeps its accents.
+TEST_F(CargaSaldos, AFileInUTF8IsReadAsUTF8)
+{
+    const QByteArray linha = QStringLiteral("16;218810000;Ação-é;ÇÃO;x;1234,5678;D;0,1;0,2;1234,4678;D\r\n").toUtf8();
+    for (const QByteArray& bytes : {linha, QByteArray("\xEF\xBB\xBF") + linha}) {
+        dialogos.Clear();
+        TdmConfigSaldosMG dm;
+        dm.gravar(QStringLiteral("2"), QStringLiteral("2026"), bruto(bytes), QStringLiteral("1"));
+        EXPECT_EQ(mensagens(), QStringList{kSucesso});
+        EXPECT_EQ(mes(),
+                  QStringList{QStringLiteral("1/2 16 218810000 218810000;Ação-é;ÇÃO;x; 1234.57 0.10 0.20 1234.47")});
+    }
 }
 
 } // namespace TdmConfigSaldosMGTest_
