@@ -153,7 +153,7 @@ void TDM::LOAD_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool baseAnte
     TDM_XML_::ConsultaDocumento consulta(baseAnterior ? ConexaoAnt : Conexao, TDM_XML_::chaveDocumento(ARQUIVO));
     if (consulta.cds().IsEmpty())
         return;
-    CDS.setXMLData(consulta.cds().FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
+    CDS.setXMLData(consulta.cds().FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), TDM_XML_::chaveDocumento(ARQUIVO));
 }
 
 bool TDM::SAVE_XML_DB(TClientDataSet& CDS, const QString& ARQUIVO, bool mostraMsg)

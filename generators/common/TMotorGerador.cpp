@@ -8,6 +8,7 @@
 #include "core/FuncoesMensagens.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace TMotorGerador_ {
@@ -264,4 +265,17 @@ void TMotorGerador::Fechar_Arquivo()
     }
     Finalizar_Item_Lista(caminho, TArquivoCSV::TextoTamanho(caminho), QtdErros, TipoERRO);
     tempoFim = Relogio::agora();
+}
+
+void TMotorGerador::Fechar_Arquivo_Interrompido()
+{
+    if (Apenas_Log || !m_arquivo.Aberto())
+        return;
+    const QString caminho = m_arquivo.Caminho();
+    if (QFileInfo(caminho).size() > 0) {
+        Fechar_Arquivo();
+        return;
+    }
+    m_arquivo.Fechar();
+    QFile::remove(caminho);
 }

@@ -79,6 +79,11 @@ public:
     // record, closed.
     void Gravar_Somente_Vazio(const QString& titulo);
     void Fechar_Arquivo();
+    // The run stopped while a file was open: a file with lines is closed as
+    // Fechar_Arquivo closes it; one with nothing written (its writer failed
+    // before its first line, on a damaged document say) is removed, so that
+    // no empty court file is left in the folder. Nothing when no file is open.
+    void Fechar_Arquivo_Interrompido();
 
     void Recriar_Nomes_Arquivos();
     // A new run: no file and no document written yet.

@@ -8,6 +8,9 @@
 #include "lrf/TdmDadosLRF.h"
 #include "lrf/TdmOperCred.h"
 #include "lrf/TdmPubLRF.h"
+#include "platform/dataset/DataPacket.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -228,6 +231,40 @@ TEST_F(Documentos, DecemberThroughTheThreeDataModules)
     semFalhas();
     dm->GeraAM_DCLRF();
     ConfereGolden(c, QStringLiteral("DCLRF"));
+}
+
+// A damaged stored document stops the writer that reads it with an error
+// naming the document, and the run's stop leaves no empty court file of it.
+TEST(DocumentoDanificado, IsNamedAndLeavesNoEmptyFile)
+{
+    const struct {
+        const char* documento;
+        const char* arquivo;
+        Caso caso;
+        void (TdmGERA2026::*escritor)();
+    } casos[] = {
+        {"DADOSLRF.XML", "DCLRF", {TdmGERA2026::tAM, "DCLRF", "marco", "03"}, &TdmGERA2026::GeraAM_DCLRF},
+        {"GAVRO_IDERP.XML", "IDERP", {TdmGERA2026::tAM, "DCLRF", "dezembro", "12"}, &TdmGERA2026::GeraAM_IDERP},
+        {"GAVRO_CONSID.XML", "CONSID", {TdmGERA2026::tAM, "CONSID", "maio", "05"}, &TdmGERA2026::GeraAM_CONSID},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        FixturaPacote::Execucao e;
+        e.Prepara(c.caso, {QStringLiteral("DELETE FROM XMLFORFILES"),
+                           QStringLiteral("INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES ('%1', "
+                                          "'<DATAPACKET Version=\"2.0\"><ROWDATA/></DATAPACKET>', -1)")
+                               .arg(QString::fromLatin1(c.documento))});
+        try {
+            ((*e.dm).*c.escritor)();
+            ADD_FAILURE() << "the writer went on";
+        } catch (const EInvalidDataPacket& x) {
+            EXPECT_EQ(x.Message(), QStringLiteral("Documento XML inválido \"%1\": ROWDATA antes de METADATA")
+                                       .arg(QString::fromLatin1(c.documento)));
+        }
+        // As the window ends a run that stopped.
+        e.dm->Fechar_Arquivo_Interrompido();
+        EXPECT_FALSE(QFile::exists(e.dm->PathCSV + QString::fromLatin1(c.arquivo) + QStringLiteral(".CSV")));
+    }
 }
 
 } // namespace DocumentosEscritoresTest_

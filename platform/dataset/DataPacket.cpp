@@ -142,7 +142,14 @@ TypeReading readType(QStringView type, QStringView subtype)
 
 [[noreturn]] void invalid(const QString& detail)
 {
-    throw EDatabaseError(QStringLiteral("Documento XML inválido: %1").arg(detail));
+    throw EInvalidDataPacket(detail);
+}
+
+QString invalidMessage(const QString& reason, const QString& document)
+{
+    if (document.isEmpty())
+        return QStringLiteral("Documento XML inválido: %1").arg(reason);
+    return QStringLiteral("Documento XML inválido \"%1\": %2").arg(document, reason);
 }
 
 QString shown(QStringView v)
@@ -1156,6 +1163,11 @@ QByteArray DataPacket::toXml() const
     QByteArray out("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  ");
     out.append(body.toUtf8());
     return out;
+}
+
+EInvalidDataPacket::EInvalidDataPacket(const QString& reason, const QString& document)
+    : EDatabaseError(DataPacket_::invalidMessage(reason, document)), m_reason(reason)
+{
 }
 
 DataPacket DataPacket::fromXml(const QByteArray& xml)

@@ -2,6 +2,7 @@
 // The XML data packet in which the suite stores whole datasets (the
 // XML-document store, LOG_ERROS.XML). This is the neutral form of a packet:
 // field list, packet parameters and rows; client datasets convert to and from it.
+#include "platform/base/Exception.h"
 #include "platform/base/Variant.h"
 #include "platform/dataset/FieldTypes.h"
 
@@ -10,6 +11,20 @@
 #include <QStringView>
 #include <utility>
 #include <vector>
+
+// A document that is not a readable data packet: "Documento XML inválido: "
+// and the reason, or, once the reader knows which document it was,
+// "Documento XML inválido "NOME": " and the reason.
+class EInvalidDataPacket : public EDatabaseError {
+public:
+    explicit EInvalidDataPacket(const QString& reason, const QString& document = QString());
+    const QString& Reason() const { return m_reason; }
+    // The same error naming the document.
+    EInvalidDataPacket Named(const QString& document) const { return EInvalidDataPacket(m_reason, document); }
+
+private:
+    QString m_reason;
+};
 
 // RowState bits of the rows of an unmerged change log.
 namespace RowState {
@@ -73,7 +88,7 @@ struct DataPacket {
     // EDatabaseError for a packet that cannot be written (bad field name, row size).
     QByteArray toXml() const;
     // Reads tolerantly: declared encoding, else UTF-8 when valid, else CP1252.
-    // A document that is not a data packet raises EDatabaseError.
+    // A document that is not a data packet raises EInvalidDataPacket.
     static DataPacket fromXml(const QByteArray& xml);
 
     // The value of a <PARAMS> attribute, empty when absent.

@@ -1,6 +1,7 @@
 #include "platform/dataset/TClientDataSet.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -529,7 +530,16 @@ void TClientDataSet::LoadFromFile(const QString& fileName)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         raise(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(fileName, f.errorString()));
-    setXMLData(f.readAll());
+    setXMLData(f.readAll(), QFileInfo(fileName).fileName());
+}
+
+void TClientDataSet::setXMLData(const QByteArray& xml, const QString& document)
+{
+    try {
+        setXMLData(xml);
+    } catch (const EInvalidDataPacket& e) {
+        throw e.Named(document);
+    }
 }
 
 void TClientDataSet::AppendData(DataPacket&& packet)

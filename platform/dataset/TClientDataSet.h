@@ -115,6 +115,9 @@ public:
     // the error log keep).
     QByteArray XMLData(bool withChangeLog = true) const { return SaveToPacket(withChangeLog).toXml(); }
     void setXMLData(const QByteArray& xml) { LoadFromPacket(DataPacket::fromXml(xml)); }
+    // The same for a stored document: a damaged one raises EInvalidDataPacket
+    // naming `document`.
+    void setXMLData(const QByteArray& xml, const QString& document);
     // Raise EDatabaseError when the file cannot be written or read.
     void SaveToFile(const QString& fileName, bool withChangeLog = true) const;
     void LoadFromFile(const QString& fileName);

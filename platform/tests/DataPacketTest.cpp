@@ -1,7 +1,10 @@
 #include "platform/base/Exception.h"
 #include "platform/dataset/DataPacket.h"
+#include "platform/dataset/TClientDataSet.h"
 #include "platform/testkit/Printers.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace DataPacketTest_ {
@@ -513,6 +516,30 @@ TEST(DataPacketRead, NotAPacketIsAClearError)
         const QString message = messageOf(c.xml);
         EXPECT_TRUE(message.startsWith(u8("Documento XML inválido: "))) << message.toStdString();
         EXPECT_TRUE(message.contains(u8(c.detail))) << message.toStdString();
+    }
+}
+
+// A damaged stored document or file says which one it is.
+TEST(DataPacketRead, ADamagedDocumentIsNamed)
+{
+    TClientDataSet cds;
+    try {
+        cds.setXMLData(QByteArray("<DATAPACKET Version=\"2.0\"><ROWDATA/></DATAPACKET>"), u8("DADOSLRF.XML"));
+        ADD_FAILURE() << "read";
+    } catch (const EInvalidDataPacket& e) {
+        EXPECT_EQ(e.Message(), u8("Documento XML inválido \"DADOSLRF.XML\": ROWDATA antes de METADATA"));
+        EXPECT_EQ(e.Reason(), u8("ROWDATA antes de METADATA"));
+    }
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("LOG_ERROS.XML"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    try {
+        cds.LoadFromFile(arquivo);
+        ADD_FAILURE() << "read";
+    } catch (const EInvalidDataPacket& e) {
+        EXPECT_EQ(e.Message(), u8("Documento XML inválido \"LOG_ERROS.XML\": o documento está vazio"));
     }
 }
 

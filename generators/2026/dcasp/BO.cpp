@@ -26,7 +26,7 @@ void TdmGERA2026::Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds)
     store.Params().ParamByName(QStringLiteral("NOME")).setAsString(nome);
     store.Open();
     if (!store.IsEmpty())
-        cds.setXMLData(store.FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
+        cds.setXMLData(store.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), nome);
     store.Close();
 }
 

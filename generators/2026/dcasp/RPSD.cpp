@@ -99,7 +99,8 @@ void TdmGERA2026::GeraDCASP_RPSD()
                 fontes << f;
         }
         TClientDataSet inscricao;
-        inscricao.setXMLData(documento.FieldByName(QStringLiteral("ARQUIVO")).AsBytes());
+        inscricao.setXMLData(documento.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(),
+                             QStringLiteral("GAVRO_IDERP.XML do exercício anterior"));
         documento.Close();
         // The commitments inscribed without cash from those sources.
         QSet<QString> semDisponibilidade;

@@ -989,7 +989,7 @@ void TFRM_GERA2026::BtnConfirmaClick()
         } catch (...) {
         }
         try {
-            dm.Fechar_Arquivo();
+            dm.Fechar_Arquivo_Interrompido();
         } catch (...) {
         }
         throw;

@@ -112,6 +112,31 @@ TEST_F(Protocolo, CancelSkipsEveryLaterFile)
     EXPECT_FALSE(QFile::exists(caminho("CONSOR.CSV")));
 }
 
+// A run that stops while a file is open: the file with lines is closed and
+// listed as any other; the one its writer left without a byte goes, so that
+// no empty court file stays in the folder; with no file open, nothing.
+TEST_F(Protocolo, AnInterruptedFileIsClosedOrRemovedWhenEmpty)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Linha(QStringLiteral("10;Ação;"));
+    m->Fechar_Arquivo_Interrompido();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;A\xe7\xe3o;\r\n"));
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].imagem, 1);
+
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")));
+    ASSERT_TRUE(QFile::exists(caminho("CONSOR.CSV")));
+    m->Fechar_Arquivo_Interrompido();
+    EXPECT_FALSE(QFile::exists(caminho("CONSOR.CSV")));
+    // Its row stays as the run left it: being written when it stopped.
+    ASSERT_EQ(g.LstArqs.linhas.size(), 2u);
+    EXPECT_EQ(g.LstArqs.linhas[1].imagem, 2);
+
+    m->Fechar_Arquivo_Interrompido();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;A\xe7\xe3o;\r\n"));
+    EXPECT_EQ(g.LstArqs.linhas.size(), 2u);
+}
+
 TEST_F(Protocolo, LogOnlyRunTouchesNoFile)
 {
     QDir().mkpath(m->PathCSV);

@@ -9,6 +9,7 @@
 #include "generators/common/TParametrosGerador.h"
 #include "generators/common/ui/TControlesQt.h"
 #include "log/TdmLogErros.h"
+#include "platform/base/Exception.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QCheckBox>
@@ -338,6 +339,36 @@ TEST_F(Gerador, CancelledRunSkipsTheLaterFiles)
     EXPECT_TRUE(j.LabArqATU->text().isEmpty());
     // The skipped files left no row in the log.
     EXPECT_EQ(j.dm().ErrosGeral, 0);
+}
+
+// A writer that fails on a damaged stored document ends the run with the
+// error naming the document, and the court file it had opened does not stay
+// in the folder empty.
+TEST_F(Gerador, ARunStoppedByADamagedDocumentLeavesNoEmptyFile)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, CODAUDESP, "
+                                             "CODIGO_ORG, UNID_RESPLIC) VALUES (1, 'PREFEITURA MUNICIPAL', "
+                                             "'18000000000100', 1, '02', '02', '0201')"),
+                              QStringLiteral("INSERT INTO TABUNIDADE (CODLO, CODTCE) VALUES ('0201', '02001')"),
+                              QStringLiteral("INSERT INTO XMLFORFILES (NOMEARQUIVO, ARQUIVO, DB) VALUES "
+                                             "('GAVRO_CONSID.XML', 'isto não é XML', -1)")});
+    escreveParametros("ENTIDADE=1\r\nTIPODOC=2\r\nMUNICIPIO=0\r\nMES=4\r\nCAMINHO=" + saida.path().toUtf8()
+                      + "\r\n");
+    Janela& j = abre();
+    ASSERT_TRUE(mensagens().isEmpty()) << mensagens().join(QLatin1Char('|')).toStdString();
+    j.CheckBoxTXT->click();
+    for (int i = 0; i < j.CheckTXT->count(); ++i)
+        if (j.CheckTXT->item(i)->text().startsWith(QLatin1String("5.37 CONSID")))
+            j.CheckTXT->item(i)->setCheckState(Qt::Checked);
+    try {
+        j.BtnConfirma->click();
+        ADD_FAILURE() << "the run went on";
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Documento XML inválido \"GAVRO_CONSID.XML\": ")))
+            << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(saida.path() + QStringLiteral("/ACOMP_MENS/CONSID.CSV")));
+    EXPECT_TRUE(j.PageGeral->isTabVisible(j.PageGeral->indexOf(j.TabErros)));
 }
 
 // "Atualizar Saldos antes de Gerar" is the rebuild's option: the files
