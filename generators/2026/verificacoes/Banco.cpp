@@ -315,7 +315,7 @@ void TdmGERA2026::Verificar_Data_Abertura_Conta(const QString& Entidade, const Q
     bool numero = false;
     const qint64 entidade = Entidade.trimmed().toLongLong(&numero);
     if (!numero)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(Entidade));
+        throw EConvertError(Regional::InvalidIntegerText(Entidade));
     TValores valores = {{QStringLiteral("EMPRESA"), Variant(entidade)},
                         {QStringLiteral("INICIO"), Variant(Banco_::Data(DataInicio))},
                         {QStringLiteral("FIM"), Variant(Banco_::Data(DataFim))}};
