@@ -157,16 +157,20 @@ void TdmConfigSaldosMG::carrega(const QString& mes, const QString& ano, const QS
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     int numero = 0;
+    // The court's empty file ("99" lines only) says the month has no balance.
+    bool soVazio = true;
     for (QString& linha : linhas) {
         ++numero;
         if (linha.endsWith(QLatin1Char('\r')))
             linha.chop(1);
-        incluiLinha(linha.split(QLatin1Char(';')), numero, nMes, nAno, nEmpresa);
+        const QStringList colunas = linha.split(QLatin1Char(';'));
+        soVazio = soVazio && colunas.value(0).trimmed() == QLatin1String("99");
+        incluiLinha(colunas, numero, nMes, nAno, nEmpresa);
     }
     if (linhas.isEmpty())
         throw EConvertError(QStringLiteral("O arquivo \"%1\" está vazio; os saldos do mês não foram alterados.")
                                 .arg(nomeCSV));
-    if (cdsSaldos.ChangeCount() == 0)
+    if (cdsSaldos.ChangeCount() == 0 && !soVazio)
         throw EConvertError(QStringLiteral("O arquivo \"%1\" não tem nenhum registro de saldo do balancete (tipos 10 "
                                            "a 25); os saldos do mês não foram alterados.")
                                 .arg(nomeCSV));

@@ -152,6 +152,8 @@ TEST_F(CargaSaldos, AFileReplacesTheMonthOfTheEntity)
          {QStringLiteral("99"), tipo10D, QStringLiteral("30;qualquer"), QStringLiteral("99")},
          1,
          {QStringLiteral("1/2 00 111110100 111110100;00000001; 1500.00 200.00 50.00 1650.00")}},
+        // The court's empty file: the month has no balance left.
+        {"so_tipo_99", {QStringLiteral("99"), QStringLiteral("99;")}, 1, {}},
         {"mesmo_arquivo_duas_vezes",
          {tipo10D, tipo12},
          2,
@@ -205,8 +207,6 @@ TEST_F(CargaSaldos, AFailedRunLeavesTheMonthAsItWas)
         {"ano_nao_numerico", {bom}, QStringLiteral("1"), QStringLiteral("20x6"), "\"20x6\""},
         // A file that gives no balance deletes nothing.
         {"arquivo_vazio", {}, QStringLiteral("1"), QStringLiteral("2026"), "vazio; os saldos do m"},
-        {"so_tipo_99", {QStringLiteral("99")}, QStringLiteral("1"), QStringLiteral("2026"),
-         "nenhum registro de saldo do balancete (tipos 10 a 25)"},
         {"so_tipos_desconhecidos", {QStringLiteral("30;111110100;1,00"), QStringLiteral("99")}, QStringLiteral("1"),
          QStringLiteral("2026"), "nenhum registro de saldo do balancete (tipos 10 a 25)"},
     };
