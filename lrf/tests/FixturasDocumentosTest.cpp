@@ -10,6 +10,7 @@
 #include "lrf/DocumentoMedidasLRF.h"
 #include "lrf/DocumentoOperCredLRF.h"
 #include "lrf/DocumentoPubLRF.h"
+#include "lrf/LeiauteDIPR.h"
 
 #include "platform/dataset/DataPacket.h"
 #include "platform/dataset/TClientDataSet.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace FixturasDocumentosTest_ {
@@ -59,15 +61,30 @@ QStringList declarado(const QString& nome)
     return declaracao(cds.SaveToPacket(false));
 }
 
+// The DIPR window's declaration (layout from 2023) of a document of the
+// statement; empty for other names. The writers' fixtures store the statement
+// in other layouts on purpose, so only the demo is held to it.
+QStringList declaradoDIPR(const QString& nome)
+{
+    for (const RegistroDIPR& r : LeiauteDIPR::De2023().registros)
+        if (r.documento == nome) {
+            TClientDataSet cds;
+            DocumentoLRF::Declara(cds, r.campos);
+            return declaracao(cds.SaveToPacket(false));
+        }
+    return declarado(nome);
+}
+
 // Every document of a known name that the scripts under `pasta` store, as
 // "script name" lines of those that declare another field list; the names seen
 // go to `vistos`. A document is inserted with its name before it, or updated
 // with its name after it.
-QStringList divergentes(const QString& pasta, QSet<QString>& vistos)
+QStringList divergentes(const QString& pasta, QSet<QString>& vistos,
+                        const std::function<QStringList(const QString&)>& declaracaoDe = declarado)
 {
     const QRegularExpression documento(
-        QStringLiteral("'([A-Z_]+\\.XML)',\\s*'(<\\?xml.*?</DATAPACKET>)'"
-                       "|SET ARQUIVO =\\s*'(<\\?xml.*?</DATAPACKET>)'\\s*WHERE NOMEARQUIVO = '([A-Z_]+\\.XML)'"),
+        QStringLiteral("'([A-Z0-9_]+\\.XML)',\\s*'(<\\?xml.*?</DATAPACKET>)'"
+                       "|SET ARQUIVO =\\s*'(<\\?xml.*?</DATAPACKET>)'\\s*WHERE NOMEARQUIVO = '([A-Z0-9_]+\\.XML)'"),
         QRegularExpression::DotMatchesEverythingOption);
     QStringList r;
     QDirIterator it(GoldenFile::SourcePath(pasta), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
@@ -83,7 +100,7 @@ QStringList divergentes(const QString& pasta, QSet<QString>& vistos)
             const auto achado = m.next();
             const bool inclusao = achado.capturedLength(1) > 0;
             const QString nome = achado.captured(inclusao ? 1 : 4);
-            const QStringList esperado = declarado(nome);
+            const QStringList esperado = declaracaoDe(nome);
             if (esperado.isEmpty())
                 continue;
             QString xml = achado.captured(inclusao ? 2 : 3);
@@ -110,9 +127,11 @@ TEST(FixturasDocumentos, WritersFixturesDeclareTheWindowsFieldLists)
 TEST(FixturasDocumentos, DemoDeclaresTheWindowsFieldLists)
 {
     QSet<QString> vistos;
-    EXPECT_EQ(divergentes(QStringLiteral("schema/demo"), vistos), QStringList());
+    EXPECT_EQ(divergentes(QStringLiteral("schema/demo"), vistos, declaradoDIPR), QStringList());
     for (const QString& nome : {DocumentoConsid::Nome, DocumentoDadosLRF::Nome, DocumentoIDERP::Nome,
-                                DocumentoPubLRF::Nome})
+                                DocumentoPubLRF::Nome, QStringLiteral("GAVRO_DIPR10.XML"),
+                                QStringLiteral("GAVRO_DIPR20.XML"), QStringLiteral("GAVRO_DIPR30.XML"),
+                                QStringLiteral("GAVRO_DIPR31.XML"), QStringLiteral("GAVRO_DIPR40.XML")})
         EXPECT_TRUE(vistos.contains(nome)) << nome.toStdString();
 }
 

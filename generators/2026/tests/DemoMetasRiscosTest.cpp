@@ -67,7 +67,7 @@ TEST_F(DemoMetasRiscos, GoalsRisksAndTargetsComeFromTheDemoWithoutLogRows)
         log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")
                    + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
-    // No pension fund among the demo's entities: the three general lines.
+    // The three general lines, then the pension fund's three.
     EXPECT_EQ(Arquivo("MTFIS"),
               QByteArray("2026;2;48500000,00;49100000,00;0,00;0,00;0,00;350000,00;0,00;0,00;-250000,00;0,00;"
                          "4200000,00;3650000,00;48500000,00;49100000,00;0,00;0,00;0,00;350000,00;0,00;0,00;"
@@ -77,7 +77,13 @@ TEST_F(DemoMetasRiscos, GoalsRisksAndTargetsComeFromTheDemoWithoutLogRows)
                          "-28900,00;0,00;3900000,00;3270000,00;\r\n"
                          "2028;2;53900000,00;54280000,00;0,00;0,00;0,00;480000,00;0,00;0,00;100000,00;0,00;"
                          "3800000,00;3100000,00;50100000,00;50450000,00;0,00;0,00;0,00;446000,00;0,00;0,00;"
-                         "93000,00;0,00;3530000,00;2880000,00;\r\n"));
+                         "93000,00;0,00;3530000,00;2880000,00;\r\n"
+                         "2026;1;7200000,00;6950000,00;0,00;0,00;0,00;250000,00;0,00;0,00;310000,00;0,00; ; ;"
+                         "7200000,00;6950000,00;0,00;0,00;0,00;250000,00;0,00;0,00;310000,00;0,00; ; ;\r\n"
+                         "2027;1;7560000,00;7300000,00;0,00;0,00;0,00;260000,00;0,00;0,00;325000,00;0,00; ; ;"
+                         "7270000,00;7020000,00;0,00;0,00;0,00;250000,00;0,00;0,00;312500,00;0,00; ; ;\r\n"
+                         "2028;1;7940000,00;7660000,00;0,00;0,00;0,00;280000,00;0,00;0,00;340000,00;0,00; ; ;"
+                         "7350000,00;7090000,00;0,00;0,00;0,00;260000,00;0,00;0,00;315000,00;0,00; ; ;\r\n"));
     // The two risks with their measures; the annex's total line stays out.
     EXPECT_EQ(Arquivo("RFIS"),
               QByteArray("10;000000000000001;02;2026;01; ;180000,00;\r\n"

@@ -78,9 +78,11 @@ protected:
 TEST_F(DemoPlanejamento, BodiesAndLawsOfThePlanningPackage)
 {
     TdmGERA2026& dm = *m_dm;
-    // The chamber (court code 1) and the city hall, each with its manager.
+    // The chamber (court code 1), the city hall and the pension fund, each
+    // with its manager.
     dm.GeraIP_ORGAO();
-    EXPECT_EQ(Arquivo("ORGAO"), QByteArray("01;37146258955;01;\r\n02;52998224725;02;\r\n"));
+    EXPECT_EQ(Arquivo("ORGAO"),
+              QByteArray("01;37146258955;01;\r\n02;52998224725;02;\r\n03;48261397564;05;\r\n"));
     // The plan and the guidelines law keep the demo's law texts, cut to six;
     // no amending law yet.
     dm.GeraIP_LPP();

@@ -399,6 +399,40 @@ TEST_F(DemoMaio, BasicRegistrationPackageCarriesTheSequencesItems)
                                       "10;1;186001001;PAPEL SULFITE A4 - Resma com 500 folhas, 75 g/m2;001; ; ;\r\n"));
 }
 
+// The pension fund's statement of May: its header, then the April payrolls of
+// the city hall (02) and the chamber (01) with their bases, the transfers (the
+// chamber's late, with interest), the deduction and the city hall's transfer
+// for the financial plan, without a log row.
+TEST_F(DemoMaio, PensionFundSendsItsStatementOfMay)
+{
+    Marcar({QStringLiteral("DIPR")});
+    TdmGERA2026& dm = *m_dm;
+    dm.CodEntidade = 7;
+    dm.CodigoSicom = QStringLiteral("03");
+    dm.tipoOrgao = QStringLiteral("05");
+    dm.mesAtu = QStringLiteral("05");
+    dm.PathCSV = saida.path() + QLatin1Char('/');
+    dm.Iniciar_Log_Execucao();
+    dm.GeraAM_DIPR();
+    QStringList erros, avisos;
+    LerLog(erros, avisos);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "DIPR"),
+              QByteArray("10;1;2;1;1102;20032009; ; ;2; ; ;\r\n"
+                         "20;02;1;04;2026;2;412350,00;1; ;386400,00;2;16,50;63756,00;\r\n"
+                         "20;02;2;04;2026;2;412350,00; ;1;386400,00;1;14,00;54096,00;\r\n"
+                         "20;01;1;04;2026;2;58200,00;1; ;55800,00;2;16,50;9207,00;\r\n"
+                         "20;01;2;04;2026;2;58200,00; ;1;55800,00;1;14,00;7812,00;\r\n"
+                         "30;02;04;2026;2;1;1; ;2;20052026;20052026;63756,00;0,00;0,00;0,00;1200,00;62556,00;\r\n"
+                         "30;02;04;2026;2;2; ;1;1;20052026;20052026;54096,00;0,00;0,00;0,00;0,00;54096,00;\r\n"
+                         "30;01;04;2026;2;1;1; ;2;22052026;20052026;9207,00;18,41;0,00;0,00;0,00;9225,41;\r\n"
+                         "30;01;04;2026;2;2; ;1;1;22052026;20052026;7812,00;15,62;0,00;0,00;0,00;7827,62;\r\n"
+                         "31;02;04;2026;2;1;1; ;2;2;SALARIO-FAMILIA PAGO PELO MUNICIPIO AOS SEGURADOS;20052026;"
+                         "1200,00;\r\n"
+                         "40;02;04;2026;2;2;29052026; ;35000,00;\r\n"));
+}
+
 // The planning, program-inclusion, basic-registration and statements
 // packages of the demo, run as the window runs them with every file ticked:
 // clean, packaged whole, no file without records but those that must be
