@@ -1,7 +1,7 @@
 -- Demo: what the first files of the city hall's monthly package of May 2026
 -- read: its court code and accounting advisory, the internal control, the
 -- responsible persons as suppliers, a health consortium with its
--- accountability of May and the updates of the revenue estimate.
+-- accountability of May and the revenue accounts of the property tax.
 UPDATE TABEMPRESA SET CODAUDESP = '2', CODIF_ASSESS_CONTABIL = 2, ASSESSORIA_CONTABIL = '1' WHERE EMPRESA = 1;
 UPDATE TABEMPRESA SET CODAUDESP = '1', ASSESSORIA_CONTABIL = '2' WHERE EMPRESA = 2;
 -- The organ and unit responsible for the city hall's procurement.
@@ -42,12 +42,7 @@ INSERT INTO CONSORCIO_PDETALHE (PK_CONSORCIO_PDETALHE, DB, FK_CONSORCIO_PREST, F
                                 VLR_EMPENHADOA, VLR_LIQUIDADO, VLR_LIQUIDADOA, VLR_PAGO, VLR_PAGOA)
 VALUES (1, 1, 1, 1, '3.3.90.39.99', 4000, 0, 3650.4, 0, 3650.4, 0);
 
--- Revenue: the property tax and its FUNDEB deduction; the estimate raised in May.
+-- Revenue: the accounts of the property tax and of its FUNDEB deduction
+-- (their budget lines are those of 128_receitas_mes.sql).
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM) VALUES (1, 1, '1112.50.0.1.00', '1112500100', '1112.50.0.1.00');
 INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM) VALUES (2, 1, '9511.12.5.0.01', '9511125001', '9511.12.5.0.01');
-INSERT INTO RECDIS (FICHA, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (1, 'N', 1, '1112.50.0.1.00', 'IPTU', 850000, 1, '1', '500', '000');
-INSERT INTO RECDIS (FICHA, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, FONINDUSO, FONGRUPO, FONCODIGO)
-VALUES (2, 'N', 1, '9511.12.5.0.01', 'DEDUÇÃO PARA O FUNDEB - IPTU', -170000, 2, '1', '540', '000');
-INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN) VALUES (1, 1, 25000, '2026-05-18');
-INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN, FICHA_DEDUZ) VALUES (2, 2, 5000, '2026-05-18', 1);

@@ -1,10 +1,13 @@
--- Demo: the city hall's revenue of May 2026: the property tax collected on
--- the 11th and the 25th, partly reversed on the 25th, and its FUNDEB
--- deduction, with the bank account's entries of the same days.
+-- Demo: the city hall's revenue of May 2026: the budget lines of the
+-- property tax and of its FUNDEB deduction, their estimate raised on the
+-- 18th, the tax collected on the 11th and the 25th, partly reversed on the
+-- 25th, and its deduction, with the bank account's entries of the same days.
 INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (1281, 1281, 1, 'N', 1, '1112.50.0.1.00', 'IPTU - ARRECADAÇÃO', 850000, 1, '1', '500', '000');
 INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EXTRA, EMPRESA, CODRE, NOME, VALOR, FK_RECTAB, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (1282, 1282, 1, 'N', 1, '9511.12.5.0.01', 'DEDUÇÃO PARA O FUNDEB - IPTU ARRECADADO', -170000, 2, '1', '540', '000');
+INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN) VALUES (1, 1281, 25000, '2026-05-18');
+INSERT INTO RECALP (NLANC, FICHA, VALOR, DTLAN, FICHA_DEDUZ) VALUES (2, 1282, 5000, '2026-05-18', 1281);
 
 INSERT INTO RECEIT (NLANC, PK_RECEIT, DB, FICHA, FK_FICHA, DTLAN, VAREC, HISTO)
 VALUES (12801, 12801, 1, 1281, 1281, '2026-05-11', 12000, 'IPTU - PARCELA ÚNICA');

@@ -1,5 +1,21 @@
--- Demo: the health agreement's year and name, and the budget forecast of the
--- equipment procurement on the line that pays for it.
+-- Demo: the agreements' year and name, the budget forecast of the equipment
+-- procurement on the line that pays for it, and the revenue the budget law
+-- forecast for the federal health agreement: its account, its budget line
+-- (the transfer expected in two halves, July and October) and the share of
+-- that forecast the agreements window assigns to the agreement (records 30
+-- and 31 of December's agreements file).
 UPDATE CADCONV SET ANO = 2026, NOME = 'EQUIPAMENTOS UBS CENTRO' WHERE PK_CADCONV = 1310;
+UPDATE CADCONV SET ANO = 2026, NOME = 'APOIO AO ATENDIMENTO ESPECIALIZADO DA APAE' WHERE PK_CADCONV = 1410;
 INSERT INTO CADPRO_FICHA_PREVISTA (FICHA, ELEMENTO, DESDOBRO, VALOR, NUMLIC, CODIGO)
 VALUES (1301, '39', '00', 180000, 1301, -1);
+
+INSERT INTO RECTAB (PK_RECTAB, DB, CODRE, CODRENUMERO, CODRE_ORIGEM, NOMREC)
+VALUES (2221, 1, '1719.51.0.1.00', '1719510100', '1719.51.0.1.00',
+        'TRANSFERÊNCIAS DE CONVÊNIOS DA UNIÃO PARA O SUS - PRINCIPAL');
+INSERT INTO RECDIS (FICHA, PK_RECDIS, DB, EXTRA, EMPRESA, CODRE, NOME, VALOR, TOTOR, FK_RECTAB, FONINDUSO, FONGRUPO,
+                    FONCODIGO, PREV_INICIAL_JUL, PREV_INICIAL_OUT)
+VALUES (2221, 2221, 1, 'N', 1, '1719.51.0.1.00', 'CONVÊNIO FNS - EQUIPAMENTOS UBS CENTRO', 250000, 250000, 2221, '1',
+        '631', '000', 125000, 125000);
+INSERT INTO RECORC (FICHA, DB, EMPRESA, CODRE, FK_RECTAB, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (2221, 1, 1, '1719.51.0.1.00', 2221, 250000, '1', '631', '000');
+INSERT INTO RECORC_CONVENIO (PK_RECORC_CONVENIO, DB, FICHA, CONVENIO, VALORPREV) VALUES (2221, 1, 2221, '2026001', 250000);

@@ -195,7 +195,10 @@ TEST_F(DemoOrcamento, ExpenditureAndRevenueOfTheBudgetLawWithoutLogRows)
                          "11;1;1500000;850000,00;\r\n"
                          "10;2;02;1;95;11125001;(DEDUCAO) - IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL "
                          "URBANA;-170000,00;\r\n"
-                         "11;2;1540000;-170000,00;\r\n"));
+                         "11;2;1540000;-170000,00;\r\n"
+                         "10;3;02;2; ;17195101;TRANSFERENCIAS DE CONVENIOS DA UNIAO PARA O SUS - PRINCIPAL;"
+                         "250000,00;\r\n"
+                         "11;3;1631000;250000,00;\r\n"));
 }
 
 } // namespace IPOrcamentoTest_
