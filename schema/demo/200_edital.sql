@@ -109,15 +109,24 @@ WHERE EMPRESA = 1;
 INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL, DATADOC)
 VALUES (2003, 1, NULL, 888, '%PDF-1.4 regulamento do art. 20', 'PDF', '2026-05-08');
 
--- Submission 1 carries the auction in its publication and judgement packages.
-INSERT INTO GAVRO_CTRL_REMESSA (PK_GAVRO_CTRL_REMESSA, EMPRESA, DB, NUMERO, AMBIENTE) VALUES (2001, 1, 1, 1, 'PRODUCAO');
+-- Submission 1 of May, composed on the 21st in the submission-control window
+-- and not yet sent: the city hall declares it, and it carries the auction in
+-- its publication and judgement packages, with the notice's publication and
+-- the judgement date as they stood; the deadline is five working days after
+-- the packages' date.
+INSERT INTO GAVRO_CTRL_REMESSA (PK_GAVRO_CTRL_REMESSA, EMPRESA, DB, NUMERO, AMBIENTE, DT_REFERENCIA, PACOTE,
+                                DECLARANTE_CNPJ, DECLARANTE_RAZAO, SITUACAO, PRAZO_ENVIO, OBSERVACOES, DT_INCLUSAO)
+VALUES (2001, 1, 1, 1, 'PRODUCAO', '2026-05-01', 'MISC', '11.222.333/0001-81', 'PREFEITURA MUNICIPAL DE VALE DAS ACÁCIAS',
+        'Digitada', '2026-05-28', 'PREGÃO 12/2026: PUBLICAÇÃO DO EDITAL E JULGAMENTO', '2026-05-21');
 INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, PACOTE, FASE_PACOTE,
-                                 REABERTURA_FASE, DATA_PACOTE, CADLIC_NUMLIC, CADLIC_PROCLIC, CADLIC_SEQUENCIAFASES_TCE,
-                                 CADLIC_COMP, CADLIC_HOUVE_RETIF, PUBLICLIC_CODPUBL)
-VALUES (2001, 2001, 1, 'EDITAL', 1, 'PUBLICACAO', 'N', '2026-05-21 10:00:00', 2001, '000012/26',
-        '1 – Julgamento antes da habilitação', '3', 'N', 2001);
+                                 REABERTURA_FASE, DATA_PACOTE, CADLIC_NUMLIC, CADLIC_PROCLIC, CADLIC_ANO,
+                                 CADLIC_SEQUENCIAFASES_TCE, CADLIC_COMP, CADLIC_HOUVE_RETIF, PUBLICLIC_CODPUBL,
+                                 PUBLICLIC_NROPUBL, PUBLICLIC_DTPUB, CADLIC_DTJULGAMENTO_TCE)
+VALUES (2001, 2001, 1, 'EDITAL', 1, 'Fase de Itens/Pacote "PUBLICACAO"', 'N', '2026-05-21 10:00:00', 2001, '000012/26', 2026,
+        '1 – Julgamento antes da habilitação', '3', 'N', 2001, '1', '2026-05-05', '2026-05-20');
 INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, PACOTE, FASE_PACOTE,
-                                 REABERTURA_FASE, DATA_PACOTE, CADLIC_NUMLIC, CADLIC_PROCLIC, CADLIC_SEQUENCIAFASES_TCE,
-                                 CADLIC_COMP, CADLIC_HOUVE_RETIF, PUBLICLIC_CODPUBL)
-VALUES (2002, 2001, 1, 'EDITAL', 2, 'JULGAMENTO', 'N', '2026-05-21 10:00:00', 2001, '000012/26',
-        '1 – Julgamento antes da habilitação', '3', 'N', 2001);
+                                 REABERTURA_FASE, DATA_PACOTE, CADLIC_NUMLIC, CADLIC_PROCLIC, CADLIC_ANO,
+                                 CADLIC_SEQUENCIAFASES_TCE, CADLIC_COMP, CADLIC_HOUVE_RETIF, PUBLICLIC_CODPUBL,
+                                 PUBLICLIC_NROPUBL, PUBLICLIC_DTPUB, CADLIC_DTJULGAMENTO_TCE)
+VALUES (2002, 2001, 1, 'EDITAL', 2, 'Fase Habilitaç./Pacote "JULGAMENTO"', 'N', '2026-05-21 10:00:00', 2001, '000012/26', 2026,
+        '1 – Julgamento antes da habilitação', '3', 'N', 2001, '1', '2026-05-05', '2026-05-20');
