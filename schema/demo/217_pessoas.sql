@@ -13,3 +13,13 @@ VALUES (2171, 1, '03', NULL, NULL, 'LABORATORIOS ANDINOS S.A.', 'LABORATORIOS AN
 INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, BLOQ_OPCAO, DTCAD)
 VALUES (2172, 1, '01', '41.222.333/0001-42', '41222333000142', 'CONSTRUTORA BLOQUEADA LTDA', 'MG', 'B',
         DATE '2025-02-11');
+
+-- Their half of the basic registration's sequence 1, generated on 29 May
+-- together with the items of 186_cadastro_basico.sql: every person the court
+-- may receive (the national ones and the foreign supplier), not the blocked
+-- one.
+INSERT INTO GAVRO_CADBASREMESSA (PK_GAVRO_CADBASREMESSA, DB, ANO, MES, DTCAD, DTALT, DTTCE, SEQUENCIA, CODIF, FK_DESFOR)
+SELECT -1, F.DB, 2026, 5, F.DTCAD, F.DT_ALTERAR, DATE '2026-05-29', 1, F.CODIF, F.PK_DESFOR
+FROM DESFOR F
+WHERE (F.CODTIP IN ('01', '02') OR (F.CODTIP = '03' AND F.ESTRANGEIRO = 'S'))
+  AND COALESCE(NULLIF(TRIM(F.BLOQ_OPCAO), ''), 'S') <> 'B';

@@ -394,7 +394,7 @@ TEST_F(DemoMaio, BasicRegistrationPackageCarriesTheSequencesItems)
         << avisos.join(QLatin1Char('\n')).toStdString();
     QFile f(dm.PathCSV + QStringLiteral("ITEM.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("10;2;002001;SERVICOS DE LIMPEZA - Limpeza e conservacao dos predios publicos;999;"
+    EXPECT_EQ(f.readAll(), QByteArray("10;2;002001001;SERVICOS DE LIMPEZA - Limpeza e conservacao dos predios publicos;999;"
                                       "Alteracao de Cadastro;SERVICO MENSAL;\r\n"
                                       "10;1;186001001;PAPEL SULFITE A4 - Resma com 500 folhas, 75 g/m2;001; ; ;\r\n"));
 }
