@@ -26,8 +26,11 @@ VALUES (1, 3, 1, 'CONTROLE INTERNO', 'MARCOS VINÍCIUS ROCHA', '2025-01-01', '20
         'CONTROLADOR INTERNO', 'controle@valedasacacias.mg.gov.br', '31', '38210002');
 ALTER SEQUENCE GEN_RESPONSAVEIS RESTART WITH 3;
 
--- The consortium, its contract, the apportionment commitment and its payment.
-INSERT INTO CONTRATOS (PK_CONTRATOS, DB, EMPRESA, CODIGO, FK_CODIF) VALUES (1, 1, 1, '0003/26', 6);
+-- The consortium, its contract (the apportionment of 2026, signed in January
+-- and managed by the health fund), the apportionment commitment and its
+-- payment.
+INSERT INTO CONTRATOS (PK_CONTRATOS, DB, EMPRESA, CODIGO, FK_CODIF, ANO, CONTRATONUM, DTASSI, CODLO_GESTOR)
+VALUES (1, 1, 1, '0003/26', 6, 2026, '3/2026', '2026-01-05', '04.01');
 INSERT INTO CONSORCIO (PK_CONSORCIO, DB, EMPRESA, FK_CONTRATOS, DT_CADASTRO, ATUACAO, DESC_ATUACAO, ENTE_REPASSADO)
 VALUES (1, 1, 1, 1, '2026-05-06', '01', NULL, 48000);
 INSERT INTO DESDIS (FICHA, EXTRA, EMPRESA, CATEC, FONINDUSO, FONGRUPO, FONCODIGO, FONRO)

@@ -1,5 +1,6 @@
 -- Demo: the city hall's configuration as its entity window shows it: the
--- holders of the six roles, the contact data and the procurement body.
+-- holders of the six roles, the contact data and the procurement body; the
+-- chamber's contact data, its president and the municipal accountant.
 UPDATE TABEMPRESA SET ENDERECO = 'PRAÇA DA MATRIZ, 100', BAIRRO = 'CENTRO', CEP = '35000-000',
   FONE = '(31) 3821-0000', EMAIL_EMPRESA = 'prefeitura@valedasacacias.mg.gov.br', CONTEMPLA_MG = '1-SIM',
   PERC_MG = 25, ORGAO_RESPLIC = '02', CODLO_TCE = '02.01',
@@ -14,3 +15,12 @@ UPDATE TABEMPRESA SET ENDERECO = 'PRAÇA DA MATRIZ, 100', BAIRRO = 'CENTRO', CEP
   NOME_ORDENA = 'ANTÔNIO PEREIRA LIMA', CPF_ORDENA = '529.982.247-25', CARGO_ORDENA = 'PREFEITO', MATR_ORDENA = '1001',
   NOME_FINAN = 'LÚCIA FERREIRA ALVES', CPF_FINAN = '935.411.347-80', CARGO_FINAN = 'SECRETÁRIA DE FINANÇAS'
 WHERE EMPRESA = 1;
+UPDATE TABEMPRESA SET ENDERECO = 'RUA DA MATRIZ, 120', BAIRRO = 'CENTRO', CEP = '35000-000', FONE = '(31) 3821-1000',
+  EMAIL_EMPRESA = 'camara@camaravaledasacacias.mg.gov.br',
+  NOME_GESTOR = 'CLÁUDIA FERREIRA ALVES', CPF_GESTOR = '371.462.589-55', CARGO_GESTOR = 'PRESIDENTE DA CÂMARA',
+  CIDADE_GESTOR = 'VALE DAS ACÁCIAS', UF_GESTOR = 'MG', FONE_GESTOR = '(31) 3821-1000',
+  EMAIL_GESTOR = 'presidencia@camaravaledasacacias.mg.gov.br',
+  NOME_CONT = 'HELENA MARQUES COSTA', CPF_CONT = '111.444.777-35', CRC_CONT = 'MG-098765', CRC_CONT_UF = 'MG',
+  FONE_CONT = '(31) 3821-0001', EMAIL_CONT = 'contabilidade@valedasacacias.mg.gov.br',
+  NOME_ORDENA = 'CLÁUDIA FERREIRA ALVES', CPF_ORDENA = '371.462.589-55', CARGO_ORDENA = 'PRESIDENTE DA CÂMARA'
+WHERE EMPRESA = 2;
