@@ -79,6 +79,15 @@ protected:
         }
     }
 
+    // No error and no warning in the log (its rows shown otherwise).
+    void ConfereLogVazio()
+    {
+        QStringList erros, avisos;
+        LerLog(erros, avisos);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    }
+
     QByteArray Arquivo(const char* nome) const
     {
         const QString n = QString::fromLatin1(nome) + QStringLiteral(".CSV");
@@ -102,10 +111,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     Marcar(kArquivos);
     TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    QStringList erros, avisos;
-    LerLog(erros, avisos);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    ConfereLogVazio();
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     QStringList nomes;
@@ -344,10 +350,7 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
     dm.GeraIP_UOC();
     dm.GeraIP_PRO();
     dm.GeraIP_AMP();
-    QStringList erros, avisos;
-    LerLog(erros, avisos);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    ConfereLogVazio();
     const auto ler = [&](const char* nome) {
         return FixturaDemo::Arquivo(dm.PathCSV, nome);
     };
@@ -414,10 +417,7 @@ TEST_F(DemoMaio, PensionFundSendsItsStatementOfMay)
     dm.PathCSV = saida.path() + QLatin1Char('/');
     dm.Iniciar_Log_Execucao();
     dm.GeraAM_DIPR();
-    QStringList erros, avisos;
-    LerLog(erros, avisos);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    ConfereLogVazio();
     EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "DIPR"),
               QByteArray("10;1;2;1;1102;20032009; ; ;2; ; ;\r\n"
                          "20;02;1;04;2026;2;412350,00;1; ;386400,00;2;16,50;63756,00;\r\n"
@@ -474,10 +474,7 @@ TEST_P(DemoPacotes, EveryFileCleanAndPackaged)
     for (const auto& m : dialogos.Calls())
         mensagens << m.text;
     ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
-    QStringList erros, avisos;
-    LerLog(erros, avisos);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    ConfereLogVazio();
     EXPECT_EQ(dm.ArqZIP, QString::fromLatin1(p.zip));
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
@@ -530,10 +527,7 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     for (const auto& m : dialogos.Calls())
         mensagens << m.text;
     ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
-    QStringList erros, avisos;
-    LerLog(erros, avisos);
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(QLatin1Char('\n')).toStdString();
+    ConfereLogVazio();
     ASSERT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_01338_02_2026"));
     ASSERT_EQ(dm.ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_01338_02_2026"));
     const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
