@@ -10,11 +10,13 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextEdit>
@@ -293,6 +295,21 @@ void Habilita_Controles(QWidget* Container, bool Habilita)
 {
     if (Container && FuncoesControles_::ehContainer(Container))
         FuncoesControles_::controles(Container, Habilita);
+}
+
+void Titulos_Inteiros(QTableView* Grade)
+{
+    QHeaderView* h = Grade->horizontalHeader();
+    const int marca = h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h)
+                      + h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int i = 0; i < h->count(); ++i) {
+        if (h->isSectionHidden(i) || h->sectionResizeMode(i) != QHeaderView::Interactive)
+            continue;
+        const bool marcada = h->isSortIndicatorShown() && h->sortIndicatorSection() == i;
+        const int titulo = h->sectionSizeHint(i) + (marcada ? 0 : marca);
+        if (h->sectionSize(i) < titulo)
+            h->resizeSection(i, titulo);
+    }
 }
 
 void Ordena_Grid(QObject*, TDataSet* DataSource, const QString& Campo)

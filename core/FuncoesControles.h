@@ -29,6 +29,7 @@
 #include <QString>
 
 class QObject;
+class QTableView;
 class QWidget;
 class TClientDataSet;
 class TDataSet;
@@ -40,6 +41,10 @@ void Habilita_Campos(QWidget* Form);
 // Enables or disables the inputs inside a panel or group box (and inside the
 // panels and group boxes it holds); any other control is left as it is.
 void Habilita_Controles(QWidget* Container, bool Habilita);
+
+// Widens every column of the grid that is narrower than its title, with room
+// for the sort mark a title click shows; wider columns keep their width.
+void Titulos_Inteiros(QTableView* Grade);
 
 // Title-click sort of the grid's client dataset by the column's field:
 // ascending first, then descending and back.

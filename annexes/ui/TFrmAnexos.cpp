@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace TFrmAnexos_ {
 
@@ -129,18 +130,30 @@ QIcon imagemLinha(const QStyle* estilo, bool impresso)
     return QIcon(marcado);
 }
 
-// One salary floor: its amount and the number of the law that set it.
-QGroupBox* grupoPiso(QWidget* dono, const char* titulo, TEvNumEdit* piso, TEvNumEdit* lei)
+// The salary floors, one line each: its amount and the number of the law
+// that set it, under the two questions.
+void gradePisos(QGroupBox* quadro, const std::vector<std::tuple<const char*, TEvNumEdit*, TEvNumEdit*>>& pisos)
 {
-    auto* g = new QGroupBox(u(titulo), dono);
-    auto* l = new QGridLayout(g);
-    l->addWidget(new QLabel(u(" Informe o valor do piso salarial correspondente à jornada de 40 horas semanais "), g), 0, 0);
-    l->addWidget(piso, 0, 1);
-    l->addWidget(new QLabel(u(" Informe o número da Lei Municipal que instituiu o valor do piso salarial  "), g), 1, 0);
-    l->addWidget(lei, 1, 1);
-    piso->setParent(g);
-    lei->setParent(g);
-    return g;
+    auto* l = new QGridLayout(quadro);
+    const char* const perguntas[] = {
+        " Informe o valor do piso salarial correspondente à jornada de 40 horas semanais ",
+        " Informe o número da Lei Municipal que instituiu o valor do piso salarial  "};
+    for (int c = 0; c < 2; ++c) {
+        auto* pergunta = new QLabel(u(perguntas[c]), quadro);
+        pergunta->setWordWrap(true);
+        pergunta->setMinimumWidth(320);
+        l->addWidget(pergunta, 0, c + 1, Qt::AlignBottom);
+    }
+    int linha = 1;
+    for (const auto& [titulo, piso, lei] : pisos) {
+        l->addWidget(new QLabel(u(titulo), quadro), linha, 0);
+        piso->setParent(quadro);
+        lei->setParent(quadro);
+        l->addWidget(piso, linha, 1);
+        l->addWidget(lei, linha, 2);
+        ++linha;
+    }
+    l->setColumnStretch(3, 1);
 }
 
 } // namespace TFrmAnexos_
@@ -274,16 +287,16 @@ TFrmAnexos::TFrmAnexos(QWidget* parent) : TForm(parent)
 
     gpan3q5 = new QGroupBox(u("QUADRO V - CUMPRIMENTO DO PISO SALARIAL NACIONAL DA EDUCAÇÃO"), tsan3);
     gpan3q5->setObjectName(QStringLiteral("gpan3q5"));
-    auto* lq5 = new QVBoxLayout(gpan3q5);
     edtcrechepiso = numero(gpan3q5, "edtcrechepiso");
     edtcrechelei = numero(gpan3q5, "edtcrechelei", 0);
     edtprepiso = numero(gpan3q5, "edtprepiso");
     edtprelei = numero(gpan3q5, "edtprelei", 0);
     edtfundamentalpiso = numero(gpan3q5, "edtfundamentalpiso");
     edtfundamentallei = numero(gpan3q5, "edtfundamentallei", 0);
-    lq5->addWidget(grupoPiso(gpan3q5, " Creche", edtcrechepiso, edtcrechelei));
-    lq5->addWidget(grupoPiso(gpan3q5, " Pré Escola", edtprepiso, edtprelei));
-    lq5->addWidget(grupoPiso(gpan3q5, " Anos iniciais do ensino fundamental", edtfundamentalpiso, edtfundamentallei));
+    // One line a floor, so that the page fits a small screen.
+    gradePisos(gpan3q5, {{" Creche", edtcrechepiso, edtcrechelei},
+                         {" Pré Escola", edtprepiso, edtprelei},
+                         {" Anos iniciais do ensino fundamental", edtfundamentalpiso, edtfundamentallei}});
     l3->addWidget(gpan3q5);
     l3->addStretch(1);
 

@@ -217,6 +217,8 @@ void TFrmConsid::FormShow()
     m_fonte->setDataSet(&_dmConsid->cdsConsid);
     m_modelo = new TDataSetModel(&_dmConsid->cdsConsid);
     m_grade->setModel(m_modelo);
+    // A reading of the list lays the columns out again.
+    connect(m_modelo, &QAbstractItemModel::modelReset, m_grade, [this] { Titulos_Inteiros(m_grade); });
     connect(m_modelo, &TDataSetModel::currentRowChanged, this, [this](int linha) {
         if (linha >= 0)
             m_grade->setCurrentIndex(m_modelo->index(linha, 0));
@@ -244,6 +246,7 @@ void TFrmConsid::ajustaCampos()
         f.setVisible(true);
         f.setIndex(posicao++);
     }
+    Titulos_Inteiros(m_grade);
 }
 
 void TFrmConsid::estadoNavegacao()

@@ -315,7 +315,7 @@ void TFrmDIPR::montaTela()
 {
     using TFrmDIPR_::u;
     setWindowTitle(u("DIPR – Demonstrativo de Informações Previdenciárias e Repasses"));
-    resize(1100, 720);
+    resize(1100, 660);
     m_fonte10 = new TDataSource(this);
     m_fonte10->setObjectName(QStringLiteral("dsDIPR_10"));
     m_fonte10->setDataSet(&_dmRPPS_DIPR->cabecalho());
@@ -425,23 +425,34 @@ QWidget* TFrmDIPR::montaCabecalho()
             gl->addWidget(new QLabel(u("Exercício do Ato Normativo"), g), 0, 1);
             gl->addWidget(TFrmDIPR_::numero(g, QStringLiteral("ed_exercicioAto"), m_fonte10, "exercicioAto", 4), 1, 1);
         }
-        la->addWidget(g);
+        return g;
     };
     const auto simNao = [&](const char* titulo, const char* campo) {
         auto* r = new TDBRadioGroup(u(titulo), {u("Sim"), u("Não")}, {QStringLiteral("1"), QStringLiteral("2")}, aba);
         r->setObjectName(QStringLiteral("rg_") + QString::fromLatin1(campo));
         r->setDataSource(m_fonte10);
         r->setDataField(QString::fromLatin1(campo));
-        la->addWidget(r);
+        return r;
     };
-    atoData(u("Criação do RPPS"), "gbCriacao", "atoNormativo", de2023 ? "dtAtoNormativo" : nullptr);
-    simNao("O ente possui segregação da massa instituída por lei?", "segregacaoMassa");
-    simNao("O município possui beneficiários custeados com recursos do tesouro?", "benefCusTesouro");
+    // Two columns, each question beside the act it asks for, so that the
+    // page fits a small screen.
+    auto* grade = new QGridLayout;
+    grade->addWidget(atoData(u("Criação do RPPS"), "gbCriacao", "atoNormativo", de2023 ? "dtAtoNormativo" : nullptr),
+                     0, 0);
+    grade->addWidget(simNao("O município possui beneficiários custeados com recursos do tesouro?", "benefCusTesouro"),
+                     0, 1);
+    grade->addWidget(simNao("O ente possui segregação da massa instituída por lei?", "segregacaoMassa"), 1, 0);
     if (de2023) {
-        simNao("Houve necessidade de implementar plano de equacionamento de déficit atuarial?", "planoDefAtuarial");
-        atoData(u("Segregação da massa"), "gbSegregacao", "atoSegregacaoMassa", "dtSegregacaoMassa");
-        atoData(u("Plano de equacionamento"), "gbPlano", "atoPlanoAtuarial", "dtPlanoAtuarial");
+        grade->addWidget(atoData(u("Segregação da massa"), "gbSegregacao", "atoSegregacaoMassa", "dtSegregacaoMassa"),
+                         1, 1);
+        grade->addWidget(
+            simNao("Houve necessidade de implementar plano de equacionamento de déficit atuarial?", "planoDefAtuarial"),
+            2, 0);
+        grade->addWidget(atoData(u("Plano de equacionamento"), "gbPlano", "atoPlanoAtuarial", "dtPlanoAtuarial"), 2, 1);
     }
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
+    la->addLayout(grade);
     la->addStretch(1);
     return aba;
 }

@@ -358,21 +358,34 @@ QWidget* TFrmDadosLRF::montaDados()
         return g;
     };
 
-    auto* grade = new QGridLayout();
-    grade->addWidget(valor(pagina, "vlPassivosReconhecidos", "passReconhecidos", "Passivos Reconhecidos"), 0, 0);
+    // Three columns, so that the page and the window's buttons fit a small screen.
+    auto* grade = new QHBoxLayout();
+    auto* coluna1 = new QVBoxLayout();
+    coluna1->addWidget(valor(pagina, "vlPassivosReconhecidos", "passReconhecidos", "Passivos Reconhecidos"));
     pnRecursosNaoAplicados = valor(pagina, "vlRecursosNaoAplicados", "recurNaoAplic", "Recursos não Aplicados");
-    grade->addWidget(pnRecursosNaoAplicados, 0, 1);
+    coluna1->addWidget(pnRecursosNaoAplicados);
 
     auto* concessoes = grupo(QStringLiteral("Concessões de Garantia (Saldo Atual)"), "gbConcessoes");
     auto* lc = new QVBoxLayout(concessoes);
     lc->addWidget(valor(concessoes, "vlConcInterna", "concInterna", "Internas"));
     lc->addWidget(valor(concessoes, "vlConcExterna", "concExterna", "Externas"));
-    grade->addWidget(concessoes, 1, 0);
+    coluna1->addWidget(concessoes);
     auto* contragarantias = grupo(QStringLiteral("Contragarantias Recebidas (Saldo Atual)"), "gbContragarantias");
     auto* lg = new QVBoxLayout(contragarantias);
     lg->addWidget(valor(contragarantias, "vlContrInterna", "contrInterna", "Internas"));
     lg->addWidget(valor(contragarantias, "vlContrExterna", "contrExterna", "Externas"));
-    grade->addWidget(contragarantias, 1, 1);
+    coluna1->addWidget(contragarantias);
+    auto* medidas = new QLabel(QStringLiteral("Medidas corretivas adotadas ou a adotar caso o ente ultrapasse o "
+                                              "limite de concessão de garantia."),
+                               pagina);
+    medidas->setWordWrap(true);
+    coluna1->addWidget(medidas);
+    memoMedidasCorretivas = new TDBMemo(pagina);
+    memoMedidasCorretivas->setObjectName(QStringLiteral("memoMedidasCorretivas"));
+    memoMedidasCorretivas->setDataSource(m_fonte);
+    memoMedidasCorretivas->setDataField(QStringLiteral("medidasCorretivas"));
+    memoMedidasCorretivas->installEventFilter(this);
+    coluna1->addWidget(memoMedidasCorretivas, 1);
 
     const auto incentivo = [&](const QString& tituloGrupo, const char* nomeGrupo, const char* sufixo,
                                QWidget*& dotacaoInicial) {
@@ -392,38 +405,35 @@ QWidget* TFrmDadosLRF::montaDados()
         lv->addWidget(valor(g, n5.constData(), c5.constData(), "Valor Inscrito de RPNP"));
         return g;
     };
-    grade->addWidget(incentivo(QStringLiteral("Valores de incentivo a Contribuinte"), "gbContribuinte", "Contr",
-                               pnDotIniContr),
-                     2, 0);
-    grade->addWidget(incentivo(QStringLiteral("Valores de incentivo concedidos por Instituição Financeira"),
-                               "gbInstituicao", "Inst", pnDotIniInst),
-                     2, 1);
-
-    auto* ajustes = new QVBoxLayout();
-    ajustes->addWidget(valor(pagina, "vlRecAlienInv", "recAlienInv", "Rec. de Alien. de Inv. Perm."));
-    ajustes->addWidget(valor(pagina, "vlAproprDeposJudic", "aproprDeposJudic", "Apropr. de Depós. Judic."));
+    auto* coluna2 = new QVBoxLayout();
+    coluna2->addWidget(incentivo(QStringLiteral("Valores de incentivo a Contribuinte"), "gbContribuinte", "Contr",
+                                 pnDotIniContr));
+    coluna2->addWidget(valor(pagina, "vlRecAlienInv", "recAlienInv", "Rec. de Alien. de Inv. Perm."));
+    coluna2->addWidget(valor(pagina, "vlAproprDeposJudic", "aproprDeposJudic", "Apropr. de Depós. Judic."));
     pnAjustesRPPS = valor(pagina, "vlAjustesRPPS", "ajustesRPPS", "Ajustes Relativos a RPPS");
-    ajustes->addWidget(pnAjustesRPPS);
-    ajustes->addWidget(valor(pagina, "vlOutrosAjustes", "outrosAjustes", "Outros Ajustes"));
-    grade->addLayout(ajustes, 3, 0);
+    coluna2->addWidget(pnAjustesRPPS);
+    coluna2->addWidget(valor(pagina, "vlOutrosAjustes", "outrosAjustes", "Outros Ajustes"));
+    coluna2->addStretch(1);
+
+    auto* coluna3 = new QVBoxLayout();
+    coluna3->addWidget(incentivo(QStringLiteral("Valores de incentivo concedidos por Instituição Financeira"),
+                                 "gbInstituicao", "Inst", pnDotIniInst));
     auto* metodologico = grupo(QStringLiteral(" Ajuste Metodológico "), "gbAjusteMetodologico");
     auto* lm = new QVBoxLayout(metodologico);
-    lm->addWidget(
-        valor(metodologico, "vlVariacaoDC", "vlVariacaoDC", "Vlr.Variação Saldo demais obrig. integram DC"));
+    QWidget* variacao =
+        valor(metodologico, "vlVariacaoDC", "vlVariacaoDC", "Vlr.Variação Saldo demais obrig. integram DC");
+    // The long caption in two lines: the column stays as narrow as the others.
+    for (QLabel* rotulo : variacao->findChildren<QLabel*>())
+        rotulo->setWordWrap(true);
+    lm->addWidget(variacao);
     gbAjusteMetodologico = metodologico;
-    grade->addWidget(metodologico, 3, 1, Qt::AlignTop);
-    l->addLayout(grade);
-
-    l->addWidget(new QLabel(QStringLiteral("Medidas corretivas adotadas ou a adotar caso o ente ultrapasse o limite "
-                                           "de concessão de garantia."),
-                            pagina));
-    memoMedidasCorretivas = new TDBMemo(pagina);
-    memoMedidasCorretivas->setObjectName(QStringLiteral("memoMedidasCorretivas"));
-    memoMedidasCorretivas->setDataSource(m_fonte);
-    memoMedidasCorretivas->setDataField(QStringLiteral("medidasCorretivas"));
-    memoMedidasCorretivas->installEventFilter(this);
+    coluna3->addWidget(metodologico);
+    coluna3->addStretch(1);
+    for (QVBoxLayout* c : {coluna1, coluna2, coluna3})
+        grade->addLayout(c, 1);
+    l->addLayout(grade, 1);
+    // Enter moves through the memo last, as on the page before.
     m_avancam.push_back(memoMedidasCorretivas);
-    l->addWidget(memoMedidasCorretivas, 1);
     return pagina;
 }
 

@@ -168,6 +168,7 @@ void TFrmPubLRF::ajustaCampos()
         const bool largo = f && (f->FieldName() == QLatin1String("LocalPub") || f->FieldName() == QLatin1String("link"));
         m_grade->setColumnWidth(c, largo ? 220 : 110);
     }
+    Titulos_Inteiros(m_grade);
 }
 
 void TFrmPubLRF::mostraAtual(int linha)

@@ -331,7 +331,7 @@ void TFrmRestos::montaTela()
 {
     setObjectName(QStringLiteral("FrmRestos"));
     setWindowTitle(QStringLiteral(" RSP - IDERP"));
-    resize(1100, 720);
+    resize(1100, 660);
 
     Titulo = new QLabel(QStringLiteral("  Configurar Restos a Pagar"), this);
     Titulo->setObjectName(QStringLiteral("Titulo"));

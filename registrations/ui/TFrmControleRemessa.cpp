@@ -165,6 +165,9 @@ QWidget* TFrmControleRemessa::montaControle()
     ComboBoxPeriodoInicial->setObjectName(QStringLiteral("ComboBoxPeriodoInicial"));
     ComboBoxPeriodoFinal = new QComboBox(filtros);
     ComboBoxPeriodoFinal->setObjectName(QStringLiteral("ComboBoxPeriodoFinal"));
+    // The months are filled once the window shows: the boxes follow them.
+    for (QComboBox* c : {ComboBoxPeriodoInicial, ComboBoxPeriodoFinal})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CheckBoxSincronizar = new QCheckBox(QStringLiteral("sincronizar c/inicial"), filtros);
     CheckBoxSincronizar->setObjectName(QStringLiteral("CheckBoxSincronizar"));
     ComboBoxSituacao = new QComboBox(filtros);
@@ -188,7 +191,8 @@ QWidget* TFrmControleRemessa::montaControle()
     g->addWidget(LabelStatusEnvio, 0, 5);
     g->addWidget(ComboBoxStatusEnvio, 1, 5);
     g->addWidget(RzBitBtnLimparFiltros, 1, 6);
-    g->setColumnStretch(7, 1);
+    // The entities' names take the room the row has.
+    g->setColumnStretch(0, 1);
 
     DBGridRemessas = new TGradeCadastro(pagina);
     DBGridRemessas->setObjectName(QStringLiteral("DBGridRemessas"));

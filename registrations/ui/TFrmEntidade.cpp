@@ -193,6 +193,13 @@ void TFrmEntidade::montaTela()
     btnAlterar->setObjectName(QStringLiteral("btnAlterar"));
     barra->addWidget(btnAlterar);
     barra->addStretch(1);
+    // Beside "Alterar": the window's buttons stay on a small screen.
+    BtnOk = new QPushButton(QStringLiteral("&Confirmar"), this);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnCancel = new QPushButton(QStringLiteral("Cancela&r"), this);
+    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    barra->addWidget(BtnOk);
+    barra->addWidget(BtnCancel);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -208,16 +215,8 @@ void TFrmEntidade::montaTela()
     DBGrid1->Modelo()->DefineCoresZebra(QColor(0xEA, 0xF4, 0xEA), QColor(Qt::white), QColor(0xF7, 0xDE, 0x9C));
     DBGrid1->setMaximumHeight(90);
 
-    BtnOk = new QPushButton(QStringLiteral("&Confirmar"), this);
-    BtnOk->setObjectName(QStringLiteral("BtnOk"));
-    BtnCancel = new QPushButton(QStringLiteral("Cancela&r"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
     for (QPushButton* b : {btnAlterar, BtnOk, BtnCancel})
         b->setAutoDefault(false);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch(1);
-    botoes->addWidget(BtnOk);
-    botoes->addWidget(BtnCancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(4);
@@ -225,8 +224,7 @@ void TFrmEntidade::montaTela()
     layout->addLayout(barra);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(DBGrid1);
-    layout->addLayout(botoes);
-    resize(1100, 760);
+    resize(1100, 640);
 
     auto liga = [this](QAbstractButton* b, void (TFrmEntidade::*acao)()) {
         connect(b, &QAbstractButton::clicked, this, [this, acao] { executa([this, acao] { (this->*acao)(); }); });
@@ -263,8 +261,11 @@ QWidget* TFrmEntidade::montaDados()
     edNome->setReadOnly(true);
     auto* edCgc = campo(QStringLiteral("CGC"), dsEntidade, pagina);
     edCgc->setReadOnly(true);
+    // The name and the e-mail on lines of their own: shown whole.
     par("Cód.", edEmpresa, 0);
-    par("Nome da Entidade", edNome, 1);
+    par("Código do Órgäo informado\nno Portal SICOM", campo(QStringLiteral("CODAUDESP"), dsEntidade, pagina), 1);
+    ++linha;
+    par("Nome da Entidade", edNome, 0, 3);
     ++linha;
     par("CNPJ", edCgc, 0);
     par("Endereço", campo(QStringLiteral("ENDERECO"), dsEntidade, pagina), 1);
@@ -275,8 +276,7 @@ QWidget* TFrmEntidade::montaDados()
     par("Telefone", campo(QStringLiteral("FONE"), dsEntidade, pagina), 0);
     par("FAX", campo(QStringLiteral("FAX"), dsEntidade, pagina), 1);
     ++linha;
-    par("E-Mail", campo(QStringLiteral("EMAIL_EMPRESA"), dsEntidade, pagina), 0);
-    par("Código do Órgäo informado\nno Portal SICOM", campo(QStringLiteral("CODAUDESP"), dsEntidade, pagina), 1);
+    par("E-Mail", campo(QStringLiteral("EMAIL_EMPRESA"), dsEntidade, pagina), 0, 3);
     ++linha;
     cbContempla = new TDBComboBox(pagina);
     cbContempla->setObjectName(QStringLiteral("cbContempla"));
@@ -408,12 +408,15 @@ QWidget* TFrmEntidade::montaDados()
     btnVerPDF->setText(QStringLiteral("Ver PDF"));
     lblDocumento = new QLabel(grpArt20);
     lblDocumento->setObjectName(QStringLiteral("lblDocumento"));
+    // The document and what is done with it on one line.
+    auto* documento = new QHBoxLayout;
+    documento->addWidget(edArqDigital, 2);
+    documento->addWidget(btnArquivo);
+    documento->addWidget(chkCompactar);
+    documento->addWidget(btnVerPDF);
+    documento->addWidget(lblDocumento, 1);
     ga->addWidget(new QLabel(QStringLiteral("Documento digitalizado"), grpArt20), 1, 0);
-    ga->addWidget(edArqDigital, 1, 1, 1, 4);
-    ga->addWidget(btnArquivo, 1, 5);
-    ga->addWidget(chkCompactar, 2, 1);
-    ga->addWidget(btnVerPDF, 2, 2);
-    ga->addWidget(lblDocumento, 2, 3, 1, 3);
+    ga->addLayout(documento, 1, 1, 1, 5);
     g->addWidget(grpArt20, linha, 0, 1, 4);
     ++linha;
     g->setRowStretch(linha, 1);

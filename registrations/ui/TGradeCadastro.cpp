@@ -191,11 +191,10 @@ void TGradeCadastro::DefineColunas(std::vector<TColunaGrade> colunas)
 
 void TGradeCadastro::aplicaLarguras()
 {
-    const QFontMetrics fm = horizontalHeader()->fontMetrics();
-    for (int i = 0; i < m_modelo->columnCount(); ++i) {
-        const TColunaGrade* c = m_modelo->Coluna(i);
-        setColumnWidth(i, c->Largura > 0 ? c->Largura : fm.horizontalAdvance(c->Titulo) + 24);
-    }
+    for (int i = 0; i < m_modelo->columnCount(); ++i)
+        setColumnWidth(i, m_modelo->Coluna(i)->Largura);
+    // A width of 0, or one too small, gives the title's.
+    Titulos_Inteiros(this);
 }
 
 void TGradeCadastro::DefineDataSet(TClientDataSet* dataSet)
