@@ -18,6 +18,14 @@ void TJanelasModulo::Remove(const QString& classe) { fabricas().erase(classe); }
 
 bool TJanelasModulo::Existe(const QString& classe) { return fabricas().count(classe) > 0; }
 
+QStringList TJanelasModulo::Classes()
+{
+    QStringList c;
+    for (const auto& [classe, fabrica] : fabricas())
+        c << classe;
+    return c;
+}
+
 QWidget* TJanelasModulo::Cria(const QString& classe)
 {
     const auto it = fabricas().find(classe);

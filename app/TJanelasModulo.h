@@ -3,6 +3,7 @@
 // registered here when its subsystem joins the program; an action whose
 // window is not registered tells the user so.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 
@@ -16,6 +17,8 @@ public:
     static void Registra(const QString& classe, TFabrica fabrica);
     static void Remove(const QString& classe);
     static bool Existe(const QString& classe);
+    // The registered classes, in name order.
+    static QStringList Classes();
     // A new window of the class; null when it is not registered.
     static QWidget* Cria(const QString& classe);
 

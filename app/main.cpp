@@ -7,25 +7,12 @@
 // images are the windows' own resources.
 #include "app/Inicio.h"
 #include "documents/CriaKXFileManager.h"
-#include "documents/ui/RegistraJanelaFileControl.h"
-#include "documents/ui/RegistraJanelaKXFileManager.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "controls/TEvFocusColor.h"
 #include "core/TAplicacao.h"
-#include "app/TJanelasModulo.h"
-#include "generators/2026/ui/TFRM_GERA2026.h"
+#include "app/programa/RegistraJanelasPrograma.h"
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"
-#include "reports/ui/TFrmRelatorios.h"
-#include "reports/ui/TFrmComparaReceitaBim.h"
-#include "reports/ui/TFrmSuplementacaoSuperavit.h"
-#include "registrations/ui/RegistraJanelasCadastro.h"
-#include "lrf/ui/RegistraJanelasLRF.h"
-#include "annexes/ui/RegistraJanelaAnexos.h"
-#include "annexes/2021/RegistraAnexos2021.h"
-#include "annexes/2022/RegistraAnexos2022.h"
-#include "annexes/2023/RegistraAnexos2023.h"
-#include "annexes/2024/RegistraAnexos2024.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -64,19 +51,7 @@ int main(int argc, char** argv)
     // Qt resets the process locale from the environment when the application object is made.
     SetProcessLocale();
     Prepara_Programa();
-    TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
-    Registra_Janelas_Relatorios();
-    RegistraJanelaKXFileManager();
-    RegistraJanelaFileControl();
-    RegistraJanelasCadastro();
-    RegistraJanelasLRF();
-    RegistraJanelaAnexos();
-    RegistraAnexos2021();
-    RegistraAnexos2022();
-    RegistraAnexos2023();
-    RegistraAnexos2024();
-    TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
-    TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"), [] { return new TFrmSuplementacaoSuperavit; });
+    Registra_Janelas_Programa();
     TEvFocusColor foco(&app);
     foco.setColor(clMoneyGreen);
     QFont fonteFoco(QStringLiteral("Tahoma"));

@@ -1,0 +1,34 @@
+#include "app/programa/RegistraJanelasPrograma.h"
+
+#include "annexes/2021/RegistraAnexos2021.h"
+#include "annexes/2022/RegistraAnexos2022.h"
+#include "annexes/2023/RegistraAnexos2023.h"
+#include "annexes/2024/RegistraAnexos2024.h"
+#include "annexes/ui/RegistraJanelaAnexos.h"
+#include "app/TJanelasModulo.h"
+#include "documents/ui/RegistraJanelaFileControl.h"
+#include "documents/ui/RegistraJanelaKXFileManager.h"
+#include "generators/2026/ui/TFRM_GERA2026.h"
+#include "lrf/ui/RegistraJanelasLRF.h"
+#include "registrations/ui/RegistraJanelasCadastro.h"
+#include "reports/ui/TFrmComparaReceitaBim.h"
+#include "reports/ui/TFrmRelatorios.h"
+#include "reports/ui/TFrmSuplementacaoSuperavit.h"
+
+void Registra_Janelas_Programa()
+{
+    TJanelasModulo::Registra(QStringLiteral("TFRM_GERA2026"), [] { return new TFRM_GERA2026; });
+    Registra_Janelas_Relatorios();
+    RegistraJanelaKXFileManager();
+    RegistraJanelaFileControl();
+    RegistraJanelasCadastro();
+    RegistraJanelasLRF();
+    RegistraJanelaAnexos();
+    RegistraAnexos2021();
+    RegistraAnexos2022();
+    RegistraAnexos2023();
+    RegistraAnexos2024();
+    TJanelasModulo::Registra(QStringLiteral("TFrmComparaReceitaBim"), [] { return new TFrmComparaReceitaBim; });
+    TJanelasModulo::Registra(QStringLiteral("TFrmSuplementacaoSuperavit"),
+                             [] { return new TFrmSuplementacaoSuperavit; });
+}
