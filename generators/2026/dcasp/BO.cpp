@@ -47,9 +47,11 @@ void TdmGERA2026::Gravar_Demonstracao(const TDemonstracao& d)
     // a statement never viewed from one viewed for another kind or year.
     Abrir_Consulta(QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO like :PREFIXO"), CdsAux,
                    {{QStringLiteral("PREFIXO"), Variant(d.codigo + QStringLiteral("_REG%"))}});
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    // One part per record type: the list holds the sheets of every year and kind.
+    Atualizar_Progresso(tela.progParcial, 0, int(d.registros.size()), false);
     if (CdsAux.IsEmpty()) {
         Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
+        Atualizar_Progresso(tela.progParcial, -1, -99, false);
     } else {
         for (const TRegistroDemonstracao& r : d.registros) {
             Carregar_XMLForFiles(d.codigo + QStringLiteral("_REG") + r.tipo + QLatin1Char('_') + tipoDCASP

@@ -66,11 +66,14 @@ protected:
 TEST_F(DemoExercicio, EachStatementCarriesItsConsolidatedSheetsWithoutWarnings)
 {
     TdmGERA2026& dm = *m_dm;
-    dm.GeraDCASP_BO();
-    dm.GeraDCASP_BF();
-    dm.GeraDCASP_BP();
-    dm.GeraDCASP_DVP();
-    dm.GeraDCASP_DFC();
+    for (void (TdmGERA2026::*escritor)() : {&TdmGERA2026::GeraDCASP_BO, &TdmGERA2026::GeraDCASP_BF,
+                                            &TdmGERA2026::GeraDCASP_BP, &TdmGERA2026::GeraDCASP_DVP,
+                                            &TdmGERA2026::GeraDCASP_DFC}) {
+        (dm.*escritor)();
+        // The record bar ends full: one part per record type, whatever other sheets the store holds.
+        EXPECT_GT(g.progParcial.t, 0);
+        EXPECT_EQ(g.progParcial.f, g.progParcial.t);
+    }
     QStringList log;
     for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
         log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -52,6 +53,8 @@
 TFRM_GERA2026* TFRM_GERA2026::FRM_GERA2026 = nullptr;
 
 namespace TFRM_GERA2026_ {
+
+const QString kTitulo = QStringLiteral("GERADOR DE ARQUIVO");
 
 const QString kAvisoResponsaveis = QStringLiteral(
     "Preencha os responsáveis pelo processo de licitação para essa entidade!\rInformação obrigatória para alguns "
@@ -94,20 +97,42 @@ public:
     }
 };
 
-// Grid columns of the log in their order, with their titles.
+// An item of a list of two columns: half the list wide, as tall as its
+// text wrapped to that width.
+class TDelegadoDuasColunas : public QStyledItemDelegate {
+public:
+    explicit TDelegadoDuasColunas(QListView* lista) : QStyledItemDelegate(lista), m_lista(lista) {}
+    QSize sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        const int largura = qMax(120, (m_lista->viewport()->width() - 1) / 2 - 2 * m_lista->spacing());
+        QStyleOptionViewItem o = opcao;
+        o.rect = QRect(0, 0, largura, 1);
+        o.features |= QStyleOptionViewItem::WrapText;
+        return QSize(largura, QStyledItemDelegate::sizeHint(o, indice).height());
+    }
+
+private:
+    QListView* m_lista;
+};
+
+// Grid columns of the log in their order, with their titles and a text as
+// wide as theirs (none: the title's width; the two long texts share the
+// room left).
 struct TColunaLog {
     const char* campo;
     const char* titulo;
+    const char* amostra;
+    bool estica = false;
 };
 const TColunaLog kColunasLog[] = {
-    {"STATUS", "MSG"},
-    {"ARQUIVO", "Arquivo"},
-    {"TIPOARQUIVO", "Campo"},
-    {"DESCRICAO", "Descrição do Erro / Advertência"},
-    {"RESOLVER", "Como Resolver"},
-    {"REGISTRO", "N.º da Linha"},
-    {"DATA", "Data de Geração"},
-    {"HORA", "Hora"},
+    {"STATUS", "MSG", ""},
+    {"ARQUIVO", "Arquivo", "CONCIBANC"},
+    {"TIPOARQUIVO", "Campo", "CNPJ DO MUNICIPIO - VER LAYOUT"},
+    {"DESCRICAO", "Descrição do Erro / Advertência", "", true},
+    {"RESOLVER", "Como Resolver", "", true},
+    {"REGISTRO", "N.º da Linha", ""},
+    {"DATA", "Data de Geração", "00/00/0000"},
+    {"HORA", "Hora", "00:00:00"},
 };
 
 } // namespace TFRM_GERA2026_
@@ -116,7 +141,7 @@ TFRM_GERA2026::TFRM_GERA2026(QWidget* parent) : TForm(parent)
 {
     // FormCreate
     setObjectName(QStringLiteral("FRM_GERA2026"));
-    setWindowTitle(QStringLiteral("GERADOR DE ARQUIVO"));
+    setWindowTitle(TFRM_GERA2026_::kTitulo);
     setAttribute(Qt::WA_DeleteOnClose);
     m_dm = std::make_unique<TdmGERA2026>();
     m_dmLog = std::make_unique<TdmLogErros>();
@@ -409,6 +434,7 @@ QWidget* TFRM_GERA2026::montaGeracao()
     l->addLayout(progresso);
 
     connect(ComboTipo, &QComboBox::currentIndexChanged, this, [this] { ComboTipoChange(); });
+    connect(edtSequencia, &QLineEdit::textChanged, this, [this] { mostraArquivoValidado(); });
     // The user's choice only: restoring the saved option is no change of it.
     connect(ComboLRF, &QComboBox::activated, this, [this] { m_dm->mudaComboLRF(); });
     connect(chAmbiente, &QCheckBox::toggled, this, [this](bool marcado) { m_dm->ckAmbienteTesteClick(marcado); });
@@ -448,6 +474,9 @@ QWidget* TFRM_GERA2026::montaErros()
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Two lines a row: the messages read whole; the memo below shows a longer one.
+    DBGrid1->setWordWrap(true);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(2 * DBGrid1->fontMetrics().lineSpacing() + 6);
     DBGrid1->installEventFilter(this);
     l->addWidget(DBGrid1, 1);
     Memo3 = new QPlainTextEdit;
@@ -476,6 +505,9 @@ QWidget* TFRM_GERA2026::montaArquivos()
     CheckTXT->setFlow(QListView::TopToBottom);
     CheckTXT->setWrapping(true);
     CheckTXT->setResizeMode(QListView::Adjust);
+    // Two columns, each half the list; a long title takes a second line.
+    CheckTXT->setWordWrap(true);
+    CheckTXT->setItemDelegate(new TFRM_GERA2026_::TDelegadoDuasColunas(CheckTXT));
     l->addWidget(CheckTXT, 1);
     auto* barra = new QHBoxLayout;
     barra->addWidget(new QLabel(QStringLiteral("Marcar/Desmarcar Arquivos:")));
@@ -594,6 +626,9 @@ void TFRM_GERA2026::arrumaColunasLog()
                 colunaStatus = c;
             if (campo->DisplayLabel() != QString::fromUtf8(col.titulo))
                 campo->setDisplayLabel(QString::fromUtf8(col.titulo));
+            h->setSectionResizeMode(c, col.estica ? QHeaderView::Stretch : QHeaderView::Interactive);
+            if (!col.estica)
+                h->resizeSection(c, DBGrid1->fontMetrics().horizontalAdvance(QString::fromUtf8(col.amostra)) + 16);
             h->moveSection(h->visualIndex(c), visual++);
             if (visual == 1 && !m_delegadoStatus)
                 m_delegadoStatus = new TFRM_GERA2026_::TDelegadoStatus(DBGrid1);
@@ -601,6 +636,7 @@ void TFRM_GERA2026::arrumaColunasLog()
     }
     for (int o = 0; o < n; ++o)
         DBGrid1->setItemDelegateForColumn(o, o == colunaStatus ? m_delegadoStatus : nullptr);
+    Titulos_Inteiros(DBGrid1);
 }
 
 void TFRM_GERA2026::showEvent(QShowEvent* e)
@@ -752,8 +788,6 @@ void TFRM_GERA2026::ComboTipoChange()
     case T::tEDITAL:
         pnlSequencia->show();
         chkApenasObras->show();
-        // A rectifying submission needs the file the court validated.
-        RzGroupBox3->show();
         break;
     case T::tBASICO:
         pnSequenciaDesfor->show();
@@ -763,6 +797,10 @@ void TFRM_GERA2026::ComboTipoChange()
         break;
     }
     lblVersaoLayout->setText(versao);
+    mostraArquivoValidado();
+    // The files of the run before belong to another type.
+    if (!m_executando)
+        m_dm->Limpar_Lista();
     CheckBoxTXTClick();
 }
 
@@ -821,8 +859,10 @@ void TFRM_GERA2026::EdEmpresaExit()
     m_dm->CodigoSicom.clear();
     LblNome->clear();
     const QString codigo = EdEmpresa->text().trimmed();
-    if (codigo.isEmpty() || !DM)
+    if (codigo.isEmpty() || !DM) {
+        mostraArquivoValidado();
         return;
+    }
     bool numero = false;
     const int empresa = codigo.toInt(&numero);
     bool achou = false;
@@ -858,6 +898,7 @@ void TFRM_GERA2026::EdEmpresaExit()
         BtnEntidadeClick();
         return;
     }
+    mostraArquivoValidado();
     if (ComboTipo->currentIndex() == TdmGERA2026::tAM
         && (m_dm->CodOrgao_Resplic.trimmed().isEmpty() || m_dm->CodUnid_Resplic.trimmed().isEmpty()))
         Mostra_Mensagem(TFRM_GERA2026_::kAvisoResponsaveis, mtWarning, {mbOK});
@@ -881,6 +922,7 @@ void TFRM_GERA2026::BtnEntidadeClick()
     if (EdEmpresa->isEnabled())
         EdEmpresa->setFocus();
     m_pesquisando = false;
+    mostraArquivoValidado();
 }
 
 void TFRM_GERA2026::RzBitBtn1Click()
@@ -1002,8 +1044,13 @@ void TFRM_GERA2026::BtnConfirmaClick()
     posExecucao();
 }
 
-bool TFRM_GERA2026::verificaRemessaEdital(const QString& ambiente)
+TFRM_GERA2026::TRemessaEdital TFRM_GERA2026::consultaRemessaEdital(const QString& ambiente)
 {
+    TRemessaEdital r;
+    bool numero = false;
+    const int empresa = EdEmpresa->text().trimmed().toInt(&numero);
+    if (!DM || !numero)
+        return r;
     if (!DM->Conexao.Connected())
         DM->Conexao.Open();
     TFDQuery q;
@@ -1015,20 +1062,17 @@ bool TFRM_GERA2026::verificaRemessaEdital(const QString& ambiente)
         "FROM GAVRO_CTRL_REMESSA R "
         "WHERE R.EMPRESA = :EMPRESA AND R.NUMERO = :NUMERO")
         + TdmGERA2026::SQL_Da_Base(QStringLiteral("R")));
-    q.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(TFRM_GERA2026_::inteiro(EdEmpresa->text()));
+    q.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(empresa);
     TdmGERA2026::Vincular_Base(q);
-    bool numero = false;
     const int seq = edtSequencia->text().trimmed().toInt(&numero);
     if (numero)
         q.ParamByName(QStringLiteral("NUMERO")).setAsInteger(seq);
     else
         q.ParamByName(QStringLiteral("NUMERO")).setValue(Variant());
     q.Open();
-    if (q.IsEmpty()) {
-        Mostra_Mensagem(QStringLiteral("Código Sequencial não encontrado no Controle de Remessas (novo)!"), mtError,
-                        {mbOK});
-        return false;
-    }
+    if (q.IsEmpty())
+        return r;
+    r.existe = true;
     const QString alvo = ambiente.toUpper();
     q.First();
     bool achou = false;
@@ -1039,11 +1083,37 @@ bool TFRM_GERA2026::verificaRemessaEdital(const QString& ambiente)
         }
     if (!achou)
         q.First();
-    if (q.FieldByName(QStringLiteral("AMBIENTE")).AsString().trimmed().toUpper() != alvo) {
+    r.ambienteConfere = q.FieldByName(QStringLiteral("AMBIENTE")).AsString().trimmed().toUpper() == alvo;
+    r.retificadora = q.FieldByName(QStringLiteral("EH_RETIFICADORA")).AsInteger() == 1;
+    return r;
+}
+
+void TFRM_GERA2026::mostraArquivoValidado()
+{
+    // Only a rectifying procurement-notice submission is compared with its original.
+    bool mostra = false;
+    if (ComboTipo->currentIndex() == TdmGERA2026::tEDITAL) {
+        const TRemessaEdital r = consultaRemessaEdital(QStringLiteral("PRODUCAO"));
+        mostra = r.existe && r.ambienteConfere && r.retificadora;
+    }
+    RzGroupBox3->setVisible(mostra);
+}
+
+bool TFRM_GERA2026::verificaRemessaEdital(const QString& ambiente)
+{
+    // A code that is no number is the conversion's error, as the run's.
+    TFRM_GERA2026_::inteiro(EdEmpresa->text());
+    const TRemessaEdital r = consultaRemessaEdital(ambiente);
+    if (!r.existe) {
+        Mostra_Mensagem(QStringLiteral("Código Sequencial não encontrado no Controle de Remessas (novo)!"), mtError,
+                        {mbOK});
+        return false;
+    }
+    if (!r.ambienteConfere) {
         Mostra_Mensagem(QStringLiteral("Remessa encontrada mas ambiente está divergente!"), mtError, {mbOK});
         return false;
     }
-    if (q.FieldByName(QStringLiteral("EH_RETIFICADORA")).AsInteger() != 1) {
+    if (!r.retificadora) {
         EditArquivoValidado->clear();
         return true;
     }
@@ -1076,12 +1146,23 @@ void TFRM_GERA2026::posExecucao()
 {
     if (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
+    // Every file of the run is done: both bars end full (a cancelled run shows where it stopped).
+    if (!m_dm->Fechar)
+        for (TControleTela* barra : {m_dm->tela.progParcial, m_dm->tela.progTotal})
+            if (auto* b = dynamic_cast<TBarraQt*>(barra))
+                b->Completar();
     const int tipo = ComboTipo->currentIndex();
     const TPosExecucao::TTrava trava = tipo == TdmGERA2026::tAM           ? TPosExecucao::TTrava::Movimento
                                        : tipo == TdmGERA2026::tBALANCETE ? TPosExecucao::TTrava::Diario
                                                                           : TPosExecucao::TTrava::Nenhuma;
     TPosExecucao pos(*m_dm, trava, EdEmpresa->text());
     const TPosExecucao::TResultado r = pos.Executar();
+    // Where the package went: its folder in the caption.
+    const QString pacote = TPosExecucao::Definir_Arquivo_Zip(m_dm->PathCSV + m_dm->ArqZIP);
+    setWindowTitle(r.pacoteCriado && QFileInfo::exists(pacote)
+                       ? TFRM_GERA2026_::kTitulo + QStringLiteral(" - ")
+                             + QDir::toNativeSeparators(QFileInfo(pacote).absolutePath())
+                       : TFRM_GERA2026_::kTitulo);
     if (r.mostrarLog)
         PageGeral->setTabVisible(PageGeral->indexOf(TabErros), true);
     if (r.selecionarLog) {

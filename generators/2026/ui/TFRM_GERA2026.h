@@ -145,9 +145,18 @@ private:
     void validaTamanho(QLineEdit* edit, const QString& mensagem);
     void gravaParametros();
     void restauraParametros();
-    // Step 6 of the start: the procurement-notice submission of the
-    // submission control; false stops the start.
+    // The procurement-notice submission of the typed entity and number in the
+    // submission control.
+    struct TRemessaEdital {
+        bool existe = false;
+        bool ambienteConfere = false;
+        bool retificadora = false;
+    };
+    TRemessaEdital consultaRemessaEdital(const QString& ambiente);
+    // Step 6 of the start: false stops the start.
     bool verificaRemessaEdital(const QString& ambiente);
+    // The validated-file group shows while a rectifying submission is chosen.
+    void mostraArquivoValidado();
     void posExecucao();
     void focaComponente(const QString& nome);
     void arrumaColunasLog();

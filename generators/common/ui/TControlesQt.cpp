@@ -52,26 +52,25 @@ namespace TControlesQt_ {
 constexpr qint64 kIntervaloBarraMs = 30;
 } // namespace TControlesQt_
 
-int TBarraQt::feitas() const
+TBarraQt::TBarraQt(QProgressBar* w) : m_w(w), m_feitas(qMax(0, w->value() - w->minimum())), m_total(w->maximum() - w->minimum())
 {
-    if (m_pendente)
-        return m_feitas;
-    return m_w->value() < m_w->minimum() ? 0 : m_w->value();
 }
-int TBarraQt::total() const { return m_w->maximum(); }
+
+int TBarraQt::feitas() const { return m_feitas; }
+int TBarraQt::total() const { return m_total; }
 
 void TBarraQt::mostra()
 {
-    m_w->setValue(m_feitas);
+    m_w->setValue(m_w->minimum() + m_feitas);
     m_pendente = false;
     m_mostrada.start();
 }
 
 void TBarraQt::definirFeitas(int feitas)
 {
-    m_feitas = qBound(m_w->minimum(), feitas, m_w->maximum());
-    if (!m_mostrada.isValid() || m_mostrada.elapsed() >= TControlesQt_::kIntervaloBarraMs
-        || m_feitas == m_w->minimum() || m_feitas == m_w->maximum() || m_w->value() <= m_w->minimum()) {
+    m_feitas = qBound(0, feitas, m_total);
+    if (!m_mostrada.isValid() || m_mostrada.elapsed() >= TControlesQt_::kIntervaloBarraMs || m_feitas == 0
+        || m_feitas == m_total || m_w->value() <= m_w->minimum()) {
         mostra();
         return;
     }
@@ -88,12 +87,20 @@ void TBarraQt::definirFeitas(int feitas)
 
 void TBarraQt::definirTotal(int total)
 {
-    const int antes = feitas();
-    m_w->setMaximum(qMax(0, total));
-    if (m_pendente) {
-        m_feitas = qBound(m_w->minimum(), antes, m_w->maximum());
+    m_total = qMax(0, total);
+    // An empty range would show the busy indicator: a file without records is a bar of one part.
+    m_w->setMaximum(m_w->minimum() + qMax(1, m_total));
+    m_feitas = qBound(0, m_feitas, m_total);
+    if (m_pendente || m_w->value() != m_w->minimum() + m_feitas)
         mostra();
-    }
+}
+
+void TBarraQt::Completar()
+{
+    m_feitas = m_total;
+    m_w->setValue(m_w->maximum());
+    m_pendente = false;
+    m_mostrada.start();
 }
 
 namespace TControlesQt_ {

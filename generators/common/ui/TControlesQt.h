@@ -98,19 +98,24 @@ private:
 // (and at once for its first part, at its ends and at a new total): a writer moves the bar per
 // record, and tens of thousands of repaints would cost more than the file.
 // A count held back reaches the widget with the next pending messages.
+// A total of 0 (a file without records) is a bar of one part, never the
+// busy indicator of an empty range.
 class TBarraQt : public IBarraProgressoTela {
 public:
-    explicit TBarraQt(QProgressBar* w) : m_w(w) {}
+    explicit TBarraQt(QProgressBar* w);
     int feitas() const override;
     int total() const override;
     void definirFeitas(int feitas) override;
     void definirTotal(int total) override;
+    // Every part done: the bar is full, also with nothing to do.
+    void Completar();
 
 private:
     void mostra();
 
     QProgressBar* m_w;
-    int m_feitas = 0;
+    int m_feitas;
+    int m_total;
     bool m_pendente = false;
     bool m_agendada = false;
     QElapsedTimer m_mostrada;

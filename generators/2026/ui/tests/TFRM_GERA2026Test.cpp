@@ -6,6 +6,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/2026/tests/FixturaDemo.h"
 #include "generators/common/TParametrosGerador.h"
 #include "generators/common/ui/TControlesQt.h"
 #include "log/TdmLogErros.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -131,6 +134,36 @@ TEST_F(Gerador, TypeChangeEnablesAndShowsTheTypesControls)
     }
     // CADCASTRO BÁSICO proposes the highest registered sequence (1 with none).
     EXPECT_EQ(j.edtSequenciaCadbas->text(), QStringLiteral("1"));
+}
+
+// The file list of a maximised child at 1366x768: two columns, half the list
+// each, every title whole (a long one on two lines) and nothing to scroll to.
+TEST_F(Gerador, TheFileCheckListHasTwoColumns)
+{
+    Janela& j = abre();
+    j.resize(1168, 602);
+    j.PageGeral->setCurrentWidget(j.TabArquivos);
+    // A short list fills the first column only.
+    const struct {
+        int tipo, colunas;
+    } casos[] = {{TdmGERA2026::tAM, 2}, {TdmGERA2026::tEDITAL, 1}, {TdmGERA2026::tDCASP, 1}};
+    for (const auto& [tipo, esperadas] : casos) {
+        j.ComboTipo->setCurrentIndex(tipo);
+        QCoreApplication::processEvents();
+        QSet<int> colunas;
+        const QRect area = j.CheckTXT->viewport()->rect();
+        for (int i = 0; i < j.CheckTXT->count(); ++i) {
+            const QRect r = j.CheckTXT->visualItemRect(j.CheckTXT->item(i));
+            colunas << r.left();
+            EXPECT_TRUE(area.contains(r)) << tipo << " " << j.CheckTXT->item(i)->text().toStdString();
+            const QRect texto = j.CheckTXT->fontMetrics().boundingRect(QRect(0, 0, r.width() - 30, 1000),
+                                                                     Qt::TextWordWrap, j.CheckTXT->item(i)->text());
+            EXPECT_LE(texto.height(), r.height()) << j.CheckTXT->item(i)->text().toStdString();
+            EXPECT_GE(r.width(), area.width() / 2 - 10);
+        }
+        EXPECT_EQ(colunas.size(), esperadas) << tipo;
+        EXPECT_EQ(j.CheckTXT->horizontalScrollBar()->maximum(), 0) << tipo;
+    }
 }
 
 TEST_F(Gerador, MonthThirteenOnlyForTheTrialBalance)
@@ -435,6 +468,30 @@ TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
     }
     EXPECT_EQ(titulos, (QStringList{"MSG", "Arquivo", "Campo", "Descrição do Erro / Advertência", "Como Resolver",
                                     "N.º da Linha", "Data de Geração", "Hora"}));
+    // In the window of a maximised child at 1366x768 the titles and the texts read whole: no column
+    // narrower than its title or than its texts (the two long texts on two lines).
+    j.resize(1168, 602);
+    j.PageGeral->setTabVisible(j.PageGeral->indexOf(j.TabErros), true);
+    j.PageGeral->setCurrentWidget(j.TabErros);
+    j.ComboFiltroErro->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    QHeaderView* cabecalho = j.DBGrid1->horizontalHeader();
+    const QFontMetrics fm = j.DBGrid1->fontMetrics();
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        if (j.DBGrid1->isColumnHidden(c))
+            continue;
+        const QString titulo = modelo->headerData(c, Qt::Horizontal).toString();
+        EXPECT_GE(cabecalho->sectionSize(c), cabecalho->sectionSizeHint(c)) << titulo.toStdString();
+        for (int l = 0; l < modelo->rowCount(); ++l) {
+            const QRect celula = j.DBGrid1->visualRect(modelo->index(l, c));
+            const QString texto = modelo->data(modelo->index(l, c)).toString();
+            if (c == cabecalho->logicalIndex(0) || texto.isEmpty())
+                continue;
+            const QRect precisa = fm.boundingRect(QRect(0, 0, celula.width() - 8, 1000), Qt::TextWordWrap, texto);
+            EXPECT_LE(precisa.height(), celula.height()) << titulo.toStdString() << " " << texto.toStdString();
+            EXPECT_LE(precisa.width(), celula.width() - 6) << titulo.toStdString() << " " << texto.toStdString();
+        }
+    }
 
     // Printing filters by the status combo alone; without a saved log it says so.
     j.ComboXML->setCurrentText(QStringLiteral("LQD"));
@@ -514,6 +571,65 @@ TEST_F(Gerador, TestEnvironmentBoxShowsItsLabel)
     j.chAmbiente->setChecked(false);
     EXPECT_TRUE(j.LbAmbienteTeste->isHidden());
     EXPECT_FALSE(j.dm().VbGerarEmAmbienteTeste);
+}
+
+// The demo's year: its runs give clean packages.
+struct GeradorDemo : ::testing::Test {
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    QTemporaryDir saida;
+    std::unique_ptr<TFRM_GERA2026> janela;
+
+    void SetUp() override
+    {
+        FixturaDemo::Carrega(inst);
+        inst.CriaDM();
+        QFile f(TParametrosGerador::Arquivo());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[GAVRO]\r\nENTIDADE=1\r\nTIPODOC=4\r\nTIPOLRF=1\r\nMUNICIPIO=0\r\nMES=4\r\nCAMINHO="
+                + saida.path().toUtf8() + "/\r\n");
+        f.close();
+        janela = std::make_unique<TFRM_GERA2026>();
+        janela->show();
+        QCoreApplication::processEvents();
+    }
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const auto& c : dialogos.Calls())
+            r << c.text;
+        return r;
+    }
+};
+
+// After a run the caption tells where the package went, both bars are full
+// (the statements' record bar counted the sheets of every year and kind),
+// and choosing another type empties the list of that run's files.
+TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
+{
+    TFRM_GERA2026& j = *janela;
+    ASSERT_EQ(j.ComboTipo->currentIndex(), TdmGERA2026::tDCASP);
+    ASSERT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO"));
+    j.BtnConfirma->click();
+    ASSERT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!")});
+    const QString pasta = QDir::toNativeSeparators(QDir(saida.path()).filePath(QStringLiteral("DEMO_CONTABEIS")));
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO - ") + pasta);
+    ASSERT_TRUE(QFileInfo::exists(pasta + QLatin1Char('/') + j.dm().ArqZIP + QStringLiteral(".zip")));
+    for (QProgressBar* b : {j.ProgParcial, j.ProgTotal}) {
+        EXPECT_GT(b->maximum(), b->minimum()) << b->objectName().toStdString();
+        EXPECT_EQ(b->value(), b->maximum()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(j.LstArqs->topLevelItemCount(), 7);
+
+    // A run that makes no package names no folder.
+    j.ckApenasLog->setChecked(true);
+    dialogos.Clear();
+    j.BtnConfirma->click();
+    EXPECT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO"));
+
+    j.ComboTipo->setCurrentIndex(TdmGERA2026::tAM);
+    EXPECT_EQ(j.LstArqs->topLevelItemCount(), 0);
 }
 
 struct Edital : Gerador {
@@ -651,6 +767,35 @@ TEST_F(Edital, SubmissionOfTheRunsEnvironmentStartsTheRunWithAnEmptyPrintingLog)
     EXPECT_FALSE(j.dm().FConteudoRemessaOriginal);
     // The window's printing module was emptied for the run.
     EXPECT_EQ(impressao.RecordCount(), 0);
+}
+
+TEST_F(Edital, TheValidatedFileIsAskedForOnlyForARectifyingSubmission)
+{
+    // Submission 3 is rectified by 4; 5 stands alone; 6 is of the test environment.
+    remessas({"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'", "3, NULL, 1, -1, 5, 'PRODUCAO'",
+              "4, NULL, 1, -1, 6, 'TESTE'", "5, 4, 1, -1, 7, 'TESTE'"});
+    Janela& j = abre();
+    const struct {
+        int tipo;
+        const char* numero;
+        bool mostra;
+    } casos[] = {
+        {TdmGERA2026::tEDITAL, "3", true},  {TdmGERA2026::tEDITAL, "5", false}, {TdmGERA2026::tEDITAL, "9", false},
+        {TdmGERA2026::tEDITAL, "6", false}, {TdmGERA2026::tEDITAL, "", false},  {TdmGERA2026::tAM, "3", false},
+        {TdmGERA2026::tEDITAL, "3", true},
+    };
+    for (const auto& c : casos) {
+        j.ComboTipo->setCurrentIndex(c.tipo);
+        j.edtSequencia->setText(QString::fromLatin1(c.numero));
+        EXPECT_EQ(!j.RzGroupBox3->isHidden(), c.mostra) << c.tipo << " " << c.numero;
+    }
+    // Another entity has no such submission.
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, CODAUDESP) "
+                                             "VALUES (2, 'CÂMARA MUNICIPAL', '18000000000200', 2, '01')")});
+    j.EdEmpresa->setText(QStringLiteral("2"));
+    j.EdEmpresaExit();
+    EXPECT_TRUE(j.RzGroupBox3->isHidden());
+    EXPECT_TRUE(mensagens().isEmpty()) << mensagens().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Edital, RectifyingSubmissionTicksOnlyTheValidatedFile)

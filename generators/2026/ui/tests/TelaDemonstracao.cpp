@@ -1,5 +1,5 @@
 // Not checks: with GAVRO_TELA_PNG set, a monthly run on a small fixture and
-// the window's picture saved there; with GAVRO_TELA_EDITAL_PNG set, the demo's
+// the window's picture saved there (its log page beside it, as <name>_log.png); with GAVRO_TELA_EDITAL_PNG set, the demo's
 // procurement submission 1 run from the window with every file ticked.
 // For a look at the real window under a display server (xvfb-run); skipped
 // otherwise.
@@ -52,6 +52,10 @@ TEST(TelaDemonstracao, MonthlyRunPicture)
     janela.show();
     QApplication::processEvents();
     janela.BtnConfirma->click();
+    // The log page beside the picture, as <name>_log.png.
+    janela.PageGeral->setCurrentWidget(janela.TabErros);
+    QApplication::processEvents();
+    ASSERT_TRUE(janela.grab().save(QString(destino).replace(QStringLiteral(".png"), QStringLiteral("_log.png"))));
     janela.PageGeral->setCurrentIndex(0);
     QApplication::processEvents();
     ASSERT_TRUE(janela.grab().save(destino));

@@ -4,7 +4,8 @@
 // ticked), the packages going below that folder's "pacotes"; after each run
 // the window's picture is saved there as <TYPE>.png and what the user was
 // told, the log rows and the packages' entries are printed. For a look at the
-// real window (offscreen or under xvfb-run); skipped otherwise.
+// real window (offscreen or under xvfb-run); skipped otherwise. The log page
+// is saved as <TYPE>_log.png, and the two progress bars are printed.
 #include "generators/2026/ui/TFRM_GERA2026.h"
 
 #include "core/Configuracao.h"
@@ -23,6 +24,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
@@ -118,6 +120,14 @@ TEST(TelaPacotesDemo, EveryGenerationTypeFromTheWindow)
                 if (const auto conteudo = ZipLido::Conteudo(zip))
                     for (const auto& [nome, bytes] : *conteudo)
                         std::printf("  %8lld  %s\n", static_cast<long long>(bytes.size()), nome.toUtf8().constData());
+            }
+            std::printf("barras: %d/%d %d/%d\n", janela.ProgParcial->value(), janela.ProgParcial->maximum(),
+                        janela.ProgTotal->value(), janela.ProgTotal->maximum());
+            if (janela.PageGeral->isTabVisible(janela.PageGeral->indexOf(janela.TabErros))) {
+                janela.PageGeral->setCurrentWidget(janela.TabErros);
+                QApplication::processEvents();
+                EXPECT_TRUE(janela.grab().save(
+                    QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral("_log.png"))));
             }
             janela.PageGeral->setCurrentIndex(0);
             QApplication::processEvents();

@@ -42,4 +42,29 @@ TEST(BarraQt, EveryPartCountsWithoutARepaintPerPart)
     EXPECT_EQ(barra.value(), 6000);
 }
 
+// A file without records: its bar is not the busy indicator of an empty
+// range; the end of the run fills it like any other.
+TEST(BarraQt, ABarOfNothingToDoIsNoBusyIndicator)
+{
+    QProgressBar barra;
+    barra.setRange(0, 100);
+    TBarraQt b(&barra);
+    TPonteTela ponte;
+    ponte.Atualizar_Progresso(&b, 0, 0, false);
+    EXPECT_GT(barra.maximum(), barra.minimum());
+    EXPECT_EQ(barra.value(), 0);
+    EXPECT_EQ(b.total(), 0);
+    ponte.Atualizar_Progresso(&b, -99, -99, true);
+    EXPECT_EQ(b.feitas(), 0);
+    b.Completar();
+    EXPECT_EQ(barra.text(), QStringLiteral("100%"));
+    ponte.Atualizar_Progresso(&b, 0, 4, false);
+    EXPECT_EQ(barra.value(), 0);
+    EXPECT_EQ(barra.maximum(), 4);
+    ponte.Atualizar_Progresso(&b, -99, -99, true);
+    b.Completar();
+    EXPECT_EQ(barra.value(), 4);
+    EXPECT_EQ(b.feitas(), 4);
+}
+
 } // namespace BarraQtTest_
