@@ -25,6 +25,7 @@
 #include "platform/ui/IDialogService.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QGuiApplication>
@@ -575,6 +576,41 @@ void TFRM_PRINCIPAL::Sair()
         MessageBoxIcon::Question, MessageBoxButtons::YesNo, MessageBoxDefault::Button2, this);
     if (resposta == IDYES)
         close();
+}
+
+void TFRM_PRINCIPAL::Encerrar()
+{
+    if (m_encerrando)
+        return;
+    m_encerrando = true;
+    for (QMdiSubWindow* s : m_area->subWindowList())
+        if (auto* janela = qobject_cast<TForm*>(s->widget()))
+            janela->Interromper();
+    if (auto* janela = qobject_cast<TForm*>(QApplication::activeModalWidget()))
+        janela->Interromper();
+    tentaEncerrar();
+}
+
+void TFRM_PRINCIPAL::tentaEncerrar()
+{
+    // Tried again while a run unwinds or a dialog goes away.
+    const auto depois = [this] { QTimer::singleShot(100, this, [this] { tentaEncerrar(); }); };
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* janela = qobject_cast<TForm*>(modal);
+        if (!(janela && janela->Ocupada())) {
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->done(QDialog::Rejected);
+            else
+                modal->close();
+        }
+        depois();
+        return;
+    }
+    if (!m_mdi->FechaTodas()) {
+        depois();
+        return;
+    }
+    close();
 }
 
 void TFRM_PRINCIPAL::trataErro(const std::exception& e)

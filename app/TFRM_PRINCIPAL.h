@@ -59,6 +59,10 @@ public:
 
     // The exit button.
     void Sair();
+    // The program is to end (SIGTERM): a run in progress stops as its cancel
+    // stops it, and once it has unwound the windows close as "Sair" closes
+    // them, without the question; an open dialog is dismissed.
+    void Encerrar();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -86,6 +90,7 @@ private:
     void atualizaRelogio();
     void trataErro(const std::exception& e);
     int anoExercicio() const;
+    void tentaEncerrar();
 
     std::vector<QAction*> m_acoes;
     std::map<QString, QAction*> m_porNome;
@@ -100,6 +105,7 @@ private:
     QPushButton* m_btnSaldos = nullptr;
     QTimer m_relogio;
     bool m_mostrada = false;
+    bool m_encerrando = false;
 };
 
 extern TFRM_PRINCIPAL* FRM_PRINCIPAL;

@@ -1,7 +1,10 @@
 #include "app/TRegraMDI.h"
 
+#include "core/TForm.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 
 QMdiSubWindow* TRegraMDI::Atual() const
 {
@@ -9,10 +12,16 @@ QMdiSubWindow* TRegraMDI::Atual() const
     return m_area.currentSubWindow();
 }
 
-bool TRegraMDI::FechaAtual()
+bool TRegraMDI::Ocupada(const QMdiSubWindow* sub)
 {
-    QPointer<QMdiSubWindow> atual = Atual();
-    if (!atual)
+    const auto* janela = sub ? qobject_cast<const TForm*>(sub->widget()) : nullptr;
+    return janela && janela->Ocupada();
+}
+
+bool TRegraMDI::fecha(QMdiSubWindow* sub)
+{
+    QPointer<QMdiSubWindow> atual = sub;
+    if (!atual || Ocupada(atual))
         return false;
     const bool visivel = atual->isVisible();
     if (visivel)
@@ -22,8 +31,24 @@ bool TRegraMDI::FechaAtual()
     return visivel;
 }
 
+bool TRegraMDI::FechaAtual() { return fecha(Atual()); }
+
+bool TRegraMDI::FechaTodas()
+{
+    const QList<QMdiSubWindow*> lista = m_area.subWindowList();
+    if (std::any_of(lista.begin(), lista.end(), [](const QMdiSubWindow* s) { return Ocupada(s); }))
+        return false;
+    // A child's close handlers may free another.
+    const QList<QPointer<QMdiSubWindow>> filhas(lista.begin(), lista.end());
+    for (const QPointer<QMdiSubWindow>& s : filhas)
+        fecha(s);
+    return true;
+}
+
 QMdiSubWindow* TRegraMDI::abre(const TFabrica& cria, bool fechaAtual)
 {
+    if (fechaAtual && Ocupada(Atual()))
+        return nullptr;
     if (fechaAtual)
         FechaAtual();
     const bool desenhava = m_principal.updatesEnabled();

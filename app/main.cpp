@@ -8,6 +8,7 @@
 #include "app/Inicio.h"
 #include "documents/CriaKXFileManager.h"
 #include "app/TFRM_PRINCIPAL.h"
+#include "app/TSinalTermino.h"
 #include "controls/TEvFocusColor.h"
 #include "core/TAplicacao.h"
 #include "app/programa/RegistraJanelasPrograma.h"
@@ -82,6 +83,9 @@ int main(int argc, char** argv)
     {
         TFRM_PRINCIPAL janela(sessao);
         FRM_PRINCIPAL = &janela;
+        // SIGTERM ends the program as "Sair" does, without the question.
+        TSinalTermino termino;
+        QObject::connect(&termino, &TSinalTermino::Termino, &janela, &TFRM_PRINCIPAL::Encerrar);
         Cria_Modulos_Sessao();
         janela.showMaximized();
         if (!imagem.isEmpty()) {

@@ -33,6 +33,12 @@ public:
     // Shows the window modally; the modal result.
     int ShowModal() { return exec(); }
 
+    // A window busy with a run that must finish before it may close or be freed.
+    virtual bool Ocupada() const { return false; }
+    // The program is ending: a run in progress stops as its cancel stops it,
+    // without asking anything.
+    virtual void Interromper() {}
+
 protected:
     void showEvent(QShowEvent* event) override;
     // Esc closes a window only when it is shown modally; an MDI child stays.

@@ -1,5 +1,7 @@
 #include "app/TRegraMDI.h"
 
+#include "core/TForm.h"
+
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -103,6 +105,53 @@ TEST(RegraMDI, AChildThatRefusesToCloseIsFreedAnyway)
     EXPECT_EQ(fechou, 1);
     EXPECT_TRUE(teimoso.isNull());
     EXPECT_EQ(p.area->subWindowList().size(), 1);
+}
+
+// A window in the middle of a run, as the generator is while it writes.
+class Ocupado : public TForm {
+public:
+    explicit Ocupado(int* fechamentos) : m_fechamentos(fechamentos) {}
+    bool ocupada = true;
+    bool Ocupada() const override { return ocupada; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++*m_fechamentos;
+        TForm::closeEvent(e);
+    }
+
+private:
+    int* m_fechamentos;
+};
+
+// Freeing it would pull the run's data from under it: it stays, and nothing
+// opens over it, until the run is over.
+TEST(RegraMDI, AChildBusyWithARunIsNeitherClosedNorFreed)
+{
+    Principal p;
+    int fechou = 0;
+    auto* ocupado = new Ocupado(&fechou);
+    QPointer<QWidget> vivo = ocupado;
+    p.regra.Abre([&] { return ocupado; });
+    EXPECT_FALSE(p.regra.FechaAtual());
+    EXPECT_FALSE(p.regra.FechaTodas());
+    int outras = 0;
+    EXPECT_EQ(p.regra.Abre([&] {
+        ++outras;
+        return new Filho(&fechou);
+    }),
+              nullptr);
+    EXPECT_EQ(outras, 0);
+    EXPECT_EQ(fechou, 0);
+    ASSERT_FALSE(vivo.isNull());
+    EXPECT_EQ(p.area->subWindowList().size(), 1);
+
+    ocupado->ocupada = false;
+    EXPECT_TRUE(p.regra.FechaTodas());
+    EXPECT_EQ(fechou, 1);
+    EXPECT_TRUE(vivo.isNull());
+    EXPECT_TRUE(p.area->subWindowList().isEmpty());
 }
 
 } // namespace RegraMDITest_

@@ -171,10 +171,12 @@ void TFrmSIACE::FormShow()
     CheckBoxTXTClick();
 }
 
+bool TFrmSIACE::Ocupada() const { return m_dm && m_dm->emExecucao(); }
+
 void TFrmSIACE::closeEvent(QCloseEvent* event)
 {
     // A run in progress ends first: the window waits for it.
-    if (m_dm && m_dm->emExecucao()) {
+    if (Ocupada()) {
         event->ignore();
         return;
     }

@@ -45,6 +45,9 @@ public:
     void BtnCancelClick();
     void RzBitBtn1Click();
 
+    // A run ends before the window may close.
+    bool Ocupada() const override;
+
     // ITelaSIACE
     int posicao(Barra barra) const override;
     int total(Barra barra) const override;

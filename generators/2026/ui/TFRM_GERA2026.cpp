@@ -1018,12 +1018,12 @@ void TFRM_GERA2026::BtnConfirmaClick()
     const int forcar = rbCadastroInicial->isChecked() ? 1 : rbRetificacao->isChecked() ? 2 : 0;
     const int entidade = TFRM_GERA2026_::inteiro(EdEmpresa->text());
     bool ok = false;
-    m_executando = true;
+    // Busy up to the end of the post-run steps, which use the engine too.
+    const QScopedValueRollback<bool> ocupada(m_executando, true);
     try {
         ok = dm.confirmar(entidade, RzCheckBoxCtrlRemessaNovo->isChecked(), forcar, EditArquivoValidado->text(),
                           ambiente);
     } catch (...) {
-        m_executando = false;
         PageGeral->setTabVisible(PageGeral->indexOf(TabErros), true);
         // The run's own failure is what the user is to see.
         try {
@@ -1036,7 +1036,6 @@ void TFRM_GERA2026::BtnConfirmaClick()
         }
         throw;
     }
-    m_executando = false;
     if (!ok) {
         focaComponente(dm.ComponenteFocus);
         return;
@@ -1200,10 +1199,24 @@ void TFRM_GERA2026::BtnFecharClick()
             close();
         return;
     }
+    cancela();
+    Mostra_Mensagem(QStringLiteral("Processo Cancelado!"), mtInformation, {mbOK});
+    if (DM)
+        DM->ShowCarregando(false, QStringLiteral("Aguarde..."));
+}
+
+void TFRM_GERA2026::cancela()
+{
     BtnFechar->setText(QStringLiteral("Fechar"));
     m_dm->Fechar = true;
     BtnConfirma->setEnabled(true);
-    Mostra_Mensagem(QStringLiteral("Processo Cancelado!"), mtInformation, {mbOK});
+}
+
+void TFRM_GERA2026::Interromper()
+{
+    if (!m_executando)
+        return;
+    cancela();
     if (DM)
         DM->ShowCarregando(false, QStringLiteral("Aguarde..."));
 }

@@ -58,6 +58,10 @@ public:
     void ComboFiltroChange();
     void BtnImprimirClick();
 
+    bool Ocupada() const override { return m_executando; }
+    // The program is ending: a run stops as "Cancelar" stops it, without its message.
+    void Interromper() override;
+
     // The file codes of the sector boxes.
     static const QStringList& CodigosContabilidade();
 
@@ -159,6 +163,8 @@ private:
     void mostraArquivoValidado();
     void posExecucao();
     void focaComponente(const QString& nome);
+    // The cancel of a run: the later files are skipped.
+    void cancela();
     void arrumaColunasLog();
     void mostraCelula();
 
