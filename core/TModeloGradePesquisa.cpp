@@ -1,5 +1,7 @@
 #include "core/TModeloGradePesquisa.h"
 
+#include "core/FuncoesControles.h"
+
 #include "platform/dataset/TDataSet.h"
 #include "platform/dataset/TDataSetModel.h"
 #include "platform/dataset/TField.h"
@@ -60,6 +62,9 @@ TModeloGradePesquisa* TModeloGradePesquisa::Instala(QTableView* grade, TDataSet*
         grade->setCurrentIndex(modelo->index(linha, coluna));
         modelo->m_sincronizando = false;
     });
+    // The titles read whole, after every reopen too.
+    Titulos_Inteiros(grade);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade] { Titulos_Inteiros(grade); });
     // After a reopen or a new filter the grid goes back to the dataset's row.
     QObject::connect(modelo, &QAbstractItemModel::modelReset, grade, [grade, modelo] {
         if (!modelo->m_dataSet->Active() || modelo->m_dataSet->RecNo() <= 0)

@@ -16,7 +16,21 @@
 #include "log/TdmNewLog.h"
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2026/tests/FixturaDemo.h"
+#include "core/TFrmPesquisaEmpresa.h"
+#include "core/Tfrmpesquisa.h"
+#include "documents/ui/TFrmFileControl.h"
+#include "documents/ui/TfrmVisualizarAnexo.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "registrations/TdmExtraConfig.h"
+#include "registrations/ui/TFrmCadTipoExtra.h"
+#include "registrations/ui/TFrmImpRotaEscolar.h"
+#include "registrations/ui/TFrmLocRecFundeb.h"
+#include "registrations/ui/TFrmLocSubTipo.h"
+#include "registrations/ui/TFrmPesqFornecedor.h"
+#include "registrations/ui/TFrmPesqVeiculo.h"
+#include "registrations/ui/Tfrmlocalizafichades.h"
+#include "reports/ui/TFrmBoletAnalise.h"
+#include "reports/ui/TFrmImpCredAdicExcesso.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -321,6 +335,30 @@ TEST_F(Janelas, EveryWindowFitsA1366x768Screen)
         moldura.show();
         examinaModal(&moldura, classe);
         moldura.close();
+    }
+    // The pickers and the windows other windows open, modally.
+    TdmExtraConfig extra;
+    const std::vector<std::pair<const char*, std::function<QDialog*()>>> internas = {
+        {"TFrmPesquisaEmpresa", [] { return new TFrmPesquisaEmpresa; }},
+        {"Tfrmpesquisa", [] { return new Tfrmpesquisa; }},
+        {"TFrmPesqFornecedor", [] { return new TFrmPesqFornecedor; }},
+        {"Tfrmlocalizafichades", [] { return new Tfrmlocalizafichades; }},
+        {"TFrmLocRecFundeb", [] { return new TFrmLocRecFundeb; }},
+        {"TFrmLocSubTipo", [&extra] { return new TFrmLocSubTipo(extra); }},
+        {"TFrmCadTipoExtra", [&extra] { return new TFrmCadTipoExtra(extra, QString(), false); }},
+        {"TFrmImpRotaEscolar", [] { return new TFrmImpRotaEscolar; }},
+        {"TFrmPesqVeiculo", [] { return new TFrmPesqVeiculo; }},
+        {"TFrmImpCredAdicExcesso", [] { return new TFrmImpCredAdicExcesso; }},
+        {"TFrmBoletAnalise", [] { return new TFrmBoletAnalise; }},
+        {"TFrmFileControl", [] { return new TFrmFileControl; }},
+        {"TfrmVisualizarAnexo", [] { return new TfrmVisualizarAnexo; }},
+    };
+    for (const auto& [classe, cria] : internas) {
+        std::unique_ptr<QDialog> d(cria());
+        d->setParent(principal.get(), d->windowFlags() | Qt::Dialog);
+        d->show();
+        examinaModal(d.get(), QString::fromLatin1(classe));
+        d->close();
     }
     EXPECT_GE(resultado.size(), size_t(TJanelasModulo::Classes().size()));
     for (const auto& [classe, f] : resultado)

@@ -1,4 +1,6 @@
 #include "registrations/ui/Tfrmlocalizafichades.h"
+
+#include "core/FuncoesControles.h"
 #include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesTexto.h"
@@ -163,6 +165,9 @@ Tfrmlocalizafichades::Tfrmlocalizafichades(QWidget* parent) : TForm(parent)
                              coluna("CREDITO", "Crédito")});
     m_modelo->DefineDataSet(&Query1);
     Grade->setModel(m_modelo);
+    // The titles read whole, after every reading too.
+    Titulos_Inteiros(Grade);
+    connect(m_modelo, &QAbstractItemModel::modelReset, Grade, [this] { Titulos_Inteiros(Grade); });
     connect(Grade->horizontalHeader(), &QHeaderView::sectionClicked, this, &Tfrmlocalizafichades::ordenaPor);
     connect(Grade, &QAbstractItemView::doubleClicked, this, &QDialog::accept);
 
