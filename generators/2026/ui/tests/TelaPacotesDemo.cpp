@@ -2,10 +2,10 @@
 // scripts/demo builds, every generation type is run from the window on it as
 // a user runs it (the demo user's session, the entity typed in, every file
 // ticked), the packages going below that folder's "pacotes"; after each run
-// the window's picture is saved there as <TYPE>.png and what the user was
-// told, the log rows and the packages' entries are printed. For a look at the
-// real window (offscreen or under xvfb-run); skipped otherwise. The log page
-// is saved as <TYPE>_log.png, and the two progress bars are printed.
+// the window's picture, its caption above it, is saved there as <TYPE>.png
+// (the log page as <TYPE>_log.png) and what the user was told, the log rows,
+// the packages' entries and the two progress bars are printed. For a look at
+// the real window (offscreen or under xvfb-run); skipped otherwise.
 #include "generators/2026/ui/TFRM_GERA2026.h"
 
 #include "core/Configuracao.h"
@@ -22,6 +22,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -45,6 +48,20 @@ const Passo kPassos[] = {
     {TdmGERA2026::tBALANCETE, "BALANCETE", 4}, {TdmGERA2026::tDCASP, "DCASP", 4}, {TdmGERA2026::tEDITAL, "EDITAL", 4},
     {TdmGERA2026::tOBRA, "OBRA", 4},      {TdmGERA2026::tBASICO, "BASICO", 4},
 };
+
+// The window's picture with its caption drawn above it, as a title bar shows it.
+QImage comTitulo(QWidget& janela)
+{
+    const QPixmap corpo = janela.grab();
+    const int barra = 26;
+    QImage imagem(corpo.width(), corpo.height() + barra, QImage::Format_RGB32);
+    imagem.fill(QColor(0x23, 0x48, 0x6B));
+    QPainter p(&imagem);
+    p.setPen(Qt::white);
+    p.drawText(QRect(8, 0, corpo.width() - 16, barra), Qt::AlignVCenter | Qt::AlignLeft, janela.windowTitle());
+    p.drawPixmap(0, barra, corpo);
+    return imagem;
+}
 
 void Imprime(const char* rotulo, const QString& texto)
 {
@@ -126,12 +143,12 @@ TEST(TelaPacotesDemo, EveryGenerationTypeFromTheWindow)
             if (janela.PageGeral->isTabVisible(janela.PageGeral->indexOf(janela.TabErros))) {
                 janela.PageGeral->setCurrentWidget(janela.TabErros);
                 QApplication::processEvents();
-                EXPECT_TRUE(janela.grab().save(
+                EXPECT_TRUE(comTitulo(janela).save(
                     QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral("_log.png"))));
             }
             janela.PageGeral->setCurrentIndex(0);
             QApplication::processEvents();
-            EXPECT_TRUE(janela.grab().save(QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral(".png"))));
+            EXPECT_TRUE(comTitulo(janela).save(QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral(".png"))));
         }
     }
     delete DM;
