@@ -14,37 +14,12 @@
 #include "app/programa/RegistraJanelasPrograma.h"
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"
+#include "platform/ui/ImagemJanela.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <QCommandLineParser>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QTimer>
-
-namespace main_ {
-
-// The window with its caption drawn above it: a bare X server such as the
-// one of scripts/demo has no window manager to draw the title bar.
-void salvaImagem(QWidget& janela, const QString& arquivo)
-{
-    const QPixmap corpo = janela.grab();
-    const int barra = 30;
-    QImage imagem(corpo.width(), corpo.height() + barra, QImage::Format_RGB32);
-    imagem.fill(QColor(0x23, 0x48, 0x6B));
-    QPainter p(&imagem);
-    p.setPen(Qt::white);
-    QFont fonte = janela.font();
-    fonte.setBold(true);
-    p.setFont(fonte);
-    p.drawText(QRect(10, 0, corpo.width() - 20, barra), Qt::AlignVCenter | Qt::AlignLeft, janela.windowTitle());
-    p.drawPixmap(0, barra, corpo);
-    p.end();
-    imagem.save(arquivo);
-}
-
-} // namespace main_
 
 int main(int argc, char** argv)
 {
@@ -90,7 +65,7 @@ int main(int argc, char** argv)
         janela.showMaximized();
         if (!imagem.isEmpty()) {
             QTimer::singleShot(800, &janela, [&janela, imagem] {
-                main_::salvaImagem(janela, imagem);
+                ImagemComTitulo(janela).save(imagem);
                 QCoreApplication::quit();
             });
         }

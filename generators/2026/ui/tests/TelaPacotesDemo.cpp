@@ -15,6 +15,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "pcasp/InstalaPCASP.h"
 #include "platform/testkit/ZipLido.h"
+#include "platform/ui/ImagemJanela.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
@@ -22,9 +23,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -48,20 +46,6 @@ const Passo kPassos[] = {
     {TdmGERA2026::tBALANCETE, "BALANCETE", 4}, {TdmGERA2026::tDCASP, "DCASP", 4}, {TdmGERA2026::tEDITAL, "EDITAL", 4},
     {TdmGERA2026::tOBRA, "OBRA", 4},      {TdmGERA2026::tBASICO, "BASICO", 4},
 };
-
-// The window's picture with its caption drawn above it, as a title bar shows it.
-QImage comTitulo(QWidget& janela)
-{
-    const QPixmap corpo = janela.grab();
-    const int barra = 26;
-    QImage imagem(corpo.width(), corpo.height() + barra, QImage::Format_RGB32);
-    imagem.fill(QColor(0x23, 0x48, 0x6B));
-    QPainter p(&imagem);
-    p.setPen(Qt::white);
-    p.drawText(QRect(8, 0, corpo.width() - 16, barra), Qt::AlignVCenter | Qt::AlignLeft, janela.windowTitle());
-    p.drawPixmap(0, barra, corpo);
-    return imagem;
-}
 
 void Imprime(const char* rotulo, const QString& texto)
 {
@@ -143,12 +127,12 @@ TEST(TelaPacotesDemo, EveryGenerationTypeFromTheWindow)
             if (janela.PageGeral->isTabVisible(janela.PageGeral->indexOf(janela.TabErros))) {
                 janela.PageGeral->setCurrentWidget(janela.TabErros);
                 QApplication::processEvents();
-                EXPECT_TRUE(comTitulo(janela).save(
+                EXPECT_TRUE(ImagemComTitulo(janela).save(
                     QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral("_log.png"))));
             }
             janela.PageGeral->setCurrentIndex(0);
             QApplication::processEvents();
-            EXPECT_TRUE(comTitulo(janela).save(QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral(".png"))));
+            EXPECT_TRUE(ImagemComTitulo(janela).save(QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral(".png"))));
         }
     }
     delete DM;
