@@ -1,14 +1,22 @@
 #pragma once
 // An installation with a client row and DM, plus the suite users and rights
 // the main window's tests need.
+#include "annexes/TModulosAnexosAno.h"
 #include "app/Sessao.h"
+#include "app/TJanelasModulo.h"
+#include "app/programa/RegistraJanelasPrograma.h"
 #include "controls/TEvCriptografa.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "documents/TKXFileManager.h"
+#include "documents/filebrowser/FileControlJanela.h"
 #include "platform/db/TFDConnection.h"
 
 #include <QString>
+#include <algorithm>
+#include <functional>
+#include <vector>
 #include <memory>
 
 class AppInstalacao {
@@ -64,4 +72,38 @@ public:
 
 private:
     TestInstalacao m_inst;
+};
+
+// Every window of the program registered as the program registers them, for
+// the length of a test; then the registries are as they were.
+class JanelasDoPrograma {
+public:
+    JanelasDoPrograma() : m_classes(TJanelasModulo::Classes()), m_abrirJanela(TKXFileManager::AbrirJanela)
+    {
+        for (int ano = 2018; ano <= 2026; ++ano)
+            if (TModulosAnexosAno::Existe(ano))
+                m_anos.push_back(ano);
+        m_fileControl = FileControlJanela::Registrada();
+        Registra_Janelas_Programa();
+    }
+    ~JanelasDoPrograma()
+    {
+        for (const QString& classe : TJanelasModulo::Classes())
+            if (!m_classes.contains(classe))
+                TJanelasModulo::Remove(classe);
+        for (int ano = 2018; ano <= 2026; ++ano)
+            if (std::find(m_anos.begin(), m_anos.end(), ano) == m_anos.end())
+                TModulosAnexosAno::Remove(ano);
+        TKXFileManager::AbrirJanela = m_abrirJanela;
+        if (!m_fileControl)
+            FileControlJanela::Registrar({});
+    }
+    JanelasDoPrograma(const JanelasDoPrograma&) = delete;
+    JanelasDoPrograma& operator=(const JanelasDoPrograma&) = delete;
+
+private:
+    QStringList m_classes;
+    std::vector<int> m_anos;
+    std::function<int(TKXFileManagerJanelaDados)> m_abrirJanela;
+    bool m_fileControl = false;
 };

@@ -10,7 +10,7 @@
 #include "app/TFRM_PRINCIPAL.h"
 #include "app/TJanelasModulo.h"
 #include "app/TRegraMDI.h"
-#include "app/programa/RegistraJanelasPrograma.h"
+#include "AppTestUtil.h"
 #include "core/TDM.h"
 #include "core/TdmBase.h"
 #include "log/TdmNewLog.h"
@@ -198,6 +198,7 @@ QStringList falhas(QWidget* janela, const QRect& area, const std::function<void(
 
 struct Janelas : ::testing::Test {
     TestInstalacao inst;
+    JanelasDoPrograma janelas;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
     std::unique_ptr<TFRM_PRINCIPAL> principal;
@@ -209,7 +210,6 @@ struct Janelas : ::testing::Test {
     {
         FixturaDemo::Carrega(inst);
         inst.CriaDM();
-        Registra_Janelas_Programa();
         TSessaoInformada s;
         s.Codigo = QStringLiteral("1");
         s.Login = QStringLiteral("CONTADOR");

@@ -7,7 +7,6 @@
 #include "app/Modulos.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "app/TSinalTermino.h"
-#include "app/programa/RegistraJanelasPrograma.h"
 #include "core/TdmBase.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/ui/TFRM_GERA2026.h"
@@ -120,7 +119,7 @@ TEST(Termino, DISABLED_ProgramaDuranteGeracao)
         f.write("[GAVRO]\r\nENTIDADE=1\r\nTIPODOC=2\r\nMUNICIPIO=0\r\nMES=4\r\nCAMINHO=" + saida.path().toUtf8()
                 + "/\r\n");
     }
-    Registra_Janelas_Programa();
+    const JanelasDoPrograma janelas;
     // A question (the exit's among them) would fail the test.
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
@@ -229,7 +228,7 @@ TEST(Termino, TheWindowsCloseWithoutTheQuestion)
     AppInstalacao app;
     app.usuario(QStringLiteral("12"), QStringLiteral("MARIA"), QStringLiteral("MARIA DA SILVA"),
                 QStringLiteral("SSSSSSSSSS"));
-    Registra_Janelas_Programa();
+    const JanelasDoPrograma janelas;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
     TFRM_PRINCIPAL janela(
