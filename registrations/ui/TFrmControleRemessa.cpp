@@ -177,22 +177,22 @@ QWidget* TFrmControleRemessa::montaControle()
     LabelSituacao = rotulo(QStringLiteral("Situação"), ComboBoxSituacao, filtros);
     LabelStatusEnvio = rotulo(QStringLiteral("Status envio"), ComboBoxStatusEnvio, filtros);
     RzBitBtnLimparFiltros = botao(QStringLiteral("LIMPAR FILTROS"), "RzBitBtnLimparFiltros", filtros);
-    g->addWidget(rotulo(QStringLiteral("Entidade declarante"), ComboBoxEntidade, filtros), 0, 0);
-    g->addWidget(ComboBoxEntidade, 1, 0);
-    g->addWidget(rotulo(QStringLiteral("Ambiente"), ComboBoxAmbiente, filtros), 0, 1);
-    g->addWidget(ComboBoxAmbiente, 1, 1);
-    g->addWidget(rotulo(QStringLiteral("Período inicial"), ComboBoxPeriodoInicial, filtros), 0, 2);
-    g->addWidget(ComboBoxPeriodoInicial, 1, 2);
-    g->addWidget(rotulo(QStringLiteral("Período final"), ComboBoxPeriodoFinal, filtros), 0, 3);
-    g->addWidget(ComboBoxPeriodoFinal, 1, 3);
-    g->addWidget(CheckBoxSincronizar, 2, 3);
-    g->addWidget(LabelSituacao, 0, 4);
-    g->addWidget(ComboBoxSituacao, 1, 4);
-    g->addWidget(LabelStatusEnvio, 0, 5);
-    g->addWidget(ComboBoxStatusEnvio, 1, 5);
-    g->addWidget(RzBitBtnLimparFiltros, 1, 6);
-    // The entities' names take the room the row has.
-    g->setColumnStretch(0, 1);
+    // The entities' names (with their tax numbers) take a row of their own.
+    g->addWidget(rotulo(QStringLiteral("Entidade declarante"), ComboBoxEntidade, filtros), 0, 0, 1, 7);
+    g->addWidget(ComboBoxEntidade, 1, 0, 1, 7);
+    g->addWidget(rotulo(QStringLiteral("Ambiente"), ComboBoxAmbiente, filtros), 2, 0);
+    g->addWidget(ComboBoxAmbiente, 3, 0);
+    g->addWidget(rotulo(QStringLiteral("Período inicial"), ComboBoxPeriodoInicial, filtros), 2, 1);
+    g->addWidget(ComboBoxPeriodoInicial, 3, 1);
+    g->addWidget(rotulo(QStringLiteral("Período final"), ComboBoxPeriodoFinal, filtros), 2, 2);
+    g->addWidget(ComboBoxPeriodoFinal, 3, 2);
+    g->addWidget(CheckBoxSincronizar, 4, 2);
+    g->addWidget(LabelSituacao, 2, 3);
+    g->addWidget(ComboBoxSituacao, 3, 3);
+    g->addWidget(LabelStatusEnvio, 2, 4);
+    g->addWidget(ComboBoxStatusEnvio, 3, 4);
+    g->addWidget(RzBitBtnLimparFiltros, 3, 6);
+    g->setColumnStretch(5, 1);
 
     DBGridRemessas = new TGradeCadastro(pagina);
     DBGridRemessas->setObjectName(QStringLiteral("DBGridRemessas"));

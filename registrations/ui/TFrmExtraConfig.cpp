@@ -75,6 +75,7 @@ TFrmExtraConfig::TFrmExtraConfig(QWidget* parent) : TForm(parent)
     cbEntidade->setObjectName(QStringLiteral("cbEntidade"));
     cbEntidade->setEnabled(false);
     cbEntidade->setMinimumWidth(360);
+    cbEntidade->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     rotulo->setBuddy(cbEntidade);
     auto* topo = new QHBoxLayout;
     topo->addWidget(rotulo);
