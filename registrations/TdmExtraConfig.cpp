@@ -109,7 +109,7 @@ QString TdmExtraConfig::selectExtras(bool comCodigoTCE, bool porEmpresa) const
     return sql + QStringLiteral(" order by e.EXTRA");
 }
 
-void TdmExtraConfig::filtraExtras(const QString& empresa)
+void TdmExtraConfig::filtraExtras(const QString& empresa, bool avisa)
 {
     const Variant codigo = TdmExtraConfig_::numero(empresa.left(4));
     const bool porEmpresa = !empresa.trimmed().isEmpty() && !codigo.isNull();
@@ -121,19 +121,29 @@ void TdmExtraConfig::filtraExtras(const QString& empresa)
     CdsExtra.First();
 
     cdsExtraAnt.Close();
+    m_anoAusente = 0;
     if (!DM)
         return;
     qrExtraAnt.setConnection(&DM->ConexaoAnt);
     if (!DM->QRCliente.Active())
         DM->QRCliente.Open();
     const int ano = DM->QRCliente.FieldByName(QStringLiteral("MEXER")).AsString().trimmed().toInt();
-    if (!DM->AbreConexaoAnoAnterior(QString::number(ano - 1), QStringLiteral("1"), true))
+    if (!DM->AbreConexaoAnoAnterior(QString::number(ano - 1), QStringLiteral("1"), avisa)) {
+        m_anoAusente = ano - 1;
         return;
+    }
     cdsExtraAnt.setCommandText(selectExtras(false, porEmpresa));
     if (porEmpresa)
         cdsExtraAnt.Params().ParamByName(QStringLiteral("EMPRESA")).setValue(codigo);
     cdsExtraAnt.Open();
     cdsExtraAnt.First();
+}
+
+void TdmExtraConfig::avisaAnoAnteriorAusente()
+{
+    // The connection routine's own warning.
+    if (m_anoAusente != 0 && DM)
+        DM->AbreConexaoAnoAnterior(QString::number(m_anoAusente), QStringLiteral("1"), true);
 }
 
 void TdmExtraConfig::FazSQL()

@@ -42,7 +42,12 @@ public:
     // The entries of the types combo of an exercise.
     static QStringList TiposExtra(int ano);
 
-    void filtraExtras(const QString& empresa);
+    // This year's and last year's extra accounts of the entity (the combo's
+    // text); last year's stay closed when that database is missing.
+    // A missing database of last year is told (the connection routine's
+    // warning) unless `avisa` is false; avisaAnoAnteriorAusente tells it later.
+    void filtraExtras(const QString& empresa, bool avisa = true);
+    void avisaAnoAnteriorAusente();
     void FazSQL();
     void incluir();
     void alterarTipoExtra();
@@ -70,4 +75,7 @@ public:
 private:
     void numeraNova(TDataSet& ds);
     QString selectExtras(bool comCodigoTCE, bool porEmpresa) const;
+
+    // The year whose database the last listing missed; 0 when found.
+    int m_anoAusente = 0;
 };

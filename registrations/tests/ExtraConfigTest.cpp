@@ -1,3 +1,4 @@
+#include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
@@ -275,7 +276,30 @@ TEST_F(TiposExtra, TheAccountsOfAnEntityThisYearAndLast)
     dm.filtraExtras("");
     EXPECT_EQ(lista(dm.CdsExtra), (QStringList{"1/10", "2/10"}));
     EXPECT_EQ(lista(dm.cdsExtraAnt).size(), 2);
+    // Last year found: nothing to warn of.
+    dm.avisaAnoAnteriorAusente();
     EXPECT_TRUE(dialogos.Calls().empty()) << textos().join('|').toStdString();
+}
+
+TEST_F(TiposExtra, AMissingLastYearIsToldNowOrLater)
+{
+    Base base({Base::extra(1, 10, "218810101"), Base::extra(2, 10, "218810101")});
+    TdmExtraConfig dm;
+    // A listing told to keep quiet says nothing; the warning comes when asked for.
+    dm.filtraExtras("0001 - PREFEITURA", false);
+    EXPECT_EQ(dm.CdsExtra.RecordCount(), 1);
+    EXPECT_FALSE(dm.cdsExtraAnt.Active());
+    EXPECT_TRUE(dialogos.Calls().empty()) << textos().join('|').toStdString();
+    dm.avisaAnoAnteriorAusente();
+    // Any other listing tells it at once.
+    dm.filtraExtras("");
+    EXPECT_EQ(dm.CdsExtra.RecordCount(), 2);
+    const auto calls = dialogos.Calls();
+    ASSERT_EQ(calls.size(), 2u) << textos().join('|').toStdString();
+    for (const auto& c : calls) {
+        EXPECT_EQ(c.text, QStringLiteral("Não foi encontrada a Base de Dados referente ao Ano 2025 não foi encontrado!\rDIGITE MANUALMENTE!").replace(QLatin1Char('\r'), Quebra_Linha()));
+        EXPECT_EQ(c.type, mtWarning);
+    }
 }
 
 TEST_F(TiposExtra, TheSearchTakesTheTextAsItIs)

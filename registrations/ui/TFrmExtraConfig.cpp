@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace TFrmExtraConfig_ {
@@ -162,15 +163,24 @@ void TFrmExtraConfig::FormShow()
     const int posicao = ini.ReadInteger(QStringLiteral("TCE"), QStringLiteral("COMBOTIPOENT"), 0);
     // A position beyond the entries selects none: every entity is listed.
     cbEntidade->setCurrentIndex(posicao >= 0 && posicao < cbEntidade->count() ? posicao : -1);
-    m_dm->filtraExtras(cbEntidade->currentText());
+    m_dm->filtraExtras(cbEntidade->currentText(), false);
     cbEntidade->setEnabled(true);
     m_mostrada = true;
+    // After the opening is through: while the main window opens a child its
+    // drawing is frozen, and a box shown then leaves copies of itself behind.
+    QTimer::singleShot(0, this, [this] { executa(&TFrmExtraConfig::avisaAnoAnterior); });
 }
 
 void TFrmExtraConfig::cbEntidadeChange()
 {
     if (m_dm)
         m_dm->filtraExtras(cbEntidade->currentText());
+}
+
+void TFrmExtraConfig::avisaAnoAnterior()
+{
+    if (m_dm)
+        m_dm->avisaAnoAnteriorAusente();
 }
 
 void TFrmExtraConfig::DbgExtraClick()

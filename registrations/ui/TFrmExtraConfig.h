@@ -47,6 +47,7 @@ private:
     void executa(void (TFrmExtraConfig::*acao)());
     void abreTipos(bool vinculando);
     void liberaModulo();
+    void avisaAnoAnterior();
 
     std::unique_ptr<TdmExtraConfig> m_dm;
     bool m_mostrada = false;

@@ -1,5 +1,6 @@
 #include "DigitaGrade.h"
 #include "core/Configuracao.h"
+#include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
@@ -227,6 +228,25 @@ TEST_F(JanelasCodigosTribunal, TheExtraAccountsOfTheChosenEntity)
         EXPECT_FALSE(j.btnAdicionarAlterar->isVisible());
         EXPECT_TRUE(dialogos.Calls().empty()) << textos().join('|').toStdString();
     }
+}
+
+TEST_F(JanelasCodigosTribunal, TheExtraWindowWithoutLastYearWarnsOnceItIsOpen)
+{
+    Base base(2026, kExtras);
+    TFrmExtraConfig j;
+    j.show();
+    // Not while it opens (the main window's drawing is frozen then), but once it is open.
+    EXPECT_TRUE(dialogos.Calls().empty()) << textos().join('|').toStdString();
+    EXPECT_EQ(j.DbgExtra->model()->rowCount(), 2);
+    QCoreApplication::processEvents();
+    const QString aviso = QStringLiteral("Não foi encontrada a Base de Dados referente ao Ano 2025 não foi encontrado!\rDIGITE MANUALMENTE!").replace(QLatin1Char('\r'), Quebra_Linha());
+    EXPECT_EQ(textos(), QStringList{aviso});
+    EXPECT_EQ(j.DBGrid1->model()->rowCount(), 0);
+    // Another entity chosen lists its accounts and tells it again.
+    j.cbEntidade->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(j.DbgExtra->model()->rowCount(), 1);
+    EXPECT_EQ(textos(), (QStringList{aviso, aviso}));
 }
 
 TEST_F(JanelasCodigosTribunal, LinkingExtra10OfTwoEntities)
