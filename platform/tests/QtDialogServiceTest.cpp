@@ -235,6 +235,30 @@ TEST(QtMessageDlg, PlainTextBreaksLinesAtCrAndShowsMarkupAsTyped)
     service.ShowMessageDlg(r);
 }
 
+// A window whose drawing is frozen (as the main window is while it opens a
+// child) draws while the box is up and is frozen again afterwards.
+TEST(QtMessageDlg, AFrozenWindowDrawsWhileTheBoxIsUp)
+{
+    QtDialogService service;
+    QWidget congelada;
+    congelada.setUpdatesEnabled(false);
+    QWidget normal;
+    for (int vez = 0; vez < 2; ++vez) {
+        ModalDriver driver;
+        driver.then([&](QDialog* d) {
+            EXPECT_TRUE(congelada.updatesEnabled());
+            EXPECT_TRUE(normal.updatesEnabled());
+            d->accept();
+        });
+        if (vez == 0)
+            service.MessageDlg("Aviso", mtWarning, {mbOK});
+        else
+            service.MessageBox("Aviso", u("Título"), MessageBoxIcon::Warning);
+        EXPECT_FALSE(congelada.updatesEnabled());
+        EXPECT_TRUE(normal.updatesEnabled());
+    }
+}
+
 TEST(QtMessageDlg, RunsOnTheGuiThreadWhenAskedFromAWorker)
 {
     QtDialogService service;

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 #include <algorithm>
@@ -192,16 +193,48 @@ int messageBox(const MessageBoxRequest& r)
     return ids.front();
 }
 
+// While a box is up, windows whose drawing is frozen (the main window while
+// it opens a child) draw again: over a frozen window the box would leave
+// copies of itself as it moves or closes.
+class DesenhoLiberado {
+public:
+    DesenhoLiberado()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->updatesEnabled()) {
+                m_congeladas << w;
+                w->setUpdatesEnabled(true);
+            }
+    }
+    ~DesenhoLiberado()
+    {
+        for (const QPointer<QWidget>& w : m_congeladas)
+            if (w)
+                w->setUpdatesEnabled(false);
+    }
+    DesenhoLiberado(const DesenhoLiberado&) = delete;
+    DesenhoLiberado& operator=(const DesenhoLiberado&) = delete;
+
+private:
+    QList<QPointer<QWidget>> m_congeladas;
+};
+
 } // namespace QtDialogService_
 
 int QtDialogService::ShowMessageDlg(const MessageDlgRequest& request)
 {
-    return QtDialogService_::onGuiThread([&] { return QtDialogService_::messageDlg(request); });
+    return QtDialogService_::onGuiThread([&] {
+        const QtDialogService_::DesenhoLiberado desenho;
+        return QtDialogService_::messageDlg(request);
+    });
 }
 
 int QtDialogService::ShowMessageBox(const MessageBoxRequest& request)
 {
-    return QtDialogService_::onGuiThread([&] { return QtDialogService_::messageBox(request); });
+    return QtDialogService_::onGuiThread([&] {
+        const QtDialogService_::DesenhoLiberado desenho;
+        return QtDialogService_::messageBox(request);
+    });
 }
 
 QString QtDialogService::ChooseDirectory(const SelectDirectoryRequest& request)
