@@ -2,6 +2,7 @@
 
 #include "app/TFRM_PRINCIPAL.h"
 #include "app/TImportaRestos.h"
+#include "core/TCadCli.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -100,6 +101,25 @@ TEST(ImportaRestos, AnEmptyTableTakesTheDocumentRows)
     // Once the table has rows the document is never read again.
     TImportaRestos::Importa(app.dm(), false);
     EXPECT_EQ(linhas(app.dm().Conexao), 2);
+}
+
+// On a database of several client bases the rows are written under the
+// base of the session, so that the monthly package of that base finds them.
+TEST(ImportaRestos, TheRowsCarryTheSessionsClientBase)
+{
+    AppInstalacao app;
+    app.dm().Conexao.ExecSQL("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)");
+    app.dm().Conexao.ExecSQL("UPDATE CADCLI SET DB = 1");
+    app.dm().Conexao.ExecSQL("INSERT INTO CADCLI (PK_CADCLI, DB, CLNT1, MEXER) VALUES (2, 2, 'CAMARA', '2026')");
+    app.dm().CadCli->refreshConnection(2);
+    ASSERT_EQ(app.dm().CadCli->DB(), 2);
+    guardaDocumento(app.dm().Conexao, documento());
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TImportaRestos::Importa(app.dm(), false);
+    EXPECT_TRUE(dialogos.Calls().empty());
+    EXPECT_EQ(linhas(app.dm().Conexao), 2);
+    EXPECT_EQ(app.dm().Conexao.ExecSQLScalar("SELECT COUNT(*) FROM TCE_RESTOS WHERE DB = 2").toInt64(), 2);
 }
 
 TEST(ImportaRestos, OnlyAnEmptyTableAndOnlyWithTheDocument)

@@ -787,6 +787,15 @@ QString TdmGERA2026::SQL_Da_Base(std::initializer_list<const char*> aliases)
     return r;
 }
 
+QString TdmGERA2026::SQL_Restos_Da_Base(const QString& alias, const QString& base)
+{
+    if (base.startsWith(QLatin1Char(':')) && SQL_Da_Base(alias).isEmpty())
+        return QString();
+    const QString db = alias + QStringLiteral(".DB");
+    return QStringLiteral(" AND (") + db + QStringLiteral(" = ") + base + QStringLiteral(" OR ") + db
+           + QStringLiteral(" IS NULL OR ") + db + QStringLiteral(" < 0) ");
+}
+
 void TdmGERA2026::Vincular_Base(TFDQuery& q)
 {
     if (TParam* db = q.Params().FindParam(QStringLiteral("DB")); db && db->Value().isNull() && DM && DM->CadCli)

@@ -601,6 +601,10 @@ public:
     // bind :DB to the client's base.
     static QString SQL_Da_Base(const QString& alias);
     static QString SQL_Da_Base(std::initializer_list<const char*> aliases);
+    // The same for a TCE_RESTOS row `alias`, whose base is `base` (":DB" or
+    // a column): rows imported before their base was recorded have none and
+    // belong to every base. With ":DB", nothing on a database of a single base.
+    static QString SQL_Restos_Da_Base(const QString& alias, const QString& base = QStringLiteral(":DB"));
     // Binds a query's :DB, when it has one left unset, to the client's base.
     static void Vincular_Base(TFDQuery& q);
     // As Para_Cada_Linha, only when the first row's `chave` is above 0 (the

@@ -67,7 +67,9 @@ void TdmGERA2026::GeraAM_ALQ()
                          "JOIN despes d ON d.pkemp = v.pkemp "
                          "JOIN desdis dd ON dd.ficha = d.ficha "
                          "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
-                         "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae AND r.db = dd.db "
+                         "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae")
+        + SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dd.db"))
+        + QStringLiteral(
                          "LEFT JOIN tabunidade tud ON tud.codlo = d.codlo_ant AND tud.db = dd.db "
                          "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo AND tudd.db = dd.db "
                          "WHERE v.vadem < 0 AND v.datae BETWEEN :INI AND :FIM AND EXTRACT(YEAR FROM va.datae) = :ANO "

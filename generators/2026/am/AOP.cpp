@@ -66,8 +66,9 @@ void TdmGERA2026::GeraAM_AOP()
                        "LEFT JOIN ordpag opa ON opa.ordpg = soa.ordpg AND opa.db = soa.db "
                        "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                        "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
-                       "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae AND r.db = dp.db "
-                       "WHERE opa.comp = 'S' AND dd.empresa = :EMPRESA AND rp.dtlan BETWEEN :INICIO AND :FIM "
+                       "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae")
+        + SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
+        + QStringLiteral("WHERE opa.comp = 'S' AND dd.empresa = :EMPRESA AND rp.dtlan BETWEEN :INICIO AND :FIM "
                        "AND COALESCE(dp.tpem, '') <> 'DA' AND")
         + P::SQL_Dotacao_Tomada() + SQL_Da_Base(QStringLiteral("rp"));
     // The returned advances: the advance's commitment (dp), its parcel, the

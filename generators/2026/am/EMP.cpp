@@ -191,7 +191,7 @@ void TdmGERA2026::GeraAM_EMP()
                          "LEFT JOIN tabcatec tc ON tc.categoria = d.categoria AND tc.grupo = d.grupo "
                          "AND tc.modalidade = d.modalidade AND tc.elemento = d.elemento AND tc.desdobro = d.desdobro "
                          "LEFT JOIN contratos c ON c.codigo = d.contrato AND c.db = dd.db "
-                         "AND COALESCE(c.tipo_contrato, '') <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
+                         "AND c.tipo_contrato <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
                          "LEFT JOIN cadconv cv ON cv.convenio = d.convenio AND cv.db = dd.db "
                          "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                          "LEFT JOIN cadlicitacao lc ON lc.nlicitacao = d.numlic AND lc.db = dd.db "
@@ -289,7 +289,7 @@ void TdmGERA2026::GeraAM_EMP()
                              "CAST(NULL AS DATE) AS dataassinaturaconge")
             + liquidado
             + QStringLiteral("JOIN contratos c ON c.codigo = d.contrato AND c.db = dd.db "
-                             "AND COALESCE(c.tipo_contrato, '') <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
+                             "AND c.tipo_contrato <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
                              "AND COALESCE(c.ataregpreco, 'N') <> 'S' "
                              "LEFT JOIN tabunidade tg ON tg.codlo = c.codlo_gestor AND tg.db = c.db ")
             + liquidadoOnde + QStringLiteral("AND TRIM(COALESCE(d.contrato, '')) <> '' AND ") + mesPosterior("c.dtassi")

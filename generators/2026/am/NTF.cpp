@@ -126,7 +126,7 @@ void TdmGERA2026::GeraAM_NTF()
             // The entity's own unpaid commitment: numbers repeat across entities.
             + QStringLiteral("LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae "
                              "AND r.entidade = dd.empresa ")
-            + SQL_Da_Base(QStringLiteral("r"))
+            + SQL_Restos_Da_Base(QStringLiteral("r"))
             + QStringLiteral("LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant ") + SQL_Da_Base(QStringLiteral("ta"))
             + QStringLiteral("WHERE dd.balco LIKE '3211%' AND dd.extra = 'S' AND v.vadem > 0 ") + doMes
             + QStringLiteral("ORDER BY 2, 16, 17"),

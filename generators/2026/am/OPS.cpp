@@ -66,7 +66,8 @@ void TdmGERA2026::GeraAM_OPS()
     const QString unidades = QStringLiteral(
         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
         "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
-        "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae AND r.db = dp.db ");
+        "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae")
+        + SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"));
     // The month's payments of the entity on the allocations taken part.
     const QString doMes = QStringLiteral(" WHERE op.comp = 'S' AND rp.empresa = :EMPRESA "
                                          "AND EXTRACT(MONTH FROM rp.dtlan) = :MES AND EXTRACT(YEAR FROM rp.dtlan) = :ANO AND")

@@ -56,7 +56,7 @@ void TdmGERA2026::GeraAM_RSP()
 
     // The commitments of the entity and client base only.
     Abrir_Consulta(QStringLiteral("SELECT t.* FROM tce_restos t WHERE t.entidade = :EMPRESA ")
-                       + SQL_Da_Base(QStringLiteral("t"))
+                       + SQL_Restos_Da_Base(QStringLiteral("t"))
                        + QStringLiteral("ORDER BY t.exercicio_emp, t.nro_emp_kwim, t.id"),
                    CdsAux, entidade);
     Abrir_Consulta(QStringLiteral("SELECT FIRST 1 d.pkemp FROM despes d "
