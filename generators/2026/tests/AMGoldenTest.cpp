@@ -239,6 +239,7 @@ const Caso kCasos[] = {
     {"CTB", "alteradas_encerradas", "05"},
     {"CTB", "deducao_e_caixa", "05"},
     {"CTB", "partes_separadas", "05"},
+    {"CTB", "quatro_duas_fontes", "05"},
     {"CTB", "dezembro", "12", 0, false, -1, 1, true},
     {"CTB", "dezembro_sem_conta", "12"},
     {"CONV", "maio", "05"},
