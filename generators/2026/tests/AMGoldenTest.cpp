@@ -196,6 +196,7 @@ const Caso kCasos[] = {
     {"CONTRATOS", "termos", "05"},
     {"CONTRATOS", "obra_pequena_compra", "05"},
     {"CONTRATOS", "origens", "05"},
+    {"CONTRATOS", "tipoco_nulo", "05"},
     {"EMP", "duas_fichas", "05", 6},
     {"EMP", "licitacao_e_convenio", "05"},
     {"EMP", "so_reforco", "05"},
