@@ -309,6 +309,7 @@ const Caso kCasos[] = {
     {"EXT", "so_codigos_novos", "05"},
     {"EXT", "sem_movimento", "05"},
     {"EXT", "sem_extra", "05"},
+    {"EXT", "nulos", "05"},
     {"AEX", "anulacao", "05"},
     {"AEX", "sem_anulacao", "05"},
     {"EXT", "outra_base", "05", 0, false, 1},
