@@ -28,7 +28,8 @@ void TdmGERA2026::GeraAM_AEX()
         return;
     Verificar_Rateio_Pagamento();
 
-    // A missing discount counts as none, or the annulment would be lost.
+    // A missing discount counts as none, or the annulment would be lost; an
+    // account without a balance account is none of the unpaid commitments.
     Abrir_Consulta(QStringLiteral("SELECT COALESCE(TE.CODIGO_TCE, CAST(TE.CODIGO AS VARCHAR(15))) AS CODEXT, ")
                        + SQL_Fonte_Recurso(QStringLiteral("DD"), false)
                        + QStringLiteral(" AS CODFONTERECURSO, OPA.ORDPG AS NROOP, "

@@ -94,6 +94,7 @@ void TdmGERA2026::GeraAM_CONTRATOS()
     Contador = 0;
     const TValores valores = Valores_Contratos();
     const QString periodo = SQL_Contratos_Do_Periodo(QStringLiteral("con"));
+    // A contract without a nature is not of kind 04 or 05: it sends its items and allocations.
     const QString semFornecimento = QStringLiteral(" AND COALESCE(con.tipoco, '') NOT IN ('04', '05') ");
 
     // Record 10.
@@ -518,6 +519,7 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
             continue;
         algum = true;
         const QString cpf = campo(CdsAux3, "CPF");
+        // Digits against digits: a CPF may be stored with its dots and dash.
         if (cpfSignatario.trimmed() == Somente_Numeros(cpf).trimmed() && !cpfSignatario.isEmpty())
             erro(QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
                  QStringLiteral("CONTRATO: ") + codigo

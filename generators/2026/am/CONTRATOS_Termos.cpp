@@ -118,6 +118,7 @@ void TdmGERA2026::Gravar_Termos_Contratos()
                 "t.dscindicereajuste, t.criterioreajuste, t.dsccriterioreajuste, con.db "
                 "FROM contratosaditamento t JOIN contratos con ON ")
             + doContrato + daUnidade + QStringLiteral(" WHERE ") + daEntidade
+            // A contract without a nature is not of kind 04 or 05: it sends its amendments.
             + QStringLiteral(" AND COALESCE(con.tipoco, '') NOT IN ('04', '05') "
                              "AND (COALESCE(t.datainsc, t.dtlan) BETWEEN :INI AND :FIM "
                              "OR t.dtenvio_tce BETWEEN :INI AND :FIM) AND NOT (")

@@ -437,6 +437,8 @@ void TdmGERA2026::GeraAM_CTB()
             const QString& codigo = g[gTipo];
             const QString& cec = g[gCec];
             const bool saque = codigo == QLatin1String("11");
+            // Kind "4" is one movement whatever the source, merged before it is
+            // numbered so that the numbers follow on; each source keeps its 22.
             const QStringList chave{g[gConta],
                                     cec == QLatin1String("4") ? QString() : g[gFonte],
                                     g[gTipoMov],

@@ -109,6 +109,7 @@ void TdmGERA2026::GeraAM_CVC()
                                   "LEFT JOIN veiculo_marca m ON m.codigo_mar = v.codigo_marca_vei "
                                   "LEFT JOIN desfor f ON f.codif = v.codif_terceiro ")
                        + SQL_Da_Base(QStringLiteral("f"))
+                       // A vehicle never marked either way is an active one.
                        + QStringLiteral("WHERE COALESCE(v.inativo, '') <> '1' "
                                         "AND ((CAST(v.dtcadastro AS DATE) BETWEEN :INICIO AND :FIM AND v.dtenvio_tce IS NULL) "
                                         "OR CAST(v.dtenvio_tce AS DATE) BETWEEN :INICIO AND :FIM) AND ")

@@ -226,7 +226,7 @@ void TdmGERA2026::GeraAM_EMP()
                        + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS fonro, SUM(d.vadem) AS vlfonte")
                        + doMes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4"),
                    CdsAux1, periodo);
-    // Record 12: the creditor.
+    // Record 12: the creditor, once for a commitment over several budget lines.
     Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + unidade
                        + QStringLiteral(" AS codunidade, d.nempg AS nroempenho, d.datae AS dtempenho, "
                                         "CASE f.codtip WHEN '02' THEN 1 WHEN '01' THEN 2 ELSE 3 END AS tipodocumento, "

@@ -121,7 +121,8 @@ void TdmGERA2026::GeraAM_EXT()
                        + SQL_Da_Base(QStringLiteral("E")) + QStringLiteral(" ORDER BY 2, 3, 4, 1"),
                    CdsAux1, periodo);
 
-    // Accounts without a classification: a warning each.
+    // Accounts without a classification: a warning each. Here and below an
+    // account without a balance account is none of the unpaid commitments.
     Abrir_Consulta(QStringLiteral("SELECT E.EXTRA FROM EXTRA E WHERE E.EMPRESA = :EMPRESA ")
                        + SQL_Da_Base(QStringLiteral("E"))
                        + QStringLiteral("AND COALESCE(E.BALCO, '') NOT LIKE '3211%' "
@@ -185,7 +186,8 @@ void TdmGERA2026::GeraAM_EXT()
     }
     CdsAux1.Close();
 
-    // The balances of the month per code and funding source of the accounts.
+    // The balances of the month per code and funding source of the accounts;
+    // a part the procedure leaves empty counts as nothing.
     const QDate inicio(AnoAtu.toInt(), mesAtu.toInt(), 1);
     const QDate fim(AnoAtu.toInt(), mesAtu.toInt(), Dias_Mes_Texto(mesAtu).toInt());
     Abrir_Consulta(
@@ -288,6 +290,7 @@ void TdmGERA2026::GeraAM_EXT()
         CdsAux.Close();
         CdsAux3.Close();
         CdsAux4.Close();
+        // A month with nothing to send still sends the empty-file record.
         if (linhas == 0)
             Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
@@ -457,6 +460,7 @@ void TdmGERA2026::GeraAM_EXT()
     CdsAux.Close();
     CdsAux3.Close();
     CdsAux4.Close();
+    // As above: nothing sent, the empty-file record.
     if (linhas == 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

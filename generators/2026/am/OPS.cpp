@@ -209,7 +209,9 @@ void TdmGERA2026::GeraAM_OPS()
         totalOrdem[{campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "NROOP")}] += valor(CdsAux, "VLOP");
     CdsAux.First();
 
-    // The detail rows by order (11), by order and parcel (12 and 13).
+    // The detail rows by order (11), by order and parcel (12 and 13). The
+    // parcel goes by the suite's own commitment number: an earlier year's
+    // commitment may carry another court number in its record 11.
     using CamposCds::TLinhasPorChave;
     const TLinhasPorChave pagos(CdsAux1, [this] {
         return TLinhasPorChave::chave({campo(CdsAux1, "NROOP"), campo(CdsAux1, "DB"), digitosData(CdsAux1, "DTEMISSAOOP"),
