@@ -553,7 +553,6 @@ public:
     static QString Lote_Item(const QString& discr7, const QString& lotelic);
     // From the database of an earlier year, empty when it is missing.
     QString Fonte_Ficha_Anterior(int ano, int ficha);
-    QString Unid_Resplic_Anterior(int ano);
     void Gravar_Termos_Contratos();
     void Gravar_Apostilas_Rescisoes_Fiscais();
     // The contract number of records 20 to 50 (false when its text has no

@@ -91,6 +91,9 @@ void TdmGERA2026::GeraAM_CONTRATOS()
         sqlBusca.ExecSQL();
     }
     Verificar_Codigo_Contrato();
+    // The responsible unit of a process homologated in an earlier year is
+    // the one EMP names: the entity's in that year's database.
+    const TBasesAnteriores basesAnteriores(*this);
     Contador = 0;
     const TValores valores = Valores_Contratos();
     const QString periodo = SQL_Contratos_Do_Periodo(QStringLiteral("con"));
@@ -319,7 +322,9 @@ void TdmGERA2026::Gravar_Contrato(const QSet<QString>& pequenaCompra)
         unidResp = campo(CdsAux, "UNIDADE_TCE");
         const QDate dthom = CdsAux.FieldByName(QStringLiteral("DTHOM")).AsDate();
         if (unidResp.isEmpty() && dthom.isValid())
-            unidResp = dthom.year() < AnoAtu.toInt() ? Unid_Resplic_Anterior(dthom.year()) : CodUnid_Resplic;
+            unidResp = dthom.year() < AnoAtu.toInt()
+                           ? Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), AnoAtu.toInt() - dthom.year())
+                           : CodUnid_Resplic;
     }
     QString cnpjGestor;
     if (origem == QLatin1String("5") || origem == QLatin1String("6") || origem == QLatin1String("8")
@@ -657,33 +662,6 @@ QString TdmGERA2026::Fonte_Ficha_Anterior(int ano, int ficha)
         const QString fonte = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("FONTE")).AsString().trimmed();
         ant.Close();
         return fonte;
-    } catch (const std::exception&) {
-        DM->cdsAnt.Close();
-        return QString();
-    }
-}
-
-QString TdmGERA2026::Unid_Resplic_Anterior(int ano)
-{
-    // The entity's responsible unit as that year's database kept it; none
-    // beyond five years back or when that database is missing.
-    const int anos = AnoAtu.toInt() - ano;
-    if (!DM || anos < 1 || anos > 5)
-        return QString();
-    try {
-        if (!DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(anos), false))
-            return QString();
-        TClientDataSet& ant = DM->cdsAnt;
-        ant.Close();
-        const QString base = SQL_Da_Base(QStringLiteral("t"));
-        ant.setCommandText(QStringLiteral("select t.unid_resplic from tabempresa t where t.empresa = :EMPRESA") + base);
-        ant.Params().ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
-        if (!base.isEmpty())
-            ant.Params().ParamByName(QStringLiteral("DB")).setValue(Variant(qint64(DM->CadCli->DB())));
-        ant.Open();
-        const QString unidade = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
-        ant.Close();
-        return unidade;
     } catch (const std::exception&) {
         DM->cdsAnt.Close();
         return QString();
