@@ -197,7 +197,7 @@ void TdmGERA2026::GeraAM_AOP()
                          "JOIN recdis c ON c.pk_recdis = a.fk_recdis AND c.db = a.db "
                          "LEFT JOIN rectab f ON f.pk_rectab = c.fk_rectab AND f.db = c.db "
                          "LEFT JOIN extra x ON x.extra = c.ficha_extra AND x.db = c.db "
-                         "LEFT JOIN tipo_extra tx ON tx.codigo = x.cod_tipoextra "
+                         "LEFT JOIN tipo_extra tx ON tx.codigo = x.cod_tipoextra AND tx.db = x.db "
                          "LEFT JOIN descon dc ON dc.conta = e.conta "
                          "WHERE a.valor < 0 AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA "
                          "AND COALESCE(dc.tipocontabancaria_ma, 1) <> 0 "

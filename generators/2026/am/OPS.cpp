@@ -196,7 +196,7 @@ void TdmGERA2026::GeraAM_OPS()
                              "LEFT JOIN recdis rd ON rd.pk_recdis = ds.fk_recdis AND rd.db = ds.db "
                              "LEFT JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab AND rt.db = rd.db "
                              "LEFT JOIN extra e ON e.extra = rd.ficha_extra AND e.db = rd.db "
-                             "LEFT JOIN tipo_extra tx ON tx.codigo = e.cod_tipoextra "
+                             "LEFT JOIN tipo_extra tx ON tx.codigo = e.cod_tipoextra AND tx.db = e.db "
                              "WHERE ds.valor > 0 AND o.comp = 'S' AND o.empresa = :EMPRESA "
                              "AND EXTRACT(MONTH FROM o.dtpag) = :MES AND EXTRACT(YEAR FROM o.dtpag) = :ANO ")
             + SQL_Da_Base(QStringLiteral("ds")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 2, 4, 5, 6"),
