@@ -107,8 +107,8 @@ void TdmGERA2026::GeraAM_AOP()
 
     // Source 2: the annulments per commitment and liquidation.
     const QString colunas11 = QStringLiteral(
-        "tipopagamento, codunidade, nroop, dtpagamento, nroempenho, dtempenho, nroliquidacao, dtliquidacao, "
-        "nroanulacaoop, codfonterecursos, codco");
+        "tipopagamento, codunidade, nroop, dtpagamento, nroempenho, nro_emp_kwim, dtempenho, nroliquidacao, "
+        "dtliquidacao, nroanulacaoop, codfonterecursos, codco");
     const QString fonteEmpenho = SQL_Fonte_Recurso(QStringLiteral("dp"), true);
     const QString fonteDotacao = SQL_Fonte_Recurso(QStringLiteral("dd"), false);
     Abrir_Consulta(
@@ -116,17 +116,18 @@ void TdmGERA2026::GeraAM_AOP()
             + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (SELECT ") + P::SQL_Tipo_Pagamento()
             + QStringLiteral(" AS tipopagamento, ") + P::SQL_Unidade()
             + QStringLiteral(" AS codunidade, op.ordpg AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
-            + P::SQL_Nro_Empenho() + QStringLiteral(" AS nroempenho, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
+            + P::SQL_Nro_Empenho()
+            + QStringLiteral(" AS nroempenho, dp.nempg AS nro_emp_kwim, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
             + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
             + QStringLiteral(" AS dtliquidacao, opa.ordpg AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ") + fonteEmpenho
             + QStringLiteral(" ELSE ") + fonteDotacao
             + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, "
                              "SUM(rp.valor) * -1 AS vlanulacaoop")
             + anulacoes
-            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 HAVING SUM(rp.valor) < 0 "
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 HAVING SUM(rp.valor) < 0 "
                              "UNION ALL SELECT '1', ")
             + P::SQL_Unidade(true)
-            + QStringLiteral(", g.ordpg, g.dtlan, CAST(dp.nempg AS VARCHAR(22)), dp.datae, "
+            + QStringLiteral(", g.ordpg, g.dtlan, CAST(dp.nempg AS VARCHAR(22)), dp.nempg, dp.datae, "
                              "CASE WHEN dd.balco LIKE '3211%' AND dd.rproc = 'S' THEN 0 "
                              "ELSE COALESCE(v.liqseq_ordcronol, v.numsub) END, "
                              "CASE WHEN dd.balco LIKE '3211%' AND dd.rproc = 'S' THEN NULL ELSE v.datae END, "
@@ -285,6 +286,9 @@ void TdmGERA2026::GeraAM_AOP()
             const QString codigo = QString::number(++anulacao);
             const QString tipo = c("TIPOPAGAMENTO");
             const QString empenho = c("NROEMPENHO");
+            // The documents and withholdings go by the suite's own number:
+            // an earlier year's commitment may carry another court number.
+            const QString kwim = c("NRO_EMP_KWIM");
             const QString liqLida = c("NROLIQUIDACAO");
             const QString fonte = Somente_Numeros(c("CODFONTERECURSOS"));
             Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
@@ -314,10 +318,10 @@ void TdmGERA2026::GeraAM_AOP()
                 int i = 0;
                 for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next(), ++i) {
                     auto d = [this](const char* n) { return campo(CdsAux2, n); };
-                    const bool ok = passo == 0   ? d("NROOP") == anulador && d("NROEMPENHO") == empenho
+                    const bool ok = passo == 0   ? d("NROOP") == anulador && d("NROEMPENHO") == kwim
                                                        && d("NROLIQUIDACAO") == liqLida
-                                    : passo == 1 ? d("NROEMPENHO") == empenho && d("NROLIQUIDACAO") == liqLida
-                                                 : d("NROOP") == QLatin1String("0") && d("NROEMPENHO") == empenho;
+                                    : passo == 1 ? d("NROEMPENHO") == kwim && d("NROLIQUIDACAO") == liqLida
+                                                 : d("NROOP") == QLatin1String("0") && d("NROEMPENHO") == kwim;
                     if (ok)
                         linhas.push_back(i);
                 }
@@ -334,7 +338,7 @@ void TdmGERA2026::GeraAM_AOP()
                     CdsAux2.Next();
                 TClientDataSet* origem = &CdsAux2;
                 for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next())
-                    if (campo(CdsAux4, "NROEMPENHO") == empenho && campo(CdsAux4, "NROLIQUIDACAO") == liqLida) {
+                    if (campo(CdsAux4, "NROEMPENHO") == kwim && campo(CdsAux4, "NROLIQUIDACAO") == liqLida) {
                         origem = &CdsAux4;
                         break;
                     }
@@ -353,7 +357,7 @@ void TdmGERA2026::GeraAM_AOP()
 
             for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
                 auto d = [this](const char* n) { return campo(CdsAux3, n); };
-                if (d("NROOP") != anulador || d("NROEMPENHO") != empenho || d("NROLIQUIDACAO") != liqLida)
+                if (d("NROOP") != anulador || d("NROEMPENHO") != kwim || d("NROLIQUIDACAO") != liqLida)
                     continue;
                 Gravar_Linha(P::Linha_Retencao(codigo, d("TIPORETENCAO"), d("DESCRICAORETENCAO"),
                                                -valor(CdsAux3, "VLRETENCAO")),
