@@ -122,8 +122,9 @@ void TdmGERA2026::GeraAM_DIPR()
                          + Formata_Campo(QStringLiteral("DS"), 8, texto(cabecalhos, "dtPlanoAtuarial")),
                      true);
         ++Contador;
-        if (!codigo.isEmpty())
-            codigosDoMes.insert(codigo);
+        // A header saved without its code keeps the details saved without
+        // one, which then go with the error of their missing code.
+        codigosDoMes.insert(codigo);
         passo();
     }
 

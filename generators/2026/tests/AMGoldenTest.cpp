@@ -302,6 +302,7 @@ const Caso kCasos[] = {
     {"DIPR", "sem_documento", "05", 0, false, -1, 3, false, nullptr, "05"},
     {"DIPR", "sem_cabecalho_proprio", "05", 0, false, -1, 3, false, nullptr, "05"},
     {"DIPR", "documento_ilegivel", "05", 0, false, -1, 3, false, nullptr, "05"},
+    {"DIPR", "sem_codigo", "05", 0, false, -1, 3, false, nullptr, "05"},
     {"DIPR", "prefeitura", "05"},
     {"CONSID", "maio", "05"},
     {"CONSID", "sem_consideracao", "05"},
