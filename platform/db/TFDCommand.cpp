@@ -60,9 +60,11 @@ void TFDCommand::SetCommandText(const QString& sql)
     }
     TFDParams old = std::move(m_params);
     m_params.Clear();
+    m_markerParams.clear();
     for (const QString& name : m_markers) {
         int before = m_params.Count();
         TFDParam& p = m_params.Add(name);
+        m_markerParams.push_back(int(&p - &m_params[0]));
         if (m_params.Count() == before)
             continue; // the same name again: one value
         if (const TFDParam* kept = old.FindParam(name)) {
@@ -196,8 +198,12 @@ void TFDCommand::bindInput(FbStatus& st, TFDConnection::AutoTransaction& tx)
 {
     std::vector<const TFDParam*> values;
     values.reserve(m_markers.size());
-    for (const QString& name : m_markers)
-        values.push_back(m_params.FindParam(name));
+    for (size_t i = 0; i < m_markers.size(); ++i) {
+        // The index found with the text, unless Params was changed since.
+        const int k = i < m_markerParams.size() ? m_markerParams[i] : -1;
+        const bool kept = k >= 0 && k < m_params.Count() && m_params[k].Name() == m_markers[i];
+        values.push_back(kept ? &m_params[k] : m_params.FindParam(m_markers[i]));
+    }
     m_input->setValues(values);
     m_input->build(st, tx.attachment(), tx.get());
 }

@@ -81,6 +81,7 @@ private:
     TFDParams m_params;
     QString m_sql;                // the text sent: markers as ?
     std::vector<QString> m_markers; // parameter name of each ?
+    std::vector<int> m_markerParams; // the index in m_params of each marker's parameter
     QByteArray m_sqlBytes;        // m_sql in WIN1252
     Firebird::IStatement* m_stmt = nullptr;
     unsigned m_type = 0;

@@ -22,7 +22,8 @@ QString quoted(const QString& identifier)
 
 struct Column {
     const TField* field;
-    QString name; // in the table
+    QString quoted; // its name in the table, as the statements write it
+    bool update, where, key, blob;
 };
 
 struct Failure {
@@ -30,17 +31,23 @@ struct Failure {
     std::exception_ptr error; // as raised: the engine's codes stay with it
 };
 
+// Each row's statement is found by its shape (which columns it sets, what
+// each condition is), so that its text is built and prepared once for every
+// row of that shape rather than once per row.
 class Resolver {
 public:
     Resolver(TClientDataSet& ds, TFDConnection& conn, const QString& table, TUpdateMode mode)
-        : m_ds(ds), m_conn(conn), m_table(table), m_mode(mode)
+        : m_ds(ds), m_conn(conn), m_table(table), m_quotedTable(quoted(table)), m_mode(mode)
     {
         for (const auto& f : ds.Fields()) {
             if (f->isCalculated())
                 continue;
             if (!f->OriginTable().isEmpty() && f->OriginTable().compare(table, Qt::CaseInsensitive) != 0)
                 continue;
-            m_columns.push_back({f.get(), f->Origin().isEmpty() ? f->FieldName() : f->Origin()});
+            m_columns.push_back({f.get(), quoted(f->Origin().isEmpty() ? f->FieldName() : f->Origin()),
+                                 has(f.get(), TProviderFlag::pfInUpdate),
+                                 has(f.get(), TProviderFlag::pfInWhere), has(f.get(), TProviderFlag::pfInKey),
+                                 isBlobType(f->DataType())});
         }
     }
 
@@ -55,46 +62,63 @@ public:
     }
 
 private:
-    TFDCommand& command(const QString& sql)
+    // What a condition of the where clause is for one column.
+    enum Condition : char { None = '0', IsNull, Equal, Range, From };
+
+    static bool has(const TField* f, TProviderFlag flag) { return f->ProviderFlags().testFlag(flag); }
+    static QString marker(size_t n) { return QStringLiteral(":P") + QString::number(n); }
+
+    // The prepared command of a shape; `build` makes its text the first time.
+    template <typename Build> TFDCommand& command(char kind, Build&& build)
     {
-        auto& slot = m_commands[sql];
+        m_shape.prepend(kind);
+        auto& slot = m_commands[m_shape];
         if (!slot) {
             slot = std::make_unique<TFDCommand>(m_conn);
-            slot->SetCommandText(sql);
+            slot->SetCommandText(build());
         }
         return *slot;
     }
 
-    static bool has(const TField* f, TProviderFlag flag) { return f->ProviderFlags().testFlag(flag); }
-
     void insert(const TClientDataSet::TPendingChange& c, std::vector<std::pair<const TField*, Variant>>& serverValues)
     {
-        QStringList names, markers, returning;
-        std::vector<const Variant*> values;
+        m_shape.clear();
+        m_values.clear();
         std::vector<const TField*> keys;
         for (const Column& col : m_columns) {
-            if (!has(col.field, TProviderFlag::pfInUpdate))
-                continue;
-            if (has(col.field, TProviderFlag::pfInKey) && isIntegerType(col.field->DataType())) {
-                returning << quoted(col.name);
-                keys.push_back(col.field);
+            char set = '0';
+            if (col.update) {
+                if (col.key && isIntegerType(col.field->DataType()))
+                    keys.push_back(col.field);
+                const Variant& v = c.newValue(*col.field);
+                if (!v.isNull()) { // else the column's default applies
+                    set = '1';
+                    m_values.push_back(&v);
+                }
             }
-            const Variant& v = c.newValue(*col.field);
-            if (v.isNull())
-                continue; // the column's default applies
-            names << quoted(col.name);
-            markers << QStringLiteral(":P%1").arg(values.size());
-            values.push_back(&v);
+            m_shape.append(set);
         }
-        if (names.isEmpty())
+        if (m_values.empty())
             throw EDatabaseError(QStringLiteral("No fields to insert into %1").arg(m_table));
-        QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(quoted(m_table), names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", ")));
-        if (!returning.isEmpty())
-            sql += QStringLiteral(" RETURNING ") + returning.join(QStringLiteral(", "));
-        TFDCommand& cmd = command(sql);
-        bind(cmd, values);
-        if (returning.isEmpty()) {
+        TFDCommand& cmd = command('I', [&] {
+            QStringList names, markers, returning;
+            for (size_t i = 0; i < m_columns.size(); ++i) {
+                const Column& col = m_columns[i];
+                if (col.update && col.key && isIntegerType(col.field->DataType()))
+                    returning << col.quoted;
+                if (m_shape[qsizetype(i) + 1] == '1') {
+                    markers << marker(size_t(names.size()));
+                    names << col.quoted;
+                }
+            }
+            QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(m_quotedTable, names.join(QStringLiteral(", ")), markers.join(QStringLiteral(", ")));
+            if (!returning.isEmpty())
+                sql += QStringLiteral(" RETURNING ") + returning.join(QStringLiteral(", "));
+            return sql;
+        });
+        bind(cmd);
+        if (keys.empty()) {
             cmd.Execute();
             return;
         }
@@ -108,79 +132,116 @@ private:
 
     void update(const TClientDataSet::TPendingChange& c)
     {
-        QStringList sets;
-        std::vector<const Variant*> values;
-        for (const Column& col : m_columns)
-            if (has(col.field, TProviderFlag::pfInUpdate) && c.changed(*col.field)) {
-                sets << QStringLiteral("%1 = :P%2").arg(quoted(col.name)).arg(values.size());
-                values.push_back(&c.newValue(*col.field));
-            }
-        if (sets.isEmpty())
+        m_shape.clear();
+        m_values.clear();
+        for (const Column& col : m_columns) {
+            const bool set = col.update && c.changed(*col.field);
+            m_shape.append(set ? '1' : '0');
+            if (set)
+                m_values.push_back(&c.newValue(*col.field));
+        }
+        if (m_values.empty())
             return;
-        QString where = whereClause(c, values);
-        run(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(m_table), sets.join(QStringLiteral(", ")), where),
-            values);
+        const size_t sets = m_values.size();
+        whereShape(c);
+        run(command('U', [&] {
+                QStringList list;
+                for (size_t i = 0; i < m_columns.size(); ++i)
+                    if (m_shape[qsizetype(i) + 1] == '1')
+                        list << m_columns[i].quoted + QStringLiteral(" = ") + marker(size_t(list.size()));
+                return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                    .arg(m_quotedTable, list.join(QStringLiteral(", ")), whereText(sets, m_columns.size()));
+            }));
     }
 
     void remove(const TClientDataSet::TPendingChange& c)
     {
-        std::vector<const Variant*> values;
-        QString where = whereClause(c, values);
-        run(QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(m_table), where), values);
+        m_shape.clear();
+        m_values.clear();
+        whereShape(c);
+        run(command('D', [&] { return QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_quotedTable, whereText(0, 0)); }));
     }
 
-    QString whereClause(const TClientDataSet::TPendingChange& c, std::vector<const Variant*>& values)
+    // The conditions of the where clause appended to the shape, their values to m_values.
+    void whereShape(const TClientDataSet::TPendingChange& c)
     {
         m_bounds.clear();
-        QStringList conds;
+        bool any = false;
         for (const Column& col : m_columns) {
             const TField* f = col.field;
             bool use = false;
             switch (m_mode) {
-            case TUpdateMode::upWhereKeyOnly: use = has(f, TProviderFlag::pfInKey); break;
-            case TUpdateMode::upWhereAll: use = has(f, TProviderFlag::pfInWhere); break;
-            case TUpdateMode::upWhereChanged:
-                use = has(f, TProviderFlag::pfInKey) || (has(f, TProviderFlag::pfInWhere) && c.changed(*f));
-                break;
+            case TUpdateMode::upWhereKeyOnly: use = col.key; break;
+            case TUpdateMode::upWhereAll: use = col.where; break;
+            case TUpdateMode::upWhereChanged: use = col.key || (col.where && c.changed(*f)); break;
             }
-            if (!use || isBlobType(f->DataType()))
+            if (!use || col.blob) {
+                m_shape.append(char(None));
                 continue;
+            }
+            any = true;
             const Variant& old = c.oldValue(*f);
             if (old.isNull()) {
-                conds << quoted(col.name) + QStringLiteral(" IS NULL");
+                m_shape.append(char(IsNull));
             } else if (old.type() == Variant::Type::Time || old.type() == Variant::Type::DateTime) {
                 // The engine keeps 1/10000 s, the value read back whole milliseconds:
                 // the stored value lies within the millisecond that was read.
-                conds << QStringLiteral("%1 >= :P%2").arg(quoted(col.name)).arg(values.size());
-                values.push_back(&old);
+                m_values.push_back(&old);
                 Variant next = old.type() == Variant::Type::Time ? Variant(old.timeValue().addMSecs(1))
                                                                   : Variant(old.dateTimeValue().addMSecs(1));
                 // A time of day has no millisecond after 23:59:59.999.
                 if (old.type() == Variant::Type::DateTime || next.timeValue() > old.timeValue()) {
-                    conds.last() += QStringLiteral(" AND %1 < :P%2").arg(quoted(col.name)).arg(values.size());
+                    m_shape.append(char(Range));
                     m_bounds.push_back(std::move(next));
-                    values.push_back(&m_bounds.back());
+                    m_values.push_back(&m_bounds.back());
+                } else {
+                    m_shape.append(char(From));
                 }
             } else {
-                conds << QStringLiteral("%1 = :P%2").arg(quoted(col.name)).arg(values.size());
-                values.push_back(&old);
+                m_shape.append(char(Equal));
+                m_values.push_back(&old);
             }
         }
-        if (conds.isEmpty())
+        if (!any)
             throw EDatabaseError(QStringLiteral("Unable to find record. No key specified"));
+    }
+
+    // The where clause of the shape's conditions, which follow the kind and
+    // `at` other codes in the shape; its markers are numbered from `first`.
+    QString whereText(size_t first, size_t at) const
+    {
+        QStringList conds;
+        size_t n = first;
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            const QString& name = m_columns[i].quoted;
+            switch (m_shape[qsizetype(at + i) + 1]) {
+            case IsNull: conds << name + QStringLiteral(" IS NULL"); break;
+            case Equal: conds << name + QStringLiteral(" = ") + marker(n++); break;
+            case From: conds << name + QStringLiteral(" >= ") + marker(n++); break;
+            case Range:
+                conds << name + QStringLiteral(" >= ") + marker(n) + QStringLiteral(" AND ") + name
+                             + QStringLiteral(" < ") + marker(n + 1);
+                n += 2;
+                break;
+            default: break;
+            }
+        }
         return conds.join(QStringLiteral(" AND "));
     }
 
-    void bind(TFDCommand& cmd, const std::vector<const Variant*>& values)
+    // The values in marker order: the texts name P0, P1 ... once each and in
+    // that order, so the command's parameters are in it too.
+    void bind(TFDCommand& cmd)
     {
-        for (size_t i = 0; i < values.size(); ++i)
-            cmd.Params().ParamByName(QStringLiteral("P%1").arg(i)).SetValue(*values[i]);
+        TFDParams& params = cmd.Params();
+        const bool inOrder = size_t(params.Count()) == m_values.size();
+        for (size_t i = 0; i < m_values.size(); ++i)
+            (inOrder ? params[int(i)] : params.ParamByName(marker(i).mid(1))).SetValue(*m_values[i]);
     }
 
-    void run(const QString& sql, const std::vector<const Variant*>& values)
+    void run(TFDCommand& cmd)
     {
-        TFDCommand& cmd = command(sql);
-        bind(cmd, values);
+        bind(cmd);
         if (cmd.Execute() == 0)
             throw EDatabaseError(QStringLiteral("Record not found or changed by another user"));
     }
@@ -188,10 +249,13 @@ private:
     TClientDataSet& m_ds;
     TFDConnection& m_conn;
     QString m_table;
+    QString m_quotedTable;
     TUpdateMode m_mode;
     std::vector<Column> m_columns;
-    std::map<QString, std::unique_ptr<TFDCommand>> m_commands;
-    std::deque<Variant> m_bounds; // upper ends of time ranges in where clauses (stable addresses)
+    std::map<QByteArray, std::unique_ptr<TFDCommand>> m_commands;
+    QByteArray m_shape;                 // of the row being written: kind, then a code per column and part
+    std::vector<const Variant*> m_values; // of its markers, in order
+    std::deque<Variant> m_bounds;       // upper ends of time ranges in where clauses (stable addresses)
 };
 
 } // namespace TFDResolver_

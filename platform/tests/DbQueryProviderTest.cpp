@@ -413,4 +413,51 @@ TEST_F(QueryProvider, AnInsertDeletedBeforeTheCallersRollbackLeavesNothing)
     EXPECT_EQ(table(), storedItems());
 }
 
+// Rows whose conditions differ (an empty old value, a time of day with no
+// millisecond after it, a stamp kept to 1/10000 s) in one apply, two of them
+// setting the same column: each is found by its own conditions.
+TEST_F(QueryProvider, OneApplyFindsEachRowByItsOwnConditions)
+{
+    TFDScript(conn()).ExecuteText(QStringLiteral(
+        "CREATE TABLE MARCAS (PK_MARCAS INTEGER NOT NULL PRIMARY KEY, DB INTEGER, NOME VARCHAR(20), "
+        "MOMENTO TIMESTAMP, HORA TIME);\n"
+        "INSERT INTO MARCAS VALUES (1, 7, NULL, '2026-03-31 10:20:30.1234', '23:59:59.9999');\n"
+        "INSERT INTO MARCAS VALUES (2, 7, 'dois', '2026-03-31 10:20:30.5000', '10:00:00');\n"
+        "INSERT INTO MARCAS VALUES (3, 7, 'tres', NULL, NULL);\n"
+        "INSERT INTO MARCAS VALUES (4, 7, 'q', '2026-04-01 08:00:00.0001', '10:00:00');\n"
+        "INSERT INTO MARCAS VALUES (5, 7, 'cinco', '2026-04-02 00:00:00', '12:00:00');\n"));
+    TFDQuery q(&conn());
+    q.setSQL(QStringLiteral("SELECT * FROM MARCAS ORDER BY PK_MARCAS"));
+    TDataSetProvider p(&q);
+    TClientDataSet marcas;
+    marcas.setProvider(&p);
+    marcas.Open();
+    auto edita = [&](int pk, const char* campo, const Variant& valor) {
+        ASSERT_TRUE(marcas.Locate(QStringLiteral("PK_MARCAS"), Variant(pk)));
+        marcas.Edit();
+        marcas.FieldByName(QString::fromLatin1(campo)).setValue(valor);
+        marcas.Post();
+    };
+    edita(1, "NOME", Variant("um"));
+    edita(2, "HORA", Variant(QTime(11, 0)));
+    edita(3, "MOMENTO", Variant(Regional::makeDateTime(QDate(2026, 5, 1), QTime(9, 0))));
+    edita(4, "NOME", Variant("quatro"));
+    ASSERT_TRUE(marcas.Locate(QStringLiteral("PK_MARCAS"), Variant(5)));
+    marcas.Delete();
+
+    EXPECT_EQ(marcas.ApplyUpdates(0), 0);
+    EXPECT_EQ(marcas.ChangeCount(), 0);
+    TFDQuery r(&conn());
+    r.setSQL(QStringLiteral("SELECT PK_MARCAS || '|' || COALESCE(NOME, '') || '|' || "
+                            "COALESCE(CAST(MOMENTO AS VARCHAR(30)), '') || '|' || COALESCE(CAST(HORA AS VARCHAR(20)), '') "
+                            "FROM MARCAS ORDER BY PK_MARCAS"));
+    r.Open();
+    QStringList linhas;
+    for (r.First(); !r.Eof(); r.Next())
+        linhas << r.Fields()[0].AsString();
+    EXPECT_EQ(linhas, (QStringList{"1|um|2026-03-31 10:20:30.1234|23:59:59.9999",
+                                   "2|dois|2026-03-31 10:20:30.5000|11:00:00.0000", "3|tres|2026-05-01 09:00:00.0000|",
+                                   "4|quatro|2026-04-01 08:00:00.0001|10:00:00.0000"}));
+}
+
 } // namespace DbQueryProviderTest_
