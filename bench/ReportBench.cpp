@@ -1,13 +1,21 @@
 // Rows per second of the band reports: the layout of a grouped listing (with
 // groups kept together and a growing memo), and its PDF and spreadsheet.
+// Baselines: the layout of 1,000 rows for the layout of 5,000 (a layout
+// grows with its rows), the same texts drawn straight onto a PDF writer for
+// the PDF, the same values written straight into a workbook for the
+// spreadsheet.
+#include "bench/BaseGBench.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/report/ReportOutput.h"
+#include "platform/report/ReportText.h"
 #include "platform/report/TReport.h"
 #include "platform/report/TReportDocument.h"
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
 
 namespace ReportBench_ {
 
@@ -118,6 +126,66 @@ void BM_Xlsx(benchmark::State& state)
 }
 BENCHMARK(BM_Xlsx)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The document's texts drawn in their fonts at their places on a PDF
+// writer of the same resolution, page after page.
+void BM_PdfSimples(benchmark::State& state)
+{
+    auto ds = dados(int(state.range(0)));
+    TReport r;
+    monta(r, *ds);
+    const TReportDocument doc = r.layout();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        QPdfWriter writer(dir.filePath(QStringLiteral("s.pdf")));
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        const double k = 1200 / 25.4;
+        for (size_t p = 0; p < doc.pages.size(); ++p) {
+            if (p > 0)
+                writer.newPage();
+            for (const TReportOp& op : doc.pages[p].ops)
+                if (op.kind == TReportOp::Kind::Text) {
+                    QFont f = ReportText::qfont(op.font);
+                    f.setPixelSize(std::max(1, int(f.pixelSize() * k / ReportText::UnitsPerMm)));
+                    painter.setFont(f);
+                    painter.drawText(QPointF(op.rect.left(), op.baseline) * k, op.text);
+                }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PdfSimples)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The document's spreadsheet values, one row per band line, written as they
+// are into a workbook.
+void BM_XlsxSimples(benchmark::State& state)
+{
+    auto ds = dados(int(state.range(0)));
+    TReport r;
+    monta(r, *ds);
+    const TReportDocument doc = r.layout();
+    QTemporaryDir dir;
+    const QByteArray arquivo = dir.filePath(QStringLiteral("s.xlsx")).toLocal8Bit();
+    for (auto _ : state) {
+        lxw_workbook* wb = workbook_new(arquivo.constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+        lxw_row_t linha = 0;
+        for (const TReportSheetBand& banda : doc.sheet) {
+            lxw_col_t coluna = 0;
+            for (const TReportCell& c : banda.cells) {
+                if (c.value.type() == Variant::Type::Decimal)
+                    worksheet_write_number(ws, linha, coluna++, c.value.toDouble(), nullptr);
+                else
+                    worksheet_write_string(ws, linha, coluna++, c.value.toString().toUtf8().constData(), nullptr);
+            }
+            ++linha;
+        }
+        workbook_close(wb);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_XlsxSimples)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 } // namespace ReportBench_
 
 int main(int argc, char** argv)
@@ -125,8 +193,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BaseGBench::Roda(
+        argc, argv,
+        {{"layout de 5000 linhas / 5 x o de 1000", "BM_Layout/5000", "BM_Layout/1000", 5},
+         {"layout de 5000 linhas com textos novos / 5 x o de 1000", "BM_LayoutNewTexts/5000", "BM_LayoutNewTexts/1000", 5},
+         {"PDF/A de 1000 linhas / os mesmos textos num PDF", "BM_Pdf/1000", "BM_PdfSimples/1000"},
+         {"planilha de 1000 linhas / os mesmos valores numa planilha", "BM_Xlsx/1000", "BM_XlsxSimples/1000"}});
 }

@@ -599,8 +599,10 @@ void Engine::layoutText(const TReportTextElement& e, const QString& text, const 
             op.placeholder = ph;
             out.ops.push_back(std::move(op));
         };
-        const QStringList words = line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (e.align == TReportAlign::Justify && !line.endsParagraph && words.size() > 1) {
+        const QStringList words = e.align == TReportAlign::Justify && !line.endsParagraph
+                                      ? line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                      : QStringList();
+        if (words.size() > 1) {
             // Leading blanks stay as they are; the gaps between words share the rest.
             qsizetype lead = 0;
             while (lead < line.text.size() && line.text.at(lead) == QLatin1Char(' '))

@@ -62,7 +62,39 @@ const Metrics& metrics(const TReportFont& f)
 }
 
 // Measured texts and broken paragraphs, by font (its metrics), text and
-// width. Bounded: emptied when full, so a long run keeps a fixed size.
+// width. Bounded, in two halves: when the newer is full the older goes and
+// the newer takes its place, and what the older still held moves up when
+// asked for. A report somewhat larger than a half laid out again keeps most
+// of its texts, where emptying the whole cache when full would keep none.
+template <typename Key, typename Value> class BoundedCache {
+public:
+    explicit BoundedCache(qsizetype half) : m_half(half) {}
+
+    const Value* find(const Key& k)
+    {
+        if (auto it = m_newer.constFind(k); it != m_newer.constEnd())
+            return &*it;
+        auto it = m_older.find(k);
+        if (it == m_older.end())
+            return nullptr;
+        Value v = std::move(*it);
+        m_older.erase(it);
+        return &*insert(k, std::move(v));
+    }
+    typename QHash<Key, Value>::iterator insert(const Key& k, Value v)
+    {
+        if (m_newer.size() >= m_half) {
+            m_older = std::move(m_newer);
+            m_newer = QHash<Key, Value>();
+        }
+        return m_newer.insert(k, std::move(v));
+    }
+
+private:
+    qsizetype m_half;
+    QHash<Key, Value> m_newer, m_older;
+};
+
 struct WidthKey {
     const Metrics* m;
     QString text;
@@ -78,20 +110,18 @@ struct WrapKey {
 };
 size_t qHash(const WrapKey& k, size_t seed = 0) { return qHashMulti(seed, quintptr(k.m), k.width, k.text); }
 
-constexpr qsizetype kMaxWidths = 20000;
-constexpr qsizetype kMaxWraps = 4000;
+// Texts and paragraphs of each half: a listing of some thousand rows fits.
+constexpr qsizetype kHalfWidths = 20000;
+constexpr qsizetype kHalfWraps = 10000;
 
 double advance(const Metrics& m, const QString& text)
 {
-    static QHash<WidthKey, double> cache;
+    static BoundedCache<WidthKey, double> cache(kHalfWidths);
     WidthKey k{&m, text};
-    auto it = cache.constFind(k);
-    if (it != cache.constEnd())
-        return *it;
-    if (cache.size() >= kMaxWidths)
-        cache.clear();
+    if (const double* w = cache.find(k))
+        return *w;
     const double w = m.fm.horizontalAdvance(text);
-    cache.insert(std::move(k), w);
+    cache.insert(k, w);
     return w;
 }
 
@@ -180,10 +210,9 @@ std::vector<Line> wrap(const TReportFont& f, const QString& text, double width)
 {
     const ReportText_::Metrics& m = ReportText_::metrics(f);
     const double limit = std::max(0.0, width) * UnitsPerMm;
-    static QHash<ReportText_::WrapKey, std::vector<Line>> cache;
+    static ReportText_::BoundedCache<ReportText_::WrapKey, std::vector<Line>> cache(ReportText_::kHalfWraps);
     ReportText_::WrapKey key{&m, limit, text};
-    auto cached = cache.constFind(key);
-    if (cached != cache.constEnd())
+    if (const std::vector<Line>* cached = cache.find(key))
         return *cached;
     const double em = m.font.pixelSize();
     std::vector<Line> out;
@@ -219,9 +248,7 @@ std::vector<Line> wrap(const TReportFont& f, const QString& text, double width)
         para.back().endsParagraph = true;
         out.insert(out.end(), para.begin(), para.end());
     }
-    if (cache.size() >= ReportText_::kMaxWraps)
-        cache.clear();
-    cache.insert(std::move(key), out);
+    cache.insert(key, out);
     return out;
 }
 
