@@ -1,9 +1,14 @@
 // What users wait for in the dataset engine: loading a large result, walking
 // it, ordering it on two fields and finding records, for 100,000 rows of 10
-// columns (half integers, half texts).
+// columns (half integers, half texts). Baseline of each: the same work done
+// on the plain rows (moved into records of their own, walked, an index of row numbers sorted, binary
+// and linear searches, the rows counted that pass the filter's test).
+#include "bench/BaseGBench.h"
 #include "platform/dataset/TClientDataSet.h"
 
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <memory>
+#include <numeric>
 
 namespace DatasetBench_ {
 
@@ -115,12 +120,123 @@ void BM_Filter(benchmark::State& state)
         ds->setFilter(QStringLiteral("C0 = %1 AND C1 LIKE 'TEXTO 1%'").arg(i++ % 1000));
 }
 
+// ---- the same work on the plain rows
+
+using Linhas = std::vector<std::vector<Variant>>;
+
+// Each row moved into a record of its own, as a table of records holds them.
+void BM_LoadSimples(benchmark::State& state)
+{
+    struct Registro {
+        std::vector<Variant> valores;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        Linhas rows = makeRows(int(state.range(0)));
+        std::vector<std::unique_ptr<Registro>> tabela;
+        state.ResumeTiming();
+        tabela.reserve(rows.size());
+        for (auto& r : rows)
+            tabela.push_back(std::make_unique<Registro>(Registro{std::move(r)}));
+        benchmark::DoNotOptimize(tabela.data());
+        state.PauseTiming(); // freeing the rows is not loading
+        tabela.clear();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ScanSimples(benchmark::State& state)
+{
+    const Linhas rows = makeRows(int(state.range(0)));
+    for (auto _ : state) {
+        qint64 sum = 0;
+        qsizetype chars = 0;
+        for (const auto& r : rows) {
+            sum += r[0].intValue();
+            chars += r[1].stringValue().size();
+        }
+        benchmark::DoNotOptimize(sum + chars);
+    }
+}
+
+// Row numbers in the order of two columns (each compared as the dataset compares values).
+std::vector<int> ordena(const Linhas& rows, int a, int b)
+{
+    std::vector<int> ordem(rows.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int x, int y) {
+        const int c = Variant::compare(rows[size_t(x)][size_t(a)], rows[size_t(y)][size_t(a)]);
+        return c != 0 ? c < 0 : Variant::compare(rows[size_t(x)][size_t(b)], rows[size_t(y)][size_t(b)]) < 0;
+    });
+    return ordem;
+}
+
+void BM_IndexTwoFieldsSimples(benchmark::State& state)
+{
+    const Linhas rows = makeRows(100000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(state.range(0) ? ordena(rows, 1, 0) : ordena(rows, 0, 1));
+}
+
+void BM_LocateIndexedSimples(benchmark::State& state)
+{
+    const Linhas rows = makeRows(int(state.range(0)));
+    const std::vector<int> ordem = ordena(rows, 1, 0);
+    int i = 0;
+    for (auto _ : state) {
+        const Variant k(QStringLiteral("TEXTO %1").arg((i++ * 7919) % 50000));
+        benchmark::DoNotOptimize(std::lower_bound(ordem.begin(), ordem.end(), k, [&](int x, const Variant& v) {
+            return Variant::compare(rows[size_t(x)][1], v) < 0;
+        }));
+    }
+}
+
+void BM_LocateScanSimples(benchmark::State& state)
+{
+    const Linhas rows = makeRows(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        const Variant k(QStringLiteral("TEXTO %1").arg((i++ * 7919) % 50000));
+        benchmark::DoNotOptimize(
+            std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return Variant::compare(r[3], k) == 0; }));
+    }
+}
+
+void BM_FilterSimples(benchmark::State& state)
+{
+    const Linhas rows = makeRows(int(state.range(0)));
+    int i = 0;
+    for (auto _ : state) {
+        const qint64 k = i++ % 1000;
+        benchmark::DoNotOptimize(std::count_if(rows.begin(), rows.end(), [&](const auto& r) {
+            return r[0].intValue() == k && r[1].stringValue().startsWith(QLatin1String("TEXTO 1"));
+        }));
+    }
+}
+
+BENCHMARK(BM_Load)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSimples)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanSimples)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexTwoFields)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexTwoFieldsSimples)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LocateIndexed)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocateIndexedSimples)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocateScan)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LocateScanSimples)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Filter)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterSimples)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace DatasetBench_
 
-BENCHMARK(DatasetBench_::BM_Load)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DatasetBench_::BM_Scan)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(DatasetBench_::BM_IndexTwoFields)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(DatasetBench_::BM_LocateIndexed)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DatasetBench_::BM_LocateScan)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DatasetBench_::BM_Filter)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return BaseGBench::Roda(argc, argv,
+                            {{"carga de 100000 linhas", "BM_Load/100000", "BM_LoadSimples/100000"},
+                             {"varredura", "BM_Scan/100000", "BM_ScanSimples/100000"},
+                             {"índice texto, número", "BM_IndexTwoFields/1", "BM_IndexTwoFieldsSimples/1"},
+                             {"índice número, texto", "BM_IndexTwoFields/0", "BM_IndexTwoFieldsSimples/0"},
+                             {"localização pelo índice", "BM_LocateIndexed/100000", "BM_LocateIndexedSimples/100000"},
+                             {"localização sem índice", "BM_LocateScan/100000", "BM_LocateScanSimples/100000"},
+                             {"filtro", "BM_Filter/100000", "BM_FilterSimples/100000"}});
+}

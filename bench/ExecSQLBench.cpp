@@ -1,11 +1,12 @@
 // 2000 inserts through TFDConnection::ExecSQL, each in its own automatic
-// transaction and all in one, against one prepared command run 2000 times.
+// transaction and all in one, against one prepared command run 2000 times
+// in one transaction, the baseline of both.
+#include "bench/BaseGBench.h"
 #include "platform/db/FirebirdEnv.h"
 #include "platform/db/TFDCommand.h"
 #include "platform/db/TFDConnection.h"
 
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 namespace ExecSQLBench {
@@ -87,4 +88,12 @@ void BM_PreparedCommandOneTransaction(benchmark::State& state)
 BENCHMARK(ExecSQLBench::BM_ExecSQLAutocommit)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExecSQLBench::BM_ExecSQLOneTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExecSQLBench::BM_PreparedCommandOneTransaction)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    return BaseGBench::Roda(
+        argc, argv,
+        {{"ExecSQL, uma transação por inclusão", "ExecSQLBench::BM_ExecSQLAutocommit",
+          "ExecSQLBench::BM_PreparedCommandOneTransaction"},
+         {"ExecSQL numa transação", "ExecSQLBench::BM_ExecSQLOneTransaction", "ExecSQLBench::BM_PreparedCommandOneTransaction"}});
+}

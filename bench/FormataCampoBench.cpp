@@ -1,9 +1,11 @@
 // Fields formatted per second by the court-file field formatter, on a mix of
 // codes, widths and values as the records of a monthly package carry them
-// (mostly texts, integers, amounts and dates), and per code.
+// (mostly texts, integers, amounts and dates), and per code. Baseline: the
+// same values only put into the line, each cut to its width and followed by
+// the separator in a new text, as a field costs when nothing is formatted.
+#include "bench/BaseGBench.h"
 #include "core/Funcoes.h"
 
-#include <benchmark/benchmark.h>
 #include <vector>
 
 namespace FormataCampoBench_ {
@@ -71,11 +73,18 @@ std::vector<Campo> pacote(int quantidade)
     return campos;
 }
 
-void executa(benchmark::State& state, const std::vector<Campo>& campos)
+QString copia(const Campo& c)
+{
+    QString r = c.valor.left(c.tamanho);
+    r += QLatin1Char(';');
+    return r;
+}
+
+void executa(benchmark::State& state, const std::vector<Campo>& campos, bool formata = true)
 {
     for (auto _ : state)
         for (const Campo& c : campos)
-            benchmark::DoNotOptimize(Formata_Campo(c.tipo, c.tamanho, c.valor));
+            benchmark::DoNotOptimize(formata ? Formata_Campo(c.tipo, c.tamanho, c.valor) : copia(c));
     const double total = double(state.iterations()) * double(campos.size());
     state.SetItemsProcessed(qint64(total));
     state.counters["campos/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
@@ -83,8 +92,9 @@ void executa(benchmark::State& state, const std::vector<Campo>& campos)
 
 void BM_PacoteMensal(benchmark::State& state)
 {
-    executa(state, pacote(4096));
+    executa(state, pacote(4096), state.range(0) != 0);
 }
+BENCHMARK(BM_PacoteMensal)->ArgName("formata")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // One code alone, with the values of the mix that it takes.
 void BM_Codigo(benchmark::State& state, const char* tipo)
@@ -93,18 +103,26 @@ void BM_Codigo(benchmark::State& state, const char* tipo)
     for (Campo& c : pacote(4096 * 4))
         if (c.tipo == QLatin1String(tipo))
             campos.push_back(std::move(c));
-    executa(state, campos);
+    executa(state, campos, state.range(0) != 0);
 }
 
 // The capture macro pastes the function's name into its own, so it takes
 // no qualified name: it registers from inside the namespace.
-BENCHMARK_CAPTURE(BM_Codigo, ST, "ST")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, SE, "SE")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, IN, "IN")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, VL, "VL")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Codigo, DS, "DS")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, ST, "ST")->ArgName("formata")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, SE, "SE")->ArgName("formata")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, IN, "IN")->ArgName("formata")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, VL, "VL")->ArgName("formata")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Codigo, DS, "DS")->ArgName("formata")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace FormataCampoBench_
 
-BENCHMARK(FormataCampoBench_::BM_PacoteMensal)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return BaseGBench::Roda(argc, argv,
+                            {{"mistura de um pacote mensal", "BM_PacoteMensal/formata:1", "BM_PacoteMensal/formata:0"},
+                             {"ST", "BM_Codigo/ST/formata:1", "BM_Codigo/ST/formata:0"},
+                             {"SE", "BM_Codigo/SE/formata:1", "BM_Codigo/SE/formata:0"},
+                             {"IN", "BM_Codigo/IN/formata:1", "BM_Codigo/IN/formata:0"},
+                             {"VL", "BM_Codigo/VL/formata:1", "BM_Codigo/VL/formata:0"},
+                             {"DS", "BM_Codigo/DS/formata:1", "BM_Codigo/DS/formata:0"}});
+}
