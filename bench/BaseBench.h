@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -104,6 +105,28 @@ inline qint64 melhor(const char* nome, int rodadas, const std::function<void()>&
     std::printf(" ms\n");
     return m;
 }
+
+// The peak memory of what runs next: the kernel's high-water mark is reset
+// (where it cannot be, PicoMB gives the process's peak so far).
+inline void ZerarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// A "Vm...:" line of the process's status, in MB (0 when not there).
+inline double StatusMB(const char* campo)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& linha : f.readAll().split('\n'))
+            if (linha.startsWith(campo))
+                return linha.mid(qsizetype(std::strlen(campo))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+inline double PicoMB() { return StatusMB("VmHWM:"); }
 
 inline double ms(const std::function<void()>& f)
 {

@@ -9,6 +9,7 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/FirebirdEnv.h"
+#include "platform/db/TFDCommand.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/db/TFDScript.h"
@@ -97,6 +98,42 @@ qint64 busca(TFDConnection& c, const QString& sql)
     return q.RecordCount();
 }
 
+// The bare statements of the same save, with the values it writes (last
+// year's, every column of this year being blank) and in its order: the
+// imported columns of every process, then the page's, each an update by key
+// through one prepared command, all in one transaction. It is rolled back
+// and the undone versions are collected outside the time, so that the save
+// finds the table as it was.
+double gravacaoSimples(TFDConnection& anterior, TFDConnection& c)
+{
+    auto atualiza = [&](const QStringList& nomes) {
+        TFDQuery linhas(&anterior);
+        linhas.setSQL(QStringLiteral("SELECT %1, PK_CADLIC FROM CADLIC").arg(nomes.join(QStringLiteral(", "))));
+        linhas.Open();
+        QStringList a;
+        for (const QString& n : nomes)
+            a << n + QStringLiteral(" = :") + n;
+        TFDCommand cmd(c);
+        cmd.SetCommandText(QStringLiteral("UPDATE CADLIC SET %1 WHERE PK_CADLIC = :PK").arg(a.join(QStringLiteral(", "))));
+        std::vector<Variant> v(size_t(nomes.size()) + 1);
+        return ms([&] {
+            for (linhas.First(); !linhas.Eof(); linhas.Next()) {
+                for (size_t i = 0; i < v.size(); ++i)
+                    v[i] = linhas.Fields()[int(i)].Value();
+                cmd.SetParamValues(v);
+                cmd.Execute();
+            }
+        });
+    };
+    c.StartTransaction();
+    const double t = atualiza(TdmProcLic::ColunasImportadasCADLIC())
+                     + atualiza({QStringLiteral("CODTCE"), QStringLiteral("DTENVIO_TCE"), QStringLiteral("ORGAO_TCE"),
+                                 QStringLiteral("UNIDADE_TCE")});
+    c.Rollback();
+    c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADLIC"));
+    return t;
+}
+
 } // namespace ProcLicBench_
 
 int main(int argc, char** argv)
@@ -164,11 +201,15 @@ int main(int argc, char** argv)
                 if (r + 1 < kRodadas)
                     cancela();
             }
+            const double salvarBruta = gravacaoSimples(DM->ConexaoAnt, DM->Conexao);
+            const double antesSalvar = StatusMB("VmRSS:");
+            ZerarPico();
             const double salvar = ms([&] {
                 dialogos.Clear();
                 if (!dm.salvar(false, false))
                     throw Exception(QStringLiteral("a gravação falhou"));
             });
+            const double picoSalvar = PicoMB();
             // Last year's values are in this year's rows now: the same rows weigh more.
             std::vector<double> brutaPreenchida;
             for (int r = 0; r < kRodadas; ++r) {
@@ -192,8 +233,10 @@ int main(int argc, char** argv)
             const double mbp = mediana(brutaPesquisa), mpq = mediana(pesquisa);
             std::printf("busca simples das linhas da importação (3 consultas): %8.1f ms\n", mb);
             std::printf("importação em colunas em branco:                    %8.1f ms  razão %.2f\n", mi, mi / mb);
-            std::printf("gravação da importação (%d + %d linhas):          %8.1f ms  razão %.2f\n", kProcessos,
-                        kProcessos, salvar, salvar / mb);
+            std::printf("comandos simples da mesma gravação:                 %8.1f ms\n", salvarBruta);
+            std::printf("gravação da importação (%d + %d linhas):          %8.1f ms  razão %.2f (%.2f da busca); "
+                        "memória %.0f MB antes, pico %.0f MB\n",
+                        kProcessos, kProcessos, salvar, salvar / salvarBruta, salvar / mb, antesSalvar, picoSalvar);
             std::printf("busca simples, colunas deste ano preenchidas:       %8.1f ms\n", mbf);
             std::printf("importação em colunas preenchidas:                  %8.1f ms  razão %.2f\n", mp, mp / mbf);
             std::printf("busca simples da página:                            %8.1f ms\n", mbp);
