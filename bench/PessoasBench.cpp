@@ -165,6 +165,9 @@ int main(int argc, char** argv)
             cadastros(*c, 500000);
             c->ExecSQL(QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER) VALUES (1, 'PREFEITURA', :ANO)"),
                       {Variant(kAno)});
+            // The structure version every suite database carries: without it the
+            // client record asks the database for it again at every new row.
+            c->ExecSQL(QStringLiteral("INSERT INTO VERSAO (NROSCRIPT) VALUES (15344)"));
         }
         std::printf("%d linhas de %s (%d pessoas, %d itens), preparadas em %.1f s\n", kLinhas,
                     qPrintable(kAnoAnterior), kPessoas, kItens, preparo.nsecsElapsed() / 1e9);
