@@ -97,19 +97,25 @@ const char* const kMoldagem2024[] = {
     "'1711520100') WHERE CODRE NOT STARTING WITH '9'",
 };
 
-// Every statement a computation opens, with its bound values, read to the
-// end as a client dataset fetching it would; the rows read.
+// Every statement a computation opens, with its bound values.
 struct TConsulta {
     QString sql;
     std::vector<std::pair<QString, Variant>> valores;
 };
-qint64 buscaGravadas(const std::vector<TConsulta>& consultas)
+
+// Opens each statement and reads it to the end as a client dataset fetching
+// it would; each one's time goes into `tempos` when it is its best so far.
+// The rows read.
+qint64 buscaGravadas(const std::vector<TConsulta>& consultas, std::vector<qint64>& tempos)
 {
+    tempos.resize(consultas.size(), -1);
     qint64 linhas = 0;
-    for (const TConsulta& c : consultas) {
+    for (size_t k = 0; k < consultas.size(); ++k) {
+        QElapsedTimer t;
+        t.start();
         TFDQuery q(&DM->Conexao);
-        q.setSQL(c.sql);
-        for (const auto& [nome, v] : c.valores)
+        q.setSQL(consultas[k].sql);
+        for (const auto& [nome, v] : consultas[k].valores)
             q.ParamByName(nome).setValue(v);
         q.Open();
         for (; !q.Eof(); q.Next()) {
@@ -118,6 +124,9 @@ qint64 buscaGravadas(const std::vector<TConsulta>& consultas)
             ++linhas;
         }
         q.Close();
+        const qint64 ns = t.nsecsElapsed();
+        if (tempos[k] < 0 || ns < tempos[k])
+            tempos[k] = ns;
     }
     return linhas;
 }
@@ -140,7 +149,7 @@ int main(int argc, char** argv)
     FirebirdEnv::Ensure();
 
     TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
-    int rodadas = 5;
+    int rodadas = 3;
     if (!TInstalacaoBench::LerArgumentos(app.arguments(), opcoes, rodadas))
         return uso();
 
@@ -215,25 +224,29 @@ int main(int argc, char** argv)
                 std::printf("anexo %s\n", anexo);
                 TResultado r{};
                 dialogos.Clear();
-                r.calculo = melhor("cálculo", rodadas, [&] { m.imprimir(a, false); });
-                for (const auto& c : dialogos.Calls())
-                    std::printf("  mensagem: %s\n", qPrintable(c.text));
-                TReport* rel = m.relatorio(a);
-                r.layout = melhor("layout", rodadas, [&] { r.paginas = rel->layout().pageCount(); });
+                // The first computation records the statements it opens.
                 std::vector<TConsulta> consultas;
                 defineGravadorConsultas([&](const QString& sql, const std::vector<std::pair<QString, Variant>>& v) {
                     consultas.push_back({sql, v});
                 });
-                m.imprimir(a, false);
-                defineGravadorConsultas({});
-                r.busca = melhor("busca das consultas", rodadas, [&] { r.linhas = buscaGravadas(consultas); });
-                // The slowest statements, to see where the time goes.
-                std::vector<std::pair<double, QString>> tempos;
-                for (const TConsulta& c : consultas)
-                    tempos.emplace_back(BaseBench::ms([&] { buscaGravadas({c}); }), c.sql.simplified().left(90));
-                std::sort(tempos.begin(), tempos.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
-                for (size_t i = 0; i < std::min<size_t>(3, tempos.size()); ++i)
-                    std::printf("    %8.1f ms  %s\n", tempos[i].first, qPrintable(tempos[i].second));
+                r.calculo = melhor("cálculo", rodadas, [&] {
+                    m.imprimir(a, false);
+                    defineGravadorConsultas({});
+                });
+                for (const auto& c : dialogos.Calls())
+                    std::printf("  mensagem: %s\n", qPrintable(c.text));
+                TReport* rel = m.relatorio(a);
+                r.layout = melhor("layout", rodadas, [&] { r.paginas = rel->layout().pageCount(); });
+                std::vector<qint64> tempos;
+                r.busca = melhor("busca das consultas", rodadas, [&] { r.linhas = buscaGravadas(consultas, tempos); });
+                // The slowest statements (each its best round), to see where the time goes.
+                std::vector<size_t> ordem(consultas.size());
+                for (size_t i = 0; i < ordem.size(); ++i)
+                    ordem[i] = i;
+                std::sort(ordem.begin(), ordem.end(), [&](size_t x, size_t y) { return tempos[x] > tempos[y]; });
+                for (size_t i = 0; i < std::min<size_t>(3, ordem.size()); ++i)
+                    std::printf("    %8.1f ms  %s\n", ms(tempos[ordem[i]]),
+                                qPrintable(consultas[ordem[i]].sql.simplified().left(90)));
                 rs.push_back(r);
             }
             std::printf("\n%-10s %12s %10s %10s %8s %8s %8s\n", "anexo", "cálculo ms", "layout ms", "busca ms",
