@@ -19,6 +19,7 @@
 #include "core/TDM.h"
 #include "core/TForm.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDBatchTransaction.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/os/IShell.h"
 #include "platform/text/Format.h"
@@ -454,6 +455,9 @@ void TFRM_PRINCIPAL::FormShow()
         DialogService().MessageBox(TFRM_PRINCIPAL_::u("Não foi possível efetuar a conexão com a base de dados"), TFRM_PRINCIPAL_::kAtencao,
                                    MessageBoxIcon::None);
     }
+    // What follows reads the year's database in one transaction; an import
+    // that writes ends it itself.
+    TFDBatchTransaction lote(DM->Conexao);
     try {
         DM->CdsCliente.Close();
         DM->CdsCliente.Open();
@@ -477,6 +481,7 @@ void TFRM_PRINCIPAL::FormShow()
     } catch (const Exception& e) {
         trataErro(e);
     }
+    lote.Commit();
 
     if (TGrupoBarra* siace = m_barra->Grupo(QStringLiteral("grpSIACE")))
         siace->DefineVisivel(false);

@@ -9,6 +9,7 @@
 #include "core/IFluxoKWIM.h"
 #include "core/TCadCli.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDBatchTransaction.h"
 #include "platform/text/Regional.h"
 #include "platform/ui/IDialogService.h"
 
@@ -228,7 +229,10 @@ void TDM::criaRegrasPlanoContas()
     // A database of several client bases refuses rules without a number: the
     // module is still made, without them, and the user is told why.
     try {
+        // Its reads of the client row share one transaction.
+        TFDBatchTransaction lote(Conexao);
         PCASP_OBJ = TDM_::fabricaPCASP()(*this, CadCli->Estado(), CadCli->Exercicio(), -1);
+        lote.Commit();
     } catch (const Exception& e) {
         PCASP_OBJ.reset();
         // A missing chart database has already been told and ends the program.

@@ -5,6 +5,7 @@
 #include "core/FuncoesTexto.h"
 #include "core/TFDScripts.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDBatchTransaction.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/ini/TIniFile.h"
@@ -153,6 +154,7 @@ ILogDB& TLogDB::iniciaLog()
         {QStringLiteral("SESSION_USER_SO"), LogPrograma::UsuarioSO()},
         {QStringLiteral("SESSION_CONECTADO_FB"), TLogDB_::versaoServidor(*FConexaoFD)},
     };
+    TFDBatchTransaction lote(*FConexaoFD);
     for (const auto& [chave, valor] : fatos)
         setContexto(chave, valor);
     if (!so.isEmpty())
@@ -183,6 +185,7 @@ ILogDB& TLogDB::iniciaLog()
     }
     setContexto(QStringLiteral("CH1"), ch1);
     setContexto(QStringLiteral("CH2"), ch2);
+    lote.Commit();
     return *this;
 }
 
