@@ -1,5 +1,6 @@
 #include "platform/pdf/Ghostscript.h"
 
+#include <dlfcn.h>
 #include <ghostscript/iapi.h>
 #include <ghostscript/gserrors.h>
 #include <vector>
@@ -10,13 +11,45 @@ std::mutex& instanceMutex()
     static std::mutex m;
     return m;
 }
+
+// The library is loaded the first time a PDF is compressed rather than with
+// the program: it and what it needs would add some twenty libraries to every
+// start.
+struct Api {
+    decltype(&::gsapi_new_instance) newInstance = nullptr;
+    decltype(&::gsapi_delete_instance) deleteInstance = nullptr;
+    decltype(&::gsapi_set_stdio) setStdio = nullptr;
+    decltype(&::gsapi_set_arg_encoding) setArgEncoding = nullptr;
+    decltype(&::gsapi_init_with_args) initWithArgs = nullptr;
+    decltype(&::gsapi_exit) exit = nullptr;
+};
+
+// Null when the library or one of its functions is missing.
+const Api* api()
+{
+    static const Api* const loaded = []() -> const Api* {
+        void* lib = ::dlopen(GAVRO_GHOSTSCRIPT_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static Api a;
+        auto get = [lib](auto& f, const char* name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(::dlsym(lib, name));
+            return f != nullptr;
+        };
+        const bool all = get(a.newInstance, "gsapi_new_instance") && get(a.deleteInstance, "gsapi_delete_instance")
+                         && get(a.setStdio, "gsapi_set_stdio") && get(a.setArgEncoding, "gsapi_set_arg_encoding")
+                         && get(a.initWithArgs, "gsapi_init_with_args") && get(a.exit, "gsapi_exit");
+        return all ? &a : nullptr;
+    }();
+    return loaded;
+}
 } // namespace Ghostscript_
 
 Ghostscript::~Ghostscript()
 {
     if (m_instance) {
         Exit();
-        gsapi_delete_instance(m_instance);
+        Ghostscript_::api()->deleteInstance(m_instance);
         m_instance = nullptr;
     }
 }
@@ -38,15 +71,16 @@ int Ghostscript::New()
         return 0;
     if (!m_lock.owns_lock())
         m_lock = std::unique_lock<std::mutex>(Ghostscript_::instanceMutex());
+    const Ghostscript_::Api* gs = Ghostscript_::api();
     void* instance = nullptr;
-    const int code = gsapi_new_instance(&instance, this);
+    const int code = gs ? gs->newInstance(&instance, this) : gs_error_Fatal;
     if (code != 0 || !instance) {
         m_lock.unlock();
         return code != 0 ? code : gs_error_Fatal;
     }
     m_instance = instance;
-    gsapi_set_stdio(m_instance, &Ghostscript::readInput, &Ghostscript::writeOutput, &Ghostscript::writeOutput);
-    gsapi_set_arg_encoding(m_instance, GS_ARG_ENCODING_UTF8);
+    gs->setStdio(m_instance, &Ghostscript::readInput, &Ghostscript::writeOutput, &Ghostscript::writeOutput);
+    gs->setArgEncoding(m_instance, GS_ARG_ENCODING_UTF8);
     return 0;
 }
 
@@ -64,7 +98,7 @@ int Ghostscript::InitWithArgs(const QStringList& args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     m_initialised = true;
-    const int code = gsapi_init_with_args(m_instance, int(utf8.size()), argv.data());
+    const int code = Ghostscript_::api()->initWithArgs(m_instance, int(utf8.size()), argv.data());
     return code == gs_error_Quit ? 0 : code;
 }
 
@@ -73,6 +107,6 @@ int Ghostscript::Exit()
     if (!m_instance || !m_initialised)
         return 0;
     m_initialised = false;
-    const int code = gsapi_exit(m_instance);
+    const int code = Ghostscript_::api()->exit(m_instance);
     return code == gs_error_Quit ? 0 : code;
 }
