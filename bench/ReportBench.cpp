@@ -98,30 +98,37 @@ void BM_LayoutNewTexts(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutNewTexts)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The listing laid out once, with the output settings of both writers.
+struct Listagem {
+    std::unique_ptr<TClientDataSet> ds;
+    TReport r;
+    TReportDocument doc;
+    QTemporaryDir dir;
+
+    explicit Listagem(int linhas) : ds(dados(linhas))
+    {
+        monta(r, *ds);
+        r.output.pdfA = true;
+        r.output.application = QStringLiteral("KWIM 8.0");
+        doc = r.layout();
+    }
+    QString arquivo(const char* nome) const { return dir.filePath(QString::fromLatin1(nome)); }
+};
+
 void BM_Pdf(benchmark::State& state)
 {
-    auto ds = dados(int(state.range(0)));
-    TReport r;
-    monta(r, *ds);
-    r.output.pdfA = true;
-    const TReportDocument doc = r.layout();
-    QTemporaryDir dir;
+    const Listagem l(int(state.range(0)));
     for (auto _ : state)
-        ReportWritePdf(doc, dir.filePath(QStringLiteral("b.pdf")), r.output);
+        ReportWritePdf(l.doc, l.arquivo("b.pdf"), l.r.output);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Pdf)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_Xlsx(benchmark::State& state)
 {
-    auto ds = dados(int(state.range(0)));
-    TReport r;
-    monta(r, *ds);
-    r.output.application = QStringLiteral("KWIM 8.0");
-    const TReportDocument doc = r.layout();
-    QTemporaryDir dir;
+    const Listagem l(int(state.range(0)));
     for (auto _ : state)
-        ReportWriteXlsx(doc, dir.filePath(QStringLiteral("b.xlsx")), r.output);
+        ReportWriteXlsx(l.doc, l.arquivo("b.xlsx"), l.r.output);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Xlsx)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -130,13 +137,10 @@ BENCHMARK(BM_Xlsx)->Arg(1000)->Unit(benchmark::kMillisecond);
 // writer of the same resolution, page after page.
 void BM_PdfSimples(benchmark::State& state)
 {
-    auto ds = dados(int(state.range(0)));
-    TReport r;
-    monta(r, *ds);
-    const TReportDocument doc = r.layout();
-    QTemporaryDir dir;
+    const Listagem l(int(state.range(0)));
+    const TReportDocument& doc = l.doc;
     for (auto _ : state) {
-        QPdfWriter writer(dir.filePath(QStringLiteral("s.pdf")));
+        QPdfWriter writer(l.arquivo("s.pdf"));
         writer.setResolution(1200);
         QPainter painter(&writer);
         const double k = 1200 / 25.4;
@@ -160,17 +164,13 @@ BENCHMARK(BM_PdfSimples)->Arg(1000)->Unit(benchmark::kMillisecond);
 // are into a workbook.
 void BM_XlsxSimples(benchmark::State& state)
 {
-    auto ds = dados(int(state.range(0)));
-    TReport r;
-    monta(r, *ds);
-    const TReportDocument doc = r.layout();
-    QTemporaryDir dir;
-    const QByteArray arquivo = dir.filePath(QStringLiteral("s.xlsx")).toLocal8Bit();
+    const Listagem l(int(state.range(0)));
+    const QByteArray arquivo = l.arquivo("s.xlsx").toLocal8Bit();
     for (auto _ : state) {
         lxw_workbook* wb = workbook_new(arquivo.constData());
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
         lxw_row_t linha = 0;
-        for (const TReportSheetBand& banda : doc.sheet) {
+        for (const TReportSheetBand& banda : l.doc.sheet) {
             lxw_col_t coluna = 0;
             for (const TReportCell& c : banda.cells) {
                 if (c.value.type() == Variant::Type::Decimal)
