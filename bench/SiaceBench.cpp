@@ -1,17 +1,19 @@
 // The SIACE/LRF text files of a bimester of the large synthetic municipality
 // through the run's own code path, without the window: the time of each file,
-// the time spent processing window messages between its lines, and, for the
-// revenue and expense files, the ratio to the bare fetch of the statements
-// (and procedures) they read.
+// the time spent processing window messages between its lines, and the ratio
+// to the bare fetch of the statements (and procedures) each file reads, or of
+// the document it reads.
 // Prints the best of the rounds.
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 
 #include "core/TDM.h"
 #include "lrf/ITelaSIACE.h"
+#include "lrf/DocumentoLRF.h"
 #include "lrf/TDmSIACE.h"
 #include "platform/base/Exception.h"
 #include "platform/db/FirebirdEnv.h"
+#include "platform/dataset/TClientDataSet.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/os/ProcessLocale.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -80,14 +82,15 @@ private:
     int m_parcial = 0, m_total = 0;
 };
 
-// Opens `sql` with the dates of one month and reads every row and column.
+// Opens `sql` with the dates of one month it names and reads every row and column.
 void busca(const QString& sql, const QDate& inicio, const QDate& fim)
 {
     TFDQuery q(&DM->Conexao);
     q.setSQL(sql);
     if (sql.contains(QLatin1String(":DTINI")))
         q.ParamByName(QStringLiteral("DTINI")).setAsDate(inicio);
-    q.ParamByName(QStringLiteral("DTFIM")).setAsDate(fim);
+    if (sql.contains(QLatin1String(":DTFIM")))
+        q.ParamByName(QStringLiteral("DTFIM")).setAsDate(fim);
     q.Open();
     for (; !q.Eof(); q.Next())
         for (int c = 0; c < q.Fields().Count(); ++c)
@@ -176,7 +179,53 @@ int main(int argc, char** argv)
             nsNivel = nsNivel < 0 ? a : std::min(nsNivel, a);
             nsSituacao = nsSituacao < 0 ? b - a : std::min(nsSituacao, b - a);
         }
+        // The statements of the personnel, pension-fund and target files, and
+        // the read of the actuarial document.
+        qint64 nsPessoal = -1, nsEspecif = -1, nsMeta = -1, nsProjecao = -1;
+        for (int r = 0; r < rodadas; ++r) {
+            QElapsedTimer t;
+            t.start();
+            for (const auto& [i, f] : {std::pair(dm.DTINI1, dm.DTFIM1), std::pair(dm.DTINI2, dm.DTFIM2)})
+                busca(QStringLiteral("SELECT E.CATEC, L.VADEM FROM VIEWLIQ L INNER JOIN DESPES E ON E.PKEMP = L.PKEMP "
+                                     "INNER JOIN DESDIS D ON D.FICHA = E.FICHA "
+                                     "LEFT JOIN TABEMPRESA T ON T.EMPRESA = D.EMPRESA "
+                                     "WHERE L.DATAE BETWEEN :DTINI AND :DTFIM AND COALESCE(T.TIPO, 0) <> 2"),
+                      i, f);
+            const qint64 a = t.nsecsElapsed();
+            for (const auto& [i, f] : {std::pair(dm.DTINI1, dm.DTFIM1), std::pair(dm.DTINI2, dm.DTFIM2)})
+                busca(QStringLiteral("SELECT C.EMPRESA, D.BALCO_TCE, O.CREDI, O.DEBIT FROM ORDCAI O "
+                                     "INNER JOIN DESCON_DETALHE D ON D.CONTA = O.CONTA AND D.CONTAD = O.CONTAD "
+                                     "INNER JOIN DESCON C ON C.CONTA = O.CONTA "
+                                     "WHERE O.DTLAN BETWEEN :DTINI AND :DTFIM "
+                                     "AND (D.BALCO_TCE STARTING WITH '114' OR D.BALCO_TCE STARTING WITH '111')"),
+                      i, f);
+            const qint64 b = t.nsecsElapsed();
+            busca(QStringLiteral("SELECT COUNT(*) AS LINHAS, "
+                                 "SUM(COALESCE(VJANEIRO, 0) + COALESCE(VFEVEREIRO, 0)) AS B1, "
+                                 "SUM(COALESCE(VMARCO, 0) + COALESCE(VABRIL, 0)) AS B2, "
+                                 "SUM(COALESCE(VMAIO, 0) + COALESCE(VJUNHO, 0)) AS B3, "
+                                 "SUM(COALESCE(VJULHO, 0) + COALESCE(VAGOSTO, 0)) AS B4, "
+                                 "SUM(COALESCE(VSETEMBRO, 0) + COALESCE(VOUTUBRO, 0)) AS B5, "
+                                 "SUM(COALESCE(VNOVEMBRO, 0) + COALESCE(VDEZEMBRO, 0)) AS B6 FROM PREREC"),
+                  {}, {});
+            const qint64 c = t.nsecsElapsed();
+            const QString documento = QStringLiteral("RREO_ANEXO10.XML");
+            if (DocumentoLRF::Existe(documento)) {
+                TClientDataSet xml;
+                DM->LOAD_XML_DB(xml, DocumentoLRF::Caminho(documento), false);
+            }
+            const qint64 d = t.nsecsElapsed();
+            auto melhor = [](qint64& m, qint64 ns) { m = m < 0 ? ns : std::min(m, ns); };
+            melhor(nsPessoal, a);
+            melhor(nsEspecif, b - a);
+            melhor(nsMeta, c - b);
+            melhor(nsProjecao, d - c);
+        }
         const std::map<QString, qint64> tempos = {
+            {QStringLiteral("DESPESATOTALPESSOALPE.TXT"), nsPessoal},
+            {QStringLiteral("ESPECIFPREV.TXT"), nsEspecif},
+            {QStringLiteral("METAARRECADACAO.TXT"), nsMeta},
+            {QStringLiteral("PROJECAOATUARIAL.TXT"), nsProjecao},
             {QStringLiteral("DESPESACORRENTE.TXT"), nsNivel + nsSituacao},
             {QStringLiteral("DESPESACAPITAL.TXT"), nsNivel + nsSituacao},
             {QStringLiteral("DESPFUNCAOSUBFUNCAO.TXT"), nsNivel},
