@@ -4,7 +4,8 @@
 // Times the window's opening (the four datasets, the forecast lines with
 // their deductions summed) against the bare statements fetched by a plain
 // query, as a ratio in one run, and a walk over 1,000 forecast lines (each
-// step shows that line's shares).
+// step shows that line's shares) against the same search of each line's
+// shares among the shares held in memory, done on plain values.
 #include "bench/BaseBench.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
@@ -17,6 +18,7 @@
 #include "registrations/TdmConvenios.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -140,7 +142,7 @@ int main(int argc, char** argv)
         DM = new TDM();
         ScriptedDialogService dialogos;
         DialogServiceScope escopo(dialogos);
-        std::vector<double> tSimples, tJanela, tPassos;
+        std::vector<double> tSimples, tJanela, tPassos, tPassosSimples;
         int esperadas = 0;
         for (int r = 0; r < kRodadas; ++r) {
             tSimples.push_back(ms([&] { esperadas = simples(DM->Conexao); }));
@@ -159,10 +161,30 @@ int main(int argc, char** argv)
             }));
             if (partes == 0)
                 throw Exception(QStringLiteral("nenhuma parte mostrada"));
+            // The same steps on plain values: the shares of each line found
+            // among all the shares held in memory.
+            std::vector<Variant> fichasPartes, fichasLinhas;
+            for (TClientDataSet* ds : {&dm.cdsRecorcConvenio, &dm.cdsRecorc}) {
+                ds->setFiltered(false);
+                for (ds->First(); !ds->Eof(); ds->Next())
+                    (ds == &dm.cdsRecorc ? fichasLinhas : fichasPartes).push_back(ds->FieldByName(QStringLiteral("FICHA")).Value());
+            }
+            fichasLinhas.resize(std::min<size_t>(fichasLinhas.size(), kPassos));
+            int partesSimples = 0;
+            tPassosSimples.push_back(ms([&] {
+                for (const Variant& linha : fichasLinhas)
+                    partesSimples += int(std::count_if(fichasPartes.begin(), fichasPartes.end(), [&](const Variant& v) {
+                        return !v.isNull() && Variant::compare(v, linha) == 0;
+                    }));
+            }));
+            if (partesSimples != partes)
+                throw Exception(QStringLiteral("partes inesperadas: %1 de %2").arg(partes).arg(partesSimples));
         }
-        const double s = mediana(tSimples), j = mediana(tJanela), p = mediana(tPassos);
+        const double s = mediana(tSimples), j = mediana(tJanela), p = mediana(tPassos), ps = mediana(tPassosSimples);
         std::printf("abertura: comandos simples %.1f ms, janela %.1f ms, razão %.2f\n", s, j, j / s);
-        std::printf("percurso de %d linhas: %.1f ms (%.3f ms por linha)\n", kPassos, p, p / kPassos);
+        std::printf("percurso de %d linhas: as partes de cada linha entre as da memória %.1f ms, janela %.1f ms (%.3f ms "
+                    "por linha), razão %.2f\n",
+                    kPassos, ps, p, p / kPassos, p / ps);
         delete DM;
         DM = nullptr;
     } catch (const Exception& e) {

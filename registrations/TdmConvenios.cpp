@@ -97,7 +97,16 @@ TdmConvenios::TdmConvenios()
     };
     cdsRecorcConvenio.OnFilterRecord = [this](TDataSet& ds, bool& aceita) {
         const TField& f = ds.FieldByName(QStringLiteral("FICHA"));
-        aceita = !f.IsNull() && !m_fichaAtual.isNull() && f.AsString() == m_fichaAtual.toString();
+        if (f.IsNull() || m_fichaAtual.isNull()) {
+            aceita = false;
+            return;
+        }
+        // Compared as texts; two whole numbers as numbers, which is the same
+        // and spares a text for each of the line's shares.
+        const Variant& v = f.Value();
+        aceita = v.type() == Variant::Type::Int && m_fichaAtual.type() == Variant::Type::Int
+                     ? v.intValue() == m_fichaAtual.intValue()
+                     : f.AsString() == m_fichaAtual.toString();
     };
     cdsConvenio.AfterScroll = [this](TDataSet&) { cdsConvenioAfterScroll(); };
     cdsRecorc.AfterScroll = [this](TDataSet&) { cdsRecorcAfterScroll(); };
