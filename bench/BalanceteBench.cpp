@@ -3,8 +3,10 @@
 // start button runs it (confirmar, then the post-run steps) on a screen
 // without a window, with "Atualizar Saldos" from January for each chosen
 // month, then the last one alone without it. Prints per run the package time,
-// the rebuild of the balances, the time per month rebuilt, the rows of the
-// file and of the balances, the phases and the peak memory.
+// the rebuild of the balances, the time per month rebuilt, the package without
+// the rebuild beside the bare fetch of the writer's queries (its baseline) and
+// their ratio, the rows of the file and of the balances, the phases and the
+// peak memory.
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TInstalacaoBench.h"
 #include "bench/municipio/TTelaSemJanela.h"
@@ -17,6 +19,7 @@
 #include "pcasp/IPCASP.h"
 #include "pcasp/InstalaPCASP.h"
 #include "platform/db/FirebirdEnv.h"
+#include "platform/db/TFDCommand.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/ProcessLocale.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -65,10 +69,32 @@ struct TExecucao {
     bool trava = false;
     double memoria = 0;
     qint64 nsFase[IMedidorFases::kFases] = {};
+    qint64 nsBusca = 0; // the bare fetch of the writer's queries
     QString mensagem;
 
     int mesesReconstruidos() const { return desdeJaneiro ? mes : 1; }
 };
+
+// The writer's queries again, in one snapshot as the package reads, each
+// read to its end and its rows let go: their bare cost.
+qint64 BuscaPura(const std::vector<TMedidorFases::TConsulta>& consultas)
+{
+    TFDConnection& c = DM->Conexao;
+    QElapsedTimer t;
+    t.start();
+    c.StartTransaction(TFDConnection::TIsolation::Snapshot);
+    for (const TMedidorFases::TConsulta& q : consultas) {
+        if (q.origem != TFase::Formatacao)
+            continue;
+        TFDCommand cmd(c);
+        cmd.SetCommandText(q.sql);
+        for (const auto& [nome, valor] : q.valores)
+            cmd.Params().ParamByName(nome).SetValue(valor);
+        cmd.Execute();
+    }
+    c.Commit();
+    return t.nsecsElapsed();
+}
 
 // One run of the trial balance of `mes` as the start button runs it.
 TExecucao Executar(TdmGERA2026& dm, ScriptedDialogService& dialogos, int mes, bool desdeJaneiro)
@@ -112,16 +138,20 @@ TExecucao Executar(TdmGERA2026& dm, ScriptedDialogService& dialogos, int mes, bo
     r.linhasLog = dm.Total_Linhas();
     r.erros = dm.ErrosGeral;
     r.memoria = picoMemoriaMB();
+    r.nsBusca = BuscaPura(medidor.Consultas());
     return r;
 }
 
 void Imprimir(const TExecucao& e, const char* nome)
 {
     const int meses = e.mesesReconstruidos();
-    std::printf("%-18s %02d %7s %10.1f %10.1f %8d %9.1f %10lld %10lld %6d %5d %4s %5s %8.1f\n", nome, e.mes,
-                e.desdeJaneiro ? "jan" : "-", ms(e.nsTotal), ms(e.nsReconstrucao), meses,
-                ms(e.nsReconstrucao) / meses, qlonglong(e.linhasCsv), qlonglong(e.linhasSaldos), e.linhasLog, e.erros,
-                e.pacote ? "sim" : "não", e.trava ? "sim" : "não", e.memoria);
+    const qint64 semSaldos = e.nsTotal - e.nsReconstrucao;
+    std::printf("%-18s %02d %7s %10.1f %10.1f %8d %9.1f %10.1f %10.1f %6.2f %10lld %10lld %6d %5d %4s %5s %8.1f\n", nome,
+                e.mes, e.desdeJaneiro ? "jan" : "-", ms(e.nsTotal), ms(e.nsReconstrucao), meses,
+                ms(e.nsReconstrucao) / meses, ms(semSaldos), ms(e.nsBusca),
+                double(semSaldos) / double(std::max<qint64>(e.nsBusca, 1)), qlonglong(e.linhasCsv),
+                qlonglong(e.linhasSaldos), e.linhasLog, e.erros, e.pacote ? "sim" : "não", e.trava ? "sim" : "não",
+                e.memoria);
 }
 
 int uso()
@@ -193,9 +223,9 @@ int main(int argc, char** argv)
                         "HAVING SUM(DEBIT) <> SUM(CREDI))"))));
 
         std::printf("\nbalancete contábil da entidade %d\n", MunicipioSintetico::kEntidade);
-        std::printf("%-18s %2s %7s %10s %10s %8s %9s %10s %10s %6s %5s %4s %5s %8s\n", "execução", "mês", "saldos",
-                    "total ms", "saldos ms", "meses", "ms/mês", "linhas csv", "saldos", "log", "erros", "zip", "trava",
-                    "memória");
+        std::printf("%-18s %2s %7s %10s %10s %8s %9s %10s %10s %6s %10s %10s %6s %5s %4s %5s %8s\n", "execução", "mês",
+                    "saldos", "total ms", "saldos ms", "meses", "ms/mês", "pacote ms", "busca ms", "razão",
+                    "linhas csv", "saldos", "log", "erros", "zip", "trava", "memória");
         std::vector<std::pair<TExecucao, const char*>> execucoes;
         const auto executa = [&](int mes, bool desdeJaneiro, const char* nome) {
             execucoes.emplace_back(Executar(dm, dialogos, mes, desdeJaneiro), nome);
