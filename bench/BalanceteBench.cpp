@@ -112,7 +112,7 @@ TExecucao Executar(TdmGERA2026& dm, ScriptedDialogService& dialogos, int mes, bo
     relogio.start();
     r.ok = dm.confirmar(MunicipioSintetico::kEntidade, false, 0, QString(), QStringLiteral("PRODUCAO"));
     if (r.ok) {
-        TPosExecucao pos(dm, TPosExecucao::TTrava::Diario, QString::number(MunicipioSintetico::kEntidade));
+        TPosExecucao pos(dm, TdmGERA2026::tBALANCETE, QString::number(MunicipioSintetico::kEntidade));
         const TPosExecucao::TResultado resultado = pos.Executar();
         r.pacote = resultado.pacoteCriado;
         r.trava = resultado.travaGravada;

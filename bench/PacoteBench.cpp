@@ -309,10 +309,7 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
         r.picoMB = PicoMB();
         return r;
     }
-    const TPosExecucao::TTrava trava = tipo == TdmGERA2026::tAM           ? TPosExecucao::TTrava::Movimento
-                                       : tipo == TdmGERA2026::tBALANCETE ? TPosExecucao::TTrava::Diario
-                                                                          : TPosExecucao::TTrava::Nenhuma;
-    TPosExecucao pos(dm, trava, QString::number(MunicipioSintetico::kEntidade));
+    TPosExecucao pos(dm, tipo, QString::number(MunicipioSintetico::kEntidade));
     const TPosExecucao::TResultado resultado = pos.Executar();
     r.nsTotal = relogio.nsecsElapsed();
     dm.medidor = nullptr;
@@ -551,7 +548,7 @@ int main(int argc, char** argv)
                          dialogos.Calls().empty() ? "" : qPrintable(dialogos.Calls().back().text));
             return 1;
         }
-        TPosExecucao pos(dm, TPosExecucao::TTrava::Movimento, QString::number(MunicipioSintetico::kEntidade));
+        TPosExecucao pos(dm, TdmGERA2026::tAM, QString::number(MunicipioSintetico::kEntidade));
         const TPosExecucao::TResultado resultado = pos.Executar();
         const qint64 nsTotal = relogio.nsecsElapsed();
         dm.medidor = nullptr;

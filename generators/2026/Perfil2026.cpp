@@ -1,133 +1,274 @@
 #include "generators/2026/Perfil2026.h"
 
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TTituloLayout.h"
+
+#include <utility>
+
 namespace Perfil2026_ {
+
+using T = TdmGERA2026::TTipo;
+
+// A type whose writers run in the order of its check list, each opening its
+// file with its item's text unless `titulos` gives the writer's own.
+TTipoGeracaoAno tipo(TTipoGeracaoAno t, const std::vector<std::pair<QString, QString>>& titulos = {})
+{
+    for (const QString& item : t.itens) {
+        TEscritorAno e{TTituloLayout(item).CodigoArquivo(), item};
+        for (const auto& [codigo, titulo] : titulos)
+            if (codigo == e.codigo)
+                e.titulo = titulo;
+        t.escritores.push_back(e);
+    }
+    return t;
+}
+
 TPerfilAno cria()
 {
     TPerfilAno p;
-    p.ano = 2026;
+    p.codificacao = TCodificacaoSaida::AnsiEntaoIso88591;
+    p.esvaziarComErros = true;
     p.logChaveComLinha = true;
     p.logMaxArquivos = 500;
-    p.tipos = {
-        {QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
-         QStringLiteral("Versão 14.0"),
-         {
-             QStringLiteral("4.01 IDE - Identificação da Remessa"),
-             QStringLiteral("4.02 ORGAO - Órgãos"),
-             QStringLiteral("4.03 LPP - Leis do PPA"),
-             QStringLiteral("4.04 LOA - Lei Orçamentária"),
-             QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias"),
-             QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias"),
-             QStringLiteral("4.07 PRO - Programas"),
-             QStringLiteral("4.08 AMP - Ações e Metas"),
-             QStringLiteral("4.09 DSP - Despesas do Orçamento"),
-             QStringLiteral("4.10 REC - Receita Orçamentária dos Órgãos"),
-             QStringLiteral("4.11 MTFIS - Detalhamento das Metas Fiscais"),
-             QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais"),
-             QStringLiteral("4.13 MTBIARREC - Metas de Arrecadação de Receita"),
-             QStringLiteral("4.14 CONSID – Considerações"),
-         }},
-        {QStringLiteral("INCLUSÃO DE PROGRAMAS"),
-         QStringLiteral("Versão 14.0"),
-         {
-             QStringLiteral("4.01 IDE - Identificação da Remessa"),
-             QStringLiteral("4.02 INCPRO - Inclusão de Programas"),
-             QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas"),
-             QStringLiteral("4.04 IUOC - Inclusão de Unidades Orçamentárias"),
-             QStringLiteral("4.05 INCUTE - Inclusão de Conta Única do Tesouro Municipal"),
-             QStringLiteral("4.06 CONSID - Considerações"),
-         }},
-        {QStringLiteral("ACOMPANHAMENTO MENSAL"),
-         QStringLiteral("Versão 14.0"),
-         {
-             QStringLiteral("5.01 IDE - Identificação da Remessa"),
-             QStringLiteral("5.02 ORGAO - Órgão"),
-             QStringLiteral("5.03 CONSOR – Consórcios"),
-             QStringLiteral("5.04 PAREC - Previsão Atualizada da Receita"),
-             QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"),
-             QStringLiteral("5.06 ARC - Detalhamento das Correções de Receitas"),
-             QStringLiteral("5.07 LAO - Lei de Alteração Orçamentária"),
-             QStringLiteral("5.08 AOC - Alterações Orçamentárias"),
-             QStringLiteral("5.09 CONTRATOS - Contratos"),
-             QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse"),
-             QStringLiteral("5.11 CTB - Contas Bancárias"),
-             QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"),
-             QStringLiteral("5.13 CAIXA - Caixa"),
-             QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal"),
-             QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês"),
-             QStringLiteral("5.16 ANL - Empenhos Anulados no Mês"),
-             QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores"),
-             QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa"),
-             QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa"),
-             QStringLiteral("5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"),
-             QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"),
-             QStringLiteral("5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)"),
-             QStringLiteral("5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)"),
-             QStringLiteral("5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"),
-             QStringLiteral("5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"),
-             QStringLiteral("5.26 NTF - Notas Fiscais"),
-             QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos"),
-             QStringLiteral("5.28 PROC - Previsão das Receitas de Operações de Crédito"),
-             QStringLiteral("5.29 PARPPS - Projeção Atuarial do RPPS"),
-             QStringLiteral("5.30 DCLRF - Dados Complementares à LRF"),
-             QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso"),
-             QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas"),
-             QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar"),
-             QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres"),
-             QStringLiteral("5.35 TCE – Tomadas de Contas Especiais"),
-             QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
-             QStringLiteral("5.37 CONSID – Considerações"),
-         }},
-        {QStringLiteral("BALANCETE CONTÁBIL"),
-         QStringLiteral("Versão 10.0"),
-         {
-             QStringLiteral("5.01 IDE - Identificação da Remessa"),
-             QStringLiteral("5.02 FUNDOS – Cadastro dos Fundos Municipais"),
-             QStringLiteral("5.03 BALANCETE – Balancete Contábil"),
-             QStringLiteral("5.04 CONSID – Considerações"),
-         }},
-        {QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
-         QStringLiteral(""),
-         {
-             QStringLiteral("5.01 IDE - Identificação da Remessa"),
-             QStringLiteral("5.02 BO – Balanço Orçamentário"),
-             QStringLiteral("5.03 BF – Balanço Financeiro"),
-             QStringLiteral("5.04 BP - Balanço Patrimonial"),
-             QStringLiteral("5.05 DVP - Demonstração das Variações Patrimoniais"),
-             QStringLiteral("5.06 DFC - Demonstração dos Fluxos de Caixa"),
-             QStringLiteral("5.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não Computados no Ensino e Saúde"),
-         }},
-        {QStringLiteral("EDITAL E LICITAÇÃO"),
-         QStringLiteral("Versão 6.0"),
-         {
-             QStringLiteral("5.01 IDE - Identificação da Remessa"),
-             QStringLiteral("5.02 REGLIC - Legislação para Licitação"),
-             QStringLiteral("5.03 ABERLIC  - Abertura da Licitação"),
-             QStringLiteral("5.04 RESPLIC - Responsáveis pela Licitação"),
-             QStringLiteral("5.05 PARTLIC - Participantes da Licitação"),
-             QStringLiteral("5.06 JULGLIC - Julgamento da Licitação"),
-             QStringLiteral("5.07 HABLIC - Habilitação da Licitação"),
-             QStringLiteral("5.08 HOMOLIC - Homologação da Licitação"),
-             QStringLiteral("5.09 PARELIC - Parecer da Licitação"),
-             QStringLiteral("5.10 REGADESAO - Adesão a Registro de Preços"),
-             QStringLiteral("5.11 DISPENSA - Dispensa ou Inexigibilidade"),
-             QStringLiteral("5.12 EVIC - Evento Imprevisível do Certame"),
-             QStringLiteral("5.13 CONSID - Considerações"),
-         }},
-        {QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
-         QStringLiteral("Versão 6.0"),
-         {
-             QStringLiteral("5.01 IDE - Identificação da Remessa"),
-             QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia"),
-             QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia"),
-             QStringLiteral("5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
-         }},
-        {QStringLiteral("CADASTRO BÁSICO"),
-         QStringLiteral("Versão 1.0"),
-         {
-             QStringLiteral("5.01 IDE - Identificação da Remessa"),
-             QStringLiteral("5.02 ITEM - Cadastro dos Itens"),
-         }},
+    p.logMudoPorPara = false;
+    p.logSeparadorDetalhe.clear();
+    // The Part leaves open whether a run that stops early switches the audit
+    // log back on; it is, at every way out.
+    p.auditoriaDesligada = true;
+
+    p.travas.movimento = TTravaMovimento::LinhaDaBase;
+    p.travas.tiposMovimento = {T::tAM};
+    p.travas.textoMovimento = QStringLiteral(
+        "As movimentações retroativas dos Módulos Contas e Compras até a data '{data}' serão bloqueadas.\r"
+        "Esse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações da Entidade.");
+    p.travas.tiposDiario = {T::tBALANCETE};
+    p.travas.textoDiario = QStringLiteral("Trava do Diário atualizada para '{data}!'");
+    p.travas.juntorTravas = QStringLiteral("\r");
+
+    TValidacoesAno& v = p.validacoes;
+    v.entidade = TExigeEntidade::Janela;
+    v.habitantes = {T::tIP};
+    v.mesTexto = {T::tAIP, T::tAM, T::tBALANCETE, T::tOBRA};
+    v.mesDeHoje = {T::tDCASP, T::tEDITAL, T::tBASICO};
+    v.vinculoGrupo = {T::tIP, T::tAM};
+    v.boletimCaixa = {T::tAM};
+    v.lancamentosDiario = {T::tBALANCETE};
+
+    p.extensaoPacote = QStringLiteral(".zip");
+
+    using C = TChaveEscolha;
+    p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,
+                  C::TIPODOC,     C::TIPOLRF,     C::CHLICITACAO,     C::TAMANHO_EMP,
+                  C::TAMANHO_LIQ, C::SEQ_REMESSA_MES, C::SEQ_REMESSA_CADBAS, C::LINK_EDITAL};
+    p.setores = {
+        {TCaixaSetor::Licitacao, {QStringLiteral("CONTRATOS")}},
+        {TCaixaSetor::Contabilidade,
+         {QStringLiteral("CONSOR"),   QStringLiteral("PAREC"),    QStringLiteral("REC"),    QStringLiteral("ARC"),
+          QStringLiteral("LAO"),      QStringLiteral("AOC"),      QStringLiteral("CONV"),   QStringLiteral("CTB"),
+          QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"),   QStringLiteral("CUTE"),   QStringLiteral("EMP"),
+          QStringLiteral("ANL"),      QStringLiteral("RSP"),      QStringLiteral("LQD"),    QStringLiteral("ALQ"),
+          QStringLiteral("EXT"),      QStringLiteral("AEX"),      QStringLiteral("OPS"),    QStringLiteral("SUPDEF"),
+          QStringLiteral("AOP"),      QStringLiteral("OBELAC"),   QStringLiteral("AOB"),    QStringLiteral("NTF"),
+          QStringLiteral("DDC"),      QStringLiteral("PARPPS"),   QStringLiteral("DCLRF"),  QStringLiteral("CRONEM"),
+          QStringLiteral("METAREAL"), QStringLiteral("IDERP"),    QStringLiteral("CONGE"),  QStringLiteral("DIPR"),
+          QStringLiteral("TCE")}},
+        {TCaixaSetor::Frota, {QStringLiteral("CVC")}},
     };
+    p.statusComItemVazio = false;
+    p.imprimirComStatus = true;
+    p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
+    p.legendaFecharInicial = QStringLiteral("Fechar");
+
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
+            .versaoLayout = QStringLiteral("Versão 14.0"),
+            .itens = {
+                QStringLiteral("4.01 IDE - Identificação da Remessa"),
+                QStringLiteral("4.02 ORGAO - Órgãos"),
+                QStringLiteral("4.03 LPP - Leis do PPA"),
+                QStringLiteral("4.04 LOA - Lei Orçamentária"),
+                QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias"),
+                QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias"),
+                QStringLiteral("4.07 PRO - Programas"),
+                QStringLiteral("4.08 AMP - Ações e Metas"),
+                QStringLiteral("4.09 DSP - Despesas do Orçamento"),
+                QStringLiteral("4.10 REC - Receita Orçamentária dos Órgãos"),
+                QStringLiteral("4.11 MTFIS - Detalhamento das Metas Fiscais"),
+                QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais"),
+                QStringLiteral("4.13 MTBIARREC - Metas de Arrecadação de Receita"),
+                QStringLiteral("4.14 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"),
+                       .nome = QStringLiteral("IP_{municipio}_{ano}")},
+            .lrfAtivo = true,
+        },
+        {
+            {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
+            {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
+            .versaoLayout = QStringLiteral("Versão 14.0"),
+            .itens = {
+                QStringLiteral("4.01 IDE - Identificação da Remessa"),
+                QStringLiteral("4.02 INCPRO - Inclusão de Programas"),
+                QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas"),
+                QStringLiteral("4.04 IUOC - Inclusão de Unidades Orçamentárias"),
+                QStringLiteral("4.05 INCUTE - Inclusão de Conta Única do Tesouro Municipal"),
+                QStringLiteral("4.06 CONSID - Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("INCL_PROG/"),
+                       .nome = QStringLiteral("AIP_{municipio}_{ano}")},
+            .mesAtivo = true,
+        },
+        {
+            {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
+            .versaoLayout = QStringLiteral("Versão 14.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 ORGAO - Órgão"),
+                QStringLiteral("5.03 CONSOR – Consórcios"),
+                QStringLiteral("5.04 PAREC - Previsão Atualizada da Receita"),
+                QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"),
+                QStringLiteral("5.06 ARC - Detalhamento das Correções de Receitas"),
+                QStringLiteral("5.07 LAO - Lei de Alteração Orçamentária"),
+                QStringLiteral("5.08 AOC - Alterações Orçamentárias"),
+                QStringLiteral("5.09 CONTRATOS - Contratos"),
+                QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse"),
+                QStringLiteral("5.11 CTB - Contas Bancárias"),
+                QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"),
+                QStringLiteral("5.13 CAIXA - Caixa"),
+                QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal"),
+                QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês"),
+                QStringLiteral("5.16 ANL - Empenhos Anulados no Mês"),
+                QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores"),
+                QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa"),
+                QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa"),
+                QStringLiteral("5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"),
+                QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"),
+                QStringLiteral("5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)"),
+                QStringLiteral("5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)"),
+                QStringLiteral("5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.26 NTF - Notas Fiscais"),
+                QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos"),
+                QStringLiteral("5.28 PROC - Previsão das Receitas de Operações de Crédito"),
+                QStringLiteral("5.29 PARPPS - Projeção Atuarial do RPPS"),
+                QStringLiteral("5.30 DCLRF - Dados Complementares à LRF"),
+                QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso"),
+                QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas"),
+                QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar"),
+                QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres"),
+                QStringLiteral("5.35 TCE – Tomadas de Contas Especiais"),
+                QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
+                QStringLiteral("5.37 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
+                       .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")},
+            .mesAtivo = true,
+            .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("BALANCETE CONTÁBIL"),
+            .versaoLayout = QStringLiteral("Versão 10.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 FUNDOS – Cadastro dos Fundos Municipais"),
+                QStringLiteral("5.03 BALANCETE – Balancete Contábil"),
+                QStringLiteral("5.04 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("BALANCETE/"),
+                       .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}")},
+            .mesAtivo = true,
+            .mes13 = true,
+        },
+        {
+            {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
+            .versaoLayout = QStringLiteral(""),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 BO – Balanço Orçamentário"),
+                QStringLiteral("5.03 BF – Balanço Financeiro"),
+                QStringLiteral("5.04 BP - Balanço Patrimonial"),
+                QStringLiteral("5.05 DVP - Demonstração das Variações Patrimoniais"),
+                QStringLiteral("5.06 DFC - Demonstração dos Fluxos de Caixa"),
+                QStringLiteral("5.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não Computados no Ensino e Saúde"),
+            },
+            .pacote = {.pasta = QStringLiteral("DEMO_CONTABEIS/"),
+                       .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}")},
+            .lrfAtivo = true,
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
+            .versaoLayout = QStringLiteral("Versão 6.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 REGLIC - Legislação para Licitação"),
+                QStringLiteral("5.03 ABERLIC  - Abertura da Licitação"),
+                QStringLiteral("5.04 RESPLIC - Responsáveis pela Licitação"),
+                QStringLiteral("5.05 PARTLIC - Participantes da Licitação"),
+                QStringLiteral("5.06 JULGLIC - Julgamento da Licitação"),
+                QStringLiteral("5.07 HABLIC - Habilitação da Licitação"),
+                QStringLiteral("5.08 HOMOLIC - Homologação da Licitação"),
+                QStringLiteral("5.09 PARELIC - Parecer da Licitação"),
+                QStringLiteral("5.10 REGADESAO - Adesão a Registro de Preços"),
+                QStringLiteral("5.11 DISPENSA - Dispensa ou Inexigibilidade"),
+                QStringLiteral("5.12 EVIC - Evento Imprevisível do Certame"),
+                QStringLiteral("5.13 CONSID - Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("EDITAL/"),
+                       .pastaDocumentos = QStringLiteral("DOCUMENTOS_EDITAL/"),
+                       .nome = QStringLiteral("EDITAL_{codMunicipio}_{orgao}_{ano}"),
+                       .nomeDocumentos = QStringLiteral("EDITAL_ANEXO_{codMunicipio}_{orgao}_{ano}")},
+            .mesAtivo = true,
+        },
+        {
+            {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
+            {QStringLiteral("EVIC"), QStringLiteral("5.12 EVIC – Evento Imprevisível do Certame")},
+            {QStringLiteral("CONSID"), QStringLiteral("5.13 CONSID – Considerações")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
+            .versaoLayout = QStringLiteral("Versão 6.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia"),
+                QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia"),
+                QStringLiteral("5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
+            },
+            .pacote = {.pasta = QStringLiteral("OBRA/"),
+                       .pastaDocumentos = QStringLiteral("DOCUMENTOS_OBRA/"),
+                       .nome = QStringLiteral("OBRA_{codMunicipio}_{orgao}_{mes}_{ano}"),
+                       .nomeDocumentos = QStringLiteral("OBRA_ANEXOS_{codMunicipio}_{orgao}_{mes}_{ano}")},
+            .mesAtivo = true,
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("CADASTRO BÁSICO"),
+            .versaoLayout = QStringLiteral("Versão 1.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 ITEM - Cadastro dos Itens"),
+            },
+            .pacote = {.pasta = QStringLiteral("CADASTRO_BASICO/"),
+                       .nome = QStringLiteral("BASICO_{codMunicipio}_{orgao}_{ano}")},
+        },
+        {
+            {QStringLiteral("ITEM"), QStringLiteral("5.02 ITEM – Cadastro dos Itens")},
+        }));
     return p;
 }
 } // namespace Perfil2026_

@@ -9,6 +9,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "generators/2026/Perfil2026.h"
+#include "generators/common/TAuditoriaExecucao.h"
 #include "generators/common/TTituloLayout.h"
 #include "log/TLogDB.h"
 #include "log/TdmLogErros.h"
@@ -24,31 +25,6 @@
 #include <utility>
 
 namespace TdmGERA2026_ {
-
-// The audit log of the main connection is off while a run writes and back on
-// at every way out of the run, an error or an early stop included.
-class AuditoriaDesligada {
-public:
-    AuditoriaDesligada() { muda(false); }
-    ~AuditoriaDesligada()
-    {
-        try {
-            muda(true);
-        } catch (...) {
-        }
-    }
-    AuditoriaDesligada(const AuditoriaDesligada&) = delete;
-    AuditoriaDesligada& operator=(const AuditoriaDesligada&) = delete;
-
-private:
-    static void muda(bool ligado)
-    {
-        if (!DM)
-            return;
-        auto log = NewLogDB(&DM->Conexao);
-        ligado ? log->logLigado() : log->logDesligado();
-    }
-};
 
 // The database preparation of a run is kept whole: its statements share one
 // transaction, committed once they have all run, so a run stopped midway (the
@@ -210,17 +186,7 @@ bool TdmGERA2026::para(const QString& mensagem, const QString& foco)
     return false;
 }
 
-void TdmGERA2026::Arquivo_Indisponivel(const QString& titulo)
-{
-    const TTituloLayout t(titulo);
-    if (Fechar || !Arquivo_Selecionado(t.Item()))
-        return;
-    NomeARQ = t.CodigoArquivo();
-    SeqLINHA = 0;
-    Gravar_Log({titulo, QStringLiteral("Arquivo ainda não disponível neste módulo."), QString(), false});
-}
-
-std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(int tipo) const
+TdmGERA2026::TEscritor TdmGERA2026::Escritor(int tipo, const QString& codigo)
 {
     struct Escritor {
         int tipo;
@@ -316,25 +282,15 @@ std::vector<std::pair<QString, TdmGERA2026::TEscritor>> TdmGERA2026::escritores(
         {tDCASP, "DFC", &TdmGERA2026::GeraDCASP_DFC},
         {tOBRA, "CADOBRAS", &TdmGERA2026::GeraOBRA_CADOBRAS},
     };
-    std::vector<std::pair<QString, TEscritor>> lista;
-    if (tipo < 0 || size_t(tipo) >= perfil().tipos.size())
-        return lista;
-    for (const QString& item : perfil().tipos[size_t(tipo)].itens) {
-        const QString codigo = TTituloLayout(item).CodigoArquivo();
-        TEscritor gera = nullptr;
-        for (const Escritor& e : tabela)
-            if (e.tipo == tipo && codigo == QLatin1String(e.codigo))
-                gera = e.gera;
-        lista.emplace_back(item, gera);
-    }
-    return lista;
+    for (const Escritor& e : tabela)
+        if (e.tipo == tipo && codigo == QLatin1String(e.codigo))
+            return e.gera;
+    return nullptr;
 }
 
 bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCadastro,
                             const QString& ACaminhoArquivoOriginal, const QString& AAmbiente)
 {
-    using TdmGERA2026_::AuditoriaDesligada;
-
     // Preparation.
     const TMedicao medicao(medidor, IMedidorFases::TFase::Preparacao);
     LimparMsgs();
@@ -358,7 +314,7 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
         }
     }
     FProcLicAnuladoLista = std::make_unique<QStringList>();
-    AuditoriaDesligada auditoria;
+    const TAuditoriaExecucao auditoria(perfil().auditoriaDesligada);
 
     // The works package's measurement documents: the attachment store when
     // the client uses it and the user may open it, else the document-flow
@@ -423,9 +379,10 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
 
     Tela_Combo(QStringLiteral("PEGA_TEXTO"), tela.comboMES, v);
     const QString textoMes = v.toString();
-    if ((tipo == tAIP || tipo == tAM || tipo == tBALANCETE || tipo == tOBRA) && textoMes.trimmed().isEmpty())
+    const TValidacoesAno& validacoes = perfil().validacoes;
+    if (validacoes.mesTexto.count(tipo) && textoMes.trimmed().isEmpty())
         return para(QStringLiteral("Escolha o Mês de Referência!"), QStringLiteral("ComboMes"));
-    if (tipo == tIP) {
+    if (validacoes.habitantes.count(tipo)) {
         const int habitantes = DM ? DM->CdsCliente.FieldByName(QStringLiteral("HABITANTES")).AsInteger() : 0;
         if (habitantes < 1)
             return para(QStringLiteral("Informe o nº de Habitantes do Município em Configurações / Entidades"),
@@ -444,18 +401,15 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     // A run without a file would end as a success with nothing in it.
     if (!Algum_Arquivo_Marcado())
         return para(QStringLiteral("Selecione pelo menos um arquivo a ser gerado."), QStringLiteral("CheckTXT"));
-    if (tipo == tDCASP || tipo == tEDITAL || tipo == tBASICO)
-        mesAtu = Relogio::hoje().toString(QStringLiteral("MM"));
 
     // Reference period.
-    if (!textoMes.trimmed().isEmpty())
-        mesAtu = textoMes.left(2);
+    Definir_Mes(tipo, textoMes);
     AnoAtu = DM ? DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString() : AnoAtu;
     DataINI = QStringLiteral("01.") + mesAtu + QLatin1Char('.') + AnoAtu;
     DataFIM = Zeros_Esquerda(Ultimo_Dia_Mes(DataINI), 2) + QLatin1Char('.') + mesAtu + QLatin1Char('.') + AnoAtu;
 
     // Pre-checks that refuse the run.
-    if (tipo == tAM) {
+    if (validacoes.boletimCaixa.count(tipo)) {
         QString ini = DataINI, fim = DataFIM;
         if (Verificar_Boletim_Caixa(ini.replace(QLatin1Char('.'), QLatin1Char('/')),
                                     fim.replace(QLatin1Char('.'), QLatin1Char('/')), QString::number(CodEntidade)))
@@ -465,7 +419,7 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
                                              "Inconsistências"),
                         QString());
     }
-    if (tipo == tBALANCETE && !Apenas_Log) {
+    if (validacoes.lancamentosDiario.count(tipo) && !Apenas_Log) {
         sqlBusca.Close();
         sqlBusca.setSQL(QStringLiteral("SELECT TRAVA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
         sqlBusca.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
@@ -485,8 +439,8 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     }
 
     // The type's folders, ready before anything of the run is touched.
-    const auto [pastaTipo, pastaDocumentos] = Pastas_Tipo(tipo);
-    for (const QString& pasta : {pastaTipo, pastaDocumentos})
+    const TPacoteTipo& pacote = perfil().tipo(tipo)->pacote;
+    for (const QString& pasta : {pacote.pasta, pacote.pastaDocumentos})
         if (!pasta.isEmpty())
             if (const QString erro = Preparar_Pasta(Pasta_Saida(pasta)); !erro.isEmpty())
                 return para(erro, QStringLiteral("Edpasta"));
@@ -521,73 +475,34 @@ bool TdmGERA2026::confirmar(int Entidade, bool AControleNovo, int AForcarTipoCad
     return true;
 }
 
-std::pair<QString, QString> TdmGERA2026::Pastas_Tipo(int tipo)
-{
-    switch (tipo) {
-    case tIP: return {QStringLiteral("INSTR_PLAN/"), QString()};
-    case tAIP: return {QStringLiteral("INCL_PROG/"), QString()};
-    case tAM: return {QStringLiteral("ACOMP_MENS/"), QString()};
-    case tBALANCETE: return {QStringLiteral("BALANCETE/"), QString()};
-    case tDCASP: return {QStringLiteral("DEMO_CONTABEIS/"), QString()};
-    case tEDITAL: return {QStringLiteral("EDITAL/"), QStringLiteral("DOCUMENTOS_EDITAL/")};
-    case tOBRA: return {QStringLiteral("OBRA/"), QStringLiteral("DOCUMENTOS_OBRA/")};
-    case tBASICO: return {QStringLiteral("CADASTRO_BASICO/"), QString()};
-    default: return {};
-    }
-}
-
 bool TdmGERA2026::Preparar_Tipo(int tipo)
 {
-    const QString sep = QStringLiteral("_");
+    // A consortium's procurement packages carry its court code with three digits.
+    QString orgao = CodigoSicom;
+    if (tipo == tEDITAL && tipoOrgao == QLatin1String("51")) {
+        bool numero = false;
+        const int codigo = CodigoSicom.trimmed().toInt(&numero);
+        if (!numero)
+            throw Exception(QStringLiteral("Código do órgão no TCE não é um número: ") + CodigoSicom);
+        orgao = QStringLiteral("%1").arg(codigo, 3, 10, QLatin1Char('0'));
+    }
     // The folders were made before the run started.
-    const auto [pastaTipo, pastaDocumentos] = Pastas_Tipo(tipo);
-    PathCSV = Pasta_Saida(pastaTipo);
-    if (!pastaDocumentos.isEmpty())
-        PathDOCS = Pasta_Saida(pastaDocumentos);
+    Definir_Pacote(tipo, {{QStringLiteral("municipio"), CodMunENT},
+                          {QStringLiteral("codMunicipio"), codMunicipio},
+                          {QStringLiteral("orgao"), orgao},
+                          {QStringLiteral("mes"), mesAtu},
+                          {QStringLiteral("ano"), AnoAtu},
+                          {QStringLiteral("tipoDCASP"), tipoDCASP}});
+    if (perfil().validacoes.vinculoGrupo.count(tipo))
+        Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     switch (tipo) {
-    case tIP:
-        ArqZIP = QStringLiteral("IP_") + CodMunENT + sep + AnoAtu;
-        Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
-        break;
-    case tAIP:
-        ArqZIP = QStringLiteral("AIP_") + CodMunENT + sep + AnoAtu;
-        break;
-    case tAM:
-        ArqZIP = QStringLiteral("AM_") + CodMunENT + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
-        Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
-        break;
-    case tBALANCETE:
-        ArqZIP = QStringLiteral("BALANCETE_") + CodMunENT + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
-        break;
-    case tDCASP:
-        ArqZIP = QStringLiteral("DCASP_") + tipoDCASP + sep + CodMunENT + sep + CodigoSicom + sep + AnoAtu;
-        break;
-    case tEDITAL: {
-        QString orgao = CodigoSicom;
-        if (tipoOrgao == QLatin1String("51")) {
-            bool numero = false;
-            const int codigo = CodigoSicom.trimmed().toInt(&numero);
-            if (!numero)
-                throw Exception(QStringLiteral("Código do órgão no TCE não é um número: ") + CodigoSicom);
-            orgao = QStringLiteral("%1").arg(codigo, 3, 10, QLatin1Char('0'));
-        }
-        const QString partes = codMunicipio + sep + orgao + sep + AnoAtu;
-        ArqZIP = QStringLiteral("EDITAL_") + partes;
-        ArqZipDOCS = QStringLiteral("EDITAL_ANEXO_") + partes;
+    case tEDITAL:
         // The older control's opening rows of this entity and client base only.
         Executar_SQL(QStringLiteral("DELETE FROM GAVRO_CONTROLE_EDITAL WHERE ARQUIVO = 'ABERLIC' AND EMPRESA = :EMPRESA")
                          + SQL_Da_Base(QStringLiteral("GAVRO_CONTROLE_EDITAL")),
                      {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
         break;
-    }
-    case tOBRA: {
-        const QString partes = codMunicipio + sep + CodigoSicom + sep + mesAtu + sep + AnoAtu;
-        ArqZIP = QStringLiteral("OBRA_") + partes;
-        ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_") + partes;
-        break;
-    }
     case tBASICO: {
-        ArqZIP = QStringLiteral("BASICO_") + codMunicipio + sep + CodigoSicom + sep + AnoAtu;
         Abrir_Consulta(QStringLiteral("SELECT COUNT(*) AS QTD FROM GAVRO_CADBASREMESSA WHERE SEQUENCIA = :SEQUENCIA"),
                        CdsAux, {{QStringLiteral("SEQUENCIA"), Variant(nroSeqRemessaCadBas.trimmed())}});
         const bool existe = CdsAux.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
@@ -617,12 +532,11 @@ void TdmGERA2026::Escrever_Arquivos(int tipo)
         TLeituraConsistente*& l;
         ~Solta() { l = nullptr; }
     } solta{m_leitura};
-    for (const auto& [titulo, gera] : escritores(tipo)) {
-        if (gera)
-            (this->*gera)();
-        else
-            Arquivo_Indisponivel(titulo);
-    }
+    Escrever_Tipo(tipo, [this, tipo](const QString& codigo) -> TEscritorTipo {
+        if (const TEscritor gera = Escritor(tipo, codigo))
+            return [this, gera] { (this->*gera)(); };
+        return {};
+    });
 }
 
 void TdmGERA2026::Preparar_Base()

@@ -97,6 +97,11 @@ public:
     bool confirmar(int Entidade, bool AControleNovo, int AForcarTipoCadastro,
                    const QString& ACaminhoArquivoOriginal, const QString& AAmbiente);
 
+    using TEscritor = void (TdmGERA2026::*)();
+    // The type's writer of a file code (null: a file this module does not
+    // write yet); the run calls them in the profile's order.
+    static TEscritor Escritor(int tipo, const QString& codigo);
+
     // When the window shows: the separator, the client record, the exercise.
     void iniciaForm();
     // A change of the LRF combo: the client record read again; a warning
@@ -715,18 +720,10 @@ protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
 
 private:
-    using TEscritor = void (TdmGERA2026::*)();
-    // The writers of a type in their order, with the title of each; a null
-    // writer is a file this module does not write yet.
-    std::vector<std::pair<QString, TEscritor>> escritores(int tipo) const;
-    void Arquivo_Indisponivel(const QString& titulo);
     // Folder, package name and first steps of the type; false when the run
     // ends here (a basic registration whose submission does not exist).
     bool Preparar_Tipo(int tipo);
     void Escrever_Arquivos(int tipo);
-    // The type's folder and documents folder under the output folder, the
-    // latter empty for a type without documents.
-    static std::pair<QString, QString> Pastas_Tipo(int tipo);
     bool para(const QString& mensagem, const QString& foco);
     void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;

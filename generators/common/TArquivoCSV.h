@@ -3,7 +3,7 @@
 // database's code page) and each line reaches the disk at once, so a run
 // that stops midway keeps every line written so far. After closing, the
 // engine converts the file to ISO-8859-1 with Converter_ISO88591, which also
-// ends every line with CR LF.
+// ends every line with CR LF, when the year's profile says so.
 //
 // The order at closing: Esvaziar (only when the permission rule empties a
 // file with errors), Fechar, Converter_ISO88591, TextoTamanho for the file list.

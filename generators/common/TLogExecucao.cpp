@@ -54,7 +54,7 @@ QString TLogExecucao::chave(const TLinhaLog& linha) const
 
 void TLogExecucao::Gravar_Log(const TLinhaLog& linha)
 {
-    if (atualizaSaldos)
+    if (atualizaSaldos || (m_perfil.logMudoPorPara && Para == 1))
         return;
     m_ponte.Processar_Mensagens();
     const QString k = chave(linha);
@@ -95,6 +95,7 @@ void TLogExecucao::Reiniciar_Contadores()
 {
     ErrosGeral = 0;
     QtdErros = 0;
+    Para = 0;
     TipoERRO.clear();
     ErrosTabelas.clear();
     m_ponte.Tela_Label(QStringLiteral("TEXTO"), m_ponte.tela.lblErros, QStringLiteral("..."));

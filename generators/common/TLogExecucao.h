@@ -28,6 +28,8 @@ public:
     QStringList ErrosTabelas;
     // While set no row is recorded (the trial-balance rebuild).
     bool atualizaSaldos = false;
+    // 1 mutes the log where the profile says so; every run starts at 0.
+    int Para = 0;
 
     // Widths of the text fields as the run writes them.
     static constexpr int kLarguraStatus = 11;
@@ -36,8 +38,8 @@ public:
     static constexpr int kLarguraTexto = 5000;
 
     void Gravar_Log(const TLinhaLog& linha);
-    // The start of a run: counter "...", the file filter back to "TODOS",
-    // no file listed. The rows stay until Recriar.
+    // The start of a run: counters and Para at 0, counter "...", the file
+    // filter back to "TODOS", no file listed. The rows stay until Recriar.
     void Reiniciar_Contadores();
     // Rebuilds CdsLog empty with its field definitions.
     void Recriar();

@@ -6,10 +6,12 @@
 #include "platform/base/Exception.h"
 #include "platform/os/Relogio.h"
 #include "core/FuncoesMensagens.h"
+#include "core/TDM.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace TMotorGerador_ {
 constexpr int kLarguraEndereco = 100;
@@ -91,9 +93,92 @@ void TMotorGerador::Iniciar_Log_Execucao()
     Salvar(arquivo);
 }
 
+QString TMotorGerador::Expandir_Nome(const QString& padrao, const TPartes& partes)
+{
+    QString nome;
+    for (qsizetype i = 0; i < padrao.size();) {
+        const qsizetype abre = padrao.indexOf(QLatin1Char('{'), i);
+        const qsizetype fecha = abre < 0 ? -1 : padrao.indexOf(QLatin1Char('}'), abre);
+        if (fecha < 0) {
+            nome += padrao.mid(i);
+            break;
+        }
+        nome += padrao.mid(i, abre - i);
+        const QString parte = padrao.mid(abre + 1, fecha - abre - 1);
+        const auto achada = std::find_if(partes.begin(), partes.end(), [&](const auto& p) { return p.first == parte; });
+        if (achada == partes.end())
+            throw Exception(QStringLiteral("Parte do nome do pacote sem valor: {%1}").arg(parte));
+        nome += achada->second;
+        i = fecha + 1;
+    }
+    return nome;
+}
+
+void TMotorGerador::Definir_Pacote(int tipo, const TPartes& partes, bool ambienteTeste)
+{
+    const TTipoGeracaoAno* t = m_perfil.tipo(tipo);
+    if (!t)
+        return;
+    const TPacoteTipo& p = t->pacote;
+    PathCSV = Pasta_Saida(p.pasta);
+    if (!p.pastaDocumentos.isEmpty())
+        PathDOCS = Pasta_Saida(p.pastaDocumentos);
+    ArqZIP = Expandir_Nome(ambienteTeste && !p.nomeTeste.isEmpty() ? p.nomeTeste : p.nome, partes);
+    if (!p.nomeDocumentos.isEmpty())
+        ArqZipDOCS = Expandir_Nome(p.nomeDocumentos, partes);
+}
+
+void TMotorGerador::Travar_Compras(int tipo)
+{
+    if (Apenas_Log || mesAtu == QLatin1String("13") || !m_perfil.travas.comprasAntes.count(tipo))
+        return;
+    Mostra_Mensagem(QString(m_perfil.travas.textoCompras).replace(QLatin1String("{data}"), DataFIM), mtInformation,
+                    {mbOK});
+    const QDate data = QDate::fromString(DataFIM, QStringLiteral("dd.MM.yyyy"));
+    if (!DM || !data.isValid())
+        return;
+    try {
+        DM->Conexao.ExecSQL(QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = :BLOQUEIOC"), {Variant(data)});
+    } catch (...) {
+        // The run goes on without the purchases lock.
+    }
+}
+
+void TMotorGerador::Definir_Mes(int tipo, const QString& textoMes)
+{
+    if (!textoMes.trimmed().isEmpty())
+        mesAtu = textoMes.left(2);
+    else if (m_perfil.validacoes.mesDeHoje.count(tipo))
+        mesAtu = Relogio::hoje().toString(QStringLiteral("MM"));
+}
+
+void TMotorGerador::Escrever_Tipo(int tipo, const std::function<TEscritorTipo(const QString& codigo)>& escritor)
+{
+    const TTipoGeracaoAno* t = m_perfil.tipo(tipo);
+    if (!t)
+        return;
+    for (const TEscritorAno& e : t->escritores) {
+        if (const TEscritorTipo gera = escritor(e.codigo))
+            gera();
+        else
+            Arquivo_Indisponivel(e.titulo);
+    }
+}
+
+void TMotorGerador::Arquivo_Indisponivel(const QString& titulo)
+{
+    const TTituloLayout t(titulo);
+    if (Fechar || !Arquivo_Selecionado(t.Item()))
+        return;
+    NomeARQ = t.CodigoArquivo();
+    SeqLINHA = 0;
+    Gravar_Log({titulo, QStringLiteral("Arquivo ainda não disponível neste módulo."), QString(), false});
+}
+
 bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
 {
     tempoInicio = Relogio::agora();
+    TituloARQ = titulo;
     const TTituloLayout t(titulo);
     NomeARQ = t.CodigoArquivo();
     if (Fechar)
@@ -243,13 +328,15 @@ void TMotorGerador::Fechar_Arquivo()
         return;
     CdsAux.Close();
     Limpar_Filtros();
-    esvaziarSeRecusado();
+    if (m_perfil.esvaziarComErros)
+        esvaziarSeRecusado();
     Processar_Mensagens();
     const QString caminho = PathCSV + Arq;
     {
         const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
         m_arquivo.Fechar();
-        TArquivoCSV::Converter_ISO88591(caminho);
+        if (m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591)
+            TArquivoCSV::Converter_ISO88591(caminho);
     }
     const QString gravado = QFileInfo(caminho).absoluteFilePath();
     if (!ArquivosExecucao.contains(gravado))

@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     using TValores = std::vector<std::pair<QString, Variant>>;
 
     // ---- the file being written
+    // The layout title the writer opened it with.
+    QString TituloARQ;
     QString Arq;
     QString DescrARQ;
     int Contador = 0;
@@ -101,6 +104,33 @@ public:
     // LOG_ERROS.XML in the year's data folder.
     static QString Arquivo_Log();
 
+    // The type's folders under the output folder (PathCSV, PathDOCS) and its
+    // package names (ArqZIP, ArqZipDOCS) as the profile gives them, with the
+    // run's `partes` in their braces; the test environment's names when
+    // `ambienteTeste` and the type has them.
+    using TPartes = std::vector<std::pair<QString, QString>>;
+    void Definir_Pacote(int tipo, const TPartes& partes, bool ambienteTeste = false);
+    // A name of the profile with its {parts} filled; a part the run does not
+    // give is a fault of the profile and raises.
+    static QString Expandir_Nome(const QString& padrao, const TPartes& partes);
+    // Before the writers of a type the profile names, outside a log-only run
+    // and month 13: the message, then the purchases lock of every CADCLI row
+    // at DataFIM. A lock that cannot be written stops nothing.
+    void Travar_Compras(int tipo);
+
+    // The run's month: the month combo's first two characters, else today's
+    // month for a type whose profile says so, else mesAtu as it was (a
+    // planning run keeps the window's previous month).
+    void Definir_Mes(int tipo, const QString& textoMes);
+    // The type's writers in the profile's call order. `escritor` gives the
+    // year's writer of a file code, none for a file the year does not write
+    // yet (a ticked item of it gets an error row).
+    using TEscritorTipo = std::function<void()>;
+    void Escrever_Tipo(int tipo, const std::function<TEscritorTipo(const QString& codigo)>& escritor);
+    void Arquivo_Indisponivel(const QString& titulo);
+
+    const TPerfilAno& perfil() const { return m_perfil; }
+
 protected:
     // Registers a dataset of the year's pool with the module's connection.
     void registra_aux(TDataSetAux& d, const QString& nome);
@@ -111,8 +141,6 @@ protected:
     // Logins refused files with errors (module GAVRO, option actArqErro, CAD
     // 'N'), read once per module.
     const QStringList& Logins_Recusam_Erro();
-
-    const TPerfilAno& perfil() const { return m_perfil; }
 
 private:
     void esvaziarSeRecusado();

@@ -1,28 +1,173 @@
 #pragma once
-// What differs between the layout years in the shared engine, as data: each
-// year's data module hands its profile to the engine, and nothing in the
-// shared code asks which year it is.
+// What differs between the layout years in the shared engine and window, as
+// data: each year's data module hands its profile to the engine and its
+// window configures the shared controller from it; nothing in the shared code
+// asks which year it is. A year's rules that are code (its validation
+// sequence, its texts) stay in the year's confirmar.
+#include "generators/common/TParametrosGerador.h"
+
 #include <QString>
 #include <QStringList>
+#include <set>
 #include <vector>
 
-// A generation type as the window offers it: its name in the type combo, the
-// layout version label and the items of its file check list.
+// How the lines reach the court file.
+enum class TCodificacaoSaida {
+    // The system's ANSI code page, which is the database's CP1252 (never the
+    // machine's locale); each line as the writer ended it.
+    AnsiSistema,
+    // CP1252 named as such: the same bytes.
+    Cp1252,
+    // CP1252 while writing; at closing the file is re-encoded to ISO-8859-1
+    // and every line, the last one included, ends with CR LF.
+    AnsiEntaoIso88591,
+};
+
+// Which rows of CADCLI the movement lock of a clean run sets.
+enum class TTravaMovimento { Nenhuma, LinhaDaBase, TodasAsLinhas };
+
+// Where a run without an entity is refused.
+enum class TExigeEntidade { Nenhum, Janela, Confirmar };
+
+// The file-selection boxes of the check-list page besides "Todos".
+enum class TCaixaSetor { Licitacao, Contabilidade, Frota };
+
+// A writer as the type's run calls it: its file code and the layout title it
+// opens its file with (only the first four characters must match an item).
+struct TEscritorAno {
+    QString codigo{};
+    QString titulo{};
+};
+
+// Where a type's files go. The names take the run's parts between braces:
+// {municipio} "0" and the court's four characters, {codMunicipio} the same
+// or the consortium's code, {orgao} the entity's court code, {mes}, {ano},
+// {tipoDCASP}, and in the court's test environment {municipioTeste} and
+// {orgaoTeste}.
+struct TPacoteTipo {
+    // Folders under the output folder, each ending with "/"; no documents
+    // folder: the type saves no documents.
+    QString pasta{};
+    QString pastaDocumentos{};
+    // Without extension.
+    QString nome{};
+    // In the court's test environment; empty: as `nome`.
+    QString nomeTeste{};
+    QString nomeDocumentos{};
+};
+
+// A generation type as the window offers it and the run writes it.
 struct TTipoGeracaoAno {
-    QString nome;
-    QString versaoLayout;
-    QStringList itens;
+    QString nome{};
+    QString versaoLayout{};
+    // The file check list.
+    QStringList itens{};
+    // The writers in the order the run calls them (not always the list's).
+    std::vector<TEscritorAno> escritores{};
+    TPacoteTipo pacote{};
+    // The month and LRF combos enabled; "13" among the months.
+    bool mesAtivo = false;
+    bool lrfAtivo = false;
+    bool mes13 = false;
+    // The selection boxes the check-list page shows for the type.
+    std::set<TCaixaSetor> caixas{};
+};
+
+// A selection box and the file codes it ticks (a case-sensitive part of the item).
+struct TSetorAno {
+    TCaixaSetor caixa{};
+    QStringList codigos{};
+};
+
+struct TTravasAno {
+    // The purchases lock (BLOQUEIOC of every CADCLI row) set before the
+    // writers of these types, with an information message, unless log-only
+    // or month 13; {data} is the period's last day as dd.mm.yyyy.
+    std::set<int> comprasAntes{};
+    QString textoCompras{};
+    // After a clean run of these types (month 13 never): the movement lock
+    // BLOQUEIO and its text, {data} as dd/mm/yyyy.
+    TTravaMovimento movimento = TTravaMovimento::Nenhuma;
+    std::set<int> tiposMovimento{};
+    QString textoMovimento{};
+    // After a clean run of these types: the entity's journal lock, its text
+    // and what joins the text to "Arquivos Gerados com Sucesso!".
+    std::set<int> tiposDiario{};
+    QString textoDiario{};
+    QString juntorTravas = QStringLiteral("\r");
+};
+
+// The checks of the run that differ between the years; confirmar reads them.
+struct TValidacoesAno {
+    TExigeEntidade entidade = TExigeEntidade::Nenhum;
+    // Types that need the municipality's inhabitants (and the LRF option below 50,000).
+    std::set<int> habitantes{};
+    // Types refused with a blank month text, and with no month chosen.
+    std::set<int> mesTexto{};
+    std::set<int> mesIndice{};
+    // Types whose month is today's when the month combo is blank.
+    std::set<int> mesDeHoje{};
+    // Types whose application groups are checked before the writers.
+    std::set<int> vinculoGrupo{};
+    // Types refused by an inconsistent cash bulletin; with the wait window.
+    std::set<int> boletimCaixa{};
+    bool boletimCaixaAguarde = false;
+    // Types refused while the journal has not reached the month.
+    std::set<int> lancamentosDiario{};
 };
 
 struct TPerfilAno {
-    int ano = 0;
-    // The error log keeps one row per file, field, description, advice and,
-    // when set, line: the same message on two lines is then two rows.
+    // ---- the court files
+    TCodificacaoSaida codificacao = TCodificacaoSaida::AnsiSistema;
+    // A file with errors is emptied for the logins refused files with errors.
+    bool esvaziarComErros = false;
+
+    // ---- the error log
+    // One row per file, field, description, advice and, when set, line: the
+    // same message on two lines is then two rows.
     bool logChaveComLinha = true;
     // Files whose first row goes to the log page's file filter.
     int logMaxArquivos = 500;
+    // While the engine's Para is 1 no row is recorded.
+    bool logMudoPorPara = false;
     // Between DESCRICAO and RESOLVER in the detailed description.
-    QString logSeparadorDetalhe;
+    QString logSeparadorDetalhe{};
+
+    // ---- the run
+    // The database audit log is off while a run writes, and on again at
+    // every way out of it.
+    bool auditoriaDesligada = false;
+    TTravasAno travas{};
+    TValidacoesAno validacoes{};
+    // The packages' extension (the name ending with it in any case keeps its own).
+    QString extensaoPacote = QStringLiteral(".ZIP");
+
+    // ---- the window
+    // GAVROPARAM.ini: written in this order; read in it with MES last.
+    std::vector<TChaveEscolha> escolhas{};
+    std::vector<TSetorAno> setores{};
     // In the order of the type combo (its index is the run's type).
-    std::vector<TTipoGeracaoAno> tipos;
+    std::vector<TTipoGeracaoAno> tipos{};
+    // The log page's status filter with a fourth, empty item and "Erros e
+    // Advertências" chosen at start; its status passed on to the printout.
+    bool statusComItemVazio = false;
+    bool imprimirComStatus = true;
+    // Captions: the removal box, the close button when the window opens.
+    QString legendaRemover{};
+    QString legendaFecharInicial = QStringLiteral("Fechar");
+
+    // The type of index `tipo`, none outside the combo.
+    const TTipoGeracaoAno* tipo(int tipo) const
+    {
+        return tipo >= 0 && size_t(tipo) < tipos.size() ? &tipos[size_t(tipo)] : nullptr;
+    }
+    // The title the type's writer of `codigo` opens its file with (empty: none).
+    QString Titulo_Escritor(int tipo, const QString& codigo) const
+    {
+        if (const TTipoGeracaoAno* t = this->tipo(tipo))
+            for (const TEscritorAno& e : t->escritores)
+                if (e.codigo == codigo)
+                    return e.titulo;
+        return QString();
+    }
 };

@@ -8,8 +8,8 @@
 
 #include <QFile>
 
-TPosExecucao::TPosExecucao(TMotorGerador& motor, TTrava trava, const QString& empresa)
-    : m_motor(motor), m_trava(trava), m_empresa(empresa)
+TPosExecucao::TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa)
+    : m_motor(motor), m_tipo(tipo), m_empresa(empresa)
 {
 }
 
@@ -27,32 +27,46 @@ bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, con
     return TPacoteZip::Criar(pacote, TPacoteZip::Entradas(arquivos, mascaras)) > 0;
 }
 
-QString TPosExecucao::gravarTrava()
+QString TPosExecucao::gravarTravaMovimento()
 {
-    const QString dataFim = m_motor.DataFIM;
-    QString barras = dataFim;
+    const TTravasAno& t = m_motor.perfil().travas;
+    if (t.movimento == TTravaMovimento::Nenhuma || !t.tiposMovimento.count(m_tipo)
+        || m_motor.mesAtu.startsWith(QLatin1String("13")) || !DM)
+        return QString();
+    const QDate data = QDate::fromString(m_motor.DataFIM, QStringLiteral("dd.MM.yyyy"));
+    if (!data.isValid())
+        return QString();
+    // The client base in use: its row of CADCLI only, unless every row.
+    QString sql = QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :BLOQUEIO WHERE 1 = 1");
+    if (t.movimento == TTravaMovimento::LinhaDaBase)
+        sql += Filtro_DB(QString(), QStringLiteral("AND"));
+    DM->Conexao.ExecSQL(sql, {Variant(data)});
+    return QString(t.textoMovimento).replace(QLatin1String("{data}"), data.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+QString TPosExecucao::gravarTravaDiario()
+{
+    const TTravasAno& t = m_motor.perfil().travas;
+    if (!t.tiposDiario.count(m_tipo))
+        return QString();
+    QString barras = m_motor.DataFIM;
     barras.replace(QLatin1Char('.'), QLatin1Char('/'));
-    try {
-        if (m_trava == TTrava::Movimento && !m_motor.mesAtu.startsWith(QLatin1String("13")) && DM) {
-            const QDate data = QDate::fromString(dataFim, QStringLiteral("dd.MM.yyyy"));
-            if (!data.isValid())
-                return QString();
-            // The client base in use: its row of CADCLI only.
-            DM->Conexao.ExecSQL(QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :BLOQUEIO WHERE 1 = 1")
-                                    + Filtro_DB(QString(), QStringLiteral("AND")),
-                                {Variant(data)});
-            return QStringLiteral("\rAs movimentações retroativas dos Módulos Contas e Compras até a data '") + barras
-                   + QStringLiteral("' serão bloqueadas.\rEsse bloqueio pode ser alterado em: Módulo Contas > "
-                                    "Parâmetros > Sistema > Informações da Entidade.");
+    Atualiza_Trava(QStringLiteral("TDO"), m_empresa, barras);
+    return QString(t.textoDiario).replace(QLatin1String("{data}"), barras);
+}
+
+QString TPosExecucao::gravarTravas()
+{
+    QString linhas;
+    for (const auto grava : {&TPosExecucao::gravarTravaMovimento, &TPosExecucao::gravarTravaDiario}) {
+        try {
+            if (const QString linha = (this->*grava)(); !linha.isEmpty())
+                linhas += m_motor.perfil().travas.juntorTravas + linha;
+        } catch (...) {
+            // A lock that cannot be written only shortens the success message.
         }
-        if (m_trava == TTrava::Diario) {
-            Atualiza_Trava(QStringLiteral("TDO"), m_empresa, barras);
-            return QStringLiteral("\rTrava do Diário atualizada para '") + barras + QStringLiteral("!'");
-        }
-    } catch (...) {
-        // A lock that cannot be written only shortens the success message.
     }
-    return QString();
+    return linhas;
 }
 
 void TPosExecucao::removerArquivos()
@@ -73,12 +87,13 @@ TPosExecucao::TResultado TPosExecucao::Executar()
     const bool semPacote = m.Apenas_Log || m.arquivo_com_erro || cancelado;
     if (!semPacote) {
         // Only what this run wrote: loose files of earlier runs stay out.
-        const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP);
+        const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP + m.perfil().extensaoPacote);
         r.pacoteCriado = zipar(pacote, m.ArquivosExecucao, {QStringLiteral("*.CSV")});
         if (r.pacoteCriado)
             r.pacote = pacote;
         if (!m.ArqZipDOCS.trimmed().isEmpty()) {
-            const QString documentos = Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS);
+            const QString documentos =
+                Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
             if (m.contadorDOCS > 0)
                 r.documentosCriados =
                     zipar(documentos, m.DocumentosExecucao, {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX")});
@@ -111,7 +126,7 @@ TPosExecucao::TResultado TPosExecucao::Executar()
         Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
     } else {
         // A lock only follows a package of this run's files.
-        const QString linhaTrava = gravarTrava();
+        const QString linhaTrava = gravarTravas();
         r.travaGravada = !linhaTrava.isEmpty();
         r.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!") + linhaTrava;
         Mostra_Mensagem(r.mensagem, mtInformation, {mbOK});

@@ -1,8 +1,9 @@
 #pragma once
 // What the generator window does once a run has returned: the submission and
 // documents packages, the outcome message, the saved error log, the locks
-// after a clean run and the removal of the loose CSV files. No widgets: the
-// window reads the outcome to show its log page.
+// after a clean run and the removal of the loose CSV files, each as the
+// engine's profile says for the run's type. No widgets: the window reads the
+// outcome to show its log page.
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +11,6 @@ class TMotorGerador;
 
 class TPosExecucao {
 public:
-    // The lock a clean run of the type moves.
-    enum class TTrava { Nenhuma, Movimento, Diario };
-
     struct TResultado {
         // A package made of this run's files (and its full path).
         bool pacoteCriado = false;
@@ -26,8 +24,9 @@ public:
         QString mensagem;
     };
 
-    // `empresa`: the entity code as typed in the window.
-    TPosExecucao(TMotorGerador& motor, TTrava trava, const QString& empresa);
+    // `tipo`: the run's generation type; `empresa`: the entity code as typed
+    // in the window.
+    TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa);
 
     TResultado Executar();
 
@@ -39,10 +38,13 @@ private:
     // The package of the run's files that match the masks; false when none do
     // (an older package of that name then stays).
     static bool zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras);
-    QString gravarTrava();
+    // The lock lines of a clean run (empty when it wrote none).
+    QString gravarTravas();
+    QString gravarTravaMovimento();
+    QString gravarTravaDiario();
     void removerArquivos();
 
     TMotorGerador& m_motor;
-    TTrava m_trava;
+    int m_tipo;
     QString m_empresa;
 };

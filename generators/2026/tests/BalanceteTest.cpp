@@ -311,7 +311,7 @@ TEST_P(BalanceteDemo, ThePackageOfMayAndTheJournalLock)
         EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "FUNDOS"), QByteArray("99;\r\n"));
         EXPECT_TRUE(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE")
                         .startsWith("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"));
-        const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Diario, QStringLiteral("1")).Executar();
+        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tBALANCETE, QStringLiteral("1")).Executar();
         EXPECT_TRUE(r.pacoteCriado);
         EXPECT_EQ(r.travaGravada, !c.comErro);
         const Variant trava = DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));

@@ -147,7 +147,7 @@ TEST_F(DocumentosDoBancoDeAnexos, TheMeasurementsFilesReachTheDocumentsPackageBy
 
     dm->ArqZIP = QStringLiteral("OBRA_01338_02_05_2026");
     dm->ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_01338_02_05_2026");
-    const TPosExecucao::TResultado r = TPosExecucao(*dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2026::tOBRA, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.documentosCriados);
     const auto pacote = ZipLido::Conteudo(dm->PathDOCS + dm->ArqZipDOCS + QStringLiteral(".zip"));
     ASSERT_TRUE(pacote.has_value());
@@ -438,7 +438,7 @@ TEST_F(FonteDosDocumentos, AWorksRunLeavesTheDocumentsOfEarlierRunsOutOfItsPacka
     ASSERT_TRUE(dm->confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     EXPECT_EQ(dm->PathDOCS, pasta);
     EXPECT_EQ(dm->contadorDOCS, 0);
-    const TPosExecucao::TResultado r = TPosExecucao(*dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2026::tOBRA, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.documentosCriados);
     EXPECT_EQ(QDir(pasta).entryList(QDir::Files, QDir::Name), antigos);

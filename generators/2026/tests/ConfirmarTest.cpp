@@ -415,7 +415,7 @@ TEST_F(Confirmar, ProcurementRunLeavesOtherSubmissionsDocuments)
     marcaConsid(TdmGERA2026::tEDITAL);
     dm->nroSeqRemessaMes = QStringLiteral("2");
     ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
-    const TPosExecucao::TResultado r = TPosExecucao(*dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2026::tEDITAL, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(r.pacote), QStringList{QStringLiteral("CONSID.CSV")});
     EXPECT_FALSE(r.documentosCriados);

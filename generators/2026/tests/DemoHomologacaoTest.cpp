@@ -86,7 +86,7 @@ protected:
         }
         ASSERT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_01338_02_2026"));
         const TPosExecucao::TResultado r =
-            TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("2")).Executar();
+            TPosExecucao(dm, TdmGERA2026::tEDITAL, QStringLiteral("2")).Executar();
         ASSERT_TRUE(r.pacoteCriado);
         EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
         conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));

@@ -120,7 +120,7 @@ TEST_F(DemoObras, ThePackageOfMayIsCleanWithTheMeasurementsDocuments)
     EXPECT_TRUE(Log().isEmpty()) << Log().join(QLatin1Char('\n')).toStdString();
     ASSERT_EQ(dm.ArqZIP, QStringLiteral("OBRA_01338_02_05_2026"));
     ASSERT_EQ(dm.ArqZipDOCS, QStringLiteral("OBRA_ANEXOS_01338_02_05_2026"));
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tOBRA, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.travaGravada);
     EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
@@ -164,7 +164,7 @@ TEST_F(DemoObras, JuneRunLeavesMaysDocumentsPackageAndDocuments)
 {
     TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    ASSERT_TRUE(TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar().documentosCriados);
+    ASSERT_TRUE(TPosExecucao(dm, TdmGERA2026::tOBRA, QStringLiteral("1")).Executar().documentosCriados);
     const QString pacoteMaio = dm.PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip");
     const QDir pasta(dm.PathDOCS);
     const auto arquivos = [&] {
@@ -184,7 +184,7 @@ TEST_F(DemoObras, JuneRunLeavesMaysDocumentsPackageAndDocuments)
     g.comboMES.inserirItem(QStringLiteral("06 - JUNHO"));
     g.comboMES.selecionar(5);
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tOBRA, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(r.pacote), nomes);
     EXPECT_EQ(dm.contadorDOCS, 0);

@@ -112,7 +112,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
     ConfereLogVazio();
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     QStringList nomes;
     for (const QString& a : kArquivos)
@@ -268,7 +268,7 @@ TEST_F(DemoMaio, RunWithAnErrorSetsNoLock)
     LerLog(erros, avisos);
     EXPECT_EQ(erros, QStringList{QStringLiteral("LQD | Responsável pela Liquidação | Informar em: Contas > Despesa > "
                                                 "Liquidação > campo \"Responsável pela Liquidação\"")});
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     EXPECT_EQ(r.mensagem, QStringLiteral("Existem Arquivos Gerados com Erro!"));
     EXPECT_FALSE(r.travaGravada);
     EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
@@ -283,7 +283,7 @@ TEST_F(DemoMaio, JunePackageHoldsOnlyTheFileOfItsRun)
     Marcar(kArquivos);
     TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     ASSERT_EQ(ZipLido::Nomes(r.pacote).size(), kArquivos.size());
     const QString pacoteMaio = r.pacote;
@@ -295,7 +295,7 @@ TEST_F(DemoMaio, JunePackageHoldsOnlyTheFileOfItsRun)
     g.checkTXT = {};
     Marcar({QStringLiteral("EMP")});
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
     EXPECT_EQ(r.pacote, dm.PathCSV + QStringLiteral("AM_01338_02_06_2026.zip"));
     const auto junho = ZipLido::Conteudo(r.pacote);
@@ -326,7 +326,7 @@ TEST_F(DemoMaio, LawsOfAprilAskForTheirPdfs)
     ASSERT_FALSE(avisos.isEmpty());
     for (const QString& a : avisos)
         EXPECT_TRUE(a.contains(QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"))) << a.toStdString();
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(r.mensagem, QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!"));
     conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
@@ -476,7 +476,7 @@ TEST_P(DemoPacotes, EveryFileCleanAndPackaged)
     ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
     ConfereLogVazio();
     EXPECT_EQ(dm.ArqZIP, QString::fromLatin1(p.zip));
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, p.tipo, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.travaGravada);
     EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
@@ -530,7 +530,7 @@ TEST_F(DemoMaio, ProcurementSubmissionCarriesTheAuction)
     ConfereLogVazio();
     ASSERT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_01338_02_2026"));
     ASSERT_EQ(dm.ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_01338_02_2026"));
-    const TPosExecucao::TResultado r = TPosExecucao(dm, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tEDITAL, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
     conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));

@@ -170,7 +170,7 @@ TPosExecucao::TResultado ExecutaAM(TelaEspia& t, const QString& saida, bool& con
     confirmou = dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO"));
     if (!confirmou)
         return {};
-    TPosExecucao pos(dm, TPosExecucao::TTrava::Movimento, QStringLiteral("1"));
+    TPosExecucao pos(dm, TdmGERA2026::tAM, QStringLiteral("1"));
     return pos.Executar();
 }
 

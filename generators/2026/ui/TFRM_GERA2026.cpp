@@ -12,6 +12,7 @@
 #include "generators/common/TParametrosGerador.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/ui/TControlesQt.h"
+#include "generators/common/ui/TEscolhaQt.h"
 #include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TDataSetModel.h"
@@ -700,48 +701,51 @@ void TFRM_GERA2026::FormShow()
     BtnFechar->setText(QStringLiteral("Fechar"));
 }
 
+QWidget* TFRM_GERA2026::controleEscolha(TChaveEscolha chave) const
+{
+    switch (chave) {
+    case TChaveEscolha::MUNICIPIO: return ComboMUN;
+    case TChaveEscolha::CAMINHO: return Edpasta;
+    case TChaveEscolha::ENTIDADE: return EdEmpresa;
+    case TChaveEscolha::MES: return ComboMes;
+    case TChaveEscolha::TIPODOC: return ComboTipo;
+    case TChaveEscolha::TIPOLRF: return ComboLRF;
+    case TChaveEscolha::CHLICITACAO: return chLicitacao;
+    case TChaveEscolha::TAMANHO_EMP: return edtTamanhoEmpenho;
+    case TChaveEscolha::TAMANHO_LIQ: return edtTamanhoLiq;
+    case TChaveEscolha::SEQ_REMESSA_MES: return edtSequencia;
+    case TChaveEscolha::SEQ_REMESSA_CADBAS: return edtSequenciaCadbas;
+    case TChaveEscolha::LINK_EDITAL: return edtLinkEdital;
+    default: return nullptr;
+    }
+}
+
 void TFRM_GERA2026::restauraParametros()
 {
-    const TParametrosGerador p = TParametrosGerador::Ler();
-    TComboQt(ComboMUN).selecionar(p.MUNICIPIO);
-    Edpasta->setText(p.CAMINHO);
-    EdEmpresa->setText(p.ENTIDADE);
-    {
+    const auto& chaves = Perfil2026().escolhas;
+    const TParametrosGerador p = TParametrosGerador::Ler(chaves);
+    for (TChaveEscolha c : chaves) {
+        if (c == TChaveEscolha::MES)
+            continue;
         // The type change runs once, after the entity lookup.
         const QSignalBlocker b(ComboTipo);
-        TComboQt(ComboTipo).selecionar(p.TIPODOC);
+        TEscolhaQt::Mostrar(controleEscolha(c), p.valor(c));
     }
-    TComboQt(ComboLRF).selecionar(p.TIPOLRF);
-    chLicitacao->setChecked(p.CHLICITACAO);
-    edtTamanhoEmpenho->setText(p.TAMANHO_EMP);
-    edtTamanhoLiq->setText(p.TAMANHO_LIQ);
-    edtSequencia->setText(p.SEQ_REMESSA_MES);
-    edtSequenciaCadbas->setText(p.SEQ_REMESSA_CADBAS);
-    edtLinkEdital->setText(p.LINK_EDITAL);
     EdEmpresaExit();
     ComboTipoChange();
     CheckBoxTXTClick();
     BtnConfirma->setEnabled(true);
     // Last: "13" exists by now when BALANCETE was saved.
-    TComboQt(ComboMes).selecionar(p.MES);
+    TEscolhaQt::Mostrar(ComboMes, p.valor(TChaveEscolha::MES));
 }
 
 void TFRM_GERA2026::gravaParametros()
 {
+    const auto& chaves = Perfil2026().escolhas;
     TParametrosGerador p;
-    p.MUNICIPIO = ComboMUN->currentIndex();
-    p.CAMINHO = Edpasta->text();
-    p.ENTIDADE = EdEmpresa->text();
-    p.MES = ComboMes->currentIndex();
-    p.TIPODOC = ComboTipo->currentIndex();
-    p.TIPOLRF = ComboLRF->currentIndex();
-    p.CHLICITACAO = chLicitacao->isChecked();
-    p.TAMANHO_EMP = edtTamanhoEmpenho->text();
-    p.TAMANHO_LIQ = edtTamanhoLiq->text();
-    p.SEQ_REMESSA_MES = edtSequencia->text();
-    p.SEQ_REMESSA_CADBAS = edtSequenciaCadbas->text();
-    p.LINK_EDITAL = edtLinkEdital->text();
-    p.Gravar();
+    for (TChaveEscolha c : chaves)
+        p.definir(c, TEscolhaQt::Valor(controleEscolha(c)));
+    p.Gravar(chaves);
 }
 
 void TFRM_GERA2026::ComboTipoChange()
@@ -1150,14 +1154,10 @@ void TFRM_GERA2026::posExecucao()
         for (TControleTela* barra : {m_dm->tela.progParcial, m_dm->tela.progTotal})
             if (auto* b = dynamic_cast<TBarraQt*>(barra))
                 b->Completar();
-    const int tipo = ComboTipo->currentIndex();
-    const TPosExecucao::TTrava trava = tipo == TdmGERA2026::tAM           ? TPosExecucao::TTrava::Movimento
-                                       : tipo == TdmGERA2026::tBALANCETE ? TPosExecucao::TTrava::Diario
-                                                                          : TPosExecucao::TTrava::Nenhuma;
-    TPosExecucao pos(*m_dm, trava, EdEmpresa->text());
+    TPosExecucao pos(*m_dm, ComboTipo->currentIndex(), EdEmpresa->text());
     const TPosExecucao::TResultado r = pos.Executar();
     // Where the package went: its folder in the caption.
-    const QString pacote = TPosExecucao::Definir_Arquivo_Zip(m_dm->PathCSV + m_dm->ArqZIP);
+    const QString pacote = r.pacote;
     setWindowTitle(r.pacoteCriado && QFileInfo::exists(pacote)
                        ? TFRM_GERA2026_::kTitulo + QStringLiteral(" - ")
                              + QDir::toNativeSeparators(QFileInfo(pacote).absolutePath())

@@ -3,6 +3,7 @@
 // module TdmGERA2026, which reaches these controls only through TTela, and
 // the post-run steps (packages, outcome, log, locks).
 #include "core/TForm.h"
+#include "generators/common/TParametrosGerador.h"
 #include "generators/common/TTela.h"
 
 #include <QString>
@@ -149,6 +150,7 @@ private:
     void validaTamanho(QLineEdit* edit, const QString& mensagem);
     void gravaParametros();
     void restauraParametros();
+    QWidget* controleEscolha(TChaveEscolha chave) const;
     // The procurement-notice submission of the typed entity and number in the
     // submission control.
     struct TRemessaEdital {

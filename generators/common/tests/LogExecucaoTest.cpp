@@ -12,7 +12,7 @@ struct Log : ::testing::Test {
     TPonteTela ponte;
     TPerfilAno perfil;
     std::unique_ptr<TLogExecucao> log;
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(9, 30, 15))};
+    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(9, 30, 15))};
 
     void SetUp() override
     {
@@ -77,7 +77,7 @@ TEST_F(Log, RowFieldsAndStatus)
     EXPECT_EQ(c.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("NÃO INFORMADO."));
     EXPECT_EQ(c.FieldByName(QStringLiteral("RESOLVER")).AsString(), QStringLiteral("Informar no Módulo Contas."));
     EXPECT_EQ(c.FieldByName(QStringLiteral("REGISTRO")).AsInteger(), 7);
-    EXPECT_EQ(c.FieldByName(QStringLiteral("DATA")).AsDate(), QDate(2026, 6, 3));
+    EXPECT_EQ(c.FieldByName(QStringLiteral("DATA")).AsDate(), QDate(2031, 6, 3));
     EXPECT_EQ(c.FieldByName(QStringLiteral("HORA")).AsTime(), QTime(9, 30, 15));
     EXPECT_EQ(c.FieldByName(QStringLiteral("DESCR_DETALHADA")).AsString(),
               QStringLiteral("EMP --> (10) CÓDIGO DO FUNDO --> NÃO INFORMADO.Informar no Módulo Contas."));

@@ -1,6 +1,7 @@
 #include "generators/common/TMedidorFases.h"
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/tests/PerfilMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -98,8 +99,8 @@ struct MedidorNoMotor : ::testing::Test {
     TestInstalacao inst;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TPerfilAno perfil;
+    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
+    TPerfilAno perfil = PerfilMotor::Perfil();
     TelaGravador g;
     QTemporaryDir saida;
     std::unique_ptr<TMotorGerador> m;
@@ -108,14 +109,14 @@ struct MedidorNoMotor : ::testing::Test {
     void SetUp() override
     {
         inst.Executa(inst.Ano(),
-                     {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST) VALUES (1, 'M', '2026', 'MG')")});
+                     {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST) VALUES (1, 'M', '2031', 'MG')")});
         m = std::make_unique<TMotorGerador>(perfil);
         m->tela = g.tela();
         m->medidor = &medidor;
         m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
-        m->ArqZIP = QStringLiteral("AM_01338_02_05_2026");
+        m->ArqZIP = QStringLiteral("AM_01338_02_05_2031");
         m->mesAtu = QStringLiteral("05");
-        m->DataFIM = QStringLiteral("31.05.2026");
+        m->DataFIM = QStringLiteral("31.05.2031");
         g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
         m->Iniciar_Log_Execucao();
     }
@@ -127,20 +128,20 @@ TEST_F(MedidorNoMotor, ProtocolStepsLandInTheirPhases)
 {
     const QString sql = QStringLiteral("SELECT CLNT1 FROM CADCLI WHERE MEXER = :ANO");
     ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
-    m->Abrir_Consulta(sql, m->CdsAux, {{QStringLiteral("ANO"), Variant(QStringLiteral("2026"))}});
+    m->Abrir_Consulta(sql, m->CdsAux, {{QStringLiteral("ANO"), Variant(QStringLiteral("2031"))}});
     EXPECT_EQ(m->CdsAux.RecordCount(), 1);
     m->Gravar_Linha(QStringLiteral("10;M;"));
     m->Proximo_Registro();
     m->Gravar_Linha(QStringLiteral("10;N;"));
     m->Fechar_Arquivo();
-    TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    TPosExecucao(*m, PerfilMotor::tSemTrava, QStringLiteral("1")).Executar();
 
     EXPECT_EQ(medidor.Profundidade(), 0u);
     ASSERT_EQ(medidor.Consultas().size(), 1u);
     EXPECT_EQ(medidor.Consultas()[0].arquivo, QStringLiteral("IDE"));
     EXPECT_EQ(medidor.Consultas()[0].sql, sql);
     ASSERT_EQ(medidor.Consultas()[0].valores.size(), 1u);
-    EXPECT_EQ(medidor.Consultas()[0].valores[0].second.toString(), QStringLiteral("2026"));
+    EXPECT_EQ(medidor.Consultas()[0].valores[0].second.toString(), QStringLiteral("2031"));
     EXPECT_EQ(medidor.Total(TFase::Busca).entradas, 1);
     // The file created, two lines, the closing with its conversion.
     EXPECT_EQ(medidor.Total(TFase::Gravacao).entradas, 4);

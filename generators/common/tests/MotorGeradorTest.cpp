@@ -1,4 +1,5 @@
 #include "generators/common/TMotorGerador.h"
+#include "generators/common/tests/PerfilMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -30,8 +31,8 @@ struct Protocolo : ::testing::Test {
     TestInstalacao inst;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TPerfilAno perfil;
+    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
+    TPerfilAno perfil = PerfilMotor::Perfil();
     TelaGravador g;
     QTemporaryDir saida;
     std::unique_ptr<Motor> m;
@@ -41,7 +42,7 @@ struct Protocolo : ::testing::Test {
         m = std::make_unique<Motor>(perfil);
         m->tela = g.tela();
         m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
-        m->ArqZIP = QStringLiteral("AM_01338_02_05_2026");
+        m->ArqZIP = QStringLiteral("AM_01338_02_05_2031");
         g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
         g.checkTXT.adicionar(QStringLiteral("5.02 ORGAO - Órgão"), false);
         g.checkTXT.adicionar(QStringLiteral("5.03 CONSOR – Consórcios"), true);

@@ -107,7 +107,7 @@ TEST_F(Ponte, OutputFolderGetsOneDelimiter)
 
 TEST_F(Ponte, FileListRowAtOpeningAndClosing)
 {
-    RelogioFixo relogio(QDateTime(QDate(2026, 6, 3), QTime(10, 0)));
+    RelogioFixo relogio(QDateTime(QDate(2031, 6, 3), QTime(10, 0)));
     QTemporaryDir dir;
     const QString com2 = dir.filePath(QStringLiteral("EMP.CSV"));
     QFile f(com2);
@@ -134,7 +134,7 @@ TEST_F(Ponte, FileListRowAtOpeningAndClosing)
     };
     for (const Caso& c : casos) {
         p.Limpar_Lista();
-        p.Iniciar_Item_Lista(QStringLiteral("EMP.CSV"), QStringLiteral("AM_01338_02_05_2026"));
+        p.Iniciar_Item_Lista(QStringLiteral("EMP.CSV"), QStringLiteral("AM_01338_02_05_2031"));
         ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
         EXPECT_EQ(g.LstArqs.linhas[0].imagem, 2);
         EXPECT_EQ(g.lblArqAtual.texto, QStringLiteral("Gerando o Arquivo \"EMP.CSV\" "));
@@ -143,8 +143,8 @@ TEST_F(Ponte, FileListRowAtOpeningAndClosing)
         const auto& linha = g.LstArqs.linhas[0];
         EXPECT_EQ(linha.legenda, QStringLiteral("EMP.CSV"));
         const QString linhas = c.caminho == com2 ? QStringLiteral("2") : QStringLiteral("0");
-        EXPECT_EQ(linha.subItens, (QStringList{QStringLiteral("AM_01338_02_05_2026"), linhas,
-                                               QStringLiteral("03/06/2026"), QStringLiteral("0,013 Kb"), c.status}));
+        EXPECT_EQ(linha.subItens, (QStringList{QStringLiteral("AM_01338_02_05_2031"), linhas,
+                                               QStringLiteral("03/06/2031"), QStringLiteral("0,013 Kb"), c.status}));
         EXPECT_EQ(linha.imagem, c.imagem) << c.status.toStdString();
     }
 }

@@ -1,5 +1,6 @@
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/tests/PerfilMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -23,8 +24,8 @@ struct PosExecucao : ::testing::Test {
     TestInstalacao inst;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2026, 6, 3), QTime(8, 0))};
-    TPerfilAno perfil;
+    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
+    TPerfilAno perfil = PerfilMotor::Perfil();
     TelaGravador g;
     QTemporaryDir saida;
     std::unique_ptr<TMotorGerador> m;
@@ -32,15 +33,15 @@ struct PosExecucao : ::testing::Test {
     void SetUp() override
     {
         inst.Executa(inst.Ano(),
-                     {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST) VALUES (1, 'M', '2026', 'MG')"),
+                     {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST) VALUES (1, 'M', '2031', 'MG')"),
                       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVADIARIO) "
-                                     "VALUES (1, 'PREFEITURA', 1, '2026-01-31')")});
+                                     "VALUES (1, 'PREFEITURA', 1, '2031-01-31')")});
         m = std::make_unique<TMotorGerador>(perfil);
         m->tela = g.tela();
         m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
-        m->ArqZIP = QStringLiteral("AM_01338_02_05_2026");
+        m->ArqZIP = QStringLiteral("AM_01338_02_05_2031");
         m->mesAtu = QStringLiteral("05");
-        m->DataFIM = QStringLiteral("31.05.2026");
+        m->DataFIM = QStringLiteral("31.05.2031");
         g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
         g.checkTXT.adicionar(QStringLiteral("5.02 ORGAO - Órgão"), true);
         g.chkRemoverArq.estado = true;
@@ -79,7 +80,7 @@ struct PosExecucao : ::testing::Test {
         m->Iniciar_Log_Execucao();
         m->mesAtu = QString::fromLatin1(mes);
         m->DataFIM = QString::fromLatin1(fim);
-        m->ArqZIP = QStringLiteral("AM_01338_02_") + m->mesAtu + QStringLiteral("_2026");
+        m->ArqZIP = QStringLiteral("AM_01338_02_") + m->mesAtu + QStringLiteral("_2031");
     }
     QDate bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(); }
     QDate travaDiario()
@@ -97,13 +98,13 @@ TEST_F(PosExecucao, CleanMonthlyRunMakesThePackageAndSetsTheMovementLock)
 {
     escreve("5.01 IDE - Identificação da Remessa");
     escreve("5.02 ORGAO - Órgão");
-    const TPosExecucao::TResultado r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const TPosExecucao::TResultado r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(pacote()), (QStringList{QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV")}));
-    EXPECT_EQ(bloqueio(), QDate(2026, 5, 31));
+    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
     EXPECT_EQ(ultimaMensagem(),
               QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos Contas e "
-                             "Compras até a data '31/05/2026' serão bloqueadas.\rEsse bloqueio pode ser alterado em: "
+                             "Compras até a data '31/05/2031' serão bloqueadas.\rEsse bloqueio pode ser alterado em: "
                              "Módulo Contas > Parâmetros > Sistema > Informações da Entidade."));
     // The loose files are gone once they are in the package.
     EXPECT_FALSE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
@@ -135,7 +136,7 @@ TEST_F(PosExecucao, WarningOrErrorOrCancelSetNoLock)
         m->Fechar = false;
         escreve("5.01 IDE - Identificação da Remessa", c.erro, c.advertencia);
         m->Fechar = c.cancelado;
-        const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+        const auto r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar();
         EXPECT_EQ(r.pacoteCriado, c.pacote);
         EXPECT_EQ(QFile::exists(pacote()), c.pacote);
         EXPECT_FALSE(r.travaGravada);
@@ -153,7 +154,7 @@ TEST_F(PosExecucao, RunThatWroteNoFileEndsWithItsErrors)
                    QString(), false});
     ASSERT_FALSE(QFileInfo::exists(m->PathCSV));
     TPosExecucao::TResultado r;
-    ASSERT_NO_THROW(r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar());
+    ASSERT_NO_THROW(r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar());
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_FALSE(bloqueio().isValid());
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Existem Arquivos Gerados com Erro!"));
@@ -162,32 +163,32 @@ TEST_F(PosExecucao, RunThatWroteNoFileEndsWithItsErrors)
 
 TEST_F(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
 {
-    m->ArqZIP = QStringLiteral("BALANCETE_01338_02_02_2026");
+    m->ArqZIP = QStringLiteral("BALANCETE_01338_02_02_2031");
     m->mesAtu = QStringLiteral("02");
-    m->DataFIM = QStringLiteral("28.02.2026");
+    m->DataFIM = QStringLiteral("28.02.2031");
     escreve("5.01 IDE - Identificação da Remessa");
-    auto r = TPosExecucao(*m, TPosExecucao::TTrava::Diario, QStringLiteral("1")).Executar();
+    auto r = TPosExecucao(*m, PerfilMotor::tDiario, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.travaGravada);
-    EXPECT_EQ(travaDiario(), QDate(2026, 2, 28));
-    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!\rTrava do Diário atualizada para '28/02/2026!'"));
+    EXPECT_EQ(travaDiario(), QDate(2031, 2, 28));
+    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!\rTrava do Diário atualizada para '28/02/2031!'"));
 
     dialogos.Clear();
     m->mesAtu = QStringLiteral("13");
-    m->DataFIM = QStringLiteral("31.13.2026");
-    m->ArqZIP = QStringLiteral("BALANCETE_01338_02_13_2026");
+    m->DataFIM = QStringLiteral("31.13.2031");
+    m->ArqZIP = QStringLiteral("BALANCETE_01338_02_13_2031");
     escreve("5.01 IDE - Identificação da Remessa");
-    r = TPosExecucao(*m, TPosExecucao::TTrava::Diario, QStringLiteral("1")).Executar();
+    r = TPosExecucao(*m, PerfilMotor::tDiario, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.travaGravada);
     EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!"));
-    EXPECT_EQ(travaDiario(), QDate(2026, 2, 28));
+    EXPECT_EQ(travaDiario(), QDate(2031, 2, 28));
 }
 
 TEST_F(PosExecucao, LogOnlyRunMakesNoPackage)
 {
     m->Apenas_Log = true;
     escreve("5.01 IDE - Identificação da Remessa", false, true);
-    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const auto r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_EQ(r.mensagem, QStringLiteral("Existem Advertências!"));
     EXPECT_FALSE(QFile::exists(pacote()));
@@ -201,15 +202,15 @@ TEST_F(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
     g.chkRemoverArq.estado = false;
     for (const char* a : {"IDE.CSV", "ORGAO.CSV", "EMP.CSV"})
         deixa(m->PathCSV, QString::fromLatin1(a), QByteArray("MAIO;") + a + ";\r\n");
-    novaExecucao("06", "30.06.2026");
+    novaExecucao("06", "30.06.2031");
     escreve("5.01 IDE - Identificação da Remessa");
-    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const auto r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(r.pacote, pacote());
     const auto c = ZipLido::Conteudo(pacote());
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(*c, (std::map<QString, QByteArray>{{QStringLiteral("IDE.CSV"), "10;X;\r\n"}}));
-    EXPECT_EQ(bloqueio(), QDate(2026, 6, 30));
+    EXPECT_EQ(bloqueio(), QDate(2031, 6, 30));
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("ORGAO.CSV")), QByteArray("MAIO;ORGAO.CSV;\r\n"));
 }
 
@@ -220,7 +221,7 @@ TEST_F(PosExecucao, RunThatWroteNothingKeepsTheOlderPackage)
     deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "MAIO;\r\n");
     ASSERT_EQ(TPacoteZip::Criar(pacote(), m->PathCSV, {QStringLiteral("*.CSV")}), 1);
     const QByteArray antigo = le(pacote());
-    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const auto r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_TRUE(r.pacote.isEmpty());
     EXPECT_EQ(le(pacote()), antigo);
@@ -238,7 +239,7 @@ TEST_F(PosExecucao, CancelledRunKeepsItsFilesBesideTheOlderPackage)
     const QByteArray antigo = le(pacote());
     escreve("5.01 IDE - Identificação da Remessa");
     m->Fechar = true;
-    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const auto r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_EQ(le(pacote()), antigo);
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("10;X;\r\n"));
@@ -252,11 +253,11 @@ TEST_F(PosExecucao, LongPathStillGoesIntoThePackage)
     ASSERT_TRUE(QDir().mkpath(m->PathCSV));
     escreve("5.01 IDE - Identificação da Remessa");
     escreve("5.02 ORGAO - Órgão");
-    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Movimento, QStringLiteral("1")).Executar();
+    const auto r = TPosExecucao(*m, PerfilMotor::tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(ZipLido::Nomes(pacote()), (QStringList{QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV")}));
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
-    EXPECT_EQ(bloqueio(), QDate(2026, 5, 31));
+    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
 }
 
 // Works runs of May and June in one documents folder: each documents package
@@ -271,44 +272,44 @@ TEST_F(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
     };
     const auto executa = [&](const char* mes, const char* fim) {
         novaExecucao(mes, fim);
-        m->ArqZIP = QStringLiteral("OBRA_01338_02_") + m->mesAtu + QStringLiteral("_2026");
-        m->ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_01338_02_") + m->mesAtu + QStringLiteral("_2026");
+        m->ArqZIP = QStringLiteral("OBRA_01338_02_") + m->mesAtu + QStringLiteral("_2031");
+        m->ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_01338_02_") + m->mesAtu + QStringLiteral("_2031");
     };
     const auto documentos = [&](const char* mes) {
         return ZipLido::Conteudo(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_") + QString::fromLatin1(mes)
-                                 + QStringLiteral("_2026.zip"));
+                                 + QStringLiteral("_2031.zip"));
     };
 
-    executa("05", "31.05.2026");
+    executa("05", "31.05.2031");
     escreve("5.01 IDE - Identificação da Remessa");
     documento("FOTO_MEDICAO_02_1_1_1.PDF", "%PDF maio");
     documento("BOLETIM_MEDICAO_02_1_1_1.XLSX", "PK maio");
     documento("FOTO_MEDICAO_02_1_1_1.PDF", "%PDF maio"); // saved again under its name: once
     documento("OUTRO.ZIP", "nao vai");
-    EXPECT_TRUE(TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar().documentosCriados);
+    EXPECT_TRUE(TPosExecucao(*m, PerfilMotor::tSemTrava, QStringLiteral("1")).Executar().documentosCriados);
     const std::map<QString, QByteArray> maio{{QStringLiteral("BOLETIM_MEDICAO_02_1_1_1.XLSX"), "PK maio"},
                                              {QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF"), "%PDF maio"}};
     EXPECT_EQ(documentos("05"), maio);
-    const QByteArray pacoteMaio = le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip"));
+    const QByteArray pacoteMaio = le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031.zip"));
 
-    executa("06", "30.06.2026");
+    executa("06", "30.06.2031");
     escreve("5.01 IDE - Identificação da Remessa");
     documento("FOTO_MEDICAO_02_1_1_2.PDF", "%PDF junho");
-    EXPECT_TRUE(TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar().documentosCriados);
+    EXPECT_TRUE(TPosExecucao(*m, PerfilMotor::tSemTrava, QStringLiteral("1")).Executar().documentosCriados);
     EXPECT_EQ(documentos("06"),
               (std::map<QString, QByteArray>{{QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF"), "%PDF junho"}}));
-    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip")), pacoteMaio);
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031.zip")), pacoteMaio);
     EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF")), QByteArray("%PDF maio"));
 
     // June again, now without documents: June's older documents package went
     // with the submission the new package replaced; May's stays.
-    executa("06", "30.06.2026");
+    executa("06", "30.06.2031");
     escreve("5.01 IDE - Identificação da Remessa");
-    const auto r = TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    const auto r = TPosExecucao(*m, PerfilMotor::tSemTrava, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.documentosCriados);
-    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_06_2026.zip")));
-    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2026.zip")), pacoteMaio);
+    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_06_2031.zip")));
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031.zip")), pacoteMaio);
     EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF")), QByteArray("%PDF junho"));
 }
 
@@ -316,7 +317,7 @@ TEST_F(PosExecucao, FilesStayWhenRemovalIsNotAsked)
 {
     g.chkRemoverArq.estado = false;
     escreve("5.01 IDE - Identificação da Remessa");
-    TPosExecucao(*m, TPosExecucao::TTrava::Nenhuma, QStringLiteral("1")).Executar();
+    TPosExecucao(*m, PerfilMotor::tSemTrava, QStringLiteral("1")).Executar();
     EXPECT_TRUE(QFile::exists(pacote()));
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
     EXPECT_EQ(TPosExecucao::Definir_Arquivo_Zip(QStringLiteral("/x/AM.ZIP")), QStringLiteral("/x/AM.ZIP"));

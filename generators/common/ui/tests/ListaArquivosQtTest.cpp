@@ -53,13 +53,13 @@ TEST_F(ListaArquivos, RowsTakeTheirStateImageAndColour)
     for (const Caso& c : casos) {
         const QString nome = QString::fromLatin1(c.arq);
         const QString caminho = arquivo(nome, c.conteudo);
-        ponte.Iniciar_Item_Lista(nome, QStringLiteral("AM_01338_02_05_2026"));
+        ponte.Iniciar_Item_Lista(nome, QStringLiteral("AM_01338_02_05_2031"));
         const int linha = ponte.tela.iLst;
         EXPECT_EQ(lista.imagem(linha), 2) << c.arq;
         ponte.Finalizar_Item_Lista(caminho, QStringLiteral("1"), c.erros, c.tipo);
         QTreeWidgetItem* item = arvore.topLevelItem(linha);
         EXPECT_EQ(item->text(0), nome);
-        EXPECT_EQ(item->text(1), QStringLiteral("AM_01338_02_05_2026"));
+        EXPECT_EQ(item->text(1), QStringLiteral("AM_01338_02_05_2031"));
         EXPECT_EQ(item->text(4), QStringLiteral("1 Kb"));
         EXPECT_EQ(item->text(5), c.status) << c.arq;
         EXPECT_EQ(lista.imagem(linha), c.imagem) << c.arq;
