@@ -53,6 +53,7 @@ TPerfilAno cria()
     v.vinculoGrupo = {T::tIP, T::tAM};
     v.boletimCaixa = {T::tAM};
     v.lancamentosDiario = {T::tBALANCETE};
+    v.responsaveisLicitacao = {T::tAM};
 
     p.extensaoPacote = QStringLiteral(".zip");
 
@@ -188,6 +189,7 @@ TPerfilAno cria()
                        .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
             .mes13 = true,
+            .controles = {QStringLiteral("chkAtualizaSaldo")},
         },
         {
             {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
@@ -208,6 +210,7 @@ TPerfilAno cria()
             .pacote = {.pasta = QStringLiteral("DEMO_CONTABEIS/"),
                        .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}")},
             .lrfAtivo = true,
+            .controles = {QStringLiteral("ckbGerarConsolidado")},
         }));
     p.tipos.push_back(tipo(
         {
@@ -233,6 +236,7 @@ TPerfilAno cria()
                        .nome = QStringLiteral("EDITAL_{codMunicipio}_{orgao}_{ano}"),
                        .nomeDocumentos = QStringLiteral("EDITAL_ANEXO_{codMunicipio}_{orgao}_{ano}")},
             .mesAtivo = true,
+            .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
         },
         {
             {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
@@ -265,6 +269,7 @@ TPerfilAno cria()
             },
             .pacote = {.pasta = QStringLiteral("CADASTRO_BASICO/"),
                        .nome = QStringLiteral("BASICO_{codMunicipio}_{orgao}_{ano}")},
+            .controles = {QStringLiteral("pnSequenciaDesfor")},
         },
         {
             {QStringLiteral("ITEM"), QStringLiteral("5.02 ITEM – Cadastro dos Itens")},

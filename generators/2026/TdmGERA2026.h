@@ -120,6 +120,17 @@ public:
     // The highest sequence of the basic registration (1 when none), proposed
     // by the window for CADASTRO BÁSICO; empty, with a message, on an error.
     QString getSequencia_Cad_Basico();
+    // The procurement-notice submission of the entity and number typed in the
+    // window, in the submission control of the client base: whether it
+    // exists, whether its row of `ambiente` (upper case) is there, whether
+    // another submission names it as the one it rectifies. Nothing found for
+    // an entity code that is no number.
+    struct TRemessaEdital {
+        bool existe = false;
+        bool ambienteConfere = false;
+        bool retificadora = false;
+    };
+    TRemessaEdital Consultar_Remessa_Edital(const QString& empresa, const QString& numero, const QString& ambiente);
 
     // ---- the planning-instruments writers: budget expenditure and revenue
     void GeraIP_DSP();

@@ -144,6 +144,38 @@ void TMotorGerador::Travar_Compras(int tipo)
     }
 }
 
+std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QString& codigo)
+{
+    bool numero = false;
+    const int empresa = codigo.trimmed().toInt(&numero);
+    if (!numero || !DM)
+        return std::nullopt;
+    if (!DM->Conexao.Connected())
+        DM->Conexao.Open();
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT E.CGC, E.TIPO, E.NOME, E.CODAUDESP, E.COD_UNID, "
+                            "COALESCE(NULLIF(TRIM(E.CODIGO_ORG), ''), E.ORGAO_RESPLIC) AS ORGAO_RESPLIC, "
+                            "COALESCE(NULLIF(TRIM(U.CODTCE), ''), U.ORGAO || '0' || U.UNIDADE) AS UNID_RESPLIC "
+                            "FROM TABEMPRESA E LEFT JOIN TABUNIDADE U ON U.CODLO = E.UNID_RESPLIC AND U.DB = E.DB "
+                            "WHERE E.EMPRESA = :EMPRESA")
+             + Filtro_DB(QStringLiteral("E"), QStringLiteral("AND")));
+    q.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(empresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    TEntidade e;
+    e.nome = q.FieldByName(QStringLiteral("NOME")).AsString();
+    e.codigoSicom = q.FieldByName(QStringLiteral("CODAUDESP")).AsString().remove(QLatin1Char(' '));
+    if (e.codigoSicom.size() < 2)
+        e.codigoSicom = e.codigoSicom.rightJustified(2, QLatin1Char('0'));
+    e.orgaoResplic = q.FieldByName(QStringLiteral("ORGAO_RESPLIC")).AsString();
+    e.unidResplic = q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
+    e.tipo = q.FieldByName(QStringLiteral("TIPO")).AsInteger();
+    e.cgc = q.FieldByName(QStringLiteral("CGC")).AsString();
+    return e;
+}
+
 void TMotorGerador::Definir_Mes(int tipo, const QString& textoMes)
 {
     if (!textoMes.trimmed().isEmpty())

@@ -129,6 +129,20 @@ public:
     void Escrever_Tipo(int tipo, const std::function<TEscritorTipo(const QString& codigo)>& escritor);
     void Arquivo_Indisponivel(const QString& titulo);
 
+    // An entity of the client base as the window's lookup gives it: its
+    // court code without blanks and of two digits at least, the body and
+    // unit responsible for its procurement.
+    struct TEntidade {
+        QString nome;
+        QString codigoSicom;
+        QString orgaoResplic;
+        QString unidResplic;
+        int tipo = 0;
+        QString cgc;
+    };
+    // None when the code is no number or no entity has it.
+    static std::optional<TEntidade> Buscar_Entidade(const QString& codigo);
+
     const TPerfilAno& perfil() const { return m_perfil; }
 
 protected:

@@ -69,8 +69,10 @@ struct TTipoGeracaoAno {
     bool mesAtivo = false;
     bool lrfAtivo = false;
     bool mes13 = false;
-    // The selection boxes the check-list page shows for the type.
+    // The selection boxes the check-list page shows for the type, and the
+    // window's own controls (by name) it shows.
     std::set<TCaixaSetor> caixas{};
+    QStringList controles{};
 };
 
 // A selection box and the file codes it ticks (a case-sensitive part of the item).
@@ -114,6 +116,9 @@ struct TValidacoesAno {
     bool boletimCaixaAguarde = false;
     // Types refused while the journal has not reached the month.
     std::set<int> lancamentosDiario{};
+    // Types whose entity lookup warns of the entity's missing procurement
+    // responsibles (body or unit).
+    std::set<int> responsaveisLicitacao{};
 };
 
 struct TPerfilAno {

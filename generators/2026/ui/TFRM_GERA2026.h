@@ -1,35 +1,26 @@
 #pragma once
-// The 2026 generator window: the user's choices, the run through the data
-// module TdmGERA2026, which reaches these controls only through TTela, and
-// the post-run steps (packages, outcome, log, locks).
+// The 2026 generator window: the shared window controller configured from
+// the 2026 profile, the data module TdmGERA2026 that it runs, and the
+// window's own controls (the procurement submission's sequence, new control
+// and validated original, the basic registration's sequence, the publication
+// link, the forced registration kind, the works-only option).
 #include "core/TForm.h"
-#include "generators/common/TParametrosGerador.h"
-#include "generators/common/TTela.h"
+#include "generators/common/ui/IJanelaGeradorAno.h"
+#include "generators/common/ui/TControlesGerador.h"
 
 #include <QString>
 #include <memory>
-#include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QStyledItemDelegate;
-class QTabWidget;
-class QTableView;
-class QTreeWidget;
-class TDataSetModel;
+class TControladorGerador;
 class TdmGERA2026;
 class TdmLogErros;
 
-class TFRM_GERA2026 : public TForm {
+class TFRM_GERA2026 : public TForm, public TControlesGerador, private IJanelaGeradorAno {
     Q_OBJECT
 public:
     explicit TFRM_GERA2026(QWidget* parent = nullptr);
@@ -59,77 +50,24 @@ public:
     void ComboFiltroChange();
     void BtnImprimirClick();
 
-    bool Ocupada() const override { return m_executando; }
+    bool Ocupada() const override;
     // The program is ending: a run stops as "Cancelar" stops it, without its message.
     void Interromper() override;
 
-    // The file codes of the sector boxes.
-    static const QStringList& CodigosContabilidade();
-
-    // ---- controls
-    QTabWidget* PageGeral;
-    QWidget* TabGeracao;
-    QWidget* TabErros;
-    QWidget* TabArquivos;
-    QWidget* TabSQL;
-    QWidget* TabParametros;
-
-    QComboBox* ComboTipo;
-    QLabel* lblVersaoLayout;
-    QComboBox* ComboMes;
-    QComboBox* ComboLRF;
+    // ---- the window's own controls
     QWidget* pnlSequencia;
     QLineEdit* edtSequencia;
     QCheckBox* RzCheckBoxCtrlRemessaNovo;
     QWidget* pnSequenciaDesfor;
     QLineEdit* edtSequenciaCadbas;
-    QComboBox* ComboMUN;
-    QLineEdit* EdEmpresa;
-    QPushButton* BtnEntidade;
-    QLabel* LblNome;
-    QLineEdit* Edpasta;
-    QPushButton* RzBitBtn1;
-    QCheckBox* chLicitacao;
-    QCheckBox* chAmbiente;
     QGroupBox* RzGroupBox3;
     QLineEdit* EditArquivoValidado;
     QPushButton* RzBitBtnLocalizarArqValidado;
-    QCheckBox* ckApenasLog;
-    QCheckBox* ckbGerarConsolidado;
-    QCheckBox* chkAtualizaSaldo;
     QCheckBox* chkApenasObras;
-    QTreeWidget* LstArqs;
-    QLabel* LabContaErros;
-    QLabel* LabRegAtu;
-    QProgressBar* ProgParcial;
-    QLabel* LabArqATU;
-    QProgressBar* ProgTotal;
-
-    QComboBox* ComboFiltroErro;
-    QComboBox* ComboXML;
-    QTableView* DBGrid1;
-    QPlainTextEdit* Memo3;
-    QPushButton* BtnImprimir;
-
-    QListWidget* CheckTXT;
-    QCheckBox* ckLicit;
-    QCheckBox* ckContas;
-    QCheckBox* ckFrota;
-    QCheckBox* CheckBoxTXT;
-
-    QPlainTextEdit* Memo1;
-
-    QLineEdit* edtTamanhoEmpenho;
-    QLineEdit* edtTamanhoLiq;
     QLineEdit* edtLinkEdital;
     QRadioButton* rbAutomatico;
     QRadioButton* rbCadastroInicial;
     QRadioButton* rbRetificacao;
-
-    QCheckBox* chkRemoverArq;
-    QLabel* LbAmbienteTeste;
-    QPushButton* BtnConfirma;
-    QPushButton* BtnFechar;
 
 protected:
     // The entity picker; true with the chosen entity on OK.
@@ -139,44 +77,28 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void montaTela();
-    QWidget* montaGeracao();
-    QWidget* montaErros();
-    QWidget* montaArquivos();
-    QWidget* montaParametros();
-    void montaTTela();
-    void marcaItem(QListWidgetItem* item, bool marcado);
-    void marcaSetor(const QStringList& codigos, bool marcado);
-    void validaTamanho(QLineEdit* edit, const QString& mensagem);
-    void gravaParametros();
-    void restauraParametros();
-    QWidget* controleEscolha(TChaveEscolha chave) const;
-    // The procurement-notice submission of the typed entity and number in the
-    // submission control.
-    struct TRemessaEdital {
-        bool existe = false;
-        bool ambienteConfere = false;
-        bool retificadora = false;
-    };
-    TRemessaEdital consultaRemessaEdital(const QString& ambiente);
+    void montaProprios();
     // Step 6 of the start: false stops the start.
     bool verificaRemessaEdital(const QString& ambiente);
     // The validated-file group shows while a rectifying submission is chosen.
     void mostraArquivoValidado();
-    void posExecucao();
-    void focaComponente(const QString& nome);
-    // The cancel of a run: the later files are skipped.
-    void cancela();
-    void arrumaColunasLog();
-    void mostraCelula();
+
+    // ---- IJanelaGeradorAno
+    void iniciarModulo() override;
+    bool pesquisarEmpresa(QString& empresa, QString& nome) override;
+    void entidadeEncontrada(const TMotorGerador::TEntidade* entidade) override;
+    void entidadeMudou() override;
+    void tipoMudou(int tipo) override;
+    void lrfEscolhido() override;
+    void ambienteTesteMudou(bool marcado) override;
+    void copiarOpcoes() override;
+    bool verificarAntesDaExecucao() override;
+    bool executar() override;
 
     std::unique_ptr<TdmGERA2026> m_dm;
     std::unique_ptr<TdmLogErros> m_dmLog;
-    TDataSetModel* m_modeloLog = nullptr;
-    std::vector<std::unique_ptr<TControleTela>> m_controles;
-    bool m_mostrada = false;
-    bool m_executando = false;
-    bool m_pesquisando = false;
-    bool m_arrumando = false;
-    QStyledItemDelegate* m_delegadoStatus = nullptr;
+    std::unique_ptr<TControladorGerador> m_ctl;
+    // The run's entity and forced registration kind, read before it starts.
+    int m_entidade = 0;
+    int m_forcar = 0;
 };

@@ -2,6 +2,7 @@
 // rules: one compact table per difference, its value for each of the nine
 // years (named by their last two digits, newest first, as the planning notes
 // name them), put into a profile and checked by what a run does with it.
+#include "generators/common/tests/AnosPerfil.h"
 #include "generators/common/TAuditoriaExecucao.h"
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/TPosExecucao.h"
@@ -26,19 +27,7 @@
 
 namespace PerfisAnosTest_ {
 
-// The generation types by the index every year gives them.
-enum { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
-
-const char* const kAnos[] = {"26", "25", "24", "23", "22", "21", "20", "19", "18"};
-
-// The years a row names; every other year has the row's other value.
-bool em(const char* ano, std::initializer_list<const char*> anos)
-{
-    for (const char* a : anos)
-        if (QLatin1String(a) == QLatin1String(ano))
-            return true;
-    return false;
-}
+using namespace AnosPerfil;
 
 QByteArray ler(const QString& caminho)
 {

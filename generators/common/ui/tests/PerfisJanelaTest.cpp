@@ -1,0 +1,321 @@
+// Every layout year's differences in the generator window, run through the
+// window controller: one compact table per difference, its value for each of
+// the nine years (by their last two digits, newest first, as the planning
+// notes name them), put into a profile and checked on a window configured
+// from it.
+#include "generators/common/tests/AnosPerfil.h"
+#include "generators/common/TMotorGerador.h"
+#include "generators/common/TParametrosGerador.h"
+#include "generators/common/ui/TControladorGerador.h"
+
+#include "core/TForm.h"
+#include "core/testkit/TestInstalacao.h"
+#include "log/TdmLogErros.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace PerfisJanelaTest_ {
+
+using namespace AnosPerfil;
+
+QStringList codigos(const char* lista)
+{
+    return QString::fromLatin1(lista).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The window's side of each year, from the planning notes' tables.
+TPerfilAno perfil(const char* ano)
+{
+    TPerfilAno p;
+    // The types' layout labels: IP (and AIP), AM, BALANCETE, DCASP, EDITAL, OBRA, BASICO.
+    struct Versoes {
+        const char* anos;
+        const char* rotulos[7];
+    };
+    const Versoes versoes[] = {
+        {"26 25", {"14.0", "14.0", "10.0", "", "6.0", "6.0", "1.0"}},
+        {"24", {"13.0", "13.1", "10.0", "9.0", "5.0", "5.0"}},
+        {"23", {"12.0", "12.3", "9.1", "", "4.0", "4.0"}},
+        {"22", {"11.0", "11.1", "8.0", "", "3.0", "3.0"}},
+        {"21", {"10.0", "10.1", "7.0", "6.0", "2.0", "2.1"}},
+        {"20", {"9.0", "9.3", "6.0", "5.0", "1.3", "1.1"}},
+        {"19", {"8.0", "8.1", "5.0", "4.0"}},
+        {"18", {"7.0", "7.1", "4.0", "3.0"}},
+    };
+    const int quantos = em(ano, {"26", "25"}) ? 8 : em(ano, {"19", "18"}) ? 5 : 7;
+    for (const Versoes& v : versoes) {
+        if (!codigos(v.anos).contains(QLatin1String(ano)))
+            continue;
+        for (int t = 0; t < quantos; ++t) {
+            TTipoGeracaoAno tipo;
+            tipo.nome = QStringLiteral("TIPO %1").arg(t);
+            const char* rotulo = v.rotulos[t <= tAIP ? 0 : t - 1];
+            tipo.versaoLayout = *rotulo ? QStringLiteral("Versão ") + QLatin1String(rotulo) : QString();
+            tipo.mesAtivo = t != tIP && t != tDCASP;
+            tipo.lrfAtivo = !tipo.mesAtivo;
+            tipo.mes13 = t == tBALANCETE;
+            p.tipos.push_back(tipo);
+        }
+    }
+    TTipoGeracaoAno& am = p.tipos[tAM];
+    am.itens = {QStringLiteral("5.01 IDE"),     QStringLiteral("5.12 CONCIBANC"), QStringLiteral("5.14 CUTE"),
+                QStringLiteral("5.36 DIPR"),    QStringLiteral("5.14 PARTLIC"),   QStringLiteral("5.10 ITEM"),
+                QStringLiteral("5.09 CONTRATOS"), QStringLiteral("5.27 CVC"),     QStringLiteral("5.40 CTB (VETADO)")};
+    am.caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota};
+    if (!em(ano, {"26", "25"}))
+        am.caixas.insert(TCaixaSetor::Licitacao);
+
+    // The selection boxes' file codes: "Licitação" CONTRATOS alone (26, 25),
+    // 12 codes with PARTLIC (24, 23), 11 (22 to 18); "Contabilidade" 33 (26
+    // to 22), 31 without CONCIBANC and DIPR (21 to 19), 30 also without CUTE (18).
+    QStringList contas = codigos("CONSOR PAREC REC ARC LAO AOC CONV CTB CONCIBANC CAIXA CUTE EMP ANL RSP LQD ALQ EXT "
+                                 "AEX OPS SUPDEF AOP OBELAC AOB NTF DDC PARPPS DCLRF CRONEM METAREAL IDERP CONGE "
+                                 "DIPR TCE");
+    if (em(ano, {"21", "20", "19", "18"})) {
+        contas.removeAll(QStringLiteral("CONCIBANC"));
+        contas.removeAll(QStringLiteral("DIPR"));
+    }
+    if (em(ano, {"18"}))
+        contas.removeAll(QStringLiteral("CUTE"));
+    QStringList licitacao = codigos("ITEM REGLIC ABERLIC RESPLIC HABLIC JULGLIC HOMOLIC PARELIC REGADESAO DISPENSA "
+                                    "CONTRATOS");
+    if (em(ano, {"24", "23"}))
+        licitacao << QStringLiteral("PARTLIC");
+    if (em(ano, {"26", "25"}))
+        licitacao = {QStringLiteral("CONTRATOS")};
+    p.setores = {{TCaixaSetor::Licitacao, licitacao},
+                 {TCaixaSetor::Contabilidade, contas},
+                 {TCaixaSetor::Frota, {QStringLiteral("CVC")}}};
+
+    // The log page: a fourth, empty status with "Erros e Advertências"
+    // chosen (21 to 18); the status passed on to the printout (26 to 22).
+    p.statusComItemVazio = em(ano, {"21", "20", "19", "18"});
+    p.imprimirComStatus = !p.statusComItemVazio;
+    // The removal box and the close button at opening (19, 18 apart).
+    const bool antigo = em(ano, {"19", "18"});
+    p.legendaRemover = antigo ? QStringLiteral("Zipar Arquivos Gerados?")
+                              : QStringLiteral("Remover arquivos da pasta após zipar?");
+    p.legendaFecharInicial = antigo ? QStringLiteral("Cancelar") : QStringLiteral("Fechar");
+    // The entity: refused by the window (26 to 24), by confirmar (23 to
+    // 20, 18), not at all (19).
+    p.validacoes.entidade = em(ano, {"26", "25", "24"}) ? TExigeEntidade::Janela
+                            : em(ano, {"19"})           ? TExigeEntidade::Nenhum
+                                                        : TExigeEntidade::Confirmar;
+    p.validacoes.responsaveisLicitacao = {tAM};
+
+    using C = TChaveEscolha;
+    p.escolhas = {C::MUNICIPIO, C::CAMINHO,     C::ENTIDADE,    C::MES,        C::TIPODOC,
+                  C::TIPOLRF,   C::CHLICITACAO, C::TAMANHO_EMP, C::TAMANHO_LIQ};
+    if (em(ano, {"26"}))
+        p.escolhas.insert(p.escolhas.end(), {C::SEQ_REMESSA_MES, C::SEQ_REMESSA_CADBAS, C::LINK_EDITAL});
+    else if (em(ano, {"25"}))
+        p.escolhas.insert(p.escolhas.end(),
+                          {C::SEQ_REMESSA_MES, C::GERAR_CTRL_NOVO, C::SEQ_REMESSA_CADBAS, C::LINK_EDITAL});
+    else if (!antigo)
+        p.escolhas.insert(p.escolhas.end(), {C::SEQ_REMESSA_MES, C::LINK_EDITAL});
+    return p;
+}
+
+// A year's window with nothing of its own but the controls of its choices.
+class Janela : public TForm, public TControlesGerador, public IJanelaGeradorAno {
+public:
+    explicit Janela(const TPerfilAno& p) : motor(p)
+    {
+        IJanelaGeradorAno& ano = *this;
+        ctl = std::make_unique<TControladorGerador>(*this, *this, p, motor, log, ano);
+        const TControladorGerador::TEspacos espacos = ctl->Montar(QStringLiteral("Gerador de Arquivos SICOM"));
+        for (TChaveEscolha c : p.escolhas) {
+            if (c < TChaveEscolha::SEQ_REMESSA_MES)
+                continue;
+            QWidget* w = c == TChaveEscolha::GERAR_CTRL_NOVO ? static_cast<QWidget*>(new QCheckBox)
+                                                             : static_cast<QWidget*>(new QLineEdit);
+            espacos.parametros->insertWidget(0, w);
+            ctl->Vincular_Escolha(c, w);
+        }
+        ctl->Concluir();
+    }
+    ~Janela() override { ctl.reset(); }
+
+    TMotorGerador motor;
+    TdmLogErros log;
+    std::unique_ptr<TControladorGerador> ctl;
+    int execucoes = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        TForm::showEvent(e);
+        ctl->Mostrada();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override { return (ctl && ctl->Filtrar(o, e)) || TForm::eventFilter(o, e); }
+
+private:
+    void iniciarModulo() override {}
+    bool pesquisarEmpresa(QString&, QString&) override { return false; }
+    void entidadeEncontrada(const TMotorGerador::TEntidade*) override {}
+    void entidadeMudou() override {}
+    void tipoMudou(int) override {}
+    void lrfEscolhido() override {}
+    void ambienteTesteMudou(bool) override {}
+    void copiarOpcoes() override {}
+    bool verificarAntesDaExecucao() override { return true; }
+    bool executar() override
+    {
+        ++execucoes;
+        return false;
+    }
+};
+
+struct PerfisJanela : ::testing::Test {
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    TPerfilAno p;
+    std::unique_ptr<Janela> j;
+
+    Janela& abre(const char* ano)
+    {
+        dialogos.Clear();
+        j.reset();
+        p = perfil(ano);
+        j = std::make_unique<Janela>(p);
+        j->show();
+        QApplication::processEvents();
+        return *j;
+    }
+    static QStringList marcados(QListWidget* lista)
+    {
+        QStringList r;
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->item(i)->checkState() == Qt::Checked)
+                r << lista->item(i)->text().section(QLatin1Char(' '), 1, 1);
+        return r;
+    }
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const auto& c : dialogos.Calls())
+            r << c.text;
+        return r;
+    }
+};
+
+// The boxes of the monthly package's check list: which the page shows and
+// which files each ticks; a "(VETADO)" item never.
+TEST_F(PerfisJanela, SelectionBoxes)
+{
+    for (const char* ano : kAnos) {
+        SCOPED_TRACE(ano);
+        Janela& w = abre(ano);
+        w.ComboTipo->setCurrentIndex(tAM);
+        EXPECT_EQ(!w.ckLicit->isHidden(), !em(ano, {"26", "25"}));
+        EXPECT_FALSE(w.ckContas->isHidden());
+        EXPECT_FALSE(w.ckFrota->isHidden());
+        struct Caixa {
+            QCheckBox* caixa;
+            TCaixaSetor setor;
+            QStringList esperados;
+        };
+        const Caixa caixas[] = {
+            {w.ckContas, TCaixaSetor::Contabilidade,
+             em(ano, {"26", "25", "24", "23", "22"}) ? codigos("CONCIBANC CUTE DIPR")
+             : em(ano, {"18"})                       ? QStringList()
+                                                     : codigos("CUTE")},
+            {w.ckLicit, TCaixaSetor::Licitacao,
+             em(ano, {"26", "25"})   ? codigos("CONTRATOS")
+             : em(ano, {"24", "23"}) ? codigos("PARTLIC ITEM CONTRATOS")
+                                     : codigos("ITEM CONTRATOS")},
+            {w.ckFrota, TCaixaSetor::Frota, codigos("CVC")},
+        };
+        for (const Caixa& c : caixas) {
+            w.CheckBoxTXT->setChecked(false);
+            w.ctl->CheckBoxTXTClick();
+            ASSERT_EQ(marcados(w.CheckTXT), QStringList());
+            c.caixa->setChecked(true);
+            w.ctl->Marcar_Setor(c.setor);
+            EXPECT_EQ(marcados(w.CheckTXT), c.esperados);
+        }
+        w.CheckBoxTXT->setChecked(true);
+        w.ctl->CheckBoxTXTClick();
+        EXPECT_EQ(marcados(w.CheckTXT).size(), w.CheckTXT->count() - 1);
+        EXPECT_FALSE(w.CheckTXT->item(w.CheckTXT->count() - 1)->flags() & Qt::ItemIsEnabled);
+    }
+}
+
+// The log page's status filter and what the printout filters.
+TEST_F(PerfisJanela, LogPageStatusFilterAndPrintout)
+{
+    for (const char* ano : kAnos) {
+        SCOPED_TRACE(ano);
+        Janela& w = abre(ano);
+        const bool vazio = em(ano, {"21", "20", "19", "18"});
+        EXPECT_EQ(w.ComboFiltroErro->count(), vazio ? 4 : 3);
+        EXPECT_EQ(w.ComboFiltroErro->currentText(), vazio ? QStringLiteral("Erros e Advertências") : QString());
+        w.ComboFiltroErro->setCurrentIndex(0);
+        w.ctl->BtnImprimirClick();
+        EXPECT_EQ(w.log.filtra_log, vazio ? QString() : QStringLiteral("(STATUS = 'ERRO') "));
+    }
+}
+
+// The captions of the removal box and of the close button at opening (whose
+// first press, as "Cancelar", says the process was cancelled), and who
+// refuses a start without an entity.
+TEST_F(PerfisJanela, CaptionsAndTheEntityAtTheStart)
+{
+    for (const char* ano : kAnos) {
+        SCOPED_TRACE(ano);
+        Janela& w = abre(ano);
+        const bool antigo = em(ano, {"19", "18"});
+        EXPECT_EQ(w.chkRemoverArq->text(), antigo ? QStringLiteral("Zipar Arquivos Gerados?")
+                                                  : QStringLiteral("Remover arquivos da pasta após zipar?"));
+        EXPECT_EQ(w.BtnFechar->text(), antigo ? QStringLiteral("Cancelar") : QStringLiteral("Fechar"));
+        if (antigo) {
+            w.ctl->BtnFecharClick();
+            EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Processo Cancelado!")});
+            EXPECT_EQ(w.BtnFechar->text(), QStringLiteral("Fechar"));
+            dialogos.Clear();
+        }
+        w.EdEmpresa->clear();
+        w.ctl->BtnConfirmaClick();
+        const bool janela = em(ano, {"26", "25", "24"});
+        EXPECT_EQ(mensagens(), janela ? QStringList{QStringLiteral("Selecione a entidade!")} : QStringList());
+        EXPECT_EQ(w.execucoes, janela ? 0 : 1);
+    }
+}
+
+// The types' layout labels; "13" among the months of the trial balance
+// alone, restored after the type when a trial balance of month 13 was saved.
+TEST_F(PerfisJanela, LayoutLabelsAndMonthThirteen)
+{
+    for (const char* ano : kAnos) {
+        SCOPED_TRACE(ano);
+        {
+            QFile f(TParametrosGerador::Arquivo());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("[GAVRO]\r\nTIPODOC=3\r\nMES=12\r\n");
+        }
+        Janela& w = abre(ano);
+        EXPECT_EQ(w.ComboTipo->currentIndex(), tBALANCETE);
+        EXPECT_EQ(w.ComboMes->currentText(), QStringLiteral("13"));
+        for (int t = 0; t < w.ComboTipo->count(); ++t) {
+            w.ComboTipo->setCurrentIndex(t);
+            EXPECT_EQ(w.lblVersaoLayout->text(), p.tipos[size_t(t)].versaoLayout) << t;
+            EXPECT_EQ(w.ComboMes->findText(QStringLiteral("13")) >= 0, t == tBALANCETE) << t;
+        }
+        EXPECT_EQ(w.ComboTipo->count(), em(ano, {"26", "25"}) ? 8 : em(ano, {"19", "18"}) ? 5 : 7);
+    }
+    ASSERT_TRUE(QFile::remove(TParametrosGerador::Arquivo()));
+}
+
+} // namespace PerfisJanelaTest_
