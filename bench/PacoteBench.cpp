@@ -212,33 +212,134 @@ double PicoMB()
     return double(uso.ru_maxrss) / 1024.0;
 }
 
+// The meter of --tipos: besides the phases, the writers' time per file, the
+// time that passes inside the writers going to the file the engine has open,
+// or to the labelled step inside the writers (the balances' rebuild) it
+// passes in, so that the step is counted once and apart from its file.
+class TMedidorPorArquivo : public TMedidorFases {
+public:
+    explicit TMedidorPorArquivo(const QString& arquivoAberto) : m_arquivo(arquivoAberto) { m_relogio.start(); }
+    void Entrar(TFase fase, const char* rotulo = nullptr) override
+    {
+        acumula();
+        TMedidorFases::Entrar(fase, rotulo);
+        m_pilha.emplace_back(fase, rotulo);
+    }
+    void Sair() override
+    {
+        acumula();
+        TMedidorFases::Sair();
+        if (!m_pilha.empty())
+            m_pilha.pop_back();
+    }
+    // Nanoseconds per file, and per labelled step under its label.
+    const std::map<QString, qint64>& PorArquivo() const { return m_porArquivo; }
+
+private:
+    void acumula()
+    {
+        const qint64 agora = m_relogio.nsecsElapsed();
+        bool escritores = false;
+        const char* etapa = nullptr;
+        for (const auto& [fase, rotulo] : m_pilha)
+            if (fase == TFase::Formatacao) {
+                escritores = true;
+                etapa = rotulo ? rotulo : etapa;
+            }
+        if (escritores)
+            m_porArquivo[etapa ? QString::fromLatin1(etapa) : m_arquivo] += agora - m_ultimo;
+        m_ultimo = agora;
+    }
+
+    const QString& m_arquivo;
+    QElapsedTimer m_relogio;
+    qint64 m_ultimo = 0;
+    std::vector<std::pair<TFase, const char*>> m_pilha;
+    std::map<QString, qint64> m_porArquivo;
+};
+
+// The writers' queries of a run, each filed under its labelled step when it
+// was opened in one, else under its file.
+std::vector<TMedidorFases::TConsulta> PorEtapa(const std::vector<TMedidorFases::TConsulta>& consultas)
+{
+    std::vector<TMedidorFases::TConsulta> r = consultas;
+    for (TMedidorFases::TConsulta& c : r)
+        if (c.rotulo)
+            c.arquivo = QString::fromLatin1(c.rotulo);
+    return r;
+}
+
+qint64 SomaPura(const std::map<QString, TBusca>& m)
+{
+    qint64 ns = 0;
+    for (const auto& [a, b] : m)
+        ns += b.nsPura;
+    return ns;
+}
+
 struct TArquivoTipo {
     QString nome;
     int consultas = 0;
     qint64 linhasBd = 0;
     qint64 nsPura = 0;
+    qint64 nsPacote = 0;
     qint64 linhasCsv = 0;
     qint64 bytes = 0;
+};
+
+// A labelled step inside the writers: its own time and the bare fetch of its
+// own queries, outside its file's.
+struct TEtapa {
+    QString nome;
+    qint64 ns = 0;
+    qint64 nsPura = 0;
+    int consultas = 0;
+};
+
+double Razao(qint64 a, qint64 b) { return b ? double(a) / double(b) : 0.0; }
+
+// One measured run of a type with its post-run steps, and the bare fetch of
+// its queries right after it.
+struct TRodada {
+    qint64 nsTotal = 0;
+    qint64 nsPacote = 0; // writers (each labelled step once) + zip and locks
+    qint64 nsEtapas = 0; // the labelled steps within it
+    qint64 nsPura = 0;   // the writers' queries outside the labelled steps (median of 3)
+    qint64 nsDecodificada = 0;
+    std::map<QString, TBusca> pura; // per file and per labelled step
+    std::map<QString, qint64> porArquivo;
+    std::vector<TEtapa> etapas;
+    TPosExecucao::TResultado resultado;
+
+    // What the type's ratio compares: the package without its labelled
+    // steps (writes, not a fetch) against the bare fetch of the rest.
+    double razao() const { return Razao(nsPacote - nsEtapas, nsPura); }
 };
 
 struct TResultadoTipo {
     int tipo = 0;
     QString parada; // why the run stopped; empty when it went to the end
     qint64 nsFrio = 0;
-    qint64 nsTotal = 0;
-    qint64 nsPacote = 0;
-    qint64 nsPura = 0;
-    qint64 nsDecodificada = 0;
-    bool zip = false;
-    QString mensagem;
+    std::vector<TRodada> rodadas;
+    size_t melhor = 0; // the round of the lowest ratio
     std::vector<TArquivoTipo> arquivos;
     int linhasLog = 0;
     int erros = 0;
     std::map<QString, std::map<QString, int>> logPorArquivo;
-    std::vector<std::pair<const char*, qint64>> etapasRotuladas; // within the writers, e.g. the balances' rebuild
     double inicioMB = 0;
     double picoMB = 0;
     bool picoProprio = false;
+
+    const TRodada& rodada() const { return rodadas[melhor]; }
+    std::pair<double, double> faixa() const
+    {
+        double menor = rodadas.front().razao(), maior = menor;
+        for (const TRodada& r : rodadas) {
+            menor = std::min(menor, r.razao());
+            maior = std::max(maior, r.razao());
+        }
+        return {menor, maior};
+    }
 };
 
 QString UltimaMensagem(const ScriptedDialogService& dialogos, size_t antes)
@@ -247,10 +348,67 @@ QString UltimaMensagem(const ScriptedDialogService& dialogos, size_t antes)
     return chamadas.size() > antes ? chamadas.back().text : QStringLiteral("(sem mensagem)");
 }
 
+bool EhEtapa(const QString& nome, const std::vector<TMedidorFases::TConsulta>& consultas)
+{
+    return std::any_of(consultas.begin(), consultas.end(),
+                       [&](const TMedidorFases::TConsulta& c) { return c.rotulo && nome == QLatin1String(c.rotulo); });
+}
+
+// The measured run: confirmar and the post-run steps with the meter set,
+// then the bare fetch of exactly the queries the writers opened.
+TRodada Medir(TdmGERA2026& dm, int tipo, const std::function<bool()>& executar, bool& ok)
+{
+    TRodada r;
+    TMedidorPorArquivo medidor(dm.NomeARQ);
+    dm.medidor = &medidor;
+    QElapsedTimer relogio;
+    relogio.start();
+    ok = executar();
+    if (!ok) {
+        dm.medidor = nullptr;
+        return r;
+    }
+    TPosExecucao pos(dm, tipo, QString::number(MunicipioSintetico::kEntidade));
+    r.resultado = pos.Executar();
+    r.nsTotal = relogio.nsecsElapsed();
+    dm.medidor = nullptr;
+
+    // A labelled step enters the writers' phase inside the writers' own
+    // entry: its inclusive time is already in theirs.
+    r.nsPacote = medidor.Total(TFase::Formatacao).nsInclusivo + medidor.Total(TFase::Pacote).nsInclusivo;
+    for (const auto& [rotulo, total] : medidor.Rotulos(TFase::Formatacao)) {
+        r.nsPacote -= total.nsInclusivo;
+        r.nsEtapas += total.nsInclusivo;
+        r.etapas.push_back({QString::fromLatin1(rotulo), total.nsInclusivo, 0, 0});
+    }
+    r.porArquivo = medidor.PorArquivo();
+
+    const std::vector<TMedidorFases::TConsulta> consultas = PorEtapa(medidor.Consultas());
+    std::vector<std::map<QString, TBusca>> buscas;
+    for (int i = 0; i < 3; ++i)
+        buscas.push_back(BuscaPura(DM->Conexao, consultas, TFase::Formatacao, false));
+    std::sort(buscas.begin(), buscas.end(), [](const auto& a, const auto& b) { return SomaPura(a) < SomaPura(b); });
+    r.pura = buscas[1];
+    for (const auto& [arquivo, b] : r.pura) {
+        const auto etapa = std::find_if(r.etapas.begin(), r.etapas.end(), [&](const TEtapa& e) { return e.nome == arquivo; });
+        if (etapa != r.etapas.end()) {
+            etapa->nsPura += b.nsPura;
+            etapa->consultas += b.consultas;
+        } else {
+            r.nsPura += b.nsPura;
+        }
+    }
+    for (const auto& [arquivo, b] : BuscaPura(DM->Conexao, consultas, TFase::Formatacao, true))
+        if (!EhEtapa(arquivo, consultas))
+            r.nsDecodificada += b.nsDecodificada;
+    return r;
+}
+
 // One type the way the window runs it: its files ticked, the fields as the
-// window proposes them, a cold run, then a measured run with its post-run
-// steps, then the bare fetch of the measured run's queries.
-TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService& dialogos, int tipo, int mes, bool janela)
+// window proposes them, a cold run, then `rodadas` measured runs, each with
+// its post-run steps and the bare fetch of its queries.
+TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService& dialogos, int tipo, int mes,
+                            bool janela, int rodadas)
 {
     TResultadoTipo r;
     r.tipo = tipo;
@@ -259,7 +417,6 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     TTelaSemJanela semJanela;
     std::unique_ptr<Janela> comJanela;
     TdmGERA2026 dm;
-    TMedidorFases medidor;
     const QStringList itens = Perfil2026().tipos[tipo].itens;
     if (janela) {
         comJanela = std::make_unique<Janela>();
@@ -300,47 +457,21 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
         return r;
     }
     r.nsFrio = relogio.nsecsElapsed();
-    dm.medidor = &medidor;
-    antes = dialogos.Calls().size();
-    relogio.restart();
-    if (!executar()) {
-        dm.medidor = nullptr;
-        r.parada = UltimaMensagem(dialogos, antes);
-        r.picoMB = PicoMB();
-        return r;
+    for (int i = 0; i < rodadas; ++i) {
+        antes = dialogos.Calls().size();
+        bool ok = false;
+        TRodada rodada = Medir(dm, tipo, executar, ok);
+        if (!ok) {
+            r.parada = UltimaMensagem(dialogos, antes);
+            r.picoMB = PicoMB();
+            return r;
+        }
+        r.rodadas.push_back(std::move(rodada));
+        if (r.rodadas.back().razao() < r.rodadas[r.melhor].razao())
+            r.melhor = r.rodadas.size() - 1;
     }
-    TPosExecucao pos(dm, tipo, QString::number(MunicipioSintetico::kEntidade));
-    const TPosExecucao::TResultado resultado = pos.Executar();
-    r.nsTotal = relogio.nsecsElapsed();
-    dm.medidor = nullptr;
-    r.zip = resultado.pacoteCriado;
-    r.mensagem = QString(resultado.mensagem).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    // A labelled step of the writers (the trial balance's rebuild) runs
-    // inside the writers' own entry and would count twice.
-    qint64 nsEscritores = medidor.Total(TFase::Formatacao).nsInclusivo;
-    for (const auto& [rotulo, total] : medidor.Rotulos(TFase::Formatacao)) {
-        nsEscritores -= total.nsInclusivo;
-        r.etapasRotuladas.emplace_back(rotulo, total.nsInclusivo);
-    }
-    r.nsPacote = nsEscritores + medidor.Total(TFase::Pacote).nsInclusivo;
-    for (const auto& [rotulo, ns] : r.etapasRotuladas)
-        r.nsPacote += ns;
 
-    std::vector<std::map<QString, TBusca>> rodadas;
-    for (int i = 0; i < 3; ++i)
-        rodadas.push_back(BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, false));
-    const auto soma = [](const std::map<QString, TBusca>& m) {
-        qint64 ns = 0;
-        for (const auto& [a, b] : m)
-            ns += b.nsPura;
-        return ns;
-    };
-    std::sort(rodadas.begin(), rodadas.end(), [&](const auto& a, const auto& b) { return soma(a) < soma(b); });
-    const auto& pura = rodadas[1];
-    r.nsPura = soma(pura);
-    for (const auto& [a, b] : BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, true))
-        r.nsDecodificada += b.nsDecodificada;
-
+    const TRodada& melhor = r.rodada();
     const QDir pasta(dm.PathCSV);
     for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name)) {
         TArquivoTipo a;
@@ -351,11 +482,13 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
             a.linhasCsv = tudo.count('\n');
             a.bytes = tudo.size();
         }
-        if (const auto p = pura.find(a.nome); p != pura.end()) {
+        if (const auto p = melhor.pura.find(a.nome); p != melhor.pura.end()) {
             a.consultas = p->second.consultas;
             a.linhasBd = p->second.linhas;
             a.nsPura = p->second.nsPura;
         }
+        if (const auto p = melhor.porArquivo.find(a.nome); p != melhor.porArquivo.end())
+            a.nsPacote = p->second;
         r.arquivos.push_back(a);
     }
     r.linhasLog = dm.Total_Linhas();
@@ -367,27 +500,42 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     return r;
 }
 
+QString UmaLinha(QString texto)
+{
+    return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 void ImprimirTipo(const TResultadoTipo& r)
 {
     std::printf("\n==== %s – %s\n", kTipos[r.tipo], qPrintable(Perfil2026().tipos[r.tipo].nome));
     if (!r.parada.isEmpty()) {
-        std::printf("a execução parou: %s\n", qPrintable(QString(r.parada).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        std::printf("a execução parou: %s\n", qPrintable(UmaLinha(r.parada)));
         std::printf("pico de memória: %.1f MB\n", r.picoMB);
         return;
     }
-    std::printf("%s; mensagem: %s\n", r.zip ? "zip criado" : "sem zip", qPrintable(r.mensagem));
+    const TRodada& m = r.rodada();
+    std::printf("%s; mensagem: %s\n", m.resultado.pacoteCriado ? "zip criado" : "sem zip",
+                qPrintable(UmaLinha(m.resultado.mensagem)));
     std::printf("confirmar na 1ª execução, a frio:             %10.1f ms\n", ms(r.nsFrio));
-    std::printf("confirmar + pós-execução (relógio):           %10.1f ms\n", ms(r.nsTotal));
-    std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(r.nsPacote));
-    for (const auto& [rotulo, ns] : r.etapasRotuladas)
-        std::printf("  dentro dos escritores, %-22s %10.1f ms\n", rotulo, ms(ns));
-    std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(r.nsPura));
-    std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(r.nsDecodificada));
-    std::printf("razão pacote / busca pura:                    %10.2f\n", r.nsPura ? double(r.nsPacote) / double(r.nsPura) : 0.0);
-    std::printf("%-10s %9s %10s %10s %12s %9s\n", "arquivo", "consultas", "linhas bd", "busca ms", "linhas csv", "bytes");
+    std::printf("rodadas medidas: %zu; a de menor razão:\n", r.rodadas.size());
+    std::printf("confirmar + pós-execução (relógio):           %10.1f ms\n", ms(m.nsTotal));
+    std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(m.nsPacote));
+    for (const TEtapa& e : m.etapas)
+        std::printf("  dentro dele, %-28s %10.1f ms (busca pura das suas %d consultas %.1f ms)\n", qPrintable(e.nome),
+                    ms(e.ns), e.consultas, ms(e.nsPura));
+    if (!m.etapas.empty())
+        std::printf("pacote sem essas etapas:                      %10.1f ms\n", ms(m.nsPacote - m.nsEtapas));
+    std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(m.nsPura));
+    std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(m.nsDecodificada));
+    const auto [menor, maior] = r.faixa();
+    std::printf("razão pacote / busca pura:                    %10.2f (rodadas de %.2f a %.2f)\n", m.razao(), menor,
+                maior);
+    std::printf("%-10s %9s %10s %10s %10s %7s %12s %9s\n", "arquivo", "consultas", "linhas bd", "busca ms", "pacote ms",
+                "razão", "linhas csv", "bytes");
     for (const TArquivoTipo& a : r.arquivos)
-        std::printf("%-10s %9d %10lld %10.1f %12lld %9lld\n", qPrintable(a.nome), a.consultas, qlonglong(a.linhasBd),
-                    ms(a.nsPura), qlonglong(a.linhasCsv), qlonglong(a.bytes));
+        std::printf("%-10s %9d %10lld %10.1f %10.1f %7.2f %12lld %9lld\n", qPrintable(a.nome), a.consultas,
+                    qlonglong(a.linhasBd), ms(a.nsPura), ms(a.nsPacote), Razao(a.nsPacote, a.nsPura),
+                    qlonglong(a.linhasCsv), qlonglong(a.bytes));
     std::printf("linhas do log de erros: %d (erros %d)\n", r.linhasLog, r.erros);
     // Per file, its rows and its three most frequent kinds.
     for (const auto& [arquivo, tipos] : r.logPorArquivo) {
@@ -412,11 +560,11 @@ void ImprimirTipo(const TResultadoTipo& r)
 
 void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
 {
-    std::printf("\n%-10s %10s %10s %10s %7s %8s %11s %10s %6s %8s %8s\n", "tipo", "frio ms", "pacote ms", "busca ms",
-                "razão", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB");
+    std::printf("\n%-10s %10s %10s %10s %7s %13s %8s %11s %10s %6s %9s %8s\n", "tipo", "frio ms", "pacote ms",
+                "busca ms", "razão", "faixa", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB");
     for (const TResultadoTipo& r : resultados) {
         if (!r.parada.isEmpty()) {
-            std::printf("%-10s parou: %s\n", kTipos[r.tipo], qPrintable(r.parada.left(90)));
+            std::printf("%-10s parou: %s\n", kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
             continue;
         }
         qint64 linhas = 0, bytes = 0;
@@ -424,24 +572,53 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
             linhas += a.linhasCsv;
             bytes += a.bytes;
         }
-        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n", kTipos[r.tipo], ms(r.nsFrio),
-                    ms(r.nsPacote), ms(r.nsPura), r.nsPura ? double(r.nsPacote) / double(r.nsPura) : 0.0, r.arquivos.size(),
-                    qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB, r.picoMB);
+        const TRodada& m = r.rodada();
+        const auto [menor, maior] = r.faixa();
+        std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n",
+                    kTipos[r.tipo], ms(r.nsFrio), ms(m.nsPacote - m.nsEtapas), ms(m.nsPura), m.razao(), menor, maior,
+                    r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB, r.picoMB);
+        // A labelled step on a line of its own, outside its type's figures.
+        for (const TEtapa& e : m.etapas)
+            std::printf("  %-28s %10.1f %10.1f\n", qPrintable(e.nome), ms(e.ns), ms(e.nsPura));
     }
+}
+
+// The engine computes an index's statistics only when the index is made,
+// here on the empty tables of the schema: brought up to date, as a database
+// in use has them, so that the queries are planned as on a user's database.
+void AtualizarEstatisticas(TFDConnection& c)
+{
+    QStringList indices;
+    {
+        TFDQuery q;
+        q.setConnection(&c);
+        q.setSQL(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) AS NOME FROM RDB$INDICES "
+                                "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            indices << q.FieldByName(QStringLiteral("NOME")).AsString();
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    for (const QString& indice : indices)
+        c.ExecSQL(QStringLiteral("SET STATISTICS INDEX \"%1\"").arg(QString(indice).replace(QLatin1Char('"'), QStringLiteral("\"\""))));
+    std::printf("estatísticas de %lld índices atualizadas em %.1f s\n", qlonglong(indices.size()),
+                relogio.nsecsElapsed() / 1e9);
 }
 
 // The chart of accounts installed (the trial balance and the statements
 // read it), then each type in turn on the same installation.
-int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int>& tipos, bool janela)
+int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int>& tipos, bool janela, int rodadas)
 {
     const TInstalacaoBench inst(opcoes, true);
     ScriptedDialogService dialogos;
     DialogServiceScope escopo(dialogos);
     Instala_PCASP();
     DM = new TDM();
+    AtualizarEstatisticas(DM->Conexao);
     std::vector<TResultadoTipo> resultados;
     for (const int tipo : tipos) {
-        resultados.push_back(ExecutarTipo(inst, dialogos, tipo, opcoes.municipio.mes, janela));
+        resultados.push_back(ExecutarTipo(inst, dialogos, tipo, opcoes.municipio.mes, janela, rodadas));
         ImprimirTipo(resultados.back());
         std::fflush(stdout);
     }
@@ -454,7 +631,7 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
 int uso()
 {
     std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA] [--janela] "
-                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO]\n");
+                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N]]\n");
     return 2;
 }
 
@@ -477,6 +654,7 @@ int main(int argc, char** argv)
     TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     const QStringList args = app.arguments();
     std::vector<int> tipos;
+    int rodadas = 0;
     for (int i = 1; i < args.size(); ++i) {
         bool valido = true;
         if (args[i] == QLatin1String("--janela"))
@@ -486,12 +664,19 @@ int main(int argc, char** argv)
                 return uso();
             continue;
         }
+        if (args[i] == QLatin1String("--rodadas")) {
+            if (i + 1 >= args.size() || (rodadas = args[++i].toInt()) < 1)
+                return uso();
+            continue;
+        }
         if (!opcoes.Ler(args, i, valido) || !valido)
             return uso();
     }
+    if (rodadas > 0 && tipos.empty())
+        return uso();
     if (!tipos.empty()) {
         try {
-            return ExecutarTipos(opcoes, tipos, janela);
+            return ExecutarTipos(opcoes, tipos, janela, rodadas > 0 ? rodadas : 3);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s\n", e.what());
             return 1;

@@ -62,12 +62,16 @@ void TMedidorFases::Sair()
 void TMedidorFases::Consulta(const QString& arquivo, const QString& sql, const TValores& valores)
 {
     TFase origem = TFase::Preparacao;
+    const char* rotulo = nullptr;
     for (auto it = m_pilha.rbegin(); it != m_pilha.rend(); ++it)
         if (it->fase == TFase::Preparacao || it->fase == TFase::Formatacao) {
             origem = it->fase;
+            for (auto r = it; r != m_pilha.rend() && r->fase == origem && !rotulo; ++r)
+                if (r->rotulo >= 0)
+                    rotulo = m_rotulos[size_t(origem)][size_t(r->rotulo)].first;
             break;
         }
-    m_consultas.push_back({arquivo, sql, valores, origem});
+    m_consultas.push_back({arquivo, sql, valores, origem, rotulo});
 }
 
 QString TMedidorFases::Nome(TFase fase)

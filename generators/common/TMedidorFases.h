@@ -66,6 +66,10 @@ public:
         TValores valores;
         // The phase the query was opened from (Preparacao or Formatacao).
         TFase origem = TFase::Preparacao;
+        // The innermost labelled entry of that phase it was opened in (a
+        // step inside the writers, such as the balances' rebuild); null
+        // when none.
+        const char* rotulo = nullptr;
     };
     struct TTotal {
         // The phase's own time, without its inner phases.

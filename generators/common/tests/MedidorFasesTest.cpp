@@ -95,6 +95,39 @@ TEST(MedidorFases, QueryKnowsWhetherAWriterOrThePreparationOpenedIt)
     EXPECT_EQ(m.Consultas()[1].valores[0].second.toInt64(), 7);
 }
 
+// A step labelled inside the writers (the balances' rebuild) keeps its
+// queries apart from those of the file around it.
+TEST(MedidorFases, QueryKnowsTheLabelledWriterStepItWasOpenedIn)
+{
+    TMedidorFases m;
+    m.Entrar(TFase::Preparacao);
+    m.Entrar(TFase::Formatacao);
+    m.Entrar(TFase::Busca);
+    m.Consulta(QStringLiteral("BALANCETE"), QStringLiteral("SELECT 1 FROM RDB$DATABASE"), {});
+    m.Sair();
+    m.Entrar(TFase::Formatacao, "Atualizar_Saldos_Balancete");
+    m.Entrar(TFase::Busca);
+    m.Consulta(QStringLiteral("BALANCETE"), QStringLiteral("SELECT 2 FROM RDB$DATABASE"), {});
+    m.Sair();
+    m.Sair();
+    m.Entrar(TFase::Busca);
+    m.Consulta(QStringLiteral("BALANCETE"), QStringLiteral("SELECT 3 FROM RDB$DATABASE"), {});
+    m.Sair();
+    m.Sair();
+    m.Entrar(TFase::Busca);
+    m.Consulta(QString(), QStringLiteral("SELECT 4 FROM RDB$DATABASE"), {});
+    m.Sair();
+    m.Sair();
+    ASSERT_EQ(m.Consultas().size(), 4u);
+    EXPECT_EQ(m.Consultas()[0].rotulo, nullptr);
+    ASSERT_NE(m.Consultas()[1].rotulo, nullptr);
+    EXPECT_STREQ(m.Consultas()[1].rotulo, "Atualizar_Saldos_Balancete");
+    EXPECT_EQ(m.Consultas()[1].origem, TFase::Formatacao);
+    EXPECT_EQ(m.Consultas()[2].rotulo, nullptr);
+    EXPECT_EQ(m.Consultas()[3].rotulo, nullptr);
+    EXPECT_EQ(m.Consultas()[3].origem, TFase::Preparacao);
+}
+
 struct MedidorNoMotor : ::testing::Test {
     TestInstalacao inst;
     ScriptedDialogService dialogos;
