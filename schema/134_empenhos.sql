@@ -34,6 +34,10 @@ ALTER TABLE TABCATEC
   ADD DESDOBRO VARCHAR(2),
   ADD TIPO_CAT VARCHAR(1);
 
+-- An element looked up by its parts for every appropriation when the
+-- planning package numbers the expenditure keys.
+CREATE INDEX IX_TABCATEC_PARTES ON TABCATEC (CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO);
+
 ALTER TABLE CADCONV
   ADD CONV_CONGE_TP_INSTR VARCHAR(2);
 

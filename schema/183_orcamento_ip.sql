@@ -37,6 +37,8 @@ CREATE TABLE RELACIONAMENTO_TCE_I (
 );
 -- Looked up by key for every appropriation when the keys are numbered again.
 CREATE INDEX IX_RELACIONAMENTO_TCE_I_DESPESA ON RELACIONAMENTO_TCE_I (DESPESA);
+-- Joined by number to every appropriation of the expenditure file's lines.
+CREATE INDEX IX_RELACIONAMENTO_TCE_I_COD ON RELACIONAMENTO_TCE_I (COD);
 
 CREATE TABLE TABACAO (
   PK_TABACAO INTEGER NOT NULL,

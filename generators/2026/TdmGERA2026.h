@@ -137,8 +137,10 @@ public:
     void GeraIP_REC();
     // The court numbers of the expenditure keys, stamped on the appropriations.
     void Renumerar_Despesas_IP();
-    // A municipal amendment is spent on an appropriation of the DSP line.
-    bool Emenda_Municipal_IP(TClientDataSet& linha);
+    // The DSP lines (by the key of their code, function, sub-function,
+    // program, action and unit) that a municipal amendment is spent on; none
+    // when the amendments cannot be read.
+    QSet<QString> Emendas_Municipais_IP();
 
     // ---- the trial balance's current accounts: source conversions, detail keys, line checks
     // An old three-digit source as seven digits ("1500000" when it has no

@@ -49,6 +49,15 @@ inline QString positivo(TClientDataSet& cds, const char* nome)
 {
     return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
 }
+// A text as the database compares it: trailing blanks do not count.
+inline QString comoComparado(const QString& texto)
+{
+    qsizetype n = texto.size();
+    while (n > 0 && texto[n - 1] == u' ')
+        --n;
+    return texto.left(n);
+}
+
 // The rows of a dataset by a key made from their columns, in the dataset's
 // order: a record visits its own detail rows instead of a pass over them all.
 class TLinhasPorChave {

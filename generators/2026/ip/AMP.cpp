@@ -35,6 +35,35 @@ bool vazio(const QString& texto)
     return texto.trimmed().isEmpty();
 }
 
+// The physical goals and resources of every action, summed per body, unit,
+// function, sub-function and program, with the action's code last. An
+// empty court code of a unit counts as none, as in UOC, so that the goals
+// name the unit the units file gives.
+const char* const kMetas =
+    "SELECT te.CODAUDESP AS CODIGOORGAO, "
+    "COALESCE(NULLIF(tu.CODTCE, ''), tu.ORGAO || '0' || tu.UNIDADE) AS CODUNIDADE, "
+    "tf.FUNCAO AS CODFUNCAO, ts.SUBFUNCAO AS CODSUBFUNCAO, "
+    "tpr.PROGRAMA AS CODPROGRAMA, CAST(' ' AS VARCHAR(4)) AS IDSUBACAO, "
+    "COALESCE(SUM(pa.META1_INI), 0) AS META1ANO, "
+    "COALESCE(SUM(pa.META2_INI), 0) AS META2ANO, "
+    "COALESCE(SUM(pa.META3_INI), 0) AS META3ANO, "
+    "COALESCE(SUM(pa.META4_INI), 0) AS META4ANO, "
+    "COALESCE(SUM(pa.VLR1_INI), 0) AS RECURSOS1ANO, "
+    "COALESCE(SUM(pa.VLR2_INI), 0) AS RECURSOS2ANO, "
+    "COALESCE(SUM(pa.VLR3_INI), 0) AS RECURSOS3ANO, "
+    "COALESCE(SUM(pa.VLR4_INI), 0) AS RECURSOS4ANO, "
+    "tpa.PROJATIV AS IDACAOMETA "
+    "FROM PLA_PPAACOES pa "
+    "INNER JOIN TABEMPRESA te ON te.EMPRESA = pa.EMPRESA "
+    "INNER JOIN PLA_PPAPROG tp ON tp.PK_PLA_PPAPROG = pa.FK_PLA_PPAPROG "
+    "INNER JOIN TABPROGRAMA tpr ON tpr.PK_TABPROGRAMA = tp.FK_TABPROGRAMA "
+    "INNER JOIN TABUNIDADE tu ON tu.PK_TABUNIDADE = pa.FK_TABUNIDADE "
+    "INNER JOIN TABFUNCAO tf ON tf.PK_TABFUNCAO = pa.FK_TABFUNCAO "
+    "INNER JOIN TABSUBFUNCAO ts ON ts.PK_TABSUBFUNCAO = pa.FK_TABSUBFUNCAO "
+    "INNER JOIN TABPROJATIV tpa ON tpa.PK_TABPROJATIV = pa.FK_TABPROJATIV "
+    "WHERE tpa.PROJATIV IS NOT NULL "
+    "GROUP BY 15, 1, 2, 3, 4, 5, 6 ORDER BY 15, 1, 2, 3, 4, 5, 6";
+
 } // namespace AMP_
 
 void TdmGERA2026::GeraIP_AMP()
@@ -50,6 +79,13 @@ void TdmGERA2026::GeraIP_AMP()
                                               "(SELECT c.CODLEI FROM PPA_CADASTRO c WHERE c.DTINIALT <= :DATA)"))
                        + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6"),
                    CdsAux, {{QStringLiteral("DATA"), Variant(QDate(AnoAtu.toInt(), 1, 1))}});
+    // The goals of all actions at once, found by the action's code: the rows
+    // and order of one query per action, without a query per action.
+    Abrir_Consulta(QString::fromLatin1(kMetas), CdsAux1);
+    // A null action code is read as the empty text, as the query per action
+    // took it; the database compares codes without their trailing blanks.
+    const CamposCds::TLinhasPorChave metas(CdsAux1,
+                                           [this] { return CamposCds::comoComparado(campo(CdsAux1, "IDACAOMETA")); });
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const QString idAcao = campo(CdsAux, "IDACAO");
@@ -79,32 +115,8 @@ void TdmGERA2026::GeraIP_AMP()
                      true);
         ++Contador;
 
-        // An empty court code of a unit counts as none, as in UOC, so that
-        // the goals name the unit the units file gives.
-        Abrir_Consulta(QStringLiteral("SELECT te.CODAUDESP AS CODIGOORGAO, "
-                                      "COALESCE(NULLIF(tu.CODTCE, ''), tu.ORGAO || '0' || tu.UNIDADE) AS CODUNIDADE, "
-                                      "tf.FUNCAO AS CODFUNCAO, ts.SUBFUNCAO AS CODSUBFUNCAO, "
-                                      "tpr.PROGRAMA AS CODPROGRAMA, CAST(' ' AS VARCHAR(4)) AS IDSUBACAO, "
-                                      "COALESCE(SUM(pa.META1_INI), 0) AS META1ANO, "
-                                      "COALESCE(SUM(pa.META2_INI), 0) AS META2ANO, "
-                                      "COALESCE(SUM(pa.META3_INI), 0) AS META3ANO, "
-                                      "COALESCE(SUM(pa.META4_INI), 0) AS META4ANO, "
-                                      "COALESCE(SUM(pa.VLR1_INI), 0) AS RECURSOS1ANO, "
-                                      "COALESCE(SUM(pa.VLR2_INI), 0) AS RECURSOS2ANO, "
-                                      "COALESCE(SUM(pa.VLR3_INI), 0) AS RECURSOS3ANO, "
-                                      "COALESCE(SUM(pa.VLR4_INI), 0) AS RECURSOS4ANO "
-                                      "FROM PLA_PPAACOES pa "
-                                      "INNER JOIN TABEMPRESA te ON te.EMPRESA = pa.EMPRESA "
-                                      "INNER JOIN PLA_PPAPROG tp ON tp.PK_PLA_PPAPROG = pa.FK_PLA_PPAPROG "
-                                      "INNER JOIN TABPROGRAMA tpr ON tpr.PK_TABPROGRAMA = tp.FK_TABPROGRAMA "
-                                      "INNER JOIN TABUNIDADE tu ON tu.PK_TABUNIDADE = pa.FK_TABUNIDADE "
-                                      "INNER JOIN TABFUNCAO tf ON tf.PK_TABFUNCAO = pa.FK_TABFUNCAO "
-                                      "INNER JOIN TABSUBFUNCAO ts ON ts.PK_TABSUBFUNCAO = pa.FK_TABSUBFUNCAO "
-                                      "INNER JOIN TABPROJATIV tpa ON tpa.PK_TABPROJATIV = pa.FK_TABPROJATIV "
-                                      "WHERE tpa.PROJATIV = :IDACAO "
-                                      "GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 5, 6"),
-                       CdsAux1, {{QStringLiteral("IDACAO"), Variant(idAcao)}});
-        for (; !CdsAux1.Eof(); CdsAux1.Next()) {
+        for (const int recno : metas.linhas(CamposCds::comoComparado(idAcao))) {
+            CdsAux1.setRecNo(recno);
             QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
                             + Formata_Campo(QStringLiteral("TF"), 2,
                                             QString::number(campo(CdsAux1, "CODIGOORGAO").trimmed().toInt()))
@@ -121,8 +133,8 @@ void TdmGERA2026::GeraIP_AMP()
             Gravar_Linha(linha, true);
             ++Contador;
         }
-        CdsAux1.Close();
         Proximo_Registro();
     }
+    CdsAux1.Close();
     Fechar_Arquivo();
 }

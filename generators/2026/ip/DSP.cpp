@@ -8,6 +8,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/TMedidorFases.h"
 
 namespace DSP_ {
 
@@ -36,11 +37,26 @@ QString orgao(const QString& codaudesp)
     return QString::number(Somente_Numeros(codaudesp).toLongLong());
 }
 
+// The key of a DSP line, its values compared as IS NOT DISTINCT FROM does:
+// a null only with a null, texts without their trailing blanks.
+QString chaveLinha(TClientDataSet& cds)
+{
+    QString r;
+    for (const char* nome : {"CODDESPESA", "CODFUNCAO", "CODSUBFUNCAO", "CODPROGRAMA", "IDACAO", "CODUNIDADE"}) {
+        const TField& f = cds.FieldByName(QString::fromLatin1(nome));
+        r += f.IsNull() ? QString(QChar(0x1e)) : CamposCds::comoComparado(f.AsString());
+        r += QChar(0x1f);
+    }
+    return r;
+}
+
 } // namespace DSP_
 
 void TdmGERA2026::Renumerar_Despesas_IP()
 {
     using namespace DSP_;
+    // The benchmark's meter tells these writes apart from the file's reads.
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao, "Renumerar_Despesas_IP");
     // The keys are numbered again 1, 2, 3 ... in ascending order and every
     // appropriation takes its key's number; all of it or nothing. A key
     // with a missing part numbers nothing (it could never be matched).
@@ -49,6 +65,8 @@ void TdmGERA2026::Renumerar_Despesas_IP()
                                    + QStringLiteral(" FROM TABCATEC TP WHERE TP.CATEGORIA = DS.CATEGORIA "
                                                     "AND TP.GRUPO = DS.GRUPO AND TP.MODALIDADE = DS.MODALIDADE "
                                                     "AND TP.ELEMENTO = DS.ELEMENTO AND TP.DESDOBRO = DS.DESDOBRO)");
+    const QString numero = QStringLiteral("(SELECT MIN(R.COD) FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = ") + kChave
+                           + naturezaPartes + QStringLiteral(")");
     Executar_Reparo({
         {QStringLiteral("DELETE FROM RELACIONAMENTO_TCE_I WHERE DESPESA IS NOT NULL"), {}},
         {QStringLiteral("INSERT INTO RELACIONAMENTO_TCE_I (COD, DESPESA) "
@@ -59,64 +77,51 @@ void TdmGERA2026::Renumerar_Despesas_IP()
                               "WHERE K.DESPESA IS NOT NULL AND NOT EXISTS "
                               "(SELECT 1 FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = K.DESPESA)"),
          {}},
-        {QStringLiteral("UPDATE DESORC DS SET DS.COD_RELACIONAMENTO_TCE = "
-                        "(SELECT MIN(R.COD) FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = ")
-             + kChave + naturezaPartes + QStringLiteral(")"),
+        // An appropriation whose number stays is not written again: no new
+        // version of the row for every run.
+        {QStringLiteral("UPDATE DESORC DS SET DS.COD_RELACIONAMENTO_TCE = ") + numero
+             + QStringLiteral(" WHERE DS.COD_RELACIONAMENTO_TCE IS DISTINCT FROM ") + numero,
          {}},
     });
 }
 
-bool TdmGERA2026::Emenda_Municipal_IP(TClientDataSet& linha)
+QSet<QString> TdmGERA2026::Emendas_Municipais_IP()
 {
     using namespace DSP_;
-    // An appropriation of the line that a municipal amendment is spent on:
-    // same unit, function, sub-function, program, action, application code
-    // and federal source.
+    // The appropriations that a municipal amendment is spent on: same unit,
+    // function, sub-function, program, action, application code and federal
+    // source; each under the key of the line it belongs to.
+    QSet<QString> r;
     try {
-        sqlBusca.Close();
-        sqlBusca.setSQL(
-            QStringLiteral("SELECT FIRST 1 DS.PK_DESORC FROM EP_EMENDA E "
-                           "JOIN EP_DOTACAO ED ON ED.FK_EP_EMENDA = E.PK_EP_EMENDA "
-                           "JOIN TABACAO A ON A.PK_TABACAO = ED.FK_TABACAO "
-                           "JOIN VINCODIGO V ON V.PK_VINCODIGO = ED.FK_VINCODIGO "
-                           "JOIN VINGRUPO G ON G.PK_VINGRUPO = V.FK_VINGRUPO "
-                           "JOIN FONTE_STN F ON F.PK_FONTE_STN = ED.FK_FONTE_STN "
-                           "JOIN DESORC DS ON DS.CODLO = ED.CODLO AND DS.FUNCAO = ED.FUNCAO "
-                           "AND DS.SUBFUNCAO = ED.SUBFUNCAO AND DS.PROGRAMA = ED.PROGRAMA "
-                           "AND DS.PROJATIV = A.PROJATIV AND DS.ACAO = A.ACAO "
-                           "AND DS.VINGRUPO = G.VINGRUPO AND DS.VINCODIGO = V.VINCODIGO "
-                           "AND DS.FONTE_STN = F.FONTE_STN "
-                           "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DS.PODER || DS.ORGAO || DS.UNIDADE "
-                           "WHERE E.ESFERA_ORIGEM = 'MUNICIPAL' "
-                           "AND DS.COD_RELACIONAMENTO_TCE IS NOT DISTINCT FROM :COD "
-                           "AND DS.FUNCAO IS NOT DISTINCT FROM :FUNCAO "
-                           "AND DS.SUBFUNCAO IS NOT DISTINCT FROM :SUBFUNCAO "
-                           "AND DS.PROGRAMA IS NOT DISTINCT FROM :PROGRAMA "
-                           "AND DS.PROJATIV IS NOT DISTINCT FROM :ACAO AND ")
-            + kUnidade + QStringLiteral(" IS NOT DISTINCT FROM :UNIDADE"));
-        const auto texto = [&](const char* nome) {
-            const TField& f = linha.FieldByName(QString::fromLatin1(nome));
-            return f.IsNull() ? Variant() : Variant(f.AsString());
-        };
-        const TField& cod = linha.FieldByName(QStringLiteral("CODDESPESA"));
-        sqlBusca.ParamByName(QStringLiteral("COD")).setValue(cod.IsNull() ? Variant() : Variant(qint64(cod.AsInteger())));
-        sqlBusca.ParamByName(QStringLiteral("FUNCAO")).setValue(texto("CODFUNCAO"));
-        sqlBusca.ParamByName(QStringLiteral("SUBFUNCAO")).setValue(texto("CODSUBFUNCAO"));
-        sqlBusca.ParamByName(QStringLiteral("PROGRAMA")).setValue(texto("CODPROGRAMA"));
-        sqlBusca.ParamByName(QStringLiteral("ACAO")).setValue(texto("IDACAO"));
-        sqlBusca.ParamByName(QStringLiteral("UNIDADE")).setValue(texto("CODUNIDADE"));
-        sqlBusca.Open();
-        const bool achou = !sqlBusca.Eof();
-        sqlBusca.Close();
-        return achou;
+        Abrir_Consulta(QStringLiteral("SELECT DISTINCT DS.COD_RELACIONAMENTO_TCE AS CODDESPESA, DS.FUNCAO AS CODFUNCAO, "
+                                      "DS.SUBFUNCAO AS CODSUBFUNCAO, DS.PROGRAMA AS CODPROGRAMA, DS.PROJATIV AS IDACAO, ")
+                           + kUnidade
+                           + QStringLiteral(" AS CODUNIDADE FROM EP_EMENDA E "
+                                            "JOIN EP_DOTACAO ED ON ED.FK_EP_EMENDA = E.PK_EP_EMENDA "
+                                            "JOIN TABACAO A ON A.PK_TABACAO = ED.FK_TABACAO "
+                                            "JOIN VINCODIGO V ON V.PK_VINCODIGO = ED.FK_VINCODIGO "
+                                            "JOIN VINGRUPO G ON G.PK_VINGRUPO = V.FK_VINGRUPO "
+                                            "JOIN FONTE_STN F ON F.PK_FONTE_STN = ED.FK_FONTE_STN "
+                                            "JOIN DESORC DS ON DS.CODLO = ED.CODLO AND DS.FUNCAO = ED.FUNCAO "
+                                            "AND DS.SUBFUNCAO = ED.SUBFUNCAO AND DS.PROGRAMA = ED.PROGRAMA "
+                                            "AND DS.PROJATIV = A.PROJATIV AND DS.ACAO = A.ACAO "
+                                            "AND DS.VINGRUPO = G.VINGRUPO AND DS.VINCODIGO = V.VINCODIGO "
+                                            "AND DS.FONTE_STN = F.FONTE_STN "
+                                            "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DS.PODER || DS.ORGAO || DS.UNIDADE "
+                                            "WHERE E.ESFERA_ORIGEM = 'MUNICIPAL'"),
+                       CdsAux2);
+        for (; !CdsAux2.Eof(); CdsAux2.Next())
+            r.insert(chaveLinha(CdsAux2));
+        CdsAux2.Close();
     } catch (...) {
-        // The flag stays "2" when the amendments cannot be read.
+        // The flags stay "2" when the amendments cannot be read.
+        r.clear();
         try {
-            sqlBusca.Close();
+            CdsAux2.Close();
         } catch (...) {
         }
-        return false;
     }
+    return r;
 }
 
 void TdmGERA2026::GeraIP_DSP()
@@ -147,10 +152,11 @@ void TdmGERA2026::GeraIP_DSP()
                                         "FROM DESORC DS GROUP BY 1, 2 ORDER BY 1, 2"),
                    CdsAux1);
     const CamposCds::TLinhasPorChave fontes(CdsAux1, [this] { return campo(CdsAux1, "CODDESPESA1"); });
+    const QSet<QString> emendas = Emendas_Municipais_IP();
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const QString codigo = campo(CdsAux, "CODDESPESA");
-        const QString emenda = Emenda_Municipal_IP(CdsAux) ? QStringLiteral("1") : QStringLiteral("2");
+        const QString emenda = emendas.contains(chaveLinha(CdsAux)) ? QStringLiteral("1") : QStringLiteral("2");
         Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
                          + Formata_Campo(QStringLiteral("ST"), 15, codigo)
                          + Formata_Campo(QStringLiteral("TF"), 2, orgao(campo(CdsAux, "CODIGOORGAO")))

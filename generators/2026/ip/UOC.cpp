@@ -14,25 +14,28 @@ const char* const kCodigoUnidade = "COALESCE(NULLIF(t.CODTCE, ''), t.ORGAO || '0
 const char* const kCodigoOrgao = "COALESCE(NULLIF(t.CODTCE, ''), t.ORGAO || '0')";
 
 // One selection of the union: the TABUNIDADE rows that `juncao` reaches from
-// the budget rows, coded by `codigo`; the name is the last in order among
-// the rows of that code.
-QString selecao(const QString& juncao, const QString& codigo)
+// the budget rows `orcamento` (alias d), coded by `codigo`; the name is the
+// last in order among the rows of that code. The budget rows, then the
+// units, are made distinct before the name is looked up, so that a unit's
+// name is looked up once and not once per commitment of its budget.
+QString selecao(const QString& orcamento, const QString& juncao, const QString& codigo)
 {
     QString codigoT2 = codigo;
     codigoT2.replace(QStringLiteral("t."), QStringLiteral("t2."));
-    return QStringLiteral("SELECT DISTINCT te.EMPRESA, te.CODAUDESP AS CODORGAO, ") + codigo
-           + QStringLiteral(" AS CODTCE, t.CODAUDESP AS IDFUNDO, "
-                            "(SELECT FIRST 1 t2.NOME FROM TABUNIDADE t2 WHERE ")
-           + codigoT2 + QStringLiteral(" = ") + codigo
-           + QStringLiteral(" ORDER BY t2.NOME DESC) AS NOME "
-                            "FROM DESDIS dd "
-                            "LEFT JOIN DESPES dp ON dp.FK_DESDIS = dd.PK_DESDIS "
+    return QStringLiteral("SELECT X.EMPRESA, X.CODORGAO, X.CODTCE, X.IDFUNDO, "
+                          "(SELECT FIRST 1 t2.NOME FROM TABUNIDADE t2 WHERE ")
+           + codigoT2
+           + QStringLiteral(" = X.CODTCE ORDER BY t2.NOME DESC) AS NOME "
+                            "FROM (SELECT DISTINCT te.EMPRESA, te.CODAUDESP AS CODORGAO, ")
+           + codigo
+           + QStringLiteral(" AS CODTCE, t.CODAUDESP AS IDFUNDO "
+                            "FROM (SELECT DISTINCT ")
+           + orcamento
+           + QStringLiteral(" WHERE (dd.EXTRA = 'N' OR (dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%'))) d "
                             "LEFT JOIN TABUNIDADE t ON ")
            + juncao
-           + QStringLiteral(" LEFT JOIN TABEMPRESA te ON te.EMPRESA = dd.EMPRESA "
-                            "WHERE te.EMPRESA IS NOT NULL "
-                            "AND (dd.EXTRA = 'N' OR (dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%')) "
-                            "AND t.PODER <> '99'");
+           + QStringLiteral(" LEFT JOIN TABEMPRESA te ON te.EMPRESA = d.EMPRESA "
+                            "WHERE te.EMPRESA IS NOT NULL AND t.PODER <> '99') X");
 }
 
 // The fund of a unit: none, "01" to "04", or "99" for any other.
@@ -59,10 +62,14 @@ void TdmGERA2026::GeraIP_UOC()
     if (!Abrir_Arquivo(QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias")))
         return;
     Contador = 0;
-    Abrir_Consulta(selecao(QStringLiteral("t.CODLO = COALESCE(dp.CODLO_ANT, dd.CODLO)"),
-                           QString::fromLatin1(kCodigoUnidade))
+    // A commitment's former unit counts for the units; the bodies are those
+    // of the budget rows themselves, whatever their commitments.
+    Abrir_Consulta(selecao(QStringLiteral("dd.EMPRESA, COALESCE(dp.CODLO_ANT, dd.CODLO) AS CODLO FROM DESDIS dd "
+                                          "LEFT JOIN DESPES dp ON dp.FK_DESDIS = dd.PK_DESDIS"),
+                           QStringLiteral("t.CODLO = d.CODLO"), QString::fromLatin1(kCodigoUnidade))
                        + QStringLiteral(" UNION ")
-                       + selecao(QStringLiteral("t.PODER = dd.PODER AND t.ORGAO = dd.ORGAO"),
+                       + selecao(QStringLiteral("dd.EMPRESA, dd.PODER, dd.ORGAO FROM DESDIS dd"),
+                                 QStringLiteral("t.PODER = d.PODER AND t.ORGAO = d.ORGAO"),
                                  QString::fromLatin1(kCodigoOrgao))
                        + QStringLiteral(" ORDER BY 3, 1"),
                    CdsAux);

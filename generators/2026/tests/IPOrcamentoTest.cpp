@@ -135,6 +135,21 @@ TEST_F(Renumeracao, WrittenAuditedWithTheRunsSwitchRestored)
               QStringLiteral("N"));
 }
 
+// The amendments cannot be read: every line is sent as no municipal
+// amendment's, and the file is written whole.
+TEST_F(Renumeracao, UnreadableAmendmentsLeaveEveryLineWithoutAmendment)
+{
+    Cria({QStringLiteral("DROP TABLE EP_DOTACAO")});
+    dm->GeraIP_DSP();
+    QFile f(dm->PathCSV + QStringLiteral("DSP.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList bandeiras;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("10;"))
+            bandeiras << QString::fromLatin1(linha.split(';').value(10));
+    EXPECT_EQ(bandeiras, (QStringList{QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("2")}));
+}
+
 } // namespace IPOrcamentoTest_
 
 namespace IPOrcamentoTest_ {
