@@ -183,7 +183,12 @@ QString Decimal::toString(QChar point) const
 
 double Decimal::toDouble() const
 {
-    // Through text keeps the nearest double for every exact decimal.
+    // A mantissa that a double holds exactly over a power of ten that it
+    // holds exactly: the one division is rounded once, to the double nearest
+    // the decimal, as reading its text is. Wider mantissas go through text.
+    constexpr qint64 kExata = qint64(1) << 53;
+    if (m_mantissa > -kExata && m_mantissa < kExata)
+        return double(m_mantissa) / double(Decimal_::kPow10[m_scale]);
     return toString().toDouble();
 }
 

@@ -74,4 +74,38 @@ TEST(Decimal, ConvertsDoublesByTheirShortestText)
     EXPECT_DOUBLE_EQ(D("1234.5678").toDouble(), 1234.5678);
 }
 
+// A decimal becomes the double nearest to it, the very one its text reads
+// as, whatever its mantissa and scale.
+TEST(Decimal, ConvertsToTheDoubleItsTextReadsAs)
+{
+    const char* const casos[] = {"0",
+                                 "0.1",
+                                 "-0.3",
+                                 "1.005",
+                                 "0.000000000000000001",
+                                 "123456789.123456789",
+                                 "-9007199254740.991",
+                                 "9007199254740.992",
+                                 "922337203685477.5807",
+                                 "-922337203685477.5808",
+                                 "9.223372036854775807",
+                                 "0.999999999999999999",
+                                 "4503599627370496.5"};
+    for (const char* c : casos) {
+        const QString texto = QString::fromLatin1(c);
+        EXPECT_EQ(D(c).toDouble(), texto.toDouble()) << c;
+    }
+    // Every scale, mantissas of every size on either side of 2^53.
+    quint64 x = 0x9E3779B97F4A7C15ull;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        const int bits = 1 + int(x % 63);
+        const qint64 mantissa = qint64((x >> 1) & ((quint64(1) << bits) - 1)) * ((x & 1) ? -1 : 1);
+        const Decimal d(mantissa, int((x >> 8) % (Decimal::MaxScale + 1)));
+        ASSERT_EQ(d.toDouble(), d.toString().toDouble()) << d.toString().toStdString();
+    }
+}
+
 } // namespace DecimalTest_
