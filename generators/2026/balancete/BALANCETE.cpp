@@ -10,11 +10,20 @@
 
 namespace BALANCETE_ {
 
-Decimal Valor(TClientDataSet& cds, const char* nome)
+Decimal Valor(const TField& f)
 {
-    const TField& f = cds.FieldByName(QString::fromLatin1(nome));
     return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
 }
+
+// The amount columns of a row of SICOM_MG_SALDOS, looked up once per query.
+struct Valores {
+    const TField &inicial, &debito, &credito, &final;
+    explicit Valores(TClientDataSet& cds)
+        : inicial(cds.FieldByName(QStringLiteral("SALDOINICIAL"))), debito(cds.FieldByName(QStringLiteral("DEBIT"))),
+          credito(cds.FieldByName(QStringLiteral("CREDIT"))), final(cds.FieldByName(QStringLiteral("SALDOFINAL")))
+    {
+    }
+};
 
 QString Texto(const Decimal& valor)
 {
@@ -110,26 +119,30 @@ void TdmGERA2026::GeraBALANCETE_BALANCETE()
         comTipo.insert(CdsAux1.FieldByName(QStringLiteral("BALCO")).AsString().trimmed());
 
     // The accounts with a detail that moves: their zero account row stays.
-    CdsAux2.AssignData(CdsAux);
+    const BALANCETE_::Valores valores(CdsAux);
+    const TField& contaContabil = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL"));
+    const TField& contaCorrente = CdsAux.FieldByName(QStringLiteral("CONTACORRENTE"));
+    const TField& campoDetalhe = CdsAux.FieldByName(QStringLiteral("DETALHE"));
     std::set<QString> detalheMove;
-    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-        if (CdsAux2.FieldByName(QStringLiteral("CONTACORRENTE")).AsString() == QLatin1String("00"))
+    for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
+        if (contaCorrente.AsString() == QLatin1String("00"))
             continue;
         using BALANCETE_::Nulo;
-        if (!Nulo(Valor(CdsAux2, "SALDOINICIAL")) || !Nulo(Valor(CdsAux2, "DEBIT")) || !Nulo(Valor(CdsAux2, "CREDIT"))
-            || !Nulo(Valor(CdsAux2, "SALDOFINAL")))
-            detalheMove.insert(CdsAux2.FieldByName(QStringLiteral("CONTACONTABIL")).AsString().trimmed());
+        if (!Nulo(Valor(valores.inicial)) || !Nulo(Valor(valores.debito)) || !Nulo(Valor(valores.credito))
+            || !Nulo(Valor(valores.final)))
+            detalheMove.insert(contaContabil.AsString().trimmed());
     }
 
+    const QString zero = Texto(Decimal(0, 2));
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     CdsAux.First();
     while (!CdsAux.Eof()) {
-        const QString conta = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL")).AsString();
-        const QString tipo = CdsAux.FieldByName(QStringLiteral("CONTACORRENTE")).AsString();
-        const Decimal inicial = Valor(CdsAux, "SALDOINICIAL");
-        const Decimal debito = Valor(CdsAux, "DEBIT");
-        const Decimal credito = Valor(CdsAux, "CREDIT");
-        const Decimal final = Valor(CdsAux, "SALDOFINAL");
+        const QString conta = contaContabil.AsString();
+        const QString tipo = contaCorrente.AsString();
+        const Decimal inicial = Valor(valores.inicial);
+        const Decimal debito = Valor(valores.debito);
+        const Decimal credito = Valor(valores.credito);
+        const Decimal final = Valor(valores.final);
         const QString textoInicial = Texto(Valor_Absoluto(inicial));
         const QString natInicial = Natureza_Saldo(conta, inicial);
         const QString textoDebito = Texto(debito);
@@ -138,13 +151,12 @@ void TdmGERA2026::GeraBALANCETE_BALANCETE()
         const QString natFinal = Natureza_Saldo_Plano(conta, natInicial, final);
         const bool conta00 = tipo == QLatin1String("00");
 
-        const QString zero = Texto(Decimal(0, 2));
         bool grava = true;
         if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
             grava = conta00 && comTipo.count(conta.trimmed()) && detalheMove.count(conta.trimmed());
 
         if (grava) {
-            const QString valores = Formata_Campo(QStringLiteral("VL"), 14, textoInicial)
+            const QString colunas = Formata_Campo(QStringLiteral("VL"), 14, textoInicial)
                                     + Formata_Campo(QStringLiteral("TF"), 1, natInicial)
                                     + Formata_Campo(QStringLiteral("VL"), 14, textoDebito)
                                     + Formata_Campo(QStringLiteral("VL"), 14, textoCredito)
@@ -153,13 +165,12 @@ void TdmGERA2026::GeraBALANCETE_BALANCETE()
             if (conta00) {
                 Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                                  + Formata_Campo(QStringLiteral("TF"), 9, conta)
-                                 + Formata_Campo(QStringLiteral("ST"), 8, FundoSaldos) + valores,
+                                 + Formata_Campo(QStringLiteral("ST"), 8, FundoSaldos) + colunas,
                              true);
             } else {
-                const QString detalhe =
-                    Remove_Brancos_Direita(CdsAux.FieldByName(QStringLiteral("DETALHE")).AsString());
+                const QString detalhe = Remove_Brancos_Direita(campoDetalhe.AsString());
                 Validar_Linha_Conta_Corrente(tipo, detalhe);
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, tipo) + detalhe + valores, true);
+                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, tipo) + detalhe + colunas, true);
             }
             ++Contador;
         }
