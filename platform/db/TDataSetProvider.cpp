@@ -29,20 +29,23 @@ void TDataSetProvider::GetData(TClientDataSet& target)
 {
     TFDQuery& q = dataSet();
     const QString sql = AllowCommandText && !target.CommandText().trimmed().isEmpty() ? target.CommandText() : q.SQL();
-    TFDCommand cmd(*q.Connection());
-    cmd.SetCommandText(sql);
-    // The client's parameters win over the query's own values.
-    for (TFDParam& p : cmd.Params()) {
-        const TParam* v = target.Params().FindParam(p.Name());
-        if (!v)
-            v = q.Params().FindParam(p.Name());
-        if (!v)
-            throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(p.Name()));
-        p.SetValue(v->Value());
-        p.SetDataType(v->DataType());
-    }
     TFDDataSetLoader loader(target, q.Connection(), tableName(sql), q.UpdateOptions().KeyFields);
-    cmd.Open(loader);
+    // A text opened again in the caller's transaction runs as prepared the first time.
+    q.Connection()->Open(
+        sql,
+        [&](TFDParams& params) {
+            // The client's parameters win over the query's own values.
+            for (TFDParam& p : params) {
+                const TParam* v = target.Params().FindParam(p.Name());
+                if (!v)
+                    v = q.Params().FindParam(p.Name());
+                if (!v)
+                    throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(p.Name()));
+                p.SetValue(v->Value());
+                p.SetDataType(v->DataType());
+            }
+        },
+        loader);
 }
 
 int TDataSetProvider::ApplyUpdates(TClientDataSet& target, int maxErrors)

@@ -319,8 +319,8 @@ void TFDConnection::removeCommand(TFDCommand* c)
     std::erase(m_commands, c);
 }
 
-template <typename Run>
-qint64 TFDConnection::runCached(const QString& sql, const std::vector<Variant>& params, Run&& run)
+template <typename Bind, typename Run>
+qint64 TFDConnection::runCached(const QString& sql, Bind&& bind, Run&& run)
 {
     if (!m_tx) {
         // Outside an explicit transaction nothing stays prepared: a kept
@@ -328,7 +328,7 @@ qint64 TFDConnection::runCached(const QString& sql, const std::vector<Variant>& 
         // could not change their structure while this one is open.
         TFDCommand cmd(*this);
         cmd.SetCommandText(sql);
-        cmd.SetParamValues(params);
+        bind(cmd);
         return run(cmd);
     }
     auto it = std::find_if(m_cache.begin(), m_cache.end(),
@@ -337,7 +337,7 @@ qint64 TFDConnection::runCached(const QString& sql, const std::vector<Variant>& 
         // The same text is running further up (from a connect step): a command of its own.
         TFDCommand cmd(*this);
         cmd.SetCommandText(sql);
-        cmd.SetParamValues(params);
+        bind(cmd);
         return run(cmd);
     }
     if (it != m_cache.end()) {
@@ -364,7 +364,7 @@ qint64 TFDConnection::runCached(const QString& sql, const std::vector<Variant>& 
         }
     } busy{&*it};
     it->busy = true;
-    cmd.SetParamValues(params);
+    bind(cmd);
     const bool reused = cmd.Prepared();
     qint64 result;
     try {
@@ -385,19 +385,26 @@ qint64 TFDConnection::runCached(const QString& sql, const std::vector<Variant>& 
 
 qint64 TFDConnection::ExecSQL(const QString& sql, const std::vector<Variant>& params)
 {
-    return runCached(sql, params, [](TFDCommand& cmd) { return cmd.Execute(); });
+    return runCached(
+        sql, [&params](TFDCommand& cmd) { cmd.SetParamValues(params); }, [](TFDCommand& cmd) { return cmd.Execute(); });
 }
 
 Variant TFDConnection::ExecSQLScalar(const QString& sql, const std::vector<Variant>& params)
 {
     Variant value;
-    runCached(sql, params, [&value](TFDCommand& cmd) {
+    runCached(sql, [&params](TFDCommand& cmd) { cmd.SetParamValues(params); }, [&value](TFDCommand& cmd) {
         TFDRowCollector rows(1);
         cmd.Open(rows);
         value = rows.Rows().empty() || rows.Rows().front().empty() ? Variant() : rows.Rows().front().front();
         return qint64(0);
     });
     return value;
+}
+
+qint64 TFDConnection::Open(const QString& sql, const std::function<void(TFDParams&)>& bind, IFDRowSink& sink)
+{
+    return runCached(
+        sql, [&bind](TFDCommand& cmd) { bind(cmd.Params()); }, [&sink](TFDCommand& cmd) { return cmd.Open(sink); });
 }
 
 void TFDConnection::definitionRuns(const TFDCommand* definition)

@@ -32,7 +32,9 @@ class IAttachment;
 class ITransaction;
 } // namespace Firebird
 class TFDCommand;
+class TFDParams;
 class EFDDBEngineException;
+class IFDRowSink;
 
 class TFDConnection {
 public:
@@ -93,8 +95,13 @@ public:
     qint64 ExecSQL(const QString& sql, const std::vector<Variant>& params = {});
     // The first column of the first row; null when there is no row.
     Variant ExecSQLScalar(const QString& sql, const std::vector<Variant>& params = {});
+    // Opens a query into `sink`, `bind` giving its :NAME parameters their
+    // values; its statement is kept prepared as those of ExecSQL are, so that
+    // a query opened again in the transaction is not prepared again. Returns
+    // the rows fetched.
+    qint64 Open(const QString& sql, const std::function<void(TFDParams&)>& bind, IFDRowSink& sink);
     // Inside an explicit transaction the statements of the latest texts run
-    // through ExecSQL and ExecSQLScalar stay prepared (definitions excepted)
+    // through ExecSQL, ExecSQLScalar and Open stay prepared (definitions excepted)
     // until it ends, so that a repeated text is prepared once. They are prepared again after a reconnect and after a
     // definition (DDL) ran through this connection; one that the engine finds
     // out of date is prepared again and run once more. The engine goes on
@@ -149,8 +156,9 @@ private:
         std::unique_ptr<TFDCommand> cmd;
         bool busy = false; // running (a connect step may run others meanwhile)
     };
-    template <typename Run>
-    qint64 runCached(const QString& sql, const std::vector<Variant>& params, Run&& run);
+    // `bind` sets the parameters of the command, `run` runs it.
+    template <typename Bind, typename Run>
+    qint64 runCached(const QString& sql, Bind&& bind, Run&& run);
     // Before a definition runs (the kept statements would hold its objects)
     // and after one is committed: the kept statements are prepared anew.
     void definitionRuns(const TFDCommand* definition);

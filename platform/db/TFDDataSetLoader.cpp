@@ -18,6 +18,11 @@ TFDDataSetLoader::~TFDDataSetLoader()
 
 void TFDDataSetLoader::Describe(const std::vector<TFDColumnDesc>& columns)
 {
+    // A statement run once more (prepared again) describes its columns again.
+    if (m_loading) {
+        m_loading = false;
+        m_target.CancelLoad();
+    }
     if (m_table.isEmpty())
         for (const TFDColumnDesc& c : columns)
             if (!c.OriginTable.isEmpty()) {

@@ -1,6 +1,8 @@
 #include "DbTestSupport.h"
 
 #include "platform/db/EFDDBEngineException.h"
+#include "platform/db/TDataSetProvider.h"
+#include "platform/db/TFDQuery.h"
 
 namespace DbStatementCacheTest {
 
@@ -142,6 +144,47 @@ TEST_F(DbStatementCache, AReconnectOrAnotherDatabaseStartsAfresh)
     conn.ExecSQL(kInsert, {3, "c"});
     EXPECT_EQ(conn.ExecSQLScalar("select count(*) from cache_t where id = :id", {3}).toInt64(), 1);
     EXPECT_EQ(count("cache_t"), 1);
+}
+
+// A client dataset opened again and again through its provider (a writer's
+// query per record) runs as prepared the first time in a transaction, with
+// each opening's own parameter values; outside one nothing stays prepared.
+TEST_F(DbStatementCache, AProviderQueryOpenedAgainIsPreparedOnceInATransaction)
+{
+    for (int i = 1; i <= 3; ++i)
+        conn.ExecSQL(kInsert, {i, QString(QChar(u'a' + i - 1))});
+    TFDQuery query(&conn);
+    TDataSetProvider provider;
+    provider.setDataSet(&query);
+    provider.AllowCommandText = true;
+    TClientDataSet cds;
+    cds.setProvider(&provider);
+    const QString porId = QStringLiteral("select v from cache_t where id = :id");
+    const auto abrir = [&](const QString& sql, const Variant& id) {
+        cds.Close();
+        cds.setCommandText(sql);
+        if (!id.isNull())
+            cds.Params().ParamByName(QStringLiteral("ID")).setValue(id);
+        cds.Open();
+        QStringList v;
+        for (cds.First(); !cds.Eof(); cds.Next())
+            v << cds.Fields()[0].AsString();
+        return v.join(QLatin1Char(','));
+    };
+
+    conn.StartTransaction(TFDConnection::TIsolation::Snapshot);
+    EXPECT_EQ(abrir(porId, Variant(qint64(1))), QStringLiteral("a"));
+    const auto primeiro = prepared("select v from cache_t");
+    ASSERT_EQ(primeiro.size(), 1u);
+    EXPECT_EQ(abrir(QStringLiteral("select count(*) from cache_t"), Variant()), QStringLiteral("3"));
+    EXPECT_EQ(abrir(porId, Variant(qint64(3))), QStringLiteral("c"));
+    EXPECT_EQ(abrir(porId, Variant(qint64(9))), QString());
+    EXPECT_EQ(prepared("select v from cache_t"), primeiro);
+    conn.Commit();
+    EXPECT_TRUE(prepared("select v from cache_t").empty());
+
+    EXPECT_EQ(abrir(porId, Variant(qint64(2))), QStringLiteral("b"));
+    EXPECT_TRUE(prepared("select v from cache_t").empty());
 }
 
 } // namespace DbStatementCacheTest
