@@ -134,24 +134,30 @@ struct TBusca {
 
 double ms(qint64 ns) { return double(ns) / 1e6; }
 
-// The writers' queries again, in one snapshot like the package: the engine's
-// rows only (`decodificar` false) or decoded into values, blobs read.
+// The writers' queries again, in one snapshot like the package, each text
+// prepared once as the engine keeps it prepared in the run's transaction:
+// the engine's rows only (`decodificar` false) or decoded into values, blobs
+// read.
 std::map<QString, TBusca> BuscaPura(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
                                     TFase origem, bool decodificar)
 {
     std::map<QString, TBusca> r;
+    std::map<QString, std::unique_ptr<TFDCommand>> preparados;
     c.StartTransaction(TFDConnection::TIsolation::Snapshot);
     for (const TMedidorFases::TConsulta& q : consultas) {
         if (q.origem != origem)
             continue;
         QElapsedTimer t;
         t.start();
-        TFDCommand cmd(c);
-        cmd.SetCommandText(q.sql);
+        std::unique_ptr<TFDCommand>& cmd = preparados[q.sql];
+        if (!cmd) {
+            cmd = std::make_unique<TFDCommand>(c);
+            cmd->SetCommandText(q.sql);
+        }
         for (const auto& [nome, valor] : q.valores)
-            cmd.Params().ParamByName(nome).SetValue(valor);
+            cmd->Params().ParamByName(nome).SetValue(valor);
         Descarte descarte;
-        const qint64 n = decodificar ? cmd.Open(descarte) : cmd.Execute();
+        const qint64 n = decodificar ? cmd->Open(descarte) : cmd->Execute();
         TBusca& b = r[q.arquivo];
         (decodificar ? b.nsDecodificada : b.nsPura) += t.nsecsElapsed();
         b.linhas = decodificar ? b.linhas : b.linhas + n;
