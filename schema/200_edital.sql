@@ -219,6 +219,10 @@ ALTER TABLE CADPRO
   ADD FK_CADPRO_FINAL INTEGER,
   ADD FK_CADPROLIC_DETALHE INTEGER;
 
+-- A process's won items reached from its items' details, for every
+-- exemption of the notices' package.
+CREATE INDEX IX_CADPRO_FK_CADPROLIC_DETALHE ON CADPRO (FK_CADPROLIC_DETALHE);
+
 -- The supplier's own key, which the procurement tables refer to.
 ALTER TABLE DESFOR
   ADD PK_DESFOR INTEGER,
@@ -247,6 +251,11 @@ ALTER TABLE CADOBRA
   ADD LONG_INICIAL VARCHAR(20),
   ADD LAT_FINAL VARCHAR(20),
   ADD LONG_FINAL VARCHAR(20);
+
+-- A process's works, by its number or its suite number, for every process
+-- of the notices' package.
+CREATE INDEX IX_CADOBRA_NUMLIC ON CADOBRA (NUMLIC);
+CREATE INDEX IX_CADOBRA_PROCLIC ON CADOBRA (PROCLIC);
 
 -- Further addresses of a works.
 CREATE TABLE CADOBRA_ENDERECOS (
