@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "12";
+constexpr const char* kVersao = "13";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 constexpr qint64 kMovimento = 20000;
@@ -1336,6 +1336,13 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"NUMERO", de([](qint64 w) { return Variant(QString::number(10 + w)); })}, {"BAIRRO", texto(50)},
           {"COMPLEMENTO", texto(50)}, {"CIDADE", fixo("SÃO JOÃO D’ALIANÇA")}, {"LAT_INICIAL", fixo("-18.91860")},
           {"LONG_INICIAL", fixo("-48.27720")}},
+         true},
+        // The municipality's range of coordinates, which the works' lie in
+        // (the state's bounds are kept with their sign inverted).
+        {"TABMUNICIPIO", 1,
+         {{"CODIGO", fixo("3100104")}, {"NOME", fixo("SÃO JOÃO D’ALIANÇA")}, {"UF", fixo("MG")},
+          {"LATITUDE_MINIMA", fixo(18.80)}, {"LATITUDE_MAXIMA", fixo(19.05)}, {"LONGITUDE_MINIMA", fixo(48.15)},
+          {"LONGITUDE_MAXIMA", fixo(48.40)}},
          true},
         {"CONTRATOS_OBRA", kObras,
          {{"PK_CONTRATOS_OBRA", seq()}, {"DB", fixo(-1)}, {"FK_CADOBRA", seq()},
