@@ -41,6 +41,9 @@ CREATE TABLE CONDIA_TCE (
   NUMEROATO VARCHAR(20),
   ATO_DATA DATE
 );
+-- An account's movements, read per account and current-account type when the
+-- trial balance's balances are rebuilt.
+CREATE INDEX IX_CONDIA_TCE_BALCO ON CONDIA_TCE (BALCO);
 
 CREATE TABLE CONPLA_TCE (
   BALCO VARCHAR(20) NOT NULL,

@@ -271,19 +271,26 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
                 sql += QStringLiteral(" UNION ") + parte(false);
             sql += QStringLiteral(" ORDER BY ") + consulta->ordem;
             CdsAux1.setCommandText(sql);
-            CdsAux1.Params().ParamByName(QStringLiteral("UG")).setValue(CodEntidade);
+            TValores valores = {{QStringLiteral("UG"), CodEntidade},
+                                {QStringLiteral("ESPEC"), especific},
+                                {QStringLiteral("CONTA"), conta}};
             if (!encerramento)
-                CdsAux1.Params().ParamByName(QStringLiteral("MES")).setValue(mes);
-            CdsAux1.Params().ParamByName(QStringLiteral("ESPEC")).setValue(especific);
-            CdsAux1.Params().ParamByName(QStringLiteral("CONTA")).setValue(conta);
+                valores.push_back({QStringLiteral("MES"), mes});
             if (mes != 1) {
-                CdsAux1.Params().ParamByName(QStringLiteral("UG2")).setValue(CodEntidade);
+                valores.push_back({QStringLiteral("UG2"), CodEntidade});
                 if (!encerramento)
-                    CdsAux1.Params().ParamByName(QStringLiteral("MES2")).setValue(mes);
-                CdsAux1.Params().ParamByName(QStringLiteral("ESPEC2")).setValue(especific);
-                CdsAux1.Params().ParamByName(QStringLiteral("CONTA2")).setValue(conta);
+                    valores.push_back({QStringLiteral("MES2"), mes});
+                valores.push_back({QStringLiteral("ESPEC2"), especific});
+                valores.push_back({QStringLiteral("CONTA2"), conta});
             }
-            CdsAux1.Open();
+            for (const auto& [nome, valor] : valores)
+                CdsAux1.Params().ParamByName(nome).setValue(valor);
+            {
+                const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+                if (medidor)
+                    medidor->Consulta(NomeARQ, sql, valores);
+                CdsAux1.Open();
+            }
             for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
                 const TChaveContaCorrente k = Chave_Conta_Corrente(tipo.toInt(), Colunas_De(CdsAux1), ctx);
                 const QString& chave = k.chave;

@@ -4,6 +4,7 @@
 // it; the natures of the balances; the event-version check; the empty file.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TMedidorFases.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/2026/tests/FixturaPacote.h"
@@ -24,6 +25,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace BalanceteTest_ {
@@ -143,6 +145,35 @@ TEST_F(Balancete, FebruaryAsTheCourtReceivesIt)
                      + q.FieldByName(QStringLiteral("CONTACORRENTE")).AsString();
     EXPECT_EQ(zeros, (QStringList{QStringLiteral("111130100 00"), QStringLiteral("111130100 15"),
                                   QStringLiteral("311120100 00")}));
+}
+
+// The package benchmark's meter files every query of the rebuild, the
+// detail movements of each account included, under the rebuild, with the
+// values it ran with; the file's own queries under none.
+TEST_F(Balancete, TheMeterFilesTheRebuildsQueriesUnderItsStep)
+{
+    TMedidorFases medidor;
+    dm->medidor = &medidor;
+    dm->GeraBALANCETE_BALANCETE();
+    dm->medidor = nullptr;
+    int detalhes = 0, doArquivo = 0;
+    for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
+        const bool reconstrucao = c.rotulo && QLatin1String(c.rotulo) == QLatin1String("Atualizar_Saldos_Balancete");
+        if (c.sql.contains(QLatin1String("FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO"))) {
+            EXPECT_FALSE(reconstrucao);
+            ++doArquivo;
+        }
+        if (!c.sql.contains(QLatin1String("FROM CONDIA_TCE")))
+            continue;
+        EXPECT_TRUE(reconstrucao) << c.sql.toStdString();
+        const auto conta = std::find_if(c.valores.begin(), c.valores.end(),
+                                        [](const auto& v) { return v.first == QLatin1String("CONTA"); });
+        ASSERT_NE(conta, c.valores.end());
+        EXPECT_FALSE(conta->second.toString().trimmed().isEmpty());
+        ++detalhes;
+    }
+    EXPECT_GT(detalhes, 0);
+    EXPECT_EQ(doArquivo, 1);
 }
 
 TEST_F(Balancete, ACurrentEventRunOfTheMonthLogsNoEventError)
