@@ -310,6 +310,7 @@ struct TRodada {
     qint64 nsTotal = 0;
     qint64 nsPacote = 0; // writers (each labelled step once) + zip and locks
     qint64 nsEtapas = 0; // the labelled steps within it
+    qint64 nsPosExecucao = 0; // zip and locks within it
     qint64 nsPura = 0;   // the writers' queries outside the labelled steps (median of 3)
     qint64 nsDecodificada = 0;
     std::map<QString, TBusca> pura; // per file and per labelled step
@@ -381,7 +382,8 @@ TRodada Medir(TdmGERA2026& dm, int tipo, const std::function<bool()>& executar, 
 
     // A labelled step enters the writers' phase inside the writers' own
     // entry: its inclusive time is already in theirs.
-    r.nsPacote = medidor.Total(TFase::Formatacao).nsInclusivo + medidor.Total(TFase::Pacote).nsInclusivo;
+    r.nsPosExecucao = medidor.Total(TFase::Pacote).nsInclusivo;
+    r.nsPacote = medidor.Total(TFase::Formatacao).nsInclusivo + r.nsPosExecucao;
     for (const auto& [rotulo, total] : medidor.Rotulos(TFase::Formatacao)) {
         r.nsPacote -= total.nsInclusivo;
         r.nsEtapas += total.nsInclusivo;
@@ -531,6 +533,7 @@ void ImprimirTipo(const TResultadoTipo& r)
                     ms(e.ns), e.consultas, ms(e.nsPura));
     if (!m.etapas.empty())
         std::printf("pacote sem essas etapas:                      %10.1f ms\n", ms(m.nsPacote - m.nsEtapas));
+    std::printf("  dele, zip e travas:                         %10.1f ms\n", ms(m.nsPosExecucao));
     std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(m.nsPura));
     std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(m.nsDecodificada));
     const auto [menor, maior] = r.faixa();
