@@ -311,7 +311,8 @@ struct TRodada {
     qint64 nsPacote = 0; // writers (each labelled step once) + zip and locks
     qint64 nsEtapas = 0; // the labelled steps within it
     qint64 nsPosExecucao = 0; // zip and locks within it
-    qint64 nsPura = 0;   // the writers' queries outside the labelled steps (median of 3)
+    qint64 nsSemEtapas = 0;   // the package without the labelled steps
+    qint64 nsPura = 0;        // the writers' queries outside the labelled steps (median of 3)
     qint64 nsDecodificada = 0;
     std::map<QString, TBusca> pura; // per file and per labelled step
     std::map<QString, qint64> porArquivo;
@@ -320,15 +321,42 @@ struct TRodada {
 
     // What the type's ratio compares: the package without its labelled
     // steps (writes, not a fetch) against the bare fetch of the rest.
-    double razao() const { return Razao(nsPacote - nsEtapas, nsPura); }
+    double razao() const { return Razao(nsSemEtapas, nsPura); }
 };
+
+// Each figure at its best over the rounds, as a shared machine only ever
+// adds time: the package's and the bare fetch's, each the least disturbed.
+TRodada MelhorDe(const std::vector<TRodada>& rodadas)
+{
+    TRodada m = rodadas.back();
+    for (const TRodada& r : rodadas) {
+        for (auto [campo, valor] : {std::pair{&m.nsTotal, r.nsTotal}, {&m.nsPacote, r.nsPacote},
+                                    {&m.nsEtapas, r.nsEtapas}, {&m.nsPosExecucao, r.nsPosExecucao},
+                                    {&m.nsSemEtapas, r.nsSemEtapas}, {&m.nsPura, r.nsPura},
+                                    {&m.nsDecodificada, r.nsDecodificada}})
+            *campo = std::min(*campo, valor);
+        for (auto& [arquivo, b] : m.pura)
+            if (const auto p = r.pura.find(arquivo); p != r.pura.end())
+                b.nsPura = std::min(b.nsPura, p->second.nsPura);
+        for (auto& [arquivo, ns] : m.porArquivo)
+            if (const auto p = r.porArquivo.find(arquivo); p != r.porArquivo.end())
+                ns = std::min(ns, p->second);
+        for (TEtapa& e : m.etapas)
+            for (const TEtapa& outra : r.etapas)
+                if (outra.nome == e.nome) {
+                    e.ns = std::min(e.ns, outra.ns);
+                    e.nsPura = std::min(e.nsPura, outra.nsPura);
+                }
+    }
+    return m;
+}
 
 struct TResultadoTipo {
     int tipo = 0;
     QString parada; // why the run stopped; empty when it went to the end
     qint64 nsFrio = 0;
     std::vector<TRodada> rodadas;
-    size_t melhor = 0; // the round of the lowest ratio
+    TRodada melhor; // each figure at its best over the rounds
     std::vector<TArquivoTipo> arquivos;
     int linhasLog = 0;
     int erros = 0;
@@ -337,7 +365,7 @@ struct TResultadoTipo {
     double picoMB = 0;
     bool picoProprio = false;
 
-    const TRodada& rodada() const { return rodadas[melhor]; }
+    const TRodada& rodada() const { return melhor; }
     std::pair<double, double> faixa() const
     {
         double menor = rodadas.front().razao(), maior = menor;
@@ -389,6 +417,7 @@ TRodada Medir(TdmGERA2026& dm, int tipo, const std::function<bool()>& executar, 
         r.nsEtapas += total.nsInclusivo;
         r.etapas.push_back({QString::fromLatin1(rotulo), total.nsInclusivo, 0, 0});
     }
+    r.nsSemEtapas = r.nsPacote - r.nsEtapas;
     r.porArquivo = medidor.PorArquivo();
 
     const std::vector<TMedidorFases::TConsulta> consultas = PorEtapa(medidor.Consultas());
@@ -475,11 +504,10 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
             return r;
         }
         r.rodadas.push_back(std::move(rodada));
-        if (r.rodadas.back().razao() < r.rodadas[r.melhor].razao())
-            r.melhor = r.rodadas.size() - 1;
     }
 
-    const TRodada& melhor = r.rodada();
+    r.melhor = MelhorDe(r.rodadas);
+    const TRodada& melhor = r.melhor;
     const QDir pasta(dm.PathCSV);
     for (const QString& nome : pasta.entryList({QStringLiteral("*.CSV")}, QDir::Files, QDir::Name)) {
         TArquivoTipo a;
@@ -525,14 +553,14 @@ void ImprimirTipo(const TResultadoTipo& r)
     std::printf("%s; mensagem: %s\n", m.resultado.pacoteCriado ? "zip criado" : "sem zip",
                 qPrintable(UmaLinha(m.resultado.mensagem)));
     std::printf("confirmar na 1ª execução, a frio:             %10.1f ms\n", ms(r.nsFrio));
-    std::printf("rodadas medidas: %zu; a de menor razão:\n", r.rodadas.size());
+    std::printf("rodadas medidas: %zu; de cada número, o melhor delas:\n", r.rodadas.size());
     std::printf("confirmar + pós-execução (relógio):           %10.1f ms\n", ms(m.nsTotal));
     std::printf("pacote (escritores + zip e travas):           %10.1f ms\n", ms(m.nsPacote));
     for (const TEtapa& e : m.etapas)
         std::printf("  dentro dele, %-28s %10.1f ms (busca pura das suas %d consultas %.1f ms)\n", qPrintable(e.nome),
                     ms(e.ns), e.consultas, ms(e.nsPura));
     if (!m.etapas.empty())
-        std::printf("pacote sem essas etapas:                      %10.1f ms\n", ms(m.nsPacote - m.nsEtapas));
+        std::printf("pacote sem essas etapas:                      %10.1f ms\n", ms(m.nsSemEtapas));
     std::printf("  dele, zip e travas:                         %10.1f ms\n", ms(m.nsPosExecucao));
     std::printf("busca pura das mesmas consultas (mediana de 3): %8.1f ms\n", ms(m.nsPura));
     std::printf("busca com decodificação dos valores:          %10.1f ms\n", ms(m.nsDecodificada));
@@ -584,7 +612,7 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
         const TRodada& m = r.rodada();
         const auto [menor, maior] = r.faixa();
         std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n",
-                    kTipos[r.tipo], ms(r.nsFrio), ms(m.nsPacote - m.nsEtapas), ms(m.nsPura), m.razao(), menor, maior,
+                    kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), menor, maior,
                     r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB, r.picoMB);
         // A labelled step on a line of its own, outside its type's figures.
         for (const TEtapa& e : m.etapas)

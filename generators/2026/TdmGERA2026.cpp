@@ -657,18 +657,21 @@ QString TdmGERA2026::SQL_Fora_Padrao(const QString& coluna, const QString& masca
         .arg(coluna, mascara, SQL_Poucos_Digitos(coluna, digitos));
 }
 
+void TdmGERA2026::Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores)
+{
+    cds.Close();
+    cds.setCommandText(sql);
+    for (const auto& [nome, valor] : valores)
+        cds.Params().ParamByName(nome).setValue(valor);
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+    if (medidor)
+        medidor->Consulta(NomeARQ, sql, valores);
+    cds.Open();
+}
+
 void TdmGERA2026::Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha)
 {
-    CdsAux8.Close();
-    CdsAux8.setCommandText(sql);
-    for (const auto& [nome, valor] : valores)
-        CdsAux8.Params().ParamByName(nome).setValue(valor);
-    {
-        const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
-        if (medidor)
-            medidor->Consulta(NomeARQ, sql, valores);
-        CdsAux8.Open();
-    }
+    Abrir_Medida(CdsAux8, sql, valores);
     for (CdsAux8.First(); !CdsAux8.Eof(); CdsAux8.Next())
         porLinha();
 }

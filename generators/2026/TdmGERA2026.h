@@ -613,6 +613,9 @@ public:
     static QString SQL_Poucos_Digitos(const QString& coluna, int digitos);
     // Runs `sql` on CdsAux8 and calls `porLinha` on each of its rows, in order.
     void Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha);
+    // Opens `cds` on `sql` with `valores` bound, as a query the benchmark's
+    // meter knows; no screen step (Abrir_Consulta's are the writers').
+    void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
     // " AND <alias>.DB = :DB " for each alias on a database of several client
     // bases, nothing on one of a single base. CdsAux8 and Executar_Reparo
     // bind :DB to the client's base.

@@ -265,12 +265,9 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
             };
             QString sql = parte(true);
             const QString especific = QStringLiteral("%(") + tipo + QStringLiteral(")%");
-            CdsAux1.Close();
-            CdsAux1.setCommandText(QString());
             if (mes != 1)
                 sql += QStringLiteral(" UNION ") + parte(false);
             sql += QStringLiteral(" ORDER BY ") + consulta->ordem;
-            CdsAux1.setCommandText(sql);
             TValores valores = {{QStringLiteral("UG"), CodEntidade},
                                 {QStringLiteral("ESPEC"), especific},
                                 {QStringLiteral("CONTA"), conta}};
@@ -283,14 +280,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
                 valores.push_back({QStringLiteral("ESPEC2"), especific});
                 valores.push_back({QStringLiteral("CONTA2"), conta});
             }
-            for (const auto& [nome, valor] : valores)
-                CdsAux1.Params().ParamByName(nome).setValue(valor);
-            {
-                const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
-                if (medidor)
-                    medidor->Consulta(NomeARQ, sql, valores);
-                CdsAux1.Open();
-            }
+            Abrir_Medida(CdsAux1, sql, valores);
             for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
                 const TChaveContaCorrente k = Chave_Conta_Corrente(tipo.toInt(), Colunas_De(CdsAux1), ctx);
                 const QString& chave = k.chave;
