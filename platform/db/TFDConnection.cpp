@@ -53,8 +53,10 @@ bool isStaleStatement(const EFDDBEngineException& e)
 
 TFDConnection::TFDConnection(Clock clock) : m_clock(std::move(clock))
 {
+    // Stamped before every statement: the universal time costs no look-up of
+    // the machine's time zone; LastActivity gives it in local time.
     if (!m_clock)
-        m_clock = [] { return QDateTime::currentDateTime(); };
+        m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     m_params.SetValue(QStringLiteral("DriverID"), QStringLiteral("FB"));
     m_params.SetValue(QStringLiteral("CharacterSet"), QStringLiteral("WIN1252"));
     m_params.SetValue(QStringLiteral("SQLDialect"), QStringLiteral("3"));
@@ -424,7 +426,7 @@ void TFDConnection::unprepareCached(const TFDCommand* except)
 QDateTime TFDConnection::LastActivity() const
 {
     std::lock_guard lock(m_activityMutex);
-    return m_lastActivity;
+    return m_lastActivity.toLocalTime();
 }
 
 void TFDConnection::UpdateActivity()

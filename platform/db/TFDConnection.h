@@ -48,7 +48,7 @@ public:
         bool TrimFixedChar = true;      // CHAR(n) values lose their trailing blanks
     };
 
-    // `clock` gives the activity stamps (the current local time when empty).
+    // `clock` gives the activity stamps (now when empty).
     explicit TFDConnection(Clock clock = {});
     ~TFDConnection(); // closes; errors at that point are dropped
     TFDConnection(const TFDConnection&) = delete;
@@ -113,6 +113,7 @@ public:
     // none); read once per table from the engine's catalogue and kept.
     const QStringList& PrimaryKeyColumns(const QString& table);
 
+    // In local time.
     QDateTime LastActivity() const;
     // LastActivity := now. Done at creation, on connect, and before every
     // query opens and every statement runs.

@@ -207,6 +207,16 @@ TEST(DbConnectionActivity, StampedAtCreationConnectAndEveryCommand)
     EXPECT_EQ(c.LastActivity(), now.addSecs(before + 4));
 }
 
+TEST(DbConnectionActivity, WithoutAClockTheStampIsNowInLocalTime)
+{
+    const QDateTime antes = QDateTime::currentDateTime();
+    TFDConnection c;
+    const QDateTime depois = QDateTime::currentDateTime();
+    EXPECT_EQ(c.LastActivity().timeSpec(), Qt::LocalTime);
+    EXPECT_LE(antes, c.LastActivity());
+    EXPECT_LE(c.LastActivity(), depois);
+}
+
 TEST(DbConnectionCreate, FolderNamesWithAccentsWork)
 {
     QTemporaryDir dir;
