@@ -1,6 +1,7 @@
 // 4.08 AMP: the actions of the multi-year plan (record 10), each with its
 // physical goals and resources per unit, function, sub-function and program
 // (record 12). Every action goes without sub-actions, so no record 11.
+// Records: registro10 (the action), registro12 (its goals and resources).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -10,6 +11,9 @@
 #include <QDate>
 
 namespace AMP_ {
+
+using CamposCds::campo;
+using CamposCds::valor;
 
 // The actions of one kind of entry in force on :DATA: not excluded by a law
 // in force by then.
@@ -64,13 +68,62 @@ const char* const kMetas =
     "WHERE tpa.PROJATIV IS NOT NULL "
     "GROUP BY 15, 1, 2, 3, 4, 5, 6 ORDER BY 15, 1, 2, 3, 4, 5, 6";
 
+// The action: the current row of CdsAux.
+void registro10(TdmGERA2026& dm, const QString& idAcao)
+{
+    const QString descricao = campo(dm.CdsAux, "DESCACAO");
+    if (vazio(descricao))
+        dm.Gravar_Log({QStringLiteral("NOME DA AÇÃO"), QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("INFORMAR EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - FUNCIONAL PROGRAMÁTICA - "
+                                      "AÇÃO. Nº Ação (Projeto Ativ.) : ")
+                           + idAcao,
+                       false});
+    QString finalidade = Remove_Quebra_Linha(campo(dm.CdsAux, "FINALIDADEACAO"));
+    if (vazio(finalidade))
+        finalidade = descricao;
+    QString produto = campo(dm.CdsAux, "PRODUTO");
+    if (vazio(produto))
+        produto = finalidade;
+    QString unidade = campo(dm.CdsAux, "UNIDADEMEDIDA");
+    if (vazio(unidade))
+        unidade = QStringLiteral("UNIDADE");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux, "POSSUISUBACAO"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, idAcao)
+                        + Formata_Campo(QStringLiteral("ST"), 200, descricao)
+                        + Formata_Campo(QStringLiteral("ST"), 500, finalidade)
+                        + Formata_Campo(QStringLiteral("ST"), 50, produto)
+                        + Formata_Campo(QStringLiteral("ST"), 15, unidade),
+                    true);
+    ++dm.Contador;
+}
+
+// One group of the action's goals: the current row of CdsAux1.
+void registro12(TdmGERA2026& dm, const QString& idAcao)
+{
+    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                    + Formata_Campo(QStringLiteral("TF"), 2,
+                                    QString::number(campo(dm.CdsAux1, "CODIGOORGAO").trimmed().toInt()))
+                    + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux1, "CODUNIDADE"))
+                    + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux1, "CODFUNCAO"))
+                    + Formata_Campo(QStringLiteral("TF"), 3, campo(dm.CdsAux1, "CODSUBFUNCAO"))
+                    + Formata_Campo(QStringLiteral("TF"), 4, campo(dm.CdsAux1, "CODPROGRAMA"))
+                    + Formata_Campo(QStringLiteral("TF"), 4, idAcao)
+                    + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux1, "IDSUBACAO"));
+    for (const char* meta : {"META1ANO", "META2ANO", "META3ANO", "META4ANO"})
+        linha += Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, meta));
+    for (const char* recurso : {"RECURSOS1ANO", "RECURSOS2ANO", "RECURSOS3ANO", "RECURSOS4ANO"})
+        linha += Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, recurso));
+    dm.Gravar_Linha(linha, true);
+    ++dm.Contador;
+}
+
 } // namespace AMP_
 
 void TdmGERA2026::GeraIP_AMP()
 {
     using namespace AMP_;
     using CamposCds::campo;
-    using CamposCds::valor;
     if (!Abrir_Arquivo(QStringLiteral("4.08 AMP - Ações e Metas")))
         return;
     Contador = 0;
@@ -89,49 +142,10 @@ void TdmGERA2026::GeraIP_AMP()
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const QString idAcao = campo(CdsAux, "IDACAO");
-        const QString descricao = campo(CdsAux, "DESCACAO");
-        if (vazio(descricao))
-            Gravar_Log({QStringLiteral("NOME DA AÇÃO"), QStringLiteral("NÃO INFORMADO."),
-                        QStringLiteral("INFORMAR EM: MÓDULO ORÇAMENTO - DESPESA - TABELA - FUNCIONAL PROGRAMÁTICA - "
-                                       "AÇÃO. Nº Ação (Projeto Ativ.) : ")
-                            + idAcao,
-                        false});
-        QString finalidade = Remove_Quebra_Linha(campo(CdsAux, "FINALIDADEACAO"));
-        if (vazio(finalidade))
-            finalidade = descricao;
-        QString produto = campo(CdsAux, "PRODUTO");
-        if (vazio(produto))
-            produto = finalidade;
-        QString unidade = campo(CdsAux, "UNIDADEMEDIDA");
-        if (vazio(unidade))
-            unidade = QStringLiteral("UNIDADE");
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("IN"), 1, campo(CdsAux, "POSSUISUBACAO"))
-                         + Formata_Campo(QStringLiteral("TF"), 4, idAcao)
-                         + Formata_Campo(QStringLiteral("ST"), 200, descricao)
-                         + Formata_Campo(QStringLiteral("ST"), 500, finalidade)
-                         + Formata_Campo(QStringLiteral("ST"), 50, produto)
-                         + Formata_Campo(QStringLiteral("ST"), 15, unidade),
-                     true);
-        ++Contador;
-
+        AMP_::registro10(*this, idAcao);
         for (const int recno : metas.linhas(CamposCds::comoComparado(idAcao))) {
             CdsAux1.setRecNo(recno);
-            QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                            + Formata_Campo(QStringLiteral("TF"), 2,
-                                            QString::number(campo(CdsAux1, "CODIGOORGAO").trimmed().toInt()))
-                            + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux1, "CODUNIDADE"))
-                            + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux1, "CODFUNCAO"))
-                            + Formata_Campo(QStringLiteral("TF"), 3, campo(CdsAux1, "CODSUBFUNCAO"))
-                            + Formata_Campo(QStringLiteral("TF"), 4, campo(CdsAux1, "CODPROGRAMA"))
-                            + Formata_Campo(QStringLiteral("TF"), 4, idAcao)
-                            + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux1, "IDSUBACAO"));
-            for (const char* meta : {"META1ANO", "META2ANO", "META3ANO", "META4ANO"})
-                linha += Formata_Campo(QStringLiteral("VL"), 11, valor(CdsAux1, meta));
-            for (const char* recurso : {"RECURSOS1ANO", "RECURSOS2ANO", "RECURSOS3ANO", "RECURSOS4ANO"})
-                linha += Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, recurso));
-            Gravar_Linha(linha, true);
-            ++Contador;
+            AMP_::registro12(*this, idAcao);
         }
         Proximo_Registro();
     }

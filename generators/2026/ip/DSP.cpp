@@ -3,6 +3,7 @@
 // suite keeps for its expenditure key in RELACIONAMENTO_TCE_I and stamps on
 // the appropriations (DESORC.COD_RELACIONAMENTO_TCE): this file renumbers
 // them before it reads them.
+// Records: registro10 (the expenditure line), registro11 (its funding source).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -48,6 +49,40 @@ QString chaveLinha(TClientDataSet& cds)
         r += QChar(0x1f);
     }
     return r;
+}
+
+// The expenditure line: the current row of CdsAux; `emendas` are the keys
+// of the lines a municipal amendment is spent on.
+void registro10(TdmGERA2026& dm, const QString& codigo, const QSet<QString>& emendas)
+{
+    const QString emenda = emendas.contains(chaveLinha(dm.CdsAux)) ? QStringLiteral("1") : QStringLiteral("2");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("TF"), 2, orgao(campo(dm.CdsAux, "CODIGOORGAO")))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux, "CODFUNCAO"))
+                        + Formata_Campo(QStringLiteral("TF"), 3, campo(dm.CdsAux, "CODSUBFUNCAO"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, campo(dm.CdsAux, "CODPROGRAMA"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, campo(dm.CdsAux, "IDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, QStringLiteral(" "))
+                        + Formata_Campo(QStringLiteral("TF"), 6, campo(dm.CdsAux, "NATUREZADESPESA"))
+                        + Formata_Campo(QStringLiteral("TF"), 1, emenda)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "VLTOTALRECURSO")),
+                    true);
+}
+
+// A funding source of the line: the current row of CdsAux1.
+void registro11(TdmGERA2026& dm)
+{
+    const QString codFonte = campo(dm.CdsAux1, "CODFONTERECURSOS");
+    if (codFonte.size() < 7)
+        dm.Gravar_Log({QStringLiteral("FONTE DE RECURSO"), QStringLiteral("O CODIGO INFORMADO É INVÁLIDO."),
+                       QStringLiteral("INFORMAR EM: CONFIGURAÇÕES - FONTE DE RECURSOS."), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(dm.CdsAux1, "CODDESPESA1"))
+                        + Formata_Campo(QStringLiteral("IN"), 7, codFonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "VALORFONTE")),
+                    true);
 }
 
 } // namespace DSP_
@@ -156,31 +191,10 @@ void TdmGERA2026::GeraIP_DSP()
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const QString codigo = campo(CdsAux, "CODDESPESA");
-        const QString emenda = emendas.contains(chaveLinha(CdsAux)) ? QStringLiteral("1") : QStringLiteral("2");
-        Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                         + Formata_Campo(QStringLiteral("TF"), 2, orgao(campo(CdsAux, "CODIGOORGAO")))
-                         + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "CODUNIDADE"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux, "CODFUNCAO"))
-                         + Formata_Campo(QStringLiteral("TF"), 3, campo(CdsAux, "CODSUBFUNCAO"))
-                         + Formata_Campo(QStringLiteral("TF"), 4, campo(CdsAux, "CODPROGRAMA"))
-                         + Formata_Campo(QStringLiteral("TF"), 4, campo(CdsAux, "IDACAO"))
-                         + Formata_Campo(QStringLiteral("ST"), 4, QStringLiteral(" "))
-                         + Formata_Campo(QStringLiteral("TF"), 6, campo(CdsAux, "NATUREZADESPESA"))
-                         + Formata_Campo(QStringLiteral("TF"), 1, emenda)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VLTOTALRECURSO")),
-                     true);
+        DSP_::registro10(*this, codigo, emendas);
         for (const int recno : fontes.linhas(codigo)) {
             CdsAux1.setRecNo(recno);
-            const QString codFonte = campo(CdsAux1, "CODFONTERECURSOS");
-            if (codFonte.size() < 7)
-                Gravar_Log({QStringLiteral("FONTE DE RECURSO"), QStringLiteral("O CODIGO INFORMADO É INVÁLIDO."),
-                            QStringLiteral("INFORMAR EM: CONFIGURAÇÕES - FONTE DE RECURSOS."), false});
-            Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux1, "CODDESPESA1"))
-                             + Formata_Campo(QStringLiteral("IN"), 7, codFonte)
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VALORFONTE")),
-                         true);
+            DSP_::registro11(*this);
         }
         Proximo_Registro();
     }

@@ -1,5 +1,6 @@
 // 4.10 REC: the budget's revenue forecast per body and nature, deductions
 // included (record 10), with its split by funding source (record 11).
+// Records: registro10 (the revenue line), registro11 (its funding source).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -18,6 +19,32 @@ const QString kReceita = QStringLiteral("(RT.CODRENUMERO NOT STARTING WITH '9' O
 QString orgao(const QString& codaudesp)
 {
     return QString::number(Somente_Numeros(codaudesp).toLongLong());
+}
+
+// The revenue line numbered `codigo`: the current row of CdsAux.
+void registro10(TdmGERA2026& dm, const QString& codigo)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("TF"), 2, orgao(campo(dm.CdsAux, "CODIGOORGAO")))
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux, "DEDUCAORECEITA"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, campo(dm.CdsAux, "IDENTDEDUCAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "NATUREZARECEITA"))
+                        + Formata_Campo(QStringLiteral("ST"), 100, campo(dm.CdsAux, "ESPECIFICACAO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "VLPREVISTO")),
+                    true);
+    ++dm.Contador;
+}
+
+// A funding source of the line: the current row of CdsAux1.
+void registro11(TdmGERA2026& dm, const QString& codigo)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("IN"), 7, campo(dm.CdsAux1, "CODFONTRECURSOS"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "VLFONTE")),
+                    true);
+    ++dm.Contador;
 }
 
 } // namespace IP_REC_
@@ -91,24 +118,10 @@ void TdmGERA2026::GeraIP_REC()
     int numero = 0;
     while (!CdsAux.Eof()) {
         const QString codigo = QString::number(++numero);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                         + Formata_Campo(QStringLiteral("TF"), 2, orgao(campo(CdsAux, "CODIGOORGAO")))
-                         + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "DEDUCAORECEITA"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, campo(CdsAux, "IDENTDEDUCAO"))
-                         + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "NATUREZARECEITA"))
-                         + Formata_Campo(QStringLiteral("ST"), 100, campo(CdsAux, "ESPECIFICACAO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VLPREVISTO")),
-                     true);
-        ++Contador;
+        IP_REC_::registro10(*this, codigo);
         for (const int recno : fontes.linhas(chave(CdsAux))) {
             CdsAux1.setRecNo(recno);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                             + Formata_Campo(QStringLiteral("IN"), 7, campo(CdsAux1, "CODFONTRECURSOS"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLFONTE")),
-                         true);
-            ++Contador;
+            IP_REC_::registro11(*this, codigo);
         }
         Proximo_Registro();
     }

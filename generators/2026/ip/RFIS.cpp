@@ -1,5 +1,6 @@
 // 4.12 RFIS: the fiscal risks of the budget-guidelines law (record 10) and
 // the measure planned against each (record 11).
+// Records: registro10 (the risk), registro11 (its measure).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -28,6 +29,34 @@ QString TipoRisco(const QString& descricao)
     return QStringLiteral("10");
 }
 
+// The risk numbered `numero`, of the court's kind `tipo`.
+void registro10(TdmGERA2026& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("IN"), 15, numero)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("IN"), 4, dm.AnoAtu)
+                        + Formata_Campo(QStringLiteral("TF"), 2, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 500,
+                                        tipo == QLatin1String("10") ? risco.left(50) : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valorRisco, 2)),
+                    true);
+}
+
+// The measure planned against the risk numbered `numero`.
+void registro11(TdmGERA2026& dm, const QString& numero, const QString& providencia, double valorProvidencia)
+{
+    if (providencia.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA PROVIDÊNCIA"), QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("INFORMAR EM PPA/LDO > LDO > DIGITAÇÃO DA LDO > ABA RISCOS"), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("IN"), 15, numero)
+                        + Formata_Campo(QStringLiteral("IN"), 6, numero)
+                        + Formata_Campo(QStringLiteral("ST"), 500, providencia)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valorProvidencia, 2)),
+                    true);
+}
+
 } // namespace RFIS_
 
 void TdmGERA2026::GeraIP_RFIS()
@@ -54,26 +83,9 @@ void TdmGERA2026::GeraIP_RFIS()
         if (valorRisco != 0) {
             ++i;
             const QString numero = QString::number(i);
-            Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("IN"), 15, numero)
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("IN"), 4, AnoAtu)
-                             + Formata_Campo(QStringLiteral("TF"), 2, tipo)
-                             + Formata_Campo(QStringLiteral("ST"), 500,
-                                             tipo == QLatin1String("10") ? risco.left(50) : QString())
-                             + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valorRisco, 2)),
-                         true);
-            if (valorProvidencia != 0) {
-                if (providencia.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA PROVIDÊNCIA"), QStringLiteral("NÃO INFORMADO."),
-                                QStringLiteral("INFORMAR EM PPA/LDO > LDO > DIGITAÇÃO DA LDO > ABA RISCOS"), false});
-                Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
-                                 + Formata_Campo(QStringLiteral("IN"), 15, numero)
-                                 + Formata_Campo(QStringLiteral("IN"), 6, numero)
-                                 + Formata_Campo(QStringLiteral("ST"), 500, providencia)
-                                 + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valorProvidencia, 2)),
-                             true);
-            }
+            RFIS_::registro10(*this, numero, tipo, risco, valorRisco);
+            if (valorProvidencia != 0)
+                RFIS_::registro11(*this, numero, providencia, valorProvidencia);
         }
         Proximo_Registro();
     }
