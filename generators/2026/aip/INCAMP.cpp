@@ -1,6 +1,7 @@
 // 4.03 INCAMP: the actions that the month's budget-alteration laws of the
 // entity included (record 10), each followed by its goals per unit,
 // function, sub-function and program (record 12). No sub-actions.
+// Records: registro10 (the included action), registro12 (its goals).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -26,12 +27,54 @@ QDate Dia(const QString& texto)
     return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"));
 }
 
+using CamposCds::campo;
+using CamposCds::valor;
+
+// The action: the current row of CdsAux.
+void registro10(TdmGERA2026& dm, const QString& acao)
+{
+    // The unit of measure is the court's 15-character field, as in the
+    // planning file of actions: two characters would make "UN" of both
+    // "UNIDADE" and "UNIDADE FAMILIAR".
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 1, QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, acao)
+                        + Formata_Campo(QStringLiteral("ST"), 200, campo(dm.CdsAux, "DESCACAO").left(200))
+                        + Formata_Campo(QStringLiteral("ST"), 500, campo(dm.CdsAux, "FINALIDADEACAO").left(500))
+                        + Formata_Campo(QStringLiteral("ST"), 50, campo(dm.CdsAux, "PRODUTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(dm.CdsAux, "UNIDADEMEDIDA").left(15)),
+                    true);
+    ++dm.Contador;
+}
+
+// One group of the action's goals: the current row of CdsAux1.
+void registro12(TdmGERA2026& dm, const QString& acao)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux1, "CODUNIDADESUB"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux1, "CODFUNCAO"))
+                        + Formata_Campo(QStringLiteral("TF"), 3, campo(dm.CdsAux1, "CODSUBFUNCAO"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, Somente_Numeros(campo(dm.CdsAux1, "CODPROGRAMA")))
+                        + Formata_Campo(QStringLiteral("TF"), 4, acao)
+                        + Formata_Campo(QStringLiteral("ST"), 4, QString())
+                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS1ANO"))
+                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS2ANO"))
+                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS3ANO"))
+                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS4ANO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS1ANO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS2ANO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS3ANO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS4ANO")),
+                    true);
+    ++dm.Contador;
+}
+
 } // namespace INCAMP_
 
 void TdmGERA2026::GeraAIP_INCAMP()
 {
     using CamposCds::campo;
-    using CamposCds::valor;
     using namespace INCAMP_;
     if (!Abrir_Arquivo(QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas")))
         return;
@@ -63,38 +106,10 @@ void TdmGERA2026::GeraAIP_INCAMP()
     const CamposCds::TLinhasPorChave metasDaAcao(CdsAux1, [this] { return campo(CdsAux1, "IDACAO"); });
     while (!CdsAux.Eof()) {
         const QString acao = campo(CdsAux, "IDACAO");
-        // The unit of measure is the court's 15-character field, as in the
-        // planning file of actions: two characters would make "UN" of both
-        // "UNIDADE" and "UNIDADE FAMILIAR".
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("TF"), 1, QStringLiteral("2"))
-                         + Formata_Campo(QStringLiteral("TF"), 4, acao)
-                         + Formata_Campo(QStringLiteral("ST"), 200, campo(CdsAux, "DESCACAO").left(200))
-                         + Formata_Campo(QStringLiteral("ST"), 500, campo(CdsAux, "FINALIDADEACAO").left(500))
-                         + Formata_Campo(QStringLiteral("ST"), 50, campo(CdsAux, "PRODUTO"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "UNIDADEMEDIDA").left(15)),
-                     true);
-        ++Contador;
+        INCAMP_::registro10(*this, acao);
         for (const int linha : metasDaAcao.linhas(acao)) {
             CdsAux1.setRecNo(linha);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux1, "CODUNIDADESUB"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux1, "CODFUNCAO"))
-                             + Formata_Campo(QStringLiteral("TF"), 3, campo(CdsAux1, "CODSUBFUNCAO"))
-                             + Formata_Campo(QStringLiteral("TF"), 4, Somente_Numeros(campo(CdsAux1, "CODPROGRAMA")))
-                             + Formata_Campo(QStringLiteral("TF"), 4, acao)
-                             + Formata_Campo(QStringLiteral("ST"), 4, QString())
-                             + Formata_Campo(QStringLiteral("VL"), 11, valor(CdsAux1, "METAS1ANO"))
-                             + Formata_Campo(QStringLiteral("VL"), 11, valor(CdsAux1, "METAS2ANO"))
-                             + Formata_Campo(QStringLiteral("VL"), 11, valor(CdsAux1, "METAS3ANO"))
-                             + Formata_Campo(QStringLiteral("VL"), 11, valor(CdsAux1, "METAS4ANO"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "RECURSOS1ANO"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "RECURSOS2ANO"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "RECURSOS3ANO"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "RECURSOS4ANO")),
-                         true);
-            ++Contador;
+            INCAMP_::registro12(*this, acao);
         }
         Proximo_Registro();
     }
