@@ -1,11 +1,15 @@
 // 5.03 BALANCETE: the month's trial balance from SICOM_MG_SALDOS, rebuilt
 // first: a record 10 per account, then its current-account details.
+// Records: registro10 (the account), registroDetalhe (a current-account
+// detail, records 11 to 32).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "platform/db/TFDQuery.h"
 
+#include <optional>
 #include <set>
 
 namespace BALANCETE_ {
@@ -33,6 +37,68 @@ QString Texto(const Decimal& valor)
 bool Nulo(const Decimal& valor)
 {
     return valor.rescaled(2).isZero();
+}
+
+// The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
+// a current-account type, `detalheMove` those with a detail that moves.
+struct Escritor {
+    TdmGERA2026& dm;
+    const Valores& valores;
+    const TField &contaContabil, &contaCorrente, &campoDetalhe;
+    const std::set<QString>& comTipo;
+    const std::set<QString>& detalheMove;
+    const QString zero = Texto(Decimal(0, 2));
+
+    std::optional<QString> colunasSaldo();
+    void registro10(const QString& colunas);
+    void registroDetalhe(const QString& colunas);
+};
+
+// The balance columns of the current row, which the account and its details
+// end with; none when the row is not written.
+std::optional<QString> Escritor::colunasSaldo()
+{
+    const QString conta = contaContabil.AsString();
+    const QString tipo = contaCorrente.AsString();
+    const Decimal inicial = Valor(valores.inicial);
+    const Decimal debito = Valor(valores.debito);
+    const Decimal credito = Valor(valores.credito);
+    const Decimal final = Valor(valores.final);
+    const QString textoInicial = Texto(dm.Valor_Absoluto(inicial));
+    const QString natInicial = dm.Natureza_Saldo(conta, inicial);
+    const QString textoDebito = Texto(debito);
+    const QString textoCredito = Texto(credito);
+    const QString textoFinal = Texto(dm.Valor_Absoluto(final));
+    const QString natFinal = dm.Natureza_Saldo_Plano(conta, natInicial, final);
+    const bool conta00 = tipo == QLatin1String("00");
+
+    bool grava = true;
+    if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
+        grava = conta00 && comTipo.count(conta.trimmed()) && detalheMove.count(conta.trimmed());
+    if (!grava)
+        return std::nullopt;
+    return Formata_Campo(QStringLiteral("VL"), 14, textoInicial)
+           + Formata_Campo(QStringLiteral("TF"), 1, natInicial)
+           + Formata_Campo(QStringLiteral("VL"), 14, textoDebito)
+           + Formata_Campo(QStringLiteral("VL"), 14, textoCredito)
+           + Formata_Campo(QStringLiteral("VL"), 14, textoFinal)
+           + Formata_Campo(QStringLiteral("TF"), 1, natFinal);
+}
+
+void Escritor::registro10(const QString& colunas)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 9, contaContabil.AsString())
+                        + Formata_Campo(QStringLiteral("ST"), 8, dm.FundoSaldos) + colunas,
+                    true);
+}
+
+void Escritor::registroDetalhe(const QString& colunas)
+{
+    const QString tipo = contaCorrente.AsString();
+    const QString detalhe = Remove_Brancos_Direita(campoDetalhe.AsString());
+    dm.Validar_Linha_Conta_Corrente(tipo, detalhe);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, tipo) + detalhe + colunas, true);
 }
 
 } // namespace BALANCETE_
@@ -85,7 +151,6 @@ Decimal TdmGERA2026::Valor_Absoluto(const Decimal& valor)
 
 void TdmGERA2026::GeraBALANCETE_BALANCETE()
 {
-    using BALANCETE_::Texto;
     using BALANCETE_::Valor;
     if (!Abrir_Arquivo(QStringLiteral("5.03 BALANCETE – Balancete Contábil")))
         return;
@@ -133,45 +198,15 @@ void TdmGERA2026::GeraBALANCETE_BALANCETE()
             detalheMove.insert(contaContabil.AsString().trimmed());
     }
 
-    const QString zero = Texto(Decimal(0, 2));
+    BALANCETE_::Escritor escritor{*this, valores, contaContabil, contaCorrente, campoDetalhe, comTipo, detalheMove};
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     CdsAux.First();
     while (!CdsAux.Eof()) {
-        const QString conta = contaContabil.AsString();
-        const QString tipo = contaCorrente.AsString();
-        const Decimal inicial = Valor(valores.inicial);
-        const Decimal debito = Valor(valores.debito);
-        const Decimal credito = Valor(valores.credito);
-        const Decimal final = Valor(valores.final);
-        const QString textoInicial = Texto(Valor_Absoluto(inicial));
-        const QString natInicial = Natureza_Saldo(conta, inicial);
-        const QString textoDebito = Texto(debito);
-        const QString textoCredito = Texto(credito);
-        const QString textoFinal = Texto(Valor_Absoluto(final));
-        const QString natFinal = Natureza_Saldo_Plano(conta, natInicial, final);
-        const bool conta00 = tipo == QLatin1String("00");
-
-        bool grava = true;
-        if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
-            grava = conta00 && comTipo.count(conta.trimmed()) && detalheMove.count(conta.trimmed());
-
-        if (grava) {
-            const QString colunas = Formata_Campo(QStringLiteral("VL"), 14, textoInicial)
-                                    + Formata_Campo(QStringLiteral("TF"), 1, natInicial)
-                                    + Formata_Campo(QStringLiteral("VL"), 14, textoDebito)
-                                    + Formata_Campo(QStringLiteral("VL"), 14, textoCredito)
-                                    + Formata_Campo(QStringLiteral("VL"), 14, textoFinal)
-                                    + Formata_Campo(QStringLiteral("TF"), 1, natFinal);
-            if (conta00) {
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                                 + Formata_Campo(QStringLiteral("TF"), 9, conta)
-                                 + Formata_Campo(QStringLiteral("ST"), 8, FundoSaldos) + colunas,
-                             true);
-            } else {
-                const QString detalhe = Remove_Brancos_Direita(campoDetalhe.AsString());
-                Validar_Linha_Conta_Corrente(tipo, detalhe);
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, tipo) + detalhe + colunas, true);
-            }
+        if (const std::optional<QString> colunas = escritor.colunasSaldo()) {
+            if (contaCorrente.AsString() == QLatin1String("00"))
+                escritor.registro10(*colunas);
+            else
+                escritor.registroDetalhe(*colunas);
             ++Contador;
         }
         Proximo_Registro();
