@@ -3,6 +3,8 @@
 // sheet per record type and kind of statement (BO_REG10_CONSOLIDADO_2026.XML),
 // and the statement writers copy those sheets field by field. The frame they
 // share is here too.
+// Records: 10, 30, 40 and 50 copied column by column (the tables of
+// GeraDCASP_BO), registro20 (the balances of earlier exercises, by phase).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -87,6 +89,23 @@ QString inicio(TClientDataSet& cds)
            + Formata_Campo(QStringLiteral("IN"), 1, campo(cds, "FASE"));
 }
 
+// The current row of CdsAux1.
+void registro20(TdmGERA2026& dm)
+{
+    // Phase 2 repeats the total in place of the surplus's balance.
+    const QString fase = campo(dm.CdsAux1, "FASE");
+    if (fase == QLatin1String("2"))
+        dm.Gravar_Linha(inicio(dm.CdsAux1)
+                            + dm.Valores_Planilha(dm.CdsAux1, {"VL_TOTAL_SALDO_EXERC_ANT",
+                                                               "VL_TOTAL_SALDO_EXERC_ANT"}),
+                        true);
+    else if (fase == QLatin1String("3"))
+        dm.Gravar_Linha(inicio(dm.CdsAux1)
+                            + dm.Valores_Planilha(dm.CdsAux1, {"VL_SALDO_EX_ANT_SUPER_FINAN",
+                                                               "VL_TOTAL_SALDO_EXERC_ANT"}),
+                        true);
+}
+
 } // namespace BO_
 
 void TdmGERA2026::GeraDCASP_BO()
@@ -97,20 +116,7 @@ void TdmGERA2026::GeraDCASP_BO()
                                          Gravar_Linha(BO_::inicio(CdsAux1) + Valores_Planilha(CdsAux1, colunas), true);
                                      }};
     };
-    TRegistroDemonstracao saldos{QStringLiteral("20"), indice, [this] {
-                                     // Phase 2 repeats the total in place of the surplus's balance.
-                                     const QString fase = BO_::campo(CdsAux1, "FASE");
-                                     if (fase == QLatin1String("2"))
-                                         Gravar_Linha(BO_::inicio(CdsAux1)
-                                                          + Valores_Planilha(CdsAux1, {"VL_TOTAL_SALDO_EXERC_ANT",
-                                                                                       "VL_TOTAL_SALDO_EXERC_ANT"}),
-                                                      true);
-                                     else if (fase == QLatin1String("3"))
-                                         Gravar_Linha(BO_::inicio(CdsAux1)
-                                                          + Valores_Planilha(CdsAux1, {"VL_SALDO_EX_ANT_SUPER_FINAN",
-                                                                                       "VL_TOTAL_SALDO_EXERC_ANT"}),
-                                                      true);
-                                 }};
+    TRegistroDemonstracao saldos{QStringLiteral("20"), indice, [this] { BO_::registro20(*this); }};
     Gravar_Demonstracao(
         {QStringLiteral("5.02 BO – Balanço Orçamentário"),
          QStringLiteral("BO"),

@@ -1,6 +1,8 @@
 // 5.04 BP: the patrimonial balance from its stored sheets. The totals of
 // assets (10) and of liabilities and net assets (20) are added here, not read;
 // the financial surplus (70) is followed by its funding sources (71).
+// Records: 30 to 60 copied column by column and 10 and 20 with their totals
+// (the tables of GeraDCASP_BP), registros70e71 (the surplus and its sources).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -25,6 +27,26 @@ QString total(TClientDataSet& cds, const std::vector<const char*>& colunas)
     return Formata_Campo(QStringLiteral("VL"), 14, Regional::FormatDecimal(u"0.00", soma));
 }
 
+// The surplus: the current row of CdsAux1; its sources: the sheet in CdsAux2.
+void registros70e71(TdmGERA2026& dm)
+{
+    dm.Gravar_Linha(tipo(dm.CdsAux1) + dm.Valores_Planilha(dm.CdsAux1, {"VL_TOTAL_SUPDEF_FINANC"}), true);
+    if (!dm.CdsAux2.Active() || dm.CdsAux2.IsEmpty())
+        return;
+    dm.CdsAux2.setIndexFieldNames(QStringLiteral("TIPO_REGISTRO;COD_FONTE_RECURSOS"));
+    for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        if (dm.CdsAux2.FieldByName(QStringLiteral("VL_SUPDEF_POR_FONTE")).AsCurrency() == Decimal())
+            continue;
+        const QString fonte23 = campo(dm.CdsAux2, "COD_FONTE_RECURSOS23").trimmed();
+        dm.Gravar_Linha(tipo(dm.CdsAux2)
+                            + Formata_Campo(QStringLiteral("IN"), 7, campo(dm.CdsAux2, "COD_FONTE_RECURSOS"))
+                            + (fonte23.size() >= 7 ? Formata_Campo(QStringLiteral("IN"), 7, fonte23)
+                                                   : Formata_Campo(QStringLiteral("ST"), 7, QStringLiteral(" ")))
+                            + dm.Valores_Planilha(dm.CdsAux2, {"VL_SUPDEF_POR_FONTE"}),
+                        true);
+    }
+}
+
 } // namespace BP_
 
 void TdmGERA2026::GeraDCASP_BP()
@@ -44,23 +66,7 @@ void TdmGERA2026::GeraDCASP_BP()
     };
     TRegistroDemonstracao superavit{
         QStringLiteral("70"), indice,
-        [this] {
-            Gravar_Linha(BP_::tipo(CdsAux1) + Valores_Planilha(CdsAux1, {"VL_TOTAL_SUPDEF_FINANC"}), true);
-            if (!CdsAux2.Active() || CdsAux2.IsEmpty())
-                return;
-            CdsAux2.setIndexFieldNames(QStringLiteral("TIPO_REGISTRO;COD_FONTE_RECURSOS"));
-            for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-                if (CdsAux2.FieldByName(QStringLiteral("VL_SUPDEF_POR_FONTE")).AsCurrency() == Decimal())
-                    continue;
-                const QString fonte23 = BP_::campo(CdsAux2, "COD_FONTE_RECURSOS23").trimmed();
-                Gravar_Linha(BP_::tipo(CdsAux2)
-                                 + Formata_Campo(QStringLiteral("IN"), 7, BP_::campo(CdsAux2, "COD_FONTE_RECURSOS"))
-                                 + (fonte23.size() >= 7 ? Formata_Campo(QStringLiteral("IN"), 7, fonte23)
-                                                        : Formata_Campo(QStringLiteral("ST"), 7, QStringLiteral(" ")))
-                                 + Valores_Planilha(CdsAux2, {"VL_SUPDEF_POR_FONTE"}),
-                             true);
-            }
-        },
+        [this] { BP_::registros70e71(*this); },
         // The sources' sheet has no warning of its own.
         [this] {
             Carregar_XMLForFiles(QStringLiteral("BP_REG71_") + tipoDCASP + QLatin1Char('_') + AnoAtu

@@ -3,6 +3,7 @@
 // sources (records 10 and 11 per payment). Only the consolidated statements
 // carry them; which commitments had no cash the previous year's inscription
 // document tells, and TCE_RESTOS gives their court unit and number.
+// Records: registros10e11 (the payment and its funding source).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -64,6 +65,54 @@ QDateTime Data(TClientDataSet& cds, const char* nome)
     return cds.FieldByName(QString::fromLatin1(nome)).AsDateTime();
 }
 
+// The payments of CdsAux2; `restos` finds the row of TCE_RESTOS (in
+// CdsAux1) of a commitment by its key.
+struct Escritor {
+    TdmGERA2026& dm;
+    const std::map<QString, int>& restos;
+    int sequencia = 0;
+
+    void registros10e11(const QString& chave);
+};
+
+void Escritor::registros10e11(const QString& chave)
+{
+    ++dm.Contador;
+    const QString seq = QString::number(++sequencia);
+    QString unidadeOrigem = campo(dm.CdsAux2, "CODUNIDADESUB");
+    QString empenho = campo(dm.CdsAux2, "NEMPG");
+    if (const auto r = restos.find(chave); r != restos.end()) {
+        dm.CdsAux1.setRecNo(r->second);
+        unidadeOrigem = campo(dm.CdsAux1, "UNIDADE_ORIGEM_TCE");
+        empenho = campo(dm.CdsAux1, "NRO_EMP_TCE");
+    }
+    const QString valor = CamposCds::valor(dm.CdsAux2, "VLOP");
+    const QString co = campo(dm.CdsAux2, "CODCO").trimmed();
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux2, "CODIGOORGAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 5, campo(dm.CdsAux2, "CODUNIDADESUB"))
+                        + Formata_Campo(QStringLiteral("ST"), 5, unidadeOrigem)
+                        + Formata_Campo(QStringLiteral("ST"), 22, empenho)
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "ANOEMPENHO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(dm.CdsAux2, "DATAE"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, campo(dm.CdsAux2, "TIPOOP"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor),
+                    true);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 7, campo(dm.CdsAux2, "CODFONTERECURSOS"))
+                        + Formata_Campo(QStringLiteral("ST"), 4,
+                                        QStringList{QStringLiteral("1001"), QStringLiteral("1002"),
+                                                    QStringLiteral("1070")}
+                                                .contains(co)
+                                            ? co
+                                            : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor),
+                    true);
+    ++dm.Contador;
+}
+
 } // namespace RPSD_
 
 void TdmGERA2026::GeraDCASP_RPSD()
@@ -73,7 +122,6 @@ void TdmGERA2026::GeraDCASP_RPSD()
                                       "Computados no Ensino e Saúde")))
         return;
     Contador = 0;
-    int sequencia = 0;
     if (tipoDCASP == QLatin1String("CONSOLIDADO") && DM) [&] {
         const RPSD_::ConexaoAnteriorGuardada guarda(*DM);
         if (!DM->AbreConexaoAnoAnterior(QString::number(AnoAtu.toInt() - 1), QStringLiteral("1"), false)) {
@@ -122,6 +170,7 @@ void TdmGERA2026::GeraDCASP_RPSD()
             restos.emplace(RPSD_::Chave(RPSD_::Numero(CdsAux1, "ENTIDADE"), RPSD_::Numero(CdsAux1, "NRO_EMP_KWIM"),
                                         RPSD_::Data(CdsAux1, "DATA_EMP")),
                            CdsAux1.RecNo());
+        RPSD_::Escritor escritor{*this, restos};
 
         const QString fonte = SQL_Fonte_Recurso(QStringLiteral("dp"), true);
         QString listaFontes;
@@ -166,40 +215,7 @@ void TdmGERA2026::GeraDCASP_RPSD()
                 Atualizar_Progresso(tela.progParcial, -99, -99, true);
                 continue;
             }
-            ++Contador;
-            const QString seq = QString::number(++sequencia);
-            QString unidadeOrigem = campo(CdsAux2, "CODUNIDADESUB");
-            QString empenho = campo(CdsAux2, "NEMPG");
-            if (const auto r = restos.find(chave); r != restos.end()) {
-                CdsAux1.setRecNo(r->second);
-                unidadeOrigem = campo(CdsAux1, "UNIDADE_ORIGEM_TCE");
-                empenho = campo(CdsAux1, "NRO_EMP_TCE");
-            }
-            const QString valor = CamposCds::valor(CdsAux2, "VLOP");
-            const QString co = campo(CdsAux2, "CODCO").trimmed();
-            Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                             + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux2, "CODIGOORGAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 5, campo(CdsAux2, "CODUNIDADESUB"))
-                             + Formata_Campo(QStringLiteral("ST"), 5, unidadeOrigem)
-                             + Formata_Campo(QStringLiteral("ST"), 22, empenho)
-                             + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux2, "ANOEMPENHO"))
-                             + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux2, "DATAE"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, campo(CdsAux2, "TIPOOP"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor),
-                         true);
-            Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux2, "CODFONTERECURSOS"))
-                             + Formata_Campo(QStringLiteral("ST"), 4,
-                                             QStringList{QStringLiteral("1001"), QStringLiteral("1002"),
-                                                         QStringLiteral("1070")}
-                                                     .contains(co)
-                                                 ? co
-                                                 : QString())
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor),
-                         true);
-            ++Contador;
+            escritor.registros10e11(chave);
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
             Processar_Mensagens();
         }
