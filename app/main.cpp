@@ -14,7 +14,7 @@
 #include "app/programa/RegistraJanelasPrograma.h"
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"
-#include "platform/ui/ImagemJanela.h"
+#include "platform/widgets/ImagemJanela.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -7,19 +7,21 @@ set(GAVRO_TEST_SHARDS 4 CACHE STRING "Processes (CTest tests) per test runner")
 # Test code is compiled for speed of building, not of running.
 set(GAVRO_TEST_COMPILE_OPTIONS -O0 -g1)
 
-# Headers precompiled once for every library; each library reuses the one
-# precompiled header, so its flags must match the libraries' (same Qt modules).
-# The Qt classes most sources use, not whole modules: a smaller header is
-# loaded faster by every compile.
+# Headers precompiled once for every library, logic and ui alike; each
+# library reuses the one precompiled header, so its flags must match the
+# libraries'. Qt Core and Gui only: a logic library links no widgets, and the
+# Widgets and PrintSupport defines of the ui libraries appear in no header
+# here, so the ui libraries reuse it as it is (their widget headers are
+# their own includes). The Qt classes most sources use, not whole modules: a
+# smaller header is loaded faster by every compile.
 set(GAVRO_PCH_HEADERS
   <QString> <QStringList> <QByteArray> <QDate> <QDateTime> <QVariant> <QList> <QMap> <QHash> <QSet>
   <QDir> <QFile> <QFileInfo> <QObject> <QPointer> <QRegularExpression> <QTimer> <QCoreApplication>
-  <QWidget> <QApplication> <QLabel> <QPushButton> <QLineEdit> <QComboBox> <QCheckBox> <QDialog>
-  <QTableView> <QHeaderView> <QBoxLayout> <QKeyEvent> <QPainter>
+  <QKeyEvent> <QPainter>
   <algorithm> <array> <cmath> <cstdint> <cstring> <functional> <map> <memory> <mutex> <optional>
   <set> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
 add_library(gavro_pch STATIC ${GAVRO_PCH_DIR}/pch.cpp)
-target_link_libraries(gavro_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(gavro_pch PRIVATE Qt6::Core Qt6::Gui)
 target_precompile_headers(gavro_pch PRIVATE ${GAVRO_PCH_HEADERS})
 set_target_properties(gavro_pch PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
 
@@ -29,15 +31,14 @@ if(GAVRO_BUILD_TESTS)
   add_library(gavro_qttest INTERFACE)
   get_target_property(_qttest_inc Qt6::Test INTERFACE_INCLUDE_DIRECTORIES)
   target_include_directories(gavro_qttest SYSTEM INTERFACE ${_qttest_inc})
-  target_link_libraries(gavro_qttest INTERFACE "$<TARGET_FILE:Qt6::Test>" Qt6::Core Qt6::Gui Qt6::Widgets)
+  target_link_libraries(gavro_qttest INTERFACE "$<TARGET_FILE:Qt6::Test>" Qt6::Core Qt6::Gui)
   target_compile_definitions(gavro_qttest INTERFACE QT_TESTLIB_LIB)
   # The runners' own: the libraries' headers plus the test frameworks, built
   # with the runners' flags. Without Qt6::Test and <QtTest>: Qt6::Test defines
   # QT_TESTCASE_BUILDDIR, which differs per runner, and GCC refuses a header
   # made with another value of it.
   add_library(gavro_test_pch STATIC ${GAVRO_PCH_DIR}/pch.cpp)
-  target_link_libraries(gavro_test_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
-    GTest::gtest GTest::gmock)
+  target_link_libraries(gavro_test_pch PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock)
   target_compile_options(gavro_test_pch PRIVATE ${GAVRO_TEST_COMPILE_OPTIONS})
   target_precompile_headers(gavro_test_pch PRIVATE ${GAVRO_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
   set_target_properties(gavro_test_pch PROPERTIES UNITY_BUILD OFF AUTOMOC OFF)
@@ -157,19 +158,31 @@ function(gavro_test_library name dir)
   gavro_test_settings(${name})
 endfunction()
 
-# gavro_test_runner(<lib>): the runner <lib>_tests of <lib>'s tests/ folder,
-# registered as GAVRO_TEST_SHARDS CTest tests; each runs every N-th test of
-# the runner in one process (the test kit's main reads --gavro_shard=I/N).
+# gavro_test_runner(<lib> [CORE|GUI]): the runner <lib>_tests of <lib>'s
+# tests/ folder, registered as GAVRO_TEST_SHARDS CTest tests; each runs every
+# N-th test of the runner in one process (the test kit's main reads
+# --gavro_shard=I/N). Its application object: a QApplication (windows), or
+# for a logic library a QCoreApplication (CORE) or a QGuiApplication (GUI:
+# its reports paint). A logic runner left with the QApplication links Qt
+# Widgets, which the runners' check refuses.
 function(gavro_test_runner lib)
   if(NOT GAVRO_BUILD_TESTS)
     return()
   endif()
+  cmake_parse_arguments(A "CORE;GUI" "" "" ${ARGN})
   file(GLOB_RECURSE _tsrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT _tsrc)
     return()
   endif()
+  if(A_CORE)
+    set(_main testkit_main_core)
+  elseif(A_GUI)
+    set(_main testkit_main_gui)
+  else()
+    set(_main testkit_main_widgets)
+  endif()
   add_executable(${lib}_tests ${_tsrc})
-  target_link_libraries(${lib}_tests PRIVATE ${lib} testkit GTest::gtest GTest::gmock)
+  target_link_libraries(${lib}_tests PRIVATE ${lib} ${_main} testkit GTest::gtest GTest::gmock)
   gavro_test_settings(${lib}_tests)
   math(EXPR _last "${GAVRO_TEST_SHARDS} - 1")
   foreach(i RANGE ${_last})

@@ -6,10 +6,20 @@
 #include "core/TFrmAguarde.h"
 #include "core/TKWIMMsgDlgHTMLUtil.h"
 #include "core/TfrmAppException.h"
+#include "platform/widgets/JanelasPlataforma.h"
 
 void Instala_Janelas_Padrao()
 {
+    Instala_Janelas_Plataforma();
     Define_Janela_HTML([](const QString& corpo, TMsgDlgType tipo) { TKWIMMsgDlgHTMLUtil::Show(corpo, tipo); });
     Define_Instalador_Tratamento_Excecao([] { TfrmAppException::Instala(); });
     TDM::DefineFabricaAguarde([]() -> std::unique_ptr<IJanelaAguarde> { return std::make_unique<TFrmAguarde>(); });
+}
+
+void Remove_Janelas_Padrao()
+{
+    Define_Janela_HTML({});
+    Define_Instalador_Tratamento_Excecao({});
+    TDM::DefineFabricaAguarde({});
+    Remove_Janelas_Plataforma();
 }

@@ -8,6 +8,7 @@
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
+#include "core/JanelasPadrao.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "checks/TVerificacoesCadastro.h"
@@ -22,7 +23,7 @@
 #include "platform/db/TFDScript.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ApplicationTitle.h"
-#include "platform/ui/QtDialogService.h"
+#include "platform/widgets/QtDialogService.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QAbstractItemModel>
@@ -32,6 +33,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -81,14 +83,12 @@ protected:
         Encerra_Modulos();
         // What the preparation put in place belongs to this case only.
         TDM::DefineAposConectar({});
-        TDM::DefineFabricaAguarde({});
+        Remove_Janelas_Padrao();
         TDM::DefineFabricaPCASP({});
         TDM::DefineFabricaVerificacoes({});
         TPesquisaDados::DefineVerificacoes(nullptr);
         TdmBase::DefineFabricaLog({}, {});
         TFDScripts::DefineAuditoria({});
-        Define_Janela_HTML({});
-        Define_Instalador_Tratamento_Excecao({});
         TForm::DefinePaginaVista({});
         DialogKit::SetExceptionDisplay({});
         QCoreApplication::setApplicationName(nomeAnterior);

@@ -29,11 +29,7 @@ TEST(JanelasAguarde, ShowCarregandoShowsAndFreesTheProgressWindow)
 {
     TestInstalacao inst;
     Instala_Janelas_Padrao();
-    const ScopeExit desinstala([] {
-        Define_Janela_HTML({});
-        Define_Instalador_Tratamento_Excecao({});
-        TDM::DefineFabricaAguarde({});
-    });
+    const ScopeExit desinstala([] { Remove_Janelas_Padrao(); });
     DM->ShowCarregando(true, QStringLiteral("Gerando arquivos..."));
     TFrmAguarde* a = janelaAguarde();
     ASSERT_NE(a, nullptr);

@@ -180,11 +180,7 @@ TEST(TKWIMMsgDlgHTMLUtil, PageLoadsNothingFromFiles)
 TEST(TKWIMMsgDlgHTMLUtil, InstalledWindowShowsTheMarkUpMessagesOfMostraMensagem)
 {
     Instala_Janelas_Padrao();
-    const ScopeExit desinstala([] {
-        Define_Janela_HTML({});
-        Define_Instalador_Tratamento_Excecao({});
-        TDM::DefineFabricaAguarde({});
-    });
+    const ScopeExit desinstala([] { Remove_Janelas_Padrao(); });
     QString titulo, texto;
     QTimer::singleShot(0, [&] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());

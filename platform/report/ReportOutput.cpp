@@ -9,17 +9,11 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QStandardPaths>
 
 namespace ReportOutput_ {
 
 constexpr int kPdfResolution = 1200;
-
-QPageLayout pageLayout(const TReportPage& page)
-{
-    return QPageLayout(QPageSize(page.paper), page.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
 
 QPointF u(const QPointF& p) { return p * ReportText::UnitsPerMm; }
 
@@ -27,18 +21,6 @@ QRectF u(const QRectF& r)
 {
     const double k = ReportText::UnitsPerMm;
     return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
-}
-
-void paintPages(QPainter& painter, const TReportDocument& doc, int from, int to, double dpmmX, double dpmmY,
-                const std::function<void()>& nextPage)
-{
-    for (int i = from; i <= to; ++i) {
-        if (i > from)
-            nextPage();
-        painter.save();
-        ReportPaintPage(painter, doc, i, dpmmX, dpmmY);
-        painter.restore();
-    }
 }
 
 } // namespace ReportOutput_
@@ -86,37 +68,21 @@ void ReportPaintPage(QPainter& painter, const TReportDocument& doc, int page, do
     }
 }
 
-void ReportSetupPrinter(QPrinter& printer, const TReportDocument& doc)
+QPageLayout ReportPageLayout(const TReportPage& page)
 {
-    printer.setFullPage(true);
-    printer.setPageLayout(ReportOutput_::pageLayout(doc.page));
+    return QPageLayout(QPageSize(page.paper), page.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void ReportPrint(const TReportDocument& doc, QPrinter& printer)
+void ReportPaintPages(QPainter& painter, const TReportDocument& doc, int from, int to, double dotsPerMmX,
+                      double dotsPerMmY, const std::function<void()>& nextPage)
 {
-    if (doc.pageCount() == 0)
-        return;
-    int from = 0;
-    int to = doc.pageCount() - 1;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        from = std::clamp(printer.fromPage() - 1, 0, to);
-        to = std::clamp(printer.toPage() > 0 ? printer.toPage() - 1 : to, from, to);
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            nextPage();
+        painter.save();
+        ReportPaintPage(painter, doc, i, dotsPerMmX, dotsPerMmY);
+        painter.restore();
     }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        throw EInOutError(QStringLiteral("Não foi possível iniciar a impressão."));
-    // Sheet coordinates: the printer's full page, whatever it cannot reach.
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const double dpmmX = paper.width() / doc.page.width();
-    const double dpmmY = paper.height() / doc.page.height();
-    const QRectF pageRect = printer.pageRect(QPrinter::DevicePixel);
-    painter.translate(paper.left() - pageRect.left(), paper.top() - pageRect.top());
-    const QTransform base = painter.transform();
-    ReportOutput_::paintPages(painter, doc, from, to, dpmmX, dpmmY, [&] {
-        printer.newPage();
-        painter.setTransform(base);
-    });
-    painter.end();
 }
 
 void ReportWritePdf(const TReportDocument& doc, const QString& fileName, const TReportOutput& output)
@@ -127,7 +93,7 @@ void ReportWritePdf(const TReportDocument& doc, const QString& fileName, const T
     {
         QPdfWriter writer(&file);
         writer.setResolution(ReportOutput_::kPdfResolution);
-        writer.setPageLayout(ReportOutput_::pageLayout(doc.page));
+        writer.setPageLayout(ReportPageLayout(doc.page));
         if (output.pdfA)
             writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setTitle(output.documentTitle);
@@ -138,7 +104,7 @@ void ReportWritePdf(const TReportDocument& doc, const QString& fileName, const T
             throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1").arg(fileName));
         const double dpmm = ReportOutput_::kPdfResolution / 25.4;
         if (doc.pageCount() > 0)
-            ReportOutput_::paintPages(painter, doc, 0, doc.pageCount() - 1, dpmm, dpmm, [&] { writer.newPage(); });
+            ReportPaintPages(painter, doc, 0, doc.pageCount() - 1, dpmm, dpmm, [&] { writer.newPage(); });
         painter.end();
     }
     file.close();

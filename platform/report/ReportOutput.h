@@ -1,22 +1,26 @@
 #pragma once
-// The outputs of a laid-out report: painting a page, the printer, PDF
-// (optionally PDF/A-1b) and the spreadsheet.
+// The outputs of a laid-out report that need no screen: painting a page,
+// PDF (optionally PDF/A-1b) and the spreadsheet. The printer is in
+// platform/widgets/ReportPrinter.h.
 #include "platform/report/ReportTypes.h"
 
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 
 class QPainter;
-class QPrinter;
 struct TReportDocument;
 
 // Paints one page (0-based) on a device with that many dots per millimetre,
 // the sheet's corner at the painter's origin.
 void ReportPaintPage(QPainter& painter, const TReportDocument& doc, int page, double dotsPerMmX,
                      double dotsPerMmY);
-// Paper, orientation and a full page without margins of its own.
-void ReportSetupPrinter(QPrinter& printer, const TReportDocument& doc);
-// Every page, or the range chosen in the printer's settings.
-void ReportPrint(const TReportDocument& doc, QPrinter& printer);
+// Pages from..to (0-based), each painted as ReportPaintPage does; nextPage
+// runs between two pages.
+void ReportPaintPages(QPainter& painter, const TReportDocument& doc, int from, int to, double dotsPerMmX,
+                      double dotsPerMmY, const std::function<void()>& nextPage);
+// The paper and orientation of the report, without margins.
+QPageLayout ReportPageLayout(const TReportPage& page);
 // Raises EInOutError when the file cannot be written.
 void ReportWritePdf(const TReportDocument& doc, const QString& fileName, const TReportOutput& output);
 // The printed bands' values, one sheet row per line of a band, numbers and

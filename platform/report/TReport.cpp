@@ -3,13 +3,9 @@
 #include "platform/base/Exception.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/TReportDocument.h"
-#include "platform/report/TReportPreview.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -37,11 +33,37 @@ T& placeText(T& e, double left, double top, double width, double height, const T
 
 TReport::TPreviewHandler& previewHandler()
 {
-    static TReport::TPreviewHandler h = [](const TReportDocument& doc, const TReportOutput& out) {
-        TReportPreview preview(doc, out);
-        preview.run();
-    };
+    static TReport::TPreviewHandler h;
     return h;
+}
+
+TReport::TPrintHandler& printHandler()
+{
+    static TReport::TPrintHandler h;
+    return h;
+}
+
+TReport::TSaveAsHandler& saveAsHandler()
+{
+    static TReport::TSaveAsHandler h;
+    return h;
+}
+
+// A program without windows (a tool, a logic test) has none of the screen's handlers.
+template <class F>
+const F& handler(const F& h)
+{
+    if (!h)
+        throw EInOutError(QStringLiteral("Este programa não tem tela para mostrar, imprimir ou salvar relatórios."));
+    return h;
+}
+
+template <class F>
+F exchange(F& current, F replacement)
+{
+    F old = std::move(current);
+    current = std::move(replacement);
+    return old;
 }
 
 TReport::TFileOpener& fileOpener()
@@ -61,9 +83,7 @@ QString outputFile(const TReportOutput& out, TReportDevice device)
     const QString proposta = ReportDefaultFilePath(out, device);
     if (!out.showPrintDialog)
         return proposta;
-    const QString filtro = device == TReportDevice::Xlsx ? QStringLiteral("Planilha (*.xlsx)")
-                                                         : QStringLiteral("PDF (*.pdf)");
-    return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Salvar como"), proposta, filtro);
+    return handler(saveAsHandler())(proposta, device);
 }
 
 } // namespace TReport_
@@ -181,22 +201,10 @@ bool TReport::print()
     switch (device) {
     case TReportDevice::None:
     case TReportDevice::Screen:
-        if (TReport_::previewHandler())
-            TReport_::previewHandler()(doc, output);
+        TReport_::handler(TReport_::previewHandler())(doc, output);
         return true;
-    case TReportDevice::Printer: {
-        QPrinter printer(QPrinter::HighResolution);
-        ReportSetupPrinter(printer, doc);
-        printer.setDocName(output.documentTitle);
-        if (output.showPrintDialog) {
-            QPrintDialog dialog(&printer);
-            dialog.setMinMax(1, doc.pageCount());
-            if (dialog.exec() != QDialog::Accepted)
-                return false;
-        }
-        ReportPrint(doc, printer);
-        return true;
-    }
+    case TReportDevice::Printer:
+        return TReport_::handler(TReport_::printHandler())(doc, output);
     case TReportDevice::Pdf: {
         const QString file = TReport_::outputFile(output, device);
         if (file.isEmpty())
@@ -219,16 +227,22 @@ bool TReport::print()
 
 TReport::TPreviewHandler TReport::setPreviewHandler(TPreviewHandler handler)
 {
-    TPreviewHandler old = std::move(TReport_::previewHandler());
-    TReport_::previewHandler() = std::move(handler);
-    return old;
+    return TReport_::exchange(TReport_::previewHandler(), std::move(handler));
+}
+
+TReport::TPrintHandler TReport::setPrintHandler(TPrintHandler handler)
+{
+    return TReport_::exchange(TReport_::printHandler(), std::move(handler));
+}
+
+TReport::TSaveAsHandler TReport::setSaveAsHandler(TSaveAsHandler handler)
+{
+    return TReport_::exchange(TReport_::saveAsHandler(), std::move(handler));
 }
 
 TReport::TFileOpener TReport::setFileOpener(TFileOpener opener)
 {
-    TFileOpener old = std::move(TReport_::fileOpener());
-    TReport_::fileOpener() = std::move(opener);
-    return old;
+    return TReport_::exchange(TReport_::fileOpener(), std::move(opener));
 }
 
 void TReport::openFile(const QString& fileName)

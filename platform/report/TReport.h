@@ -275,10 +275,20 @@ public:
     // output (no pages, print dialog cancelled).
     bool print();
 
-    // The screen device: shows the preview (the default opens the preview
-    // window modally). Returns the previous handler.
+    // What the devices need of the screen, put in place by the ui library
+    // (Instala_Janelas_Plataforma); a device whose handler is missing raises.
+    // Each setter returns the previous handler.
+    // The screen device: shows the preview (the preview window, modally).
     using TPreviewHandler = std::function<void(const TReportDocument&, const TReportOutput&)>;
     static TPreviewHandler setPreviewHandler(TPreviewHandler handler);
+    // The printer device: the print dialog when output.showPrintDialog, then
+    // the pages. False when the dialog was cancelled.
+    using TPrintHandler = std::function<bool(const TReportDocument&, const TReportOutput&)>;
+    static TPrintHandler setPrintHandler(TPrintHandler handler);
+    // The file of a file device asked for ("Salvar como"), starting at
+    // `proposal`; empty when cancelled.
+    using TSaveAsHandler = std::function<QString(const QString& proposal, TReportDevice device)>;
+    static TSaveAsHandler setSaveAsHandler(TSaveAsHandler handler);
     // Opens an exported file (the default: the desktop's program for it).
     using TFileOpener = std::function<void(const QString& fileName)>;
     static TFileOpener setFileOpener(TFileOpener opener);

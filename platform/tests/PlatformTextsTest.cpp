@@ -1,11 +1,7 @@
 #include "platform/testkit/Printers.h"
 #include "platform/ui/PlatformTexts.h"
 
-#include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QKeySequence>
-#include <QMessageBox>
-#include <QPushButton>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -28,7 +24,6 @@ protected:
     void TearDown() override { RemovePortugueseTexts(); }
 };
 
-
 TEST_F(PortugueseTexts, KeyNamesInShortcuts)
 {
     struct Case {
@@ -48,45 +43,11 @@ TEST_F(PortugueseTexts, KeyNamesInShortcuts)
     }
 }
 
-TEST_F(PortugueseTexts, StandardButtons)
-{
-    const std::pair<QDialogButtonBox::StandardButton, const char*> cases[] = {
-        {QDialogButtonBox::Ok, "OK"},
-        {QDialogButtonBox::Cancel, "Cancelar"},
-        {QDialogButtonBox::Yes, "&Sim"},
-        {QDialogButtonBox::No, "&Não"},
-        {QDialogButtonBox::Help, "&Ajuda"},
-        {QDialogButtonBox::Close, "&Fechar"},
-        {QDialogButtonBox::Ignore, "&Ignorar"},
-        {QDialogButtonBox::Retry, "&Repetir"},
-        {QDialogButtonBox::Abort, "Abortar"},
-        {QDialogButtonBox::NoToAll, "N&ão para Todos"},
-        {QDialogButtonBox::YesToAll, "Sim para &Todos"},
-        {QDialogButtonBox::Open, "Abrir"},
-        {QDialogButtonBox::Save, "Salvar"}, // from Qt's own translation, below ours
-    };
-    QDialogButtonBox box;
-    QMessageBox message;
-    for (auto [standard, text] : cases) {
-        EXPECT_EQ(box.addButton(standard)->text(), u(text));
-        EXPECT_EQ(message.addButton(QMessageBox::StandardButton(int(standard)))->text(), u(text));
-    }
-}
-
-TEST_F(PortugueseTexts, QtsOwnFolderDialog)
-{
-    QFileDialog dialog;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::Directory);
-    EXPECT_EQ(dialog.windowTitle(), u("Selecione um diretório"));
-}
-
 TEST_F(PortugueseTexts, InstalledOnceAndRemovedWhole)
 {
     EXPECT_TRUE(InstallPortugueseTexts());
     RemovePortugueseTexts();
     EXPECT_EQ(native(Qt::SHIFT | Qt::Key_End), "Shift+End");
-    EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), "Cancel");
 }
 
 TEST(PlatformTextTable, EachTextOnceAndFoundAsWritten)

@@ -1,15 +1,12 @@
-// The outputs of a report: PDF (and PDF/A), printer, spreadsheet, preview
-// and the choice among them.
+// The outputs of a report that need no screen: PDF (and PDF/A), spreadsheet,
+// and the choice among the devices.
 #include "ReportTestUtil.h"
 
 #include "platform/base/Exception.h"
 #include "platform/report/ReportOutput.h"
-#include "platform/report/TReportPreview.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPrintPreviewWidget>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -44,38 +41,6 @@ protected:
     TReport m_report;
 };
 
-const QStringList kExpected = {
-    QStringLiteral("Relatório de Lançamentos — Conferência"),
-    QStringLiteral("Página 1 de 3"),
-    QStringLiteral("Página 2 de 3"),
-    QStringLiteral("Página 3 de 3"),
-    QStringLiteral("Arquivo: ARQ-A"),
-    QStringLiteral("Prestação de serviços nº 24"),
-    QStringLiteral("25/01/2026"),
-    QStringLiteral("1.000,00"),
-    QStringLiteral("234,56"),
-    QStringLiteral("24.234,56"),
-    QStringLiteral("72.703,68"),
-    QStringLiteral("Data: 03/02/2026"),
-    QStringLiteral("Hora: 14:05:06"),
-};
-
-// pdftotext keeps the columns apart with runs of blanks: one blank will do.
-void expectTexts(const QString& pdf)
-{
-    const QString text = pdf.simplified();
-    for (const QString& t : kExpected) {
-        SCOPED_TRACE(t.toStdString());
-        EXPECT_TRUE(text.contains(t));
-    }
-    // Page by page, in order.
-    const qsizetype p1 = text.indexOf(QStringLiteral("Página 1 de 3"));
-    const qsizetype b = text.indexOf(QStringLiteral("Arquivo: ARQ-B"));
-    const qsizetype p2 = text.indexOf(QStringLiteral("Página 2 de 3"));
-    EXPECT_LT(p1, p2);
-    EXPECT_LT(p2, b);
-}
-
 TEST_F(ReportOutput, PdfHoldsTheTextsAndIsPdfA)
 {
     m_report.output.pdfA = true;
@@ -83,7 +48,7 @@ TEST_F(ReportOutput, PdfHoldsTheTextsAndIsPdfA)
     ReportWritePdf(m_report.layout(), file, m_report.output);
     keep(file);
 
-    expectTexts(pdfText(file));
+    expectListagemTexts(pdfText(file));
     const QString info = runTool(QStringLiteral("pdfinfo"), {file});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Prefeitura Municipal de São João"))));
@@ -125,17 +90,6 @@ TEST_F(ReportOutput, PlainPdfMakesNoPdfAClaim)
 TEST_F(ReportOutput, PdfThatCannotBeWrittenRaises)
 {
     EXPECT_THROW(ReportWritePdf(m_report.layout(), path("nao/existe/x.pdf"), m_report.output), EInOutError);
-}
-
-TEST_F(ReportOutput, PrinterGetsTheSamePages)
-{
-    const TReportDocument doc = m_report.layout();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path("impressora.pdf"));
-    ReportSetupPrinter(printer, doc);
-    ReportPrint(doc, printer);
-    expectTexts(pdfText(path("impressora.pdf")));
 }
 
 TEST_F(ReportOutput, SpreadsheetHasTypedCellsFromTheRows)
@@ -223,37 +177,58 @@ TEST_F(ReportOutput, DeviceChoosesTheOutput)
     EXPECT_EQ(opened, std::vector<QString>{path("saida.xlsx")});
     EXPECT_EQ(previews.size(), 1u);
 
+    // The printer and the "Salvar como" are the screen's: the handlers say
+    // what the user did.
+    std::vector<bool> printed;
+    auto oldPrint = TReport::setPrintHandler([&](const TReportDocument&, const TReportOutput& out) {
+        printed.push_back(out.showPrintDialog);
+        return false; // the dialog cancelled
+    });
+    std::vector<QString> proposals;
+    auto oldSaveAs = TReport::setSaveAsHandler([&](const QString& proposal, TReportDevice device) {
+        proposals.push_back(proposal);
+        return device == TReportDevice::Pdf ? path("escolhido.pdf") : QString();
+    });
+    m_report.output.device = TReportDevice::Printer;
+    EXPECT_FALSE(m_report.print());
+    EXPECT_EQ(printed, std::vector<bool>{true});
+    m_report.output.device = TReportDevice::Pdf;
+    m_report.output.fileName.clear();
+    m_report.output.defaultFileName = QStringLiteral("Lancamentos");
+    EXPECT_TRUE(m_report.print());
+    EXPECT_TRUE(QFileInfo::exists(path("escolhido.pdf")));
+    m_report.output.device = TReportDevice::Xlsx;
+    EXPECT_FALSE(m_report.print()); // cancelled: nothing written, nothing opened
+    ASSERT_EQ(proposals.size(), 2u);
+    EXPECT_TRUE(proposals[0].endsWith(QStringLiteral("/Lancamentos.pdf")));
+    EXPECT_TRUE(proposals[1].endsWith(QStringLiteral("/Lancamentos.xlsx")));
+    EXPECT_EQ(opened.size(), 1u);
+
     TReport::setPreviewHandler(oldPreview);
     TReport::setFileOpener(oldOpener);
+    TReport::setPrintHandler(oldPrint);
+    TReport::setSaveAsHandler(oldSaveAs);
 }
 
-TEST_F(ReportOutput, PreviewShowsEveryPageAtTheReportsZoom)
+// A program without windows has no preview, printer or "Salvar como": those
+// devices raise instead of reporting an output that never happened; a named
+// file is still written.
+TEST_F(ReportOutput, WithoutAScreenTheScreenDevicesRaise)
 {
-    const TReportDocument doc = m_report.layout();
-    struct Case {
-        TReportZoom zoom;
-        int percent;
-        QPrintPreviewWidget::ZoomMode mode;
-        double factor;
-    };
-    for (const Case& c : std::vector<Case>{{TReportZoom::Percent, 100, QPrintPreviewWidget::CustomZoom, 1.0},
-                                           {TReportZoom::Percent, 80, QPrintPreviewWidget::CustomZoom, 0.8},
-                                           {TReportZoom::PageWidth, 100, QPrintPreviewWidget::FitToWidth, 0}}) {
-        SCOPED_TRACE(c.percent);
-        TReportOutput out = m_report.output;
-        out.zoom = c.zoom;
-        out.zoomPercent = c.percent;
-        TReportPreview preview(doc, out);
-        preview.show();
-        preview.previewWidget()->updatePreview();
-        EXPECT_EQ(preview.previewWidget()->pageCount(), 3);
-        EXPECT_EQ(preview.previewWidget()->viewMode(), QPrintPreviewWidget::SinglePageView);
-        EXPECT_EQ(preview.previewWidget()->zoomMode(), c.mode);
-        if (c.factor > 0) {
-            EXPECT_NEAR(preview.previewWidget()->zoomFactor(), c.factor, 0.001);
-        }
-        preview.close();
+    auto oldPreview = TReport::setPreviewHandler({});
+    auto oldPrint = TReport::setPrintHandler({});
+    auto oldSaveAs = TReport::setSaveAsHandler({});
+    for (TReportDevice device : {TReportDevice::None, TReportDevice::Screen, TReportDevice::Printer, TReportDevice::Pdf}) {
+        SCOPED_TRACE(int(device));
+        m_report.output.device = device;
+        EXPECT_THROW(m_report.print(), EInOutError);
     }
+    m_report.output.fileName = path("sem_tela.pdf");
+    EXPECT_TRUE(m_report.print());
+    EXPECT_TRUE(QFileInfo::exists(path("sem_tela.pdf")));
+    TReport::setPreviewHandler(oldPreview);
+    TReport::setPrintHandler(oldPrint);
+    TReport::setSaveAsHandler(oldSaveAs);
 }
 
 } // namespace ReportOutputTest_

@@ -194,6 +194,39 @@ inline void montaListagem(TReport& r, TDataSet& ds)
 }
 
 // The page (0-based) that holds the first text equal to `text`; -1 when none.
+inline const QStringList kListagemTexts = {
+    QStringLiteral("Relatório de Lançamentos — Conferência"),
+    QStringLiteral("Página 1 de 3"),
+    QStringLiteral("Página 2 de 3"),
+    QStringLiteral("Página 3 de 3"),
+    QStringLiteral("Arquivo: ARQ-A"),
+    QStringLiteral("Prestação de serviços nº 24"),
+    QStringLiteral("25/01/2026"),
+    QStringLiteral("1.000,00"),
+    QStringLiteral("234,56"),
+    QStringLiteral("24.234,56"),
+    QStringLiteral("72.703,68"),
+    QStringLiteral("Data: 03/02/2026"),
+    QStringLiteral("Hora: 14:05:06"),
+};
+
+// The texts of montaListagem in a PDF of it, page by page in order.
+// pdftotext keeps the columns apart with runs of blanks: one blank will do.
+inline void expectListagemTexts(const QString& pdf)
+{
+    const QString text = pdf.simplified();
+    for (const QString& t : kListagemTexts) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_TRUE(text.contains(t));
+    }
+    // Page by page, in order.
+    const qsizetype p1 = text.indexOf(QStringLiteral("Página 1 de 3"));
+    const qsizetype b = text.indexOf(QStringLiteral("Arquivo: ARQ-B"));
+    const qsizetype p2 = text.indexOf(QStringLiteral("Página 2 de 3"));
+    EXPECT_LT(p1, p2);
+    EXPECT_LT(p2, b);
+}
+
 inline int pageOf(const TReportDocument& doc, const QString& text)
 {
     for (int p = 0; p < doc.pageCount(); ++p)

@@ -1,8 +1,9 @@
 #include "platform/ui/IDialogService.h"
 
+#include "platform/base/Exception.h"
 #include "platform/ui/ApplicationTitle.h"
 #include "platform/ui/PlatformTexts.h"
-#include "platform/ui/QtDialogService.h"
+#include "platform/widgets/QtDialogService.h"
 
 #include <QGuiApplication>
 #include <atomic>
@@ -10,6 +11,24 @@
 namespace DialogService_ {
 
 std::atomic<IDialogService*> g_current{nullptr};
+std::atomic<IDialogService*> g_default{nullptr};
+
+// A program without windows (a tool, a logic test without its double): a
+// message it would show is an error, never an answer made up.
+class TSemTela : public IDialogService {
+public:
+    int ShowMessageDlg(const MessageDlgRequest& r) override { semTela(r.text); }
+    int ShowMessageBox(const MessageBoxRequest& r) override { semTela(r.text); }
+    QString ChooseDirectory(const SelectDirectoryRequest& r) override { semTela(r.caption); }
+    std::optional<QString> ShowInputBox(const InputBoxRequest& r) override { semTela(r.prompt); }
+    QStringList ChooseFiles(const OpenFilesRequest& r) override { semTela(r.caption); }
+
+private:
+    [[noreturn]] static void semTela(const QString& texto)
+    {
+        throw Exception(QStringLiteral("Este programa não tem tela para a mensagem: %1").arg(texto));
+    }
+};
 
 const char* const kButtonSources[MsgDlgBtnCount] = {
     "&Yes", "&No", "OK", "Cancel", "&Abort", "&Retry", "&Ignore", "&All", "N&o to All", "Yes to &All", "&Help", "&Close",
@@ -95,8 +114,15 @@ IDialogService& DialogService()
 {
     if (IDialogService* s = DialogService_::g_current.load())
         return *s;
-    static QtDialogService qtService;
-    return qtService;
+    if (IDialogService* s = DialogService_::g_default.load())
+        return *s;
+    static DialogService_::TSemTela semTela;
+    return semTela;
+}
+
+void SetDefaultDialogService(IDialogService* service)
+{
+    DialogService_::g_default.store(service);
 }
 
 IDialogService* SetDialogService(IDialogService* service)

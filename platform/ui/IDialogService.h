@@ -1,8 +1,9 @@
 #pragma once
 // The one way code talks to the user in a dialog: the message dialog with
 // the platform's types and buttons, the plain system message box and the
-// folder choice. The program runs the Qt implementation; tests install a
-// scripted double (DialogServiceScope) that records and answers each call.
+// folder choice. The program runs the Qt implementation (platform_ui); tests
+// install a scripted double (DialogServiceScope) that records and answers
+// each call.
 // No widget header here: a window is only passed through as a pointer.
 #include <QString>
 #include <QStringList>
@@ -159,10 +160,13 @@ public:
     virtual QStringList ChooseFiles(const OpenFilesRequest& request) = 0;
 };
 
-// The current service: the Qt one unless another was installed.
+// The current service: the one installed, else the default one. Without
+// either (a program without windows) every dialog raises Exception.
 IDialogService& DialogService();
-// Installs a service (null: back to the Qt one) and returns the previous one.
+// Installs a service (null: back to the default one) and returns the previous one.
 IDialogService* SetDialogService(IDialogService* service);
+// The program's own service, the Qt one (Instala_Janelas_Plataforma).
+void SetDefaultDialogService(IDialogService* service);
 
 // Installs a service for the lifetime of the scope (tests install the double).
 class DialogServiceScope {

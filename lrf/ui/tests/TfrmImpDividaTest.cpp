@@ -7,7 +7,7 @@
 #include "platform/report/ReportOutput.h"
 #include "platform/report/TReport.h"
 #include "platform/report/TReportDocument.h"
-#include "platform/report/TReportPreview.h"
+#include "platform/widgets/TReportPreview.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>

@@ -15,7 +15,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "pcasp/InstalaPCASP.h"
 #include "platform/testkit/ZipLido.h"
-#include "platform/ui/ImagemJanela.h"
+#include "platform/widgets/ImagemJanela.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>

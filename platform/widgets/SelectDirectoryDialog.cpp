@@ -1,4 +1,4 @@
-#include "platform/ui/SelectDirectoryDialog.h"
+#include "platform/widgets/SelectDirectoryDialog.h"
 
 #include "platform/ui/IDialogService.h"
 #include "platform/ui/PlatformTexts.h"

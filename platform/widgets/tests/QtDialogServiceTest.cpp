@@ -1,6 +1,6 @@
 #include "platform/testkit/Printers.h"
-#include "platform/ui/QtDialogService.h"
-#include "platform/ui/SelectDirectoryDialog.h"
+#include "platform/widgets/QtDialogService.h"
+#include "platform/widgets/SelectDirectoryDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

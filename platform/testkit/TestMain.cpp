@@ -1,9 +1,9 @@
-// Test runner entry: a QApplication (offscreen unless told otherwise) so that
-// widget tests run in the same runners as logic tests.
+#include "platform/testkit/TestMain.h"
+
 #include "platform/os/ProcessLocale.h"
 #include "platform/ui/ScriptedDialogService.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-namespace main_ {
+namespace TestMain_ {
 
 // --gavro_shard=I/N (from CTest): only every N-th test, starting at the I-th,
 // so a runner's tests run in N processes. A runner started without it (a test
@@ -43,21 +43,26 @@ void restringeAoLote(int argc, char** argv)
     ::testing::GTEST_FLAG(filter) = filtro.empty() ? std::string("-*") : filtro;
 }
 
-} // namespace main_
+} // namespace TestMain_
 
-int main(int argc, char** argv)
+void PreparaAmbienteTestes()
 {
     // The tests do not lean on the machine's settings: the plain locale unless
-    // the caller names one, and a cache folder (engine folder) of this build's own.
+    // the caller names one.
     if (!qEnvironmentVariableIsSet("LC_ALL"))
         qputenv("LC_ALL", "C");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+}
+
+int RodaTestes(int argc, char** argv)
+{
+    // Qt resets the process locale when the application object is made; the
+    // cache folder (engine folder) is this build's own.
     SetProcessLocale();
     qputenv("XDG_CACHE_HOME", QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/test-cache")));
     ::testing::InitGoogleTest(&argc, argv);
-    main_::restringeAoLote(argc, argv);
+    TestMain_::restringeAoLote(argc, argv);
     // A dialog the test did not script fails the test that asked it.
     ScriptedDialogService::SetFailureReporter([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
     // A test that installs no double of its own gets one without a script, so

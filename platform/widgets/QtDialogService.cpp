@@ -1,8 +1,8 @@
-#include "platform/ui/QtDialogService.h"
+#include "platform/widgets/QtDialogService.h"
 
 #include "platform/base/Exception.h"
 #include "platform/ui/PlatformTexts.h"
-#include "platform/ui/SelectDirectoryDialog.h"
+#include "platform/widgets/SelectDirectoryDialog.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

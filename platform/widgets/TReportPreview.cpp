@@ -1,14 +1,14 @@
-#include "platform/report/TReportPreview.h"
+#include "platform/widgets/TReportPreview.h"
 
 #include "platform/base/Exception.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/TReport.h"
 #include "platform/ui/IDialogService.h"
+#include "platform/widgets/ReportPrinter.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolBar>
@@ -94,13 +94,7 @@ void TReportPreview::zoomOut() { m_preview->zoomOut(); }
 
 void TReportPreview::print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    ReportSetupPrinter(printer, m_doc);
-    printer.setDocName(m_output.documentTitle);
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, m_doc.pageCount());
-    if (dialog.exec() == QDialog::Accepted)
-        ReportPrint(m_doc, printer);
+    ReportPrintOnPrinter(m_doc, m_output, true, this);
 }
 
 bool TReportPreview::save()

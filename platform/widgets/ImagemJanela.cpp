@@ -1,4 +1,4 @@
-#include "platform/ui/ImagemJanela.h"
+#include "platform/widgets/ImagemJanela.h"
 
 #include <QPainter>
 #include <QPixmap>
