@@ -9,7 +9,7 @@
 #include "documents/CriaKXFileManager.h"
 #include "app/TFRM_PRINCIPAL.h"
 #include "app/TSinalTermino.h"
-#include "controls/TEvFocusColor.h"
+#include "controls/ui/TEvFocusColor.h"
 #include "core/TAplicacao.h"
 #include "app/programa/RegistraJanelasPrograma.h"
 #include "log/TGoogleAnalytics.h"

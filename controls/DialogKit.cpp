@@ -1,38 +1,16 @@
 #include "controls/DialogKit.h"
 
-#include "controls/TBlockUI.h"
-
 #include "platform/base/Exception.h"
 #include "platform/ui/ApplicationTitle.h"
 
-#include <QApplication>
-#include <QMainWindow>
-#include <QPointer>
+#include <QCoreApplication>
 #include <QThread>
 #include <exception>
 
 namespace DialogKit {
 
 namespace DialogKit_ {
-QPointer<QWidget> g_mainForm;
 TExceptionDisplay g_exceptionDisplay;
-}
-
-QWidget* MainForm()
-{
-    if (DialogKit_::g_mainForm)
-        return DialogKit_::g_mainForm;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w))
-            return w;
-    return nullptr;
-}
-
-void SetMainForm(QWidget* form)
-{
-    DialogKit_::g_mainForm = form;
 }
 
 QString Title()
@@ -71,16 +49,6 @@ void RunOnMainThread(const std::function<void()>& work)
 void PostToMainThread(std::function<void()> work)
 {
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-}
-
-int BlockedMessageBox(const QString& text, MessageBoxIcon icon, MessageBoxButtons buttons)
-{
-    int answer = IDCANCEL;
-    RunOnMainThread([&] {
-        IBlockUIRef block = TBlockUI::New();
-        answer = DialogService().MessageBox(text, Title(), icon, buttons);
-    });
-    return answer;
 }
 
 void ShowException(const Exception& error)

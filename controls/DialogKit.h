@@ -1,20 +1,15 @@
 #pragma once
-// What the dialog kit needs of the application: its main window, its title
-// and a way onto the GUI thread.
+// What the dialog kit needs of the application: its title, a way onto the
+// GUI thread and its exception display. The main window is the windows'
+// part (controls/ui/DialogKitJanelas.h).
 #include "platform/ui/IDialogService.h"
 
 #include <QString>
 #include <functional>
 
 class Exception;
-class QWidget;
 
 namespace DialogKit {
-
-// The window set with SetMainForm; otherwise the first top-level main window
-// of the application (null when there is none).
-QWidget* MainForm();
-void SetMainForm(QWidget* form);
 
 // The application's title (the captions of the kit's message boxes).
 QString Title();
@@ -25,10 +20,6 @@ bool IsMainThread();
 void RunOnMainThread(const std::function<void()>& work);
 // Queues `work` on the GUI thread without waiting.
 void PostToMainThread(std::function<void()> work);
-
-// The plain message box with the application's title, shown on the GUI
-// thread while the main window is blocked (TBlockUI); the box's answer.
-int BlockedMessageBox(const QString& text, MessageBoxIcon icon, MessageBoxButtons buttons);
 
 // The application's exception display: shows the error on the GUI thread
 // and waits. A plain error box with the application's title unless the

@@ -1,6 +1,5 @@
 #include "controls/TEvCheckCNPJ.h"
 
-#include "controls/TEvCheckCPF.h"
 #include "platform/base/Exception.h"
 
 #include <QRegularExpression>
@@ -73,16 +72,4 @@ void TEvCheckCNPJ::setCNPJ(const QString& cnpj)
 void TEvCheckCNPJ::setValid(bool)
 {
     m_valid = IsValid(m_cnpj);
-}
-
-void TEvCheckCNPJ::setAssociate(QLineEdit* edit)
-{
-    EvCheck::TrocaAssociado(this, m_associate, edit, m_dentro);
-}
-
-bool TEvCheckCNPJ::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_associate && EvCheck::RecusaSaida(m_associate, event, m_dentro, &IsValid, OnError))
-        return true;
-    return QObject::eventFilter(watched, event);
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Checks a company number (CNPJ), numeric or alphanumeric; optionally guards
 // an edit so that the user cannot leave it with an invalid number.
-#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <functional>
+
+class QLineEdit;
 
 class TEvCheckCNPJ : public QObject {
     Q_OBJECT
@@ -24,18 +25,15 @@ public:
     bool Valid() const { return m_valid; }
     void setValid(bool);               // recomputes from CNPJ
     // The edit checked when the user leaves it; the previous edit goes back to
-    // its own behaviour, and an edit that is destroyed is forgotten.
-    QLineEdit* Associate() const { return m_associate; }
+    // its own behaviour, and an edit that is destroyed is forgotten. The
+    // windows' side of the checker: controls_ui (TGuardaSaida).
+    QLineEdit* Associate() const;
     void setAssociate(QLineEdit* edit);
     // Called instead of the beep when the edit's text is not valid.
     std::function<void(QLineEdit*)> OnError;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QString m_cnpj;
     bool m_valid = false;
-    QPointer<QLineEdit> m_associate;
-    bool m_dentro = false;             // the edit holds the focus we watch
+    QPointer<QObject> m_guarda;        // of the associated edit
 };

@@ -1,14 +1,12 @@
 #include "controls/TWait.h"
 
 #include "controls/DialogKit.h"
-#include "controls/TFrmWait.h"
-#include "controls/TProgressBarDefault.h"
 
 #include "platform/base/Exception.h"
 
-#include <QApplication>
-#include <QLabel>
+#include <QEventLoop>
 #include <QThreadPool>
+#include <atomic>
 
 namespace TWait_ {
 
@@ -28,7 +26,46 @@ void runShowingErrors(const std::function<void()>& work)
     }
 }
 
+TWait::TFabricaTela& fabricaTela()
+{
+    static TWait::TFabricaTela f;
+    return f;
+}
+
+// The bar of a wait without a screen: it only remembers.
+class TBarraSemTela : public IProgressBar {
+public:
+    int GetMax() override { return m_max; }
+    int GetPosition() override { return m_position; }
+    IProgressBar& SetMax(int AValue) override
+    {
+        m_max = AValue;
+        return *this;
+    }
+    IProgressBar& Step(int AValue) override
+    {
+        m_position += AValue;
+        return *this;
+    }
+    IProgressBar& SetPosition(int AValue) override
+    {
+        m_position = AValue;
+        return *this;
+    }
+    IProgressBar& Show() override { return *this; }
+    IProgressBar& Hide() override { return *this; }
+
+private:
+    std::atomic<int> m_max{100};
+    std::atomic<int> m_position{0};
+};
+
 } // namespace TWait_
+
+void TWait::DefineFabricaTela(TFabricaTela fabrica)
+{
+    TWait_::fabricaTela() = std::move(fabrica);
+}
 
 TWait& TWait::Create(const QString& ATitle)
 {
@@ -38,9 +75,9 @@ TWait& TWait::Create(const QString& ATitle)
 TWait::TWait(const QString& ATitle)
 {
     DialogKit::RunOnMainThread([&] {
-        FWaitForm = new TFrmWait;
-        FWaitForm->lblSubTitle->clear();
-        FProgressBar = std::make_shared<TProgressBarDefault>(FWaitForm->pbWait);
+        if (TWait_::fabricaTela())
+            FWaitForm = TWait_::fabricaTela()();
+        FProgressBar = FWaitForm ? FWaitForm->ProgressBar() : std::make_shared<TWait_::TBarraSemTela>();
     });
     SetTitle(ATitle);
 }
@@ -48,15 +85,13 @@ TWait::TWait(const QString& ATitle)
 TWait::~TWait()
 {
     FProgressBar.reset();
-    if (FWaitForm) {
-        FWaitForm->allowClose();
-        FWaitForm->close();
-    }
+    if (ITelaEspera* screen = WaitForm())
+        screen->Close();
 }
 
-TFrmWait* TWait::WaitForm() const
+ITelaEspera* TWait::WaitForm() const
 {
-    return FWaitForm;
+    return FWaitForm && FWaitForm->Existe() ? FWaitForm.get() : nullptr;
 }
 
 void TWait::Synchronize(const TProc& AMethod)
@@ -64,58 +99,50 @@ void TWait::Synchronize(const TProc& AMethod)
     DialogKit::RunOnMainThread(AMethod);
 }
 
-void TWait::onScreen(const std::function<void(TFrmWait&)>& change)
+void TWait::onScreen(const std::function<void(ITelaEspera&)>& change)
 {
     DialogKit::RunOnMainThread([&] {
-        if (FWaitForm)
-            change(*FWaitForm);
+        if (ITelaEspera* screen = WaitForm())
+            change(*screen);
     });
 }
 
 TWait& TWait::SetTitle(const QString& ATitle)
 {
-    onScreen([&](TFrmWait& f) {
-        f.lblTitle->setText(ATitle);
-        f.lblTitle->repaint();
-    });
+    DialogKit::RunOnMainThread([&] { FTitle = ATitle; });
+    onScreen([&](ITelaEspera& s) { s.SetTitle(ATitle); });
     return *this;
 }
 
 TWait& TWait::SetSubTitle(const QString& ASubTitle)
 {
-    onScreen([&](TFrmWait& f) {
-        f.lblSubTitle->setText(ASubTitle);
-        f.lblSubTitle->repaint();
-        f.ShowSubTitle();
-    });
+    DialogKit::RunOnMainThread([&] { FSubTitle = ASubTitle; });
+    onScreen([&](ITelaEspera& s) { s.SetSubTitle(ASubTitle); });
     return *this;
 }
 
 TWait& TWait::HideSubTitle()
 {
-    onScreen([](TFrmWait& f) { f.HideSubTitle(); });
+    onScreen([](ITelaEspera& s) { s.HideSubTitle(); });
     return *this;
 }
 
 TWait& TWait::SetWidth(int AWidth)
 {
-    onScreen([&](TFrmWait& f) {
-        const int old = f.width();
-        f.move(f.x() + (old - AWidth) / 2, f.y());
-        f.resize(AWidth, f.height());
-    });
+    onScreen([&](ITelaEspera& s) { s.SetWidth(AWidth); });
     return *this;
 }
 
 TWait& TWait::SetAlphaBlendValue(int AValue)
 {
-    onScreen([&](TFrmWait& f) { f.setAlphaBlendValue(AValue); });
+    onScreen([&](ITelaEspera& s) { s.SetAlphaBlendValue(AValue); });
     return *this;
 }
 
 TWait& TWait::SetBlockControl(QWidget* AWinControl)
 {
-    onScreen([&](TFrmWait& f) { f.setBlockControl(AWinControl); });
+    DialogKit::RunOnMainThread([&] { FBlocks = AWinControl != nullptr; });
+    onScreen([&](ITelaEspera& s) { s.SetBlockControl(AWinControl); });
     return *this;
 }
 
@@ -145,7 +172,7 @@ IProgressBar& TWait::ProgressBar()
 QString TWait::Content()
 {
     QString text;
-    onScreen([&](TFrmWait& f) { text = f.lblTitle->text(); });
+    DialogKit::RunOnMainThread([&] { text = FTitle; });
     return text;
 }
 
@@ -161,31 +188,30 @@ void TWait::Start(TProc AProcess)
     });
     if (FShowScreen)
         DialogKit::RunOnMainThread([this] { ShowWaitForm(); });
-    else if (FWaitForm)
-        FWaitForm->hide();
+    else
+        onScreen([](ITelaEspera& s) { s.Hide(); });
 }
 
 void TWait::ShowWaitForm()
 {
-    TFrmWait* form = FWaitForm;
-    if (!form)
-        return;
-    if (form->lblSubTitle->text().isEmpty())
-        form->HideSubTitle();
-    if (QWidget* control = form->BlockControl()) {
-        form->ShowBlockUI();
-        form->setParent(control, Qt::Widget);
-        form->DoOnDestroy = [this] { FWaitForm = nullptr; };
-        form->CenterInBlockControl();
-        form->show();
-        form->raise();
-        QCoreApplication::processEvents();
+    ITelaEspera* screen = WaitForm();
+    if (screen && FSubTitle.isEmpty())
+        screen->HideSubTitle();
+    if (FBlocks) {
+        // `this` may be gone once the screen has let the events run.
+        if (screen)
+            screen->Show();
         return;
     }
-    if (QWidget* main = DialogKit::MainForm())
-        form->move(main->geometry().center() - form->rect().center());
     m_inModal = true;
-    form->exec();
+    if (screen) {
+        screen->Show();
+    } else {
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec();
+        m_loop = nullptr;
+    }
     m_inModal = false;
     if (m_deleteAfterModal)
         delete this;
@@ -193,13 +219,11 @@ void TWait::ShowWaitForm()
 
 void TWait::finish()
 {
-    if (FShowScreen && FWaitForm) {
-        if (FWaitForm->BlockControl()) {
-            delete FWaitForm.data();
-        } else {
-            FWaitForm->allowClose();
-            FWaitForm->close();
-        }
+    if (FShowScreen) {
+        if (ITelaEspera* screen = WaitForm())
+            screen->Close();
+        if (m_loop)
+            m_loop->quit();
     }
     TWait_::runShowingErrors(FFinnalyProcess);
     if (m_inModal)

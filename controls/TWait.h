@@ -4,6 +4,8 @@
 // or inside a block control, which is blocked meanwhile (Start returns at
 // once). When the work ends, on the GUI thread: the screen goes, the closing
 // step runs, and the TWait frees itself; do not use it after Start.
+// The screen is the windows' library's (DefineFabricaTela); without it the
+// wait is the same, with nothing shown.
 //
 // The work may change the screen and its progress bar through the TWait from
 // its own thread: each change is handed to the GUI thread and waited for. An
@@ -12,13 +14,13 @@
 // goes and the closing step still runs. The work hands its result to the
 // closing step through what both capture.
 #include "controls/IProgressBar.h"
+#include "controls/ITelaEspera.h"
 
-#include <QPointer>
 #include <QString>
 #include <functional>
 
+class QEventLoop;
 class QWidget;
-class TFrmWait;
 
 class TWait {
 public:
@@ -49,17 +51,26 @@ public:
     static void Synchronize(const TProc& AMethod);
 
     // The screen while it exists (tests look at it).
-    TFrmWait* WaitForm() const;
+    ITelaEspera* WaitForm() const;
+
+    using TFabricaTela = std::function<ITelaEsperaRef()>;
+    // The maker of the screens (null: none).
+    static void DefineFabricaTela(TFabricaTela fabrica);
 
 private:
     explicit TWait(const QString& ATitle);
     ~TWait();
     void ShowWaitForm();
     void finish();
-    void onScreen(const std::function<void(TFrmWait&)>& change);
+    void onScreen(const std::function<void(ITelaEspera&)>& change);
 
     IProgressBarRef FProgressBar;
-    QPointer<TFrmWait> FWaitForm;
+    ITelaEsperaRef FWaitForm;
+    // GUI thread only.
+    QString FTitle;
+    QString FSubTitle;
+    bool FBlocks = false;
+    QEventLoop* m_loop = nullptr; // the modal wait without a screen
     TProc FMainProcess;
     TProc FFinnalyProcess;
     bool FShowScreen = true;

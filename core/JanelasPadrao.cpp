@@ -1,5 +1,7 @@
 #include "core/JanelasPadrao.h"
 
+#include "controls/TWait.h"
+#include "controls/ui/TTelaEspera.h"
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
@@ -14,6 +16,7 @@ void Instala_Janelas_Padrao()
     Define_Janela_HTML([](const QString& corpo, TMsgDlgType tipo) { TKWIMMsgDlgHTMLUtil::Show(corpo, tipo); });
     Define_Instalador_Tratamento_Excecao([] { TfrmAppException::Instala(); });
     TDM::DefineFabricaAguarde([]() -> std::unique_ptr<IJanelaAguarde> { return std::make_unique<TFrmAguarde>(); });
+    TWait::DefineFabricaTela([] { return std::make_unique<TTelaEspera>(); });
 }
 
 void Remove_Janelas_Padrao()
@@ -21,5 +24,6 @@ void Remove_Janelas_Padrao()
     Define_Janela_HTML({});
     Define_Instalador_Tratamento_Excecao({});
     TDM::DefineFabricaAguarde({});
+    TWait::DefineFabricaTela({});
     Remove_Janelas_Plataforma();
 }

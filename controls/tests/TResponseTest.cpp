@@ -4,7 +4,6 @@
 #include "platform/base/Exception.h"
 #include "platform/dataset/TClientDataSet.h"
 
-#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace TResponseTest_ {
@@ -57,7 +56,7 @@ TEST(TResponse, KindsMessagesAndTargets)
     TClientDataSet ds;
     TField& nome = ds.AddField(QStringLiteral("NOME"), TFieldType::ftString, 40);
     TField& cpf = ds.AddField(QStringLiteral("CPF"), TFieldType::ftString, 11);
-    QLineEdit edtNome;
+    QObject edtNome;
     edtNome.setObjectName(QStringLiteral("edtNome"));
 
     struct Case {

@@ -1,19 +1,13 @@
+// The work of a wait on the thread pool, its errors and its closing step;
+// the screens are the windows' library's (controls/ui/tests/TWaitScreenTest).
 #include "controls/TWait.h"
 #include "controls/DialogKit.h"
-#include "controls/TEvGauge.h"
-#include "controls/TFrmWait.h"
-#include "controls/TProgressBarDefault.h"
 
 #include "KitTestUtil.h"
 
 #include "platform/base/Exception.h"
 
-#include <QApplication>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QPointer>
+#include <QCoreApplication>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -59,8 +53,6 @@ TEST(TWait, WithoutScreenTheResultReachesTheClosingStep)
             result = 6 * 7;
         });
     EXPECT_FALSE(done) << "Start returns before the work is over";
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<TFrmWait*>(w) && w->isVisible());
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_FALSE(workOnGui) << "the work runs on a pool thread";
     EXPECT_TRUE(finallyOnGui);
@@ -93,119 +85,25 @@ TEST(TWait, ErrorOfTheWorkIsShownAndTheClosingStepStillRuns)
     }
 }
 
-TEST(TWait, ModalScreenIsUpWhileTheWorkRuns)
+// Without a screen a modal wait still holds Start until the work and the
+// closing step are over, as the screen's modal loop does.
+TEST(TWait, WithoutAScreenTheModalWaitStillWaits)
 {
-    QMainWindow main;
-    main.setGeometry(0, 0, 800, 600);
-    main.show();
-    DialogKit::SetMainForm(&main);
-    bool modalScreen = false;
-    QString subtitle;
-    int position = -1;
-    bool barShown = false;
+    std::atomic<bool> workOnGui{true};
     bool finallyRan = false;
     TWait& wait = TWait::Create(QStringLiteral("Enviando arquivos"));
+    EXPECT_EQ(wait.WaitForm(), nullptr);
     wait.SetMainProcess([&] {
-            // From the pool thread, through the TWait.
+            workOnGui = onGuiThread();
             wait.SetSubTitle(QStringLiteral("relação.pdf"));
             wait.ProgressBar().SetMax(4).Step(1).Step(2);
-            position = wait.ProgressBar().GetPosition();
-            TWait::Synchronize([&] {
-                auto* screen = qobject_cast<TFrmWait*>(QApplication::activeModalWidget());
-                modalScreen = screen != nullptr;
-                if (screen) {
-                    subtitle = screen->lblSubTitle->text();
-                    barShown = screen->pbWait->isVisible();
-                }
-            });
+            EXPECT_EQ(wait.ProgressBar().GetPosition(), 3);
+            EXPECT_EQ(wait.Content(), QStringLiteral("Enviando arquivos"));
         })
         .SetFinallyProcess([&] { finallyRan = true; })
         .Start();
-    // The modal screen is over when Start returns.
     EXPECT_TRUE(finallyRan);
-    EXPECT_TRUE(modalScreen);
-    EXPECT_EQ(subtitle, QStringLiteral("relação.pdf"));
-    EXPECT_EQ(position, 3);
-    EXPECT_TRUE(barShown) << "a step shows the bar";
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_EQ(qobject_cast<TFrmWait*>(w), nullptr);
-    DialogKit::SetMainForm(nullptr);
-}
-
-TEST(TWait, OverAPanelTheRestStaysUsable)
-{
-    QWidget window;
-    auto* panel = new QFrame(&window);
-    panel->setGeometry(0, 0, 600, 400);
-    auto* inside = new QLineEdit(panel);
-    auto* outside = new QLineEdit(&window);
-    outside->move(0, 420);
-    window.resize(640, 480);
-    window.show();
-
-    std::atomic<bool> release{false};
-    bool done = false;
-    TWait& wait = TWait::Create(QStringLiteral("Compactando"));
-    wait.SetBlockControl(panel).SetFinallyProcess([&] { done = true; }).Start([&] {
-        while (!release)
-            std::this_thread::yield();
-    });
-    QPointer<TFrmWait> screen = wait.WaitForm();
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->parentWidget(), panel);
-    EXPECT_TRUE(screen->isVisible());
-    EXPECT_EQ(screen->geometry().center(), panel->rect().center());
-    EXPECT_FALSE(inside->isEnabled());
-    EXPECT_TRUE(outside->isEnabled());
-    EXPECT_FALSE(screen->lblSubTitle->isVisible()) << "no subtitle, no room for one";
-
-    panel->resize(300, 200);
-    EXPECT_EQ(screen->pos(), QPoint((300 - 400) / 2, (200 - 110) / 2));
-
-    release = true;
-    ASSERT_TRUE(pumpUntil([&] { return done; }));
-    EXPECT_TRUE(screen.isNull());
-    EXPECT_TRUE(inside->isEnabled());
-}
-
-TEST(TWait, SetWidthKeepsTheCentre)
-{
-    QWidget panel;
-    panel.resize(800, 400);
-    panel.show();
-    std::atomic<bool> release{false};
-    bool done = false;
-    TWait& wait = TWait::Create(QStringLiteral("x"));
-    wait.SetBlockControl(&panel).SetFinallyProcess([&] { done = true; }).Start([&] {
-        while (!release)
-            std::this_thread::yield();
-    });
-    TFrmWait* screen = wait.WaitForm();
-    const int centre = screen->x() + screen->width() / 2;
-    wait.SetWidth(300);
-    EXPECT_EQ(screen->width(), 300);
-    EXPECT_EQ(screen->x() + screen->width() / 2, centre);
-    wait.SetWidth(500);
-    EXPECT_EQ(screen->x() + screen->width() / 2, centre);
-    release = true;
-    ASSERT_TRUE(pumpUntil([&] { return done; }));
-}
-
-TEST(TProgressBarDefault, StepShowsAHiddenBar)
-{
-    TEvGauge gauge;
-    gauge.setProgress(30);
-    gauge.hide();
-    TProgressBarDefault bar(&gauge);
-    EXPECT_EQ(bar.GetPosition(), 0);
-    bar.Step(5);
-    EXPECT_FALSE(gauge.isHidden());
-    EXPECT_EQ(gauge.Progress(), 5);
-    bar.Hide().SetPosition(60).SetMax(80);
-    EXPECT_TRUE(gauge.isHidden());
-    EXPECT_EQ(bar.GetMax(), 80);
-    EXPECT_EQ(bar.GetPosition(), 60);
+    EXPECT_FALSE(workOnGui);
 }
 
 } // namespace TWaitTest_

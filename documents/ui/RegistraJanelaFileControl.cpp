@@ -1,6 +1,7 @@
 #include "documents/ui/RegistraJanelaFileControl.h"
 
 #include "controls/DialogKit.h"
+#include "controls/ui/DialogKitJanelas.h"
 #include "documents/filebrowser/FileControlJanela.h"
 #include "documents/ui/TFileControlJanela.h"
 #include "documents/ui/TFrmFileControl.h"

@@ -1,9 +1,9 @@
 #include "documents/ui/TFrmFileControl.h"
 
 #include "controls/DialogKit.h"
-#include "controls/TBlockUI.h"
-#include "controls/TDialogs.h"
-#include "controls/TResponseHandler.h"
+#include "controls/ui/TBlockUI.h"
+#include "controls/ui/TDialogs.h"
+#include "controls/ui/TResponseHandler.h"
 #include "documents/filebrowser/TFileManagerConfig.h"
 #include "documents/ui/TDMImagens.h"
 #include "documents/ui/TDialogsInput.h"

@@ -1,7 +1,8 @@
 #include "documents/ui/TFrmInput.h"
 
-#include "controls/TBlockUI.h"
+#include "controls/ui/TBlockUI.h"
 #include "controls/DialogKit.h"
+#include "controls/ui/DialogKitJanelas.h"
 #include "platform/ui/IDialogService.h"
 
 #include <QGuiApplication>

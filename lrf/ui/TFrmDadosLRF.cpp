@@ -1,7 +1,7 @@
 #include "lrf/ui/TFrmDadosLRF.h"
 
 #include "controls/TDataSource.h"
-#include "controls/TEvDBNumEdit.h"
+#include "controls/ui/TEvDBNumEdit.h"
 #include "core/FuncoesControles.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TAplicacao.h"
@@ -9,7 +9,7 @@
 #include "core/Tfrmpesquisa.h"
 #include "lrf/TdmConsid.h"
 #include "lrf/TdmDadosLRF.h"
-#include "controls/TDBMemo.h"
+#include "controls/ui/TDBMemo.h"
 #include "lrf/ui/MolduraLRF.h"
 #include "lrf/ui/TDesenhoZebraLRF.h"
 #include "lrf/ui/TModeloEdicaoLRF.h"

@@ -4,8 +4,8 @@
 #include "core/TDM.h"
 #include "lrf/TdmOperCred.h"
 #include "lrf/ui/MolduraLRF.h"
-#include "controls/TDBEdit.h"
-#include "controls/TDBMemo.h"
+#include "controls/ui/TDBEdit.h"
+#include "controls/ui/TDBMemo.h"
 #include "platform/dataset/TField.h"
 
 #include <QButtonGroup>

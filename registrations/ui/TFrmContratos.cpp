@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmContratos.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/TAplicacao.h"
 #include "registrations/TdmContratos.h"
 #include "registrations/ui/TGradeCadastro.h"

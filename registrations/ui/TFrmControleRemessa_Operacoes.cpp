@@ -4,7 +4,7 @@
 // year's import.
 #include "registrations/ui/TFrmControleRemessa.h"
 
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"

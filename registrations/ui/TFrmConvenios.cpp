@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmConvenios.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/TAplicacao.h"
 #include "core/TDM.h"
 #include "core/Tfrmpesquisa.h"

@@ -3,11 +3,11 @@
 
 #include "registrations/ui/TFrmPesqFornecedor.h"
 
-#include "controls/TDBComboBox.h"
-#include "controls/TDBEdit.h"
-#include "controls/TDBRadioGroup.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TDBEdit.h"
+#include "controls/ui/TDBRadioGroup.h"
 #include "controls/TDataSource.h"
-#include "controls/TEvDBDateEdit.h"
+#include "controls/ui/TEvDBDateEdit.h"
 #include "core/FuncoesControles.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"

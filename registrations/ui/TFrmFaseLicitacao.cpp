@@ -1,10 +1,10 @@
 #include "registrations/ui/TFrmFaseLicitacao.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "controls/TDBComboBox.h"
-#include "controls/TDBEdit.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TDBEdit.h"
 #include "controls/TDataSource.h"
-#include "controls/TEvDBDateEdit.h"
+#include "controls/ui/TEvDBDateEdit.h"
 #include "core/FuncoesControles.h"
 #include "core/FuncoesTexto.h"
 #include "core/TAplicacao.h"

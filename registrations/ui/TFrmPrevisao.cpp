@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmPrevisao.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "controls/TDBEdit.h"
+#include "controls/ui/TDBEdit.h"
 #include "controls/TDataSource.h"
 #include "core/FuncoesControles.h"
 #include "core/TAplicacao.h"

@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmProcLic.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TAplicacao.h"

@@ -1,8 +1,8 @@
 #include "registrations/ui/TFrmRotasEscolares.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "controls/TDBComboBox.h"
-#include "controls/TDBEdit.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TDBEdit.h"
 #include "controls/TDataSource.h"
 #include "core/FuncoesControles.h"
 #include "core/FuncoesMensagens.h"

@@ -1,6 +1,6 @@
 #include "registrations/ui/TModeloGradeCadastro.h"
 
-#include "controls/TEvFocusColor.h"
+#include "controls/ui/TEvFocusColor.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/dataset/TField.h"
 

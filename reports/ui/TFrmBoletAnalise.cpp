@@ -1,6 +1,6 @@
 #include "reports/ui/TFrmBoletAnalise.h"
 
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "core/TFrmPesquisaEmpresa.h"

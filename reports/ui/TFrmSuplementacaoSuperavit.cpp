@@ -1,7 +1,7 @@
 #include "reports/ui/TFrmSuplementacaoSuperavit.h"
 #include "core/FuncoesBD.h"
 
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/TDM.h"
 #include "core/TFrmPesquisaEmpresa.h"
 #include "core/TfrmAguardeVista.h"

@@ -7,7 +7,7 @@
 #include "annexes/TModulosAnexosAno.h"
 #include "annexes/tests/2024/Fixtura2024.h"
 #include "annexes/tests/2024/FixturaSaude2024.h"
-#include "controls/TEvNumEdit.h"
+#include "controls/ui/TEvNumEdit.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/report/TReport.h"

@@ -4,11 +4,11 @@
 // case (the same golden files the fixtures and the data modules give).
 #include "generators/2026/tests/FixturaPacote.h"
 
-#include "controls/TEvDBNumEdit.h"
+#include "controls/ui/TEvDBNumEdit.h"
 #include "lrf/TdmPubLRF.h"
-#include "controls/TDBComboBox.h"
-#include "controls/TDBEdit.h"
-#include "controls/TDBMemo.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TDBEdit.h"
+#include "controls/ui/TDBMemo.h"
 #include "lrf/ui/TFrmConsid.h"
 #include "lrf/ui/TFrmDadosLRF.h"
 #include "lrf/ui/TFrmOperCred.h"

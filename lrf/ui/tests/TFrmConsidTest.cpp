@@ -8,9 +8,9 @@
 #include "lrf/DocumentoConsid.h"
 #include "lrf/DocumentoLRF.h"
 #include "lrf/TdmConsid.h"
-#include "controls/TDBComboBox.h"
-#include "controls/TDBEdit.h"
-#include "controls/TDBMemo.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TDBEdit.h"
+#include "controls/ui/TDBMemo.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include "lrf/ui/tests/JanelaLRFTeste.h"

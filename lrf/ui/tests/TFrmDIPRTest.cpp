@@ -5,8 +5,8 @@
 #include "lrf/ui/TFrmRPPS_DIPR.h"
 #include "lrf/ui/TFrmRPPS_DIPR_2023.h"
 
-#include "controls/TDBComboBox.h"
-#include "controls/TEvDBNumEdit.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TEvDBNumEdit.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "lrf/TdmDIPR.h"

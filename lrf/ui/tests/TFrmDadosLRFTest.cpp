@@ -3,7 +3,7 @@
 // controls), the measures and expenses grids, cancel, delete and the list.
 #include "lrf/ui/TFrmDadosLRF.h"
 
-#include "controls/TEvDBNumEdit.h"
+#include "controls/ui/TEvDBNumEdit.h"
 #include "core/TDM.h"
 #include "core/Tfrmpesquisa.h"
 #include "core/testkit/TestInstalacao.h"
@@ -12,7 +12,7 @@
 #include "lrf/DocumentoLRF.h"
 #include "lrf/DocumentoMedidasLRF.h"
 #include "lrf/TdmDadosLRF.h"
-#include "controls/TDBMemo.h"
+#include "controls/ui/TDBMemo.h"
 #include "lrf/ui/tests/JanelaLRFTeste.h"
 #include "platform/ui/ScriptedDialogService.h"
 

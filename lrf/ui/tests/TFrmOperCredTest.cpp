@@ -9,7 +9,7 @@
 #include "lrf/DocumentoLRF.h"
 #include "lrf/DocumentoOperCredLRF.h"
 #include "lrf/TdmOperCred.h"
-#include "controls/TDBMemo.h"
+#include "controls/ui/TDBMemo.h"
 #include "lrf/ui/tests/JanelaLRFTeste.h"
 #include "platform/ui/ScriptedDialogService.h"
 

@@ -2,8 +2,8 @@
 
 #include "DigitaGrade.h"
 #include "app/TJanelasModulo.h"
-#include "controls/TDBComboBox.h"
-#include "controls/TDBEdit.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TDBEdit.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"

@@ -2,8 +2,8 @@
 
 #include "DigitaGrade.h"
 #include "app/TJanelasModulo.h"
-#include "controls/TDBEdit.h"
-#include "controls/TDBRadioGroup.h"
+#include "controls/ui/TDBEdit.h"
+#include "controls/ui/TDBRadioGroup.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "documents/ui/TfrmVisualizarAnexo.h"

@@ -1,8 +1,8 @@
 #include "registrations/ui/TFrmFaseLicitacao.h"
 
-#include "controls/TDBComboBox.h"
-#include "controls/TDBEdit.h"
-#include "controls/TEvDBDateEdit.h"
+#include "controls/ui/TDBComboBox.h"
+#include "controls/ui/TDBEdit.h"
+#include "controls/ui/TEvDBDateEdit.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"

@@ -2,7 +2,7 @@
 #include "registrations/ui/Tfrmlocalizafichades.h"
 
 #include "DigitaGrade.h"
-#include "controls/TDBEdit.h"
+#include "controls/ui/TDBEdit.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"

@@ -2,7 +2,7 @@
 
 #include "DigitaGrade.h"
 #include "app/TJanelasModulo.h"
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"

@@ -1,7 +1,7 @@
 #include "reports/ui/TFrmRelatorios.h"
 
 #include "app/TJanelasModulo.h"
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/TDM.h"
 #include "core/TfrmAguardeVista.h"
 #include "core/testkit/TestInstalacao.h"

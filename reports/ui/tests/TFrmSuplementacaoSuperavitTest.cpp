@@ -1,6 +1,6 @@
 #include "reports/ui/TFrmSuplementacaoSuperavit.h"
 
-#include "controls/TEvDateEdit.h"
+#include "controls/ui/TEvDateEdit.h"
 #include "core/TFrmPesquisaEmpresa.h"
 #include "core/Tfrmpesquisa.h"
 #include "core/TfrmAguardeVista.h"

@@ -1,0 +1,14 @@
+#include "controls/ui/TDialogModalInfo.h"
+
+#include "controls/DialogKit.h"
+#include "controls/ui/DialogKitJanelas.h"
+
+IDialogModalRef TDialogModalInfo::New()
+{
+    return std::make_shared<TDialogModalInfo>();
+}
+
+void TDialogModalInfo::Show(const QString& AContent, bool)
+{
+    DialogKit::BlockedMessageBox(AContent, MessageBoxIcon::Information, MessageBoxButtons::OK);
+}
