@@ -9,7 +9,7 @@
 #include "app/TBarraGrupos.h"
 #include "app/TFrmPermissao.h"
 #include "app/TImportaRestos.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "app/TPermissoesPrincipal.h"
 #include "app/TRegraMDI.h"
 #include "app/TTextoRolante.h"
@@ -17,7 +17,7 @@
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDBatchTransaction.h"
 #include "platform/ini/TIniFile.h"
@@ -45,7 +45,6 @@ TFRM_PRINCIPAL* FRM_PRINCIPAL = nullptr;
 namespace TFRM_PRINCIPAL_ {
 
 const QString kAtencao = QStringLiteral("Atenção");
-const QString kPortalPadrao = QStringLiteral("https://portalsicom1.tce.mg.gov.br/");
 const QString kTribunal = QStringLiteral("TRIBUNAL DE CONTAS DO ESTADO DE MINAS GERAIS - SICOM");
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -85,12 +84,6 @@ TFRM_PRINCIPAL::~TFRM_PRINCIPAL()
 {
     if (FRM_PRINCIPAL == this)
         FRM_PRINCIPAL = nullptr;
-}
-
-QString TFRM_PRINCIPAL::EnderecoPortal()
-{
-    const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
-    return ini.ReadString(QStringLiteral("SICOM"), QStringLiteral("Portal"), TFRM_PRINCIPAL_::kPortalPadrao);
 }
 
 // ---- construction
@@ -568,7 +561,7 @@ void TFRM_PRINCIPAL::permissoes()
     AplicaPermissoes();
 }
 
-void TFRM_PRINCIPAL::portal() { Shell().Abre(EnderecoPortal()); }
+void TFRM_PRINCIPAL::portal() { Shell().Abre(Endereco_Portal_SICOM()); }
 
 void TFRM_PRINCIPAL::Sair()
 {

@@ -32,8 +32,6 @@ public:
     static QString TituloProjeto() { return QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV "); }
     // The module's short title in the exit question.
     static QString TituloCurto() { return QStringLiteral("Gerador CSV"); }
-    // The court's portal, from GAVRO.INI ([SICOM] Portal).
-    static QString EnderecoPortal();
 
     // The exercise year (CADCLI.MEXER), read when the window shows.
     QString AnoATU;

@@ -2,7 +2,7 @@
 // The permissions window: per user of the suite, which of the main window's
 // options the user may open.
 #include "app/TdmPermissao.h"
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

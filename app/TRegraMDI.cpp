@@ -1,6 +1,6 @@
 #include "app/TRegraMDI.h"
 
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -10,7 +10,7 @@
 #include "app/TFRM_PRINCIPAL.h"
 #include "app/TSinalTermino.h"
 #include "controls/ui/TEvFocusColor.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "app/programa/RegistraJanelasPrograma.h"
 #include "log/TGoogleAnalytics.h"
 #include "platform/os/ProcessLocale.h"

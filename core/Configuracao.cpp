@@ -415,6 +415,13 @@ QString Arquivo_Configuracao(const QString& NomeArquivo)
     return Localiza_Arquivo(Pasta_Configuracao(NomeArquivo), NomeArquivo);
 }
 
+QString Endereco_Portal_SICOM()
+{
+    const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
+    return ini.ReadString(QStringLiteral("SICOM"), QStringLiteral("Portal"),
+                          QStringLiteral("https://portalsicom1.tce.mg.gov.br/"));
+}
+
 QString Caminho_Base_Ano()
 {
     const TIniFile ini(Arquivo_Configuracao(Configuracao_::kKwimIni));

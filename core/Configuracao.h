@@ -31,6 +31,8 @@ QString Arquivo_Configuracao(const QString& NomeArquivo);
 QString Localiza_Arquivo(const QString& pasta, const QString& NomeArquivo);
 // A suite path as a path of this machine: "\" becomes "/".
 QString Caminho_Local(const QString& caminho);
+// The court's portal, from GAVRO.INI ([SICOM] Portal).
+QString Endereco_Portal_SICOM();
 
 // The year's database: Retorna_Caminho("B") + "KWIM" + Ano + ".FDB".
 QString Caminho_Base_Ano();

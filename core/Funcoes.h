@@ -2,7 +2,6 @@
 // The shared routines every window and data module calls.
 #include "core/ChaveAcesso.h"
 #include "core/FuncoesBD.h"
-#include "core/FuncoesControles.h"
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
 

@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QLibrary>
 #include <QThreadPool>
-#include <QWidget>
 #include <utility>
 
 TDM* DM = nullptr;
@@ -468,8 +467,3 @@ void Atualiza_Trava(const QString& Tipo, const QString& Empresa, const QString& 
     cds.Open();
 }
 
-void TDM::CaptionForm(QWidget* NameForm)
-{
-    if (NameForm)
-        NameForm->setWindowTitle(Versao_Sistema(TituloModulo()));
-}

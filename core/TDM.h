@@ -197,7 +197,8 @@ public:
 
     // Shows (Visible) or removes the shared wait window; the three integers
     // are not used. Never fails.
-    // The module's title and program version as the window's caption.
+    // The module's title and program version as the window's caption
+    // (core_ui: core/ui/TDM_Janelas.cpp, with the windows).
     static QString TituloModulo() { return QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV"); }
     static void CaptionForm(QWidget* NameForm);
     void ShowCarregando(bool Visible, const QString& Titulo, int Parte = 0, int Total = 0, int SizeLabel1 = 0);

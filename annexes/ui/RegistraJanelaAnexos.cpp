@@ -1,7 +1,7 @@
 #include "annexes/ui/RegistraJanelaAnexos.h"
 
 #include "annexes/ui/TFrmAnexos.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 
 void RegistraJanelaAnexos()
 {

@@ -4,7 +4,7 @@
 // does not hold (per user, in TAB_INIDB under GAVROPARAM.ini), hands the
 // period and those inputs to the module and prints the annex of the row
 // clicked.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "annexes/2023/RegistraAnexos2023.h"
 #include "annexes/2024/RegistraAnexos2024.h"
 #include "annexes/ui/RegistraJanelaAnexos.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "documents/ui/RegistraJanelaFileControl.h"
 #include "documents/ui/RegistraJanelaKXFileManager.h"
 #include "generators/2026/ui/TFRM_GERA2026.h"

@@ -3,7 +3,7 @@
 // the main window's tests need.
 #include "annexes/TModulosAnexosAno.h"
 #include "app/Sessao.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "app/programa/RegistraJanelasPrograma.h"
 #include "controls/TEvCriptografa.h"
 #include "core/Configuracao.h"

@@ -2,10 +2,10 @@
 
 #include "app/TBarraGrupos.h"
 #include "app/TFRM_PRINCIPAL.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "app/TRegraMDI.h"
 #include "core/FuncoesTexto.h"
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "platform/os/RecordingShell.h"
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/Scopes.h"

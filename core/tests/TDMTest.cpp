@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace TDMTest_ {
@@ -455,14 +454,6 @@ TEST(TDMResponsavel, NewPersonsAndFailedChanges)
     EXPECT_EQ(cds.ApplyUpdates(-1), 1);
     EXPECT_EQ(cds.ChangeCount(), 0);
     EXPECT_EQ(cds.RecordCount(), 1);
-}
-
-TEST(TDMCaption, TitleThenProgramVersion)
-{
-    QWidget w;
-    TDM::CaptionForm(&w);
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("KWIM 8.0 - MÓDULO GERADOR CSV (8.0.0.1)"));
-    TDM::CaptionForm(nullptr);
 }
 
 } // namespace TDMTest_

@@ -5,7 +5,7 @@
 // the callbacks of the browser; the browser fills the listing with rows.
 // Closing the window frees it.
 #include "controls/IBlockUI.h"
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "documents/filebrowser/IFrmFileControl.h"
 
 #include <functional>

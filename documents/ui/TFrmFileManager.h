@@ -4,7 +4,7 @@
 // listing page, and the queue of files to store in the current folder on the
 // maintenance page. It reaches the store only through its provider and the
 // hooks the store hands in.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "documents/IKXFileManagerJanela.h"
 #include "documents/TKXFileManager.h"
 

@@ -3,7 +3,7 @@
 // "Cancelar". Shown through TDialogsInput::Show. Enter in the edit box moves
 // on as Tab does; the main window stays blocked while the dialog is up.
 #include "controls/IBlockUI.h"
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 class QLabel;
 class QLineEdit;

@@ -3,7 +3,7 @@
 // viewer; anything else (an address, another type of file, or a PDF when the
 // program was built without the viewer) goes to the desktop's own program,
 // and the window closes again.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QString>
 

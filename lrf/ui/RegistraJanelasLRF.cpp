@@ -1,6 +1,6 @@
 #include "lrf/ui/RegistraJanelasLRF.h"
 
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "lrf/ui/TFrmConfigSaldosMG.h"
 #include "lrf/ui/TFrmConsid.h"
 #include "lrf/ui/TFrmDadosLRF.h"

@@ -2,7 +2,7 @@
 
 #include "controls/TFileTypes.h"
 #include "core/TDM.h"
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 #include "lrf/TdmConfigSaldosMG.h"
 
 #include <QComboBox>

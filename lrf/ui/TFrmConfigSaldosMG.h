@@ -2,7 +2,7 @@
 // The carry-over window: the month, year and entity to replace and the court
 // trial-balance file to read; "Gravar" hands them to the data module, which
 // lives while the window is shown.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <functional>
 #include <memory>

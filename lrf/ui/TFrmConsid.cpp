@@ -1,9 +1,9 @@
 #include "lrf/ui/TFrmConsid.h"
 
 #include "controls/TDataSource.h"
-#include "core/FuncoesControles.h"
+#include "core/ui/FuncoesControles.h"
 #include "core/FuncoesMensagens.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
 #include "lrf/TdmConsid.h"
 #include "controls/ui/TDBComboBox.h"

@@ -2,7 +2,7 @@
 // The considerations window: the user's texts that the CONSID files of the
 // packages carry, typed per submission, module and court file, and the list
 // of those already kept.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

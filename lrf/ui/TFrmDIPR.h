@@ -3,7 +3,7 @@
 // layouts: the header list, the header's tab and one tab per detail record,
 // each with its five buttons, entity box, field panel and list. Every change
 // goes through the data module.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <map>
 #include <memory>

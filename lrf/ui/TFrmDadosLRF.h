@@ -3,7 +3,7 @@
 // its amounts, the revenue-target answer with the corrective measures, the
 // personnel expenses not executed in the budget, and the list of the months
 // already kept.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // The credit-operation questionnaire: six yes/no questions, the institution
 // and the description of a contracted operation.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "lrf/ui/TFrmPubLRF.h"
 
-#include "core/FuncoesControles.h"
+#include "core/ui/FuncoesControles.h"
 #include "core/FuncoesMensagens.h"
 #include "lrf/TdmPubLRF.h"
 #include "lrf/ui/MolduraLRF.h"

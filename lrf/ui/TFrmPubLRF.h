@@ -1,7 +1,7 @@
 #pragma once
 // The publications of the fiscal reports: a grid edited in place, F2 for the
 // periods of the row's report type, Delete to remove a row.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 // hand, beside last year's rows; from exercise 2018 also the year-end
 // inscription list (file IDERP) with its cash availability marks. Nothing is
 // written before "&Salvar".
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QString>
 #include <functional>

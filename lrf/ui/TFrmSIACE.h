@@ -1,7 +1,7 @@
 #pragma once
 // The SIACE/LRF text generator's window: the bimester, the folder, the
 // files to write and the progress of a run.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "lrf/ITelaSIACE.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "lrf/ui/TfrmImpDivida.h"
 
 #include "core/TDM.h"
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 #include "lrf/TdmDadosLRF.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // The public-debt statement's window: the reference month and the whole
 // municipality or one entity; "Imprimir" prints the month's statement
 // through the LRF data module.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 class QButtonGroup;
 class QComboBox;

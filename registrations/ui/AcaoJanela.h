@@ -1,6 +1,6 @@
 #pragma once
 // What every registration window does around its handlers.
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "registrations/ui/RegistraJanelasCadastro.h"
 
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "registrations/ui/Tfrm_contabancaria.h"
 #include "registrations/ui/Tfrm_fornecedor.h"
 #include "registrations/ui/Tfrm_itens.h"

@@ -3,7 +3,7 @@
 // entity in some role, with the list and its search. Shown modally by the
 // main window; the first opening on an empty table fills it from the role
 // holders of the entity window.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QString>
 #include <functional>

@@ -2,7 +2,7 @@
 #include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesMensagens.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/db/TFDConnection.h"

@@ -3,7 +3,7 @@
 // alter, delete, confirm) and, in linking mode, the link of the chosen one to
 // the extra accounts of a number. Modal, over the data module of the window
 // that opened it.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 class QComboBox;
 class QLabel;

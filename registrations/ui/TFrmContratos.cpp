@@ -2,7 +2,7 @@
 #include "registrations/ui/AcaoJanela.h"
 
 #include "controls/ui/TEvDateEdit.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "registrations/TdmContratos.h"
 #include "registrations/ui/TGradeCadastro.h"
 

@@ -3,7 +3,7 @@
 // amendments (search, typing in the two grids, last year's values, save and
 // cancel). Opened by the main window as an MDI child; it makes its own data
 // module when shown and frees it with itself.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

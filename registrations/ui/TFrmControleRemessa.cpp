@@ -4,7 +4,7 @@
 #include "controls/ui/TEvDateEdit.h"
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "platform/dataset/TClientDataSet.h"

@@ -6,7 +6,7 @@
 // year's import. Opened by the main window as an MDI child; it makes its own
 // data module on first use and frees it, and the process list it holds,
 // with itself.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QColor>
 #include <QDate>

@@ -2,9 +2,9 @@
 #include "registrations/ui/AcaoJanela.h"
 
 #include "controls/ui/TEvDateEdit.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
-#include "core/Tfrmpesquisa.h"
+#include "core/ui/Tfrmpesquisa.h"
 #include "platform/dataset/TField.h"
 #include "platform/ui/IDialogService.h"
 #include "registrations/TdmConvenios.h"

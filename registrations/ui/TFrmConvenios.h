@@ -3,7 +3,7 @@
 // agreements and amendments, and, from exercise 2019, the share of each
 // revenue forecast line that belongs to each agreement. Opened by the main
 // window as a maximised MDI child; makes its data module when shown.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "registrations/ui/TFrmDeducaoReceita.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "registrations/TdmDeducaoReceita.h"
 #include "registrations/ui/TFrmLocRecFundeb.h"
 #include "registrations/ui/TGradeCadastro.h"

@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmEmpRPPS.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "registrations/TdmEmpRPPS.h"
 #include "registrations/ui/TGradeCadastro.h"
 

@@ -2,7 +2,7 @@
 // The pension regime's commitments and the power each one concerns, typed
 // in a grid. Shown modally by the main window's pension-fund action; its
 // data module lives from the showing to the closing.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // advisory firm, the single treasury account, the Art. 20 regulation with its
 // document) and the municipality's number of inhabitants. Opened by the main
 // window as a maximised MDI child; it makes its data module when shown.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "platform/ui/IDialogService.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 #include "registrations/ui/AcaoJanela.h"
 
 #include "core/Configuracao.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/ini/TIniFile.h"

@@ -3,7 +3,7 @@
 // this year and last; a double click opens the classifications to link one
 // to the account's number. Opened by the main window as a maximised child;
 // its data module lives as long as the window.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // Who answers for each phase of a procurement, per entity and period
 // (GAVRO_RESPFASELIC), kept on the window's own datasets. Opened as a
 // maximised MDI child by a main-window button that stays hidden.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/db/TDataSetProvider.h"
 #include "platform/db/TFDQuery.h"

@@ -2,7 +2,7 @@
 #include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesMensagens.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "registrations/TdmRotasEscolares.h"
 #include "registrations/ui/TFrmPesqVeiculo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The school routes' listing request: period, vehicle, shift, school and
 // locality; "Imprimir" hands them to the routes' data module.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QString>
 #include <functional>

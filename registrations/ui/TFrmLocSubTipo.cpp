@@ -1,6 +1,6 @@
 #include "registrations/ui/TFrmLocSubTipo.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "registrations/TdmExtraConfig.h"
 #include "registrations/ui/TGradeCadastro.h"
 

@@ -2,7 +2,7 @@
 // The search over the extra-budget classifications: typing filters, a double
 // click or "Confirmar" puts the types window on the chosen one. Modal, over
 // the data module of the window that opened it.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,9 +1,9 @@
 #include "registrations/ui/TFrmPesqFornecedor.h"
 
-#include "core/FuncoesControles.h"
+#include "core/ui/FuncoesControles.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
-#include "core/TModeloGradePesquisa.h"
+#include "core/ui/TModeloGradePesquisa.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

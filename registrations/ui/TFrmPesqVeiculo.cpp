@@ -1,6 +1,6 @@
 #include "registrations/ui/TFrmPesqVeiculo.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "registrations/TdmPesqVeiculo.h"
 #include "registrations/ui/TGradeCadastro.h"
 #include "registrations/ui/TModeloGradeCadastro.h"

@@ -3,8 +3,8 @@
 
 #include "controls/ui/TDBEdit.h"
 #include "controls/TDataSource.h"
-#include "core/FuncoesControles.h"
-#include "core/TAplicacao.h"
+#include "core/ui/FuncoesControles.h"
+#include "core/ui/TAplicacao.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/dataset/TDataLink.h"
 #include "registrations/TdmPrevisao.h"

@@ -2,7 +2,7 @@
 // The budget forecast per procurement: the process, the budget line that pays
 // for it (typed or found with the budget-line lookup) and the amount. Opened
 // by the main window as a maximised MDI child; makes its data module when shown.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <functional>
 #include <memory>

@@ -4,7 +4,7 @@
 // exercises 2020 to 2025, the tab of the older per-month control of the
 // procurement-notice submissions. Opened by the main window as a maximised
 // MDI child; it makes its own data module when shown and frees it with itself.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // and the list with its search (tab "Visualizar"); the plate is checked
 // against the vehicles and picked in the vehicle lookup; "&Imprimir" opens
 // the listing window. Shown modally by the main window.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QString>
 #include <functional>

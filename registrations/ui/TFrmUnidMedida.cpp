@@ -1,9 +1,8 @@
 #include "registrations/ui/TFrmUnidMedida.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "app/TFRM_PRINCIPAL.h"
 #include "core/Configuracao.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/os/IShell.h"
@@ -83,7 +82,7 @@ QString TFrmUnidMedida::EnderecoTabelaUnidades()
     // The court's portal may move: its address is the installation's.
     const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
     QString base = ini.ReadString(QStringLiteral("SICOM"), QStringLiteral("PortalTabelas"),
-                                  TFRM_PRINCIPAL::EnderecoPortal());
+                                  Endereco_Portal_SICOM());
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + QStringLiteral("/tabelas/2025/tabela-de-unidade-de-medida/");

@@ -4,7 +4,7 @@
 // table of units beside the grid with the link to its page on the court's
 // portal. Opened by the main window as a maximised MDI child; its data
 // module is made when it shows and freed when it closes.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmVeiculos.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TField.h"
 #include "registrations/TdmVeiculos.h"

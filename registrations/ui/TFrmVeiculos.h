@@ -3,7 +3,7 @@
 // cost centres, the search of the list and the copy of last year's link
 // data. Opened by the main window as a maximised MDI child; its data module
 // lives as long as the window.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "registrations/ui/TGradeCadastro.h"
 
-#include "core/FuncoesControles.h"
-#include "core/TAplicacao.h"
+#include "core/ui/FuncoesControles.h"
+#include "core/ui/TAplicacao.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/dataset/TField.h"
 #include "registrations/ui/TModeloGradeCadastro.h"

@@ -1,7 +1,7 @@
 #include "registrations/ui/Tfrm_contabancaria.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "registrations/TdmContaBancaria.h"
 #include "registrations/ui/TGradeCadastro.h"
 

@@ -3,7 +3,7 @@
 // code (digits only), last year's codes and the save. Opened by the main
 // window as a maximised MDI child; its data module is made when it shows and
 // freed when it closes.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

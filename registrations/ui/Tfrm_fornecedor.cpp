@@ -1,7 +1,7 @@
 #include "registrations/ui/Tfrm_fornecedor.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
 #include "registrations/TdmFornecedor.h"
 #include "registrations/ui/TGradeCadastro.h"

@@ -4,7 +4,7 @@
 // sequence after the public servants' import, corrections). Opened by the
 // main window as a maximised MDI child; it makes its data module when shown
 // and frees it with itself.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 #include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesMensagens.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "registrations/TdmItens.h"

@@ -4,7 +4,7 @@
 // the basic-registration sequences (listing, next sequence, corrections, the
 // hidden deletion, last year's sequences). Opened by the main window as a
 // maximised MDI child; its data module lives as long as the window.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "registrations/ui/Tfrm_unidadeorcamentaria.h"
 #include "registrations/ui/AcaoJanela.h"
 
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "registrations/TdmUnidade.h"
 #include "registrations/ui/TGradeCadastro.h"

@@ -3,7 +3,7 @@
 // the fund-type identifier and the sending date, last year's codes and the
 // save. Opened by the main window as a maximised MDI child; its data module
 // is made when it shows and lives as long as the window.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #include "registrations/ui/Tfrmlocalizafichades.h"
 
-#include "core/FuncoesControles.h"
+#include "core/ui/FuncoesControles.h"
 #include "registrations/ui/AcaoJanela.h"
 
 #include "core/FuncoesTexto.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 #include "platform/dataset/TField.h"
 #include "registrations/ui/TModeloGradeCadastro.h"
 

@@ -2,7 +2,7 @@
 // The budget-line lookup: a modal search over the expense allocations
 // (DESDIS) by line, extra-budget line, entity, fund and kind; on OK the caller
 // reads the chosen line from Query1. Every typed value is a bound parameter.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/db/TDataSetProvider.h"
 #include "platform/db/TFDQuery.h"

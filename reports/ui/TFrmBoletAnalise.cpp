@@ -3,7 +3,7 @@
 #include "controls/ui/TEvDateEdit.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 #include "log/TfrmLogImp.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TDataSetModel.h"

@@ -4,7 +4,7 @@
 // The generators drive it without showing it: they set the period and the
 // entity, click "&Analisar" and read houve_erro, which is final when the
 // click returns.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "reports/TDmBoletAnalise.h"
 
 #include <functional>

@@ -3,9 +3,9 @@
 #include "core/FuncoesBD.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
-#include "core/TFrmPesquisaEmpresa.h"
-#include "core/TfrmAguardeVista.h"
-#include "core/Tfrmpesquisa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
+#include "core/ui/TfrmAguardeVista.h"
+#include "core/ui/Tfrmpesquisa.h"
 #include "platform/ui/IDialogService.h"
 
 #include <QComboBox>

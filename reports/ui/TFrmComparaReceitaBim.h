@@ -3,7 +3,7 @@
 // the bimester, the levels to total by, the entity and the optional
 // funding-source and revenue-code filters; "&Imprimir" checks the choices
 // and prints through the window's data module.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "reports/TdmComparaReceitaBim.h"
 
 #include <memory>

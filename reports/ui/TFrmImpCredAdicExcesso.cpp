@@ -3,8 +3,8 @@
 #include "controls/ui/TEvDateEdit.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
-#include "core/TFrmPesquisaEmpresa.h"
-#include "core/TfrmAguardeVista.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
+#include "core/ui/TfrmAguardeVista.h"
 #include "reports/TDmRelatorios.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // The options of the excess-collection credits statement: the period (or a
 // month of the exercise), detailed sources, and the consolidated statement
 // or one entity's. The data module comes from the statements' list window.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 class QCheckBox;
 class QComboBox;

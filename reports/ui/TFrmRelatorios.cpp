@@ -1,6 +1,6 @@
 #include "reports/ui/TFrmRelatorios.h"
 
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "platform/ui/IDialogService.h"
 #include "reports/TDmRelatorios.h"
 #include "reports/ui/TFrmImpCredAdicExcesso.h"

@@ -3,7 +3,7 @@
 // window modally. The data module lives while the list is shown and is
 // handed to the excess-collection credits window; the other statements'
 // windows are found by class name among the module's windows.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <memory>
 

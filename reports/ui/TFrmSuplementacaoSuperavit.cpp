@@ -3,9 +3,9 @@
 
 #include "controls/ui/TEvDateEdit.h"
 #include "core/TDM.h"
-#include "core/TFrmPesquisaEmpresa.h"
-#include "core/TfrmAguardeVista.h"
-#include "core/Tfrmpesquisa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
+#include "core/ui/TfrmAguardeVista.h"
+#include "core/ui/Tfrmpesquisa.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // entity, the funding-source filters, the reference date, which commitments
 // count against the cash, an optional title and the detail of the sources.
 // "&Imprimir" hands them to a data module that builds and prints it.
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "reports/TDmSuplementacaoSuperavit.h"
 
 #include <memory>

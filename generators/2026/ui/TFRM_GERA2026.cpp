@@ -1,7 +1,7 @@
 #include "generators/2026/ui/TFRM_GERA2026.h"
 
 #include "core/FuncoesMensagens.h"
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/ui/TControladorGerador.h"

@@ -4,7 +4,7 @@
 // window's own controls (the procurement submission's sequence, new control
 // and validated original, the basic registration's sequence, the publication
 // link, the forced registration kind, the works-only option).
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "generators/common/ui/IJanelaGeradorAno.h"
 #include "generators/common/ui/TControlesGerador.h"
 

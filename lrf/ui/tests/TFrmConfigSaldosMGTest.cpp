@@ -3,9 +3,9 @@
 // the window is shown.
 #include "lrf/ui/TFrmConfigSaldosMG.h"
 
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "core/Configuracao.h"
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 #include "core/testkit/TestInstalacao.h"
 #include "lrf/ui/RegistraJanelasLRF.h"
 #include "platform/db/TFDConnection.h"

@@ -5,7 +5,7 @@
 
 #include "controls/ui/TEvDBNumEdit.h"
 #include "core/TDM.h"
-#include "core/Tfrmpesquisa.h"
+#include "core/ui/Tfrmpesquisa.h"
 #include "core/testkit/TestInstalacao.h"
 #include "lrf/DocumentoDadosLRF.h"
 #include "lrf/DocumentoDespNaoExecutadasLRF.h"

@@ -5,7 +5,7 @@
 #include "lrf/ui/TFrmRestos.h"
 
 #include "core/Configuracao.h"
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 #include "lrf/DocumentoIDERP.h"
 #include "lrf/DocumentoLRF.h"
 #include "lrf/TdmRestos.h"

@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmCadResponsavel.h"
 
 #include "DigitaGrade.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "controls/ui/TDBComboBox.h"
 #include "controls/ui/TDBEdit.h"
 #include "core/TDM.h"

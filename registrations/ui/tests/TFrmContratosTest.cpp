@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmContratos.h"
 
 #include "DigitaGrade.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/ScriptedDialogService.h"
 #include "registrations/TdmEmpRPPS.h"
 #include "registrations/ui/RegistraJanelasCadastro.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "registrations/ui/TGradeCadastro.h"
 
 #include <QApplication>

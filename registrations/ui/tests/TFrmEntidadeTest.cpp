@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmEntidade.h"
 
 #include "DigitaGrade.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "controls/ui/TDBEdit.h"
 #include "controls/ui/TDBRadioGroup.h"
 #include "core/TDM.h"

@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmProcLic.h"
 
 #include "DigitaGrade.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "controls/ui/TEvDateEdit.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"

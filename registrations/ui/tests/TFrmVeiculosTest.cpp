@@ -1,7 +1,7 @@
 #include "registrations/ui/TFrmVeiculos.h"
 
 #include "DigitaGrade.h"
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "registrations/TdmPesqVeiculo.h"
 #include "registrations/TdmVeiculos.h"

@@ -1,9 +1,9 @@
 #include "reports/ui/TFrmRelatorios.h"
 
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 #include "controls/ui/TEvDateEdit.h"
 #include "core/TDM.h"
-#include "core/TfrmAguardeVista.h"
+#include "core/ui/TfrmAguardeVista.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
 #include "platform/report/TReport.h"

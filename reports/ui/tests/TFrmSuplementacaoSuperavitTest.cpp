@@ -1,9 +1,9 @@
 #include "reports/ui/TFrmSuplementacaoSuperavit.h"
 
 #include "controls/ui/TEvDateEdit.h"
-#include "core/TFrmPesquisaEmpresa.h"
-#include "core/Tfrmpesquisa.h"
-#include "core/TfrmAguardeVista.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
+#include "core/ui/Tfrmpesquisa.h"
+#include "core/ui/TfrmAguardeVista.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/report/TReportDocument.h"
 #include "platform/testkit/Printers.h"

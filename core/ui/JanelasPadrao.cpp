@@ -1,13 +1,13 @@
-#include "core/JanelasPadrao.h"
+#include "core/ui/JanelasPadrao.h"
 
 #include "controls/TWait.h"
 #include "controls/ui/TTelaEspera.h"
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
-#include "core/TFrmAguarde.h"
-#include "core/TKWIMMsgDlgHTMLUtil.h"
-#include "core/TfrmAppException.h"
+#include "core/ui/TFrmAguarde.h"
+#include "core/ui/TKWIMMsgDlgHTMLUtil.h"
+#include "core/ui/TfrmAppException.h"
 #include "platform/widgets/JanelasPlataforma.h"
 
 void Instala_Janelas_Padrao()

@@ -1,4 +1,4 @@
-#include "core/TKWIMMsgDlgHTMLUtil.h"
+#include "core/ui/TKWIMMsgDlgHTMLUtil.h"
 
 #include "core/FuncoesMensagens.h"
 

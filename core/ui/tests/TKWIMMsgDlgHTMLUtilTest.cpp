@@ -1,8 +1,8 @@
 #include "core/FuncoesMensagens.h"
-#include "core/JanelasPadrao.h"
+#include "core/ui/JanelasPadrao.h"
 #include "core/Configuracao.h"
 #include "core/TDM.h"
-#include "core/TKWIMMsgDlgHTMLUtil.h"
+#include "core/ui/TKWIMMsgDlgHTMLUtil.h"
 #include "platform/testkit/Scopes.h"
 
 #include <QApplication>

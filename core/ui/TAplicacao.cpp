@@ -1,4 +1,4 @@
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 
 #include "platform/base/Exception.h"
 #include "platform/ui/IDialogService.h"

@@ -1,4 +1,4 @@
-#include "app/TJanelasModulo.h"
+#include "core/ui/TJanelasModulo.h"
 
 std::map<QString, TJanelasModulo::TFabrica>& TJanelasModulo::fabricas()
 {

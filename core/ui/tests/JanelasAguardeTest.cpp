@@ -1,9 +1,9 @@
-#include "core/JanelasPadrao.h"
+#include "core/ui/JanelasPadrao.h"
 #include "core/Configuracao.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
-#include "core/TFrmAguarde.h"
-#include "core/TfrmAguardeVista.h"
+#include "core/ui/TFrmAguarde.h"
+#include "core/ui/TfrmAguardeVista.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/testkit/Scopes.h"
 

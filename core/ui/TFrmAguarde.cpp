@@ -1,4 +1,4 @@
-#include "core/TFrmAguarde.h"
+#include "core/ui/TFrmAguarde.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "core/TFrmPesquisaEmpresa.h"
+#include "core/ui/TFrmPesquisaEmpresa.h"
 
 #include "core/TDM.h"
-#include "core/TModeloGradePesquisa.h"
+#include "core/ui/TModeloGradePesquisa.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

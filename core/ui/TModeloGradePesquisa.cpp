@@ -1,6 +1,6 @@
-#include "core/TModeloGradePesquisa.h"
+#include "core/ui/TModeloGradePesquisa.h"
 
-#include "core/FuncoesControles.h"
+#include "core/ui/FuncoesControles.h"
 
 #include "platform/dataset/TDataSet.h"
 #include "platform/dataset/TDataSetModel.h"

@@ -1,4 +1,4 @@
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 
 #include <QKeyEvent>
 #include <QMetaProperty>

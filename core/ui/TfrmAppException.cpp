@@ -1,8 +1,8 @@
-#include "core/TfrmAppException.h"
+#include "core/ui/TfrmAppException.h"
 
 #include "core/Configuracao.h"
 #include "core/EInterBaseError.h"
-#include "core/TAplicacao.h"
+#include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"

@@ -1,4 +1,4 @@
-#include "core/FuncoesControles.h"
+#include "core/ui/FuncoesControles.h"
 
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/db/TFDQuery.h"

@@ -1,4 +1,4 @@
-#include "core/TfrmAguardeVista.h"
+#include "core/ui/TfrmAguardeVista.h"
 
 #include <QApplication>
 #include <QCloseEvent>

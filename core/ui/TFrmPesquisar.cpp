@@ -1,7 +1,7 @@
-#include "core/TFrmPesquisar.h"
+#include "core/ui/TFrmPesquisar.h"
 
 #include "core/TDM.h"
-#include "core/TModeloGradePesquisa.h"
+#include "core/ui/TModeloGradePesquisa.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "core/Tfrmpesquisa.h"
+#include "core/ui/Tfrmpesquisa.h"
 
-#include "core/TModeloGradePesquisa.h"
+#include "core/ui/TModeloGradePesquisa.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
