@@ -4,6 +4,8 @@
 // answers. The rules never open a connection of their own and never write;
 // callers splice the fragments into their own statements. Reference-counted:
 // an object lives as long as a std::shared_ptr<IPCASP> to it.
+#include "pcasp/IListaComplementos.h"
+#include "pcasp/IListaGrupos.h"
 #include "pcasp/IPCASPDespesaResult.h"
 #include "pcasp/IPCASPReceitaResult.h"
 #include "platform/base/Variant.h"
@@ -15,10 +17,6 @@
 #include <memory>
 #include <variant>
 #include <vector>
-
-class QComboBox;
-class QListWidget;
-class QWidget;
 
 // The answer of the column-list operations: left alone (std::monostate, or
 // whatever the caller put there) when the rules do not cover the question;
@@ -36,15 +34,15 @@ struct TColunaGrade {
     QStringList PickList;
 };
 
-// Where the funding-source complements go: a combo box (the text lines as
-// items, the codes as their data), the columns of a grid (the pick list of
-// the complement column) or a list of codes.
-using TDestinoComplementos = std::variant<std::monostate, QComboBox*, std::vector<TColunaGrade>*, QStringList*>;
+// Where the funding-source complements go: a list on a window (a combo box:
+// the text lines as items, the codes as their data), the columns of a grid
+// (the pick list of the complement column) or a list of codes.
+using TDestinoComplementos =
+    std::variant<std::monostate, IListaComplementos*, std::vector<TColunaGrade>*, QStringList*>;
 
-// The choices of a resource-group picker: a check list, a container of check
-// boxes (each with its group number in the property "Tag"), or the group
-// numbers themselves.
-using TListaGrupos = std::variant<std::monostate, QListWidget*, QWidget*, const QList<int>*>;
+// The choices of a resource-group picker: a picker on a window (a check list,
+// or a container of check boxes), or the group numbers themselves.
+using TListaGrupos = std::variant<std::monostate, IListaGrupos*, const QList<int>*>;
 
 class IPCASP {
 public:

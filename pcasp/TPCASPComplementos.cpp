@@ -3,7 +3,6 @@
 #include "pcasp/TPCASP.h"
 #include "platform/text/Regional.h"
 
-#include <QComboBox>
 #include <QSet>
 #include <map>
 
@@ -220,12 +219,9 @@ void uniao(TLista& l, int ano)
 void preenche(const TDestinoComplementos& Destino, const TPCASP::TComplementos& c, bool listaDeCodigos,
               bool descricaoNaGrade)
 {
-    if (QComboBox* const* combo = std::get_if<QComboBox*>(&Destino)) {
-        if (!*combo)
-            return;
-        (*combo)->clear();
-        for (int i = 0; i < c.Linhas.size(); ++i)
-            (*combo)->addItem(c.Linhas.at(i), c.Codigos.at(i));
+    if (IListaComplementos* const* lista = std::get_if<IListaComplementos*>(&Destino)) {
+        if (*lista)
+            (*lista)->Preenche(c.Linhas, c.Codigos);
     } else if (std::vector<TColunaGrade>* const* grade = std::get_if<std::vector<TColunaGrade>*>(&Destino)) {
         if (!*grade)
             return;

@@ -3,11 +3,7 @@
 #include "pcasp/TPCASP.h"
 #include "platform/base/Exception.h"
 
-#include <QCheckBox>
-#include <QLayout>
-#include <QListWidget>
 #include <QRegularExpression>
-#include <QVBoxLayout>
 
 namespace TPCASPGruposRecursos_ {
 
@@ -256,16 +252,9 @@ QString partes(const QString& atual, const QString& anterior)
 QList<int> escolhidos(const TListaGrupos& Lista, bool aceitaNumeros, const QStringList& legendas)
 {
     QList<int> r;
-    if (QListWidget* const* lista = std::get_if<QListWidget*>(&Lista)) {
+    if (IListaGrupos* const* lista = std::get_if<IListaGrupos*>(&Lista)) {
         if (*lista)
-            for (int i = 0; i < (*lista)->count(); ++i)
-                if ((*lista)->item(i)->checkState() == Qt::Checked)
-                    r << i;
-    } else if (QWidget* const* caixa = std::get_if<QWidget*>(&Lista)) {
-        if (*caixa)
-            for (QCheckBox* c : (*caixa)->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
-                if (c->isChecked())
-                    r << c->property("Tag").toInt();
+            r = (*lista)->Escolhidos();
     } else if (const QList<int>* const* numeros = std::get_if<const QList<int>*>(&Lista)) {
         if (aceitaNumeros && *numeros)
             for (int n : **numeros) {
@@ -279,36 +268,9 @@ QList<int> escolhidos(const TListaGrupos& Lista, bool aceitaNumeros, const QStri
 
 void preencheLista(const TListaGrupos& Lista, const QStringList& legendas)
 {
-    if (QListWidget* const* lista = std::get_if<QListWidget*>(&Lista)) {
-        if (!*lista)
-            return;
-        (*lista)->clear();
-        for (const QString& l : legendas) {
-            auto* item = new QListWidgetItem(l, *lista);
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    } else if (QWidget* const* caixa = std::get_if<QWidget*>(&Lista)) {
-        QWidget* c = *caixa;
-        if (!c)
-            return;
-        qDeleteAll(c->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
-        if (!c->layout()) {
-            auto* layout = new QVBoxLayout(c);
-            layout->setAlignment(Qt::AlignTop);
-        }
-        for (int i = 0; i < legendas.size(); ++i) {
-            auto* box = new QCheckBox(legendas.at(i), c);
-            box->setProperty("Tag", i);
-            box->setFixedWidth(600);
-            c->layout()->addWidget(box);
-            auto* painel = new QWidget(c);
-            painel->setFixedHeight(0);
-            c->layout()->addWidget(painel);
-        }
-        if (c->parentWidget())
-            c->resize(c->parentWidget()->width(), c->sizeHint().height());
-    }
+    if (IListaGrupos* const* lista = std::get_if<IListaGrupos*>(&Lista))
+        if (*lista)
+            (*lista)->Preenche(legendas);
 }
 
 QString entreParenteses(const QString& texto)

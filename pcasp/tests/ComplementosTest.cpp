@@ -1,7 +1,7 @@
 // The complements of a national funding source and the pickers they fill.
+#include "ListasGravadas.h"
 #include "PCASPFalso.h"
 
-#include <QComboBox>
 #include <gtest/gtest.h>
 
 namespace ComplementosTest_ {
@@ -63,17 +63,15 @@ TEST(FonteSTNComplemento, CodesByRule)
     }
 }
 
-TEST(FonteSTNComplemento, TextLinesOfTheComboAndThePickList)
+TEST(FonteSTNComplemento, TextLinesOfTheListAndThePickList)
 {
     const auto r = RegrasFalsas(QStringLiteral("MG"), QStringLiteral("2021"));
-    QComboBox combo;
-    combo.addItem(QStringLiteral("antigo"));
-    EXPECT_TRUE(r->FonteSTNComplemento(&combo, QStringLiteral("1.410"), QStringLiteral("R"), QString(), QString(), 1));
-    ASSERT_EQ(combo.count(), 4);
-    EXPECT_EQ(combo.itemText(0), QStringLiteral("1111-Plano Previdênciario - Poder Executivo"));
-    EXPECT_EQ(combo.itemText(3), QStringLiteral("0000-Não se Aplica"));
-    EXPECT_EQ(combo.itemData(3).toString(), QStringLiteral("0"));
-    EXPECT_EQ(combo.itemData(2).toString(), QStringLiteral("1123"));
+    ListaComplementosGravada lista;
+    EXPECT_TRUE(r->FonteSTNComplemento(&lista, QStringLiteral("1.410"), QStringLiteral("R"), QString(), QString(), 1));
+    ASSERT_EQ(lista.linhas.size(), 4);
+    EXPECT_EQ(lista.linhas[0], QStringLiteral("1111-Plano Previdênciario - Poder Executivo"));
+    EXPECT_EQ(lista.linhas[3], QStringLiteral("0000-Não se Aplica"));
+    EXPECT_EQ(lista.codigos, codigos("1111,1121,1123,0"));
 
     std::vector<TColunaGrade> grade = {{QStringLiteral("VALOR"), {}}, {QStringLiteral("desc_compfr_stn"), {}},
                                        {QStringLiteral("COMPFR_STN"), {}}};
@@ -89,10 +87,10 @@ TEST(FonteSTNComplemento, TextLinesOfTheComboAndThePickList)
     EXPECT_TRUE(grade[2].PickList.isEmpty());
 
     // The revenue rules name the state amendment with their own text.
-    QComboBox receita;
+    ListaComplementosGravada receita;
     r2024->FonteSTNComplemento(&receita, QStringLiteral("1.621"), QStringLiteral("R"), QString(),
                                QStringLiteral("1.7.2.9.99"), 1);
-    EXPECT_NE(receita.findText(QStringLiteral("3211-Transf.Estados Emenda Parlam. individual - Calamidade Pública")), -1);
+    EXPECT_TRUE(receita.linhas.contains(QStringLiteral("3211-Transf.Estados Emenda Parlam. individual - Calamidade Pública")));
 }
 
 TEST(FonteSTNComplemento, ABlankSourceOrAFailureLeavesTheTarget)
@@ -144,18 +142,18 @@ TEST(ComplementosIdentificacao, CodesByRule)
     }
 }
 
-TEST(ComplementosIdentificacao, FillsTheComboAndIsEmptyBefore2022)
+TEST(ComplementosIdentificacao, FillsTheListAndIsEmptyBefore2022)
 {
-    QComboBox combo;
-    combo.addItem(QStringLiteral("antigo"));
+    ListaComplementosGravada lista;
+    lista.linhas = {QStringLiteral("antigo")};
     EXPECT_FALSE(RegrasFalsas(QStringLiteral("MG"), QStringLiteral("2021"))
-                     ->ComplementosIdentificacao(&combo, QStringLiteral("1.500"), 1));
-    EXPECT_EQ(combo.count(), 0);
+                     ->ComplementosIdentificacao(&lista, QStringLiteral("1.500"), 1));
+    EXPECT_TRUE(lista.linhas.isEmpty());
     EXPECT_TRUE(RegrasFalsas(QStringLiteral("MG"), QStringLiteral("2024"))
-                    ->ComplementosIdentificacao(&combo, QStringLiteral("1.711"), 1));
-    ASSERT_GE(combo.count(), 3);
-    EXPECT_EQ(combo.itemText(0), QStringLiteral("0000-Não se Aplica"));
-    EXPECT_EQ(combo.itemData(1).toString(), QStringLiteral("3101"));
+                    ->ComplementosIdentificacao(&lista, QStringLiteral("1.711"), 1));
+    ASSERT_GE(lista.linhas.size(), 3);
+    EXPECT_EQ(lista.linhas[0], QStringLiteral("0000-Não se Aplica"));
+    EXPECT_EQ(lista.codigos[1], QStringLiteral("3101"));
 }
 
 } // namespace ComplementosTest_

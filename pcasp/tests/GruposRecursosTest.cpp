@@ -1,12 +1,11 @@
 // The resource-group pickers: their captions, the check lists they fill and
 // the conditions of the groups chosen.
+#include "ListasGravadas.h"
 #include "PCASPFalso.h"
 #include "TextoSQL.h"
 
 #include "platform/base/Exception.h"
 
-#include <QCheckBox>
-#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace GruposRecursosTest_ {
@@ -43,37 +42,20 @@ TEST(GruposCovidEmendas, ConditionsOfOneGroup)
     EXPECT_THROW(mg->GrupoRecursosCovidEmendas(QStringLiteral("A) OR (1=1"), 1, kNenhuma), Exception);
 }
 
-TEST(GruposCovidEmendas, FillAndBuildOnACheckList)
+TEST(GruposCovidEmendas, FillAndBuildOnAPicker)
 {
     const auto sp = RegrasFalsas(QStringLiteral("SP"), QStringLiteral("2021"));
-    QListWidget lista;
-    lista.addItem(QStringLiteral("velho"));
+    ListaGruposGravada lista;
+    lista.legendas = {QStringLiteral("velho")};
     EXPECT_EQ(sp->GrupoRecursosCovidEmendas(QStringLiteral("A"), 4, &lista), QString());
-    ASSERT_EQ(lista.count(), 3);
-    EXPECT_EQ(lista.item(1)->text(), QStringLiteral("Transf.União Emenda Parlam. individual"));
+    ASSERT_EQ(lista.legendas.size(), 3);
+    EXPECT_EQ(lista.legendas[1], QStringLiteral("Transf.União Emenda Parlam. individual"));
     EXPECT_EQ(sp->GrupoRecursosCovidEmendas(QStringLiteral("A"), 3, &lista), QString());
-    lista.item(0)->setCheckState(Qt::Checked);
-    lista.item(2)->setCheckState(Qt::Checked);
+    lista.escolhidos = {0, 2};
     EXPECT_EQ(sp->GrupoRecursosCovidEmendas(QStringLiteral("A"), 3, &lista),
               QStringLiteral("((") + kCovidA + QStringLiteral(" OR A.vingrupo = '312') OR (A.compfr_stn = '3120'))"));
-}
-
-TEST(GruposCovidEmendas, FillAndBuildOnAContainerOfCheckBoxes)
-{
-    const auto r = RegrasFalsas(QStringLiteral("MG"), QStringLiteral("2021"));
-    QWidget pai;
-    pai.resize(800, 400);
-    auto* caixa = new QWidget(&pai);
-    new QCheckBox(QStringLiteral("sobra"), caixa);
-    r->GrupoRecursosCovidEmendas(QStringLiteral("A"), 4, static_cast<QWidget*>(caixa));
-    const auto boxes = caixa->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(boxes.size(), 3);
-    EXPECT_EQ(boxes[2]->text(), QStringLiteral("Transf.União Emenda Parlam. bancada"));
-    EXPECT_EQ(boxes[2]->property("Tag").toInt(), 2);
-    EXPECT_EQ(boxes[2]->width(), 600);
-    boxes[1]->setChecked(true);
-    EXPECT_EQ(r->GrupoRecursosCovidEmendas(QStringLiteral("A"), 3, static_cast<QWidget*>(caixa)),
-              QStringLiteral("((A.compfr_stn = '3110'))"));
+    // A picker that is not there chooses nothing.
+    EXPECT_EQ(sp->GrupoRecursosCovidEmendas(QStringLiteral("A"), 3, static_cast<IListaGrupos*>(nullptr)), QString());
 }
 
 TEST(GruposEnsinoSaude, ConditionsByExercise)
@@ -189,12 +171,12 @@ TEST(GruposFonteSTN, BuildFromGroupNumbersAndFillACheckList)
     EXPECT_EQ(r->GrupoRecursosFonteSTN(QStringLiteral("A"), QString(), 16, &alto),
               r->GrupoRecursosFonteSTN(QStringLiteral("A"), QString(), 14, kNenhuma));
 
-    QListWidget lista;
+    ListaGruposGravada lista;
     r->GrupoRecursosFonteSTN(QStringLiteral("A"), QString(), 17, &lista);
-    ASSERT_EQ(lista.count(), 16);
-    EXPECT_EQ(lista.item(0)->text(), QStringLiteral("Ensino Infantil - Creche (R.Próprios-25%)"));
-    EXPECT_EQ(lista.item(6)->text(), QStringLiteral("Fundeb Prof .Educação Básica - Fundamental"));
-    EXPECT_EQ(lista.item(15)->text(), QStringLiteral("Transf.União Emenda Parlam. bancada"));
+    ASSERT_EQ(lista.legendas.size(), 16);
+    EXPECT_EQ(lista.legendas[0], QStringLiteral("Ensino Infantil - Creche (R.Próprios-25%)"));
+    EXPECT_EQ(lista.legendas[6], QStringLiteral("Fundeb Prof .Educação Básica - Fundamental"));
+    EXPECT_EQ(lista.legendas[15], QStringLiteral("Transf.União Emenda Parlam. bancada"));
     // The other pickers take no group numbers.
     EXPECT_EQ(r->GrupoRecursosCovidEmendas(QStringLiteral("A"), 3, &numeros), QString());
 }

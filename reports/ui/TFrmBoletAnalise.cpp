@@ -4,7 +4,7 @@
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
-#include "log/TfrmLogImp.h"
+#include "log/ui/TfrmLogImp.h"
 #include "platform/base/Exception.h"
 #include "platform/dataset/TDataSetModel.h"
 #include "platform/dataset/TField.h"

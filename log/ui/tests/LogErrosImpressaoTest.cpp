@@ -2,7 +2,7 @@
 // search by description, user and period.
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
-#include "log/TfrmLogImp.h"
+#include "log/ui/TfrmLogImp.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 

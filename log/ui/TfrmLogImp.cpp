@@ -1,4 +1,4 @@
-#include "log/TfrmLogImp.h"
+#include "log/ui/TfrmLogImp.h"
 
 #include "core/TDM.h"
 #include "platform/dataset/TDataSetModel.h"

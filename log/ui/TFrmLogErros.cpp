@@ -1,4 +1,4 @@
-#include "log/TFrmLogErros.h"
+#include "log/ui/TFrmLogErros.h"
 
 #include "log/TdmLogErros.h"
 
