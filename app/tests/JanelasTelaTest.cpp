@@ -15,7 +15,7 @@
 #include "core/TdmBase.h"
 #include "log/TdmNewLog.h"
 #include "core/testkit/TestInstalacao.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "core/ui/TFrmPesquisaEmpresa.h"
 #include "core/ui/Tfrmpesquisa.h"
 #include "documents/ui/TFrmFileControl.h"

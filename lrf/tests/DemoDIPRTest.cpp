@@ -5,7 +5,7 @@
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,6 @@
 #include "platform/base/Exception.h"
 #include "platform/ui/ApplicationTitle.h"
 #include "platform/ui/PlatformTexts.h"
-#include "platform/widgets/QtDialogService.h"
 
 #include <QGuiApplication>
 #include <atomic>

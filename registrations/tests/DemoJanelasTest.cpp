@@ -4,7 +4,7 @@
 // basic registration's sequence 1 and the pension fund's commitments.
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "registrations/TdmConvenios.h"

@@ -9,7 +9,7 @@
 #include "documents/CriaKXFileManager.h"
 #include "documents/TKXFileManager.h"
 #include "platform/os/ProcessLocale.h"
-#include "schema/tool/AnexosDemo.h"
+#include "generators/2026/tests/AnexosDemo.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "generators/common/TPosExecucao.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/2026/tests/FixturaPacote.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/TTituloLayout.h"
 

@@ -2,7 +2,7 @@
 // files of April 2026 each carry the month's inclusions, without an error.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/Configuracao.h"

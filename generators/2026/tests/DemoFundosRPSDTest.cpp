@@ -4,7 +4,7 @@
 // error.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

@@ -5,7 +5,7 @@
 // winning companies' qualification with their partners.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"

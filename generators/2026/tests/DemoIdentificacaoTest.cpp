@@ -2,7 +2,7 @@
 // package other than the monthly one, as a user gets it on the first run.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 

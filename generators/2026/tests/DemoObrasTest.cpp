@@ -5,11 +5,11 @@
 // package byte for byte.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
-#include "schema/tool/AnexosDemo.h"
+#include "generators/2026/tests/AnexosDemo.h"
 
 #include "AnexosTestUtil.h"
 #include "core/TDM.h"

@@ -2,7 +2,7 @@
 // package and the considerations files of the packages come out of it clean.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/Configuracao.h"

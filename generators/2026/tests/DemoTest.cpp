@@ -3,7 +3,7 @@
 // user sees it on the first run.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"

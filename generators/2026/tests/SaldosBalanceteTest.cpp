@@ -4,7 +4,7 @@
 // January, and the log of the run while the earlier months are rebuilt.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaAM.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

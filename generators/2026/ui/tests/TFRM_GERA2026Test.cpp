@@ -6,7 +6,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/TParametrosGerador.h"
 #include "generators/common/ui/TControlesQt.h"
 #include "log/TdmLogErros.h"

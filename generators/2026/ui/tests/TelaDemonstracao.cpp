@@ -8,7 +8,7 @@
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaDemo.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/TParametrosGerador.h"
 #include "platform/ui/ScriptedDialogService.h"
 
