@@ -2,8 +2,9 @@
 # the floors below its own, and a folder's windows (<name>_ui) also its own
 # logic (<name>); a logic library links no windows. The program's own
 # libraries (the start and main window, then the list of every work window)
-# are windows on the top floors. A new library joins a floor here; test
-# support (testkit, coretestkit) is linked by runners alone and stays out.
+# are windows on the top floors. A new library joins a floor here; test and
+# benchmark support (testkit, coretestkit, bench/) is linked by runners and
+# benchmarks alone and stays out.
 set(GAVRO_ANDARES
   "platform"
   "controls"
@@ -68,6 +69,8 @@ endfunction()
 
 function(gavro_andares)
   gavro_alvos_de(${PROJECT_SOURCE_DIR} _alvos)
+  set(_pasta_bench ${PROJECT_SOURCE_DIR}/bench)
+  set(_fecho_bench)
   set(_mapa "")
   set(_n 0)
   foreach(andar IN LISTS GAVRO_ANDARES)
@@ -82,8 +85,15 @@ function(gavro_andares)
       continue()
     endif()
     gavro_fecho(${a} _f)
+    get_target_property(_dir ${a} SOURCE_DIR)
+    cmake_path(IS_PREFIX _pasta_bench ${_dir} _bench)
+    # The benchmarks share the headers of bench/ (the "bench" floor, above all).
+    if(_bench)
+      list(APPEND _f bench)
+      list(APPEND _fecho_bench ${_f})
+    endif()
     string(APPEND _mapa "A|${a}|${_f}\n")
-    if(_tipo STREQUAL "STATIC_LIBRARY" AND NOT a MATCHES "testkit")
+    if(_tipo STREQUAL "STATIC_LIBRARY" AND NOT a MATCHES "testkit" AND NOT _bench)
       get_target_property(_libs ${a} LINK_LIBRARIES)
       set(_diretas)
       foreach(l IN LISTS _libs)
@@ -97,7 +107,6 @@ function(gavro_andares)
       endforeach()
       string(APPEND _mapa "L|${a}|${_diretas}\n")
     endif()
-    get_target_property(_dir ${a} SOURCE_DIR)
     get_target_property(_src ${a} SOURCES)
     # A runner's own headers too (its sources are its .cpp files).
     if(a MATCHES "_tests$")
@@ -113,6 +122,14 @@ function(gavro_andares)
       endif()
     endforeach()
   endforeach()
+  if(_fecho_bench)
+    list(REMOVE_DUPLICATES _fecho_bench)
+    string(APPEND _mapa "A|bench|${_fecho_bench}\n")
+    file(GLOB_RECURSE _h RELATIVE ${PROJECT_SOURCE_DIR} ${_pasta_bench}/*.h)
+    foreach(h IN LISTS _h)
+      string(APPEND _mapa "F|bench|${h}\n")
+    endforeach()
+  endif()
   file(WRITE ${PROJECT_BINARY_DIR}/andares.txt "${_mapa}")
 
   if(NOT GAVRO_BUILD_TESTS)
