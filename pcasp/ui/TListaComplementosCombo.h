@@ -3,7 +3,6 @@
 // lines as its items, the codes as their data. A null combo box is left alone.
 #include "pcasp/IListaComplementos.h"
 
-
 class QComboBox;
 
 class TListaComplementosCombo : public IListaComplementos {
