@@ -1,9 +1,9 @@
 #include "generators/common/ui/TControladorGerador.h"
 
-#include "core/FuncoesControles.h"
+#include "core/ui/FuncoesControles.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/TPerfilAno.h"

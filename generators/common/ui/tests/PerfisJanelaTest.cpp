@@ -8,7 +8,7 @@
 #include "generators/common/TParametrosGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
 
-#include "core/TForm.h"
+#include "core/ui/TForm.h"
 #include "core/testkit/TestInstalacao.h"
 #include "log/TdmLogErros.h"
 #include "platform/ui/ScriptedDialogService.h"
