@@ -2,6 +2,11 @@
 // lists under DISPENSA (record 10), with its batches, items, items by batch,
 // phase responsibles and price quotations, and its term exported beside the
 // package.
+// Records: registro10 (the process), registro11 (batches), registro12 (items),
+// registro13 (items by batch), registro14 (phase responsibles), registro15
+// (price quotations), registro16 (winners' items), registro20 (accredited
+// suppliers of a public call), registros30e40 (discounts and additions),
+// registro50 (works).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -177,6 +182,28 @@ struct Processo {
     TdmGERA2026::TResponsavelEdital r;
 };
 
+// The records of one process; record 10 reads the process from CdsAux's
+// current row and keeps it for the records after it.
+struct Escritor {
+    TdmGERA2026& dm;
+    Processo p;
+
+    TdmGERA2026::TValores Chave() const
+    {
+        return {{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}};
+    }
+    void registro10();
+    void registro11();
+    void registro12();
+    void registro13();
+    void registro14();
+    void registro15();
+    void registro16();
+    void registro20();
+    void registros30e40();
+    void registro50();
+};
+
 QString f(const char* codigo, int largura, const QString& valor)
 {
     return Formata_Campo(QLatin1String(codigo), largura, valor);
@@ -196,9 +223,18 @@ QString Processo_Da_Linha(TClientDataSet& cds, const char* codigoTipo)
            + f(codigoTipo, 1, campo(cds, "TIPOPROCESSO"));
 }
 
-void Gravar_Registro_10(TdmGERA2026& dm, Processo& p)
+void Escritor::registro10()
 {
     TClientDataSet& cds = dm.CdsAux;
+    p = Processo();
+    p.pkCadlic = campo(cds, "PK_CADLIC");
+    p.numlic = campo(cds, "NUMLIC");
+    p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
+    p.exercicio = campo(cds, "ANOEXERCICIOPROCESSO");
+    p.nroProcesso = campo(cds, "NROPROCESSO");
+    p.tipoProcesso = campo(cds, "TIPOPROCESSO").trimmed();
+    p.naturezaObjeto = campo(cds, "NATUREZAOBJETO").trimmed();
+    p.porLote = campo(cds, "PROCESSOPORLOTE").trimmed();
     p.r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
                                 campo(cds, "EXERCICIOHOMOLOGACAO").trimmed());
     dm.Abrir_Consulta(Sql_Publicacao(), dm.CdsAux2, {{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}});
@@ -358,50 +394,57 @@ void Verificar_Certidoes(TdmGERA2026& dm, TClientDataSet& cds, const QStringList
                            true});
 }
 
-void Gravar_Fornecedores(TdmGERA2026& dm, const Processo& p)
+// Fields 5 to 10 of records 16 and 20: the process and the supplier.
+QString Processo_Fornecedor(const Processo& p, TClientDataSet& cds)
+{
+    return f("ST", 4, p.exercicio) + f("ST", 16, p.nroProcesso) + f("TF", 1, p.tipoProcesso)
+           + f("TF", 1, campo(cds, "TIPODOCUMENTO")) + f("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO")))
+           + f("ST", 120, campo(cds, "NOMEESTRANGEIRO"));
+}
+
+void Escritor::registro16()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    const bool chamada = p.tipoProcesso == QLatin1String("3") || p.tipoProcesso == QLatin1String("4");
-    if (chamada)
-        dm.Abrir_Consulta(Sql_Fornecedores(true), cds,
-                          {{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}});
-    else
-        dm.Abrir_Consulta(Sql_Fornecedores(false), cds,
-                          {{QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
+    dm.Abrir_Consulta(Sql_Fornecedores(false), cds,
+                      {{QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
     for (; !cds.Eof(); cds.Next()) {
         const QStringList c = Certidoes(dm, campo(cds, "PK_DESFOR"));
-        const QString processo = f("ST", 4, p.exercicio) + f("ST", 16, p.nroProcesso) + f("TF", 1, p.tipoProcesso)
-                                 + f("TF", 1, campo(cds, "TIPODOCUMENTO"))
-                                 + f("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO")))
-                                 + f("ST", 120, campo(cds, "NOMEESTRANGEIRO"));
-        if (chamada) {
-            RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
-            if (campo(cds, "DATACREDENCIAMENTO").trimmed().isEmpty())
-                dm.Gravar_Log({QStringLiteral("DATA DE CREDENCIAMENTO"),
-                               QStringLiteral("NÃO INFORMADO. Proc. Licit: ") + campo(cds, "NROPROCESSO_KWIM")
-                                   + QStringLiteral(" sem data de credenciamento do fornecedor cód.: ")
-                                   + campo(cds, "CODIF"),
-                               QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> CAD. LICIT. >> FASES >> "
-                                              "PROPONENTES/CREDENCIAMENTO"),
-                               false});
-            dm.Gravar_Linha(Inicio("20", p) + processo + f("DS", 8, CamposCds::data(cds, "DATACREDENCIAMENTO"))
-                                + f("ST", 4, campo(cds, "NROLOTE"))
-                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                                + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
-                                + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL")) + Campos_Certidoes(c),
-                            true);
-        } else {
-            Verificar_Certidoes(dm, cds, c);
-            RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
-            dm.Gravar_Linha(Inicio("16", p) + processo
-                                + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
-                                + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL")) + Campos_Certidoes(c)
-                                + f("ST", 4, campo(cds, "NROLOTE"))
-                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                                + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4))
-                                + f("VL4", 14, RegistrosEdital::Valor(cds, "VALORITEM", 4)),
-                            true);
-        }
+        Verificar_Certidoes(dm, cds, c);
+        RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
+        dm.Gravar_Linha(Inicio("16", p) + Processo_Fornecedor(p, cds)
+                            + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
+                            + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL")) + Campos_Certidoes(c)
+                            + f("ST", 4, campo(cds, "NROLOTE"))
+                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                            + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4))
+                            + f("VL4", 14, RegistrosEdital::Valor(cds, "VALORITEM", 4)),
+                        true);
+    }
+    cds.Close();
+}
+
+void Escritor::registro20()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(Sql_Fornecedores(true), cds, Chave());
+    for (; !cds.Eof(); cds.Next()) {
+        const QStringList c = Certidoes(dm, campo(cds, "PK_DESFOR"));
+        RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
+        if (campo(cds, "DATACREDENCIAMENTO").trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("DATA DE CREDENCIAMENTO"),
+                           QStringLiteral("NÃO INFORMADO. Proc. Licit: ") + campo(cds, "NROPROCESSO_KWIM")
+                               + QStringLiteral(" sem data de credenciamento do fornecedor cód.: ")
+                               + campo(cds, "CODIF"),
+                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> CAD. LICIT. >> FASES >> "
+                                          "PROPONENTES/CREDENCIAMENTO"),
+                           false});
+        dm.Gravar_Linha(Inicio("20", p) + Processo_Fornecedor(p, cds)
+                            + f("DS", 8, CamposCds::data(cds, "DATACREDENCIAMENTO"))
+                            + f("ST", 4, campo(cds, "NROLOTE"))
+                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                            + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
+                            + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL")) + Campos_Certidoes(c),
+                        true);
     }
     cds.Close();
 }
@@ -440,7 +483,7 @@ QString Sql_Descontos(bool acrescimo)
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
 }
 
-void Gravar_Descontos(TdmGERA2026& dm, const Processo& p)
+void Escritor::registros30e40()
 {
     TClientDataSet& cds = dm.CdsAux6;
     for (const auto& [registro, acrescimo] : {std::pair{"30", false}, std::pair{"40", true}}) {
@@ -571,7 +614,7 @@ void Verificar_Obra(TdmGERA2026& dm, TClientDataSet& cds)
              QStringLiteral("VERIFICAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> TCE - MG"));
 }
 
-void Gravar_Obras(TdmGERA2026& dm, const Processo& p)
+void Escritor::registro50()
 {
     TClientDataSet& cds = dm.CdsAux1;
     dm.Abrir_Consulta(Sql_Obras(), cds,
@@ -608,40 +651,49 @@ void Gravar_Obras(TdmGERA2026& dm, const Processo& p)
     cds.Close();
 }
 
-void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
+void Escritor::registro11()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    const TdmGERA2026::TValores chave{{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}};
-    const bool porLote = p.porLote == QLatin1String("1");
-    if (porLote) {
-        dm.Abrir_Consulta(Sql_Lotes(), cds, chave);
-        for (; !cds.Eof(); cds.Next()) {
-            const QString lote = campo(cds, "NROLOTE");
-            const QString descricao = campo(cds, "DESCLOTE");
-            if (descricao.trimmed().isEmpty())
-                dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
-                               QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim
-                                   + QStringLiteral(". Lote: ") + lote,
-                               QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"),
-                               false});
-            dm.Gravar_Linha(Inicio("11", p) + Processo_Da_Linha(cds, "ST") + f("ST", 4, lote)
-                                + f("SE", 250, descricao),
-                            true);
-        }
+    dm.Abrir_Consulta(Sql_Lotes(), cds, Chave());
+    for (; !cds.Eof(); cds.Next()) {
+        const QString lote = campo(cds, "NROLOTE");
+        const QString descricao = campo(cds, "DESCLOTE");
+        if (descricao.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+                           QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim
+                               + QStringLiteral(". Lote: ") + lote,
+                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"),
+                           false});
+        dm.Gravar_Linha(Inicio("11", p) + Processo_Da_Linha(cds, "ST") + f("ST", 4, lote)
+                            + f("SE", 250, descricao),
+                        true);
     }
-    dm.Abrir_Consulta(Sql_Itens_Processo(), cds, chave);
+}
+
+void Escritor::registro12()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(Sql_Itens_Processo(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
         dm.Gravar_Linha(Inicio("12", p) + Processo_Da_Linha(cds, "TF")
                             + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))) + f("ST", 5, campo(cds, "NROITEM")),
                         true);
-    if (porLote) {
-        dm.Abrir_Consulta(Sql_Itens_Lote(), cds, chave);
-        for (; !cds.Eof(); cds.Next())
-            dm.Gravar_Linha(Inicio("13", p) + Processo_Da_Linha(cds, "TF") + f("ST", 4, campo(cds, "NROLOTE"))
-                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
-                            true);
-    }
-    dm.Abrir_Consulta(Sql_Responsaveis(), cds, chave);
+}
+
+void Escritor::registro13()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(Sql_Itens_Lote(), cds, Chave());
+    for (; !cds.Eof(); cds.Next())
+        dm.Gravar_Linha(Inicio("13", p) + Processo_Da_Linha(cds, "TF") + f("ST", 4, campo(cds, "NROLOTE"))
+                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
+                        true);
+}
+
+void Escritor::registro14()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(Sql_Responsaveis(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
         const QString tipo = campo(cds, "TIPORESP");
         if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
@@ -651,7 +703,12 @@ void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
                             + f("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
                         true);
     }
-    dm.Abrir_Consulta(Sql_Cotacoes(), cds, chave);
+}
+
+void Escritor::registro15()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(Sql_Cotacoes(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
         dm.Gravar_Linha(Inicio("15", p) + Processo_Da_Linha(cds, "TF") + f("ST", 4, campo(cds, "NROLOTE"))
                             + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
@@ -659,10 +716,6 @@ void Gravar_Detalhes(TdmGERA2026& dm, const Processo& p)
                             + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4)) + f("VL", 6, QString()),
                         true);
     cds.Close();
-    Gravar_Fornecedores(dm, p);
-    Gravar_Descontos(dm, p);
-    if (p.naturezaObjeto == QLatin1String("1"))
-        Gravar_Obras(dm, p);
 }
 
 } // namespace DISPENSA_
@@ -688,23 +741,30 @@ void TdmGERA2026::GeraEDITAL_DISPENSA()
         Abrir_Controle_Edital(QStringLiteral("DISPENSA"));
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         Contador = 0;
+        DISPENSA_::Escritor e{*this, {}};
+        const DISPENSA_::Processo& p = e.p;
         while (!CdsAux.Eof()) {
             const QString numlic = campo(CdsAux, "NUMLIC");
             if (QControleEdital.Locate(QStringLiteral("CADLIC_NUMLIC"), {Variant(qint64(numlic.toLongLong()))})) {
-                DISPENSA_::Processo p;
-                p.pkCadlic = campo(CdsAux, "PK_CADLIC");
-                p.numlic = numlic;
-                p.processoKwim = campo(CdsAux, "NROPROCESSO_KWIM");
-                p.exercicio = campo(CdsAux, "ANOEXERCICIOPROCESSO");
-                p.nroProcesso = campo(CdsAux, "NROPROCESSO");
-                p.tipoProcesso = campo(CdsAux, "TIPOPROCESSO").trimmed();
-                p.naturezaObjeto = campo(CdsAux, "NATUREZAOBJETO").trimmed();
-                p.porLote = campo(CdsAux, "PROCESSOPORLOTE").trimmed();
-                DISPENSA_::Gravar_Registro_10(*this, p);
+                e.registro10();
                 GeraEDITAL_DISPENSA_Documentos(p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade,
                                                p.r.unidadeConsorcio, p.exercicio, p.nroProcesso, p.tipoProcesso,
                                                p.processoKwim);
-                DISPENSA_::Gravar_Detalhes(*this, p);
+                const bool porLote = p.porLote == QLatin1String("1");
+                if (porLote)
+                    e.registro11();
+                e.registro12();
+                if (porLote)
+                    e.registro13();
+                e.registro14();
+                e.registro15();
+                if (p.tipoProcesso == QLatin1String("3") || p.tipoProcesso == QLatin1String("4"))
+                    e.registro20();
+                else
+                    e.registro16();
+                e.registros30e40();
+                if (p.naturezaObjeto == QLatin1String("1"))
+                    e.registro50();
                 ++Contador;
             }
             Proximo_Registro();
