@@ -1,6 +1,7 @@
 // 5.03 ABERLIC: the opening of each tendering process that the submission
 // carries in its publication package (record 10, then the detail records of
 // ABERLIC_Detalhes.cpp), with the notice documents exported beside the package.
+// Records: registro10 (the process; records 11 to 20 in ABERLIC_Detalhes.cpp).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/edital/RegistrosEdital.h"
 #include "generators/common/CamposCds.h"
@@ -219,12 +220,21 @@ void Verificar_Registro_10(TdmGERA2026& dm)
                        cadastro, false});
 }
 
-// Record 10 of CdsAux's process, located in QControleEdital, then its
-// documents and (unless annulled) its detail records.
-void Gravar_Processo(TdmGERA2026& dm, const QString& email)
+// The process records of the file; record 10 keeps the process and its
+// registration type for the documents and the detail records.
+struct Escritor {
+    TdmGERA2026& dm;
+    QString email;
+    TdmGERA2026::TProcessoAberlic p;
+    QString tipo;
+    void registro10();
+};
+
+// Record 10 of CdsAux's process, located in QControleEdital.
+void Escritor::registro10()
 {
     TClientDataSet& cds = dm.CdsAux;
-    TdmGERA2026::TProcessoAberlic p;
+    p = TdmGERA2026::TProcessoAberlic();
     p.pkCadlic = campo(cds, "PK_CADLIC");
     p.numlic = campo(cds, "NUMLIC");
     p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
@@ -238,7 +248,7 @@ void Gravar_Processo(TdmGERA2026& dm, const QString& email)
     const bool concurso = modalidade == QLatin1String("4");
     p.naturezaObjeto = concurso ? QString() : campo(cds, "NATUREZAOBJETO");
     p.criterioAdjudicacao = campo(cds, "CRITERIOADJUDICACAO");
-    const QString tipo = dm.Tipo_Cadastro_Edital(true);
+    tipo = dm.Tipo_Cadastro_Edital(true);
     const QString lei = campo(cds, "LEI_LICITACAO");
     QString disputa;
     if (lei == QLatin1String("1")) {
@@ -291,10 +301,6 @@ void Gravar_Processo(TdmGERA2026& dm, const QString& email)
         true);
     ++dm.Contador;
     dm.Marcar_Controle();
-
-    dm.GeraEDITAL_ABERLIC_Documentos(p, tipo, cds.FieldByName(QStringLiteral("DTRETIF")).AsDate());
-    if (!dm.FProcLicAnuladoLista || !dm.FProcLicAnuladoLista->contains(p.numlic))
-        dm.Gravar_Detalhes_ABERLIC(p);
 }
 
 } // namespace ABERLIC_
@@ -330,7 +336,7 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
     }
     CdsAux.setIndexFieldNames(QStringLiteral("NROPROCESSOLICITATORIO"));
     CdsAux.First();
-    const QString email = ABERLIC_::Email(*this);
+    ABERLIC_::Escritor e{*this, ABERLIC_::Email(*this), {}, {}};
     Abrir_Detalhes_ABERLIC();
     ABERLIC_::Abrir_Controle(*this);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
@@ -343,7 +349,10 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
     bool gerouDados = false;
     while (!CdsAux.Eof()) {
         if (Localizar_Controle(CamposCds::campo(CdsAux, "NUMLIC"), CamposCds::campo(CdsAux, "CODPUBL"), 1)) {
-            ABERLIC_::Gravar_Processo(*this, email);
+            e.registro10();
+            GeraEDITAL_ABERLIC_Documentos(e.p, e.tipo, CdsAux.FieldByName(QStringLiteral("DTRETIF")).AsDate());
+            if (!FProcLicAnuladoLista || !FProcLicAnuladoLista->contains(e.p.numlic))
+                Gravar_Detalhes_ABERLIC(e.p);
             gerouDados = true;
         }
         Proximo_Registro();

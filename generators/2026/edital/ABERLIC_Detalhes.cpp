@@ -1,6 +1,8 @@
 // 5.03 ABERLIC, the records that follow a process's notice: its batches (11),
 // items (12), items per batch (13), the quotes of its items (14) and its works
 // (20) with their checks, the coordinates against the municipality's range.
+// Records: registro11 (batches), registro12 (items), registro13 (items per
+// batch), registro14 (quotes), registro20 (works).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -108,6 +110,31 @@ QString Tipo_Atividade(const QString& tipo)
 const char* const kObras = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
                            "CADASTRO DE OBRAS >> ";
 
+// The detail records of one process, with the values its record 10 worked
+// out; the registration checks' connections stay open to the file's end.
+struct Escritor {
+    TdmGERA2026& dm;
+    const TdmGERA2026::TProcessoAberlic& p;
+    std::shared_ptr<void>& verificacoesMantidas;
+    // The client record's municipality: its IBGE code and name.
+    QString ibge, cidade;
+
+    void erro(const QString& c, const QString& d, const QString& r) { dm.Gravar_Log({c, d, r, false}); }
+    QString inicio(const char* registro) const
+    {
+        return Formata_Campo(QStringLiteral("TF"), 2, QLatin1String(registro))
+               + Formata_Campo(QStringLiteral("TF"), 3, p.orgao) + Formata_Campo(QStringLiteral("ST"), 8, p.unidade)
+               + Formata_Campo(QStringLiteral("ST"), 4, p.unidadeConsorcio)
+               + Formata_Campo(QStringLiteral("ST"), 4, p.exercicio)
+               + Formata_Campo(QStringLiteral("ST"), 16, p.nroProcesso);
+    }
+    void registro11();
+    void registro12();
+    void registro13();
+    void registro14();
+    void registro20();
+};
+
 } // namespace ABERLIC_Detalhes_
 
 void TdmGERA2026::Abrir_Detalhes_ABERLIC()
@@ -170,172 +197,182 @@ void TdmGERA2026::Gravar_Detalhes_ABERLIC(const TProcessoAberlic& p)
     const qint64 chave = p.pkCadlic.trimmed().toLongLong(&numero);
     if (!numero)
         return;
-    const auto erro = [this](const QString& c, const QString& d, const QString& r) { Gravar_Log({c, d, r, false}); };
-    const auto inicio = [&](const char* registro) {
-        return Formata_Campo(QStringLiteral("TF"), 2, QLatin1String(registro))
-               + Formata_Campo(QStringLiteral("TF"), 3, p.orgao) + Formata_Campo(QStringLiteral("ST"), 8, p.unidade)
-               + Formata_Campo(QStringLiteral("ST"), 4, p.unidadeConsorcio)
-               + Formata_Campo(QStringLiteral("ST"), 4, p.exercicio)
-               + Formata_Campo(QStringLiteral("ST"), 16, p.nroProcesso);
-    };
-
-    Linhas_Processo(CdsAux1, chave, [&] {
-        const QString lote = campo(CdsAux1, "NROLOTE");
-        const QString descricao = campo(CdsAux1, "DESCLOTE");
-        if (descricao.trimmed().isEmpty())
-            erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
-                 QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim + QStringLiteral(". Lote: ") + lote,
-                 QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"));
-        Gravar_Linha(inicio("11") + Formata_Campo(QStringLiteral("ST"), 4, lote)
-                     + Formata_Campo(QStringLiteral("ST"), 250, descricao));
-    });
-    Linhas_Processo(CdsAux2, chave, [&] {
-        Gravar_Linha(inicio("12") + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(CdsAux2, "CODITEM")))
-                     + Formata_Campo(QStringLiteral("ST"), 5, campo(CdsAux2, "NROITEM")));
-    });
-    Linhas_Processo(CdsAux3, chave, [&] {
-        const QString lote = campo(CdsAux3, "NROLOTE");
-        if (lote.trimmed().isEmpty())
-            return;
-        Gravar_Linha(inicio("13") + Formata_Campo(QStringLiteral("ST"), 4, lote)
-                     + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(CdsAux3, "CODITEM"))));
-    });
-    Linhas_Processo(CdsAux4, chave, [&] {
-        QString unitario = p.criterioAdjudicacao == QLatin1String("2")
-                               ? Formata_Valor(0, 4)
-                               : Formata_Valor(CdsAux4.FieldByName(QStringLiteral("VLITEM")).AsFloat(), 4);
-        QString minimo;
-        // An auction sells: its item value is the minimum price of the goods.
-        if (campo(CdsAux4, "DESCMODLEI").toUpper().contains(QLatin1String("LEIL"))) {
-            minimo = unitario;
-            unitario = QStringLiteral("0,00");
-        }
-        Gravar_Linha(inicio("14") + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux4, "NROLOTE"))
-                     + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(CdsAux4, "CODITEM")))
-                     + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux4, "DTCOTACAO"))
-                     + Formata_Campo(QStringLiteral("VL"), 6, QString())
-                     + Formata_Campo(QStringLiteral("VL4"), 15, unitario)
-                     + Formata_Campo(QStringLiteral("VL4"), 14,
-                                     Formata_Valor(CdsAux4.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4))
-                     + Formata_Campo(QStringLiteral("VL"), 14, minimo));
-    });
-
     const bool cliente = DM && DM->CadCli;
-    const QString ibge = cliente ? DM->CadCli->Cidade_IBGE() : QString();
-    const QString cidade = cliente ? DM->CadCli->CIDADE() : QString();
+    ABERLIC_Detalhes_::Escritor e{*this, p, m_verificacoesMantidas, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+                                  cliente ? DM->CadCli->CIDADE() : QString()};
+    Linhas_Processo(CdsAux1, chave, [&] { e.registro11(); });
+    Linhas_Processo(CdsAux2, chave, [&] { e.registro12(); });
+    Linhas_Processo(CdsAux3, chave, [&] { e.registro13(); });
+    Linhas_Processo(CdsAux4, chave, [&] { e.registro14(); });
+    Linhas_Processo(cds10, chave, [&] { e.registro20(); });
+}
+
+void ABERLIC_Detalhes_::Escritor::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString lote = campo(cds, "NROLOTE");
+    const QString descricao = campo(cds, "DESCLOTE");
+    if (descricao.trimmed().isEmpty())
+        erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+             QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim + QStringLiteral(". Lote: ") + lote,
+             QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"));
+    dm.Gravar_Linha(inicio("11") + Formata_Campo(QStringLiteral("ST"), 4, lote)
+                    + Formata_Campo(QStringLiteral("ST"), 250, descricao));
+}
+
+void ABERLIC_Detalhes_::Escritor::registro12()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Gravar_Linha(inicio("12") + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")))
+                    + Formata_Campo(QStringLiteral("ST"), 5, campo(cds, "NROITEM")));
+}
+
+void ABERLIC_Detalhes_::Escritor::registro13()
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    const QString lote = campo(cds, "NROLOTE");
+    if (lote.trimmed().isEmpty())
+        return;
+    dm.Gravar_Linha(inicio("13") + Formata_Campo(QStringLiteral("ST"), 4, lote)
+                    + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM"))));
+}
+
+void ABERLIC_Detalhes_::Escritor::registro14()
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    QString unitario = p.criterioAdjudicacao == QLatin1String("2")
+                           ? Formata_Valor(0, 4)
+                           : Formata_Valor(cds.FieldByName(QStringLiteral("VLITEM")).AsFloat(), 4);
+    QString minimo;
+    // An auction sells: its item value is the minimum price of the goods.
+    if (campo(cds, "DESCMODLEI").toUpper().contains(QLatin1String("LEIL"))) {
+        minimo = unitario;
+        unitario = QStringLiteral("0,00");
+    }
+    dm.Gravar_Linha(inicio("14") + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
+                    + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")))
+                    + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTCOTACAO"))
+                    + Formata_Campo(QStringLiteral("VL"), 6, QString())
+                    + Formata_Campo(QStringLiteral("VL4"), 15, unitario)
+                    + Formata_Campo(QStringLiteral("VL4"), 14,
+                                 Formata_Valor(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4))
+                    + Formata_Campo(QStringLiteral("VL"), 14, minimo));
+}
+
+void ABERLIC_Detalhes_::Escritor::registro20()
+{
+    TClientDataSet& cds = dm.cds10;
     const QString obras = QString::fromUtf8(kObras);
-    Linhas_Processo(cds10, chave, [&] {
-        const QString obra = campo(cds10, "NROOBRA");
-        const QString classe = campo(cds10, "CLASSEOBJETO");
-        const QString tipo = Tipo_Atividade(campo(cds10, "TIPOATIV"));
-        const QString descricaoAtividade = campo(cds10, "DESCRATIV");
-        QString tipoObra, descricaoObra, tipoServico, descricaoServico, tipoEspecial, descricaoEspecial;
-        if (classe == QLatin1String("1")) {
-            tipoObra = tipo;
-            if (tipo == QLatin1String("99"))
-                descricaoObra = QStringLiteral("Outras atividades da obra");
-        } else if (classe == QLatin1String("2")) {
-            tipoServico = tipo;
-            if (tipo == QLatin1String("99"))
-                descricaoServico = descricaoAtividade;
-        } else if (classe == QLatin1String("3")) {
-            tipoEspecial = tipo;
-            if (tipo == QLatin1String("99"))
-                descricaoEspecial = descricaoAtividade;
+    const QString obra = campo(cds, "NROOBRA");
+    const QString classe = campo(cds, "CLASSEOBJETO");
+    const QString tipo = Tipo_Atividade(campo(cds, "TIPOATIV"));
+    const QString descricaoAtividade = campo(cds, "DESCRATIV");
+    QString tipoObra, descricaoObra, tipoServico, descricaoServico, tipoEspecial, descricaoEspecial;
+    if (classe == QLatin1String("1")) {
+        tipoObra = tipo;
+        if (tipo == QLatin1String("99"))
+            descricaoObra = QStringLiteral("Outras atividades da obra");
+    } else if (classe == QLatin1String("2")) {
+        tipoServico = tipo;
+        if (tipo == QLatin1String("99"))
+            descricaoServico = descricaoAtividade;
+    } else if (classe == QLatin1String("3")) {
+        tipoEspecial = tipo;
+        if (tipo == QLatin1String("99"))
+            descricaoEspecial = descricaoAtividade;
+    }
+    const QString funcao = campo(cds, "CODFUNCAO");
+    const QString subfuncao = campo(cds, "CODSUBFUNCAO");
+    const QString bemPublico = campo(cds, "CODBEMPUBLICO");
+    const QString regime = p.naturezaObjeto == QLatin1String("1") ? campo(cds, "REG_EXEC_OBRA_TCE") : QString();
+    const bool semBdi = cds.FieldByName(QStringLiteral("BDI")).IsNull();
+    const QString bdi = semBdi ? QString() : CamposCds::valor(cds, "BDI");
+    const QString mes = campo(cds, "MESREFORC");
+    const QString ano = campo(cds, "EXERCICIOREFORC");
+    const QString logradouro = campo(cds, "LOGRADOURO");
+    const QString cep = Somente_Numeros(campo(cds, "CEP"));
+    const QString latitude = campo(cds, "LATITUDE");
+    const QString longitude = campo(cds, "LONGITUDE");
+    QString municipio = campo(cds, "MUNICIPIO");
+    if (cds.FieldByName(QStringLiteral("MUNICIPIO")).IsNull())
+        municipio = cidade;
+
+    const QString daObra = QStringLiteral(" OBRA NÚMERO: ") + obra;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.") + daObra;
+    if (funcao.trimmed().isEmpty() || subfuncao.trimmed().isEmpty())
+        erro(QStringLiteral("(20) FUNÇÃO/SUBFUNÇÃO"),
+             QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + p.processoKwim + daObra,
+             QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> CLASSIFICAÇÃO "
+                            "DE FICHAS"));
+    if (bemPublico.isEmpty())
+        erro(QStringLiteral("(20) CÓDIGO DO BEM PÚBLICO"), naoInformado,
+             obras + QStringLiteral("ABA TCE >> CAMPO \"BEM PÚBLICO\""));
+    if (regime.isEmpty())
+        erro(QStringLiteral("(20) REGIME EXECUÇÃO OBRAS"), QStringLiteral("NÃO INFORMADO NA") + daObra,
+             obras + QStringLiteral("ABA TCE"));
+    if (semBdi)
+        erro(QStringLiteral("(20) PERCENTUAL DA BONIFICAÇÃO E DESPESAS INDIRETAS (BDI)"), naoInformado,
+             obras + QStringLiteral("ABA TCE >> CAMPO \"BDI\""));
+    if (mes.isEmpty() || ano.isEmpty())
+        erro(QStringLiteral("(20) REFERÊNCIA DO ORÇAMENTO"),
+             QStringLiteral("NÃO INFORMADO A COTAÇÃO DO PROCESSO NRO: ") + p.processoKwim + daObra,
+             QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> "
+                            "SOLICITAÇÕES/COTAÇÕES"));
+    if (logradouro.isEmpty())
+        erro(QStringLiteral("(20) LOGRADOURO"), naoInformado,
+             obras + QStringLiteral("ABA DADOS >> CAMPO \"LOCALIZAÇÃO DA OBRA\""));
+    if (cep.isEmpty())
+        erro(QStringLiteral("(20) CEP"), naoInformado, obras + QStringLiteral("ABA DADOS >> CAMPO \"CEP\""));
+    // A coordinate of the court's nine characters is tested against the
+    // municipality's range, when the client record names its municipality.
+    const auto coordenada = [&](const QString& valor, bool ehLatitude) {
+        const QString rotulo = ehLatitude ? QStringLiteral("(20) LATITUDE") : QStringLiteral("(20) LONGITUDE");
+        const QString conserto = obras
+                                 + (ehLatitude ? QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LATITUDE INICIAL\"")
+                                               : QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LONGITUDE INICIAL\""));
+        const QString v = valor.trimmed();
+        if (v.size() != 9) {
+            erro(rotulo, QStringLiteral("Não informado, ou formato inválido.") + daObra, conserto);
+            return;
         }
-        const QString funcao = campo(cds10, "CODFUNCAO");
-        const QString subfuncao = campo(cds10, "CODSUBFUNCAO");
-        const QString bemPublico = campo(cds10, "CODBEMPUBLICO");
-        const QString regime = p.naturezaObjeto == QLatin1String("1") ? campo(cds10, "REG_EXEC_OBRA_TCE") : QString();
-        const bool semBdi = cds10.FieldByName(QStringLiteral("BDI")).IsNull();
-        const QString bdi = semBdi ? QString() : CamposCds::valor(cds10, "BDI");
-        const QString mes = campo(cds10, "MESREFORC");
-        const QString ano = campo(cds10, "EXERCICIOREFORC");
-        const QString logradouro = campo(cds10, "LOGRADOURO");
-        const QString cep = Somente_Numeros(campo(cds10, "CEP"));
-        const QString latitude = campo(cds10, "LATITUDE");
-        const QString longitude = campo(cds10, "LONGITUDE");
-        QString municipio = campo(cds10, "MUNICIPIO");
-        if (cds10.FieldByName(QStringLiteral("MUNICIPIO")).IsNull())
-            municipio = cidade;
+        if (ibge.trimmed().isEmpty() || !DM)
+            return;
+        TVerificacoesCadastro& regras = *DM->GetclVerificacoesCadastro();
+        if (!verificacoesMantidas)
+            verificacoesMantidas = std::make_shared<TVerificacoesCadastro::TConexoesMantidas>(regras);
+        if (ehLatitude ? regras.LatitudePermitida(ibge, v) : regras.LongitudePermitida(ibge, v))
+            return;
+        erro(rotulo,
+             QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ")
+                    + (ehLatitude ? regras.GetIntervaloLatitude(ibge) : regras.GetIntervaloLongitude(ibge))
+                    + QLatin1Char('.') + daObra,
+             conserto);
+    };
+    coordenada(latitude, true);
+    coordenada(longitude, false);
+    if (dm.Consorcio() && ibge.trimmed().size() != 7)
+        erro(QStringLiteral("(20) CÓD.IBGE MUNICÍPIO"),
+             QStringLiteral("NO CASO DE CONSÓRCIO/ENTIDADE ESTADUAL INFORMAR CÓDIGO IBGE MUNICÍPIO (7 DIGITOS)!"),
+             QStringLiteral("INFORMAR NO CADASTRO DO CLIENTE"));
 
-        const QString daObra = QStringLiteral(" OBRA NÚMERO: ") + obra;
-        const QString naoInformado = QStringLiteral("NÃO INFORMADO.") + daObra;
-        if (funcao.trimmed().isEmpty() || subfuncao.trimmed().isEmpty())
-            erro(QStringLiteral("(20) FUNÇÃO/SUBFUNÇÃO"),
-                 QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + p.processoKwim + daObra,
-                 QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> CLASSIFICAÇÃO "
-                                "DE FICHAS"));
-        if (bemPublico.isEmpty())
-            erro(QStringLiteral("(20) CÓDIGO DO BEM PÚBLICO"), naoInformado,
-                 obras + QStringLiteral("ABA TCE >> CAMPO \"BEM PÚBLICO\""));
-        if (regime.isEmpty())
-            erro(QStringLiteral("(20) REGIME EXECUÇÃO OBRAS"), QStringLiteral("NÃO INFORMADO NA") + daObra,
-                 obras + QStringLiteral("ABA TCE"));
-        if (semBdi)
-            erro(QStringLiteral("(20) PERCENTUAL DA BONIFICAÇÃO E DESPESAS INDIRETAS (BDI)"), naoInformado,
-                 obras + QStringLiteral("ABA TCE >> CAMPO \"BDI\""));
-        if (mes.isEmpty() || ano.isEmpty())
-            erro(QStringLiteral("(20) REFERÊNCIA DO ORÇAMENTO"),
-                 QStringLiteral("NÃO INFORMADO A COTAÇÃO DO PROCESSO NRO: ") + p.processoKwim + daObra,
-                 QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> "
-                                "SOLICITAÇÕES/COTAÇÕES"));
-        if (logradouro.isEmpty())
-            erro(QStringLiteral("(20) LOGRADOURO"), naoInformado,
-                 obras + QStringLiteral("ABA DADOS >> CAMPO \"LOCALIZAÇÃO DA OBRA\""));
-        if (cep.isEmpty())
-            erro(QStringLiteral("(20) CEP"), naoInformado, obras + QStringLiteral("ABA DADOS >> CAMPO \"CEP\""));
-        // A coordinate of the court's nine characters is tested against the
-        // municipality's range, when the client record names its municipality.
-        const auto coordenada = [&](const QString& valor, bool ehLatitude) {
-            const QString rotulo = ehLatitude ? QStringLiteral("(20) LATITUDE") : QStringLiteral("(20) LONGITUDE");
-            const QString conserto = obras
-                                     + (ehLatitude ? QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LATITUDE INICIAL\"")
-                                                   : QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LONGITUDE INICIAL\""));
-            const QString v = valor.trimmed();
-            if (v.size() != 9) {
-                erro(rotulo, QStringLiteral("Não informado, ou formato inválido.") + daObra, conserto);
-                return;
-            }
-            if (ibge.trimmed().isEmpty() || !DM)
-                return;
-            TVerificacoesCadastro& regras = *DM->GetclVerificacoesCadastro();
-            if (!m_verificacoesMantidas)
-                m_verificacoesMantidas = std::make_shared<TVerificacoesCadastro::TConexoesMantidas>(regras);
-            if (ehLatitude ? regras.LatitudePermitida(ibge, v) : regras.LongitudePermitida(ibge, v))
-                return;
-            erro(rotulo,
-                 QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ")
-                     + (ehLatitude ? regras.GetIntervaloLatitude(ibge) : regras.GetIntervaloLongitude(ibge))
-                     + QLatin1Char('.') + daObra,
-                 conserto);
-        };
-        coordenada(latitude, true);
-        coordenada(longitude, false);
-        if (Consorcio() && ibge.trimmed().size() != 7)
-            erro(QStringLiteral("(20) CÓD.IBGE MUNICÍPIO"),
-                 QStringLiteral("NO CASO DE CONSÓRCIO/ENTIDADE ESTADUAL INFORMAR CÓDIGO IBGE MUNICÍPIO (7 DIGITOS)!"),
-                 QStringLiteral("INFORMAR NO CADASTRO DO CLIENTE"));
-
-        Gravar_Linha(
-            inicio("20") + Formata_Campo(QStringLiteral("ST"), 1, classe) + Formata_Campo(QStringLiteral("ST"), 2, tipoObra)
-            + Formata_Campo(QStringLiteral("ST"), 150, descricaoObra) + Formata_Campo(QStringLiteral("ST"), 2, tipoServico)
-            + Formata_Campo(QStringLiteral("ST"), 150, descricaoServico)
-            + Formata_Campo(QStringLiteral("ST"), 2, tipoEspecial)
-            + Formata_Campo(QStringLiteral("ST"), 150, descricaoEspecial) + Formata_Campo(QStringLiteral("TF"), 2, funcao)
-            + Formata_Campo(QStringLiteral("ST"), 3, subfuncao) + Formata_Campo(QStringLiteral("TF"), 4, bemPublico)
-            + Formata_Campo(QStringLiteral("ST"), 4, campo(cds10, "NROLOTE"))
-            + Formata_Campo(QStringLiteral("ST"), 1, regime) + Formata_Campo(QStringLiteral("VL"), 5, bdi)
-            + Formata_Campo(QStringLiteral("TF"), 2, mes) + Formata_Campo(QStringLiteral("TF"), 4, ano)
-            + Formata_Campo(QStringLiteral("ST"), 1,
-                            campo(cds10, "FLG_TABELA_REF") == QLatin1String("S") ? QStringLiteral("1")
-                                                                                 : QStringLiteral("2"))
-            + Formata_Campo(QStringLiteral("ST"), 100, logradouro)
-            + Formata_Campo(QStringLiteral("ST"), 4, campo(cds10, "NUMERO"))
-            + Formata_Campo(QStringLiteral("ST"), 100, campo(cds10, "BAIRRO"))
-            + Formata_Campo(QStringLiteral("ST"), 100, campo(cds10, "DISTRITO"))
-            + Formata_Campo(QStringLiteral("ST"), 50, municipio) + Formata_Campo(QStringLiteral("ST"), 8, cep)
-            + Formata_Campo(QStringLiteral("ST"), 9, latitude) + Formata_Campo(QStringLiteral("ST"), 9, longitude)
-            + Formata_Campo(QStringLiteral("ST"), 7, Consorcio() ? ibge : QString()));
-    });
+    dm.Gravar_Linha(
+        inicio("20") + Formata_Campo(QStringLiteral("ST"), 1, classe) + Formata_Campo(QStringLiteral("ST"), 2, tipoObra)
+        + Formata_Campo(QStringLiteral("ST"), 150, descricaoObra) + Formata_Campo(QStringLiteral("ST"), 2, tipoServico)
+        + Formata_Campo(QStringLiteral("ST"), 150, descricaoServico)
+        + Formata_Campo(QStringLiteral("ST"), 2, tipoEspecial)
+        + Formata_Campo(QStringLiteral("ST"), 150, descricaoEspecial) + Formata_Campo(QStringLiteral("TF"), 2, funcao)
+        + Formata_Campo(QStringLiteral("ST"), 3, subfuncao) + Formata_Campo(QStringLiteral("TF"), 4, bemPublico)
+        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
+        + Formata_Campo(QStringLiteral("ST"), 1, regime) + Formata_Campo(QStringLiteral("VL"), 5, bdi)
+        + Formata_Campo(QStringLiteral("TF"), 2, mes) + Formata_Campo(QStringLiteral("TF"), 4, ano)
+        + Formata_Campo(QStringLiteral("ST"), 1,
+                        campo(cds, "FLG_TABELA_REF") == QLatin1String("S") ? QStringLiteral("1")
+                                                                           : QStringLiteral("2"))
+        + Formata_Campo(QStringLiteral("ST"), 100, logradouro)
+        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NUMERO"))
+        + Formata_Campo(QStringLiteral("ST"), 100, campo(cds, "BAIRRO"))
+        + Formata_Campo(QStringLiteral("ST"), 100, campo(cds, "DISTRITO"))
+        + Formata_Campo(QStringLiteral("ST"), 50, municipio) + Formata_Campo(QStringLiteral("ST"), 8, cep)
+        + Formata_Campo(QStringLiteral("ST"), 9, latitude) + Formata_Campo(QStringLiteral("ST"), 9, longitude)
+        + Formata_Campo(QStringLiteral("ST"), 7, dm.Consorcio() ? ibge : QString()));
 }
