@@ -2,6 +2,8 @@
 // qualification is due (package 2 when it precedes the judgement, package 3
 // when it follows it), with their registration and certificates (10) and the
 // members of a company's partnership (11).
+// Records: registro10 (the qualified supplier), registro11 (the partners of a
+// company).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/edital/RegistrosEdital.h"
 
@@ -137,6 +139,111 @@ QString Selecao_Socios()
            + Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 5");
 }
 
+QString f(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// The records of CdsAux's current supplier, in the package its process's
+// qualification goes in; record 10 reads the supplier for its records 11.
+struct Escritor {
+    TdmGERA2026& dm;
+    int pacote;
+    TdmGERA2026::THabilitacao h;
+
+    bool juridica() const { return h.tipoDocumento == QLatin1String("2"); }
+    void registro10();
+    void registro11();
+};
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.GeraEDITAL_HABLIC_LerCampos(h);
+    const TdmGERA2026::TResponsavelEdital& r = h.responsavel;
+    dm.Gravar_Linha(RegistrosEdital::Cabecalho("TF", "10", h.tipoCadastro, r, cds) + f("TF", 1, h.tipoDocumento)
+                        + f("ST", 14, Somente_Numeros(h.nroDocumento)) + f("ST", 120, h.nomeEstrangeiro)
+                        + f("ST", 2000, juridica() ? h.objetoSocial : QString()) + f("ST", 1, h.orgaoRegistro)
+                        + f("ST", 150, QString()) + f("DS", 8, h.dataRegistro) + f("ST", 20, h.nroRegistro)
+                        + f("DS", 8, h.dataRegistroCVM) + f("ST", 20, h.nroRegistroCVM)
+                        + f("ST", 30, campo(cds, "NROINSCRICAOESTADUAL"))
+                        + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL"))
+                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULINSS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULINSS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULINSS"))
+                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULFGTS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULFGTS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULFGTS"))
+                        + f("ST", 30, campo(cds, "NROCNDT")) + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCNDT"))
+                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECNDT"))
+                        + f("DS", 8, CamposCds::data(cds, "DTHABILITACAO")) + f("ST", 1, h.presencaLicitantes)
+                        + f("ST", 1, h.renunciaRecurso),
+                    true);
+    ++dm.Contador;
+    dm.Marcar_Controle();
+}
+
+void Escritor::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    TClientDataSet& socio = dm.CdsAux2;
+    TClientDataSet& controle = dm.QControleEdital;
+    const TdmGERA2026::TResponsavelEdital& r = h.responsavel;
+    dm.Abrir_Consulta(Selecao_Socios(), socio,
+                      {{QStringLiteral("PK_DESFOR"), cds.FieldByName(QStringLiteral("PK_DESFOR")).Value()}});
+    const int socios = socio.RecordCount();
+    const QString informacoes =
+        pacote == 2 ? QStringLiteral("Completar Informações.") : QStringLiteral("Completar informações.");
+    for (socio.First(); !socio.Eof(); socio.Next()) {
+        if (!dm.Localizar_Controle(campo(cds, "NUMLIC"), pacote))
+            continue;
+        const QString participacao = campo(socio, "TIPOPARTICIPACAO");
+        const QString docSocio = campo(socio, "NRODOCUMENTOSOCIO");
+        if (h.vencedor) {
+            const QString p = participacao.trimmed();
+            if (!p.isEmpty() && socios <= 1 && (p == QLatin1String("1") || p == QLatin1String("2")))
+                dm.Gravar_Log({QStringLiteral("(11) HABLIC - PROCESSO: ") + h.processo,
+                               informacoes + QStringLiteral(" Fornecedor CÓDIGO: ") + h.codif
+                                   + QStringLiteral(", CNPJ: ") + h.nroDocumento,
+                               QStringLiteral(" É NECESSÁRIO INFORMAR TODOS OS TIPOS DE PARTICIPAÇÃO "
+                                              "(\"1-Representante Legal\" e \"2-Demais membros do "
+                                              "quadro societário\") NO QUADRO SOCIETÁRIO PARA EMPRESA "
+                                              "HABILITADA"),
+                               false});
+            if (p.isEmpty())
+                dm.Gravar_Log({QStringLiteral("(11) TIPO DE PARTICIPAÇÃO NO QUADRO SOCIETÁRIO"),
+                               QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
+                                   + QStringLiteral(" FORNECEDOR CÓDIGO: ") + h.codif
+                                   + QStringLiteral(", DOCUMENTO: ") + h.nroDocumento
+                                   + QStringLiteral(" DOCUMENTO DO SÓCIO: ") + docSocio,
+                               QStringLiteral("INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> "
+                                              "CADASTRO DE FORNECEDORES >> SÓCIOS"),
+                               false});
+            const QString codSocio = campo(socio, "CODIF");
+            if (!Texto_Em_Branco(codSocio) && Texto_Em_Branco(campo(socio, "TIPODOCUMENTOSOCIO")))
+                dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
+                               QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
+                                   + QStringLiteral(" Fornecedor CÓDIGO: ") + codSocio,
+                               QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> "
+                                              "CADASTRO DE FORNECEDORES"),
+                               false});
+        }
+        dm.Gravar_Linha(f("TF", 2, QStringLiteral("11")) + f("TF", 3, r.orgao) + f("ST", 8, r.unidade)
+                            + f("ST", 4, r.unidadeConsorcio) + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+                            + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"))
+                            + f("ST", 14, Somente_Numeros(h.nroDocumento))
+                            + f("TF", 1, campo(socio, "TIPODOCUMENTOSOCIO")) + f("ST", 14, Somente_Numeros(docSocio))
+                            + f("ST", 120, campo(socio, "NOMEESTRANGEIROSOCIO")) + f("TF", 1, participacao),
+                        true);
+        ++dm.Contador;
+        TField& conta = controle.FieldByName(QStringLiteral("REG_11_COUNT"));
+        controle.Edit();
+        conta.setAsInteger(conta.AsInteger() + 1);
+        controle.Post();
+    }
+    socio.Close();
+}
+
 } // namespace HABLIC_
 
 void TdmGERA2026::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
@@ -244,100 +351,13 @@ void TdmGERA2026::GeraEDITAL_HABLIC()
         Abrir_Consulta(HABLIC_::Selecao(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
         Abrir_Controle_Edital();
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        THabilitacao h;
-        const auto campoTexto = [](const char* codigo, int largura, const QString& valor) {
-            return Formata_Campo(QLatin1String(codigo), largura, valor);
-        };
+        HABLIC_::Escritor e{*this, 0, {}};
         while (!CdsAux.Eof()) {
-            const int pacote = HABLIC_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
-            if (pacote != 0 && Localizar_Controle(campo(CdsAux, "NUMLIC"), pacote)) {
-                GeraEDITAL_HABLIC_LerCampos(h);
-                const TResponsavelEdital& r = h.responsavel;
-                const bool juridica = h.tipoDocumento == QLatin1String("2");
-                Gravar_Linha(RegistrosEdital::Cabecalho("TF", "10", h.tipoCadastro, r, CdsAux)
-                                 + campoTexto("TF", 1, h.tipoDocumento) + campoTexto("ST", 14, Somente_Numeros(h.nroDocumento))
-                                 + campoTexto("ST", 120, h.nomeEstrangeiro)
-                                 + campoTexto("ST", 2000, juridica ? h.objetoSocial : QString())
-                                 + campoTexto("ST", 1, h.orgaoRegistro) + campoTexto("ST", 150, QString())
-                                 + campoTexto("DS", 8, h.dataRegistro) + campoTexto("ST", 20, h.nroRegistro)
-                                 + campoTexto("DS", 8, h.dataRegistroCVM) + campoTexto("ST", 20, h.nroRegistroCVM)
-                                 + campoTexto("ST", 30, campo(CdsAux, "NROINSCRICAOESTADUAL"))
-                                 + campoTexto("TF", 2, campo(CdsAux, "UFINSCRICAOESTADUAL"))
-                                 + campoTexto("ST", 30, campo(CdsAux, "NROCERTIDAOREGULINSS"))
-                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTEMISSAOCERTIDAOREGULINSS"))
-                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTVALIDADECERTIDAOREGULINSS"))
-                                 + campoTexto("ST", 30, campo(CdsAux, "NROCERTIDAOREGULFGTS"))
-                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTEMISSAOCERTIDAOREGULFGTS"))
-                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTVALIDADECERTIDAOREGULFGTS"))
-                                 + campoTexto("ST", 30, campo(CdsAux, "NROCNDT"))
-                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTEMISSAOCNDT"))
-                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTVALIDADECNDT"))
-                                 + campoTexto("DS", 8, CamposCds::data(CdsAux, "DTHABILITACAO"))
-                                 + campoTexto("ST", 1, h.presencaLicitantes) + campoTexto("ST", 1, h.renunciaRecurso),
-                             true);
-                ++Contador;
-                Marcar_Controle();
-
-                if (juridica) {
-                    Abrir_Consulta(HABLIC_::Selecao_Socios(), CdsAux2,
-                                   {{QStringLiteral("PK_DESFOR"),
-                                     CdsAux.FieldByName(QStringLiteral("PK_DESFOR")).Value()}});
-                    const int socios = CdsAux2.RecordCount();
-                    const QString informacoes = pacote == 2 ? QStringLiteral("Completar Informações.")
-                                                            : QStringLiteral("Completar informações.");
-                    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-                        if (!Localizar_Controle(campo(CdsAux, "NUMLIC"), pacote))
-                            continue;
-                        const QString participacao = campo(CdsAux2, "TIPOPARTICIPACAO");
-                        const QString docSocio = campo(CdsAux2, "NRODOCUMENTOSOCIO");
-                        if (h.vencedor) {
-                            const QString p = participacao.trimmed();
-                            if (!p.isEmpty() && socios <= 1
-                                && (p == QLatin1String("1") || p == QLatin1String("2")))
-                                Gravar_Log({QStringLiteral("(11) HABLIC - PROCESSO: ") + h.processo,
-                                            informacoes + QStringLiteral(" Fornecedor CÓDIGO: ") + h.codif
-                                                + QStringLiteral(", CNPJ: ") + h.nroDocumento,
-                                            QStringLiteral(" É NECESSÁRIO INFORMAR TODOS OS TIPOS DE PARTICIPAÇÃO "
-                                                           "(\"1-Representante Legal\" e \"2-Demais membros do "
-                                                           "quadro societário\") NO QUADRO SOCIETÁRIO PARA EMPRESA "
-                                                           "HABILITADA"),
-                                            false});
-                            if (p.isEmpty())
-                                Gravar_Log({QStringLiteral("(11) TIPO DE PARTICIPAÇÃO NO QUADRO SOCIETÁRIO"),
-                                            QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
-                                                + QStringLiteral(" FORNECEDOR CÓDIGO: ") + h.codif
-                                                + QStringLiteral(", DOCUMENTO: ") + h.nroDocumento
-                                                + QStringLiteral(" DOCUMENTO DO SÓCIO: ") + docSocio,
-                                            QStringLiteral("INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> "
-                                                           "CADASTRO DE FORNECEDORES >> SÓCIOS"),
-                                            false});
-                            const QString codSocio = campo(CdsAux2, "CODIF");
-                            if (!Texto_Em_Branco(codSocio) && Texto_Em_Branco(campo(CdsAux2, "TIPODOCUMENTOSOCIO")))
-                                Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
-                                            QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
-                                                + QStringLiteral(" Fornecedor CÓDIGO: ") + codSocio,
-                                            QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> "
-                                                           "CADASTRO DE FORNECEDORES"),
-                                            false});
-                        }
-                        Gravar_Linha(campoTexto("TF", 2, QStringLiteral("11")) + campoTexto("TF", 3, r.orgao)
-                                         + campoTexto("ST", 8, r.unidade) + campoTexto("ST", 4, r.unidadeConsorcio)
-                                         + campoTexto("ST", 4, campo(CdsAux, "EXERCICIOLICITACAO"))
-                                         + campoTexto("ST", 16, campo(CdsAux, "NROPROCESSOLICITATORIO"))
-                                         + campoTexto("ST", 14, Somente_Numeros(h.nroDocumento))
-                                         + campoTexto("TF", 1, campo(CdsAux2, "TIPODOCUMENTOSOCIO"))
-                                         + campoTexto("ST", 14, Somente_Numeros(docSocio))
-                                         + campoTexto("ST", 120, campo(CdsAux2, "NOMEESTRANGEIROSOCIO"))
-                                         + campoTexto("TF", 1, participacao),
-                                     true);
-                        ++Contador;
-                        TField& conta = QControleEdital.FieldByName(QStringLiteral("REG_11_COUNT"));
-                        QControleEdital.Edit();
-                        conta.setAsInteger(conta.AsInteger() + 1);
-                        QControleEdital.Post();
-                    }
-                    CdsAux2.Close();
-                }
+            e.pacote = HABLIC_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
+            if (e.pacote != 0 && Localizar_Controle(campo(CdsAux, "NUMLIC"), e.pacote)) {
+                e.registro10();
+                if (e.juridica())
+                    e.registro11();
             }
             Proximo_Registro();
         }
