@@ -2,6 +2,9 @@
 // homologation package: the homologated items with their winners (10), the
 // discounts (20), the global prices of works (40), the homologation and
 // adjudication dates (50) and who adjudicated and homologated (60).
+// Records: registro10 (items and winners), registro20 (discounts), registro40
+// (global prices), registro50 (dates), registro60 (who adjudicated and
+// homologated).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/edital/RegistrosEdital.h"
 
@@ -9,11 +12,11 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
 
-#include <functional>
-
 namespace HOMOLIC_ {
 
 using CamposCds::campo;
+using RegistrosEdital::Cabecalho;
+using RegistrosEdital::Fornecedor_Item;
 using RegistrosEdital::kCodItem;
 using RegistrosEdital::kDocumento;
 using RegistrosEdital::kGlobal;
@@ -21,6 +24,8 @@ using RegistrosEdital::kLote;
 using RegistrosEdital::kModalidade;
 using RegistrosEdital::kNomeEstrangeiro;
 using RegistrosEdital::kTipoDocumento;
+using RegistrosEdital::Valor;
+using RegistrosEdital::Verificar_Tipo_Documento;
 
 const int kPacote = 3;
 
@@ -162,15 +167,75 @@ TdmGERA2026::TResponsavelEdital Responsavel_60(const TdmGERA2026& dm, TClientDat
     return r;
 }
 
+TdmGERA2026::TResponsavelEdital Responsavel(const TdmGERA2026& dm, TClientDataSet& cds)
+{
+    return dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOLICITACAO"));
+}
+
+// Each record writes the line of its selection's current row, its checks
+// logged before it.
+void registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
+    Verificar_Tipo_Documento(dm, cds);
+    dm.Gravar_Linha(Cabecalho("TF", "10", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds, "TF")
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4))
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "VLHOMOLOGACAO", 4)),
+                    true);
+}
+
+void registro20(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
+    RegistrosEdital::Verificar_Registro_20(dm, cds);
+    Verificar_Tipo_Documento(dm, cds);
+    dm.Gravar_Linha(Cabecalho("TF", "20", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
+                        + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
+                    true);
+}
+
+void registro40(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
+    Verificar_Tipo_Documento(dm, cds);
+    dm.Gravar_Linha(Cabecalho("ST", "40", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
+                        + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
+                    true);
+}
+
+// A price registration adjudicates nothing.
+void registro50(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
+    const bool registroPreco = campo(cds, "NATUREZAPROCEDIMENTO").trimmed() == QLatin1String("2");
+    dm.Gravar_Linha(Cabecalho("TF", "50", dm.Tipo_Cadastro_Edital(), r, cds)
+                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTHOMOLOGACAO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8,
+                                        registroPreco ? QString() : CamposCds::data(cds, "DTADJUDICACAO")),
+                    true);
+}
+
+void registro60(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux6;
+    const TdmGERA2026::TResponsavelEdital r = Responsavel_60(dm, cds);
+    dm.Gravar_Linha(Cabecalho("TF", "60", dm.Tipo_Cadastro_Edital(), r, cds)
+                        + Formata_Campo(QStringLiteral("ST"), 10, campo(cds, "COD_RESPFASE"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "TIPORESP"))
+                        + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(campo(cds, "NROCPFRESP"))),
+                    true);
+}
+
 } // namespace HOMOLIC_
 
 void TdmGERA2026::GeraEDITAL_HOMOLIC()
 {
     using HOMOLIC_::campo;
-    using RegistrosEdital::Cabecalho;
-    using RegistrosEdital::Fornecedor_Item;
-    using RegistrosEdital::Valor;
-    using RegistrosEdital::Verificar_Tipo_Documento;
     if (!Abrir_Arquivo(QStringLiteral("5.08 HOMOLIC - Homologação da Licitação")))
         return;
     Contador = 0;
@@ -183,10 +248,6 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
         const TBasesAnteriores bases(*this);
         Verificar_Cota_Reservada();
         const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
-        const auto responsavel = [&](TClientDataSet& cds) {
-            return Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
-                                      campo(cds, "EXERCICIOLICITACAO"));
-        };
 
         // Record 10; the lowest global price of a works process (a public
         // call aside) goes in record 40.
@@ -197,65 +258,32 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
             const bool global = campo(CdsAux, "NATUREZAPROCEDIMENTO").trimmed() != QLatin1String("3")
                                 && campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() == QLatin1String("4");
             if (!global && Localizar_Controle(campo(CdsAux, "NUMLIC"), HOMOLIC_::kPacote)) {
-                const TResponsavelEdital r = responsavel(CdsAux);
-                Verificar_Tipo_Documento(*this, CdsAux);
-                Gravar_Linha(Cabecalho("TF", "10", Tipo_Cadastro_Edital(), r, CdsAux)
-                                 + Fornecedor_Item(CdsAux, "TF")
-                                 + Formata_Campo(QStringLiteral("VL4"), 14, Valor(CdsAux, "QUANTIDADE", 4))
-                                 + Formata_Campo(QStringLiteral("VL4"), 14, Valor(CdsAux, "VLHOMOLOGACAO", 4)),
-                             true);
+                HOMOLIC_::registro10(*this);
                 ++Contador;
                 Marcar_Controle();
             }
             Proximo_Registro();
         }
 
-        // Records 20 to 60: each row whose process is in the package, its
-        // checks logged as its line is made.
+        // Records 20 to 60: each row whose process is in the package.
         const auto porProcesso = [&](const QString& sql, TClientDataSet& cds, bool progresso,
-                                     const std::function<QString()>& linha) {
+                                     void (*registro)(TdmGERA2026&)) {
             Abrir_Consulta(sql, cds, valores);
             if (progresso)
                 Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
             for (cds.First(); !cds.Eof(); cds.Next()) {
                 if (!Localizar_Controle(campo(cds, "NUMLIC"), HOMOLIC_::kPacote))
                     continue;
-                Gravar_Linha(linha(), true);
+                registro(*this);
                 ++Contador;
                 if (progresso)
                     Atualizar_Progresso(tela.progParcial, -99, -99, true);
             }
         };
-        porProcesso(HOMOLIC_::Selecao20(), CdsAux1, true, [&] {
-            const TResponsavelEdital r = responsavel(CdsAux1);
-            RegistrosEdital::Verificar_Registro_20(*this, CdsAux1);
-            Verificar_Tipo_Documento(*this, CdsAux1);
-            return Cabecalho("TF", "20", Tipo_Cadastro_Edital(), r, CdsAux1) + Fornecedor_Item(CdsAux1)
-                   + Formata_Campo(QStringLiteral("VL"), 6, Valor(CdsAux1, "PERCF", 2));
-        });
-        porProcesso(HOMOLIC_::Selecao40(), CdsAux4, true, [&] {
-            const TResponsavelEdital r = responsavel(CdsAux4);
-            Verificar_Tipo_Documento(*this, CdsAux4);
-            return Cabecalho("ST", "40", Tipo_Cadastro_Edital(), r, CdsAux4) + Fornecedor_Item(CdsAux4)
-                   + Formata_Campo(QStringLiteral("ST"), 1, campo(CdsAux4, "INDIDESONERAFOLHA"))
-                   + Formata_Campo(QStringLiteral("VL"), 14, Valor(CdsAux4, "VATOF", 2));
-        });
-        // A price registration adjudicates nothing.
-        porProcesso(HOMOLIC_::Selecao50(), CdsAux3, true, [&] {
-            const TResponsavelEdital r = responsavel(CdsAux3);
-            const bool registroPreco = campo(CdsAux3, "NATUREZAPROCEDIMENTO").trimmed() == QLatin1String("2");
-            return Cabecalho("TF", "50", Tipo_Cadastro_Edital(), r, CdsAux3)
-                   + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux3, "DTHOMOLOGACAO"))
-                   + Formata_Campo(QStringLiteral("DS"), 8,
-                                   registroPreco ? QString() : CamposCds::data(CdsAux3, "DTADJUDICACAO"));
-        });
-        porProcesso(HOMOLIC_::Selecao60(), CdsAux6, false, [&] {
-            const TResponsavelEdital r = HOMOLIC_::Responsavel_60(*this, CdsAux6);
-            return Cabecalho("TF", "60", Tipo_Cadastro_Edital(), r, CdsAux6)
-                   + Formata_Campo(QStringLiteral("ST"), 10, campo(CdsAux6, "COD_RESPFASE"))
-                   + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux6, "TIPORESP"))
-                   + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(campo(CdsAux6, "NROCPFRESP")));
-        });
+        porProcesso(HOMOLIC_::Selecao20(), CdsAux1, true, HOMOLIC_::registro20);
+        porProcesso(HOMOLIC_::Selecao40(), CdsAux4, true, HOMOLIC_::registro40);
+        porProcesso(HOMOLIC_::Selecao50(), CdsAux3, true, HOMOLIC_::registro50);
+        porProcesso(HOMOLIC_::Selecao60(), CdsAux6, false, HOMOLIC_::registro60);
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
         CdsAux1.Close();
