@@ -2,6 +2,8 @@
 // is due in it: the selected proposals per item or batch (10), the discounts
 // (20), the totals of the works priced globally (40) and the judgement of each
 // process (50), with the judgement minutes exported beside the package.
+// Records: registro10 (selected proposals), registro20 (discounts), registro40
+// (global totals of works), registro50 (the process's judgement).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/edital/RegistrosEdital.h"
 
@@ -289,6 +291,132 @@ bool Consta_No_Original(const QStringList& linhas, const QString& chave)
     return false;
 }
 
+// The records of the current row of their selections, each in the package
+// its process's phase order gives.
+struct Escritor {
+    TdmGERA2026& dm;
+    // Of the current row: its package and its responsible body and unit.
+    int pacote;
+    TdmGERA2026::TResponsavelEdital r;
+    // The minutes go out once per pass after a process's first line; the
+    // last process exported carries over from record 10 to record 40.
+    QString ultimaAta;
+
+    bool localizar(TClientDataSet& cds) { return Localizar(dm, cds, pacote, r); }
+    void exportarAta(TClientDataSet& cds);
+    void registro10();
+    void registro20();
+    void registro40();
+    void registro50();
+};
+
+void Escritor::exportarAta(TClientDataSet& cds)
+{
+    const QString numlic = campo(cds, "NUMLIC");
+    if (numlic == ultimaAta)
+        return;
+    dm.GeraEDITAL_JULGLIC_Documentos(numlic, r.orgao, r.unidade, campo(cds, "EXERCICIOLICITACAO"),
+                                     campo(cds, "NROPROCESSOLICITATORIO"), campo(cds, "NROPROCESSO_KWIM"),
+                                     r.unidadeConsorcio);
+    ultimaAta = numlic;
+}
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    Verificar_Tipo_Documento(dm, cds);
+    if (pacote == 2 && campo(cds, "DISCR7").toUpper().contains(QLatin1String("MENOR PRECO GLOBAL"))) {
+        const bool valor = Positivo(cds, "VLUNITARIO");
+        const bool quantidade = Positivo(cds, "QUANTIDADE");
+        if (!valor && !quantidade)
+            dm.Gravar_Log({QStringLiteral("VLR.UNITÁRIO/QTDE ITEM LOTE"),
+                           QStringLiteral("NÃO INFORMADO. PROCESSO: ") + campo(cds, "NROPROCESSO_KWIM")
+                               + QStringLiteral(", ITEM: ") + campo(cds, "CODITEM") + QStringLiteral(", LOTE: ")
+                               + campo(cds, "NROLOTE"),
+                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> PROPOSTAS ESCRITAS ITENS DO LOTE "
+                                          "OU READEQUAÇÃO DE PREÇOS DO LOTE"),
+                           false});
+        if (!valor || !quantidade)
+            return;
+    }
+    const QString chave = Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
+                          + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"))
+                          + Fornecedor_Item(cds);
+    QString tipo = dm.Tipo_Cadastro_Edital();
+    // A process sent again in the judgement package: new unless the
+    // validated original file already held the line.
+    if (pacote == 2 && dm.FConteudoRemessaOriginal
+        && dm.QControleEdital.FieldByName(QStringLiteral("REENVIOU")).AsString().trimmed().startsWith(u'2')) {
+        tipo = Consta_No_Original(*dm.FConteudoRemessaOriginal, chave) ? QStringLiteral("2") : QStringLiteral("1");
+        if (dm.FForcarTipoCadastroEdital == 1 || dm.FForcarTipoCadastroEdital == 2)
+            tipo = QString::number(dm.FForcarTipoCadastroEdital);
+    }
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo) + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
+                        + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio) + chave
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "VLUNITARIO", 4))
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4)),
+                    true);
+    ++dm.Contador;
+    exportarAta(cds);
+}
+
+void Escritor::registro20()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    RegistrosEdital::Verificar_Registro_20(dm, cds);
+    dm.Gravar_Linha(Cabecalho("TF", "20", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
+                        + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
+                    true);
+    ++dm.Contador;
+}
+
+void Escritor::registro40()
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    Verificar_Tipo_Documento(dm, cds);
+    dm.Gravar_Linha(Cabecalho("ST", "40", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
+                        + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
+                    true);
+    ++dm.Contador;
+    exportarAta(cds);
+}
+
+void Escritor::registro50()
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + campo(cds, "NROPROCESSO_KWIM");
+    const QString fases =
+        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
+    const QString data = CamposCds::data(cds, "DTJULGAMENTO");
+    if (Texto_Em_Branco(data))
+        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado,
+                       campo(cds, "SEQUENCIAFASES_TCE").trimmed().startsWith(u'1')
+                           ? QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > CADASTRO DE LICITAÇÃO > "
+                                            "TRIBUNAL DE CONTAS")
+                           : fases,
+                       false});
+    // Under the new procurement law the court asks neither.
+    QString presenca, renuncia;
+    if (campo(cds, "LEILICITACAO").trimmed() == QLatin1String("2")) {
+        presenca = campo(cds, "PRESENCALICITANTES");
+        renuncia = campo(cds, "RENUNCIAPRAZO");
+        if (Texto_Em_Branco(presenca))
+            dm.Gravar_Log(
+                {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
+        if (Texto_Em_Branco(renuncia))
+            dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
+    }
+    dm.Gravar_Linha(Cabecalho("TF", "50", dm.Tipo_Cadastro_Edital(), r, cds)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data)
+                        + Formata_Campo(QStringLiteral("ST"), 1, presenca)
+                        + Formata_Campo(QStringLiteral("ST"), 1, renuncia),
+                    true);
+    ++dm.Contador;
+}
+
 } // namespace JULGLIC_
 
 void TdmGERA2026::GeraEDITAL_JULGLIC()
@@ -313,139 +441,38 @@ void TdmGERA2026::GeraEDITAL_JULGLIC()
         Abrir_Consulta(JULGLIC_::Selecao50(), CdsAux4, valores);
         Abrir_Controle_Edital();
 
-        // The minutes go out once per pass after a process's first line; the
-        // last process exported carries over from record 10 to record 40.
-        QString ultimaAta;
-        const auto exportarAta = [&](TClientDataSet& cds, const TResponsavelEdital& r) {
-            const QString numlic = campo(cds, "NUMLIC");
-            if (numlic == ultimaAta)
-                return;
-            GeraEDITAL_JULGLIC_Documentos(numlic, r.orgao, r.unidade, campo(cds, "EXERCICIOLICITACAO"),
-                                          campo(cds, "NROPROCESSOLICITATORIO"), campo(cds, "NROPROCESSO_KWIM"),
-                                          r.unidadeConsorcio);
-            ultimaAta = numlic;
-        };
-        int pacote = 0;
-        TResponsavelEdital r;
+        JULGLIC_::Escritor e{*this, 0, {}, {}};
 
         // Record 10.
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         while (!CdsAux.Eof()) {
             // The lowest global price of a works process goes in record 40.
-            if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() == QLatin1String("4")
-                || !JULGLIC_::Localizar(*this, CdsAux, pacote, r)) {
-                Proximo_Registro();
-                continue;
-            }
-            JULGLIC_::Verificar_Tipo_Documento(*this, CdsAux);
-            if (pacote == 2 && campo(CdsAux, "DISCR7").toUpper().contains(QLatin1String("MENOR PRECO GLOBAL"))) {
-                const bool valor = JULGLIC_::Positivo(CdsAux, "VLUNITARIO");
-                const bool quantidade = JULGLIC_::Positivo(CdsAux, "QUANTIDADE");
-                if (!valor && !quantidade)
-                    Gravar_Log({QStringLiteral("VLR.UNITÁRIO/QTDE ITEM LOTE"),
-                                QStringLiteral("NÃO INFORMADO. PROCESSO: ") + campo(CdsAux, "NROPROCESSO_KWIM")
-                                    + QStringLiteral(", ITEM: ") + campo(CdsAux, "CODITEM") + QStringLiteral(", LOTE: ")
-                                    + campo(CdsAux, "NROLOTE"),
-                                QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> PROPOSTAS ESCRITAS ITENS DO LOTE "
-                                               "OU READEQUAÇÃO DE PREÇOS DO LOTE"),
-                                false});
-                if (!valor || !quantidade) {
-                    Proximo_Registro();
-                    continue;
-                }
-            }
-            const QString chave = Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux, "EXERCICIOLICITACAO"))
-                                  + Formata_Campo(QStringLiteral("ST"), 16, campo(CdsAux, "NROPROCESSOLICITATORIO"))
-                                  + JULGLIC_::Fornecedor_Item(CdsAux);
-            QString tipo = Tipo_Cadastro_Edital();
-            // A process sent again in the judgement package: new unless the
-            // validated original file already held the line.
-            if (pacote == 2 && FConteudoRemessaOriginal
-                && QControleEdital.FieldByName(QStringLiteral("REENVIOU")).AsString().trimmed().startsWith(u'2')) {
-                tipo = JULGLIC_::Consta_No_Original(*FConteudoRemessaOriginal, chave) ? QStringLiteral("2")
-                                                                                       : QStringLiteral("1");
-                if (FForcarTipoCadastroEdital == 1 || FForcarTipoCadastroEdital == 2)
-                    tipo = QString::number(FForcarTipoCadastroEdital);
-            }
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                             + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-                             + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                             + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio) + chave
-                             + Formata_Campo(QStringLiteral("VL4"), 14, JULGLIC_::Valor(CdsAux, "VLUNITARIO", 4))
-                             + Formata_Campo(QStringLiteral("VL4"), 14, JULGLIC_::Valor(CdsAux, "QUANTIDADE", 4)),
-                         true);
-            ++Contador;
-            exportarAta(CdsAux, r);
+            if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4") && e.localizar(CdsAux))
+                e.registro10();
             Proximo_Registro();
         }
 
         // Record 20.
         Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (JULGLIC_::Localizar(*this, CdsAux1, pacote, r)) {
-                RegistrosEdital::Verificar_Registro_20(*this, CdsAux1);
-                Gravar_Linha(JULGLIC_::Cabecalho("TF", "20", Tipo_Cadastro_Edital(), r, CdsAux1)
-                                 + JULGLIC_::Fornecedor_Item(CdsAux1)
-                                 + Formata_Campo(QStringLiteral("VL"), 6, JULGLIC_::Valor(CdsAux1, "PERCF", 2)),
-                             true);
-                ++Contador;
-            }
+            if (e.localizar(CdsAux1))
+                e.registro20();
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
         }
 
         // Record 40.
         Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
         for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-            if (JULGLIC_::Localizar(*this, CdsAux3, pacote, r)) {
-                JULGLIC_::Verificar_Tipo_Documento(*this, CdsAux3);
-                Gravar_Linha(JULGLIC_::Cabecalho("ST", "40", Tipo_Cadastro_Edital(), r, CdsAux3)
-                                 + JULGLIC_::Fornecedor_Item(CdsAux3)
-                                 + Formata_Campo(QStringLiteral("ST"), 1, campo(CdsAux3, "INDIDESONERAFOLHA"))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, JULGLIC_::Valor(CdsAux3, "VATOF", 2)),
-                             true);
-                ++Contador;
-                exportarAta(CdsAux3, r);
-            }
+            if (e.localizar(CdsAux3))
+                e.registro40();
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
         }
 
         // Record 50.
         Atualizar_Progresso(tela.progParcial, -99, CdsAux4.RecordCount(), false);
-        for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
-            if (!JULGLIC_::Localizar(*this, CdsAux4, pacote, r))
-                continue;
-            const QString naoInformado =
-                QStringLiteral("NÃO INFORMADO. Processo: ") + campo(CdsAux4, "NROPROCESSO_KWIM");
-            const QString fases = QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > "
-                                                 "CADASTRO DE LICITAÇÃO");
-            const QString data = CamposCds::data(CdsAux4, "DTJULGAMENTO");
-            if (Texto_Em_Branco(data))
-                Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado,
-                            campo(CdsAux4, "SEQUENCIAFASES_TCE").trimmed().startsWith(u'1')
-                                ? QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > CADASTRO DE LICITAÇÃO > "
-                                                 "TRIBUNAL DE CONTAS")
-                                : fases,
-                            false});
-            // Under the new procurement law the court asks neither.
-            QString presenca, renuncia;
-            if (campo(CdsAux4, "LEILICITACAO").trimmed() == QLatin1String("2")) {
-                presenca = campo(CdsAux4, "PRESENCALICITANTES");
-                renuncia = campo(CdsAux4, "RENUNCIAPRAZO");
-                if (Texto_Em_Branco(presenca))
-                    Gravar_Log({QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado,
-                                fases, false});
-                if (Texto_Em_Branco(renuncia))
-                    Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases,
-                                false});
-            }
-            Gravar_Linha(JULGLIC_::Cabecalho("TF", "50", Tipo_Cadastro_Edital(), r, CdsAux4)
-                             + Formata_Campo(QStringLiteral("DS"), 8, data)
-                             + Formata_Campo(QStringLiteral("ST"), 1, presenca)
-                             + Formata_Campo(QStringLiteral("ST"), 1, renuncia),
-                         true);
-            ++Contador;
-        }
+        for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next())
+            if (e.localizar(CdsAux4))
+                e.registro50();
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
         CdsAux1.Close();
