@@ -4,6 +4,9 @@
 // 14), the winners' items (20), and after every process the discount (30)
 // and administration-fee (40) records; the adhesion term goes beside the
 // package.
+// Records: registro10 (the adhesion), registro11 (batches), registro12
+// (items), registro13 (items by batch), registro14 (quotations), registro20
+// (winners' items), registro30 (discounts), registro40 (administration fees).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -210,13 +213,238 @@ QString Processo_Licitatorio(const QString& proclic)
 const char* const kOnde = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS PERSONALIZADOS >> "
                           "IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
 
+// The records of the file. Record 10 keeps its process for the process's
+// records 11 to 20, which the process's key finds in their selections.
+struct Escritor {
+    explicit Escritor(TdmGERA2026& modulo);
+
+    TdmGERA2026& dm;
+    const CamposCds::TLinhasPorChave lotes, itens, itensLote, cotacoes, vencedores;
+    TdmGERA2026::TResponsavelEdital r;
+    QString chave, nroProcesso, exercicio;
+    // Fields 2 to 4 of every record 11 to 20.
+    QString responsavel;
+
+    // The row's process is in the submission's list (left current there).
+    bool daRemessa(TClientDataSet& cds);
+    // The record's own adhesion number and exercise, fields 5 and 6.
+    QString cabecalho(const char* tipo, TClientDataSet& cds) const
+    {
+        return F("TF", 2, QLatin1String(tipo)) + responsavel + F("ST", 16, campo(cds, "NROPROCESSOADESAO"))
+               + F("ST", 4, campo(cds, "EXERCICIOADESAO"));
+    }
+    void registro10();
+    void registro11();
+    void registro12();
+    void registro13();
+    void registro14();
+    void registro20();
+    void registro30() { registro30ou40(dm.CdsAux6, QStringLiteral("30"), "PERCDESCONTO"); }
+    void registro40() { registro30ou40(dm.CdsAux8, QStringLiteral("40"), "PERCTAXAADM"); }
+    void registro30ou40(TClientDataSet& cds, const QString& tipo, const char* percentual);
+};
+
+CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
+{
+    return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
+}
+
+Escritor::Escritor(TdmGERA2026& modulo)
+    : dm(modulo), lotes(Por_Processo(modulo.CdsAux1)), itens(Por_Processo(modulo.CdsAux2)),
+      itensLote(Por_Processo(modulo.CdsAux3)), cotacoes(Por_Processo(modulo.CdsAux4)),
+      vencedores(Por_Processo(modulo.CdsAux5))
+{
+}
+
+bool Escritor::daRemessa(TClientDataSet& cds)
+{
+    bool ok = false;
+    const qint64 numlic = campo(cds, "NUMLIC").trimmed().toLongLong(&ok);
+    return ok && dm.QControleEdital.Locate(QStringLiteral("CADLIC_NUMLIC"), {Variant(numlic)});
+}
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
+    const QString processo = Processo(cds);
+    const QString cpf = Extrai_Numeros(campo(cds, "NROCPFRESPONSAVEL"));
+    if (cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
+                       QStringLiteral("Não informado para processo: ") + processo,
+                       QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
+                       false});
+    const QString porLote =
+        campo(cds, "PROCESSOPORLOTE").trimmed() == u"LOTE" ? QStringLiteral("1") : QStringLiteral("2");
+    const QString licit = campo(cds, "LICIT");
+    QString modalidade = QStringLiteral("1");
+    if (licit.contains(u"PREGÃO") && licit.contains(u"ELETR"))
+        modalidade = QStringLiteral("3");
+    else if (licit.contains(u"PREGÃO") && licit.contains(u"PRESENCIAL"))
+        modalidade = QStringLiteral("2");
+    const QString lei = campo(cds, "LEI_LICITACAO");
+    QString natureza = QStringLiteral("1");
+    if (lei == u"1" && licit.contains(u"DISPENSA"))
+        natureza = QStringLiteral("2");
+    else if (lei == u"1" && licit.contains(u"INEXIGIBILIDADE"))
+        natureza = QStringLiteral("3");
+    QString nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
+    QString exercicioEdital = campo(cds, "EXERCICIOEDITAL");
+    if (natureza != u"1") {
+        modalidade.clear();
+        nroEdital.clear();
+        exercicioEdital.clear();
+    }
+    const QString abertura = data(cds, "DATAABERTURAPROC");
+    if (abertura.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data de abertura do processo de adesão não informada!"),
+                       QStringLiteral("Processo: ") + processo,
+                       QStringLiteral("Informar em: COMPRAS > LICITAÇÕES > Cadastro > 1.Informações > campo: "
+                                      "\"Data Proc. Adm.\""),
+                       false});
+    nroProcesso = campo(cds, "NROPROCESSOADESAO");
+    exercicio = campo(cds, "EXERCICIOADESAO");
+    chave = campo(cds, "PK_CADLIC");
+    responsavel = F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, r.unidadeConsorcio);
+    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, QStringLiteral("1")) + F("ST", 1, lei)
+                        + responsavel + F("ST", 16, nroProcesso) + F("ST", 4, exercicio) + F("DS", 8, abertura)
+                        + F("ST", 14, Somente_Numeros(campo(cds, "CNPJ")))
+                        + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+                        + F("ST", 20, Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
+                        + F("ST", 1, natureza) + F("ST", 1, modalidade)
+                        + F("TF", 1, Extrai_Numeros(campo(cds, "TIPOSCRITERIO")))
+                        + F("ST", 150, campo(cds, "DSCTIPOSCRITERIO")) + F("ST", 10, nroEdital)
+                        + F("ST", 4, exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
+                        + F("DS", 8, data(cds, "DATAVALIDADE")) + F("DS", 8, data(cds, "DTPUBLICACAOAVISOINTENC"))
+                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, cpf) + F("TF", 1, porLote),
+                    true);
+    dm.Marcar_Controle();
+    ++dm.Contador;
+}
+
+void Escritor::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    for (const int n : lotes.linhas(chave)) {
+        cds.setRecNo(n);
+        if (Texto_Em_Branco(campo(cds, "DSCLOTE")))
+            dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+                           QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + nroProcesso
+                               + QStringLiteral(". Lote: ") + campo(cds, "LOTE"),
+                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
+        dm.Gravar_Linha(cabecalho("11", cds) + F("ST", 4, campo(cds, "LOTE")) + F("ST", 250, campo(cds, "DSCLOTE")),
+                        true);
+        ++dm.Contador;
+    }
+}
+
+void Escritor::registro12()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    for (const int n : itens.linhas(chave)) {
+        cds.setRecNo(n);
+        dm.Gravar_Linha(cabecalho("12", cds) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                            + F("ST", 5, campo(cds, "NROITEM")),
+                        true);
+        ++dm.Contador;
+    }
+}
+
+void Escritor::registro13()
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    for (const int n : itensLote.linhas(chave)) {
+        cds.setRecNo(n);
+        dm.Gravar_Linha(cabecalho("13", cds) + F("ST", 4, campo(cds, "NROLOTE"))
+                            + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
+                        true);
+        ++dm.Contador;
+    }
+}
+
+void Escritor::registro14()
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    for (const int n : cotacoes.linhas(chave)) {
+        cds.setRecNo(n);
+        dm.Gravar_Linha(cabecalho("14", cds) + F("ST", 4, campo(cds, "NROLOTE"))
+                            + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))) + F("DS", 8, data(cds, "DTCOTACAO"))
+                            + F("VL4", 14, Valor4(cds, "PRECOUNI")) + F("VL4", 14, Valor4(cds, "QUANTIDADE")),
+                        true);
+        ++dm.Contador;
+    }
+}
+
+void Escritor::registro20()
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    const auto naoInformado = [&](bool falta, const char* legenda) {
+        if (falta)
+            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    };
+    for (const int n : vencedores.linhas(chave)) {
+        cds.setRecNo(n);
+        const QString codItem = Somente_Numeros(campo(cds, "CODITEM"));
+        const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+        naoInformado(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), "(20) NÚMERO DO PROCESSO DE ADESÃO");
+        naoInformado(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
+        naoInformado(Texto_Em_Branco(codItem), "(20) CÓDIGO DO ITEM");
+        naoInformado(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), "(20) TIPO DO DOCUMENTO DO VENCEDOR");
+        naoInformado(Texto_Em_Branco(documento), "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
+        dm.Gravar_Linha(F("TF", 2, QStringLiteral("20")) + F("TF", 1, QStringLiteral("1")) + responsavel
+                            + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
+                            + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, codItem)
+                            + F("VL4", 14, Valor4(cds, "PRECOUNITARIO"))
+                            + F("VL4", 14, Valor4(cds, "QUANTIDADELICITADA"))
+                            + F("VL4", 14, Valor4(cds, "QUANTIDADEADERIDA")) + F("ST", 1, campo(cds, "TIPODOCUMENTO"))
+                            + F("ST", 14, documento) + F("ST", 120, campo(cds, "NOMEESTRANGEIRO")),
+                        true);
+        ++dm.Contador;
+    }
+}
+
+// Records 30 and 40 alike: the discount or the fee of each row whose process
+// the submission lists.
+void Escritor::registro30ou40(TClientDataSet& cds, const QString& tipo, const char* percentual)
+{
+    const bool taxa = tipo == u"40";
+    const auto legenda = [&](const char* texto) {
+        return "(" + tipo + ") " + QString::fromUtf8(texto);
+    };
+    const auto falta = [&](bool branco, const QString& texto) {
+        if (branco)
+            dm.Gravar_Log({texto, QStringLiteral("NÃO INFORMADO."), QString(), false});
+    };
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        if (!daRemessa(cds))
+            continue;
+        const TdmGERA2026::TResponsavelEdital d = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
+                                                                        campo(cds, "EXERCICIOHOMOLOGACAO"));
+        const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+        const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
+        falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), legenda("NÚMERO DO PROCESSO DE ADESÃO"));
+        falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), legenda("EXERCÍCIO DO PROCESSO DE ADESÃO"));
+        falta(taxa && percentualCampo.IsNull(),
+              legenda("Percentual referente à taxa de administração ou de acréscimo sobre tabela. "));
+        falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), legenda("TIPO DE DOCUMENTO DO VENCEDOR"));
+        falta(Texto_Em_Branco(documento), legenda("NÚMERO DO DOCUMENTO DO VENCEDOR"));
+        dm.Gravar_Linha(F("TF", 2, tipo) + F("TF", 1, QStringLiteral("1")) + F("TF", 3, d.orgao)
+                            + F("ST", 8, d.unidade) + F("ST", 4, d.unidadeConsorcio)
+                            + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
+                            + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                            + F("VL", 6, Formata_Valor(percentualCampo.AsFloat(), 2))
+                            + F("ST", 1, campo(cds, "TIPODOCUMENTO")) + F("ST", 14, documento)
+                            + F("ST", 120, campo(cds, "NOMEESTRANGEIRO")),
+                        true);
+        ++dm.Contador;
+    }
+}
+
 } // namespace REGADESAO_
 
 void TdmGERA2026::GeraEDITAL_REGADESAO()
 {
     using REGADESAO_::campo;
-    using REGADESAO_::data;
-    using REGADESAO_::F;
     if (!Abrir_Arquivo(QStringLiteral("5.10 REGADESAO - Adesão a Registro de Preços")))
         return;
     Contador = 0;
@@ -240,195 +468,29 @@ void TdmGERA2026::GeraEDITAL_REGADESAO()
         Abrir_Consulta(REGADESAO_::Selecao20(), CdsAux5, valores);
         Abrir_Consulta(REGADESAO_::Selecao30_40(REGADESAO_::kDesconto), CdsAux6, valores);
         Abrir_Consulta(REGADESAO_::Selecao30_40(REGADESAO_::kTaxaAdm), CdsAux8, valores);
-        const auto porProcesso = [](TClientDataSet& cds) {
-            return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
-        };
-        const CamposCds::TLinhasPorChave lotes = porProcesso(CdsAux1), itens = porProcesso(CdsAux2),
-                                         itensLote = porProcesso(CdsAux3), cotacoes = porProcesso(CdsAux4),
-                                         vencedores = porProcesso(CdsAux5);
+        REGADESAO_::Escritor e(*this);
         Abrir_Controle_Edital(QStringLiteral("REGADESAO"));
-        const auto daRemessa = [&](TClientDataSet& cds) {
-            bool ok = false;
-            const qint64 numlic = campo(cds, "NUMLIC").trimmed().toLongLong(&ok);
-            return ok && QControleEdital.Locate(QStringLiteral("CADLIC_NUMLIC"), {Variant(numlic)});
-        };
-        const auto naoInformado = [&](bool falta, const char* legenda) {
-            if (falta)
-                Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-        };
 
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         for (CdsAux.First(); !CdsAux.Eof(); Proximo_Registro()) {
             // A process with two phase-1 responsibles comes in two rows; its
             // block is written once, from the first.
-            if (!daRemessa(CdsAux) || QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == u"S")
+            if (!e.daRemessa(CdsAux) || QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == u"S")
                 continue;
-            TResponsavelEdital r = Responsavel_Edital(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"),
-                                                      campo(CdsAux, "EXERCICIOHOMOLOGACAO"));
-            const QString processo = REGADESAO_::Processo(CdsAux);
-            const QString cpf = Extrai_Numeros(campo(CdsAux, "NROCPFRESPONSAVEL"));
-            if (cpf.isEmpty())
-                Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
-                            QStringLiteral("Não informado para processo: ") + processo,
-                            QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
-                            false});
-            const QString porLote =
-                campo(CdsAux, "PROCESSOPORLOTE").trimmed() == u"LOTE" ? QStringLiteral("1") : QStringLiteral("2");
-            const QString licit = campo(CdsAux, "LICIT");
-            QString modalidade = QStringLiteral("1");
-            if (licit.contains(u"PREGÃO") && licit.contains(u"ELETR"))
-                modalidade = QStringLiteral("3");
-            else if (licit.contains(u"PREGÃO") && licit.contains(u"PRESENCIAL"))
-                modalidade = QStringLiteral("2");
-            const QString lei = campo(CdsAux, "LEI_LICITACAO");
-            QString natureza = QStringLiteral("1");
-            if (lei == u"1" && licit.contains(u"DISPENSA"))
-                natureza = QStringLiteral("2");
-            else if (lei == u"1" && licit.contains(u"INEXIGIBILIDADE"))
-                natureza = QStringLiteral("3");
-            QString nroEdital = Extrai_Numeros(campo(CdsAux, "NROEDITAL"));
-            QString exercicioEdital = campo(CdsAux, "EXERCICIOEDITAL");
-            if (natureza != u"1") {
-                modalidade.clear();
-                nroEdital.clear();
-                exercicioEdital.clear();
-            }
-            const QString abertura = data(CdsAux, "DATAABERTURAPROC");
-            if (abertura.isEmpty())
-                Gravar_Log({QStringLiteral("Data de abertura do processo de adesão não informada!"),
-                            QStringLiteral("Processo: ") + processo,
-                            QStringLiteral("Informar em: COMPRAS > LICITAÇÕES > Cadastro > 1.Informações > campo: "
-                                           "\"Data Proc. Adm.\""),
-                            false});
-            const QString nroProcesso = campo(CdsAux, "NROPROCESSOADESAO");
-            const QString exercicio = campo(CdsAux, "EXERCICIOADESAO");
-            const QString chave = campo(CdsAux, "PK_CADLIC");
-            // Fields 2 to 4 of every record 11 to 20.
-            const QString responsavel = F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, r.unidadeConsorcio);
-            Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, QStringLiteral("1")) + F("ST", 1, lei)
-                             + responsavel + F("ST", 16, nroProcesso) + F("ST", 4, exercicio) + F("DS", 8, abertura)
-                             + F("ST", 14, Somente_Numeros(campo(CdsAux, "CNPJ")))
-                             + F("ST", 4, campo(CdsAux, "EXERCICIOLICITACAO"))
-                             + F("ST", 20, REGADESAO_::Processo_Licitatorio(campo(CdsAux, "PROCLIC_ORGAO_CARONA")))
-                             + F("ST", 1, natureza) + F("ST", 1, modalidade)
-                             + F("TF", 1, Extrai_Numeros(campo(CdsAux, "TIPOSCRITERIO")))
-                             + F("ST", 150, campo(CdsAux, "DSCTIPOSCRITERIO")) + F("ST", 10, nroEdital)
-                             + F("ST", 4, exercicioEdital) + F("DS", 8, data(CdsAux, "DATAATAREGPRECO"))
-                             + F("DS", 8, data(CdsAux, "DATAVALIDADE"))
-                             + F("DS", 8, data(CdsAux, "DTPUBLICACAOAVISOINTENC"))
-                             + F("ST", 500, campo(CdsAux, "OBJETOADESAO")) + F("ST", 11, cpf) + F("TF", 1, porLote),
-                         true);
-            Marcar_Controle();
-            GeraEDITAL_REGADESAO_Documentos(campo(CdsAux, "NUMLIC"), r.orgao, r.unidade, r.unidadeConsorcio,
-                                            exercicio, nroProcesso, campo(CdsAux, "NROPROCESSO_KWIM"));
-            ++Contador;
-
-            // The record's own adhesion number and exercise, fields 5 and 6.
-            const auto cabecalho = [&](const char* tipo, TClientDataSet& cds) {
-                return F("TF", 2, QLatin1String(tipo)) + responsavel + F("ST", 16, campo(cds, "NROPROCESSOADESAO"))
-                       + F("ST", 4, campo(cds, "EXERCICIOADESAO"));
-            };
-            for (const int n : lotes.linhas(chave)) {
-                CdsAux1.setRecNo(n);
-                if (Texto_Em_Branco(campo(CdsAux1, "DSCLOTE")))
-                    Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
-                                QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + nroProcesso
-                                    + QStringLiteral(". Lote: ") + campo(CdsAux1, "LOTE"),
-                                QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"),
-                                false});
-                Gravar_Linha(cabecalho("11", CdsAux1) + F("ST", 4, campo(CdsAux1, "LOTE"))
-                                 + F("ST", 250, campo(CdsAux1, "DSCLOTE")),
-                             true);
-                ++Contador;
-            }
-            for (const int n : itens.linhas(chave)) {
-                CdsAux2.setRecNo(n);
-                Gravar_Linha(cabecalho("12", CdsAux2) + F("ST", 15, Somente_Numeros(campo(CdsAux2, "CODITEM")))
-                                 + F("ST", 5, campo(CdsAux2, "NROITEM")),
-                             true);
-                ++Contador;
-            }
-            for (const int n : itensLote.linhas(chave)) {
-                CdsAux3.setRecNo(n);
-                Gravar_Linha(cabecalho("13", CdsAux3) + F("ST", 4, campo(CdsAux3, "NROLOTE"))
-                                 + F("ST", 15, Somente_Numeros(campo(CdsAux3, "CODITEM"))),
-                             true);
-                ++Contador;
-            }
-            for (const int n : cotacoes.linhas(chave)) {
-                CdsAux4.setRecNo(n);
-                Gravar_Linha(cabecalho("14", CdsAux4) + F("ST", 4, campo(CdsAux4, "NROLOTE"))
-                                 + F("ST", 15, Somente_Numeros(campo(CdsAux4, "CODITEM")))
-                                 + F("DS", 8, data(CdsAux4, "DTCOTACAO"))
-                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux4, "PRECOUNI"))
-                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux4, "QUANTIDADE")),
-                             true);
-                ++Contador;
-            }
-            if (campo(CdsAux, "TIPOSCRITERIO") != u"3")
-                continue;
-            for (const int n : vencedores.linhas(chave)) {
-                CdsAux5.setRecNo(n);
-                const QString codItem = Somente_Numeros(campo(CdsAux5, "CODITEM"));
-                const QString documento = Somente_Numeros(campo(CdsAux5, "NRODOCUMENTO"));
-                naoInformado(Texto_Em_Branco(campo(CdsAux5, "NROPROCESSOADESAO")),
-                             "(20) NÚMERO DO PROCESSO DE ADESÃO");
-                naoInformado(Texto_Em_Branco(campo(CdsAux5, "EXERCICIOADESAO")),
-                             "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
-                naoInformado(Texto_Em_Branco(codItem), "(20) CÓDIGO DO ITEM");
-                naoInformado(Texto_Em_Branco(campo(CdsAux5, "TIPODOCUMENTO")), "(20) TIPO DO DOCUMENTO DO VENCEDOR");
-                naoInformado(Texto_Em_Branco(documento), "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
-                Gravar_Linha(F("TF", 2, QStringLiteral("20")) + F("TF", 1, QStringLiteral("1")) + responsavel
-                                 + F("ST", 16, campo(CdsAux5, "NROPROCESSOADESAO"))
-                                 + F("ST", 4, campo(CdsAux5, "EXERCICIOADESAO"))
-                                 + F("ST", 4, campo(CdsAux5, "NROLOTE")) + F("ST", 15, codItem)
-                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux5, "PRECOUNITARIO"))
-                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux5, "QUANTIDADELICITADA"))
-                                 + F("VL4", 14, REGADESAO_::Valor4(CdsAux5, "QUANTIDADEADERIDA"))
-                                 + F("ST", 1, campo(CdsAux5, "TIPODOCUMENTO")) + F("ST", 14, documento)
-                                 + F("ST", 120, campo(CdsAux5, "NOMEESTRANGEIRO")),
-                             true);
-                ++Contador;
-            }
+            e.registro10();
+            GeraEDITAL_REGADESAO_Documentos(campo(CdsAux, "NUMLIC"), e.r.orgao, e.r.unidade, e.r.unidadeConsorcio,
+                                            e.exercicio, e.nroProcesso, campo(CdsAux, "NROPROCESSO_KWIM"));
+            e.registro11();
+            e.registro12();
+            e.registro13();
+            e.registro14();
+            if (campo(CdsAux, "TIPOSCRITERIO") == u"3")
+                e.registro20();
         }
 
         // Records 30 and 40 of every listed process, written or not above.
-        const auto descontos = [&](TClientDataSet& cds, const QString& tipo, const char* percentual) {
-            const bool taxa = tipo == u"40";
-            const auto legenda = [&](const char* texto) {
-                return "(" + tipo + ") " + QString::fromUtf8(texto);
-            };
-            const auto falta = [&](bool branco, const QString& texto) {
-                if (branco)
-                    Gravar_Log({texto, QStringLiteral("NÃO INFORMADO."), QString(), false});
-            };
-            for (cds.First(); !cds.Eof(); cds.Next()) {
-                if (!daRemessa(cds))
-                    continue;
-                const TResponsavelEdital d = Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
-                                                                campo(cds, "EXERCICIOHOMOLOGACAO"));
-                const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-                const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
-                falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), legenda("NÚMERO DO PROCESSO DE ADESÃO"));
-                falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), legenda("EXERCÍCIO DO PROCESSO DE ADESÃO"));
-                falta(taxa && percentualCampo.IsNull(),
-                      legenda("Percentual referente à taxa de administração ou de acréscimo sobre tabela. "));
-                falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), legenda("TIPO DE DOCUMENTO DO VENCEDOR"));
-                falta(Texto_Em_Branco(documento), legenda("NÚMERO DO DOCUMENTO DO VENCEDOR"));
-                Gravar_Linha(F("TF", 2, tipo) + F("TF", 1, QStringLiteral("1")) + F("TF", 3, d.orgao)
-                                 + F("ST", 8, d.unidade) + F("ST", 4, d.unidadeConsorcio)
-                                 + F("ST", 16, campo(cds, "NROPROCESSOADESAO"))
-                                 + F("ST", 4, campo(cds, "EXERCICIOADESAO")) + F("ST", 4, campo(cds, "NROLOTE"))
-                                 + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                                 + F("VL", 6, Formata_Valor(percentualCampo.AsFloat(), 2))
-                                 + F("ST", 1, campo(cds, "TIPODOCUMENTO")) + F("ST", 14, documento)
-                                 + F("ST", 120, campo(cds, "NOMEESTRANGEIRO")),
-                             true);
-                ++Contador;
-            }
-        };
-        descontos(CdsAux6, QStringLiteral("30"), "PERCDESCONTO");
-        descontos(CdsAux8, QStringLiteral("40"), "PERCTAXAADM");
+        e.registro30();
+        e.registro40();
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
     }
