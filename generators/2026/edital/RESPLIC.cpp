@@ -2,6 +2,7 @@
 // submission carries in its publication package (10) and the members of its
 // procurement commissions (20); the processes annulled in the opening file
 // are left out.
+// Records: registro10 (phase responsibles), registro20 (commission members).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -163,82 +164,87 @@ void Verificar_Tipos(TdmGERA2026& dm, const QString& processo, const QString& li
     }
 }
 
-void Gravar_Registros_10(TdmGERA2026& dm)
+// The records of the current row of their selections.
+struct Escritor {
+    TdmGERA2026& dm;
+    // Each process's phase types, and the process whose completeness was
+    // checked last.
+    const QHash<QString, QString> tipos;
+    std::optional<QString> ultimo;
+
+    // The row's process is in the package and not annulled.
+    bool daRemessa(TClientDataSet& cds)
+    {
+        const QString numlic = campo(cds, "NUMLIC");
+        return dm.Localizar_Controle(numlic, 1) && !Anulado(dm, numlic);
+    }
+    void registro10();
+    void registro20();
+};
+
+void Escritor::registro10()
 {
     TClientDataSet& cds = dm.CdsAux;
-    const QHash<QString, QString> tipos = Tipos_Por_Processo(cds);
-    std::optional<QString> ultimo;
-    while (!cds.Eof()) {
-        const QString numlic = campo(cds, "NUMLIC");
-        if (dm.Localizar_Controle(numlic, 1) && !Anulado(dm, numlic)) {
-            const QString processo = campo(cds, "NROPROCESSO_KWIM").trimmed();
-            if (!ultimo || *ultimo != processo) {
-                ultimo = processo;
-                Verificar_Tipos(dm, processo, tipos.value(processo));
-            }
-            const QString tipo = campo(cds, "TIPORESP").trimmed();
-            // Type 10 is reported for works only (object nature 1).
-            if (!tipo.isEmpty()
-                && (campo(cds, "NATUREZAOBJETO").trimmed() == QLatin1String("1") || tipo != QLatin1String("10"))) {
-                const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
-                const TdmGERA2026::TResponsavelEdital r =
-                    dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio, false);
-                dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
-                                    + F("ST", 4, r.unidadeConsorcio) + F("ST", 4, exercicio.trimmed())
-                                    + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed()) + F("ST", 2, tipo)
-                                    + F("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
-                                true);
-                ++dm.Contador;
-                dm.Marcar_Controle();
-            }
-        }
-        dm.Proximo_Registro();
+    const QString processo = campo(cds, "NROPROCESSO_KWIM").trimmed();
+    if (!ultimo || *ultimo != processo) {
+        ultimo = processo;
+        Verificar_Tipos(dm, processo, tipos.value(processo));
+    }
+    const QString tipo = campo(cds, "TIPORESP").trimmed();
+    // Type 10 is reported for works only (object nature 1).
+    if (!tipo.isEmpty()
+        && (campo(cds, "NATUREZAOBJETO").trimmed() == QLatin1String("1") || tipo != QLatin1String("10"))) {
+        const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
+        const TdmGERA2026::TResponsavelEdital r =
+            dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio, false);
+        dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
+                            + F("ST", 4, r.unidadeConsorcio) + F("ST", 4, exercicio.trimmed())
+                            + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed()) + F("ST", 2, tipo)
+                            + F("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
+                        true);
+        ++dm.Contador;
+        dm.Marcar_Controle();
     }
 }
 
-void Gravar_Registros_20(TdmGERA2026& dm)
+void Escritor::registro20()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        const QString numlic = campo(cds, "NUMLIC");
-        if (!dm.Localizar_Controle(numlic, 1) || Anulado(dm, numlic))
-            continue;
-        const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
-        const TdmGERA2026::TResponsavelEdital r =
-            dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio);
-        const QString cpf = campo(cds, "CPFMEMBROCOMISSAO");
-        const QString resolver = QStringLiteral("Membro: ") + cpf
-                                 + QStringLiteral(" Completar em Comissões da Licitação: ")
-                                 + campo(cds, "NROPROCESSO_KWIM").trimmed();
-        const QString inicio = campo(cds, "INICIOVIGENCIA");
-        const QString fim = campo(cds, "FINALVIGENCIA");
-        const QString ato = campo(cds, "NROATONOMEACAO");
-        const QString dataAto = campo(cds, "DATAATONOMEACAO");
-        if (inicio.isEmpty())
-            dm.Gravar_Log({QStringLiteral("Data Inicio Vigência"), QStringLiteral("Não Informado"), resolver, false});
-        if (fim.isEmpty())
-            dm.Gravar_Log({QStringLiteral("Data Final Vigência"), QStringLiteral("Não Informado"), resolver, false});
-        if (ato.trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("NÚMERO DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
-                           false});
-        if (dataAto.trimmed().isEmpty())
-            dm.Gravar_Log({QStringLiteral("DATA DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
-                           false});
-        const QString natureza = campo(cds, "NATUREZACARGO").trimmed();
-        dm.Gravar_Linha(
-            F("TF", 2, QStringLiteral("20")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
-                + F("ST", 4, r.unidadeConsorcio) + F("ST", 4, exercicio.trimmed())
-                + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed())
-                + F("ST", 1,
-                    campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString()
-                                                                               : campo(cds, "TIPOCOMISSAO"))
-                + F("TF", 1, campo(cds, "DESCRICAOATONOMEACAO")) + F("ST", 7, Somente_Numeros(ato))
-                + F("DS", 8, dataAto) + F("DS", 8, inicio) + F("DS", 8, fim) + F("ST", 11, Extrai_Numeros(cpf))
-                + F("ST", 1, campo(cds, "CODATRIBUICAO")) + F("ST", 50, campo(cds, "CARGO")) + F("ST", 1, natureza)
-                + F("ST", 50, natureza == QLatin1String("6") ? QStringLiteral("Outra") : QString()),
-            true);
-        ++dm.Contador;
-    }
+    const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
+    const TdmGERA2026::TResponsavelEdital r =
+        dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio);
+    const QString cpf = campo(cds, "CPFMEMBROCOMISSAO");
+    const QString resolver = QStringLiteral("Membro: ") + cpf
+                             + QStringLiteral(" Completar em Comissões da Licitação: ")
+                             + campo(cds, "NROPROCESSO_KWIM").trimmed();
+    const QString inicio = campo(cds, "INICIOVIGENCIA");
+    const QString fim = campo(cds, "FINALVIGENCIA");
+    const QString ato = campo(cds, "NROATONOMEACAO");
+    const QString dataAto = campo(cds, "DATAATONOMEACAO");
+    if (inicio.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data Inicio Vigência"), QStringLiteral("Não Informado"), resolver, false});
+    if (fim.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data Final Vigência"), QStringLiteral("Não Informado"), resolver, false});
+    if (ato.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("NÚMERO DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
+                       false});
+    if (dataAto.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("DATA DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
+                       false});
+    const QString natureza = campo(cds, "NATUREZACARGO").trimmed();
+    dm.Gravar_Linha(
+        F("TF", 2, QStringLiteral("20")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
+            + F("ST", 4, r.unidadeConsorcio) + F("ST", 4, exercicio.trimmed())
+            + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed())
+            + F("ST", 1,
+                campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString()
+                                                                           : campo(cds, "TIPOCOMISSAO"))
+            + F("TF", 1, campo(cds, "DESCRICAOATONOMEACAO")) + F("ST", 7, Somente_Numeros(ato))
+            + F("DS", 8, dataAto) + F("DS", 8, inicio) + F("DS", 8, fim) + F("ST", 11, Extrai_Numeros(cpf))
+            + F("ST", 1, campo(cds, "CODATRIBUICAO")) + F("ST", 50, campo(cds, "CARGO")) + F("ST", 1, natureza)
+            + F("ST", 50, natureza == QLatin1String("6") ? QStringLiteral("Outra") : QString()),
+        true);
+    ++dm.Contador;
 }
 
 } // namespace RESPLIC_
@@ -263,8 +269,15 @@ void TdmGERA2026::GeraEDITAL_RESPLIC()
         comSelecao = !CdsAux.IsEmpty();
         if (comSelecao) {
             Abrir_Controle_Edital();
-            RESPLIC_::Gravar_Registros_10(*this);
-            RESPLIC_::Gravar_Registros_20(*this);
+            RESPLIC_::Escritor e{*this, RESPLIC_::Tipos_Por_Processo(CdsAux), {}};
+            while (!CdsAux.Eof()) {
+                if (e.daRemessa(CdsAux))
+                    e.registro10();
+                Proximo_Registro();
+            }
+            for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
+                if (e.daRemessa(CdsAux2))
+                    e.registro20();
         }
         // Whatever was met, a file without a line still says it is empty.
         if (Contador < 1)
