@@ -1,6 +1,7 @@
 // 5.02 REGLIC: the municipal decrees that regulate procurement dated in the
 // month (10) and the entity's regulation of art. 20 of the procurement law
 // (30), whose document goes beside the package.
+// Records: registro10 (a decree), registro30 (the art. 20 norm).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -35,12 +36,44 @@ QString SqlNormaArt20()
 
 const char* const kConserto = "INFORMAR EM MÓDULO GERADOR CSV >> CONFIGURAÇÕES >> ENTIDADES";
 
+using CamposCds::campo;
+using CamposCds::data;
+
+// The decree of CdsAux's current row.
+void registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPODECRETO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "DECRETO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTDECRETO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPUBDECRETO")),
+                    true);
+    ++dm.Contador;
+}
+
+// The norm `numero` of CdsAux2's current row.
+void registro30(TdmGERA2026& dm, const QString& numero)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString publicacao = data(cds, "ART20NORMA_PUB");
+    if (publicacao.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) Data da publicação  da norma que regulamentou o art. 20 "),
+                       QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kConserto), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 6, numero)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "ART20NORMA_DT"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, publicacao),
+                    true);
+    ++dm.Contador;
+}
+
 } // namespace REGLIC_
 
 void TdmGERA2026::GeraEDITAL_REGLIC()
 {
-    using CamposCds::campo;
-    using CamposCds::data;
     if (!Abrir_Arquivo(QStringLiteral("5.02 REGLIC - Legislação para Licitação")))
         return;
     m_ultimaNormaArt20.reset();
@@ -63,33 +96,16 @@ void TdmGERA2026::GeraEDITAL_REGLIC()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPODECRETO"))
-                         + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "DECRETO"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTDECRETO"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTPUBDECRETO")),
-                     true);
-        ++Contador;
+        REGLIC_::registro10(*this);
         Proximo_Registro();
     }
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
     for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-        const QString numero = campo(CdsAux2, "ART20NORMA_NUM").trimmed();
+        const QString numero = REGLIC_::campo(CdsAux2, "ART20NORMA_NUM").trimmed();
         if (!numero.isEmpty()) {
             GeraEDITAL_REGLIC_Documentos(numero);
-            const QString publicacao = data(CdsAux2, "ART20NORMA_PUB");
-            if (publicacao.isEmpty())
-                Gravar_Log({QStringLiteral("(30) Data da publicação  da norma que regulamentou o art. 20 "),
-                            QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(REGLIC_::kConserto), false});
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 6, numero)
-                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "ART20NORMA_DT"))
-                             + Formata_Campo(QStringLiteral("DS"), 8, publicacao),
-                         true);
-            ++Contador;
+            REGLIC_::registro30(*this, numero);
         }
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
