@@ -782,6 +782,9 @@ private:
     // The event file's connection to the previous exercise, once looked for.
     std::shared_ptr<TFDConnection> m_conexaoAnteriorEvic;
     bool m_anteriorEvicProcurada = false;
+    // The photos and the bulletin of CdsAux3's measurement (works code
+    // `codObra`), each fetched from the run's source and saved once per name.
+    void GeraOBRA_CADOBRAS_DocumentosMedicao(const QString& codObra);
     // One measurement document saved into PathDOCS (the blob when it is
     // not null, else the stream); nothing without content.
     void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,

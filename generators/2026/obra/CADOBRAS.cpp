@@ -2,6 +2,8 @@
 // 10), the works' situations (20, with 21 for a stoppage) and measurements
 // (30), each measurement's photos and bulletin saved beside the package from
 // the attachment store or the document-flow file server.
+// Records: registro10 (inspectors), registros20e21 (situations and
+// stoppages), registro30 (measurements).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -147,7 +149,7 @@ void Erro(TdmGERA2026& dm, const char* legenda, const QString& obra, const char*
                    QString::fromUtf8(resolver), false});
 }
 
-void Gravar_Fiscal(TdmGERA2026& dm)
+void registro10(TdmGERA2026& dm)
 {
     TClientDataSet& cds = dm.CdsAux;
     const QString obra = campo(cds, "NUMOBRA_KWIM");
@@ -185,7 +187,7 @@ void Gravar_Fiscal(TdmGERA2026& dm)
                     true);
 }
 
-void Gravar_Situacao(TdmGERA2026& dm)
+void registros20e21(TdmGERA2026& dm)
 {
     TClientDataSet& cds = dm.CdsAux1;
     const QString obra = campo(cds, "NUMOBRA_KWIM");
@@ -215,7 +217,7 @@ void Gravar_Situacao(TdmGERA2026& dm)
                     true);
 }
 
-void Gravar_Medicao(TdmGERA2026& dm, const QString& codObra)
+void registro30(TdmGERA2026& dm, const QString& codObra)
 {
     TClientDataSet& cds = dm.CdsAux3;
     const QString obra = campo(cds, "NUMOBRA_KWIM");
@@ -305,14 +307,14 @@ void TdmGERA2026::GeraOBRA_CADOBRAS()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        Gravar_Fiscal(*this);
+        registro10(*this);
         ++Contador;
         Proximo_Registro();
     }
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
     for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-        Gravar_Situacao(*this);
+        registros20e21(*this);
         ++Contador;
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
@@ -321,87 +323,10 @@ void TdmGERA2026::GeraOBRA_CADOBRAS()
     Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
     for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
         const QString codObra = Codigo_Obra(CdsAux3);
-        Gravar_Medicao(*this, codObra);
+        registro30(*this, codObra);
         const QString tipo = campo(CdsAux3, "TIPOMED").trimmed();
-        if (tipo != QLatin1String("2") && tipo != QLatin1String("9")) {
-            const QString descricao = QStringLiteral(" -  OBRA: ") + campo(CdsAux3, "NUMOBRA_KWIM")
-                                      + QStringLiteral(", MEDIÇÃO Nº: ") + campo(CdsAux3, "MEDICAO_KWIM");
-            const QString tipoMedicao = campo(CdsAux3, "TIPOMED");
-            const QString seq = campo(CdsAux3, "SEQMEDOBRA");
-            const QString medicao = campo(CdsAux3, "PK_CADOBRAMEDICAO");
-            for (const TDocumento* d : {&kFotos, &kBoletim}) {
-                const QString nome = Nome_Documento_Medicao(QLatin1String(d->prefixo), CodigoSicom, codObra, tipoMedicao,
-                                                            seq, QLatin1String(d->extensao));
-                // A works of two contracts meets its measurement twice: the
-                // document saved on the first pass stays as it is.
-                if (const auto salvo = m_documentosMedicao.find(nome.toUpper()); salvo != m_documentosMedicao.end()) {
-                    if (salvo->second != medicao)
-                        Gravar_Log({QString::fromUtf8(d->legenda),
-                                    QStringLiteral("ARQUIVO ") + nome
-                                        + QStringLiteral(" JÁ GERADO POR OUTRA MEDIÇÃO DA OBRA") + descricao,
-                                    QStringLiteral("VERIFICAR O TIPO E O NÚMERO SEQUENCIAL DAS MEDIÇÕES EM: MÓDULO "
-                                                   "CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO "
-                                                   "DE OBRAS >> MEDIÇÃO"),
-                                    false});
-                    continue;
-                }
-                const auto salvar = [&](const QByteArray* stream, const TField* blob) {
-                    if (d->boletim)
-                        GeraOBRA_CADOBRAS_BoletimMedicao(CodigoSicom, codObra, tipoMedicao, stream, blob,
-                                                         QLatin1String(d->extensao), seq);
-                    else
-                        GeraOBRA_CADOBRAS_FotoMedicao(CodigoSicom, codObra, tipoMedicao, stream, blob,
-                                                      QLatin1String(d->extensao), seq);
-                };
-                const int antes = contadorDOCS;
-                const qint64 fluxo = Id(CdsAux3, d->colunaFluxo);
-                if (fluxo > 0 && FUsaAnexos == uaPelunaro) {
-                    QString mensagem;
-                    std::optional<QByteArray> conteudo;
-                    if (const std::shared_ptr<IFluxoKWIM> f = DM ? DM->FluxoKWIM() : nullptr)
-                        conteudo = f->DownloadArquivo(mensagem, fluxo);
-                    else
-                        mensagem = QStringLiteral("Serviço de documentos não disponível.");
-                    if (!mensagem.trimmed().isEmpty())
-                        Gravar_Log({mensagem, QStringLiteral("FALHA AO RECUPERAR ARQUIVO DA API PELUNARO") + descricao,
-                                    QLatin1String(d->rotuloId) + QString::number(fluxo) + QStringLiteral(", ERRO: \"")
-                                        + mensagem + QLatin1Char('"'),
-                                    false});
-                    else if (conteudo)
-                        salvar(&*conteudo, nullptr);
-                    else
-                        Gravar_Log({mensagem, QStringLiteral("FALHA AO RECUPERAR ARQUIVO DA API PELUNARO") + descricao,
-                                    QString::fromUtf8(d->semConteudo) + QString::number(fluxo), false});
-                }
-                if (FUsaAnexos == uaFileManager) {
-                    const qint64 id = Id(CdsAux3, d->colunaAnexos);
-                    if (id > 0) {
-                        CdsGetArquivoFileManager.Close();
-                        QString mensagem;
-                        Recuperar_Anexos_Obra(mensagem, campo(CdsAux3, "NUMOBRA").toInt(), Id(CdsAux3, "FK_CADOBRA"));
-                        if (!mensagem.trimmed().isEmpty() || !FKXFileManager) {
-                            Gravar_Log({mensagem, QStringLiteral("FALHA AO RECUPERAR DO BANCO DE ANEXOS") + descricao,
-                                        QString::fromUtf8(kAbaTce), false});
-                        } else {
-                            FKXFileManager->GetArquivo(CdsGetArquivoFileManager, id);
-                            const TField* blob = CdsGetArquivoFileManager.IsEmpty()
-                                                     ? nullptr
-                                                     : CdsGetArquivoFileManager.FindField(QStringLiteral("CONTEUDO_ARQ"));
-                            if (blob)
-                                salvar(nullptr, blob);
-                        }
-                    } else {
-                        Gravar_Log({QString::fromUtf8(d->legenda),
-                                    QStringLiteral("FALHA AO RECUPERAR DO BANCO DE ANEXOS") + descricao,
-                                    QString::fromUtf8(kAbaTce)
-                                        + QStringLiteral(" (REQUER BANCO DE ANEXOS E USUÁRIO COM PERMISSÃO DE ACESSAR)"),
-                                    false});
-                    }
-                }
-                if (contadorDOCS > antes)
-                    m_documentosMedicao[nome.toUpper()] = medicao;
-            }
-        }
+        if (tipo != QLatin1String("2") && tipo != QLatin1String("9"))
+            GeraOBRA_CADOBRAS_DocumentosMedicao(codObra);
         ++Contador;
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
@@ -413,6 +338,88 @@ void TdmGERA2026::GeraOBRA_CADOBRAS()
     CdsAux3.Close();
     CdsGetArquivoFileManager.Close();
     Fechar_Arquivo();
+}
+
+void TdmGERA2026::GeraOBRA_CADOBRAS_DocumentosMedicao(const QString& codObra)
+{
+    using namespace CADOBRAS_;
+    const QString descricao = QStringLiteral(" -  OBRA: ") + campo(CdsAux3, "NUMOBRA_KWIM")
+                              + QStringLiteral(", MEDIÇÃO Nº: ") + campo(CdsAux3, "MEDICAO_KWIM");
+    const QString tipoMedicao = campo(CdsAux3, "TIPOMED");
+    const QString seq = campo(CdsAux3, "SEQMEDOBRA");
+    const QString medicao = campo(CdsAux3, "PK_CADOBRAMEDICAO");
+    for (const TDocumento* d : {&kFotos, &kBoletim}) {
+        const QString nome = Nome_Documento_Medicao(QLatin1String(d->prefixo), CodigoSicom, codObra, tipoMedicao,
+                                                    seq, QLatin1String(d->extensao));
+        // A works of two contracts meets its measurement twice: the
+        // document saved on the first pass stays as it is.
+        if (const auto salvo = m_documentosMedicao.find(nome.toUpper()); salvo != m_documentosMedicao.end()) {
+            if (salvo->second != medicao)
+                Gravar_Log({QString::fromUtf8(d->legenda),
+                            QStringLiteral("ARQUIVO ") + nome
+                                + QStringLiteral(" JÁ GERADO POR OUTRA MEDIÇÃO DA OBRA") + descricao,
+                            QStringLiteral("VERIFICAR O TIPO E O NÚMERO SEQUENCIAL DAS MEDIÇÕES EM: MÓDULO "
+                                           "CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO "
+                                           "DE OBRAS >> MEDIÇÃO"),
+                            false});
+            continue;
+        }
+        const auto salvar = [&](const QByteArray* stream, const TField* blob) {
+            if (d->boletim)
+                GeraOBRA_CADOBRAS_BoletimMedicao(CodigoSicom, codObra, tipoMedicao, stream, blob,
+                                                 QLatin1String(d->extensao), seq);
+            else
+                GeraOBRA_CADOBRAS_FotoMedicao(CodigoSicom, codObra, tipoMedicao, stream, blob,
+                                              QLatin1String(d->extensao), seq);
+        };
+        const int antes = contadorDOCS;
+        const qint64 fluxo = Id(CdsAux3, d->colunaFluxo);
+        if (fluxo > 0 && FUsaAnexos == uaPelunaro) {
+            QString mensagem;
+            std::optional<QByteArray> conteudo;
+            if (const std::shared_ptr<IFluxoKWIM> f = DM ? DM->FluxoKWIM() : nullptr)
+                conteudo = f->DownloadArquivo(mensagem, fluxo);
+            else
+                mensagem = QStringLiteral("Serviço de documentos não disponível.");
+            if (!mensagem.trimmed().isEmpty())
+                Gravar_Log({mensagem, QStringLiteral("FALHA AO RECUPERAR ARQUIVO DA API PELUNARO") + descricao,
+                            QLatin1String(d->rotuloId) + QString::number(fluxo) + QStringLiteral(", ERRO: \"")
+                                + mensagem + QLatin1Char('"'),
+                            false});
+            else if (conteudo)
+                salvar(&*conteudo, nullptr);
+            else
+                Gravar_Log({mensagem, QStringLiteral("FALHA AO RECUPERAR ARQUIVO DA API PELUNARO") + descricao,
+                            QString::fromUtf8(d->semConteudo) + QString::number(fluxo), false});
+        }
+        if (FUsaAnexos == uaFileManager) {
+            const qint64 id = Id(CdsAux3, d->colunaAnexos);
+            if (id > 0) {
+                CdsGetArquivoFileManager.Close();
+                QString mensagem;
+                Recuperar_Anexos_Obra(mensagem, campo(CdsAux3, "NUMOBRA").toInt(), Id(CdsAux3, "FK_CADOBRA"));
+                if (!mensagem.trimmed().isEmpty() || !FKXFileManager) {
+                    Gravar_Log({mensagem, QStringLiteral("FALHA AO RECUPERAR DO BANCO DE ANEXOS") + descricao,
+                                QString::fromUtf8(kAbaTce), false});
+                } else {
+                    FKXFileManager->GetArquivo(CdsGetArquivoFileManager, id);
+                    const TField* blob = CdsGetArquivoFileManager.IsEmpty()
+                                             ? nullptr
+                                             : CdsGetArquivoFileManager.FindField(QStringLiteral("CONTEUDO_ARQ"));
+                    if (blob)
+                        salvar(nullptr, blob);
+                }
+            } else {
+                Gravar_Log({QString::fromUtf8(d->legenda),
+                            QStringLiteral("FALHA AO RECUPERAR DO BANCO DE ANEXOS") + descricao,
+                            QString::fromUtf8(kAbaTce)
+                                + QStringLiteral(" (REQUER BANCO DE ANEXOS E USUÁRIO COM PERMISSÃO DE ACESSAR)"),
+                            false});
+            }
+        }
+        if (contadorDOCS > antes)
+            m_documentosMedicao[nome.toUpper()] = medicao;
+    }
 }
 
 QString TdmGERA2026::Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,
