@@ -1,6 +1,7 @@
 // 5.03 EXEOBRAS: the works contracts of the month of every entity but a
 // consortium; a dispensation goes out as record 20 only, and a low-value one
 // not at all.
+// Records: registro10 (contracts of a tender), registro20 (dispensations).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -45,13 +46,22 @@ void Gravar_Registro(TdmGERA2026& dm, TClientDataSet& cds, int registro, const Q
                     true);
 }
 
+void registro10(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    Gravar_Registro(dm, cds, 10, f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4)));
+}
+
+void registro20(TdmGERA2026& dm, TClientDataSet& cds)
+{
+    Gravar_Registro(dm, cds, 20, f("ST", 1, campo(cds, "TIPOPROCESSO")));
+}
+
 } // namespace EXEOBRAS_
 
 void TdmGERA2026::GeraOBRA_EXEOBRAS()
 {
     using ContratosObra::TArquivo;
     using EXEOBRAS_::campo;
-    using EXEOBRAS_::f;
     if (!ContratosObra::Iniciar_Arquivo(
             *this, QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
         return;
@@ -65,13 +75,13 @@ void TdmGERA2026::GeraOBRA_EXEOBRAS()
             if (CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
                                cds.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value()))
                 return false;
-            EXEOBRAS_::Gravar_Registro(*this, cds, 10, f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4)));
+            EXEOBRAS_::registro10(*this, cds);
             return true;
         });
         ContratosObra::Percorrer_Registro_20(*this, [this](TClientDataSet& cds) {
             if (ContratosObra::Dispensa_Baixo_Valor(campo(cds, "ARTIGO_INCISO")))
                 return false;
-            EXEOBRAS_::Gravar_Registro(*this, cds, 20, f("ST", 1, campo(cds, "TIPOPROCESSO")));
+            EXEOBRAS_::registro20(*this, cds);
             return true;
         });
         CdsAux1.Close();

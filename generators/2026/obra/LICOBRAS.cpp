@@ -1,6 +1,8 @@
 // 5.02 LICOBRAS: a consortium's works contracts of the month, record 10 for
 // the tendering modalities and dispensations, record 20 for dispensations
 // and non-competitions (a dispensation goes out as both).
+// Records: registro10 (tendering modalities), registro20 (dispensations and
+// non-competitions).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -57,7 +59,7 @@ QString Prazo(TClientDataSet& cds)
     return f("ST", 1, campo(cds, "UNIDADEMEDIDAPRAZOEXECUCAO")) + f("ST", 4, campo(cds, "PRAZOEXECUCAO"));
 }
 
-void Gravar_Registro_10(TdmGERA2026& dm, TClientDataSet& cds)
+void registro10(TdmGERA2026& dm, TClientDataSet& cds)
 {
     ContratosObra::Verificar(dm, cds, 10);
     dm.Gravar_Linha(f("IN", 2, QStringLiteral("10")) + Processo(dm, cds)
@@ -69,7 +71,7 @@ void Gravar_Registro_10(TdmGERA2026& dm, TClientDataSet& cds)
                     true);
 }
 
-void Gravar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds)
+void registro20(TdmGERA2026& dm, TClientDataSet& cds)
 {
     ContratosObra::Verificar(dm, cds, 20);
     dm.Gravar_Linha(f("IN", 2, QStringLiteral("20")) + Processo(dm, cds) + f("ST", 1, campo(cds, "TIPOPROCESSO"))
@@ -90,12 +92,12 @@ void TdmGERA2026::GeraOBRA_LICOBRAS()
         const TValores valores = ContratosObra::Valores(*this);
         Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 10), CdsAux, valores);
         ContratosObra::Percorrer_Registro_10(*this, [this](TClientDataSet& cds) {
-            LICOBRAS_::Gravar_Registro_10(*this, cds);
+            LICOBRAS_::registro10(*this, cds);
             return true;
         });
         ContratosObra::Abrir_Registro_20(*this, TArquivo::LICOBRAS, valores);
         ContratosObra::Percorrer_Registro_20(*this, [this](TClientDataSet& cds) {
-            LICOBRAS_::Gravar_Registro_20(*this, cds);
+            LICOBRAS_::registro20(*this, cds);
             return true;
         });
         CdsAux1.Close();
