@@ -5,6 +5,7 @@
 // makes them, with every dialog scripted.
 #include "core/TCadCli.h"
 #include "core/TDM.h"
+#include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
 #include "lrf/TdmRestos.h"
 #include "platform/db/TFDConnection.h"
@@ -19,29 +20,10 @@
 
 namespace FixturaRestos {
 
-// The statements of a fixture file: one per ";" at a line end, "--" lines skipped.
+// The statements of a fixture file.
 inline QStringList Comandos(const QString& arquivo)
 {
-    QFile f(GoldenFile::SourcePath(QStringLiteral("lrf/tests/fixtures/") + arquivo));
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << f.fileName().toStdString();
-        return {};
-    }
-    QStringList comandos;
-    QString atual;
-    for (const QString& linha : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString l = linha.trimmed();
-        if (l.isEmpty() || l.startsWith(QLatin1String("--")))
-            continue;
-        atual += linha + QLatin1Char('\n');
-        if (l.endsWith(QLatin1Char(';'))) {
-            atual = atual.trimmed();
-            atual.chop(1);
-            comandos << atual;
-            atual.clear();
-        }
-    }
-    return comandos;
+    return FixturaSQL::Comandos(QStringLiteral("lrf/tests/fixtures/"), arquivo);
 }
 
 struct Restos {
