@@ -6,6 +6,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaAM.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TCadCli.h"
@@ -42,18 +43,20 @@ inline const char* Pacote(int tipo)
     }
 }
 
+// The generation type of a packages' folder name (-1: none).
+inline int Tipo(const char* pacote)
+{
+    for (int t = TdmGERA2026::tIP; t <= TdmGERA2026::tBASICO; ++t)
+        if (QLatin1String(Pacote(t)) == QLatin1String(pacote))
+            return t;
+    return -1;
+}
+
 // The log rows of a run as text, one a line: status, file, line, caption,
 // description, advice.
 inline QByteArray Texto_Log(TdmGERA2026& dm)
 {
-    QByteArray texto;
-    for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next()) {
-        QStringList campos;
-        for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
-            campos << dm.CdsLog.FieldByName(QString::fromLatin1(n)).AsString();
-        texto += campos.join(QStringLiteral(" | ")).toUtf8() + '\n';
-    }
-    return texto;
+    return ExecucaoAno::Texto_Log(dm);
 }
 
 struct Caso {
@@ -74,6 +77,50 @@ struct Caso {
     // Changes to the run's state that the case is about.
     void (*ajuste)(TdmGERA2026&) = nullptr;
 };
+
+// The 2026 data module on the session's DM, with the recorder as its window,
+// prepared as the run prepares it for the case's month of `exercicio`,
+// writing below `saida` (ending in "/"), every file of the package ticked
+// and its log started.
+inline std::unique_ptr<TdmGERA2026> Modulo(TelaGravador& g, const Caso& c, const QString& exercicio,
+                                           const QString& saida)
+{
+    auto dm = std::make_unique<TdmGERA2026>();
+    dm->tela = g.tela();
+    dm->iniciaForm();
+    dm->CodEntidade = c.entidade;
+    dm->FazPrefeitura = c.entidade == 1;
+    dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
+    dm->CgcENT = QStringLiteral("11222333000181");
+    dm->CodMunENT = QStringLiteral("01338");
+    dm->codMunicipio = dm->CodMunENT;
+    dm->CodigoSicom = QStringLiteral("02");
+    dm->tipoOrgao = QString::fromLatin1(c.tipoOrgao);
+    dm->AnoAtu = exercicio;
+    dm->mesAtu = QString::fromLatin1(c.mes);
+    dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QLatin1Char('.') + exercicio;
+    dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
+    dm->nroSeqRemessaCadBas = QString::fromLatin1(c.sequencia);
+    // Today as the run keeps it, and no half-yearly fiscal reports.
+    dm->DataATU = Relogio::hoje().toString(QStringLiteral("ddMMyyyy"));
+    dm->OpcaoSemestral = 2;
+    // The procurement notices: submission 1 of production, as the run sets it.
+    dm->nroSeqRemessaMes = QStringLiteral("1");
+    dm->FAmbienteEdital = QStringLiteral("PRODUCAO");
+    dm->FUsarControleNovoEdital = true;
+    dm->FProcLicAnuladoLista = std::make_unique<QStringList>();
+    dm->linkEdital = QStringLiteral("https://abadia.mg.gov.br/licitacoes");
+    dm->PathDOCS = saida + QStringLiteral("DOCUMENTOS_EDITAL/");
+    QDir().mkpath(dm->PathDOCS);
+    if (c.ajuste)
+        c.ajuste(*dm);
+    dm->PathCSV = saida;
+    // Every file of the package ticked, with the titles the window lists.
+    for (const QString& item : Perfil2026().tipos[size_t(c.tipo)].itens)
+        g.checkTXT.adicionar(item, true);
+    dm->Iniciar_Log_Execucao();
+    return dm;
+}
 
 struct Execucao {
     TestInstalacao inst{QStringLiteral("2026"), false};
@@ -106,40 +153,7 @@ struct Execucao {
             DM->CadCli->refreshConnection(c.base);
             ASSERT_EQ(DM->CadCli->DB(), c.base);
         }
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        dm->CodEntidade = c.entidade;
-        dm->FazPrefeitura = c.entidade == 1;
-        dm->cgcEntidade = QStringLiteral("11.222.333/0001-81");
-        dm->CgcENT = QStringLiteral("11222333000181");
-        dm->CodMunENT = QStringLiteral("01338");
-        dm->codMunicipio = dm->CodMunENT;
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QString::fromLatin1(c.tipoOrgao);
-        dm->AnoAtu = QStringLiteral("2026");
-        dm->mesAtu = QString::fromLatin1(c.mes);
-        dm->DataINI = QStringLiteral("01.") + dm->mesAtu + QStringLiteral(".2026");
-        dm->DataFIM = QString::number(TdmGERA2026::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
-        dm->nroSeqRemessaCadBas = QString::fromLatin1(c.sequencia);
-        // Today as the run keeps it, and no half-yearly fiscal reports.
-        dm->DataATU = QStringLiteral("03062026");
-        dm->OpcaoSemestral = 2;
-        // The procurement notices: submission 1 of production, as the run sets it.
-        dm->nroSeqRemessaMes = QStringLiteral("1");
-        dm->FAmbienteEdital = QStringLiteral("PRODUCAO");
-        dm->FUsarControleNovoEdital = true;
-        dm->FProcLicAnuladoLista = std::make_unique<QStringList>();
-        dm->linkEdital = QStringLiteral("https://abadia.mg.gov.br/licitacoes");
-        dm->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/");
-        QDir().mkpath(dm->PathDOCS);
-        if (c.ajuste)
-            c.ajuste(*dm);
-        dm->PathCSV = saida.path() + QLatin1Char('/');
-        // Every file of the package ticked, with the titles the window lists.
-        for (const QString& item : Perfil2026().tipos[size_t(c.tipo)].itens)
-            g.checkTXT.adicionar(item, true);
-        dm->Iniciar_Log_Execucao();
+        dm = Modulo(g, c, inst.Ano(), saida.path() + QLatin1Char('/'));
     }
 
     QByteArray Log() { return Texto_Log(*dm); }

@@ -1,0 +1,216 @@
+// The writers the layout years share, proven alike year by year. Each row of
+// the table is one fixture month of one court file and the years whose
+// modules must write it alike, newest first. The month runs on the fixtures
+// of the row's first year through the module of every year of the row: the
+// first year's file and log rows must be its golden files, every other
+// year's the first's, byte for byte.
+//
+// A writer lives in generators/common/escritores/ only while a row names
+// every year that calls it: the second test reads which years include each
+// shared writer's header and refuses a writer that no row proves in all of
+// them. A year that diverges leaves the row and gets its own copy again.
+// A year joins a row by being added to its list (and to Anos.h once).
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace EscritoresAnosTest_ {
+
+struct Linha {
+    TCasoMes caso;
+    std::vector<const char*> anos;
+};
+
+const std::vector<Linha> kLinhas = {
+    // The identification of every package: a title and a table of checks
+    // per year (the statements' one needs the window's kind of statements).
+    {{"AM", "IDE", "dois_cadcli", "05"}, {"2026"}},
+    {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2026"}},
+    {{"IP", "IDE", "conta_unica"}, {"2026"}},
+    {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026"}},
+    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
+    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026"}},
+    {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
+    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026"}},
+    {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
+    {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026"}},
+    {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
+    // The files always sent empty.
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026"}},
+};
+
+struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
+
+TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
+{
+    const Linha& l = GetParam();
+    ASSERT_FALSE(l.anos.empty());
+    const TAnoTeste* primeiro = Anos::Ano(QString::fromLatin1(l.anos[0]));
+    ASSERT_TRUE(primeiro) << l.anos[0] << " is not in Anos.h";
+    const ExecucaoAno::TSaida esperada = ExecucaoAno::Executa(*primeiro, l.caso);
+    ASSERT_TRUE(esperada.existe) << l.anos[0] << " wrote no " << l.caso.arquivo;
+    const QString golden = ExecucaoAno::Golden(*primeiro, l.caso);
+    EXPECT_TRUE(GoldenFile::CompareBytes(esperada.arquivo, golden + QStringLiteral(".CSV")));
+    EXPECT_TRUE(GoldenFile::CompareBytes(esperada.log, golden + QStringLiteral(".log")));
+    for (size_t i = 1; i < l.anos.size(); ++i) {
+        const TAnoTeste* ano = Anos::Ano(QString::fromLatin1(l.anos[i]));
+        ASSERT_TRUE(ano) << l.anos[i] << " is not in Anos.h";
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*ano, *primeiro, l.caso);
+        EXPECT_TRUE(s.existe) << l.anos[i] << " wrote no " << l.caso.arquivo;
+        // "golden" in the messages is the first year's output.
+        const QString arquivo = GoldenFile::Differences(esperada.arquivo, s.arquivo);
+        EXPECT_TRUE(arquivo.isEmpty()) << l.anos[i] << " against " << l.anos[0] << ": " << arquivo.toStdString();
+        const QString log = GoldenFile::Differences(esperada.log, s.log);
+        EXPECT_TRUE(log.isEmpty()) << l.anos[i] << " against " << l.anos[0] << ", log rows: " << log.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas), [](const auto& info) {
+    const TCasoMes& c = info.param.caso;
+    return std::string(c.pacote) + "_" + c.arquivo + "_" + c.caso;
+});
+
+// The shared writers and the years that include them: a writer's header
+// below generators/common/escritores/ is named after its court file, under
+// its package's folder when it serves one package ("IDE", "AM/OBELAC"); a
+// year is a folder generators/<four digits>/, its tests left out. A file of
+// generators/common outside the writers, its tests and test kit that
+// includes one is in `falhas`: a year that calls a shared writer includes
+// it itself, so that this scan sees it.
+struct Usos {
+    std::map<QString, std::set<QString>> anos;
+    QStringList falhas;
+};
+
+Usos Le_Usos(const QString& raiz)
+{
+    static const QRegularExpression inclui(
+        QStringLiteral(R"(^\s*#\s*include\s*"generators/common/escritores/([^"]+)\.h")"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression pastaAno(QStringLiteral("^[0-9]{4}$"));
+    const QDir geradores(raiz + QStringLiteral("/generators"));
+    Usos u;
+    const auto le = [&](const QString& pasta, const std::function<void(const QString&, const QString&)>& uso) {
+        QDirIterator it(pasta, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString arquivo = it.next();
+            QFile f(arquivo);
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString texto = QString::fromUtf8(f.readAll());
+            for (auto m = inclui.globalMatch(texto); m.hasNext();)
+                uso(geradores.relativeFilePath(arquivo), m.next().captured(1));
+        }
+    };
+    for (const QString& ano : geradores.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!pastaAno.match(ano).hasMatch())
+            continue;
+        le(geradores.filePath(ano), [&](const QString& arquivo, const QString& escritor) {
+            if (!arquivo.startsWith(ano + QStringLiteral("/tests/")))
+                u.anos[escritor].insert(ano);
+        });
+    }
+    le(geradores.filePath(QStringLiteral("common")), [&](const QString& arquivo, const QString&) {
+        for (const char* propria : {"common/escritores/", "common/tests/", "common/testkit/"})
+            if (arquivo.startsWith(QLatin1String(propria)))
+                return;
+        if (!u.falhas.contains(arquivo))
+            u.falhas << arquivo;
+    });
+    return u;
+}
+
+// The shared writers that no row names with every year that includes them.
+QStringList Sem_Prova(const std::map<QString, std::set<QString>>& usos, const std::vector<Linha>& linhas)
+{
+    QStringList sem;
+    for (const auto& [escritor, anos] : usos) {
+        const QStringList partes = escritor.split(QLatin1Char('/'));
+        const bool provado = std::any_of(linhas.begin(), linhas.end(), [&](const Linha& l) {
+            if (partes.last() != QLatin1String(l.caso.arquivo)
+                || (partes.size() > 1 && partes.first() != QLatin1String(l.caso.pacote)))
+                return false;
+            return std::all_of(anos.begin(), anos.end(), [&](const QString& a) {
+                return std::any_of(l.anos.begin(), l.anos.end(), [&](const char* b) { return a == QLatin1String(b); });
+            });
+        });
+        if (!provado)
+            sem << escritor + QStringLiteral(" (") + QStringList(anos.begin(), anos.end()).join(QStringLiteral(", "))
+                       + QLatin1Char(')');
+    }
+    return sem;
+}
+
+TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
+{
+    const Usos u = Le_Usos(GoldenFile::SourcePath(QString()));
+    EXPECT_EQ(u.falhas, QStringList());
+    EXPECT_EQ(Sem_Prova(u.anos, kLinhas), QStringList());
+}
+
+// The scan and the rule on a small tree: two years include the shared
+// identification, one the empty file of its package; a year's tests and the
+// writers' own folder do not count; a header of the engine that includes a
+// writer is refused.
+TEST(EscritoresCompartilhados, AWriterOfTwoYearsNeedsARowWithBoth)
+{
+    QTemporaryDir raiz;
+    const auto escreve = [&](const char* caminho, const char* texto) {
+        const QString arquivo = raiz.filePath(QString::fromLatin1(caminho));
+        QDir().mkpath(QFileInfo(arquivo).path());
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    };
+    escreve("generators/common/escritores/IDE.h", "#pragma once\n");
+    escreve("generators/common/escritores/AM/OBELAC.h", "#include \"generators/common/escritores/IDE.h\"\n");
+    escreve("generators/2026/am/IDE.cpp", "#include \"generators/common/escritores/IDE.h\"\n");
+    escreve("generators/2025/TdmGERA2025.h",
+            "#pragma once\n#include \"generators/common/escritores/IDE.h\"\n"
+            "  #  include \"generators/common/escritores/AM/OBELAC.h\"\n");
+    escreve("generators/2024/tests/IDETest.cpp", "#include \"generators/common/escritores/IDE.h\"\n");
+    escreve("generators/common/TModuloGerador.h", "#include \"generators/common/escritores/IDE.h\"\n");
+    escreve("generators/common/tests/IDETest.cpp", "#include \"generators/common/escritores/IDE.h\"\n");
+
+    const Usos u = Le_Usos(raiz.path());
+    const std::map<QString, std::set<QString>> esperados = {
+        {QStringLiteral("IDE"), {QStringLiteral("2025"), QStringLiteral("2026")}},
+        {QStringLiteral("AM/OBELAC"), {QStringLiteral("2025")}},
+    };
+    EXPECT_EQ(u.anos, esperados);
+    EXPECT_EQ(u.falhas, QStringList{QStringLiteral("common/TModuloGerador.h")});
+
+    struct Caso {
+        std::vector<Linha> linhas;
+        QStringList semProva;
+    };
+    const Caso casos[] = {
+        {{}, {QStringLiteral("AM/OBELAC (2025)"), QStringLiteral("IDE (2025, 2026)")}},
+        {{{{"AM", "IDE", "x"}, {"2026"}}, {{"AM", "OBELAC", "x"}, {"2025"}}}, {QStringLiteral("IDE (2025, 2026)")}},
+        // Two rows of one year each prove neither year against the other.
+        {{{{"AM", "IDE", "x"}, {"2026"}}, {{"IP", "IDE", "x"}, {"2025"}}, {{"AM", "OBELAC", "x"}, {"2026", "2025"}}},
+         {QStringLiteral("IDE (2025, 2026)")}},
+        // A package's writer is proven only by a row of its package.
+        {{{{"IP", "IDE", "x"}, {"2026", "2025"}}, {{"IP", "OBELAC", "x"}, {"2025"}}},
+         {QStringLiteral("AM/OBELAC (2025)")}},
+        {{{{"IP", "IDE", "x"}, {"2026", "2025"}}, {{"AM", "OBELAC", "x"}, {"2025"}}}, {}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Sem_Prova(u.anos, c.linhas), c.semProva) << c.linhas.size() << " rows";
+}
+
+} // namespace EscritoresAnosTest_

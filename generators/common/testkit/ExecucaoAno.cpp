@@ -1,0 +1,87 @@
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "core/testkit/FixturaSQL.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace ExecucaoAno {
+
+TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso)
+{
+    TSaida s;
+    TestInstalacao inst{fixtura.ano, false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{fixtura.agora};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaGravador g;
+    QTemporaryDir saida;
+    QFile ini(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
+    if (!ini.open(QIODevice::Append)) {
+        ADD_FAILURE() << ini.fileName().toStdString();
+        return s;
+    }
+    ini.write("[GERADOR]\r\nCNPJ_Fornecedor_Software=00.111.222/0001-33\r\n");
+    ini.close();
+    const QString fixturas = fixtura.pasta + QStringLiteral("fixtures/");
+    const QString pacote = QString::fromLatin1(caso.pacote);
+    FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("base.sql"));
+    FixturaSQL::Carrega(inst, fixturas + pacote + QLatin1Char('/'),
+                        QString::fromLatin1(caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(caso.caso)
+                            + QStringLiteral(".sql"));
+    inst.CriaDM();
+    if (caso.base >= 0) {
+        DM->CadCli->refreshConnection(caso.base);
+        if (DM->CadCli->DB() != caso.base) {
+            ADD_FAILURE() << "client base " << caso.base << " not opened";
+            return s;
+        }
+    }
+    const std::unique_ptr<TModuloTeste> m = modulo.cria(g, caso, fixtura.ano, saida.path() + QLatin1Char('/'));
+    if (!m)
+        return s;
+    if (!m->Escreve(caso)) {
+        ADD_FAILURE() << modulo.ano.toStdString() << " has no writer of " << caso.pacote << " " << caso.arquivo;
+        return s;
+    }
+    s.log = Texto_Log(m->Motor());
+    QFile f(m->Motor().PathCSV + QString::fromLatin1(caso.arquivo) + QStringLiteral(".CSV"));
+    s.existe = f.open(QIODevice::ReadOnly);
+    if (s.existe)
+        s.arquivo = f.readAll();
+    return s;
+}
+
+QString Golden(const TAnoTeste& ano, const TCasoMes& caso)
+{
+    return GoldenFile::SourcePath(ano.pasta + QStringLiteral("golden/") + QString::fromLatin1(caso.pacote)
+                                  + QLatin1Char('/') + QString::fromLatin1(caso.arquivo) + QLatin1Char('/')
+                                  + QString::fromLatin1(caso.caso));
+}
+
+QByteArray Texto_Log(TMotorGerador& motor)
+{
+    QByteArray texto;
+    TClientDataSet& log = motor.CdsLog;
+    for (log.First(); !log.Eof(); log.Next()) {
+        QStringList campos;
+        for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
+            campos << log.FieldByName(QString::fromLatin1(n)).AsString();
+        texto += campos.join(QStringLiteral(" | ")).toUtf8() + '\n';
+    }
+    return texto;
+}
+
+} // namespace ExecucaoAno

@@ -1,0 +1,75 @@
+#pragma once
+// A layout year as the writers' golden tests run it. Each year's tests define
+// one entry (its tests folder, its clock and how its data module is made on
+// a test installation) and run their cases through it (ExecucaoAno); the
+// cross-year test lists every year's entry and runs one fixture month
+// through the modules of several years.
+#include "generators/common/TMotorGerador.h"
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+struct TelaGravador;
+
+// One fixture month of one court file: fixtures/<pacote>/<arquivo>/<caso>.sql
+// over fixtures/AM/base.sql, its golden files golden/<pacote>/<arquivo>/
+// <caso>.CSV and .log, and what the window would have set for the run.
+struct TCasoMes {
+    // The generation type by its packages' folder name ("AM", "IP", "EDITAL" ...).
+    const char* pacote;
+    const char* arquivo;
+    const char* caso;
+    const char* mes = "01";
+    // The city hall (1), the chamber (2) or the pension fund (3) of base.sql.
+    int entidade = 1;
+    const char* tipoOrgao = "02";
+    // The client base the session switches to; -1 leaves it as it opens.
+    int base = -1;
+};
+
+// A year's data module made for one case.
+class TModuloTeste {
+public:
+    virtual ~TModuloTeste() = default;
+    virtual TMotorGerador& Motor() = 0;
+    // Runs the year's writer of the case's file; false: the year has none.
+    virtual bool Escreve(const TCasoMes& caso) = 0;
+};
+
+// The usual module: the year's data module and the type of the case, its
+// writer found by the data module's own table (TDm::Escritor(tipo, codigo)).
+template <class TDm>
+class TModuloDoAno : public TModuloTeste {
+public:
+    TModuloDoAno(std::unique_ptr<TDm> dm, int tipo) : m_dm(std::move(dm)), m_tipo(tipo) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        const auto gera = TDm::Escritor(m_tipo, QString::fromLatin1(caso.arquivo));
+        if (!gera)
+            return false;
+        ((*m_dm).*gera)();
+        return true;
+    }
+
+private:
+    std::unique_ptr<TDm> m_dm;
+    int m_tipo;
+};
+
+struct TAnoTeste {
+    QString ano;
+    // The year's tests folder under the source tree, ending in "/":
+    // fixtures/ and golden/ are below it.
+    QString pasta;
+    // The clock of the year's golden runs.
+    QDateTime agora;
+    // The year's data module on the session already made (DM), with the
+    // recorder as its window, prepared as a run of the case's month of
+    // `exercicio` prepares it, every file of the case's type ticked, writing
+    // below `saida` (ending in "/") and its log started; none, with a
+    // failure, for a type the year does not have.
+    std::unique_ptr<TModuloTeste> (*cria)(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
+                                          const QString& saida);
+};
