@@ -9,15 +9,6 @@
 #include "platform/os/Relogio.h"
 #include "platform/text/Regional.h"
 
-namespace Identificacao_ {
-
-int baseDoCliente()
-{
-    return DM && DM->CadCli ? DM->CadCli->DB() : -1;
-}
-
-} // namespace Identificacao_
-
 int TdmGERA2026::Primeiro_Ano_PPA(int exercicio)
 {
     int bissexto = exercicio;
@@ -51,30 +42,6 @@ QString TdmGERA2026::Linha_Identificacao_Mensal(const QString& cnpj) const
     return Campos_Identificacao(CodMunENT, cnpj, 2) + Formata_Campo(QStringLiteral("IN"), 4, AnoAtu)
            + Formata_Campo(QStringLiteral("IN"), 2, mesAtu) + Campo_Data_Geracao()
            + Formata_Campo(QStringLiteral("ST"), 20, QString());
-}
-
-TdmGERA2026::TValores TdmGERA2026::Valores_Da_Base()
-{
-    const int base = Identificacao_::baseDoCliente();
-    if (base < 0)
-        return {};
-    return {{QStringLiteral("DB"), Variant(qint64(base))}};
-}
-
-// One client base, one identification: a database of several bases keeps a
-// CADCLI row for each, and only the run's own is the one submitted.
-void TdmGERA2026::Abrir_Cliente_Da_Base(TClientDataSet& cds)
-{
-    Abrir_Consulta(QStringLiteral("select first 1 * from cadcli C where 1 = 1") + SQL_Da_Base(QStringLiteral("C"))
-                       + QStringLiteral(" order by C.PK_CADCLI"),
-                   cds, Valores_Da_Base());
-}
-
-void TdmGERA2026::Abrir_Entidades_Da_Base()
-{
-    Abrir_Consulta(QStringLiteral("select * from tabempresa E where 1 = 1") + SQL_Da_Base(QStringLiteral("E"))
-                       + QStringLiteral(" order by E.EMPRESA"),
-                   CdsAux2, Valores_Da_Base());
 }
 
 void TdmGERA2026::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)

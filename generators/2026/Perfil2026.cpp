@@ -274,6 +274,63 @@ TPerfilAno cria()
         {
             {QStringLiteral("ITEM"), QStringLiteral("5.02 ITEM – Cadastro dos Itens")},
         }));
+    // Every other type is a body of the "08" kind, and the court logs none.
+    p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
+                           {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
+                           {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
+                           {11, QStringLiteral("51")}};
+    p.tipoOrgao.outro = QStringLiteral("08");
+    // The court's CO codes per funding source; whole entries only, "0000"
+    // when no row accepts.
+    p.coFonte.regras = {
+        {QStringLiteral("543000,544000,545000,550000,572000,573000,574000,575000,599000,599003,599037,600004,601004,"
+                        "604000,605000,622000,633000,634000,635000,636000,659000,659002,659016,659017,659019,659026,"
+                        "659027,659028,659031,659032,659035,659038,659048,659050,660000,662000,669000,669017,669018,"
+                        "669019,669029,702000,703000,704000,705000,707000,708000,709000,710010,711000,711014,711015,"
+                        "712000,714000,715000,716000,717000,719000,720000,747000,747004,748000,749000,749012,750000,"
+                        "751000,752000,753000,754000,755000,756000,757000,758000,759000,759005,761000,799000,799006,"
+                        "804000,862000,869000,898000,899000,899004,899006,899020,899021,899022,899023,899024,899025,"
+                        "899030,899033,899034,899036,899039,899040,899041,899042,899043,899044,899045,899046,899047,"
+                        "899049,899051,899052,899053,899054,899055,899056,899057,899058,899059,899060,899061,899062,"
+                        "899063,899064,899065"),
+         QStringLiteral("0000")},
+        {QStringLiteral("718000"),
+         QStringLiteral("0000,1001")},
+        {QStringLiteral("502000"),
+         QStringLiteral("0000,1001,1002,1010,1111,1121,2111,2121,5001")},
+        {QStringLiteral("500000"),
+         QStringLiteral("0000,1001,1002,1010,1111,1121,2111,2121,5001")},
+        {QStringLiteral("501000"),
+         QStringLiteral("0000,1010,1111,1121,2111,2121,5001")},
+        {QStringLiteral("541000,542000,546000"),
+         QStringLiteral("0000,1070")},
+        {QStringLiteral("540000"),
+         QStringLiteral("0000,1070,1071,1072")},
+        {QStringLiteral("800000"),
+         QStringLiteral("0000,1111,1121")},
+        {QStringLiteral("721000,762000,802000"),
+         QStringLiteral("0000,1111,1121,2111,2121")},
+        {QStringLiteral("801000"),
+         QStringLiteral("0000,2111,2121")},
+        {QStringLiteral("570000,600000,601000,660000,700000,700007,700014,747014,759014"),
+         QStringLiteral("0000,3110,3111,3120,3121,3130,3140,7000,7002")},
+        {QStringLiteral("631000"),
+         QStringLiteral("0000,3110,3111,3120,3121,3130,3140,7000,7002")},
+        {QStringLiteral("665000"),
+         QStringLiteral("0000,3110,3111,3120,3121,3210,3211,3220,3221,3130,3140,7000,7001,7002,7003")},
+        {QStringLiteral("551000,552000,553000,569000,602000,603000"),
+         QStringLiteral("0000,3110,3120,3130,3140,7000")},
+        {QStringLiteral("571000,632000,701000,701015,748015,749014,749015,759015"),
+         QStringLiteral("0000,3210,3211,3220,3221,7001,7003")},
+        {QStringLiteral("576000,576001,621000,661000"),
+         QStringLiteral("0000,3210,3220,7001")},
+        {QStringLiteral("503000"),
+         QStringLiteral("3101")},
+        {QStringLiteral("706000"),
+         QStringLiteral("3110,3111")},
+        {QStringLiteral("710000"),
+         QStringLiteral("3210,3211,3220,3221")},
+    };
     return p;
 }
 } // namespace Perfil2026_

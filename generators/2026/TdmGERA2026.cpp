@@ -26,129 +26,28 @@
 
 namespace TdmGERA2026_ {
 
-// The database preparation of a run is kept whole: its statements share one
-// transaction, committed once they have all run, so a run stopped midway (the
-// program killed, or one of the preparation's own queries failing) leaves
-// none of them half done. A statement that fails is undone by itself and the
-// others go on, as they did each in its own transaction.
-class PreparacaoInteira {
-public:
-    PreparacaoInteira()
-    {
-        if (!DM)
-            return;
-        try {
-            TFDConnection& c = DM->Conexao;
-            if (!c.Connected())
-                c.Open();
-            if (c.InTransaction())
-                return;
-            c.StartTransaction();
-            m_conexao = &c;
-        } catch (...) {
-            // The preparation's own first query reports it.
-        }
-    }
-    ~PreparacaoInteira()
-    {
-        if (!m_conexao)
-            return;
-        try {
-            m_conexao->Rollback();
-        } catch (...) {
-        }
-    }
-    PreparacaoInteira(const PreparacaoInteira&) = delete;
-    PreparacaoInteira& operator=(const PreparacaoInteira&) = delete;
-
-    // A preparation that cannot be committed leaves the data as it was; the run goes on.
-    void Gravar()
-    {
-        if (!m_conexao)
-            return;
-        TFDConnection* c = std::exchange(m_conexao, nullptr);
-        try {
-            c->Commit();
-        } catch (...) {
-            try {
-                c->Rollback();
-            } catch (...) {
-            }
-        }
-    }
-
-private:
-    TFDConnection* m_conexao = nullptr;
-};
-
 const char* const kMeses[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
 
 } // namespace TdmGERA2026_
 
-TdmGERA2026::TdmGERA2026() : TMotorGerador(Perfil2026())
+TdmGERA2026::TdmGERA2026() : TModuloGerador(Perfil2026())
 {
-    registra_aux(aux1, QStringLiteral("CdsAux1"));
-    registra_aux(aux2, QStringLiteral("CdsAux2"));
-    registra_aux(aux3, QStringLiteral("CdsAux3"));
-    registra_aux(aux4, QStringLiteral("CdsAux4"));
-    registra_aux(aux5, QStringLiteral("CdsAux5"));
-    registra_aux(aux6, QStringLiteral("CdsAux6"));
-    registra_aux(aux7, QStringLiteral("cdsAux7"));
-    registra_aux(aux8, QStringLiteral("CdsAux8"));
     registra_aux(aux10, QStringLiteral("cds10"));
-    registra_aux(controleEdital, QStringLiteral("QControleEdital"));
-    registra_aux(anexos, QStringLiteral("QAnexos"));
-    // Closing one of them leaves no filter or order for its next user.
-    for (TClientDataSet* c : Datasets_Filtraveis())
-        c->AfterClose = [](TDataSet& ds) {
-            ds.setFiltered(false);
-            ds.setIndexFieldNames(QString());
-            ds.setFilter(QString());
-        };
+    Limpar_Ao_Fechar(cds10);
 }
 
 TdmGERA2026::~TdmGERA2026() = default;
 
 std::vector<TClientDataSet*> TdmGERA2026::Datasets_Filtraveis()
 {
-    return {&CdsAux, &CdsAux1, &CdsAux2, &CdsAux3, &CdsAux4, &CdsAux5, &CdsAux6, &cdsAux7, &CdsAux8, &cds10, &QAnexos};
+    std::vector<TClientDataSet*> r = TModuloGerador::Datasets_Filtraveis();
+    r.push_back(&cds10);
+    return r;
 }
 
 QString TdmGERA2026::PegaTipoOrgao(int tipo)
 {
-    switch (tipo) {
-    case 1:
-    case 3: return QStringLiteral("02");
-    case 2: return QStringLiteral("01");
-    case 4:
-    case 6: return QStringLiteral("04");
-    case 5: return QStringLiteral("03");
-    case 8: return QStringLiteral("05");
-    case 9: return QStringLiteral("09");
-    case 11: return QStringLiteral("51");
-    default: return QStringLiteral("08");
-    }
-}
-
-void TdmGERA2026::Executar_SQL(const QString& sql, const TValores& valores)
-{
-    if (!DM)
-        return;
-    try {
-        if (!DM->Conexao.Connected())
-            DM->Conexao.Open();
-        TFDQuery q;
-        q.setConnection(&DM->Conexao);
-        q.setSQL(sql);
-        for (const auto& [nome, valor] : valores)
-            q.ParamByName(nome).setValue(valor);
-        Vincular_Base(q);
-        q.ExecSQL();
-        // A repair the run's later queries must see, without losing their view.
-        if (m_leitura)
-            m_leitura->Gravar();
-    } catch (...) {
-    }
+    return TModuloGerador::PegaTipoOrgao(tipo, Perfil2026().tipoOrgao);
 }
 
 void TdmGERA2026::iniciaForm()
@@ -541,102 +440,11 @@ void TdmGERA2026::Escrever_Arquivos(int tipo)
 
 void TdmGERA2026::Preparar_Base()
 {
-    TdmGERA2026_::PreparacaoInteira inteira;
-    static const char* const marcas[][2] = {
-        {"(CNDT)", "CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS (CNDT)"},
-        {"(CVM)", "COMISSÃO DE VALORES MOBILIÁRIOS (CVM)"},
-        {"(INSS)", "CERTIDÃO DE REGULARIDADE DO INSS (INSS)"},
-        {"(FGTS)", "CERTIDÃO DE REGULARIDADE DO FGTS (FGTS)"},
-    };
-    for (const auto& m : marcas) {
-        sqlBusca.Close();
-        sqlBusca.setSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM DesForCrc_Padrao WHERE DESCR CONTAINING :MARCA"));
-        sqlBusca.ParamByName(QStringLiteral("MARCA")).setValue(Variant(QString::fromUtf8(m[0])));
-        sqlBusca.Open();
-        const bool existe = sqlBusca.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
-        sqlBusca.Close();
-        if (!existe)
-            Executar_SQL(QStringLiteral("INSERT INTO DesForCrc_Padrao (Codigo, Descr) "
-                                        "SELECT COALESCE(MAX(CODIGO), 0) + 1, :DESCR FROM DesForCrc_Padrao"),
-                         {{QStringLiteral("DESCR"), Variant(QString::fromUtf8(m[1]))}});
-    }
+    TPreparacaoInteira inteira;
+    Preparar_Base_Certidoes();
     Preparar_Base_Entidade();
     inteira.Gravar();
     CdsAux.Close();
-}
-
-void TdmGERA2026::Preparar_Base_Entidade()
-{
-    const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
-    const QString cnpj = ini.ReadString(QStringLiteral("GERADOR"), QStringLiteral("CNPJ_Reparos"), QString()).trimmed();
-    if (cnpj.isEmpty())
-        return;
-    try {
-        sqlBusca.Close();
-        sqlBusca.setSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM CADCLI WHERE EST = 'MG' AND CGC = :CGC"));
-        sqlBusca.ParamByName(QStringLiteral("CGC")).setValue(Variant(cnpj));
-        sqlBusca.Open();
-        const bool daEntidade = sqlBusca.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
-        sqlBusca.Close();
-        if (!daEntidade)
-            return;
-    } catch (...) {
-        return;
-    }
-    Executar_SQL(QStringLiteral(
-        "EXECUTE BLOCK AS BEGIN "
-        "IF (NOT EXISTS(SELECT 1 FROM EXTRA WHERE COD_TIPOEXTRA IS NOT NULL)) THEN BEGIN "
-        "DELETE FROM TIPO_EXTRA; "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (1, 1, 1, 'INSS'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (2, 1, 2, 'RPPS'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (3, 1, 3, 'IRRF'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (4, 1, 4, 'ISSQN'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (5, 2, 1, 'ARO'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (6, 3, 1, 'Salário-família'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (7, 3, 2, 'Salário-maternidade'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (8, 3, 3, "
-        "'Outros benefícios com mais de um favorecido'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (9, 4, 1, 'Repasse à Câmara'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (10, 4, 2, "
-        "'Devolução de numerário para a prefeitura'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (11, 4, 3, "
-        "'Aporte de Recursos para Cobertura de Insuficiência Financeira para o RPPS'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (12, 4, 4, "
-        "'Aporte de Recursos para Formação de Reserva Financeira para o RPPS'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (13, 4, 5, "
-        "'Outros Aportes Financeiros para o RPPS'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (14, 4, 6, "
-        "'Aporte de Recursos para Cobertura de Déficit Financeiro para o RPPS'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (15, 4, 7, "
-        "'Aporte de Recursos para Cobertura ou Amortização de Déficit Atuarial para o RPPS'); "
-        "INSERT INTO TIPO_EXTRA (CODIGO, CODTIPO, CODSUBTIPO, DESCR_SUBTIPO) VALUES (16, 4, 8, "
-        "'Outros Aportes Previdenciários para o RPPS'); "
-        "END END"));
-    Executar_SQL(QStringLiteral(
-        "UPDATE DESPES SET CFPRO_ANT = SUBSTRING(CFPRO_ANT FROM 1 FOR 2) || '.' || SUBSTRING(CFPRO_ANT FROM 3 FOR 3) "
-        "|| '.' || SUBSTRING(CFPRO_ANT FROM 6 FOR 4) || '.' || SUBSTRING(CFPRO_ANT FROM 10 FOR 4) || '.0000' "
-        "WHERE ANO_RESTO IS NOT NULL AND CFPRO_ANT IS NOT NULL AND CFPRO_ANT <> '' "
-        "AND SUBSTRING(CFPRO_ANT FROM 3 FOR 1) <> '.'"));
-    Executar_SQL(QStringLiteral(
-        "UPDATE DESPES SET CATEC_ANT = SUBSTRING(CATEC_ANT FROM 1 FOR 1) || '.' || SUBSTRING(CATEC_ANT FROM 2 FOR 1) "
-        "|| '.' || SUBSTRING(CATEC_ANT FROM 3 FOR 2) || '.' || SUBSTRING(CATEC_ANT FROM 5 FOR 2) || '.' "
-        "|| SUBSTRING(CATEC_ANT FROM 7 FOR 2) "
-        "WHERE ANO_RESTO IS NOT NULL AND CATEC_ANT IS NOT NULL AND CATEC_ANT <> '' "
-        "AND SUBSTRING(CATEC_ANT FROM 2 FOR 1) <> '.'"));
-    Executar_SQL(QStringLiteral("UPDATE DESCON SET CONTAC = CONTA WHERE EMPRESA = '2' AND CONTAC IS NULL"));
-    Executar_SQL(QStringLiteral("UPDATE DESCON SET FONGRUPO = '1' WHERE EMPRESA = '2' AND FONGRUPO = '01'"));
-    Executar_SQL(QStringLiteral("UPDATE DESCON SET FONGRUPO = '1' WHERE EMPRESA = '2' AND FONGRUPO IS NULL"));
-    Executar_SQL(QStringLiteral("UPDATE DESCON SET FONCODIGO = '00' WHERE EMPRESA = '2' AND FONCODIGO IS NULL"));
-    Executar_SQL(QStringLiteral(
-        "UPDATE DESDIS SET FONCODIGO = '00' WHERE FICHA IN (SELECT D.FICHA FROM DESDIS D WHERE D.EMPRESA = '2' "
-        "AND D.FONGRUPO = '1' AND D.FONCODIGO IS NULL)"));
-    Executar_SQL(QStringLiteral(
-        "UPDATE RECDIS SET FONCODIGO = '00' WHERE FICHA IN (SELECT R.FICHA FROM RECDIS R WHERE R.EMPRESA = '2' "
-        "AND R.FONGRUPO = '1' AND R.FONCODIGO IS NULL)"));
-    Executar_SQL(QStringLiteral(
-        "UPDATE RATEIO_PAGAMENTO SET TIPODOCFINAN = '99' WHERE EMPRESA = '2' AND TIPODOCFINAN IS NULL"));
-    Executar_SQL(QStringLiteral(
-        "UPDATE DESFOR SET DT_INSERIR = '2014-01-01' WHERE DT_INSERIR BETWEEN '2014-05-01' AND '2014-05-31'"));
 }
 
 QString TdmGERA2026::Descricao_Padrao()
@@ -655,73 +463,6 @@ QString TdmGERA2026::SQL_Fora_Padrao(const QString& coluna, const QString& masca
 {
     return QStringLiteral("(COALESCE(%1, '') NOT LIKE '%2' OR %3)")
         .arg(coluna, mascara, SQL_Poucos_Digitos(coluna, digitos));
-}
-
-void TdmGERA2026::Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores)
-{
-    cds.Close();
-    cds.setCommandText(sql);
-    for (const auto& [nome, valor] : valores)
-        cds.Params().ParamByName(nome).setValue(valor);
-    const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
-    if (medidor)
-        medidor->Consulta(NomeARQ, sql, valores);
-    cds.Open();
-}
-
-void TdmGERA2026::Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha)
-{
-    Abrir_Medida(CdsAux8, sql, valores);
-    for (CdsAux8.First(); !CdsAux8.Eof(); CdsAux8.Next())
-        porLinha();
-}
-
-bool TdmGERA2026::Para_Cada_Linha_Achada(const QString& sql, const TValores& valores, const QString& chave,
-                                         const std::function<void()>& porLinha)
-{
-    bool achou = false;
-    Para_Cada_Linha(sql, valores, [&] {
-        if (CdsAux8.RecNo() <= 1)
-            achou = CdsAux8.FieldByName(chave).AsLargeInt() > 0;
-        if (achou)
-            porLinha();
-    });
-    return achou;
-}
-
-QString TdmGERA2026::SQL_Da_Base(const QString& alias)
-{
-    if (!DM || !DM->CadCli || DM->CadCli->DB() < 0)
-        return QString();
-    return QStringLiteral(" AND ") + alias + QStringLiteral(".DB = :DB ");
-}
-
-QString TdmGERA2026::SQL_Da_Base(std::initializer_list<const char*> aliases)
-{
-    QString r;
-    for (const char* a : aliases)
-        r += SQL_Da_Base(QLatin1String(a));
-    return r;
-}
-
-QString TdmGERA2026::SQL_Restos_Da_Base(const QString& alias, const QString& base)
-{
-    if (base.startsWith(QLatin1Char(':')) && SQL_Da_Base(alias).isEmpty())
-        return QString();
-    const QString db = alias + QStringLiteral(".DB");
-    return QStringLiteral(" AND (") + db + QStringLiteral(" = ") + base + QStringLiteral(" OR ") + db
-           + QStringLiteral(" IS NULL OR ") + db + QStringLiteral(" < 0) ");
-}
-
-void TdmGERA2026::Vincular_Base(TFDQuery& q)
-{
-    if (TParam* db = q.Params().FindParam(QStringLiteral("DB")); db && db->Value().isNull() && DM && DM->CadCli)
-        db->setValue(Variant(qint64(DM->CadCli->DB())));
-}
-
-QString TdmGERA2026::Aux8(const QString& campo)
-{
-    return CdsAux8.FieldByName(campo).DisplayText();
 }
 
 void TdmGERA2026::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos)

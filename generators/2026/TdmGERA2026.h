@@ -4,7 +4,7 @@
 // (GeraAM_IDE ...), each in a source file named after its file.
 #include "core/FuncoesBD.h"
 #include "generators/common/TLeituraConsistente.h"
-#include "generators/common/TMotorGerador.h"
+#include "generators/common/TModuloGerador.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QDate>
@@ -21,7 +21,7 @@ class IKXFileManager;
 class TField;
 class TdmLogErros;
 
-class TdmGERA2026 : public TMotorGerador {
+class TdmGERA2026 : public TModuloGerador {
 public:
     TdmGERA2026();
     ~TdmGERA2026() override;
@@ -29,16 +29,6 @@ public:
     // The generation types, by their index in the type combo.
     enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
 
-    // ---- the writers' further datasets
-    TDataSetAux aux1, aux2, aux3, aux4, aux5, aux6, aux7, aux8;
-    TClientDataSet& CdsAux1 = aux1.cds;
-    TClientDataSet& CdsAux2 = aux2.cds;
-    TClientDataSet& CdsAux3 = aux3.cds;
-    TClientDataSet& CdsAux4 = aux4.cds;
-    TClientDataSet& CdsAux5 = aux5.cds;
-    TClientDataSet& CdsAux6 = aux6.cds;
-    TClientDataSet& cdsAux7 = aux7.cds;
-    TClientDataSet& CdsAux8 = aux8.cds;
     // The opening file's works rows.
     TDataSetAux aux10;
     TClientDataSet& cds10 = aux10.cds;
@@ -48,15 +38,8 @@ public:
     bool ApenasObras = false;
     int tamanhoEmp = 0;
     int tamanhoLiq = 0;
-    QString nroSeqRemessaMes;
     QString nroSeqRemessaCadBas;
     QString linkEdital;
-    // By the entity lookup.
-    QString CodigoSicom;
-    QString CodOrgao_Resplic;
-    QString CodUnid_Resplic;
-    QString tipoOrgao;
-    QString cgcEntidade;
     // The window's error-log printing module, whose dataset every run empties.
     TdmLogErros* dmLogErros = nullptr;
     // The court's test environment: the switch and the identities it expects
@@ -73,20 +56,15 @@ public:
     QString VsCodUnidadeParaTeste;
 
     // ---- set by confirmar for the writers
-    int CodEntidade = 0;
     bool FUsarControleNovoEdital = false;
-    QString FAmbienteEdital;
-    int FForcarTipoCadastroEdital = 0;
     bool FRetificouABERLIC = false;
     std::unique_ptr<QStringList> FConteudoRemessaOriginal;
-    std::unique_ptr<QStringList> FProcLicAnuladoLista;
     std::unique_ptr<QStringList> listaItensRemessa;
     std::unique_ptr<QStringList> listaFornRemessa;
     bool FazLRF = true;
     int OpcaoSemestral = 0;
     QString CgcENT;
     bool FazPrefeitura = false;
-    QString codMunicipio;
     QString CodMunENT;
     QString NomeENT;
     QString DataATU;
@@ -110,12 +88,9 @@ public:
     // The window's "Ambiente Teste" box: ticked, the test identities are read
     // and "AMBIENTE TESTE" shown; unticked, it is hidden and they stay.
     void ckAmbienteTesteClick(bool marcado);
+    // The preparation steps in this year's order, in one transaction.
     void Preparar_Base();
-    // The repairs of one client base's data, keyed on the tax number in
-    // GAVRO.INI [GERADOR] CNPJ_Reparos (none without it).
-    void Preparar_Base_Entidade();
-    // Runs one statement; any error is swallowed.
-    void Executar_SQL(const QString& sql, const TValores& valores = {});
+    // This year's table logs no type, so the window asks it before a run.
     static QString PegaTipoOrgao(int tipo);
     // The highest sequence of the basic registration (1 when none), proposed
     // by the window for CADASTRO BÁSICO; empty, with a message, on an error.
@@ -252,7 +227,6 @@ public:
     static QString Natureza_Saldo(const QString& conta, const Decimal& valor);
     // The same, zero by the account's nature in the court chart of the client's year and state.
     QString Natureza_Saldo_Plano(const QString& conta, const QString& naoUsada, const Decimal& valor);
-    static Decimal Valor_Absoluto(const Decimal& valor);
     std::optional<std::map<QString, QString>> m_naturezasPlano;
     void GeraDCASP_RPSD();
     // ---- the trial-balance balances (SICOM_MG_SALDOS)
@@ -310,12 +284,6 @@ public:
     // The identification line of the monthly packages: the fields above, the
     // exercise, the month, the date and the reserved text.
     QString Linha_Identificacao_Mensal(const QString& cnpj) const;
-    // The client record of the run's base (one row, none when it has none)
-    // into `cds`, and the run's base's entities into CdsAux2.
-    void Abrir_Cliente_Da_Base(TClientDataSet& cds);
-    void Abrir_Entidades_Da_Base();
-    // The value of SQL_Da_Base's :DB, none on a database of a single base.
-    static TValores Valores_Da_Base();
     // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
     // checks of the municipality code, the CNPJ and the date, once; then one
     // line per row of the client record, `campos` between the first fields
@@ -389,43 +357,6 @@ public:
                               const std::function<QString(TClientDataSet&)>& linha,
                               const std::function<void()>& preparar = {});
 
-    // ---- the procurement notices: the submission control
-    // The submission typed by the user as a number (0 when it is none).
-    int Numero_Remessa() const;
-    // Fills the packages (from the phase text) and reopening flags still null.
-    void Numerar_Pacotes_Processo();
-    // Whether the submission holds a tendering process of the package, a
-    // process of the file group, one whose qualification or judgement is due.
-    // A query that fails answers true: the writer's own selection decides.
-    bool Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente);
-    bool Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente);
-    bool Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente);
-    bool Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente);
-    // The submission's processes of file group `arquivo` (GAVRO_CTRL_PROCESSO
-    // with PROCLIC, REMESSA_NUMERO and the in-memory marks REG_10 'N' and
-    // REG_11_COUNT 0), ordered by process number; never written back.
-    TDataSetAux controleEdital;
-    TClientDataSet& QControleEdital = controleEdital.cds;
-    void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
-    // Positions QControleEdital on the process's row of the package (and of
-    // the notice publication, when given); false when there is none.
-    bool Localizar_Controle(const QString& numlic, int pacote);
-    bool Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote);
-    // Marks the current row as written (REG_10 'S').
-    void Marcar_Controle();
-    // After a file is closed: every row of the package not marked is an error
-    // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0. A negative
-    // package: every row of the list, whatever its package.
-    void Verificar_Processos_Nao_Gerados(int pacote);
-    // The same with a file's own caption and advice; `semAnulados` passes
-    // over the processes the opening file annulled (FProcLicAnuladoLista).
-    void Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
-                                         bool semAnulados);
-    // The registration type of a record from the current QControleEdital row:
-    // resent or reopened 2, the rectification case 2 or 5, the user's forced
-    // type last. `comAnulacao` (the opening file): an annulment of a rectified
-    // notice gives 3 and puts the process into FProcLicAnuladoLista.
-    QString Tipo_Cadastro_Edital(bool comAnulacao = false);
     // The responsible body and unit of a process record: the process's own,
     // else the entity's as kept in the database of the process's earlier
     // exercise, else the entity's of this year; for a consortium the body is
@@ -437,7 +368,6 @@ public:
     // empty body or unit (the responsibles' record 10).
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
                                           const QString& exercicio, bool semExercicioDaEntidade = true) const;
-    bool Consorcio() const { return codMunicipio == QLatin1String("99999"); }
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
     static QString SQL_Regra_Carona();
@@ -451,25 +381,6 @@ public:
     // (1 to 6, by modality, public call, price registration and the law of
     // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
     static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
-    // ---- the procurement notices: documents exported beside the package
-    // The name part of a document: municipality, body and unit (for a
-    // consortium the entity's court code with three digits and, for an empty
-    // unit, `unidadeConsorcio`).
-    QString Prefixo_Documento(const QString& orgao, const QString& unidade,
-                              const QString& unidadeConsorcio = QString()) const;
-    // Saves a stored document as PathDOCS + `nome` (made a plain file name:
-    // no folder of the database's text can be reached) and counts it; in a
-    // log-only run nothing is written or counted. False when there is no
-    // content.
-    bool Salvar_Documento(const QString& nome, const QString& extensao, const QByteArray& conteudo);
-    // The first stored document of a process of court kind `kind` with
-    // content, into QAnexos (filter `data`: documents of that date only);
-    // false when there is none.
-    TDataSetAux anexos;
-    TClientDataSet& QAnexos = anexos.cds;
-    bool Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data = QDate());
-    // The same into `cds`, on whatever database its query is set.
-    bool Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind, const QDate& data = QDate());
     // ---- the procurement-notice writers
     void GeraEDITAL_REGLIC();
     void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
@@ -579,26 +490,6 @@ public:
     static bool Numero_Termo(const QString& termo, QString& numero);
     static QString Unidade_Anterior(TClientDataSet& cds, const QString& unidade);
     void Numero_Nao_Numerico(const QString& registro, const QString& oque, const QString& codigo, const QString& texto);
-    // The entity's procurement organ and unit (ORGAO_RESPLIC, UNID_RESPLIC)
-    // as the databases of the five exercises before AnoAtu keep them, read
-    // by its tax number cgcEntidade; Valor_Base_Anterior(coluna, n) gives the
-    // value of n years back, empty when that database is missing or holds
-    // no such entity; another column of a year found raises EDatabaseError.
-    void Abrir_Bases_Anteriores();
-    void Fechar_Bases_Anteriores();
-    QString Valor_Base_Anterior(const QString& coluna, int n) const;
-    // Abrir_Bases_Anteriores for the life of the guard: the values go with
-    // it, also when the writer raises before its end.
-    class TBasesAnteriores {
-    public:
-        explicit TBasesAnteriores(TdmGERA2026& dm);
-        ~TBasesAnteriores();
-        TBasesAnteriores(const TBasesAnteriores&) = delete;
-        TBasesAnteriores& operator=(const TBasesAnteriores&) = delete;
-
-    private:
-        TdmGERA2026& m_dm;
-    };
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
 
@@ -611,28 +502,6 @@ public:
     static QString SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos);
     // SQL condition: fewer than `digitos` digits in `coluna`.
     static QString SQL_Poucos_Digitos(const QString& coluna, int digitos);
-    // Runs `sql` on CdsAux8 and calls `porLinha` on each of its rows, in order.
-    void Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha);
-    // Opens `cds` on `sql` with `valores` bound, as a query the benchmark's
-    // meter knows; no screen step (Abrir_Consulta's are the writers').
-    void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
-    // " AND <alias>.DB = :DB " for each alias on a database of several client
-    // bases, nothing on one of a single base. CdsAux8 and Executar_Reparo
-    // bind :DB to the client's base.
-    static QString SQL_Da_Base(const QString& alias);
-    static QString SQL_Da_Base(std::initializer_list<const char*> aliases);
-    // The same for a TCE_RESTOS row `alias`, whose base is `base` (":DB" or
-    // a column): rows imported before their base was recorded have none and
-    // belong to every base. With ":DB", nothing on a database of a single base.
-    static QString SQL_Restos_Da_Base(const QString& alias, const QString& base = QStringLiteral(":DB"));
-    // Binds a query's :DB, when it has one left unset, to the client's base.
-    static void Vincular_Base(TFDQuery& q);
-    // As Para_Cada_Linha, only when the first row's `chave` is above 0 (the
-    // suite's sign that a query found something); true when it was.
-    bool Para_Cada_Linha_Achada(const QString& sql, const TValores& valores, const QString& chave,
-                                const std::function<void()>& porLinha);
-    // The display text of a column of CdsAux8's current row.
-    QString Aux8(const QString& campo);
     // A repair of the suite's data found by a check: its statements run all
     // or none, with the audit log on (the run switches it off), inside the
     // run's view when one is open. A failure raises after undoing them.
@@ -663,9 +532,7 @@ public:
     // expression (seven characters after 2022); `segundaParte` takes the
     // columns fri, frg and frc. `ano` empty means AnoAtu.
     QString SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano = QString()) const;
-    // The CO code to write for a funding source: the CO zero-padded to four
-    // digits when the court accepts it with the source, else "0000"; the CO
-    // unchanged when the source holds no digit.
+    // Validar_CO_Fonte by this year's table, without a module.
     static QString Validar_CO_Fonte(const QString& fonte, const QString& co);
     // Transfers booked on accounts of balance 3237 without their transfer
     // record (and, for "BALANCETE", transfer records without both entities).
@@ -679,17 +546,6 @@ public:
     // SQL condition: a credit operation's funding source.
     static QString SQL_Fonte_OperacaoCredito(const QString& alias);
     static bool Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem);
-    // Days of the month of a date text (dd.mm.yyyy, dd/mm/yy, mm/yyyy or
-    // mm/yy); EConvertError when February's year is no number.
-    static int Ultimo_Dia_Mes(const QString& data);
-    // Divisible by 4 (no century rule); two-digit years below 20 are 20xx.
-    static bool Ano_Bissexto(const QString& ano);
-    // The last `largura` characters of the number left-padded with zeros.
-    static QString Zeros_Esquerda(int valor, int largura);
-    // "31", "30", "29"/"28" (by the exercise) or empty for a two-digit month.
-    QString Dias_Mes_Texto(const QString& mes) const;
-    static QString Escolher_Texto(bool escolha, const QString& seVerdade, const QString& seFalso);
-
     // ---- checks: bank and cash
     // The month's cash-book movements of the entity against the documents
     // behind them (credit orders, revenue entries, transfers, cheque orders,
@@ -769,10 +625,6 @@ private:
     void Reconstruir_Saldos_Mes();
     // The art. 20 norm whose regulation the legislation file exported last.
     std::optional<QString> m_ultimaNormaArt20;
-    // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
-    std::vector<std::map<QString, QString>> m_basesAnteriores;
-    // The view the writers of the running package read (none outside them).
-    TLeituraConsistente* m_leitura = nullptr;
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
     QString m_ultimoDocumentoDispensa;
@@ -793,11 +645,6 @@ private:
     void GeraOBRA_CADOBRAS_BoletimMedicao(const QString& codigoSicom, const QString& codObra,
                                           const QString& tipoMedicao, const QByteArray* stream, const TField* blob,
                                           const QString& extensao, const QString& seqMedicao);
-    // The file name of a measurement document ("FOTO_MEDICAO_", "BOLETIM_MEDICAO_").
-    static QString Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,
-                                          const QString& tipoMedicao, const QString& seqMedicao,
-                                          const QString& extensao);
-    void Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob);
     // The measurement documents this works file saved, by file name, with the
     // measurement each came from: a works of two contracts names the same
     // measurement twice, and its second pass must not undo the first.

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <set>
+#include <utility>
 #include <vector>
 
 // How the lines reach the court file.
@@ -121,6 +122,36 @@ struct TValidacoesAno {
     std::set<int> responsaveisLicitacao{};
 };
 
+// The court's body type of each entity type (TABEMPRESA.TIPO).
+struct TTipoOrgaoAno {
+    std::vector<std::pair<int, QString>> codigos{};
+    // Any other type; with a caption, also the log row of these texts, the
+    // entity's name after the advice.
+    QString outro{};
+    QString legendaOutro{};
+    QString descricaoOutro{};
+    QString resolverOutro{};
+};
+
+// A row of the court's table of the CO codes a funding source may carry:
+// the sources' six digits after the first, and the CO codes, each list
+// joined by commas.
+struct TRegraCOFonte {
+    QString fontes{};
+    QString cos{};
+};
+
+struct TCOFonteAno {
+    // Tried in order; the first that lists the source and the CO accepts.
+    std::vector<TRegraCOFonte> regras{};
+    // A list holds a code when the code occurs anywhere in its text (the
+    // short key of a source of fewer than seven digits then matches inside
+    // an entry); else only a whole entry does.
+    bool contemNoTexto = false;
+    // The CO when no row accepts, by the source's six digits; "0000" for the rest.
+    std::vector<std::pair<QString, QString>> semRegra{};
+};
+
 struct TPerfilAno {
     // ---- the court files
     TCodificacaoSaida codificacao = TCodificacaoSaida::AnsiSistema;
@@ -144,6 +175,9 @@ struct TPerfilAno {
     bool auditoriaDesligada = false;
     TTravasAno travas{};
     TValidacoesAno validacoes{};
+    // The court's tables behind PegaTipoOrgao and Validar_CO_Fonte.
+    TTipoOrgaoAno tipoOrgao{};
+    TCOFonteAno coFonte{};
     // The packages' extension (the name ending with it in any case keeps its own).
     QString extensaoPacote = QStringLiteral(".ZIP");
 

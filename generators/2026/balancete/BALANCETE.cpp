@@ -144,11 +144,6 @@ QString TdmGERA2026::Natureza_Saldo_Plano(const QString& conta, const QString& /
     return it != m_naturezasPlano->end() ? it->second : Natureza_Saldo(conta, valor);
 }
 
-Decimal TdmGERA2026::Valor_Absoluto(const Decimal& valor)
-{
-    return valor.sign() < 0 ? valor.abs() : valor;
-}
-
 void TdmGERA2026::GeraBALANCETE_BALANCETE()
 {
     using BALANCETE_::Valor;

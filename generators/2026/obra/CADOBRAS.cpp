@@ -422,28 +422,6 @@ void TdmGERA2026::GeraOBRA_CADOBRAS_DocumentosMedicao(const QString& codObra)
     }
 }
 
-QString TdmGERA2026::Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,
-                                            const QString& tipoMedicao, const QString& seqMedicao,
-                                            const QString& extensao)
-{
-    return prefixo + codigoSicom + QLatin1Char('_') + codObra.left(20) + QLatin1Char('_') + tipoMedicao
-           + QLatin1Char('_') + seqMedicao + QLatin1Char('.') + extensao;
-}
-
-void TdmGERA2026::Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob)
-{
-    QByteArray conteudo;
-    if (blob && !blob->IsNull())
-        conteudo = blob->AsBytes();
-    else if (stream)
-        conteudo = *stream;
-    // No bytes, no document (a null text is what Salvar_Documento leaves).
-    if (conteudo.isEmpty())
-        return;
-    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
-    Salvar_Documento(nome.left(ponto), nome.mid(ponto + 1), conteudo);
-}
-
 void TdmGERA2026::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra,
                                                 const QString& tipoMedicao, const QByteArray* stream,
                                                 const TField* blob, const QString& extensao,

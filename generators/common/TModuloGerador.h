@@ -1,0 +1,244 @@
+#pragma once
+// The base of every layout year's generator data module: on the engine, the
+// helpers each year shares (calendar, the client base's SQL, Executar_SQL,
+// Para_Cada_Linha, the earlier exercises' databases, the court tables behind
+// PegaTipoOrgao and Validar_CO_Fonte, the procurement notices' submission
+// control, the stored documents and the preparation steps). What differs
+// between years comes in the profile; the year's module keeps its confirmar,
+// its order of the preparation steps and its own rules.
+#include "generators/common/TMotorGerador.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <vector>
+
+class TField;
+class TFDConnection;
+class TLeituraConsistente;
+
+class TModuloGerador : public TMotorGerador {
+public:
+    explicit TModuloGerador(const TPerfilAno& perfil);
+    ~TModuloGerador() override;
+
+    // ---- the writers' further datasets
+    TDataSetAux aux1, aux2, aux3, aux4, aux5, aux6, aux7, aux8;
+    TClientDataSet& CdsAux1 = aux1.cds;
+    TClientDataSet& CdsAux2 = aux2.cds;
+    TClientDataSet& CdsAux3 = aux3.cds;
+    TClientDataSet& CdsAux4 = aux4.cds;
+    TClientDataSet& CdsAux5 = aux5.cds;
+    TClientDataSet& CdsAux6 = aux6.cds;
+    TClientDataSet& cdsAux7 = aux7.cds;
+    TClientDataSet& CdsAux8 = aux8.cds;
+
+    // ---- the chosen entity, set by the window's entity lookup
+    QString CodigoSicom;
+    QString CodOrgao_Resplic;
+    QString CodUnid_Resplic;
+    QString tipoOrgao;
+    QString cgcEntidade;
+    // ---- set by confirmar
+    int CodEntidade = 0;
+    QString codMunicipio;
+    // The procurement notices' submission: as typed in the window, its
+    // environment, the registration type the user forces (1 or 2, else none)
+    // and the processes the opening file annulled.
+    QString nroSeqRemessaMes;
+    QString FAmbienteEdital;
+    int FForcarTipoCadastroEdital = 0;
+    std::unique_ptr<QStringList> FProcLicAnuladoLista;
+
+    // ---- calendar and text
+    // Days of the month of a date text (dd.mm.yyyy, dd/mm/yy, mm/yyyy or
+    // mm/yy); EConvertError when February's year is no number.
+    static int Ultimo_Dia_Mes(const QString& data);
+    // Divisible by 4 (no century rule); two-digit years below 20 are 20xx.
+    static bool Ano_Bissexto(const QString& ano);
+    // The last `largura` characters of the number left-padded with zeros.
+    static QString Zeros_Esquerda(int valor, int largura);
+    // "31", "30", "29"/"28" (by the exercise) or empty for a two-digit month.
+    QString Dias_Mes_Texto(const QString& mes) const;
+    static QString Escolher_Texto(bool escolha, const QString& seVerdade, const QString& seFalso);
+    static Decimal Valor_Absoluto(const Decimal& valor);
+
+    // ---- the court's tables of the year
+    // The court's body type of an entity type (TABEMPRESA.TIPO) by the
+    // year's table; a type it lacks gives the table's other code and, when
+    // the table has one, its log row naming the entity of CdsAux's current row.
+    QString PegaTipoOrgao(int tipo);
+    static QString PegaTipoOrgao(int tipo, const TTipoOrgaoAno& tabela);
+    // The CO code to write for a funding source by the year's table: the CO's
+    // digits as four when a row accepts them with the source (its six digits
+    // after the first), else the table's code for the source; the CO
+    // unchanged when the source holds no digit.
+    QString Validar_CO_Fonte(const QString& fonte, const QString& co) const;
+    static QString Validar_CO_Fonte(const QString& fonte, const QString& co, const TCOFonteAno& tabela);
+
+    // ---- the client base's SQL
+    // Runs one statement; any error is swallowed.
+    void Executar_SQL(const QString& sql, const TValores& valores = {});
+    // " AND <alias>.DB = :DB " for each alias on a database of several client
+    // bases, nothing on one of a single base. CdsAux8 and Executar_SQL
+    // bind :DB to the client's base.
+    static QString SQL_Da_Base(const QString& alias);
+    static QString SQL_Da_Base(std::initializer_list<const char*> aliases);
+    // The same for a TCE_RESTOS row `alias`, whose base is `base` (":DB" or
+    // a column): rows imported before their base was recorded have none and
+    // belong to every base. With ":DB", nothing on a database of a single base.
+    static QString SQL_Restos_Da_Base(const QString& alias, const QString& base = QStringLiteral(":DB"));
+    // Binds a query's :DB, when it has one left unset, to the client's base.
+    static void Vincular_Base(TFDQuery& q);
+    // The value of SQL_Da_Base's :DB, none on a database of a single base.
+    static TValores Valores_Da_Base();
+    // The client record of the run's base (one row, none when it has none)
+    // into `cds`, and the run's base's entities into CdsAux2.
+    void Abrir_Cliente_Da_Base(TClientDataSet& cds);
+    void Abrir_Entidades_Da_Base();
+
+    // ---- walking a check's rows
+    // Runs `sql` on CdsAux8 and calls `porLinha` on each of its rows, in order.
+    void Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha);
+    // As Para_Cada_Linha, only when the first row's `chave` is above 0 (the
+    // suite's sign that a query found something); true when it was.
+    bool Para_Cada_Linha_Achada(const QString& sql, const TValores& valores, const QString& chave,
+                                const std::function<void()>& porLinha);
+    // Opens `cds` on `sql` with `valores` bound, as a query the benchmark's
+    // meter knows; no screen step (Abrir_Consulta's are the writers').
+    void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
+    // The display text of a column of CdsAux8's current row.
+    QString Aux8(const QString& campo);
+
+    // ---- the earlier exercises' databases
+    // The entity's procurement organ and unit (ORGAO_RESPLIC, UNID_RESPLIC)
+    // as the databases of the five exercises before AnoAtu keep them, read
+    // by its tax number cgcEntidade; Valor_Base_Anterior(coluna, n) gives the
+    // value of n years back, empty when that database is missing or holds
+    // no such entity; another column of a year found raises EDatabaseError.
+    void Abrir_Bases_Anteriores();
+    void Fechar_Bases_Anteriores();
+    QString Valor_Base_Anterior(const QString& coluna, int n) const;
+    // Abrir_Bases_Anteriores for the life of the guard: the values go with
+    // it, also when the writer raises before its end.
+    class TBasesAnteriores {
+    public:
+        explicit TBasesAnteriores(TModuloGerador& dm);
+        ~TBasesAnteriores();
+        TBasesAnteriores(const TBasesAnteriores&) = delete;
+        TBasesAnteriores& operator=(const TBasesAnteriores&) = delete;
+
+    private:
+        TModuloGerador& m_dm;
+    };
+
+    // ---- the procurement notices: the submission control
+    // The submission typed by the user as a number (0 when it is none).
+    int Numero_Remessa() const;
+    // Fills the packages (from the phase text) and reopening flags still null.
+    void Numerar_Pacotes_Processo();
+    // Whether the submission holds a tendering process of the package, a
+    // process of the file group, one whose qualification or judgement is due.
+    // A query that fails answers true: the writer's own selection decides.
+    bool Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente);
+    bool Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente);
+    bool Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente);
+    bool Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente);
+    // The submission's processes of file group `arquivo` (GAVRO_CTRL_PROCESSO
+    // with PROCLIC, REMESSA_NUMERO and the in-memory marks REG_10 'N' and
+    // REG_11_COUNT 0), ordered by process number; never written back.
+    TDataSetAux controleEdital;
+    TClientDataSet& QControleEdital = controleEdital.cds;
+    void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
+    // Positions QControleEdital on the process's row of the package (and of
+    // the notice publication, when given); false when there is none.
+    bool Localizar_Controle(const QString& numlic, int pacote);
+    bool Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote);
+    // Marks the current row as written (REG_10 'S').
+    void Marcar_Controle();
+    // After a file is closed: every row of the package not marked is an error
+    // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0. A negative
+    // package: every row of the list, whatever its package.
+    void Verificar_Processos_Nao_Gerados(int pacote);
+    // The same with a file's own caption and advice; `semAnulados` passes
+    // over the processes the opening file annulled (FProcLicAnuladoLista).
+    void Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+                                         bool semAnulados);
+    // The registration type of a record from the current QControleEdital row:
+    // resent or reopened 2, the rectification case 2 or 5, the user's forced
+    // type last. `comAnulacao` (the opening file): an annulment of a rectified
+    // notice gives 3 and puts the process into FProcLicAnuladoLista.
+    QString Tipo_Cadastro_Edital(bool comAnulacao = false);
+
+    // ---- documents exported beside the package
+    // A consortium's packages carry its own municipality code.
+    bool Consorcio() const { return codMunicipio == QLatin1String("99999"); }
+    // The name part of a document: municipality, body and unit (for a
+    // consortium the entity's court code with three digits and, for an empty
+    // unit, `unidadeConsorcio`).
+    QString Prefixo_Documento(const QString& orgao, const QString& unidade,
+                              const QString& unidadeConsorcio = QString()) const;
+    // Saves a stored document as PathDOCS + `nome` (made a plain file name:
+    // no folder of the database's text can be reached) and counts it; in a
+    // log-only run nothing is written or counted. False when there is no
+    // content.
+    bool Salvar_Documento(const QString& nome, const QString& extensao, const QByteArray& conteudo);
+    // The first stored document of a process of court kind `kind` with
+    // content, into QAnexos (filter `data`: documents of that date only);
+    // false when there is none.
+    TDataSetAux anexos;
+    TClientDataSet& QAnexos = anexos.cds;
+    bool Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data = QDate());
+    // The same into `cds`, on whatever database its query is set.
+    bool Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind, const QDate& data = QDate());
+    // The file name of a works measurement document: `prefixo` ("FOTO_MEDICAO_",
+    // "BOLETIM_MEDICAO_" ...), the entity, the works, the kind and sequence
+    // of the measurement.
+    static QString Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,
+                                          const QString& tipoMedicao, const QString& seqMedicao,
+                                          const QString& extensao);
+    // One measurement document saved under `nome` (the blob when it is not
+    // null, else the stream); nothing without content.
+    void Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob);
+
+    // ---- the preparation steps of the database, each year's Preparar_Base
+    // calling them in its own order inside one TPreparacaoInteira
+    // The four kinds of supplier certificate in DesForCrc_Padrao.
+    void Preparar_Base_Certidoes();
+    // The repairs of one client base's data, keyed on the tax number in
+    // GAVRO.INI [GERADOR] CNPJ_Reparos (none without it).
+    void Preparar_Base_Entidade();
+    // The preparation's statements share one transaction, committed by
+    // Gravar once they have all run, so a run stopped midway leaves none of
+    // them half done. A statement that fails is undone by itself and the
+    // others go on.
+    class TPreparacaoInteira {
+    public:
+        TPreparacaoInteira();
+        ~TPreparacaoInteira();
+        TPreparacaoInteira(const TPreparacaoInteira&) = delete;
+        TPreparacaoInteira& operator=(const TPreparacaoInteira&) = delete;
+        // A preparation that cannot be committed leaves the data as it was.
+        void Gravar();
+
+    private:
+        TFDConnection* m_conexao = nullptr;
+    };
+
+protected:
+    std::vector<TClientDataSet*> Datasets_Filtraveis() override;
+    // Closing the dataset leaves no filter or order for its next user.
+    static void Limpar_Ao_Fechar(TClientDataSet& cds);
+    // The view the writers of the running package read (none outside them);
+    // a repair made inside it is committed into it.
+    TLeituraConsistente* m_leitura = nullptr;
+
+private:
+    // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
+    std::vector<std::map<QString, QString>> m_basesAnteriores;
+};

@@ -1,0 +1,357 @@
+// What the procurement notices and the works packages share in every year
+// that sends them: the submission control as the writers read it (package
+// numbering, the counts that tell a writer whether anything is due, the
+// submission's process list with its in-memory marks, the registration
+// type), and the documents saved beside the package.
+#include "generators/common/TModuloGerador.h"
+
+#include "core/FuncoesMensagens.h"
+#include "core/TDM.h"
+#include "generators/common/TLeituraConsistente.h"
+#include "platform/base/Exception.h"
+#include "platform/db/TFDConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TModuloGeradorEdital_ {
+
+const char* const kJuncao = "FROM GAVRO_CTRL_PROCESSO proc "
+                            "JOIN GAVRO_CTRL_REMESSA rem ON rem.PK_GAVRO_CTRL_REMESSA = proc.FK_GAVRO_CTRL_REMESSA "
+                            "WHERE rem.NUMERO = :NUMERO AND rem.EMPRESA = :EMPRESA "
+                            "AND UPPER(TRIM(rem.AMBIENTE)) = UPPER(TRIM(:AMBIENTE)) AND proc.ARQUIVO = :ARQUIVO ";
+
+// The phase order of a control row: its first character, blank read as '1'.
+const char* const kOrdem1 = "COALESCE(NULLIF(TRIM(proc.CADLIC_SEQUENCIAFASES_TCE), ''), '1') STARTING WITH '1'";
+const char* const kOrdem2 = "COALESCE(NULLIF(TRIM(proc.CADLIC_SEQUENCIAFASES_TCE), ''), '1') STARTING WITH '2'";
+
+bool Comeca(const QString& texto, QChar c)
+{
+    return texto.trimmed().startsWith(c);
+}
+
+} // namespace TModuloGeradorEdital_
+
+int TModuloGerador::Numero_Remessa() const
+{
+    bool ok = false;
+    const int n = nroSeqRemessaMes.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+void TModuloGerador::Numerar_Pacotes_Processo()
+{
+    if (!DM)
+        return;
+    TFDConnection& c = DM->Conexao;
+    const auto executa = [&](const QString& sql) {
+        TFDQuery q;
+        q.setConnection(&c);
+        q.setSQL(sql);
+        q.ExecSQL();
+    };
+    try {
+        executa(QStringLiteral("UPDATE GAVRO_CTRL_PROCESSO SET REABERTURA_FASE = 'N' WHERE REABERTURA_FASE IS NULL"));
+    } catch (const std::exception&) {
+        Mostra_Mensagem(QStringLiteral("Atualizar as Definições de Tabela (TABDEF)"), mtInformation,
+                        {mbOK});
+    }
+    try {
+        const Variant falta = c.ExecSQLScalar(QStringLiteral(
+            "SELECT FIRST 1 PK_GAVRO_CTRL_PROCESSO FROM GAVRO_CTRL_PROCESSO WHERE PACOTE IS NULL "
+            "AND (FASE_PACOTE CONTAINING 'PUBLICACAO' OR FASE_PACOTE CONTAINING 'JULGAMENTO' "
+            "OR FASE_PACOTE CONTAINING 'HOMOLOGACAO')"));
+        if (falta.isNull())
+            return;
+        // In this order: a text naming two phases takes the first one's package.
+        executa(QStringLiteral(
+            "UPDATE GAVRO_CTRL_PROCESSO SET PACOTE = 1 WHERE PACOTE IS NULL AND FASE_PACOTE CONTAINING 'PUBLICACAO'"));
+        executa(QStringLiteral(
+            "UPDATE GAVRO_CTRL_PROCESSO SET PACOTE = 2 WHERE PACOTE IS NULL AND FASE_PACOTE CONTAINING 'JULGAMENTO'"));
+        executa(QStringLiteral(
+            "UPDATE GAVRO_CTRL_PROCESSO SET PACOTE = 3 WHERE PACOTE IS NULL AND FASE_PACOTE CONTAINING 'HOMOLOGACAO'"));
+    } catch (const std::exception&) {
+    }
+    if (m_leitura)
+        m_leitura->Gravar();
+}
+
+namespace TModuloGeradorEdital_ {
+
+bool Conta(int numero, int empresa, const QString& arquivo, const QString& ambiente,
+           const QString& condicao, const TModuloGerador::TValores& extras = {})
+{
+    try {
+        TFDQuery q;
+        q.setConnection(&DM->Conexao);
+        q.setSQL(QStringLiteral("SELECT COUNT(0) AS REGISTROS ") + QLatin1String(kJuncao) + condicao
+                 + TModuloGerador::SQL_Da_Base(QStringLiteral("rem")));
+        q.ParamByName(QStringLiteral("NUMERO")).setValue(Variant(qint64(numero)));
+        q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(empresa)));
+        q.ParamByName(QStringLiteral("AMBIENTE")).setValue(Variant(ambiente));
+        q.ParamByName(QStringLiteral("ARQUIVO")).setValue(Variant(arquivo));
+        for (const auto& [nome, valor] : extras)
+            q.ParamByName(nome).setValue(valor);
+        TModuloGerador::Vincular_Base(q);
+        q.Open();
+        const bool tem = q.Fields()[0].AsLargeInt() > 0;
+        q.Close();
+        return tem;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+} // namespace TModuloGeradorEdital_
+
+bool TModuloGerador::Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente)
+{
+    return TModuloGeradorEdital_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+                            QStringLiteral("AND proc.PACOTE = :PACOTE"),
+                            {{QStringLiteral("PACOTE"), Variant(qint64(Pacote))}});
+}
+
+bool TModuloGerador::Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente)
+{
+    return TModuloGeradorEdital_::Conta(Numero, Empresa, Arquivo, Ambiente, QString());
+}
+
+bool TModuloGerador::Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente)
+{
+    return TModuloGeradorEdital_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+                            QStringLiteral("AND ((%1 AND proc.PACOTE = 3) OR (%2 AND proc.PACOTE = 2))")
+                                .arg(QLatin1String(TModuloGeradorEdital_::kOrdem1), QLatin1String(TModuloGeradorEdital_::kOrdem2)));
+}
+
+bool TModuloGerador::Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente)
+{
+    return TModuloGeradorEdital_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+                            QStringLiteral("AND ((%1 AND proc.PACOTE = 2) OR (%2 AND proc.PACOTE = 3))")
+                                .arg(QLatin1String(TModuloGeradorEdital_::kOrdem1), QLatin1String(TModuloGeradorEdital_::kOrdem2)));
+}
+
+void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo)
+{
+    Abrir_Consulta(QStringLiteral("SELECT p.*, p.CADLIC_PROCLIC AS PROCLIC, "
+                                  "p.CADLIC_SEQUENCIAFASES_TCE AS SEQUENCIAFASES_TCE, r.NUMERO AS REMESSA_NUMERO, "
+                                  "CAST('N' AS VARCHAR(1)) AS REG_10, CAST(0 AS INTEGER) AS REG_11_COUNT "
+                                  "FROM GAVRO_CTRL_PROCESSO p "
+                                  "JOIN GAVRO_CTRL_REMESSA r ON r.PK_GAVRO_CTRL_REMESSA = p.FK_GAVRO_CTRL_REMESSA "
+                                  "WHERE UPPER(TRIM(r.AMBIENTE)) = UPPER(TRIM(:AMBIENTE)) AND p.ARQUIVO = :ARQUIVO "
+                                  "AND r.EMPRESA = :EMPRESA AND r.NUMERO = :NUMERO ")
+                       + SQL_Da_Base(QStringLiteral("r"))
+                       + QStringLiteral(" ORDER BY p.CADLIC_PROCLIC, p.PK_GAVRO_CTRL_PROCESSO"),
+                   QControleEdital,
+                   {{QStringLiteral("AMBIENTE"), Variant(FAmbienteEdital)},
+                    {QStringLiteral("ARQUIVO"), Variant(arquivo)},
+                    {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                    {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}});
+}
+
+namespace TModuloGeradorEdital_ {
+
+// The process's control row of the package; with a publication code (an
+// empty one matches a row without publication) also of that notice.
+bool Localizar(TClientDataSet& controle, const QString& numlic, const QString* codpubl, int pacote)
+{
+    if (!controle.Active())
+        return false;
+    bool ok = false;
+    const qint64 n = numlic.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    if (!codpubl)
+        return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PACOTE"), {Variant(n), Variant(qint64(pacote))});
+    bool okPubl = false;
+    const qint64 publ = codpubl->trimmed().toLongLong(&okPubl);
+    return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PUBLICLIC_CODPUBL;PACOTE"),
+                           {Variant(n), okPubl ? Variant(publ) : Variant(), Variant(qint64(pacote))});
+}
+
+} // namespace TModuloGeradorEdital_
+
+bool TModuloGerador::Localizar_Controle(const QString& numlic, int pacote)
+{
+    return TModuloGeradorEdital_::Localizar(QControleEdital, numlic, nullptr, pacote);
+}
+
+bool TModuloGerador::Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote)
+{
+    return TModuloGeradorEdital_::Localizar(QControleEdital, numlic, &codpubl, pacote);
+}
+
+void TModuloGerador::Marcar_Controle()
+{
+    QControleEdital.Edit();
+    QControleEdital.FieldByName(QStringLiteral("REG_10")).setAsString(QStringLiteral("S"));
+    QControleEdital.Post();
+}
+
+void TModuloGerador::Verificar_Processos_Nao_Gerados(int pacote)
+{
+    Verificar_Processos_Nao_Gerados(pacote, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
+                                    QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), false);
+}
+
+void TModuloGerador::Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+                                                  bool semAnulados)
+{
+    if (!QControleEdital.Active())
+        return;
+    for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
+        if ((pacote >= 0 && QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger() != pacote)
+            || QControleEdital.FieldByName(QStringLiteral("REG_10")).AsString() == QLatin1String("S"))
+            continue;
+        if (semAnulados && FProcLicAnuladoLista
+            && FProcLicAnuladoLista->contains(
+                QControleEdital.FieldByName(QStringLiteral("CADLIC_NUMLIC")).AsString().trimmed()))
+            continue;
+        SeqLINHA = 0;
+        Gravar_Log({legenda,
+                    QStringLiteral(" PROCESSO: ") + QControleEdital.FieldByName(QStringLiteral("PROCLIC")).AsString()
+                        + QStringLiteral(" EXISTE NA REMESSA E NÃO CONSTA NO ARQUIVO"),
+                    resolver, false});
+    }
+}
+
+QString TModuloGerador::Tipo_Cadastro_Edital(bool comAnulacao)
+{
+    const auto campo = [&](const char* nome) -> TField& {
+        return QControleEdital.FieldByName(QString::fromLatin1(nome));
+    };
+    // Equal date-times; an empty one reads as zero, so two empty ones agree.
+    const auto mesmaData = [&] {
+        const TField& a = campo("CADLIC_DTRETIF");
+        const TField& b = campo("DATA_PACOTE");
+        if (a.IsNull() || b.IsNull())
+            return a.IsNull() && b.IsNull();
+        return a.AsDateTime() == b.AsDateTime();
+    };
+    const QString tipoTce = campo("CADLIC_TIPOCADASTRO_TCE").AsString().trimmed();
+    const bool retificou = campo("CADLIC_HOUVE_RETIF").AsString() == QLatin1String("S");
+    QString tipo = QStringLiteral("1");
+    if (TModuloGeradorEdital_::Comeca(campo("REENVIOU").AsString(), u'2')) {
+        tipo = QStringLiteral("2");
+    } else if (campo("REABERTURA_FASE").AsString().trimmed().toUpper() == QLatin1String("S")) {
+        tipo = QStringLiteral("2");
+    } else {
+        const qint64 retificada = campo("REMESSA_RETIFICADA").AsLargeInt();
+        if (retificada > 0 && retificada != campo("REMESSA_NUMERO").AsLargeInt() && retificou && mesmaData()
+            && (tipoTce.startsWith(u'2') || tipoTce.startsWith(u'5'))) {
+            tipo = tipoTce.startsWith(u'2') ? QStringLiteral("2") : QStringLiteral("5");
+        } else if (comAnulacao && retificou && mesmaData() && tipoTce.startsWith(u'3')) {
+            tipo = QStringLiteral("3");
+            if (FProcLicAnuladoLista)
+                FProcLicAnuladoLista->append(campo("CADLIC_NUMLIC").AsString());
+        }
+    }
+    if (FForcarTipoCadastroEdital == 1 || FForcarTipoCadastroEdital == 2)
+        tipo = QString::number(FForcarTipoCadastroEdital);
+    return tipo;
+}
+
+// ---- documents
+
+namespace TModuloGeradorDocumentos_ {
+
+// The database's texts become one plain file name: no separator, no drive,
+// no control character, so the document cannot land outside the folder.
+QString Nome_Seguro(const QString& nome)
+{
+    QString r;
+    r.reserve(nome.size());
+    for (const QChar c : nome) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c == u'*' || c == u'?' || c == u'"'
+            || c == u'<' || c == u'>' || c == u'|')
+            r += u'_';
+        else
+            r += c;
+    }
+    if (r.isEmpty() || r == QLatin1String(".") || r == QLatin1String(".."))
+        r = QStringLiteral("_");
+    return r;
+}
+
+} // namespace TModuloGeradorDocumentos_
+
+QString TModuloGerador::Prefixo_Documento(const QString& orgao, const QString& unidade,
+                                       const QString& unidadeConsorcio) const
+{
+    if (!Consorcio())
+        return codMunicipio + QLatin1Char('_') + orgao + QLatin1Char('_') + unidade;
+    bool numero = false;
+    const int codigo = CodigoSicom.trimmed().toInt(&numero);
+    const QString entidade = numero ? QStringLiteral("%1").arg(codigo, 3, 10, QLatin1Char('0')) : CodigoSicom.trimmed();
+    return codMunicipio + QLatin1Char('_') + entidade + QLatin1Char('_')
+           + (unidade.isEmpty() ? unidadeConsorcio : unidade);
+}
+
+bool TModuloGerador::Salvar_Documento(const QString& nome, const QString& extensao, const QByteArray& conteudo)
+{
+    if (conteudo.isNull())
+        return false;
+    // A log-only run leaves no trace outside its log.
+    if (Apenas_Log)
+        return true;
+    const QString arquivo = TModuloGeradorDocumentos_::Nome_Seguro(nome + QLatin1Char('.') + extensao.trimmed());
+    const QString caminho = QDir(PathDOCS).filePath(arquivo);
+    if (QFileInfo(caminho).absolutePath() != QFileInfo(PathDOCS + QStringLiteral("x")).absolutePath())
+        throw Exception(QStringLiteral("Nome de documento inválido: ") + arquivo);
+    if (QFile::exists(caminho) && !QFile::remove(caminho))
+        throw Exception(QStringLiteral("Não foi possível apagar o arquivo ") + caminho);
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.flush())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ")
+                        + f.errorString());
+    f.close();
+    Registrar_Documento(caminho);
+    return true;
+}
+
+bool TModuloGerador::Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data)
+{
+    return Abrir_Documento_Processo(QAnexos, numlic, kind, data);
+}
+
+bool TModuloGerador::Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind,
+                                           const QDate& data)
+{
+    cds.Close();
+    cds.setCommandText(
+        QStringLiteral("SELECT A.NUMLIC, A.ARQDIGITAL, A.TPARQDIGITAL, B.CODIGO_TCE, A.DATADOC "
+                       "FROM DOCUMENTOS_RTF A JOIN MODELO_RTF B ON B.CODIGO = A.TIPO "
+                       "WHERE COALESCE(NULLIF(TRIM(B.CONTROLE), ''), 'LICITACAO') = 'LICITACAO' "
+                       "AND A.ARQDIGITAL IS NOT NULL AND A.NUMLIC = :NUMLIC AND B.CODIGO_TCE = :KIND ")
+        + (data.isValid() ? QStringLiteral("AND A.DATADOC = :DATADOC ") : QString())
+        + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
+    cds.Params().ParamByName(QStringLiteral("NUMLIC")).setValue(Variant(numlic.trimmed().toLongLong()));
+    cds.Params().ParamByName(QStringLiteral("KIND")).setValue(Variant(qint64(kind)));
+    if (data.isValid())
+        cds.Params().ParamByName(QStringLiteral("DATADOC")).setValue(Variant(data));
+    cds.Open();
+    cds.First();
+    return !cds.IsEmpty();
+}
+
+QString TModuloGerador::Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,
+                                            const QString& tipoMedicao, const QString& seqMedicao,
+                                            const QString& extensao)
+{
+    return prefixo + codigoSicom + QLatin1Char('_') + codObra.left(20) + QLatin1Char('_') + tipoMedicao
+           + QLatin1Char('_') + seqMedicao + QLatin1Char('.') + extensao;
+}
+
+void TModuloGerador::Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob)
+{
+    QByteArray conteudo;
+    if (blob && !blob->IsNull())
+        conteudo = blob->AsBytes();
+    else if (stream)
+        conteudo = *stream;
+    // No bytes, no document (a null text is what Salvar_Documento leaves).
+    if (conteudo.isEmpty())
+        return;
+    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
+    Salvar_Documento(nome.left(ponto), nome.mid(ponto + 1), conteudo);
+}
