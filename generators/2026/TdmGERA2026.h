@@ -357,6 +357,7 @@ public:
                               const std::function<QString(TClientDataSet&)>& linha,
                               const std::function<void()>& preparar = {});
 
+    // ---- the procurement notices: the rules every process record shares
     // The responsible body and unit of a process record: the process's own,
     // else the entity's as kept in the database of the process's earlier
     // exercise, else the entity's of this year; for a consortium the body is
