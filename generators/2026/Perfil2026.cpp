@@ -274,7 +274,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("ITEM"), QStringLiteral("5.02 ITEM – Cadastro dos Itens")},
         }));
-    // Every other type is a body of the "08" kind, and the court logs none.
+    // Every other type is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
                            {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},

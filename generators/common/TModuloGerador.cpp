@@ -11,6 +11,7 @@
 #include "platform/ini/TIniFile.h"
 #include "platform/text/Regional.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace TModuloGerador_ {
