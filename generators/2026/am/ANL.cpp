@@ -1,5 +1,6 @@
 // 5.16 ANL: the month's annulments of commitments (record 10) and their split
 // by funding source (record 11).
+// Records: registro10 (the annulment), registro11 (its split by source).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -14,13 +15,57 @@ using CamposCds::digitosData;
 // An annulment is booked negative; the court wants the amount annulled.
 using CamposCds::positivo;
 
+// What record 11 repeats of its annulment and matches its rows by.
+struct Anulacao {
+    QString unidade, numero, data, anulacao;
+};
+
+Anulacao registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const Anulacao a{campo(cds, "CODUNIDADE"), Completa_Zeros(campo(cds, "NROEMPENHO"), dm.tamanhoEmp),
+                     digitosData(cds, "DTEMPENHO"), campo(cds, "NROANULACAO")};
+    QString texto = campo(cds, "ESPECANULACAO");
+    texto = Remove_Quebra_Linha(texto.replace(QLatin1Char(';'), QLatin1Char(','))).left(200);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, a.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 22, a.numero)
+                        + Formata_Campo(QStringLiteral("ST"), 8, a.data)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Somente_Numeros(a.anulacao))
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPOANULACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 200, texto)
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULACAO")),
+                    true);
+    return a;
+}
+
+bool daAnulacao(TdmGERA2026& dm, const Anulacao& a)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    return campo(cds, "CODUNIDADE") == a.unidade
+           && Completa_Zeros(campo(cds, "NROEMPENHO"), dm.tamanhoEmp) == a.numero
+           && digitosData(cds, "DTEMPENHO") == a.data && campo(cds, "NROANULACAO") == a.anulacao;
+}
+
+void registro11(TdmGERA2026& dm, const Anulacao& a)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, a.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 22, a.numero)
+                        + Formata_Campo(QStringLiteral("ST"), 22, a.anulacao)
+                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "CODFONTERECURSOS"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, campo(cds, "CODCO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULACAOFONTE")),
+                    true);
+}
+
 } // namespace ANL_
 
 void TdmGERA2026::GeraAM_ANL()
 {
-    using ANL_::campo;
-    using ANL_::digitosData;
-    using ANL_::positivo;
     if (!Abrir_Arquivo(QStringLiteral("5.16 ANL - Empenhos Anulados no Mês")))
         return;
     Contador = 0;
@@ -57,37 +102,12 @@ void TdmGERA2026::GeraAM_ANL()
                    CdsAux1, periodo);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString unid = campo(CdsAux, "CODUNIDADE");
-        const QString numero = Completa_Zeros(campo(CdsAux, "NROEMPENHO"), tamanhoEmp);
-        const QString data = digitosData(CdsAux, "DTEMPENHO");
-        const QString anulacao = campo(CdsAux, "NROANULACAO");
-        QString texto = campo(CdsAux, "ESPECANULACAO");
-        texto = Remove_Quebra_Linha(texto.replace(QLatin1Char(';'), QLatin1Char(','))).left(200);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                         + Formata_Campo(QStringLiteral("ST"), 22, numero)
-                         + Formata_Campo(QStringLiteral("ST"), 8, data)
-                         + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTANULACAO"))
-                         + Formata_Campo(QStringLiteral("ST"), 22, Somente_Numeros(anulacao))
-                         + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPOANULACAO"))
-                         + Formata_Campo(QStringLiteral("ST"), 200, texto)
-                         + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux, "VLANULACAO")),
-                     true);
+        const ANL_::Anulacao a = ANL_::registro10(*this);
         ++Contador;
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (campo(CdsAux1, "CODUNIDADE") != unid
-                || Completa_Zeros(campo(CdsAux1, "NROEMPENHO"), tamanhoEmp) != numero
-                || digitosData(CdsAux1, "DTEMPENHO") != data || campo(CdsAux1, "NROANULACAO") != anulacao)
+            if (!ANL_::daAnulacao(*this, a))
                 continue;
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                             + Formata_Campo(QStringLiteral("ST"), 22, numero)
-                             + Formata_Campo(QStringLiteral("ST"), 22, anulacao)
-                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux1, "CODFONTERECURSOS"))
-                             + Formata_Campo(QStringLiteral("TF"), 4, campo(CdsAux1, "CODCO"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux1, "VLANULACAOFONTE")),
-                         true);
+            ANL_::registro11(*this, a);
             ++Contador;
         }
         Proximo_Registro();
