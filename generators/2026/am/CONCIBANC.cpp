@@ -1,5 +1,6 @@
 // 5.12 CONCIBANC: per bank account of the entity its bank and book balances
 // at the month end (10) and the items still open between them (11).
+// Records: registro10 (the account's balances), registro11 (an open item).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -61,6 +62,50 @@ QString data(TClientDataSet& cds, const char* campo)
 {
     const QDate d = cds.FieldByName(QString::fromLatin1(campo)).AsDate();
     return d.isValid() ? Regional::DateToStr(d) : QString();
+}
+
+const char* const kConserto = "VERIFICAR NO MÓDULO CONTAS > CONTA CORRENTE > CONCILIAÇÃO BANCÁRIA > CONCILIAÇÃO BANCÁRIA";
+
+// The account of CdsAux's current row; its court code is the key of its items.
+QString registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString codigo = cds.FieldByName(QStringLiteral("CODCTB")).AsString();
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, codigo)
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        Formata_Valor(cds.FieldByName(QStringLiteral("SALDO_BANCO")).AsFloat(), 2))
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        Formata_Valor(cds.FieldByName(QStringLiteral("SALDO_CONTABIL")).AsFloat(), 2)),
+                    true);
+    return codigo;
+}
+
+void registro11(TdmGERA2026& dm, const QString& codigo, const Pendencia& p)
+{
+    const QString conserto = QString::fromUtf8(kConserto);
+    const QString descricao = QStringLiteral("NÃO INFORMADO. CONTA KWIM: ") + p.conta;
+    if (p.tipo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) TIPO DE CONCILIAÇÃO BANCÁRIA"), descricao, conserto, false});
+    if ((p.tipo == QLatin1String("1") || p.tipo == QLatin1String("2")) && p.numero.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) NÚMERO DO DOCUMENTO"), descricao, conserto, false});
+    if (Data_Vazia(p.data))
+        dm.Gravar_Log({QStringLiteral("(11) DATA DA OPERAÇÃO"), descricao, conserto, false});
+    if (p.tipoDoc.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) TIPO DE DOCUMENTO DA CONCILIAÇÃO"), descricao, conserto, false});
+    if (p.descricao.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA OPERAÇÃO"), descricao, conserto, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 2, p.tipo)
+                        + Formata_Campo(QStringLiteral("DS"), 8, p.data)
+                        + Formata_Campo(QStringLiteral("ST"), 2, p.tipoDoc)
+                        + Formata_Campo(QStringLiteral("ST"), 15, p.numero)
+                        + Formata_Campo(QStringLiteral("ST"), 50, p.descricao)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(p.valor, 2)),
+                    true);
 }
 
 } // namespace CONCIBANC_
@@ -140,45 +185,15 @@ void TdmGERA2026::GeraAM_CONCIBANC()
                          CdsAux1.FieldByName(QStringLiteral("VALOR_OPERACAO")).AsFloat()});
     }
 
-    const QString conserto =
-        QStringLiteral("VERIFICAR NO MÓDULO CONTAS > CONTA CORRENTE > CONCILIAÇÃO BANCÁRIA > CONCILIAÇÃO BANCÁRIA");
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString codigo = CdsAux.FieldByName(QStringLiteral("CODCTB")).AsString();
         ++Contador;
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 20, codigo)
-                         + Formata_Campo(QStringLiteral("VL"), 14,
-                                         Formata_Valor(CdsAux.FieldByName(QStringLiteral("SALDO_BANCO")).AsFloat(), 2))
-                         + Formata_Campo(QStringLiteral("VL"), 14,
-                                         Formata_Valor(CdsAux.FieldByName(QStringLiteral("SALDO_CONTABIL")).AsFloat(), 2)),
-                     true);
+        const QString codigo = registro10(*this);
         for (const Pendencia& p : itens) {
             if (p.codigo != codigo)
                 continue;
             ++Contador;
-            const QString descricao = QStringLiteral("NÃO INFORMADO. CONTA KWIM: ") + p.conta;
-            if (p.tipo.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(11) TIPO DE CONCILIAÇÃO BANCÁRIA"), descricao, conserto, false});
-            if ((p.tipo == QLatin1String("1") || p.tipo == QLatin1String("2")) && p.numero.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(11) NÚMERO DO DOCUMENTO"), descricao, conserto, false});
-            if (Data_Vazia(p.data))
-                Gravar_Log({QStringLiteral("(11) DATA DA OPERAÇÃO"), descricao, conserto, false});
-            if (p.tipoDoc.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(11) TIPO DE DOCUMENTO DA CONCILIAÇÃO"), descricao, conserto, false});
-            if (p.descricao.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA OPERAÇÃO"), descricao, conserto, false});
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 20, codigo)
-                             + Formata_Campo(QStringLiteral("ST"), 2, p.tipo)
-                             + Formata_Campo(QStringLiteral("DS"), 8, p.data)
-                             + Formata_Campo(QStringLiteral("ST"), 2, p.tipoDoc)
-                             + Formata_Campo(QStringLiteral("ST"), 15, p.numero)
-                             + Formata_Campo(QStringLiteral("ST"), 50, p.descricao)
-                             + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(p.valor, 2)),
-                         true);
+            registro11(*this, codigo, p);
         }
         Proximo_Registro();
     }
