@@ -1,6 +1,9 @@
 // 5.10 CONV: the agreements and transfer contracts the entity received
 // (10), their grantors (11), their amendments (20, 21) and, in December, the
 // revenue forecasts of the agreements' funding sources (30, 31).
+// Records: registro10 (the agreement), registro11 (its grantor), registro20
+// (the amendment), registro21 (its kind), registro30 (the source's forecast),
+// registro31 (its part per agreement).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -17,7 +20,6 @@ QString Onde_Aditamento()
 }
 
 using Convenios::Falta;
-
 
 QString Texto(TClientDataSet& cds, const char* campo)
 {
@@ -56,6 +58,156 @@ bool So_Digitos(const QString& texto)
     return true;
 }
 
+// What record 11 repeats of its agreement and picks its grantor by.
+struct Convenio {
+    QString codigo, base, valor;
+};
+
+Convenio registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const Convenio c{Texto(cds, "CONVENIO"), Texto(cds, "DB"), CamposCds::valor(cds, "VALOR")};
+    const QString assinatura = Texto(cds, "DTASSI");
+    const QString objeto = Texto(cds, "ESPECIF");
+    const QString inicio = Texto(cds, "DATA");
+    const QString fim = Texto(cds, "DTVENC");
+    const QString fonte = Texto(cds, "FONTE");
+    const auto erro10 = [&](const QString& campo, const QString& onde) {
+        dm.Gravar_Log({QStringLiteral("(10) ") + campo + QStringLiteral(" DO CONVÊNIO CÓDIGO: ") + c.codigo,
+                       QStringLiteral("NÃO INFORMADO."), onde, false});
+    };
+    if (Falta(assinatura))
+        erro10(QStringLiteral("DATA DE ASSINATURA"), kOnde);
+    if (Falta(objeto))
+        erro10(QStringLiteral("OBJETO"), kOnde);
+    if (Falta(inicio))
+        erro10(QStringLiteral("DATA INICIAL DA VIGÊNCIA"), kOnde);
+    if (Falta(fim))
+        erro10(QStringLiteral("DATA FINAL DA VIGÊNCIA"), kOnde);
+    if (Falta(fonte))
+        erro10(QStringLiteral("CÓDIGO DA FONTE DE RECURSOS"),
+               kOnde
+                   + QStringLiteral(". Permitido informar somente a especificação da fonte de recurso igual a 570, "
+                                    "571, 572, 575, 631, 632, 633, 636, 665, 700, 701, 702 e 703."));
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c.codigo)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 30, Numero(cds))
+                        + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
+                        + Formata_Campo(QStringLiteral("ST"), 500, objeto)
+                        + Formata_Campo(QStringLiteral("DS"), 8, inicio)
+                        + Formata_Campo(QStringLiteral("DS"), 8, fim)
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, c.valor)
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORCONTRAPARTIDA")),
+                    true);
+    return c;
+}
+
+// The grantor of CdsAux1's current row; one abroad has a name, not a number.
+void registro11(TdmGERA2026& dm, const Convenio& c)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString tipoEsfera = Texto(cds, "TIPOESFERA");
+    const bool exterior = tipoEsfera == QLatin1String("X");
+    const QString esfera = Esfera(tipoEsfera);
+    if (Falta(esfera))
+        dm.Gravar_Log({QStringLiteral("(11) ESFERA DO CONCEDENTE DO CONVÊNIO CÓDIGO: ") + c.codigo,
+                       QStringLiteral("NÃO INFORMADO."), kOnde, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c.codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 14, exterior ? QString() : Texto(cds, "AUDESP_NUMERO"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, esfera)
+                        + Formata_Campo(QStringLiteral("ST"), 120, exterior ? Texto(cds, "NOMEFOR") : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, c.valor),
+                    true);
+}
+
+// The amendment of CdsAux2's current row, numbered `aditivo` in the file.
+void registro20(TdmGERA2026& dm, const QString& aditivo)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString codigo = Texto(cds, "CONVENIO");
+    const QString assinatura = Texto(cds, "DTASSI");
+    const QString termo = Texto(cds, "TERMO");
+    const QString seqTermo = termo.mid(3, 2);
+    if (Falta(assinatura))
+        dm.Gravar_Log({QStringLiteral("Data de assinatura do convênio código: ") + codigo,
+                       QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Convênios/Termos"), false});
+    // A term out of the pattern is the record's error, not the run's end.
+    if (!So_Digitos(seqTermo.trimmed()))
+        dm.Gravar_Log({QStringLiteral("(20) NÚMERO SEQUENCIAL DO TERMO ADITIVO DO CONVÊNIO CÓDIGO: ") + codigo,
+                       QStringLiteral("NÃO NUMÉRICO. TERMO: ") + termo, Onde_Aditamento(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 30, Numero(cds))
+                        + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
+                        + Formata_Campo(QStringLiteral("IN"), 2, seqTermo)
+                        + Formata_Campo(QStringLiteral("ST"), 20, aditivo)
+                        + Formata_Campo(QStringLiteral("ST"), 500, Texto(cds, "DESCRICAO").left(500))
+                        + Formata_Campo(QStringLiteral("DS"), 8, Texto(cds, "DTLAN"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, Texto(cds, "DATAFIMVIGENCIA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORATUALIZADO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAATUALIZADO")),
+                    true);
+}
+
+// Only a kind "99" is described.
+void registro21(TdmGERA2026& dm, const QString& aditivo)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString codigo = Texto(cds, "CONVENIO");
+    const QString tipo = Texto(cds, "TIPO_ADITIVO");
+    const bool outro = tipo.trimmed() == QLatin1String("99");
+    const QString descricao = outro ? Texto(cds, "DESCR_TIPO_ADITIVO") : QString();
+    if (Falta(tipo))
+        dm.Gravar_Log({QStringLiteral("(21) TIPO DO TERMO ADITIVO"), QStringLiteral("NÃO INFORMADO. CONVÊNIO: ") + codigo,
+                       Onde_Aditamento(), false});
+    else if (outro && Falta(descricao))
+        dm.Gravar_Log({QStringLiteral("(21) DESCRIÇÃO DO TIPO DO TERMO ADITIVO"),
+                       QStringLiteral("NÃO INFORMADO. CONVÊNIO: ") + codigo, Onde_Aditamento(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
+                        + Formata_Campo(QStringLiteral("ST"), 20, aditivo)
+                        + Formata_Campo(QStringLiteral("ST"), 2, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 250, descricao),
+                    true);
+}
+
+// The forecast of CdsAux3's current row, numbered `previsao` in the file.
+void registro30(TdmGERA2026& dm, const QString& previsao)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, previsao)
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, Texto(cds, "NATUREZA"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, Texto(cds, "FONTE"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLPREVISAO")),
+                    true);
+}
+
+bool daPrevisao(TdmGERA2026& dm)
+{
+    return Texto(dm.CdsAux4, "NATUREZA") == Texto(dm.CdsAux3, "NATUREZA")
+           && Texto(dm.CdsAux4, "FONTE") == Texto(dm.CdsAux3, "FONTE");
+}
+
+// CdsAux4's current row: the part of one agreement ("1") or the rest ("2").
+void registro31(TdmGERA2026& dm, const QString& previsao)
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    const QString prev = Texto(cds, "PREV");
+    const bool vinculado = prev == QLatin1String("1");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, previsao)
+                        + Formata_Campo(QStringLiteral("ST"), 1, prev)
+                        + Formata_Campo(QStringLiteral("ST"), 30, vinculado ? Texto(cds, "NROCONVENIO") : QString())
+                        + Formata_Campo(QStringLiteral("DS"), 8, vinculado ? Texto(cds, "DTASSI") : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR")),
+                    true);
+}
+
 } // namespace CONV_
 
 void TdmGERA2026::GeraAM_CONV()
@@ -92,62 +244,12 @@ void TdmGERA2026::GeraAM_CONV()
                    CdsAux1, {{QStringLiteral("EMPRESA"), empresa}});
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString codigo = CONV_::Texto(CdsAux, "CONVENIO");
-        const QString base = CONV_::Texto(CdsAux, "DB");
-        const QString assinatura = CONV_::Texto(CdsAux, "DTASSI");
-        const QString objeto = CONV_::Texto(CdsAux, "ESPECIF");
-        const QString inicio = CONV_::Texto(CdsAux, "DATA");
-        const QString fim = CONV_::Texto(CdsAux, "DTVENC");
-        const QString fonte = CONV_::Texto(CdsAux, "FONTE");
-        const QString valor = CamposCds::valor(CdsAux, "VALOR");
-        const auto erro10 = [&](const QString& campo, const QString& onde) {
-            Gravar_Log({QStringLiteral("(10) ") + campo + QStringLiteral(" DO CONVÊNIO CÓDIGO: ") + codigo,
-                        QStringLiteral("NÃO INFORMADO."), onde, false});
-        };
-        if (CONV_::Falta(assinatura))
-            erro10(QStringLiteral("DATA DE ASSINATURA"), CONV_::kOnde);
-        if (CONV_::Falta(objeto))
-            erro10(QStringLiteral("OBJETO"), CONV_::kOnde);
-        if (CONV_::Falta(inicio))
-            erro10(QStringLiteral("DATA INICIAL DA VIGÊNCIA"), CONV_::kOnde);
-        if (CONV_::Falta(fim))
-            erro10(QStringLiteral("DATA FINAL DA VIGÊNCIA"), CONV_::kOnde);
-        if (CONV_::Falta(fonte))
-            erro10(QStringLiteral("CÓDIGO DA FONTE DE RECURSOS"),
-                   CONV_::kOnde
-                       + QStringLiteral(". Permitido informar somente a especificação da fonte de recurso igual a 570, "
-                                        "571, 572, 575, 631, 632, 633, 636, 665, 700, 701, 702 e 703."));
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 30, CONV_::Numero(CdsAux))
-                         + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                         + Formata_Campo(QStringLiteral("ST"), 500, objeto)
-                         + Formata_Campo(QStringLiteral("DS"), 8, inicio)
-                         + Formata_Campo(QStringLiteral("DS"), 8, fim)
-                         + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor)
-                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VALORCONTRAPARTIDA")),
-                     true);
+        const CONV_::Convenio convenio = CONV_::registro10(*this);
         ++Contador;
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (CONV_::Texto(CdsAux1, "CONVENIO") != codigo || CONV_::Texto(CdsAux1, "DB") != base)
+            if (CONV_::Texto(CdsAux1, "CONVENIO") != convenio.codigo || CONV_::Texto(CdsAux1, "DB") != convenio.base)
                 continue;
-            const QString tipoEsfera = CONV_::Texto(CdsAux1, "TIPOESFERA");
-            const bool exterior = tipoEsfera == QLatin1String("X");
-            const QString esfera = CONV_::Esfera(tipoEsfera);
-            if (CONV_::Falta(esfera))
-                Gravar_Log({QStringLiteral("(11) ESFERA DO CONCEDENTE DO CONVÊNIO CÓDIGO: ") + codigo,
-                            QStringLiteral("NÃO INFORMADO."), CONV_::kOnde, false});
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                             + Formata_Campo(QStringLiteral("ST"), 14,
-                                             exterior ? QString() : CONV_::Texto(CdsAux1, "AUDESP_NUMERO"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, esfera)
-                             + Formata_Campo(QStringLiteral("ST"), 120,
-                                             exterior ? CONV_::Texto(CdsAux1, "NOMEFOR") : QString())
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor),
-                         true);
+            CONV_::registro11(*this, convenio);
             ++Contador;
         }
         Proximo_Registro();
@@ -173,46 +275,9 @@ void TdmGERA2026::GeraAM_CONV()
     int codAditivo = 0;
     for (; !CdsAux2.Eof(); CdsAux2.Next()) {
         const QString aditivo = QString::number(++codAditivo);
-        const QString codigo = CONV_::Texto(CdsAux2, "CONVENIO");
-        const QString assinatura = CONV_::Texto(CdsAux2, "DTASSI");
-        const QString termo = CONV_::Texto(CdsAux2, "TERMO");
-        const QString seqTermo = termo.mid(3, 2);
-        if (CONV_::Falta(assinatura))
-            Gravar_Log({QStringLiteral("Data de assinatura do convênio código: ") + codigo,
-                        QStringLiteral("NÃO INFORMADO."),
-                        QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Convênios/Termos"), false});
-        // A term out of the pattern is the record's error, not the run's end.
-        if (!CONV_::So_Digitos(seqTermo.trimmed()))
-            Gravar_Log({QStringLiteral("(20) NÚMERO SEQUENCIAL DO TERMO ADITIVO DO CONVÊNIO CÓDIGO: ") + codigo,
-                        QStringLiteral("NÃO NUMÉRICO. TERMO: ") + termo, CONV_::Onde_Aditamento(), false});
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 30, CONV_::Numero(CdsAux2))
-                         + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                         + Formata_Campo(QStringLiteral("IN"), 2, seqTermo)
-                         + Formata_Campo(QStringLiteral("ST"), 20, aditivo)
-                         + Formata_Campo(QStringLiteral("ST"), 500, CONV_::Texto(CdsAux2, "DESCRICAO").left(500))
-                         + Formata_Campo(QStringLiteral("DS"), 8, CONV_::Texto(CdsAux2, "DTLAN"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, CONV_::Texto(CdsAux2, "DATAFIMVIGENCIA"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux2, "VALORATUALIZADO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux2, "VLCONTRAATUALIZADO")),
-                     true);
+        CONV_::registro20(*this, aditivo);
         ++Contador;
-        const QString tipo = CONV_::Texto(CdsAux2, "TIPO_ADITIVO");
-        const bool outro = tipo.trimmed() == QLatin1String("99");
-        const QString descricao = outro ? CONV_::Texto(CdsAux2, "DESCR_TIPO_ADITIVO") : QString();
-        if (CONV_::Falta(tipo))
-            Gravar_Log({QStringLiteral("(21) TIPO DO TERMO ADITIVO"),
-                        QStringLiteral("NÃO INFORMADO. CONVÊNIO: ") + codigo,
-                        CONV_::Onde_Aditamento(), false});
-        else if (outro && CONV_::Falta(descricao))
-            Gravar_Log({QStringLiteral("(21) DESCRIÇÃO DO TIPO DO TERMO ADITIVO"),
-                        QStringLiteral("NÃO INFORMADO. CONVÊNIO: ") + codigo, CONV_::Onde_Aditamento(), false});
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
-                         + Formata_Campo(QStringLiteral("ST"), 20, aditivo)
-                         + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                         + Formata_Campo(QStringLiteral("ST"), 250, descricao),
-                     true);
+        CONV_::registro21(*this, aditivo);
         ++Contador;
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
@@ -262,30 +327,12 @@ void TdmGERA2026::GeraAM_CONV()
         int codPrevisao = 0;
         for (; !CdsAux3.Eof(); CdsAux3.Next()) {
             const QString previsao = QString::number(++codPrevisao);
-            const QString nat = CONV_::Texto(CdsAux3, "NATUREZA");
-            const QString fon = CONV_::Texto(CdsAux3, "FONTE");
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, previsao)
-                             + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, nat)
-                             + Formata_Campo(QStringLiteral("ST"), 7, fon)
-                             + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux3, "VLPREVISAO")),
-                         true);
+            CONV_::registro30(*this, previsao);
             ++Contador;
             for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
-                if (CONV_::Texto(CdsAux4, "NATUREZA") != nat || CONV_::Texto(CdsAux4, "FONTE") != fon)
+                if (!CONV_::daPrevisao(*this))
                     continue;
-                const QString prev = CONV_::Texto(CdsAux4, "PREV");
-                const bool vinculado = prev == QLatin1String("1");
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, previsao)
-                                 + Formata_Campo(QStringLiteral("ST"), 1, prev)
-                                 + Formata_Campo(QStringLiteral("ST"), 30,
-                                                 vinculado ? CONV_::Texto(CdsAux4, "NROCONVENIO") : QString())
-                                 + Formata_Campo(QStringLiteral("DS"), 8,
-                                                 vinculado ? CONV_::Texto(CdsAux4, "DTASSI") : QString())
-                                 + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux4, "VALOR")),
-                             true);
+                CONV_::registro31(*this, previsao);
                 ++Contador;
             }
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
