@@ -1,6 +1,9 @@
 // 5.15 EMP: the month's commitments (10) with their split by funding source
 // (11) and their creditor (12), the reinforcements of the month (20) and the
 // contracts or agreements signed after commitments liquidated in the month (30).
+// Records: registro10 (the commitment), registro11 (its source), registro12
+// (its creditor), registro20 (a reinforcement), registro30 (a late contract or
+// agreement).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -60,16 +63,355 @@ const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)
 // A commitment proper: not a reinforcement, an annulment or a zero row.
 const char* const kEmpenho = " d.tpem IN ('OR', 'GL', 'ES', 'AD') AND d.vadem <> 0 AND COALESCE(d.reforco, 'N') <> 'S' ";
 
+// What records 11 and 12 repeat of their commitment, and the key their rows
+// are found by.
+struct Empenho {
+    QString unidade, numero, chave;
+};
+
+// The look-ups every commitment's record 10 reads.
+struct Escritor {
+    TdmGERA2026& dm;
+    const std::vector<Ordenador>& ordenadores;
+    const std::map<QString, Licitacao>& licitacoes;
+    const std::map<QString, Contrato>& contratos;
+    const bool semLicitacao;
+
+    Empenho registro10();
+    void registro11(const Empenho& e);
+    void registro12(const Empenho& e);
+    void registro20();
+    void registro30();
+};
+
+// The fields numbered as the layout's checks, in their order.
+Empenho Escritor::registro10()
+{
+    auto c = [this](const char* nome) { return campo(dm.CdsAux, nome); };
+    const QString unid = c("CODUNIDADE");
+    const QString unidCompleta = c("CODUNIDADECOMPLETO");
+    const QString nro = c("NROEMPENHO");
+    const QDate dataEmp = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
+    const QString dataTexto = digitosData(dm.CdsAux, "DTEMPENHO");
+
+    // 1. The commitment's description.
+    QString especificacao = c("ESPECIFICACAOEMPENHO");
+    especificacao = Remove_Caracteres_Especiais(
+        Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500));
+
+    // 2. The amendment term: characters 3 to 5 of TERMO as a number.
+    QString termo = c("NROSEQTERMOADITIVO");
+    if (!termo.isEmpty()) {
+        const QString digitos = Somente_Numeros(termo.mid(2, 3));
+        if (digitos.isEmpty()) {
+            // Not a number: the record goes out without a term rather than
+            // the whole run ending here.
+            dm.Gravar_Log({QStringLiteral("Nº SEQUENCIAL DO TERMO ADITIVO"),
+                           QStringLiteral("'") + termo + QStringLiteral("' não é um número válido (Empenho ") + nro
+                               + QStringLiteral(")"),
+                           QStringLiteral("Informar em: Contas > Despesa > Empenho > campo Termo"), false});
+            termo.clear();
+        } else {
+            termo = inteiro(digitos);
+            if (termo == QLatin1String("0"))
+                termo.clear();
+        }
+    }
+
+    // 3. The pension fund's commitment type.
+    if (dm.tipoOrgao == QLatin1String("05") && c("TIPOEMP_RPPS").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("Tipo de Empenho RPPS"), QStringLiteral("Não informado para o empenho: ") + nro,
+                       QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: "
+                                      "Módulo VELDRA > Contas > Empenhos RPPS"),
+                       false});
+
+    // 4. Agreements: a plain one or a congener one, never both.
+    const QString despConvenio = c("DESPDECCONVENIO");
+    const QString despConge = c("DESPDECCONVCONGE");
+    const QString numeroConvenio = c("NROCONVENIO");
+    QString nroConvenio = numeroConvenio;
+    QString dataConvenio = digitosData(dm.CdsAux, "DATAASSICONVENIO");
+    QString nroConge = c("NROCONVCONGE");
+    QString dataConge = digitosData(dm.CdsAux, "DATAASSICONVCONGE");
+    if (despConvenio != QLatin1String("1")) {
+        nroConvenio.clear();
+        dataConvenio.clear();
+    } else {
+        nroConge.clear();
+        dataConge.clear();
+    }
+    if (despConge != QLatin1String("1")) {
+        nroConge.clear();
+        dataConge.clear();
+    } else {
+        nroConvenio.clear();
+        dataConvenio.clear();
+    }
+    const QString instrumento = c("CONV_CONGE_TP_INSTR");
+    if ((despConge == QLatin1String("1") || despConge == QLatin1String("4")) && instrumento.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("Tipo de instrumento que fundamenta o repasse"),
+                       QStringLiteral("Não informado para o convênio: ") + numeroConvenio + QStringLiteral(" (Empenho ")
+                           + nro + QStringLiteral(")"),
+                       QStringLiteral("Informar em: Contas > Cadastro Auxiliares > Convênis > Aba GAVRO"), false});
+
+    // 5. The authorising officer of the unit on the commitment's date.
+    QString cpf;
+    bool achouOrdenador = false;
+    for (const Ordenador& o : ordenadores)
+        if (o.inicio <= dataEmp && dataEmp <= o.fim && o.codlo == unidCompleta) {
+            cpf = Somente_Numeros(o.cpf);
+            achouOrdenador = true;
+        }
+    if (!achouOrdenador)
+        dm.Gravar_Log({QStringLiteral("CPF do Ordenador da Despesa"),
+                       QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta
+                           + QStringLiteral(" do empenho: ") + nro,
+                       QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                      "Período ( Resp.Empenho ) "),
+                       false});
+
+    // 6. The procurement kind.
+    QString licitacao = c("DESPDECLICITACAO");
+    QString nroProcesso;
+    QString anoProcesso;
+    if (licitacao == QLatin1String("3") && !c("NUMLIC").trimmed().isEmpty()) {
+        const auto l = licitacoes.find(c("NUMLIC"));
+        if (l == licitacoes.end() || Somente_Numeros(l->second.execucaoObra) != QLatin1String("2")) {
+            licitacao = QStringLiteral("1");
+        } else {
+            const QString artigo = l->second.artigoInciso;
+            if (artigo.contains(QLatin1String("24"))
+                && (artigo.contains(QLatin1String(" I,")) || artigo.contains(QLatin1String(" II"))))
+                dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
+                               QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ")
+                                   + c("NROPROCESSOLICITATORIO") + QStringLiteral(" DO EXERCÍCIO ")
+                                   + c("EXERCICIOPROCLICITATORIO") + QStringLiteral(" REFERENTE AO EMPENHO NRO. ") + nro
+                                   + QStringLiteral("."),
+                               QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE "
+                                              "LICITAÇÃO"),
+                               true});
+        }
+    }
+    // 7.
+    QString tipoProc = licitacao == QLatin1String("3") ? c("TIPOPROCESSO") : QString();
+
+    // 8. The contract.
+    QString despContrato = c("DESPDECCONTRATO").trimmed();
+    QString nroContrato;
+    QString unidContrato;
+    if (despContrato == QLatin1String("1")) {
+        const auto k = contratos.find(c("NROCONTRATO"));
+        if (k != contratos.end()) {
+            nroContrato
+                = k->second.nro2.isEmpty() ? k->second.nro1 : inteiro(k->second.nro2.section(QLatin1Char('/'), 0, 0));
+            unidContrato = k->second.unidade;
+        } else {
+            despContrato = QStringLiteral("2");
+        }
+        if (unidContrato.isEmpty())
+            unidContrato = unid;
+    }
+
+    // 9 and 10. The process.
+    QString orgaoResp;
+    QString unidResp;
+    if (semLicitacao) {
+        licitacao = QStringLiteral("1");
+        tipoProc.clear();
+    } else {
+        bool numero = false;
+        int kind = licitacao.trimmed().toInt(&numero);
+        if (!numero)
+            kind = 0;
+        if (kind != 99) {
+            nroProcesso = c("NROPROCESSOLICITATORIO");
+            anoProcesso = c("EXERCICIOPROCLICITATORIO");
+        }
+        if (nroProcesso.trimmed().isEmpty() && licitacao == QLatin1String("3"))
+            dm.Gravar_Log({QStringLiteral("Nº DO PROCESSO LICITATORIO"),
+                           QStringLiteral("NO EMPENHO:") + nro + QStringLiteral(" NÃO FOI LOCALIZADO."),
+                           QStringLiteral("INFORMAR NO EMPENHO, CAMPO Nº PROC. LICIT."), false});
+    }
+    if (licitacao == QLatin1String("1")) {
+        nroProcesso.clear();
+        anoProcesso.clear();
+        tipoProc.clear();
+    }
+    // 11.
+    if ((licitacao == QLatin1String("N") || licitacao == QLatin1String("S")) && !nroProcesso.isEmpty())
+        dm.Gravar_Log({QStringLiteral("10 - EMPENHO: ") + nro + QStringLiteral(" Proc. Licit. ") + nroProcesso
+                           + QStringLiteral(" sem tipo de modalidade informada"),
+                       QStringLiteral("Sem Modalidade Informada"),
+                       QStringLiteral("VERIFIQUE EM: COMPRAS > CAD. LICITAÇÃO > ABA TRIBUNAL > Tipo Modalidade da "
+                                      "Licitação"),
+                       false});
+    // 12.
+    const QString elemento = c("ELEMENTODESPESA");
+    const QString subelemento = c("SUBELEMENTO");
+    if (c("TIPOCATEGORIA") == QLatin1String("S"))
+        dm.Gravar_Log({QStringLiteral("EMPENHO: ") + nro + QStringLiteral(" ELEMENTO DE DESPESA \"")
+                           + elemento.mid(0, 1) + QLatin1Char('.') + elemento.mid(1, 1) + QLatin1Char('.')
+                           + elemento.mid(2, 2) + QLatin1Char('.') + elemento.mid(4, 2) + QLatin1Char('.') + subelemento
+                           + QStringLiteral("\" "),
+                       QStringLiteral("É DO TIPO SINTÉTICO. NÃO PODE SER UTILIZADO"),
+                       QStringLiteral("VERIFIQUE EM: MÓDULO GAVRO > CONFIGURAÇÕES > ELEMENTO DE DESPESA. "), false});
+
+    // 13 and 14. The organ and unit responsible for the procurement; one
+    // homologated in an earlier exercise takes that year's, while it is
+    // no more than five years back, else the entity's own.
+    if (!semLicitacao && licitacao != QLatin1String("1")) {
+        const int kind = licitacao.trimmed().toInt();
+        const QString homologacao = c("EXERCICIOHOMOLOGACAO").trimmed();
+        auto daHomologacao = [&](const char* coluna, const QString& daEntidade) {
+            const int anos = dm.AnoAtu.toInt() - homologacao.toInt();
+            if (anos <= 0)
+                return daEntidade;
+            const QString anterior = anos <= 5 ? dm.Valor_Base_Anterior(QString::fromLatin1(coluna), anos) : QString();
+            return anterior.isEmpty() ? daEntidade : anterior;
+        };
+        if (kind == 5 || kind == 6 || kind == 8 || kind == 9) {
+            orgaoResp = Somente_Numeros(c("CNPJORGAORESPLICIT"));
+            if (orgaoResp.isEmpty() && !homologacao.isEmpty())
+                orgaoResp = daHomologacao("ORGAO_RESPLIC", dm.CodOrgao_Resplic);
+        }
+        if (kind != 1 && kind != 8 && kind != 9) {
+            unidResp = c("UNIDRESP");
+            if (unidResp.isEmpty() && !homologacao.isEmpty())
+                unidResp = daHomologacao("UNID_RESPLIC", dm.CodUnid_Resplic);
+        }
+    }
+
+    // 15. The contract fields only for a contract signed by the month.
+    QString anoContrato = Somente_Numeros(c("EXERCICIOCONTRATO"));
+    if (despContrato != QLatin1String("1") && despContrato != QLatin1String("3")) {
+        unidContrato.clear();
+        nroContrato.clear();
+        anoContrato.clear();
+        termo.clear();
+    }
+    // 17.
+    const QString emenda = c("FK_EP_EMENDA").toInt() > 0 && c("EMENDAS_MUNICIPAIS").toInt() == 1 ? QStringLiteral("1")
+                                                                                                 : QStringLiteral("2");
+    // 16 and 18.
+    const QString nroPad = Completa_Zeros(nro, dm.tamanhoEmp);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("ST"), 8, unid)
+            + Formata_Campo(QStringLiteral("TF"), 2, c("CODFUNCAO"))
+            + Formata_Campo(QStringLiteral("TF"), 3, c("CODSUBFUNCAO"))
+            + Formata_Campo(QStringLiteral("TF"), 4, c("CODPROGRAMA"))
+            + Formata_Campo(QStringLiteral("TF"), 4, c("IDACAO")) + Formata_Campo(QStringLiteral("ST"), 4, QString())
+            + Formata_Campo(QStringLiteral("TF"), 6, elemento) + Formata_Campo(QStringLiteral("TF"), 2, subelemento)
+            + Formata_Campo(QStringLiteral("ST"), 22, nroPad) + Formata_Campo(QStringLiteral("ST"), 8, dataTexto)
+            + Formata_Campo(QStringLiteral("TF"), 1, c("MODALIDADEEMPENHO"))
+            + Formata_Campo(QStringLiteral("TF"), 2, c("TPEMPENHO"))
+            + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "VLBRUTO"))
+            + Formata_Campo(QStringLiteral("ST"), 500, especificacao)
+            + Formata_Campo(QStringLiteral("TF"), 1, despContrato) + Formata_Campo(QStringLiteral("ST"), 2, QString())
+            + Formata_Campo(QStringLiteral("ST"), 8, unidContrato)
+            + Formata_Campo(QStringLiteral("ST"), 14, nroContrato) + Formata_Campo(QStringLiteral("ST"), 4, anoContrato)
+            + Formata_Campo(QStringLiteral("ST"), 2, termo) + Formata_Campo(QStringLiteral("TF"), 1, despConvenio)
+            + Formata_Campo(QStringLiteral("ST"), 30, nroConvenio)
+            + Formata_Campo(QStringLiteral("ST"), 8, dataConvenio) + Formata_Campo(QStringLiteral("TF"), 1, despConge)
+            + Formata_Campo(QStringLiteral("ST"), 30, nroConge) + Formata_Campo(QStringLiteral("ST"), 2, instrumento)
+            + Formata_Campo(QStringLiteral("ST"), 8, dataConge) + Formata_Campo(QStringLiteral("TF"), 2, licitacao)
+            + Formata_Campo(QStringLiteral("ST"), 14, orgaoResp) + Formata_Campo(QStringLiteral("ST"), 8, unidResp)
+            + Formata_Campo(QStringLiteral("ST"), 16, nroProcesso) + Formata_Campo(QStringLiteral("ST"), 4, anoProcesso)
+            + Formata_Campo(QStringLiteral("ST"), 1, tipoProc) + Formata_Campo(QStringLiteral("ST"), 11, cpf)
+            + Formata_Campo(QStringLiteral("TF"), 1, emenda),
+        true);
+    return {unid, nroPad, CamposCds::TLinhasPorChave::chave({unid, nro, dataTexto})};
+}
+
+// CdsAux1's current row: one source of the commitment.
+void Escritor::registro11(const Empenho& e)
+{
+    const QString fonte = campo(dm.CdsAux1, "CODFONTERECURSOS");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
+            + Formata_Campo(QStringLiteral("ST"), 22, e.numero) + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+            + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, campo(dm.CdsAux1, "FONRO")))
+            + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "VLFONTE")),
+        true);
+}
+
+// CdsAux2's current row: the commitment's creditor.
+void Escritor::registro12(const Empenho& e)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 22, e.numero)
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO")))
+                        + Formata_Campo(QStringLiteral("ST"), 120, campo(dm.CdsAux2, "NOMECREDORESTRANGEIRO")),
+                    true);
+}
+
+void Escritor::registro20()
+{
+    auto c = [this](const char* nome) { return campo(dm.CdsAux3, nome); };
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, QString::number(c("CODAUDESP").trimmed().toInt()))
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE3"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO3"), dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux3, "DTEMPENHO3"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, c("NROREFORCO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux3, "DTREFORCO"))
+                        + Formata_Campo(QStringLiteral("TF"), 7, c("CODFONTERECURSOS"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, c("CODCO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux3, "VLREFORCO")),
+                    true);
+}
+
+void Escritor::registro30()
+{
+    auto c = [this](const char* nome) { return campo(dm.CdsAux4, nome); };
+    QString contrato = antesDaBarra(c("CONTRATO_NUMERO"));
+    if (contrato.isEmpty())
+        contrato = antesDaBarra(c("CONTRATO_KWIM"));
+    const QString unidContrato = c("CODUNIDADESUBRESPCONTRATO");
+    const QString convenio = c("NROCONVENIO");
+    const QString conge = c("NROCONVENIOCONGE");
+    if (!contrato.isEmpty() && unidContrato.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: ") + c("CONTRATO_KWIM"),
+                       QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
+                                      "COMPLEMENTOS > CAMPO \"UNIDADE GESTORA\""),
+                       false});
+    const QString resolverData = QStringLiteral(
+        "INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS (AUXÍLIOS, SUBVENÇÕES E CONTRIBUIÇÕES) > "
+        "ABA CONVÊNIOS/TERMOS > CAMPO \"DATA ASSINATURA\"");
+    if (!convenio.isEmpty() && data(dm.CdsAux4, "DATAASSINATURACONVENIO").isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + convenio, resolverData,
+                       false});
+    if (!conge.isEmpty() && data(dm.CdsAux4, "DATAASSINATURACONGE").isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + conge, resolverData, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADESUB"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO"), dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 8, unidContrato)
+                        + Formata_Campo(QStringLiteral("ST"), 14, contrato)
+                        + Formata_Campo(QStringLiteral("ST"), 4, c("EXERCICIOCONTRATO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, c("NROSEQUENCIALTERMOADITIVO"))
+                        + Formata_Campo(QStringLiteral("ST"), 30, convenio)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAASSINATURACONVENIO"))
+                        + Formata_Campo(QStringLiteral("ST"), 30, conge)
+                        + Formata_Campo(QStringLiteral("ST"), 2, c("CONV_CONGE_TP_INSTR").trimmed())
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAASSINATURACONGE")),
+                    true);
+}
+
 } // namespace EMP_
 
 void TdmGERA2026::GeraAM_EMP()
 {
-    using EMP_::antesDaBarra;
     using EMP_::campo;
-    using EMP_::data;
     using EMP_::digitosData;
-    using EMP_::inteiro;
-    using EMP_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês")))
         return;
     Verificar_Funcional_Programatica();
@@ -318,277 +660,17 @@ void TdmGERA2026::GeraAM_EMP()
     };
     const TLinhasPorChave fontes(CdsAux1, porEmpenho(CdsAux1));
     const TLinhasPorChave credores(CdsAux2, porEmpenho(CdsAux2));
+    EMP_::Escritor escritor{*this, ordenadores, licitacoes, contratos, semLicitacao};
     while (!CdsAux.Eof()) {
-        auto c = [this](const char* nome) { return campo(CdsAux, nome); };
-        const QString unid = c("CODUNIDADE");
-        const QString unidCompleta = c("CODUNIDADECOMPLETO");
-        const QString nro = c("NROEMPENHO");
-        const QDate dataEmp = CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
-        const QString dataTexto = digitosData(CdsAux, "DTEMPENHO");
-
-        // 1. The commitment's description.
-        QString especificacao = c("ESPECIFICACAOEMPENHO");
-        especificacao = Remove_Caracteres_Especiais(
-            Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500));
-
-        // 2. The amendment term: characters 3 to 5 of TERMO as a number.
-        QString termo = c("NROSEQTERMOADITIVO");
-        if (!termo.isEmpty()) {
-            const QString digitos = Somente_Numeros(termo.mid(2, 3));
-            if (digitos.isEmpty()) {
-                // Not a number: the record goes out without a term rather than
-                // the whole run ending here.
-                Gravar_Log({QStringLiteral("Nº SEQUENCIAL DO TERMO ADITIVO"),
-                            QStringLiteral("'") + termo + QStringLiteral("' não é um número válido (Empenho ") + nro
-                                + QStringLiteral(")"),
-                            QStringLiteral("Informar em: Contas > Despesa > Empenho > campo Termo"), false});
-                termo.clear();
-            } else {
-                termo = inteiro(digitos);
-                if (termo == QLatin1String("0"))
-                    termo.clear();
-            }
-        }
-
-        // 3. The pension fund's commitment type.
-        if (tipoOrgao == QLatin1String("05") && c("TIPOEMP_RPPS").trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("Tipo de Empenho RPPS"), QStringLiteral("Não informado para o empenho: ") + nro,
-                        QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: "
-                                       "Módulo VELDRA > Contas > Empenhos RPPS"),
-                        false});
-
-        // 4. Agreements: a plain one or a congener one, never both.
-        const QString despConvenio = c("DESPDECCONVENIO");
-        const QString despConge = c("DESPDECCONVCONGE");
-        const QString numeroConvenio = c("NROCONVENIO");
-        QString nroConvenio = numeroConvenio;
-        QString dataConvenio = digitosData(CdsAux, "DATAASSICONVENIO");
-        QString nroConge = c("NROCONVCONGE");
-        QString dataConge = digitosData(CdsAux, "DATAASSICONVCONGE");
-        if (despConvenio != QLatin1String("1")) {
-            nroConvenio.clear();
-            dataConvenio.clear();
-        } else {
-            nroConge.clear();
-            dataConge.clear();
-        }
-        if (despConge != QLatin1String("1")) {
-            nroConge.clear();
-            dataConge.clear();
-        } else {
-            nroConvenio.clear();
-            dataConvenio.clear();
-        }
-        const QString instrumento = c("CONV_CONGE_TP_INSTR");
-        if ((despConge == QLatin1String("1") || despConge == QLatin1String("4")) && instrumento.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("Tipo de instrumento que fundamenta o repasse"),
-                        QStringLiteral("Não informado para o convênio: ") + numeroConvenio + QStringLiteral(" (Empenho ")
-                            + nro + QStringLiteral(")"),
-                        QStringLiteral("Informar em: Contas > Cadastro Auxiliares > Convênis > Aba GAVRO"), false});
-
-        // 5. The authorising officer of the unit on the commitment's date.
-        QString cpf;
-        bool achouOrdenador = false;
-        for (const EMP_::Ordenador& o : ordenadores)
-            if (o.inicio <= dataEmp && dataEmp <= o.fim && o.codlo == unidCompleta) {
-                cpf = Somente_Numeros(o.cpf);
-                achouOrdenador = true;
-            }
-        if (!achouOrdenador)
-            Gravar_Log({QStringLiteral("CPF do Ordenador da Despesa"),
-                        QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta
-                            + QStringLiteral(" do empenho: ") + nro,
-                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
-                                       "Período ( Resp.Empenho ) "),
-                        false});
-
-        // 6. The procurement kind.
-        QString licitacao = c("DESPDECLICITACAO");
-        QString nroProcesso;
-        QString anoProcesso;
-        if (licitacao == QLatin1String("3") && !c("NUMLIC").trimmed().isEmpty()) {
-            const auto l = licitacoes.find(c("NUMLIC"));
-            if (l == licitacoes.end() || Somente_Numeros(l->second.execucaoObra) != QLatin1String("2")) {
-                licitacao = QStringLiteral("1");
-            } else {
-                const QString artigo = l->second.artigoInciso;
-                if (artigo.contains(QLatin1String("24"))
-                    && (artigo.contains(QLatin1String(" I,")) || artigo.contains(QLatin1String(" II"))))
-                    Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
-                                QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ")
-                                    + c("NROPROCESSOLICITATORIO") + QStringLiteral(" DO EXERCÍCIO ")
-                                    + c("EXERCICIOPROCLICITATORIO") + QStringLiteral(" REFERENTE AO EMPENHO NRO. ")
-                                    + nro + QStringLiteral("."),
-                                QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE "
-                                               "LICITAÇÃO"),
-                                true});
-            }
-        }
-        // 7.
-        QString tipoProc = licitacao == QLatin1String("3") ? c("TIPOPROCESSO") : QString();
-
-        // 8. The contract.
-        QString despContrato = c("DESPDECCONTRATO").trimmed();
-        QString nroContrato;
-        QString unidContrato;
-        if (despContrato == QLatin1String("1")) {
-            const auto k = contratos.find(c("NROCONTRATO"));
-            if (k != contratos.end()) {
-                nroContrato = k->second.nro2.isEmpty()
-                                  ? k->second.nro1
-                                  : inteiro(k->second.nro2.section(QLatin1Char('/'), 0, 0));
-                unidContrato = k->second.unidade;
-            } else {
-                despContrato = QStringLiteral("2");
-            }
-            if (unidContrato.isEmpty())
-                unidContrato = unid;
-        }
-
-        // 9 and 10. The process.
-        QString orgaoResp;
-        QString unidResp;
-        if (semLicitacao) {
-            licitacao = QStringLiteral("1");
-            tipoProc.clear();
-        } else {
-            bool numero = false;
-            int kind = licitacao.trimmed().toInt(&numero);
-            if (!numero)
-                kind = 0;
-            if (kind != 99) {
-                nroProcesso = c("NROPROCESSOLICITATORIO");
-                anoProcesso = c("EXERCICIOPROCLICITATORIO");
-            }
-            if (nroProcesso.trimmed().isEmpty() && licitacao == QLatin1String("3"))
-                Gravar_Log({QStringLiteral("Nº DO PROCESSO LICITATORIO"),
-                            QStringLiteral("NO EMPENHO:") + nro + QStringLiteral(" NÃO FOI LOCALIZADO."),
-                            QStringLiteral("INFORMAR NO EMPENHO, CAMPO Nº PROC. LICIT."), false});
-        }
-        if (licitacao == QLatin1String("1")) {
-            nroProcesso.clear();
-            anoProcesso.clear();
-            tipoProc.clear();
-        }
-        // 11.
-        if ((licitacao == QLatin1String("N") || licitacao == QLatin1String("S")) && !nroProcesso.isEmpty())
-            Gravar_Log({QStringLiteral("10 - EMPENHO: ") + nro + QStringLiteral(" Proc. Licit. ") + nroProcesso
-                            + QStringLiteral(" sem tipo de modalidade informada"),
-                        QStringLiteral("Sem Modalidade Informada"),
-                        QStringLiteral("VERIFIQUE EM: COMPRAS > CAD. LICITAÇÃO > ABA TRIBUNAL > Tipo Modalidade da "
-                                       "Licitação"),
-                        false});
-        // 12.
-        const QString elemento = c("ELEMENTODESPESA");
-        const QString subelemento = c("SUBELEMENTO");
-        if (c("TIPOCATEGORIA") == QLatin1String("S"))
-            Gravar_Log({QStringLiteral("EMPENHO: ") + nro + QStringLiteral(" ELEMENTO DE DESPESA \"") + elemento.mid(0, 1)
-                            + QLatin1Char('.') + elemento.mid(1, 1) + QLatin1Char('.') + elemento.mid(2, 2)
-                            + QLatin1Char('.') + elemento.mid(4, 2) + QLatin1Char('.') + subelemento
-                            + QStringLiteral("\" "),
-                        QStringLiteral("É DO TIPO SINTÉTICO. NÃO PODE SER UTILIZADO"),
-                        QStringLiteral("VERIFIQUE EM: MÓDULO GAVRO > CONFIGURAÇÕES > ELEMENTO DE DESPESA. "), false});
-
-        // 13 and 14. The organ and unit responsible for the procurement; one
-        // homologated in an earlier exercise takes that year's, while it is
-        // no more than five years back, else the entity's own.
-        if (!semLicitacao && licitacao != QLatin1String("1")) {
-            const int kind = licitacao.trimmed().toInt();
-            const QString homologacao = c("EXERCICIOHOMOLOGACAO").trimmed();
-            auto daHomologacao = [&](const char* coluna, const QString& daEntidade) {
-                const int anos = AnoAtu.toInt() - homologacao.toInt();
-                if (anos <= 0)
-                    return daEntidade;
-                const QString anterior = anos <= 5 ? Valor_Base_Anterior(QString::fromLatin1(coluna), anos) : QString();
-                return anterior.isEmpty() ? daEntidade : anterior;
-            };
-            if (kind == 5 || kind == 6 || kind == 8 || kind == 9) {
-                orgaoResp = Somente_Numeros(c("CNPJORGAORESPLICIT"));
-                if (orgaoResp.isEmpty() && !homologacao.isEmpty())
-                    orgaoResp = daHomologacao("ORGAO_RESPLIC", CodOrgao_Resplic);
-            }
-            if (kind != 1 && kind != 8 && kind != 9) {
-                unidResp = c("UNIDRESP");
-                if (unidResp.isEmpty() && !homologacao.isEmpty())
-                    unidResp = daHomologacao("UNID_RESPLIC", CodUnid_Resplic);
-            }
-        }
-
-        // 15. The contract fields only for a contract signed by the month.
-        QString anoContrato = Somente_Numeros(c("EXERCICIOCONTRATO"));
-        if (despContrato != QLatin1String("1") && despContrato != QLatin1String("3")) {
-            unidContrato.clear();
-            nroContrato.clear();
-            anoContrato.clear();
-            termo.clear();
-        }
-        // 17.
-        const QString emenda = c("FK_EP_EMENDA").toInt() > 0 && c("EMENDAS_MUNICIPAIS").toInt() == 1
-                                   ? QStringLiteral("1")
-                                   : QStringLiteral("2");
-        // 16 and 18.
-        const QString nroPad = Completa_Zeros(nro, tamanhoEmp);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                         + Formata_Campo(QStringLiteral("TF"), 2, c("CODFUNCAO"))
-                         + Formata_Campo(QStringLiteral("TF"), 3, c("CODSUBFUNCAO"))
-                         + Formata_Campo(QStringLiteral("TF"), 4, c("CODPROGRAMA"))
-                         + Formata_Campo(QStringLiteral("TF"), 4, c("IDACAO"))
-                         + Formata_Campo(QStringLiteral("ST"), 4, QString())
-                         + Formata_Campo(QStringLiteral("TF"), 6, elemento)
-                         + Formata_Campo(QStringLiteral("TF"), 2, subelemento)
-                         + Formata_Campo(QStringLiteral("ST"), 22, nroPad)
-                         + Formata_Campo(QStringLiteral("ST"), 8, dataTexto)
-                         + Formata_Campo(QStringLiteral("TF"), 1, c("MODALIDADEEMPENHO"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, c("TPEMPENHO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VLBRUTO"))
-                         + Formata_Campo(QStringLiteral("ST"), 500, especificacao)
-                         + Formata_Campo(QStringLiteral("TF"), 1, despContrato)
-                         + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidContrato)
-                         + Formata_Campo(QStringLiteral("ST"), 14, nroContrato)
-                         + Formata_Campo(QStringLiteral("ST"), 4, anoContrato)
-                         + Formata_Campo(QStringLiteral("ST"), 2, termo)
-                         + Formata_Campo(QStringLiteral("TF"), 1, despConvenio)
-                         + Formata_Campo(QStringLiteral("ST"), 30, nroConvenio)
-                         + Formata_Campo(QStringLiteral("ST"), 8, dataConvenio)
-                         + Formata_Campo(QStringLiteral("TF"), 1, despConge)
-                         + Formata_Campo(QStringLiteral("ST"), 30, nroConge)
-                         + Formata_Campo(QStringLiteral("ST"), 2, instrumento)
-                         + Formata_Campo(QStringLiteral("ST"), 8, dataConge)
-                         + Formata_Campo(QStringLiteral("TF"), 2, licitacao)
-                         + Formata_Campo(QStringLiteral("ST"), 14, orgaoResp)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidResp)
-                         + Formata_Campo(QStringLiteral("ST"), 16, nroProcesso)
-                         + Formata_Campo(QStringLiteral("ST"), 4, anoProcesso)
-                         + Formata_Campo(QStringLiteral("ST"), 1, tipoProc)
-                         + Formata_Campo(QStringLiteral("ST"), 11, cpf)
-                         + Formata_Campo(QStringLiteral("TF"), 1, emenda),
-                     true);
-
-        const QString chave = TLinhasPorChave::chave({unid, nro, dataTexto});
-        for (const int linha : fontes.linhas(chave)) {
+        const EMP_::Empenho empenho = escritor.registro10();
+        for (const int linha : fontes.linhas(empenho.chave)) {
             CdsAux1.setRecNo(linha);
-            const QString fonte = campo(CdsAux1, "CODFONTERECURSOS");
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                             + Formata_Campo(QStringLiteral("ST"), 22, nroPad)
-                             + Formata_Campo(QStringLiteral("TF"), 7, fonte)
-                             + Formata_Campo(QStringLiteral("TF"), 4, Validar_CO_Fonte(fonte, campo(CdsAux1, "FONRO")))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLFONTE")),
-                         true);
+            escritor.registro11(empenho);
             ++Contador;
         }
-        for (const int linha : credores.linhas(chave)) {
+        for (const int linha : credores.linhas(empenho.chave)) {
             CdsAux2.setRecNo(linha);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                             + Formata_Campo(QStringLiteral("ST"), 22, nroPad)
-                             + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux2, "TIPODOCUMENTO"))
-                             + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(CdsAux2, "NRODOCUMENTO")))
-                             + Formata_Campo(QStringLiteral("ST"), 120, campo(CdsAux2, "NOMECREDORESTRANGEIRO")),
-                         true);
+            escritor.registro12(empenho);
             ++Contador;
         }
         ++Contador;
@@ -597,18 +679,7 @@ void TdmGERA2026::GeraAM_EMP()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
     for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        auto c = [this](const char* nome) { return campo(CdsAux3, nome); };
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, QString::number(c("CODAUDESP").trimmed().toInt()))
-                         + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE3"))
-                         + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO3"), tamanhoEmp))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux3, "DTEMPENHO3"))
-                         + Formata_Campo(QStringLiteral("ST"), 22, c("NROREFORCO"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux3, "DTREFORCO"))
-                         + Formata_Campo(QStringLiteral("TF"), 7, c("CODFONTERECURSOS"))
-                         + Formata_Campo(QStringLiteral("TF"), 4, c("CODCO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux3, "VLREFORCO")),
-                     true);
+        escritor.registro20();
         ++Contador;
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
@@ -616,46 +687,7 @@ void TdmGERA2026::GeraAM_EMP()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux4.RecordCount(), false);
     for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
-        auto c = [this](const char* nome) { return campo(CdsAux4, nome); };
-        QString contrato = antesDaBarra(c("CONTRATO_NUMERO"));
-        if (contrato.isEmpty())
-            contrato = antesDaBarra(c("CONTRATO_KWIM"));
-        const QString unidContrato = c("CODUNIDADESUBRESPCONTRATO");
-        const QString convenio = c("NROCONVENIO");
-        const QString conge = c("NROCONVENIOCONGE");
-        if (!contrato.isEmpty() && unidContrato.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO"),
-                        QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: ") + c("CONTRATO_KWIM"),
-                        QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
-                                       "COMPLEMENTOS > CAMPO \"UNIDADE GESTORA\""),
-                        false});
-        const QString resolverData = QStringLiteral(
-            "INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS (AUXÍLIOS, SUBVENÇÕES E CONTRIBUIÇÕES) > "
-            "ABA CONVÊNIOS/TERMOS > CAMPO \"DATA ASSINATURA\"");
-        if (!convenio.isEmpty() && data(CdsAux4, "DATAASSINATURACONVENIO").isEmpty())
-            Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
-                        QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + convenio, resolverData,
-                        false});
-        if (!conge.isEmpty() && data(CdsAux4, "DATAASSINATURACONGE").isEmpty())
-            Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
-                        QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + conge, resolverData,
-                        false});
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADESUB"))
-                         + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO"), tamanhoEmp))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux4, "DTEMPENHO"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidContrato)
-                         + Formata_Campo(QStringLiteral("ST"), 14, contrato)
-                         + Formata_Campo(QStringLiteral("ST"), 4, c("EXERCICIOCONTRATO"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, c("NROSEQUENCIALTERMOADITIVO"))
-                         + Formata_Campo(QStringLiteral("ST"), 30, convenio)
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux4, "DATAASSINATURACONVENIO"))
-                         + Formata_Campo(QStringLiteral("ST"), 30, conge)
-                         + Formata_Campo(QStringLiteral("ST"), 2, c("CONV_CONGE_TP_INSTR").trimmed())
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux4, "DATAASSINATURACONGE")),
-                     true);
+        escritor.registro30();
         ++Contador;
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
