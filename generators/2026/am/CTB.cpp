@@ -4,6 +4,10 @@
 // accounts (30, 31), the accounts changed or linked to an agreement (40) and
 // those closed or reopened (50). Records 10 to 22 are gathered first, equal
 // keys merged, and written afterwards.
+// Records: registro10 (an opened account, read by conta10), registro20 (a
+// balance), registro21 (a movement), registro22 (its revenue), registro30
+// (a collecting agent's account), registro31 (its source), registro40 (a
+// changed account), registro50 (a closed or reopened one).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Configuracao.h"
@@ -137,6 +141,176 @@ bool ehReceita(const QString& tipo)
 
 const char* const kOndeConta = "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES  - MANUTENÇÃO.";
 
+// Record 10 of an account: CodCtb .. DtAssinaturaConvenio.
+struct Conta10 {
+    QStringList campos;
+};
+
+// The account of CdsAux's current row as record 10 writes it, its checks
+// logged as it is read: the file writes it only after the balances.
+Conta10 conta10(TdmGERA2026& dm, bool partesSeparadas)
+{
+    const QString codigo = texto(dm.CdsAux, "CODCTB");
+    const int tipo = dm.CdsAux.FieldByName(QStringLiteral("TIPO")).AsInteger();
+    const QString banco = tipo == 3 ? QStringLiteral("900") : texto(dm.CdsAux, "BANCO");
+    const QString contac = texto(dm.CdsAux, "CONTAC");
+    QString agencia, agenciaDV, conta, contaDV;
+    if (partesSeparadas) {
+        agencia = texto(dm.CdsAux, "AGENCIA_XML");
+        agenciaDV = texto(dm.CdsAux, "DVAGENCIA_XML");
+        conta = texto(dm.CdsAux, "CONTA_XML");
+        contaDV = texto(dm.CdsAux, "DV_CONTA_XML");
+    } else {
+        const QString ag = texto(dm.CdsAux, "AGENCIA");
+        agencia = antesDoTraco(ag);
+        agenciaDV = texto(dm.CdsAux, "DVAGENCIA");
+        if (agenciaDV.isEmpty())
+            agenciaDV = depoisDoTraco(ag);
+        conta = antesDoTraco(contac);
+        contaDV = depoisDoTraco(contac);
+    }
+    const QString tipoTexto = Completa_Zeros(QString::number(tipo), 2);
+    const QString seqAplicacao
+        = dm.CdsAux.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8 && tipoTexto == QLatin1String("02")
+              ? codigo.right(2)
+              : QString();
+    const QString nome = dm.CdsAux.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
+    QString convenio = texto(dm.CdsAux, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
+    QString nroConvenio = texto(dm.CdsAux, "NUMCONV_PADRAOTCE");
+    if (nroConvenio.isEmpty())
+        nroConvenio = texto(dm.CdsAux, "NUMCONV");
+    QString dtConvenio = data(dm.CdsAux, "DTASSI");
+    if (tipoTexto == QLatin1String("03")) {
+        convenio = QStringLiteral("2");
+        nroConvenio.clear();
+        dtConvenio.clear();
+    }
+    const auto falta = [&](const QString& campo) {
+        dm.Gravar_Log({campo + contac, QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kOndeConta), false});
+    };
+    if (banco.isEmpty())
+        falta(QStringLiteral("BANCO DA CONTA: "));
+    if (agencia.trimmed().isEmpty())
+        falta(QStringLiteral("AGENCIA DA CONTA: "));
+    if (nome.trimmed().isEmpty())
+        falta(QStringLiteral("NOME DA CONTA: "));
+    if (conta.trimmed().isEmpty())
+        falta(QStringLiteral("NUMERO DA CONTA: "));
+    return Conta10{{codigo, banco, agencia, agenciaDV, conta, contaDV, tipoTexto, seqAplicacao, nome, convenio,
+                    nroConvenio, dtConvenio}};
+}
+
+void registro10(TdmGERA2026& dm, const Conta10& c)
+{
+    const QStringList& f = c.campos;
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10")) + Formata_Campo(QStringLiteral("ST"), 20, f[0])
+            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("TF"), 3, f[1])
+            + Formata_Campo(QStringLiteral("ST"), 6, f[2]) + Formata_Campo(QStringLiteral("ST"), 2, f[3])
+            + Formata_Campo(QStringLiteral("ST"), 12, Somente_Numeros(f[4]))
+            + Formata_Campo(QStringLiteral("ST"), 2, f[5]) + Formata_Campo(QStringLiteral("TF"), 2, f[6])
+            + Formata_Campo(QStringLiteral("ST"), 2, f[7]) + Formata_Campo(QStringLiteral("ST"), 50, f[8])
+            + Formata_Campo(QStringLiteral("TF"), 1, f[9]) + Formata_Campo(QStringLiteral("ST"), 30, f[10])
+            + Formata_Campo(QStringLiteral("DS"), 8, f[11]),
+        true);
+}
+
+// A balance: CodCtb, CodFontRecursos, saldoCEC.
+void registro20(TdmGERA2026& dm, const QStringList& s, const Saldo& saldo)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, s[0]) + Formata_Campo(QStringLiteral("ST"), 7, s[1])
+                        + Formata_Campo(QStringLiteral("ST"), 1, s[2])
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.inicial))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.final_)),
+                    true);
+}
+
+// A transfer from the cash book has no account on the other side.
+void registro21(TdmGERA2026& dm, const QStringList& m, const Movimento& mov)
+{
+    const bool daCaixa = m[mTipoES] == QLatin1String("18");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
+            + Formata_Campo(QStringLiteral("ST"), 20, m[mConta]) + Formata_Campo(QStringLiteral("SF"), 7, m[mFonte])
+            + Formata_Campo(QStringLiteral("ST"), 15, mov.codReduzido)
+            + Formata_Campo(QStringLiteral("TF"), 1, m[mTipoMov]) + Formata_Campo(QStringLiteral("TF"), 2, m[mTipoES])
+            + Formata_Campo(QStringLiteral("ST"), 50, mov.descricao) + Formata_Campo(QStringLiteral("ST"), 1, m[mCec])
+            + Formata_Campo(QStringLiteral("VL"), 14, valor(mov.valor))
+            + Formata_Campo(QStringLiteral("ST"), 20, daCaixa ? QString() : m[mContaTransf])
+            + Formata_Campo(QStringLiteral("ST"), 7, m[mFonteTransf])
+            + Formata_Campo(QStringLiteral("ST"), 1, daCaixa ? QString() : m[mCecTransf])
+            + Formata_Campo(QStringLiteral("ST"), 7, QString()),
+        true);
+}
+
+void registro22(TdmGERA2026& dm, const QStringList& r, const Decimal& soma)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("22"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, r[0]) + Formata_Campo(QStringLiteral("IN"), 1, r[1])
+                        + Formata_Campo(QStringLiteral("ST"), 2, r[2]) + Formata_Campo(QStringLiteral("ST"), 8, r[3])
+                        + Formata_Campo(QStringLiteral("ST"), 7, r[4]) + Formata_Campo(QStringLiteral("IN"), 4, r[5])
+                        + Formata_Campo(QStringLiteral("ST"), 1, r[6])
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(soma)),
+                    true);
+}
+
+// The collecting agent's account `conta`: CdsAux3's current row.
+void registro30(TdmGERA2026& dm, const QString& conta)
+{
+    const QString cnpj = Somente_Numeros(texto(dm.CdsAux3, "CNPJ"));
+    if (cnpj.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) CNPJ DO AGENTE ARRECADADOR"), QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("Informe o CNPJ da agencia na manutenção da conta bancaria:  ") + conta, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 14, cnpj)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux3, "INICIAL")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux3, "FINAL"))),
+                    true);
+}
+
+// A source of the agent's account: CdsAux4's current row.
+void registro31(TdmGERA2026& dm, const QString& conta)
+{
+    const QString fonte = texto(dm.CdsAux4, "FONTE");
+    if (fonte.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(31) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "INICIAL")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "CREDI")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "DEBIT")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "FINAL"))),
+                    true);
+}
+
+void registro40(TdmGERA2026& dm)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, texto(dm.CdsAux5, "CODCTB"))
+                        + Formata_Campo(QStringLiteral("ST"), 50,
+                                        dm.CdsAux5.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString())
+                        + Formata_Campo(QStringLiteral("ST"), 30, texto(dm.CdsAux5, "NROCONV"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux5, "DTASSI")),
+                    true);
+}
+
+// An account closed ("E") or, without a closing date, reopened ("R").
+void registro50(TdmGERA2026& dm)
+{
+    const QString encerra = data(dm.CdsAux6, "DATA_ENCERRA");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
+            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 20, texto(dm.CdsAux6, "CODCTB"))
+            + Formata_Campo(QStringLiteral("ST"), 1, encerra.isEmpty() ? QStringLiteral("R") : QStringLiteral("E"))
+            + Formata_Campo(QStringLiteral("DS"), 8, encerra.isEmpty() ? data(dm.CdsAux6, "DT_REABERTURA") : encerra),
+        true);
+}
+
 } // namespace CTB_
 
 void TdmGERA2026::GeraAM_CTB()
@@ -174,9 +348,6 @@ void TdmGERA2026::GeraAM_CTB()
     Verificar_Transferencia_Fontes();
 
     // ---- record 10: the accounts opened in the month
-    struct Conta10 {
-        QStringList campos; // CodCtb .. DtAssinaturaConvenio
-    };
     std::vector<Conta10> contas10;
     TField* contaTce = DM && DM->CdsCliente.Active() ? DM->CdsCliente.FindField(QStringLiteral("CONTATCE")) : nullptr;
     const bool partesSeparadas = contaTce && contaTce->AsString().trimmed() == QLatin1String("S");
@@ -197,54 +368,7 @@ void TdmGERA2026::GeraAM_CTB()
                    CdsAux, valores({"EMPRESA", "INI", "FIM"}));
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString codigo = texto(CdsAux, "CODCTB");
-        const int tipo = CdsAux.FieldByName(QStringLiteral("TIPO")).AsInteger();
-        const QString banco = tipo == 3 ? QStringLiteral("900") : texto(CdsAux, "BANCO");
-        const QString contac = texto(CdsAux, "CONTAC");
-        QString agencia, agenciaDV, conta, contaDV;
-        if (partesSeparadas) {
-            agencia = texto(CdsAux, "AGENCIA_XML");
-            agenciaDV = texto(CdsAux, "DVAGENCIA_XML");
-            conta = texto(CdsAux, "CONTA_XML");
-            contaDV = texto(CdsAux, "DV_CONTA_XML");
-        } else {
-            const QString ag = texto(CdsAux, "AGENCIA");
-            agencia = antesDoTraco(ag);
-            agenciaDV = texto(CdsAux, "DVAGENCIA");
-            if (agenciaDV.isEmpty())
-                agenciaDV = depoisDoTraco(ag);
-            conta = antesDoTraco(contac);
-            contaDV = depoisDoTraco(contac);
-        }
-        const QString tipoTexto = Completa_Zeros(QString::number(tipo), 2);
-        const QString seqAplicacao = CdsAux.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8
-                                             && tipoTexto == QLatin1String("02")
-                                         ? codigo.right(2)
-                                         : QString();
-        const QString nome = CdsAux.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
-        QString convenio = texto(CdsAux, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
-        QString nroConvenio = texto(CdsAux, "NUMCONV_PADRAOTCE");
-        if (nroConvenio.isEmpty())
-            nroConvenio = texto(CdsAux, "NUMCONV");
-        QString dtConvenio = data(CdsAux, "DTASSI");
-        if (tipoTexto == QLatin1String("03")) {
-            convenio = QStringLiteral("2");
-            nroConvenio.clear();
-            dtConvenio.clear();
-        }
-        const auto falta = [&](const QString& campo) {
-            Gravar_Log({campo + contac, QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kOndeConta), false});
-        };
-        if (banco.isEmpty())
-            falta(QStringLiteral("BANCO DA CONTA: "));
-        if (agencia.trimmed().isEmpty())
-            falta(QStringLiteral("AGENCIA DA CONTA: "));
-        if (nome.trimmed().isEmpty())
-            falta(QStringLiteral("NOME DA CONTA: "));
-        if (conta.trimmed().isEmpty())
-            falta(QStringLiteral("NUMERO DA CONTA: "));
-        contas10.push_back({{codigo, banco, agencia, agenciaDV, conta, contaDV, tipoTexto, seqAplicacao, nome, convenio,
-                             nroConvenio, dtConvenio}});
+        contas10.push_back(conta10(*this, partesSeparadas));
         Proximo_Registro();
     }
 
@@ -464,63 +588,24 @@ void TdmGERA2026::GeraAM_CTB()
 
     // ---- writing records 10 to 22
     for (const Conta10& c : contas10) {
-        const QStringList& f = c.campos;
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 20, f[0]) + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("TF"), 3, f[1]) + Formata_Campo(QStringLiteral("ST"), 6, f[2])
-                         + Formata_Campo(QStringLiteral("ST"), 2, f[3])
-                         + Formata_Campo(QStringLiteral("ST"), 12, Somente_Numeros(f[4]))
-                         + Formata_Campo(QStringLiteral("ST"), 2, f[5]) + Formata_Campo(QStringLiteral("TF"), 2, f[6])
-                         + Formata_Campo(QStringLiteral("ST"), 2, f[7]) + Formata_Campo(QStringLiteral("ST"), 50, f[8])
-                         + Formata_Campo(QStringLiteral("TF"), 1, f[9]) + Formata_Campo(QStringLiteral("ST"), 30, f[10])
-                         + Formata_Campo(QStringLiteral("DS"), 8, f[11]),
-                     true);
+        registro10(*this, c);
         ++Contador;
     }
     for (const auto& [s, saldo] : saldos) {
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 20, s[0]) + Formata_Campo(QStringLiteral("ST"), 7, s[1])
-                         + Formata_Campo(QStringLiteral("ST"), 1, s[2])
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.inicial))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.final_)),
-                     true);
+        registro20(*this, s, saldo);
         ++Contador;
         for (const auto& [m, mov] : movimentos) {
             if (m[mConta].compare(s[0], Qt::CaseInsensitive) != 0 || m[mFonte].compare(s[1], Qt::CaseInsensitive) != 0
                 || m[mCec].compare(s[2], Qt::CaseInsensitive) != 0 || mov.valor.isZero())
                 continue;
-            const bool daCaixa = m[mTipoES] == QLatin1String("18");
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
-                             + Formata_Campo(QStringLiteral("ST"), 20, m[mConta])
-                             + Formata_Campo(QStringLiteral("SF"), 7, m[mFonte])
-                             + Formata_Campo(QStringLiteral("ST"), 15, mov.codReduzido)
-                             + Formata_Campo(QStringLiteral("TF"), 1, m[mTipoMov])
-                             + Formata_Campo(QStringLiteral("TF"), 2, m[mTipoES])
-                             + Formata_Campo(QStringLiteral("ST"), 50, mov.descricao)
-                             + Formata_Campo(QStringLiteral("ST"), 1, m[mCec])
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(mov.valor))
-                             + Formata_Campo(QStringLiteral("ST"), 20, daCaixa ? QString() : m[mContaTransf])
-                             + Formata_Campo(QStringLiteral("ST"), 7, m[mFonteTransf])
-                             + Formata_Campo(QStringLiteral("ST"), 1, daCaixa ? QString() : m[mCecTransf])
-                             + Formata_Campo(QStringLiteral("ST"), 7, QString()),
-                         true);
+            registro21(*this, m, mov);
             ++Contador;
             if (!ehReceita(m[mTipoES]))
                 continue;
             for (const auto& [r, soma] : receitas) {
                 if (r[rCodReduzido] != mov.codReduzido)
                     continue;
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("22"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, r[0])
-                                 + Formata_Campo(QStringLiteral("IN"), 1, r[1])
-                                 + Formata_Campo(QStringLiteral("ST"), 2, r[2])
-                                 + Formata_Campo(QStringLiteral("ST"), 8, r[3])
-                                 + Formata_Campo(QStringLiteral("ST"), 7, r[4])
-                                 + Formata_Campo(QStringLiteral("IN"), 4, r[5])
-                                 + Formata_Campo(QStringLiteral("ST"), 1, r[6])
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(soma)),
-                             true);
+                registro22(*this, r, soma);
                 ++Contador;
             }
         }
@@ -562,33 +647,13 @@ void TdmGERA2026::GeraAM_CTB()
     QString contaAnterior;
     for (; !CdsAux3.Eof(); CdsAux3.Next()) {
         const QString conta = texto(CdsAux3, "CODCTB").right(15);
-        const QString cnpj = Somente_Numeros(texto(CdsAux3, "CNPJ"));
-        if (cnpj.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("(30) CNPJ DO AGENTE ARRECADADOR"), QStringLiteral("NÃO INFORMADO."),
-                        QStringLiteral("Informe o CNPJ da agencia na manutenção da conta bancaria:  ") + conta, false});
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom) + Formata_Campo(QStringLiteral("ST"), 15, conta)
-                         + Formata_Campo(QStringLiteral("ST"), 14, cnpj)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(CdsAux3, "INICIAL")))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(CdsAux3, "FINAL"))),
-                     true);
+        registro30(*this, conta);
         ++Contador;
         if (conta != contaAnterior) {
             for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
                 if (texto(CdsAux4, "CODCTB").right(15) != conta)
                     continue;
-                const QString fonte = texto(CdsAux4, "FONTE");
-                if (fonte.isEmpty())
-                    Gravar_Log({QStringLiteral("(31) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(),
-                                false});
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, conta)
-                                 + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(CdsAux4, "INICIAL")))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(CdsAux4, "CREDI")))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(CdsAux4, "DEBIT")))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(CdsAux4, "FINAL"))),
-                             true);
+                registro31(*this, conta);
                 ++Contador;
             }
         }
@@ -621,13 +686,7 @@ void TdmGERA2026::GeraAM_CTB()
         CdsAux5, valores40);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux5.RecordCount(), false);
     for (; !CdsAux5.Eof(); CdsAux5.Next()) {
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 20, texto(CdsAux5, "CODCTB"))
-                         + Formata_Campo(QStringLiteral("ST"), 50, CdsAux5.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString())
-                         + Formata_Campo(QStringLiteral("ST"), 30, texto(CdsAux5, "NROCONV"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux5, "DTASSI")),
-                     true);
+        registro40(*this);
         ++Contador;
         passo();
     }
@@ -643,13 +702,7 @@ void TdmGERA2026::GeraAM_CTB()
                    CdsAux6, valores({"EMPRESA", "MES", "ANO"}));
     Atualizar_Progresso(tela.progParcial, -99, CdsAux6.RecordCount(), false);
     for (; !CdsAux6.Eof(); CdsAux6.Next()) {
-        const QString encerra = data(CdsAux6, "DATA_ENCERRA");
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 20, texto(CdsAux6, "CODCTB"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, encerra.isEmpty() ? QStringLiteral("R") : QStringLiteral("E"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, encerra.isEmpty() ? data(CdsAux6, "DT_REABERTURA") : encerra),
-                     true);
+        registro50(*this);
         ++Contador;
         passo();
     }
