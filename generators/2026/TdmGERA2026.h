@@ -476,8 +476,6 @@ public:
     TValores Valores_Contratos() const;
     // The contract's key: the year's digits and those of the code's first four.
     static QString Chave_Contrato(const QString& ano, const QString& codigo);
-    void Gravar_Contrato(const QSet<QString>& pequenaCompra);
-    void Gravar_Itens_Contrato(const QString& codigo, const QString& db, const QString& chave, int natureza);
     // The works fields of an item (records 11 and 21), checked.
     QString Campos_Item_Obra(TClientDataSet& cds, const QString& registro, int natureza, const QString& contrato);
     static QString Lote_Item(const QString& discr7, const QString& lotelic);
