@@ -1,6 +1,9 @@
 // 5.09 CONTRATOS, the terms that follow the contracts: the amendments with
 // their changed items (20, 21), the apostilles (30), the rescissions (40)
 // and the contracts' inspectors (50).
+// Records: registro20 (an amendment), registro21 (an item it changed),
+// registro30 (an apostille), registro40 (a rescission), registro50 (an
+// inspector).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -30,6 +33,265 @@ QString sqlUnidade(const char* nome)
 
 const char* const kU = "INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CONTRATOS - COMPLEMENTOS. ";
 const char* const kA = "INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS.";
+
+const char* const kNaoInformado = "NÃO INFORMADO.";
+
+void erro(TdmGERA2026& dm, const QString& campo, const QString& descricao, const QString& resolver)
+{
+    dm.Gravar_Log({campo, descricao, resolver, false});
+}
+
+void semUnidade(TdmGERA2026& dm, const QString& contrato)
+{
+    erro(dm, QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + contrato, QString::fromUtf8(kNaoInformado),
+         QString::fromUtf8(kU));
+}
+
+// The contract's number in records 20 to 50; one without a digit is logged.
+QString numeroDoContrato(TdmGERA2026& dm, TClientDataSet& cds, const char* registro, const QString& codigo)
+{
+    QString numero;
+    if (!TdmGERA2026::Numero_Contrato_Termo(cds, codigo, numero))
+        dm.Numero_Nao_Numerico(QString::fromLatin1(registro), QStringLiteral("DO CONTRATO"), codigo,
+                               campo(cds, "CONTRATONUM") + campo(cds, "CONTRATO_XML"));
+    return numero;
+}
+
+// What record 21 repeats of its amendment and finds its items by.
+struct Aditamento {
+    QString seq, codigo, termo, tipo;
+    QDate assinatura;
+};
+
+// The amendment of CdsAux4's current row, numbered `seq` in the file; a
+// readjustment (type 04) carries its index and criterion.
+Aditamento registro20(TdmGERA2026& dm, const QString& seq)
+{
+    const QString A = QString::fromUtf8(kA);
+    const QString naoInformado = QString::fromUtf8(kNaoInformado);
+    const QString codigo = campo(dm.CdsAux4, "CODIGO4");
+    const QString termo = campo(dm.CdsAux4, "NROSEQTERMOADITIVO");
+    const QString unidade = campo(dm.CdsAux4, "CODUNIDADE5");
+    const QString tipo = dm.Zeros_Esquerda(dm.CdsAux4.FieldByName(QStringLiteral("TIPOTERMOADITIVO")).AsInteger(), 2);
+    const QString numeroContrato = numeroDoContrato(dm, dm.CdsAux4, "(20)", codigo);
+    QString numeroTermo;
+    if (!dm.Numero_Termo(termo, numeroTermo))
+        dm.Numero_Nao_Numerico(QStringLiteral("(20)"), QStringLiteral("DO TERMO"), codigo, termo);
+    if (unidade.isEmpty())
+        semUnidade(dm, codigo);
+    QString percentual, criterio, dscCriterio, indice, dscIndice;
+    if (tipo == QLatin1String("04")) {
+        const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
+        TField& pct = dm.CdsAux4.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
+        if (!pct.IsNull())
+            percentual = Formata_Valor(Arredonda(pct.AsFloat(), 2), 2);
+        indice = campo(dm.CdsAux4, "INDICEREAJUSTE");
+        dscIndice = campo(dm.CdsAux4, "DSCINDICEREAJUSTE");
+        if (percentual.isEmpty())
+            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (indice.isEmpty())
+            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (dscIndice.isEmpty() && indice == QLatin1String("6"))
+            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (!indice.startsWith(QLatin1Char('6')))
+            dscIndice.clear();
+        criterio = campo(dm.CdsAux4, "CRITERIOREAJUSTE").left(1);
+        dscCriterio = campo(dm.CdsAux4, "DSCCRITERIOREAJUSTE");
+        if (criterio.isEmpty())
+            erro(dm, QStringLiteral("CRITÉRIO DE REAJUSTE NO ADITAMENTO (F7)"), semDado, A);
+        if (criterio.startsWith(QLatin1Char('1')))
+            dscCriterio.clear();
+        else if (dscCriterio.isEmpty())
+            erro(dm, QStringLiteral("DESCRIÇÃO DO CRITÉRIO DE REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (criterio != QLatin1String("1"))
+            indice.clear();
+    }
+    const QString veiculo = campo(dm.CdsAux4, "VEICULODIVULGACAO");
+    if (veiculo.isEmpty())
+        erro(dm, QStringLiteral("Veículo De Divulgação, Contrato: ") + codigo + QStringLiteral(", Termo: ") + termo,
+             naoInformado, QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Aditamentos"));
+    const QDate publicacao = dm.CdsAux4.FieldByName(QStringLiteral("DATAPUBLICACAO")).AsDate();
+    const QDate assinatura = dm.CdsAux4.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate();
+    if (!publicacao.isValid() || publicacao < assinatura)
+        erro(dm, QStringLiteral("(20) DATA DA PUBLICAÇÃO"),
+             QStringLiteral("(ERRO SICOM CÓD. 165) DATA DE ASSINATURA DO TERMO MAIOR QUE A DATA DA PUBLICAÇÃO, "
+                            "CONTRATO: ")
+                 + codigo + QStringLiteral(", TERMO: ") + termo,
+             QStringLiteral(
+                 "VERIFICAR EM: MÓDULO CONTAS > CAD. AUXILIARES > CONTRATOS > ADITAMENTOS > ABA PUBLICAÇÕES"));
+    const QString alteracao = campo(dm.CdsAux4, "TIPOALTERACAOVALOR");
+    const bool comDescricao = tipo == QLatin1String("06") || tipo == QLatin1String("14");
+    const bool comTermino = tipo == QLatin1String("07") || tipo == QLatin1String("13");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20")) + Formata_Campo(QStringLiteral("ST"), 15, seq)
+            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, dm.Unidade_Anterior(dm.CdsAux4, unidade))
+            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux4, "EXERCICIOCONTRATO"))
+            + Formata_Campo(QStringLiteral("ST"), 3, numeroTermo)
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAASSINATURATERMOADITIVO"))
+            + Formata_Campo(QStringLiteral("ST"), 1, alteracao) + Formata_Campo(QStringLiteral("TF"), 2, tipo)
+            + Formata_Campo(QStringLiteral("ST"), 250,
+                            comDescricao ? campo(dm.CdsAux4, "DESCRICAOALTERACAO") : QString())
+            + Formata_Campo(QStringLiteral("DS"), 8, comTermino ? data(dm.CdsAux4, "NOVADATATERMINO") : QString())
+            + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
+            + Formata_Campo(
+                QStringLiteral("VL"), 14,
+                alteracao == QLatin1String("3")
+                    ? QString()
+                    : Formata_Valor(std::fabs(dm.CdsAux4.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2))
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAPUBLICACAO"))
+            + Formata_Campo(QStringLiteral("ST"), 50, veiculo),
+        true);
+    return {seq, codigo, termo, tipo, assinatura};
+}
+
+bool doAditamento(TdmGERA2026& dm, const Aditamento& a)
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    return campo(cds, "CONTRATO") == a.codigo && campo(cds, "TERMO") == a.termo
+           && cds.FieldByName(QStringLiteral("DTLAN")).AsDate() == a.assinatura
+           && campo(cds, "DB") == campo(dm.CdsAux4, "DB");
+}
+
+// An item the amendment changed: CdsAux5's current row.
+void registro21(TdmGERA2026& dm, const Aditamento& a, int natureza)
+{
+    const QString obra
+        = dm.Campos_Item_Obra(dm.CdsAux5, QStringLiteral("(21)"), natureza, campo(dm.CdsAux5, "CONTRATO"));
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 15, a.seq)
+            + Formata_Campo(QStringLiteral("ST"), 4,
+                            dm.Lote_Item(campo(dm.CdsAux5, "DISCR7"), campo(dm.CdsAux5, "LOTELIC")))
+            + obra + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux5, "TIPOALTERACAO"))
+            + Formata_Campo(
+                QStringLiteral("VL4"), 14,
+                Formata_Valor(std::fabs(dm.CdsAux5.FieldByName(QStringLiteral("QTDACRESCDESCRESC")).AsFloat()), 4))
+            + Formata_Campo(QStringLiteral("VL4"), 14,
+                            Formata_Valor(dm.CdsAux5.FieldByName(QStringLiteral("VALORUNIT")).AsFloat(), 4)),
+        true);
+}
+
+// The apostille of CdsAux6's current row; a readjustment (type 01) carries
+// its index and criterion.
+void registro30(TdmGERA2026& dm)
+{
+    const QString naoInformado = QString::fromUtf8(kNaoInformado);
+    const QString codigo = campo(dm.CdsAux6, "CODIGO");
+    const QString unidade = campo(dm.CdsAux6, "CODUNIDADE");
+    const QString tipo = campo(dm.CdsAux6, "TIPOAPOSTILA");
+    const QString termo = campo(dm.CdsAux6, "NROSEQAPOSTILA");
+    const QString numeroContrato = numeroDoContrato(dm, dm.CdsAux6, "(30)", codigo);
+    QString numeroTermo;
+    if (!dm.Numero_Termo(termo, numeroTermo))
+        dm.Numero_Nao_Numerico(QStringLiteral("(30)"), QStringLiteral("DA APOSTILA"), codigo, termo);
+    if (unidade.isEmpty())
+        semUnidade(dm, codigo);
+    QString percentual, criterio, dscCriterio, indice, dscIndice;
+    if (tipo == QLatin1String("01")) {
+        const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
+        const QString A = QString::fromUtf8(kA);
+        const QString abaTce
+            = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS/ABA TCE.");
+        TField& pct = dm.CdsAux6.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
+        if (!pct.IsNull())
+            percentual = Formata_Valor(pct.AsFloat(), 2);
+        indice = campo(dm.CdsAux6, "INDICEREAJUSTE");
+        dscIndice = campo(dm.CdsAux6, "DSCINDICEREAJUSTE");
+        criterio = campo(dm.CdsAux6, "TIPOCRITERIOREAJUSTE");
+        dscCriterio = campo(dm.CdsAux6, "DSCINDICE");
+        if (percentual.isEmpty())
+            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        if (indice.isEmpty())
+            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        if (dscIndice.isEmpty() && indice == QLatin1String("6"))
+            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        if (criterio.isEmpty())
+            erro(dm, QStringLiteral("CRITÉRIO DO REAJUSTE"), semDado, abaTce);
+        if (dscCriterio.isEmpty() && (criterio == QLatin1String("2") || criterio == QLatin1String("3")))
+            erro(dm, QStringLiteral("DESCRIÇÃO DO CRITÉRIO DO REAJUSTE"), semDado, abaTce);
+        if (criterio != QLatin1String("1"))
+            indice.clear();
+    }
+    const QString apostilas
+        = QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Apostilamentos");
+    if (termo.isEmpty())
+        erro(dm, QStringLiteral("Número do Termo da apostila: Contrato ") + codigo, naoInformado, apostilas);
+    if (tipo.isEmpty())
+        erro(dm, QStringLiteral("Tipo de apostila: Contrato ") + codigo, naoInformado, apostilas);
+    const QString alteracao = campo(dm.CdsAux6, "TIPOALTERACAO");
+    if (alteracao.isEmpty())
+        erro(dm, QStringLiteral("Tipo de alteração da apostila: Contrato ") + codigo, naoInformado, apostilas);
+    if (campo(dm.CdsAux6, "DESCALTERACAO").isEmpty())
+        erro(dm, QStringLiteral("Descrição da alteração: Contrato ") + codigo, naoInformado, apostilas);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, dm.Unidade_Anterior(dm.CdsAux6, unidade))
+            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux6, "EXERCICIOCONTRATO"))
+            + Formata_Campo(QStringLiteral("ST"), 2, tipo) + Formata_Campo(QStringLiteral("IN"), 3, numeroTermo)
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux6, "DATAAPOSTILA"))
+            + Formata_Campo(QStringLiteral("IN"), 1, alteracao)
+            + Formata_Campo(QStringLiteral("ST"), 250, campo(dm.CdsAux6, "DESCALTERACAO"))
+            + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
+            + Formata_Campo(QStringLiteral("VL"), 14,
+                            alteracao == QLatin1String("3")
+                                ? QStringLiteral("0")
+                                : Formata_Valor(dm.CdsAux6.FieldByName(QStringLiteral("VALORAPOSTILA")).AsFloat(), 2)),
+        true);
+}
+
+// The rescission of cdsAux7's current row.
+void registro40(TdmGERA2026& dm)
+{
+    const QString codigo = campo(dm.cdsAux7, "CODIGO");
+    const QString unidade = campo(dm.cdsAux7, "CODUNIDADE");
+    const QString numeroContrato = numeroDoContrato(dm, dm.cdsAux7, "(40)", codigo);
+    if (unidade.isEmpty())
+        semUnidade(dm, codigo);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, dm.Unidade_Anterior(dm.cdsAux7, unidade))
+            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.cdsAux7, "EXERCICIOCONTRATO"))
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.cdsAux7, "DATARESCISAO"))
+            + Formata_Campo(QStringLiteral("VL"), 14,
+                            Formata_Valor(dm.cdsAux7.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2)),
+        true);
+}
+
+// An inspector of the contract: cdsAux7's current row.
+void registro50(TdmGERA2026& dm)
+{
+    const QString naoInformado = QString::fromUtf8(kNaoInformado);
+    const QString codigo = campo(dm.cdsAux7, "CODIGO");
+    const QString unidade = campo(dm.cdsAux7, "CODUNIDADE");
+    const QString numeroContrato = numeroDoContrato(dm, dm.cdsAux7, "(50)", codigo);
+    const QString responsaveis = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CONTRATOS - "
+                                                "RESPONSÁVEIS (CAD.FORN. VINCULADO AO RESP.)");
+    if (unidade.isEmpty())
+        semUnidade(dm, numeroContrato);
+    const QString cpf = Somente_Numeros(campo(dm.cdsAux7, "NUMEROCPF"));
+    if (cpf.isEmpty())
+        erro(dm, QStringLiteral("CPF FISCAL DO RESP. CONTRATO: ") + codigo, naoInformado, responsaveis);
+    if (campo(dm.cdsAux7, "EMAIL").isEmpty())
+        erro(dm, QStringLiteral("EMAIL FISCAL DO RESP. CONTRATO: ") + codigo, naoInformado, responsaveis);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
+            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, dm.Unidade_Anterior(dm.cdsAux7, unidade))
+            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, Somente_Numeros(campo(dm.cdsAux7, "EXERCICIOCONTRATO")))
+            + Formata_Campo(QStringLiteral("ST"), 11, cpf)
+            + Formata_Campo(QStringLiteral("ST"), 50, campo(dm.cdsAux7, "EMAIL")),
+        true);
+}
 
 } // namespace CONTRATOS_Termos_
 
@@ -89,10 +351,6 @@ void TdmGERA2026::Gravar_Termos_Contratos()
     using CONTRATOS_Termos_::campo;
     using CONTRATOS_Termos_::data;
     using CONTRATOS_Termos_::sqlUnidade;
-    const QString U = QString::fromUtf8(CONTRATOS_Termos_::kU);
-    const QString A = QString::fromUtf8(CONTRATOS_Termos_::kA);
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
-    const auto erro = [this](const QString& c, const QString& d, const QString& r) { Gravar_Log({c, d, r, false}); };
     const TValores valores = Valores_Contratos();
     const QString doContrato = QStringLiteral("(t.fk_contratos = con.pk_contratos OR (t.fk_contratos IS NULL "
                                               "AND t.contrato = con.codigo AND t.db = con.db))");
@@ -151,86 +409,11 @@ void TdmGERA2026::Gravar_Termos_Contratos()
     int sequencia = 0;
     for (; !CdsAux4.Eof(); CdsAux4.Next()) {
         ++sequencia;
-        const QString seq = QString::number(sequencia);
-        const QString codigo = campo(CdsAux4, "CODIGO4");
-        const QString termo = campo(CdsAux4, "NROSEQTERMOADITIVO");
-        const QString unidade = campo(CdsAux4, "CODUNIDADE5");
-        const QString tipo = Zeros_Esquerda(CdsAux4.FieldByName(QStringLiteral("TIPOTERMOADITIVO")).AsInteger(), 2);
-        QString numeroContrato, numeroTermo;
-        if (!Numero_Contrato_Termo(CdsAux4, codigo, numeroContrato))
-            Numero_Nao_Numerico(QStringLiteral("(20)"), QStringLiteral("DO CONTRATO"), codigo,
-                                campo(CdsAux4, "CONTRATONUM") + campo(CdsAux4, "CONTRATO_XML"));
-        if (!Numero_Termo(termo, numeroTermo))
-            Numero_Nao_Numerico(QStringLiteral("(20)"), QStringLiteral("DO TERMO"), codigo, termo);
-        if (unidade.isEmpty())
-            erro(QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + codigo, naoInformado, U);
-        QString percentual, criterio, dscCriterio, indice, dscIndice;
-        if (tipo == QLatin1String("04")) {
-            const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-            TField& pct = CdsAux4.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
-            if (!pct.IsNull())
-                percentual = Formata_Valor(Arredonda(pct.AsFloat(), 2), 2);
-            indice = campo(CdsAux4, "INDICEREAJUSTE");
-            dscIndice = campo(CdsAux4, "DSCINDICEREAJUSTE");
-            if (percentual.isEmpty())
-                erro(QStringLiteral("PERCENTUAL DO REAJUSTE NO ADITAMENTO"), semDado, A);
-            if (indice.isEmpty())
-                erro(QStringLiteral("INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
-            if (dscIndice.isEmpty() && indice == QLatin1String("6"))
-                erro(QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
-            if (!indice.startsWith(QLatin1Char('6')))
-                dscIndice.clear();
-            criterio = campo(CdsAux4, "CRITERIOREAJUSTE").left(1);
-            dscCriterio = campo(CdsAux4, "DSCCRITERIOREAJUSTE");
-            if (criterio.isEmpty())
-                erro(QStringLiteral("CRITÉRIO DE REAJUSTE NO ADITAMENTO (F7)"), semDado, A);
-            if (criterio.startsWith(QLatin1Char('1')))
-                dscCriterio.clear();
-            else if (dscCriterio.isEmpty())
-                erro(QStringLiteral("DESCRIÇÃO DO CRITÉRIO DE REAJUSTE NO ADITAMENTO"), semDado, A);
-            if (criterio != QLatin1String("1"))
-                indice.clear();
-        }
-        const QString veiculo = campo(CdsAux4, "VEICULODIVULGACAO");
-        if (veiculo.isEmpty())
-            erro(QStringLiteral("Veículo De Divulgação, Contrato: ") + codigo + QStringLiteral(", Termo: ") + termo,
-                 naoInformado, QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Aditamentos"));
-        const QDate publicacao = CdsAux4.FieldByName(QStringLiteral("DATAPUBLICACAO")).AsDate();
-        const QDate assinatura = CdsAux4.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate();
-        if (!publicacao.isValid() || publicacao < assinatura)
-            erro(QStringLiteral("(20) DATA DA PUBLICAÇÃO"),
-                 QStringLiteral("(ERRO SICOM CÓD. 165) DATA DE ASSINATURA DO TERMO MAIOR QUE A DATA DA PUBLICAÇÃO, "
-                                "CONTRATO: ")
-                     + codigo + QStringLiteral(", TERMO: ") + termo,
-                 QStringLiteral("VERIFICAR EM: MÓDULO CONTAS > CAD. AUXILIARES > CONTRATOS > ADITAMENTOS > ABA PUBLICAÇÕES"));
-        const QString alteracao = campo(CdsAux4, "TIPOALTERACAOVALOR");
-        const bool comDescricao = tipo == QLatin1String("06") || tipo == QLatin1String("14");
-        const bool comTermino = tipo == QLatin1String("07") || tipo == QLatin1String("13");
-        Gravar_Linha(
-            Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20")) + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                + Formata_Campo(QStringLiteral("ST"), 8, Unidade_Anterior(CdsAux4, unidade))
-                + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-                + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux4, "EXERCICIOCONTRATO"))
-                + Formata_Campo(QStringLiteral("ST"), 3, numeroTermo)
-                + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux4, "DATAASSINATURATERMOADITIVO"))
-                + Formata_Campo(QStringLiteral("ST"), 1, alteracao) + Formata_Campo(QStringLiteral("TF"), 2, tipo)
-                + Formata_Campo(QStringLiteral("ST"), 250, comDescricao ? campo(CdsAux4, "DESCRICAOALTERACAO") : QString())
-                + Formata_Campo(QStringLiteral("DS"), 8, comTermino ? data(CdsAux4, "NOVADATATERMINO") : QString())
-                + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
-                + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
-                + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
-                + Formata_Campo(QStringLiteral("VL"), 14,
-                                alteracao == QLatin1String("3")
-                                    ? QString()
-                                    : Formata_Valor(std::fabs(CdsAux4.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2))
-                + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux4, "DATAPUBLICACAO"))
-                + Formata_Campo(QStringLiteral("ST"), 50, veiculo),
-            true);
+        const CONTRATOS_Termos_::Aditamento aditamento
+            = CONTRATOS_Termos_::registro20(*this, QString::number(sequencia));
         ++Contador;
 
-        if (!QStringLiteral("09,10,11,14").contains(tipo))
+        if (!QStringLiteral("09,10,11,14").contains(aditamento.tipo))
             continue;
         bool natOk = false;
         int natureza = campo(CdsAux4, "NATUREZAOBJETO").toInt(&natOk);
@@ -238,29 +421,24 @@ void TdmGERA2026::Gravar_Termos_Contratos()
             natureza = 0;
         bool algum = false;
         for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
-            if (campo(CdsAux5, "CONTRATO") != codigo || campo(CdsAux5, "TERMO") != termo
-                || CdsAux5.FieldByName(QStringLiteral("DTLAN")).AsDate() != assinatura
-                || campo(CdsAux5, "DB") != campo(CdsAux4, "DB"))
+            if (!CONTRATOS_Termos_::doAditamento(*this, aditamento))
                 continue;
             algum = true;
-            const QString obra = Campos_Item_Obra(CdsAux5, QStringLiteral("(21)"), natureza, campo(CdsAux5, "CONTRATO"));
-            Gravar_Linha(
-                Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                    + Formata_Campo(QStringLiteral("ST"), 4, Lote_Item(campo(CdsAux5, "DISCR7"), campo(CdsAux5, "LOTELIC")))
-                    + obra + Formata_Campo(QStringLiteral("IN"), 1, campo(CdsAux5, "TIPOALTERACAO"))
-                    + Formata_Campo(QStringLiteral("VL4"), 14,
-                                    Formata_Valor(std::fabs(CdsAux5.FieldByName(QStringLiteral("QTDACRESCDESCRESC")).AsFloat()), 4))
-                    + Formata_Campo(QStringLiteral("VL4"), 14,
-                                    Formata_Valor(CdsAux5.FieldByName(QStringLiteral("VALORUNIT")).AsFloat(), 4)),
-                true);
+            CONTRATOS_Termos_::registro21(*this, aditamento, natureza);
         }
         if (!algum)
-            erro(QStringLiteral("(21) ITENS ADITADOS - CONTRATO: ") + codigo + QStringLiteral(", TERMO: ") + termo,
-                 QStringLiteral("É OBRIGATÓRIO INFORMAR OS ITENS DO ADITAMENTO PARA TERMOS ADITIVOS TIPO \"09\", \"10\", "
-                                "\"11\" OU \"14\"."),
-                 QStringLiteral("INFORMAR EM CONTAS/COMPRAS > CONTRATOS > ABA \"ADITAMENTOS/AJUSTES\"") + QLatin1Char('\r')
-                     + QStringLiteral("Observe se a quantidade ou valor dos itens aditados se condiz com o tipo do termo "
-                                      "informado"));
+            CONTRATOS_Termos_::erro(
+                *this,
+                QStringLiteral("(21) ITENS ADITADOS - CONTRATO: ") + aditamento.codigo + QStringLiteral(", TERMO: ")
+                    + aditamento.termo,
+                QStringLiteral(
+                    "É OBRIGATÓRIO INFORMAR OS ITENS DO ADITAMENTO PARA TERMOS ADITIVOS TIPO \"09\", \"10\", "
+                    "\"11\" OU \"14\"."),
+                QStringLiteral("INFORMAR EM CONTAS/COMPRAS > CONTRATOS > ABA \"ADITAMENTOS/AJUSTES\"")
+                    + QLatin1Char('\r')
+                    + QStringLiteral(
+                        "Observe se a quantidade ou valor dos itens aditados se condiz com o tipo do termo "
+                        "informado"));
     }
     CdsAux4.Close();
     CdsAux5.Close();
@@ -272,9 +450,6 @@ void TdmGERA2026::Gravar_Apostilas_Rescisoes_Fiscais()
     using CONTRATOS_Termos_::campo;
     using CONTRATOS_Termos_::data;
     using CONTRATOS_Termos_::sqlUnidade;
-    const QString U = QString::fromUtf8(CONTRATOS_Termos_::kU);
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
-    const auto erro = [this](const QString& c, const QString& d, const QString& r) { Gravar_Log({c, d, r, false}); };
     const TValores valores = Valores_Contratos();
     const QString doContrato = QStringLiteral("(t.fk_contratos = con.pk_contratos OR (t.fk_contratos IS NULL "
                                               "AND t.contrato = con.codigo AND t.db = con.db))");
@@ -298,71 +473,7 @@ void TdmGERA2026::Gravar_Apostilas_Rescisoes_Fiscais()
                    CdsAux6, valores);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux6.RecordCount(), false);
     for (; !CdsAux6.Eof(); CdsAux6.Next()) {
-        const QString codigo = campo(CdsAux6, "CODIGO");
-        const QString unidade = campo(CdsAux6, "CODUNIDADE");
-        const QString tipo = campo(CdsAux6, "TIPOAPOSTILA");
-        const QString termo = campo(CdsAux6, "NROSEQAPOSTILA");
-        QString numeroContrato, numeroTermo;
-        if (!Numero_Contrato_Termo(CdsAux6, codigo, numeroContrato))
-            Numero_Nao_Numerico(QStringLiteral("(30)"), QStringLiteral("DO CONTRATO"), codigo,
-                                campo(CdsAux6, "CONTRATONUM") + campo(CdsAux6, "CONTRATO_XML"));
-        if (!Numero_Termo(termo, numeroTermo))
-            Numero_Nao_Numerico(QStringLiteral("(30)"), QStringLiteral("DA APOSTILA"), codigo, termo);
-        if (unidade.isEmpty())
-            erro(QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + codigo, naoInformado, U);
-        QString percentual, criterio, dscCriterio, indice, dscIndice;
-        if (tipo == QLatin1String("01")) {
-            const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
-            const QString A = QString::fromUtf8(CONTRATOS_Termos_::kA);
-            const QString abaTce = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS/ABA TCE.");
-            TField& pct = CdsAux6.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
-            if (!pct.IsNull())
-                percentual = Formata_Valor(pct.AsFloat(), 2);
-            indice = campo(CdsAux6, "INDICEREAJUSTE");
-            dscIndice = campo(CdsAux6, "DSCINDICEREAJUSTE");
-            criterio = campo(CdsAux6, "TIPOCRITERIOREAJUSTE");
-            dscCriterio = campo(CdsAux6, "DSCINDICE");
-            if (percentual.isEmpty())
-                erro(QStringLiteral("PERCENTUAL DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
-            if (indice.isEmpty())
-                erro(QStringLiteral("INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
-            if (dscIndice.isEmpty() && indice == QLatin1String("6"))
-                erro(QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
-            if (criterio.isEmpty())
-                erro(QStringLiteral("CRITÉRIO DO REAJUSTE"), semDado, abaTce);
-            if (dscCriterio.isEmpty() && (criterio == QLatin1String("2") || criterio == QLatin1String("3")))
-                erro(QStringLiteral("DESCRIÇÃO DO CRITÉRIO DO REAJUSTE"), semDado, abaTce);
-            if (criterio != QLatin1String("1"))
-                indice.clear();
-        }
-        const QString apostilas = QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Apostilamentos");
-        if (termo.isEmpty())
-            erro(QStringLiteral("Número do Termo da apostila: Contrato ") + codigo, naoInformado, apostilas);
-        if (tipo.isEmpty())
-            erro(QStringLiteral("Tipo de apostila: Contrato ") + codigo, naoInformado, apostilas);
-        const QString alteracao = campo(CdsAux6, "TIPOALTERACAO");
-        if (alteracao.isEmpty())
-            erro(QStringLiteral("Tipo de alteração da apostila: Contrato ") + codigo, naoInformado, apostilas);
-        if (campo(CdsAux6, "DESCALTERACAO").isEmpty())
-            erro(QStringLiteral("Descrição da alteração: Contrato ") + codigo, naoInformado, apostilas);
-        Gravar_Linha(
-            Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30")) + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                + Formata_Campo(QStringLiteral("ST"), 8, Unidade_Anterior(CdsAux6, unidade))
-                + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-                + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux6, "EXERCICIOCONTRATO"))
-                + Formata_Campo(QStringLiteral("ST"), 2, tipo) + Formata_Campo(QStringLiteral("IN"), 3, numeroTermo)
-                + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux6, "DATAAPOSTILA"))
-                + Formata_Campo(QStringLiteral("IN"), 1, alteracao)
-                + Formata_Campo(QStringLiteral("ST"), 250, campo(CdsAux6, "DESCALTERACAO"))
-                + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
-                + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
-                + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
-                + Formata_Campo(QStringLiteral("VL"), 14,
-                                alteracao == QLatin1String("3")
-                                    ? QStringLiteral("0")
-                                    : Formata_Valor(CdsAux6.FieldByName(QStringLiteral("VALORAPOSTILA")).AsFloat(), 2)),
-            true);
+        CONTRATOS_Termos_::registro30(*this);
         ++Contador;
     }
     CdsAux6.Close();
@@ -378,24 +489,7 @@ void TdmGERA2026::Gravar_Apostilas_Rescisoes_Fiscais()
                    cdsAux7, valores);
     Atualizar_Progresso(tela.progParcial, -99, cdsAux7.RecordCount(), false);
     for (; !cdsAux7.Eof(); cdsAux7.Next()) {
-        const QString codigo = campo(cdsAux7, "CODIGO");
-        const QString unidade = campo(cdsAux7, "CODUNIDADE");
-        QString numeroContrato;
-        if (!Numero_Contrato_Termo(cdsAux7, codigo, numeroContrato))
-            Numero_Nao_Numerico(QStringLiteral("(40)"), QStringLiteral("DO CONTRATO"), codigo,
-                                campo(cdsAux7, "CONTRATONUM") + campo(cdsAux7, "CONTRATO_XML"));
-        if (unidade.isEmpty())
-            erro(QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + codigo, naoInformado, U);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, Unidade_Anterior(cdsAux7, unidade))
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-                         + Formata_Campo(QStringLiteral("ST"), 4, campo(cdsAux7, "EXERCICIOCONTRATO"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(cdsAux7, "DATARESCISAO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14,
-                                         Formata_Valor(cdsAux7.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2)),
-                     true);
+        CONTRATOS_Termos_::registro40(*this);
         ++Contador;
     }
     cdsAux7.Close();
@@ -411,30 +505,7 @@ void TdmGERA2026::Gravar_Apostilas_Rescisoes_Fiscais()
                    cdsAux7, valores);
     Atualizar_Progresso(tela.progParcial, -99, cdsAux7.RecordCount(), false);
     for (; !cdsAux7.Eof(); cdsAux7.Next()) {
-        const QString codigo = campo(cdsAux7, "CODIGO");
-        const QString unidade = campo(cdsAux7, "CODUNIDADE");
-        QString numeroContrato;
-        if (!Numero_Contrato_Termo(cdsAux7, codigo, numeroContrato))
-            Numero_Nao_Numerico(QStringLiteral("(50)"), QStringLiteral("DO CONTRATO"), codigo,
-                                campo(cdsAux7, "CONTRATONUM") + campo(cdsAux7, "CONTRATO_XML"));
-        const QString responsaveis = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CONTRATOS - "
-                                                    "RESPONSÁVEIS (CAD.FORN. VINCULADO AO RESP.)");
-        if (unidade.isEmpty())
-            erro(QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + numeroContrato, naoInformado, U);
-        const QString cpf = Somente_Numeros(campo(cdsAux7, "NUMEROCPF"));
-        if (cpf.isEmpty())
-            erro(QStringLiteral("CPF FISCAL DO RESP. CONTRATO: ") + codigo, naoInformado, responsaveis);
-        if (campo(cdsAux7, "EMAIL").isEmpty())
-            erro(QStringLiteral("EMAIL FISCAL DO RESP. CONTRATO: ") + codigo, naoInformado, responsaveis);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, Unidade_Anterior(cdsAux7, unidade))
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-                         + Formata_Campo(QStringLiteral("ST"), 4, Somente_Numeros(campo(cdsAux7, "EXERCICIOCONTRATO")))
-                         + Formata_Campo(QStringLiteral("ST"), 11, cpf)
-                         + Formata_Campo(QStringLiteral("ST"), 50, campo(cdsAux7, "EMAIL")),
-                     true);
+        CONTRATOS_Termos_::registro50(*this);
         ++Contador;
     }
     cdsAux7.Close();
