@@ -3,6 +3,9 @@
 // (31), the rendering of accounts recorded in the month, last exercise's
 // database first (40), and the administrative measures started in the month
 // (50).
+// Records: registro10 (the agreement), registro20 (its amendment), registro30
+// (the instalment paid), registro31 (the beneficiary's account of it),
+// registro40 (the rendering of accounts), registro50 (the measures taken).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -100,13 +103,303 @@ QString SQL_Prestacoes(bool baseAnterior, const QString& base)
                             "ORDER BY 1, 5");
 }
 
+// The instrument type comes before each record's own checks.
+void Tipo_Instrumento(TdmGERA2026& dm, const QString& tipo, const QString& numero)
+{
+    if (Falta(tipo))
+        dm.Gravar_Log({QStringLiteral("Tipo de instrumento que fundamenta o repasse"),
+                       QStringLiteral("Não informado para o convênio: ") + numero,
+                       QStringLiteral("Informar em: Contas > Cadastro Auxiliares > Convênis > Aba GAVRO"), false});
+}
+
+// A missing field, logged under its record's number.
+struct TErro {
+    TdmGERA2026& dm;
+    const char* registro;
+    void operator()(const char* rotulo, bool falta, const QString& descricao, const QString& onde) const
+    {
+        if (falta)
+            dm.Gravar_Log({QString::fromLatin1(registro) + QString::fromUtf8(rotulo), descricao, onde, false});
+    }
+};
+
+QString Entidade(TClientDataSet& cds)
+{
+    return Completa_Zeros(Remove_Espacos(campo(cds, "CODAUDESP")), 2);
+}
+
+QString Descricao(TClientDataSet& cds)
+{
+    return kNaoInformado + QStringLiteral(" Convênio: ") + campo(cds, "NROCONVENIO");
+}
+
+// The agreement that records 20 to 50 begin with.
+QString Convenio(const char* registro, const QString& entidade, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
+           + Formata_Campo(QStringLiteral("ST"), 2, entidade)
+           + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
+           + Formata_Campo(QStringLiteral("ST"), 30, campo(cds, "NROCONVENIO"))
+           + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "TPINSTR").trimmed())
+           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTASSI"));
+}
+
+void registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString numero = campo(cds, "NROCONVENIO");
+    const QString tipo = campo(cds, "TPINSTR").trimmed();
+    const QString unidade = campo(cds, "CODUNIDADE");
+    const QString objeto = campo(cds, "ESPECIF");
+    const QString assinatura = data(cds, "DTASSI");
+    const QString publicacao = data(cds, "DTPUB");
+    const QString cpf = Somente_Numeros(campo(cds, "CPF_RESPON_ASSI"));
+    const QString cargo = campo(cds, "CARGO_RESPON_ASSI");
+    const QString inicio = data(cds, "DATA");
+    const QString fim = data(cds, "DTVENC");
+    const QString forma = campo(cds, "FORMA_REPASSE");
+    const QString tipoIncentivador = Tipo_Documento(campo(cds, "CODTIP_INC"));
+    const QString docIncentivador = Somente_Numeros(campo(cds, "INSMF_INC"));
+    const QString parcelas = campo(cds, "NUMPARCELA");
+    const QString tipoBeneficiario = Tipo_Documento(campo(cds, "CODTIP"));
+    const QString docBeneficiario = Somente_Numeros(campo(cds, "INSMF"));
+    Tipo_Instrumento(dm, tipo, numero);
+    const TErro erro{dm, "(10) "};
+    const QString descricao = Descricao(cds);
+    const bool incentivado = forma.trimmed() == QLatin1String("2");
+    erro("CÓDIGO DO CONVÊNIO", Falta(campo(cds, "CONVENIO")), descricao, kOnde);
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(numero), kNaoInformado, kOnde);
+    erro("DESCRIÇÃO DO INSTRUMENTO DE REPASSE", Falta(objeto.left(50)), descricao, kOnde);
+    erro("DATA DE ASSINATURA", Falta(assinatura), descricao, kOnde);
+    erro("DATA DE PUBLICAÇÃO", Falta(publicacao), descricao, kOnde);
+    erro("CPF DO RESPONSÁVEL PELA ASSINATURA DO CONVÊNIO", Falta(cpf), descricao, kOnde);
+    erro("CARGO DO RESPONSÁVEL PELA ASSINATURA DO CONVÊNIO", Falta(cargo), descricao, kOnde);
+    erro("OBJETO DO CONVÊNIO", Falta(objeto), descricao, kOnde);
+    erro("DATA INICIAL DA VIGÊNCIA", Falta(inicio), descricao, kOnde);
+    erro("DATA FINAL DA VIGÊNCIA", Falta(fim), descricao, kOnde);
+    erro("FORMA DE REPASSE DE RECURSOS", Falta(forma), descricao, kOnde);
+    erro("TIPO DO DOCUMENTO DO INCENTIVADOR", incentivado && Falta(tipoIncentivador), descricao, kOnde);
+    erro("NÚMERO DO DOCUMENTO DO INCENTIVADOR", incentivado && Falta(docIncentivador), descricao, kOnde);
+    erro("QUANTIDADE DE PARCELAS", Falta(parcelas), descricao, kOnde);
+    erro("TIPO DO DOCUMENTO DO BENEFICIÁRIO", Falta(tipoBeneficiario), descricao, kOnde);
+    erro("NÚMERO DO DOCUMENTO DO BENEFICIÁRIO", Falta(docBeneficiario), descricao, kOnde);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, Entidade(cds))
+                        + Formata_Campo(QStringLiteral("ST"), 8, unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 30, numero)
+                        + Formata_Campo(QStringLiteral("ST"), 2, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 50, objeto.left(50))
+                        + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
+                        + Formata_Campo(QStringLiteral("DS"), 8, publicacao)
+                        + Formata_Campo(QStringLiteral("ST"), 11, cpf)
+                        + Formata_Campo(QStringLiteral("ST"), 50, cargo)
+                        + Formata_Campo(QStringLiteral("ST"), 500, objeto)
+                        + Formata_Campo(QStringLiteral("DS"), 8, inicio)
+                        + Formata_Campo(QStringLiteral("DS"), 8, fim)
+                        + Formata_Campo(QStringLiteral("ST"), 1, forma)
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipoIncentivador)
+                        + Formata_Campo(QStringLiteral("ST"), 14, docIncentivador)
+                        + Formata_Campo(QStringLiteral("ST"), 3, parcelas)
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORCONTRAPARTIDA"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipoBeneficiario)
+                        + Formata_Campo(QStringLiteral("ST"), 14, docBeneficiario),
+                    true);
+}
+
+void registro20(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString numero = campo(cds, "NROCONVENIO");
+    const QString tipo = campo(cds, "TPINSTR").trimmed();
+    const QString unidade = campo(cds, "CODUNIDADE");
+    const QString assinatura = data(cds, "DTASSI");
+    const QString termo = Numero_Termo(campo(cds, "TERMO"));
+    const QString alteracao = campo(cds, "DESCRICAO").left(500);
+    const QString assinaturaTermo = data(cds, "DTLAN");
+    const QString fim = data(cds, "DTFIMVIGENCIA");
+    Tipo_Instrumento(dm, tipo, numero);
+    const QString descricao = Descricao(cds);
+    const TErro erro{dm, "(20) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO ORIGINAL", Falta(numero), kNaoInformado, kOnde);
+    erro("DATA DA ASSINATURA DO CONVÊNIO ORIGINAL", Falta(assinatura), descricao, kOnde);
+    erro("NÚMERO DO TERMO", Falta(termo), descricao, kOndeAditamento);
+    erro("DESCRIÇÃO DAS ALTERAÇÕES DO ADITAMENTO", Falta(alteracao), descricao, kOndeAditamento);
+    erro("DATA DE ASSINATURA DO TERMO ADITIVO", Falta(assinaturaTermo), descricao, kOndeAditamento);
+    erro("DATA FINAL DE VIGÊNCIA DO CONVÊNIO", Falta(fim), descricao, kOndeAditamento);
+    dm.Gravar_Linha(Convenio("20", Entidade(cds), cds)
+                        + Formata_Campo(QStringLiteral("ST"), 2, termo)
+                        + Formata_Campo(QStringLiteral("ST"), 500, alteracao)
+                        + Formata_Campo(QStringLiteral("DS"), 8, assinaturaTermo)
+                        + Formata_Campo(QStringLiteral("DS"), 8, fim)
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLATUALIZADO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAPARTIDA")),
+                    true);
+}
+
+// `seq` ties the instalment to its accounts in record 31.
+void registro30(TdmGERA2026& dm, const QString& seq)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString numero = campo(cds, "NROCONVENIO");
+    const QString tipo = campo(cds, "TPINSTR").trimmed();
+    const QString unidade = campo(cds, "CODUNIDADE");
+    const QString assinatura = data(cds, "DTASSI");
+    const QString parcela = campo(cds, "PARCELA_CONVENIO");
+    const QString prazo = data(cds, "DTPRAZO");
+    Tipo_Instrumento(dm, tipo, numero);
+    const QString descricao = Descricao(cds);
+    const QString descricaoEmp = descricao + QStringLiteral(". Emp: ") + campo(cds, "EMPENHOS");
+    const TErro erro{dm, "(30) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(numero), kNaoInformado, kOnde);
+    erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(assinatura), descricao, kOnde);
+    erro("NÚMERO DA PARCELA", Falta(parcela), descricaoEmp, kOndeLiquidacao);
+    erro("PRAZO PARA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(prazo), descricaoEmp, kOndeLiquidacao);
+    dm.Gravar_Linha(Convenio("30", dm.CodigoSicom, cds)
+                        + Formata_Campo(QStringLiteral("ST"), 3, parcela)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
+                        + Formata_Campo(QStringLiteral("ST"), 20, seq)
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, prazo),
+                    true);
+}
+
+// Whether the account row (CdsAux5) is of the instalment of record 30's row.
+bool Da_Parcela(TdmGERA2026& dm)
+{
+    TClientDataSet& conta = dm.CdsAux5;
+    TClientDataSet& parcela = dm.CdsAux2;
+    return campo(conta, "CODUNIDADE") == campo(parcela, "CODUNIDADE")
+           && campo(conta, "NROCONVENIO") == campo(parcela, "NROCONVENIO")
+           && data(conta, "DTASSI") == data(parcela, "DTASSI")
+           && campo(conta, "PARCELA_CONVENIO") == campo(parcela, "PARCELA_CONVENIO")
+           && data(conta, "DTPAG") == data(parcela, "DTPAG");
+}
+
+void registro31(TdmGERA2026& dm, const QString& seq)
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    const QString banco = campo(cds, "BANCO");
+    const QString agencia = campo(cds, "AGENCIA");
+    const QString conta = campo(cds, "CONTA");
+    const QString numeroConta = Somente_Numeros(Antes_Traco(conta));
+    const QString tipoTitular = Tipo_Documento(campo(cds, "CODTIP"));
+    const QString docTitular = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
+    const QString descricao = Descricao(cds) + QStringLiteral(", Cód. Fornecedor: ") + campo(cds, "CODIF");
+    const TErro erro{dm, "(31) "};
+    erro("BANCO DO FORNECEDOR", Falta(banco), descricao, kOndeBanco);
+    erro("AGÊNCIA DO FORNECEDOR", Falta(Antes_Traco(agencia)), descricao, kOndeBanco);
+    erro("CONTA BANCÁRIA DO FORNECEDOR", Falta(numeroConta), descricao, kOndeBanco);
+    erro("TIPO DO DOCUMENTO DO TITULAR DA CONTA", Falta(tipoTitular), descricao, kOndeFornecedor);
+    erro("NÚMERO DO DOCUMENTO DO TITULAR DA CONTA", Falta(docTitular), descricao, kOndeFornecedor);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                        + Formata_Campo(QStringLiteral("ST"), 20, seq)
+                        + Formata_Campo(QStringLiteral("IN"), 3, banco)
+                        + Formata_Campo(QStringLiteral("ST"), 6, Antes_Traco(agencia))
+                        + Formata_Campo(QStringLiteral("ST"), 2, Depois_Traco(agencia))
+                        + Formata_Campo(QStringLiteral("ST"), 12, numeroConta)
+                        + Formata_Campo(QStringLiteral("ST"), 2, Depois_Traco(conta))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipoTitular)
+                        + Formata_Campo(QStringLiteral("ST"), 14, docTitular)
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR")),
+                    true);
+}
+
+// `anterior`: the row is of the previous exercise's database, and says so.
+void registro40(TdmGERA2026& dm, TClientDataSet& cds, bool anterior)
+{
+    const QString marca = anterior ? QStringLiteral(" (BASE ANTERIOR)") : QString();
+    const QString numero = campo(cds, "NROCONVENIO");
+    const QString tipo = campo(cds, "TPINSTR").trimmed();
+    const QString unidade = campo(cds, "CODUNIDADE");
+    const QString assinatura = data(cds, "DTASSI");
+    const QString parcela = campo(cds, "PARCELA_CONVENIO");
+    QString resultado = campo(cds, "RESULTADO_ANALISE").trimmed();
+    if (resultado.isEmpty())
+        resultado = QStringLiteral("1");
+    QString prorrogacao = campo(cds, "PRORROGACAO_PRAZO").trimmed();
+    if (prorrogacao.isEmpty())
+        prorrogacao = QStringLiteral("2");
+    const QString ciencia = resultado == QLatin1String("3") ? data(cds, "DTCIENCIA") : QString();
+    const QString novoPrazo = prorrogacao == QLatin1String("1") ? data(cds, "DTPRORROGACAO") : QString();
+    const QString cpf = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
+    const QString cargo = campo(cds, "CARGO");
+    if (!anterior)
+        Tipo_Instrumento(dm, tipo, numero);
+    else if (Falta(tipo))
+        dm.Gravar_Log({QStringLiteral("(40) Tipo de instrumento que fundamenta o repasse"),
+                       QStringLiteral("Não informado (BASE ANTERIOR) para o convênio: ") + numero,
+                       QStringLiteral("Informar em: Contas > Cadastro Auxiliares > Convênios > Aba GAVRO"), false});
+    const QString descricao = kNaoInformado + marca + QStringLiteral(" Convênio: ") + numero;
+    const TErro erro{dm, "(40) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(numero), kNaoInformado, kOnde);
+    erro("DATA DA ASSINATURA DO CONVÊNIO", Falta(assinatura), descricao, kOnde);
+    erro("NÚMERO DA PARCELA", Falta(parcela), descricao, QStringLiteral("INFORMAR EM CONTAS > DESPESA > LIQUIDAÇÃO"));
+    erro("NÚMERO DO CPF DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(cpf), descricao,
+         kOndePrestacao);
+    erro("CARGO DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(cargo), descricao,
+         kOndePrestacao + kVerCargo);
+    erro("DATA DA CIÊNCIA DOS FATOS", resultado == QLatin1String("3") && Falta(ciencia), descricao, kOndePrestacao);
+    erro("NOVA DATA FINAL PARA PRESTAÇÃO DE CONTAS DA PARCELA", prorrogacao == QLatin1String("1") && Falta(novoPrazo),
+         descricao, kOndePrestacao);
+    dm.Gravar_Linha(Convenio("40", dm.CodigoSicom, cds)
+                        + Formata_Campo(QStringLiteral("ST"), 3, parcela)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPRESTACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, resultado)
+                        + Formata_Campo(QStringLiteral("DS"), 8, ciencia)
+                        + Formata_Campo(QStringLiteral("ST"), 1, prorrogacao)
+                        + Formata_Campo(QStringLiteral("DS"), 8, novoPrazo)
+                        + Formata_Campo(QStringLiteral("ST"), 11, cpf)
+                        + Formata_Campo(QStringLiteral("ST"), 50, cargo),
+                    true);
+}
+
+void registro50(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    const QString numero = campo(cds, "NROCONVENIO");
+    const QString tipo = campo(cds, "TPINSTR").trimmed();
+    const QString unidade = campo(cds, "CODUNIDADE");
+    const QString assinatura = data(cds, "DTASSI");
+    const QString medidas = campo(cds, "DESCR_MEDIDA_ADMIN");
+    const QString inicio = data(cds, "DTINI_MEDIDA_ADMIN");
+    const QString fim = data(cds, "DTFIM_MEDIDA_ADMIN");
+    const QString resultado = campo(cds, "RESULT_MEDIDA_ADMIN");
+    const QString cpf = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
+    const QString cargo = campo(cds, "CARGO");
+    Tipo_Instrumento(dm, tipo, numero);
+    const QString descricao = Descricao(cds);
+    const TErro erro{dm, "(50) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(numero), kNaoInformado, QString());
+    erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(assinatura), descricao, kOnde);
+    erro("DESCRIÇÃO DAS MEDIDAS ADOTADAS", Falta(medidas), descricao, kOndeMedidas);
+    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", Falta(inicio), descricao, kOndeMedidas);
+    erro("DATA FINAL DAS MEDIDAS ADOTADAS", Falta(fim), descricao, kOndeMedidas);
+    erro("A ADOÇÃO DAS MEDIDAS ADMINISTRATIVAS RESULTOU EM:", Falta(resultado), descricao, kOndeMedidas);
+    erro("CPF DO RESPONSÁVEL PELAS MEDIDAS", Falta(cpf), descricao, kOndeResponsaveis);
+    erro("CARGO DO RESPONSÁVEL PELAS MEDIDAS", Falta(cargo), descricao, kOndeResponsaveis + kVerCargo);
+    dm.Gravar_Linha(Convenio("50", dm.CodigoSicom, cds)
+                        + Formata_Campo(QStringLiteral("ST"), 500, medidas)
+                        + Formata_Campo(QStringLiteral("DS"), 8, inicio)
+                        + Formata_Campo(QStringLiteral("DS"), 8, fim)
+                        + Formata_Campo(QStringLiteral("ST"), 1, resultado)
+                        + Formata_Campo(QStringLiteral("ST"), 11, cpf)
+                        + Formata_Campo(QStringLiteral("ST"), 50, cargo),
+                    true);
+}
+
 } // namespace CONGE_
 
 void TdmGERA2026::GeraAM_CONGE()
 {
     using CONGE_::campo;
-    using CONGE_::data;
-    using CONGE_::Falta;
     if (!Abrir_Arquivo(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres")))
         return;
     Verificar_Termo_Convenio();
@@ -121,16 +414,6 @@ void TdmGERA2026::GeraAM_CONGE()
     const auto passo = [this] {
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
-    };
-    // The instrument type comes before each record's own checks.
-    const auto tipoInstrumento = [this](const QString& tipo, const QString& numero) {
-        if (Falta(tipo))
-            Gravar_Log({QStringLiteral("Tipo de instrumento que fundamenta o repasse"),
-                        QStringLiteral("Não informado para o convênio: ") + numero,
-                        QStringLiteral("Informar em: Contas > Cadastro Auxiliares > Convênis > Aba GAVRO"), false});
-    };
-    const auto entidade = [](TClientDataSet& cds) {
-        return Completa_Zeros(Remove_Espacos(campo(cds, "CODAUDESP")), 2);
     };
 
     // Record 10: the agreements signed in the month and not sent, or sent in it.
@@ -147,68 +430,7 @@ void TdmGERA2026::GeraAM_CONGE()
                    CdsAux, periodo);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString numero = campo(CdsAux, "NROCONVENIO");
-        const QString tipo = campo(CdsAux, "TPINSTR").trimmed();
-        const QString unidade = campo(CdsAux, "CODUNIDADE");
-        const QString objeto = campo(CdsAux, "ESPECIF");
-        const QString assinatura = data(CdsAux, "DTASSI");
-        const QString publicacao = data(CdsAux, "DTPUB");
-        const QString cpf = Somente_Numeros(campo(CdsAux, "CPF_RESPON_ASSI"));
-        const QString cargo = campo(CdsAux, "CARGO_RESPON_ASSI");
-        const QString inicio = data(CdsAux, "DATA");
-        const QString fim = data(CdsAux, "DTVENC");
-        const QString forma = campo(CdsAux, "FORMA_REPASSE");
-        const QString tipoIncentivador = CONGE_::Tipo_Documento(campo(CdsAux, "CODTIP_INC"));
-        const QString docIncentivador = Somente_Numeros(campo(CdsAux, "INSMF_INC"));
-        const QString parcelas = campo(CdsAux, "NUMPARCELA");
-        const QString tipoBeneficiario = CONGE_::Tipo_Documento(campo(CdsAux, "CODTIP"));
-        const QString docBeneficiario = Somente_Numeros(campo(CdsAux, "INSMF"));
-        tipoInstrumento(tipo, numero);
-        const auto erro = [&](const char* rotulo, bool falta, const QString& descricao) {
-            if (falta)
-                Gravar_Log({QStringLiteral("(10) ") + QString::fromUtf8(rotulo), descricao, CONGE_::kOnde, false});
-        };
-        const QString descricao = CONGE_::kNaoInformado + QStringLiteral(" Convênio: ") + numero;
-        const bool incentivado = forma.trimmed() == QLatin1String("2");
-        erro("CÓDIGO DO CONVÊNIO", Falta(campo(CdsAux, "CONVENIO")), descricao);
-        erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao);
-        erro("NÚMERO DO CONVÊNIO", Falta(numero), CONGE_::kNaoInformado);
-        erro("DESCRIÇÃO DO INSTRUMENTO DE REPASSE", Falta(objeto.left(50)), descricao);
-        erro("DATA DE ASSINATURA", Falta(assinatura), descricao);
-        erro("DATA DE PUBLICAÇÃO", Falta(publicacao), descricao);
-        erro("CPF DO RESPONSÁVEL PELA ASSINATURA DO CONVÊNIO", Falta(cpf), descricao);
-        erro("CARGO DO RESPONSÁVEL PELA ASSINATURA DO CONVÊNIO", Falta(cargo), descricao);
-        erro("OBJETO DO CONVÊNIO", Falta(objeto), descricao);
-        erro("DATA INICIAL DA VIGÊNCIA", Falta(inicio), descricao);
-        erro("DATA FINAL DA VIGÊNCIA", Falta(fim), descricao);
-        erro("FORMA DE REPASSE DE RECURSOS", Falta(forma), descricao);
-        erro("TIPO DO DOCUMENTO DO INCENTIVADOR", incentivado && Falta(tipoIncentivador), descricao);
-        erro("NÚMERO DO DOCUMENTO DO INCENTIVADOR", incentivado && Falta(docIncentivador), descricao);
-        erro("QUANTIDADE DE PARCELAS", Falta(parcelas), descricao);
-        erro("TIPO DO DOCUMENTO DO BENEFICIÁRIO", Falta(tipoBeneficiario), descricao);
-        erro("NÚMERO DO DOCUMENTO DO BENEFICIÁRIO", Falta(docBeneficiario), descricao);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, entidade(CdsAux))
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 30, numero)
-                         + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                         + Formata_Campo(QStringLiteral("ST"), 50, objeto.left(50))
-                         + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                         + Formata_Campo(QStringLiteral("DS"), 8, publicacao)
-                         + Formata_Campo(QStringLiteral("ST"), 11, cpf)
-                         + Formata_Campo(QStringLiteral("ST"), 50, cargo)
-                         + Formata_Campo(QStringLiteral("ST"), 500, objeto)
-                         + Formata_Campo(QStringLiteral("DS"), 8, inicio)
-                         + Formata_Campo(QStringLiteral("DS"), 8, fim)
-                         + Formata_Campo(QStringLiteral("ST"), 1, forma)
-                         + Formata_Campo(QStringLiteral("ST"), 1, tipoIncentivador)
-                         + Formata_Campo(QStringLiteral("ST"), 14, docIncentivador)
-                         + Formata_Campo(QStringLiteral("ST"), 3, parcelas)
-                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VALOR"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VALORCONTRAPARTIDA"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, tipoBeneficiario)
-                         + Formata_Campo(QStringLiteral("ST"), 14, docBeneficiario),
-                     true);
+        CONGE_::registro10(*this);
         ++Contador;
         Proximo_Registro();
     }
@@ -232,40 +454,7 @@ void TdmGERA2026::GeraAM_CONGE()
                    CdsAux1, periodo);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
     for (; !CdsAux1.Eof(); CdsAux1.Next()) {
-        const QString numero = campo(CdsAux1, "NROCONVENIO");
-        const QString tipo = campo(CdsAux1, "TPINSTR").trimmed();
-        const QString unidade = campo(CdsAux1, "CODUNIDADE");
-        const QString assinatura = data(CdsAux1, "DTASSI");
-        const QString termo = CONGE_::Numero_Termo(campo(CdsAux1, "TERMO"));
-        const QString alteracao = campo(CdsAux1, "DESCRICAO").left(500);
-        const QString assinaturaTermo = data(CdsAux1, "DTLAN");
-        const QString fim = data(CdsAux1, "DTFIMVIGENCIA");
-        tipoInstrumento(tipo, numero);
-        const QString descricao = CONGE_::kNaoInformado + QStringLiteral(" Convênio: ") + numero;
-        const auto erro = [&](const char* rotulo, bool falta, const QString& desc, const QString& onde) {
-            if (falta)
-                Gravar_Log({QStringLiteral("(20) ") + QString::fromUtf8(rotulo), desc, onde, false});
-        };
-        erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, CONGE_::kOnde);
-        erro("NÚMERO DO CONVÊNIO ORIGINAL", Falta(numero), CONGE_::kNaoInformado, CONGE_::kOnde);
-        erro("DATA DA ASSINATURA DO CONVÊNIO ORIGINAL", Falta(assinatura), descricao, CONGE_::kOnde);
-        erro("NÚMERO DO TERMO", Falta(termo), descricao, CONGE_::kOndeAditamento);
-        erro("DESCRIÇÃO DAS ALTERAÇÕES DO ADITAMENTO", Falta(alteracao), descricao, CONGE_::kOndeAditamento);
-        erro("DATA DE ASSINATURA DO TERMO ADITIVO", Falta(assinaturaTermo), descricao, CONGE_::kOndeAditamento);
-        erro("DATA FINAL DE VIGÊNCIA DO CONVÊNIO", Falta(fim), descricao, CONGE_::kOndeAditamento);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, entidade(CdsAux1))
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 30, numero)
-                         + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                         + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                         + Formata_Campo(QStringLiteral("ST"), 2, termo)
-                         + Formata_Campo(QStringLiteral("ST"), 500, alteracao)
-                         + Formata_Campo(QStringLiteral("DS"), 8, assinaturaTermo)
-                         + Formata_Campo(QStringLiteral("DS"), 8, fim)
-                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux1, "VLATUALIZADO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux1, "VLCONTRAPARTIDA")),
-                     true);
+        CONGE_::registro20(*this);
         ++Contador;
         passo();
     }
@@ -308,75 +497,12 @@ void TdmGERA2026::GeraAM_CONGE()
     int sequencia = 0;
     for (; !CdsAux2.Eof(); CdsAux2.Next()) {
         const QString seq = QString::number(++sequencia);
-        const QString numero = campo(CdsAux2, "NROCONVENIO");
-        const QString tipo = campo(CdsAux2, "TPINSTR").trimmed();
-        const QString unidade = campo(CdsAux2, "CODUNIDADE");
-        const QString assinatura = data(CdsAux2, "DTASSI");
-        const QString parcela = campo(CdsAux2, "PARCELA_CONVENIO");
-        const QString repasse = data(CdsAux2, "DTPAG");
-        const QString prazo = data(CdsAux2, "DTPRAZO");
-        const QString valor = CamposCds::valor(CdsAux2, "VALOR");
-        tipoInstrumento(tipo, numero);
-        const QString descricao = CONGE_::kNaoInformado + QStringLiteral(" Convênio: ") + numero;
-        const QString descricaoEmp = descricao + QStringLiteral(". Emp: ") + campo(CdsAux2, "EMPENHOS");
-        const auto erro = [&](const char* rotulo, bool falta, const QString& desc, const QString& onde) {
-            if (falta)
-                Gravar_Log({QStringLiteral("(30) ") + QString::fromUtf8(rotulo), desc, onde, false});
-        };
-        erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, CONGE_::kOnde);
-        erro("NÚMERO DO CONVÊNIO", Falta(numero), CONGE_::kNaoInformado, CONGE_::kOnde);
-        erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(assinatura), descricao, CONGE_::kOnde);
-        erro("NÚMERO DA PARCELA", Falta(parcela), descricaoEmp, CONGE_::kOndeLiquidacao);
-        erro("PRAZO PARA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(prazo), descricaoEmp, CONGE_::kOndeLiquidacao);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 30, numero)
-                         + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                         + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                         + Formata_Campo(QStringLiteral("ST"), 3, parcela)
-                         + Formata_Campo(QStringLiteral("DS"), 8, repasse)
-                         + Formata_Campo(QStringLiteral("ST"), 20, seq)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor)
-                         + Formata_Campo(QStringLiteral("DS"), 8, prazo),
-                     true);
+        CONGE_::registro30(*this, seq);
         ++Contador;
-        if (!Falta(parcela)) {
-            for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
-                if (campo(CdsAux5, "CODUNIDADE") != unidade || campo(CdsAux5, "NROCONVENIO") != numero
-                    || data(CdsAux5, "DTASSI") != assinatura || campo(CdsAux5, "PARCELA_CONVENIO") != parcela
-                    || data(CdsAux5, "DTPAG") != repasse)
-                    continue;
-                const QString banco = campo(CdsAux5, "BANCO");
-                const QString agencia = campo(CdsAux5, "AGENCIA");
-                const QString conta = campo(CdsAux5, "CONTA");
-                const QString numeroConta = Somente_Numeros(CONGE_::Antes_Traco(conta));
-                const QString tipoTitular = CONGE_::Tipo_Documento(campo(CdsAux5, "CODTIP"));
-                const QString docTitular = Somente_Numeros(campo(CdsAux5, "AUDESP_NUMERO"));
-                const QString desc31 =
-                    descricao + QStringLiteral(", Cód. Fornecedor: ") + campo(CdsAux5, "CODIF");
-                const auto erro31 = [&](const char* rotulo, bool falta, const QString& onde) {
-                    if (falta)
-                        Gravar_Log({QStringLiteral("(31) ") + QString::fromUtf8(rotulo), desc31, onde, false});
-                };
-                erro31("BANCO DO FORNECEDOR", Falta(banco), CONGE_::kOndeBanco);
-                erro31("AGÊNCIA DO FORNECEDOR", Falta(CONGE_::Antes_Traco(agencia)), CONGE_::kOndeBanco);
-                erro31("CONTA BANCÁRIA DO FORNECEDOR", Falta(numeroConta), CONGE_::kOndeBanco);
-                erro31("TIPO DO DOCUMENTO DO TITULAR DA CONTA", Falta(tipoTitular), CONGE_::kOndeFornecedor);
-                erro31("NÚMERO DO DOCUMENTO DO TITULAR DA CONTA", Falta(docTitular), CONGE_::kOndeFornecedor);
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                                 + Formata_Campo(QStringLiteral("ST"), 20, seq)
-                                 + Formata_Campo(QStringLiteral("IN"), 3, banco)
-                                 + Formata_Campo(QStringLiteral("ST"), 6, CONGE_::Antes_Traco(agencia))
-                                 + Formata_Campo(QStringLiteral("ST"), 2, CONGE_::Depois_Traco(agencia))
-                                 + Formata_Campo(QStringLiteral("ST"), 12, numeroConta)
-                                 + Formata_Campo(QStringLiteral("ST"), 2, CONGE_::Depois_Traco(conta))
-                                 + Formata_Campo(QStringLiteral("ST"), 1, tipoTitular)
-                                 + Formata_Campo(QStringLiteral("ST"), 14, docTitular)
-                                 + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux5, "VALOR")),
-                             true);
-            }
-        }
+        if (!CONGE_::Falta(campo(CdsAux2, "PARCELA_CONVENIO")))
+            for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next())
+                if (CONGE_::Da_Parcela(*this))
+                    CONGE_::registro31(*this, seq);
         passo();
     }
     CdsAux5.Close();
@@ -385,63 +511,8 @@ void TdmGERA2026::GeraAM_CONGE()
     // first (skipped without a word when it is missing).
     const auto prestacoes = [&](TClientDataSet& cds, bool anterior) {
         Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
-        const QString marca = anterior ? QStringLiteral(" (BASE ANTERIOR)") : QString();
         for (; !cds.Eof(); cds.Next()) {
-            const QString numero = campo(cds, "NROCONVENIO");
-            const QString tipo = campo(cds, "TPINSTR").trimmed();
-            const QString unidade = campo(cds, "CODUNIDADE");
-            const QString assinatura = data(cds, "DTASSI");
-            const QString parcela = campo(cds, "PARCELA_CONVENIO");
-            QString resultado = campo(cds, "RESULTADO_ANALISE").trimmed();
-            if (resultado.isEmpty())
-                resultado = QStringLiteral("1");
-            QString prorrogacao = campo(cds, "PRORROGACAO_PRAZO").trimmed();
-            if (prorrogacao.isEmpty())
-                prorrogacao = QStringLiteral("2");
-            const QString ciencia = resultado == QLatin1String("3") ? data(cds, "DTCIENCIA") : QString();
-            const QString novoPrazo = prorrogacao == QLatin1String("1") ? data(cds, "DTPRORROGACAO") : QString();
-            const QString cpf = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
-            const QString cargo = campo(cds, "CARGO");
-            if (!anterior)
-                tipoInstrumento(tipo, numero);
-            else if (Falta(tipo))
-                Gravar_Log({QStringLiteral("(40) Tipo de instrumento que fundamenta o repasse"),
-                            QStringLiteral("Não informado (BASE ANTERIOR) para o convênio: ") + numero,
-                            QStringLiteral("Informar em: Contas > Cadastro Auxiliares > Convênios > Aba GAVRO"), false});
-            const QString descricao = CONGE_::kNaoInformado + marca + QStringLiteral(" Convênio: ") + numero;
-            const auto erro = [&](const char* rotulo, bool falta, const QString& desc, const QString& onde) {
-                if (falta)
-                    Gravar_Log({QStringLiteral("(40) ") + QString::fromUtf8(rotulo), desc, onde, false});
-            };
-            erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, CONGE_::kOnde);
-            erro("NÚMERO DO CONVÊNIO", Falta(numero), CONGE_::kNaoInformado, CONGE_::kOnde);
-            erro("DATA DA ASSINATURA DO CONVÊNIO", Falta(assinatura), descricao, CONGE_::kOnde);
-            erro("NÚMERO DA PARCELA", Falta(parcela), descricao, QStringLiteral("INFORMAR EM CONTAS > DESPESA > LIQUIDAÇÃO"));
-            erro("NÚMERO DO CPF DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(cpf), descricao,
-                 CONGE_::kOndePrestacao);
-            erro("CARGO DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(cargo), descricao,
-                 CONGE_::kOndePrestacao + CONGE_::kVerCargo);
-            erro("DATA DA CIÊNCIA DOS FATOS", resultado == QLatin1String("3") && Falta(ciencia), descricao,
-                 CONGE_::kOndePrestacao);
-            erro("NOVA DATA FINAL PARA PRESTAÇÃO DE CONTAS DA PARCELA",
-                 prorrogacao == QLatin1String("1") && Falta(novoPrazo), descricao, CONGE_::kOndePrestacao);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                             + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                             + Formata_Campo(QStringLiteral("ST"), 30, numero)
-                             + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                             + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                             + Formata_Campo(QStringLiteral("ST"), 3, parcela)
-                             + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-                             + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPRESTACAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, resultado)
-                             + Formata_Campo(QStringLiteral("DS"), 8, ciencia)
-                             + Formata_Campo(QStringLiteral("ST"), 1, prorrogacao)
-                             + Formata_Campo(QStringLiteral("DS"), 8, novoPrazo)
-                             + Formata_Campo(QStringLiteral("ST"), 11, cpf)
-                             + Formata_Campo(QStringLiteral("ST"), 50, cargo),
-                         true);
+            CONGE_::registro40(*this, cds, anterior);
             ++Contador;
             passo();
         }
@@ -477,44 +548,7 @@ void TdmGERA2026::GeraAM_CONGE()
                    CdsAux4, mes);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux4.RecordCount(), false);
     for (; !CdsAux4.Eof(); CdsAux4.Next()) {
-        const QString numero = campo(CdsAux4, "NROCONVENIO");
-        const QString tipo = campo(CdsAux4, "TPINSTR").trimmed();
-        const QString unidade = campo(CdsAux4, "CODUNIDADE");
-        const QString assinatura = data(CdsAux4, "DTASSI");
-        const QString medidas = campo(CdsAux4, "DESCR_MEDIDA_ADMIN");
-        const QString inicio = data(CdsAux4, "DTINI_MEDIDA_ADMIN");
-        const QString fim = data(CdsAux4, "DTFIM_MEDIDA_ADMIN");
-        const QString resultado = campo(CdsAux4, "RESULT_MEDIDA_ADMIN");
-        const QString cpf = Somente_Numeros(campo(CdsAux4, "AUDESP_NUMERO"));
-        const QString cargo = campo(CdsAux4, "CARGO");
-        tipoInstrumento(tipo, numero);
-        const QString descricao = CONGE_::kNaoInformado + QStringLiteral(" Convênio: ") + numero;
-        const auto erro = [&](const char* rotulo, bool falta, const QString& desc, const QString& onde) {
-            if (falta)
-                Gravar_Log({QStringLiteral("(50) ") + QString::fromUtf8(rotulo), desc, onde, false});
-        };
-        erro("UNIDADE ORÇAMENTÁRIA", Falta(unidade), descricao, CONGE_::kOnde);
-        erro("NÚMERO DO CONVÊNIO", Falta(numero), CONGE_::kNaoInformado, QString());
-        erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(assinatura), descricao, CONGE_::kOnde);
-        erro("DESCRIÇÃO DAS MEDIDAS ADOTADAS", Falta(medidas), descricao, CONGE_::kOndeMedidas);
-        erro("DATA INICIAL DAS MEDIDAS ADOTADAS", Falta(inicio), descricao, CONGE_::kOndeMedidas);
-        erro("DATA FINAL DAS MEDIDAS ADOTADAS", Falta(fim), descricao, CONGE_::kOndeMedidas);
-        erro("A ADOÇÃO DAS MEDIDAS ADMINISTRATIVAS RESULTOU EM:", Falta(resultado), descricao, CONGE_::kOndeMedidas);
-        erro("CPF DO RESPONSÁVEL PELAS MEDIDAS", Falta(cpf), descricao, CONGE_::kOndeResponsaveis);
-        erro("CARGO DO RESPONSÁVEL PELAS MEDIDAS", Falta(cargo), descricao, CONGE_::kOndeResponsaveis + CONGE_::kVerCargo);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 30, numero)
-                         + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                         + Formata_Campo(QStringLiteral("DS"), 8, assinatura)
-                         + Formata_Campo(QStringLiteral("ST"), 500, medidas)
-                         + Formata_Campo(QStringLiteral("DS"), 8, inicio)
-                         + Formata_Campo(QStringLiteral("DS"), 8, fim)
-                         + Formata_Campo(QStringLiteral("ST"), 1, resultado)
-                         + Formata_Campo(QStringLiteral("ST"), 11, cpf)
-                         + Formata_Campo(QStringLiteral("ST"), 50, cargo),
-                     true);
+        CONGE_::registro50(*this);
         ++Contador;
         passo();
     }
