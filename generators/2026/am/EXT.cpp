@@ -2,6 +2,8 @@
 // in the month (10), the month's balance of each code and funding source
 // (20), and the payments of the month booked on them (30) with their
 // payment documents (31).
+// Records: registro10 (the classification's code), registro20 (the balance of
+// a code and source), registro30 (the payment), registro31 (its document).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -86,13 +88,189 @@ QString tipoDocumento(const char* coluna)
            + QStringLiteral(" WHEN 2 THEN '01' WHEN 6 THEN '02' WHEN 5 THEN '03' ELSE '99' END AS TIPODOCUMENTOOP, ");
 }
 
+// The lines of the file, numbered and counted across its records.
+struct Escritor {
+    TdmGERA2026& dm;
+    // A file with no line at all carries the empty-file record.
+    int linhas = 0;
+    // The payments are numbered in the file; their documents carry the number.
+    int pagamento = 0;
+    QString codigo;
+    // The payer depends on the day only: one query per day of the month.
+    std::map<QDate, QString> pagadorDoDia;
+
+    QString pagador(const QDate& data);
+    void registro10();
+    void registro20();
+    void registro30();
+    void registro31();
+};
+
+QString Escritor::pagador(const QDate& data)
+{
+    auto p = pagadorDoDia.find(data);
+    if (p == pagadorDoDia.end()) {
+        dm.Abrir_Consulta(QStringLiteral("SELECT FIRST 1 * FROM ORDENPER WHERE EMPRESA = :EMPRESA ")
+                              + dm.SQL_Da_Base(QStringLiteral("ORDENPER"))
+                              + QStringLiteral("AND ORDENPER.PERINICI <= :DATA AND ORDENPER.PERFINAL >= :DATA "
+                                               "AND ORDENPER.TIPO_OPERACAO = '3' ORDER BY ORDENPER.PK_ORDENPER"),
+                          dm.CdsAux6,
+                          {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("DATA"), Variant(data)}});
+        p = pagadorDoDia.emplace(data, dm.CdsAux6.Eof() ? QString() : Somente_Numeros(campo(dm.CdsAux6, "CPF"))).first;
+        dm.CdsAux6.Close();
+    }
+    return p->second;
+}
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString tipo = campo(cds, "TIPOLANCAMENTO").trimmed();
+    const QString subtipo = campo(cds, "SUBTIPO").trimmed();
+    const QString desdobra =
+        temDesdobramento(tipo, subtipo) ? Completa_Zeros(campo(cds, "DESDOBRASUBTIPO"), 4) : QString();
+    const QString descricao = Remove_Quebra_Linha(desdobra.trimmed().isEmpty() ? campo(cds, "DESCSUBTIPO")
+                                                                               : campo(cds, "DESCDESDOBRAMENTO"));
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODEXT"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("TF"), 2, tipo)
+                        + Formata_Campo(QStringLiteral("TF"), 4, subtipo)
+                        + Formata_Campo(QStringLiteral("ST"), 4, desdobra)
+                        + Formata_Campo(QStringLiteral("ST"), 50, descricao),
+                    true);
+    ++linhas;
+}
+
+// A code and source without opening balance nor movement gives no line.
+void Escritor::registro20()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString tipo = campo(cds, "TIPO").trimmed();
+    const QString subtipo = campo(cds, "SUBTIPO").trimmed();
+    const QString origem = naturezaOrigem(tipo, subtipo, cds.FieldByName(QStringLiteral("TIPOENTIDADE")).AsInteger());
+    // A negative movement belongs on the other side.
+    double debitos = 0;
+    double creditos = 0;
+    const double debito = cds.FieldByName(QStringLiteral("DEBITO")).AsFloat();
+    const double credito = cds.FieldByName(QStringLiteral("CREDITO")).AsFloat();
+    (debito >= 0 ? debitos : creditos) += std::fabs(debito);
+    (credito >= 0 ? creditos : debitos) += std::fabs(credito);
+    const double inicial = cds.FieldByName(QStringLiteral("SALDOINICIAL")).AsFloat();
+    const double final_ = cds.FieldByName(QStringLiteral("SALDOFINAL")).AsFloat();
+    if (arredondado(inicial) == 0 && arredondado(debitos) == 0 && arredondado(creditos) == 0)
+        return;
+    const bool exercicio = tipo == QLatin1String("4") && subtipo == QLatin1String("2")
+                           && (dm.tipoOrgao == QLatin1String("01") || dm.tipoOrgao == QLatin1String("02"));
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODEXT"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "CODFONTERECURSO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, exercicio ? dm.AnoAtu : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(std::fabs(inicial)))
+                        + Formata_Campo(QStringLiteral("ST"), 1, natureza(inicial, origem))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(debitos))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(creditos))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(std::fabs(final_)))
+                        + Formata_Campo(QStringLiteral("ST"), 1, natureza(final_, origem)),
+                    true);
+    ++linhas;
+}
+
+void Escritor::registro30()
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    const QString codExtPag = campo(cds, "CODEXT");
+    const QString fontePag = campo(cds, "CODFONTERECURSO");
+    const QString unid = campo(cds, "CODUNIDADE");
+    const QString cpf = pagador(cds.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate());
+    codigo = QString::number(++pagamento);
+    if (cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
+                       QStringLiteral("Não informado para o cod. extra: ") + codExtPag,
+                       QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                      "Período ( Resp.Pagamento ) "),
+                       false});
+    if (unid.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) CÓDIGO DA UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"),
+                       QStringLiteral("NÃO INFORMADO. - Cod. Extra: ") + codExtPag,
+                       QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
+                       false});
+    const QString tipoCredor = campo(cds, "TIPODOCUMENTOCREDOR");
+    const QString nroCredor = Somente_Numeros(campo(cds, "NRODOCUMENTOCREDOR"));
+    if (tipoCredor.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) Fornecedor da Ficha de Repasse/Devolução de Duodécimo não Informado!"),
+                       QStringLiteral("Verificar o fornecedor da ficha de Repasse/Devolução de Duodécimo"),
+                       QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
+                       false});
+    else if (nroCredor.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) NÚMERO DO DOCUMENTO DO CREDOR"),
+                       QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + campo(cds, "ORDPGSEQ"),
+                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> FORNECEDORES >> FORNECEDORES"),
+                       false});
+    const QString fonte30 = fontePag.trimmed().size() < 7 ? QStringLiteral("1869000") : fontePag.trimmed();
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codExtPag)
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte30)
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, unid)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTPAGAMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipoCredor)
+                        + Formata_Campo(QStringLiteral("ST"), 14, nroCredor)
+                        + Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMECREDORESTRANGEIRO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds.FieldByName(QStringLiteral("VLOP")).AsFloat()))
+                        + Formata_Campo(QStringLiteral("ST"), 200, Remove_Quebra_Linha(campo(cds, "ESPECIFICACAOOP")))
+                        + Formata_Campo(QStringLiteral("ST"), 11, cpf),
+                    true);
+    ++linhas;
+}
+
+// A document of the payment of record 30's row.
+void Escritor::registro31()
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    const QString tipoDoc = campo(cds, "TIPODOCUMENTOOP");
+    const QString descricao = campo(cds, "DESCTIPODOCUMENTOOP");
+    if (tipoDoc == QLatin1String("99") && descricao.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(31) DESCRIÇÃO DO TIPO DE DOCUMENTO"),
+                       QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + campo(dm.CdsAux3, "ORDPGSEQ"),
+                       QStringLiteral("OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR EM: "
+                                      "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
+                       false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("TF"), 2, tipoDoc)
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "NRODOCUMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 20, campo(cds, "CONTA"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "CODFONTECTB"))
+                        + Formata_Campo(QStringLiteral("ST"), 50, descricao)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTPAGAMENTO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        valor(cds.FieldByName(QStringLiteral("VLDOCUMENTO")).AsFloat())),
+                    true);
+    ++linhas;
+}
+
+// Whether the document row (CdsAux4) is of the payment of record 30's row;
+// `comFonte`: by its funding source too.
+bool Do_Pagamento(TdmGERA2026& dm, bool comFonte)
+{
+    TClientDataSet& doc = dm.CdsAux4;
+    TClientDataSet& pag = dm.CdsAux3;
+    return campo(doc, "CODEXT") == campo(pag, "CODEXT")
+           && (!comFonte || campo(doc, "CODFONTERECURSO") == campo(pag, "CODFONTERECURSO"))
+           && doc.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate()
+                  == pag.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate()
+           && campo(doc, "NROOP") == campo(pag, "NROOP") && campo(doc, "CODUNIDADE") == campo(pag, "CODUNIDADE");
+}
+
 } // namespace EXT_
 
 void TdmGERA2026::GeraAM_EXT()
 {
     using EXT_::campo;
-    using EXT_::digitosData;
-    using EXT_::valor;
     if (!Abrir_Arquivo(QStringLiteral(
             "5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras")))
         return;
@@ -105,8 +283,7 @@ void TdmGERA2026::GeraAM_EXT()
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
-    // A nothing-at-all file still carries the empty-file record.
-    int linhas = 0;
+    EXT_::Escritor e{*this, 0, 0, {}, {}};
 
     // New classifications of the month.
     Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + codExt
@@ -165,22 +342,7 @@ void TdmGERA2026::GeraAM_EXT()
     // Record 10.
     Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
     for (; !CdsAux1.Eof(); CdsAux1.Next()) {
-        const QString tipo = campo(CdsAux1, "TIPOLANCAMENTO").trimmed();
-        const QString subtipo = campo(CdsAux1, "SUBTIPO").trimmed();
-        const QString desdobra = EXT_::temDesdobramento(tipo, subtipo)
-                                     ? Completa_Zeros(campo(CdsAux1, "DESDOBRASUBTIPO"), 4)
-                                     : QString();
-        const QString descricao = Remove_Quebra_Linha(desdobra.trimmed().isEmpty() ? campo(CdsAux1, "DESCSUBTIPO")
-                                                                                   : campo(CdsAux1, "DESCDESDOBRAMENTO"));
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux1, "CODEXT"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("TF"), 2, tipo)
-                         + Formata_Campo(QStringLiteral("TF"), 4, subtipo)
-                         + Formata_Campo(QStringLiteral("ST"), 4, desdobra)
-                         + Formata_Campo(QStringLiteral("ST"), 50, descricao),
-                     true);
-        ++linhas;
+        e.registro10();
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
     }
@@ -291,7 +453,7 @@ void TdmGERA2026::GeraAM_EXT()
         CdsAux3.Close();
         CdsAux4.Close();
         // A month with nothing to send still sends the empty-file record.
-        if (linhas == 0)
+        if (e.linhas == 0)
             Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
@@ -300,43 +462,12 @@ void TdmGERA2026::GeraAM_EXT()
     // Record 20.
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString tipo = campo(CdsAux, "TIPO").trimmed();
-        const QString subtipo = campo(CdsAux, "SUBTIPO").trimmed();
-        const QString origem = EXT_::naturezaOrigem(tipo, subtipo, CdsAux.FieldByName(QStringLiteral("TIPOENTIDADE")).AsInteger());
-        // A negative movement belongs on the other side.
-        double debitos = 0;
-        double creditos = 0;
-        const double debito = CdsAux.FieldByName(QStringLiteral("DEBITO")).AsFloat();
-        const double credito = CdsAux.FieldByName(QStringLiteral("CREDITO")).AsFloat();
-        (debito >= 0 ? debitos : creditos) += std::fabs(debito);
-        (credito >= 0 ? creditos : debitos) += std::fabs(credito);
-        const double inicial = CdsAux.FieldByName(QStringLiteral("SALDOINICIAL")).AsFloat();
-        const double final_ = CdsAux.FieldByName(QStringLiteral("SALDOFINAL")).AsFloat();
-        if (EXT_::arredondado(inicial) != 0 || EXT_::arredondado(debitos) != 0 || EXT_::arredondado(creditos) != 0) {
-            const bool exercicio = tipo == QLatin1String("4") && subtipo == QLatin1String("2")
-                                   && (tipoOrgao == QLatin1String("01") || tipoOrgao == QLatin1String("02"));
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "CODEXT"))
-                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux, "CODFONTERECURSO"))
-                             + Formata_Campo(QStringLiteral("ST"), 4, exercicio ? AnoAtu : QString())
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(std::fabs(inicial)))
-                             + Formata_Campo(QStringLiteral("ST"), 1, EXT_::natureza(inicial, origem))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(debitos))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(creditos))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(std::fabs(final_)))
-                             + Formata_Campo(QStringLiteral("ST"), 1, EXT_::natureza(final_, origem)),
-                         true);
-            ++linhas;
-        }
+        e.registro20();
         Proximo_Registro();
     }
 
     // Records 30 and 31, by balance row again.
     const bool janeiro = mesAtu == QLatin1String("01");
-    const TValores responsavel{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
-    int pagamento = 0;
-    std::map<QDate, QString> pagadorDoDia;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
         const QString extra = campo(CdsAux, "CODEXT");
         if (extra.trimmed().isEmpty()) {
@@ -354,114 +485,23 @@ void TdmGERA2026::GeraAM_EXT()
         for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
             if (campo(CdsAux3, "CODEXT") != extra || (!soCodigo && campo(CdsAux3, "CODFONTERECURSO") != fonte))
                 continue;
-            const QString codExtPag = campo(CdsAux3, "CODEXT");
-            const QString fontePag = campo(CdsAux3, "CODFONTERECURSO");
-            const QDate data = CdsAux3.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate();
-            const QString ordem = campo(CdsAux3, "NROOP");
-            const QString unid = campo(CdsAux3, "CODUNIDADE");
-            const QString sequencia = campo(CdsAux3, "ORDPGSEQ");
-
-            // The payer depends on the day only: one query per day of the month.
-            auto pagador = pagadorDoDia.find(data);
-            if (pagador == pagadorDoDia.end()) {
-                Abrir_Consulta(QStringLiteral("SELECT FIRST 1 * FROM ORDENPER WHERE EMPRESA = :EMPRESA ")
-                                   + SQL_Da_Base(QStringLiteral("ORDENPER"))
-                                   + QStringLiteral("AND ORDENPER.PERINICI <= :DATA AND ORDENPER.PERFINAL >= :DATA "
-                                                    "AND ORDENPER.TIPO_OPERACAO = '3' ORDER BY ORDENPER.PK_ORDENPER"),
-                               CdsAux6,
-                               {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                                {QStringLiteral("DATA"), Variant(data)}});
-                pagador = pagadorDoDia.emplace(data, CdsAux6.Eof() ? QString() : Somente_Numeros(campo(CdsAux6, "CPF"))).first;
-                CdsAux6.Close();
-            }
-            const QString cpf = pagador->second;
-            ++pagamento;
-            const QString codigo = QString::number(pagamento);
-
-            if (cpf.isEmpty())
-                Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
-                            QStringLiteral("Não informado para o cod. extra: ") + codExtPag,
-                            QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
-                                           "Período ( Resp.Pagamento ) "),
-                            false});
-            if (unid.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(30) CÓDIGO DA UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"),
-                            QStringLiteral("NÃO INFORMADO. - Cod. Extra: ") + codExtPag,
-                            QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
-                            false});
-            const QString tipoCredor = campo(CdsAux3, "TIPODOCUMENTOCREDOR");
-            const QString nroCredor = Somente_Numeros(campo(CdsAux3, "NRODOCUMENTOCREDOR"));
-            if (tipoCredor.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(30) Fornecedor da Ficha de Repasse/Devolução de Duodécimo não Informado!"),
-                            QStringLiteral("Verificar o fornecedor da ficha de Repasse/Devolução de Duodécimo"),
-                            QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
-                            false});
-            else if (nroCredor.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(30) NÚMERO DO DOCUMENTO DO CREDOR"),
-                            QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + sequencia,
-                            QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> FORNECEDORES >> FORNECEDORES"),
-                            false});
-            const QString fonte30 = fontePag.trimmed().size() < 7 ? QStringLiteral("1869000") : fontePag.trimmed();
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, codExtPag)
-                             + Formata_Campo(QStringLiteral("ST"), 7, fonte30)
-                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                             + Formata_Campo(QStringLiteral("ST"), 22, ordem)
-                             + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux3, "DTPAGAMENTO"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, tipoCredor)
-                             + Formata_Campo(QStringLiteral("ST"), 14, nroCredor)
-                             + Formata_Campo(QStringLiteral("ST"), 120, campo(CdsAux3, "NOMECREDORESTRANGEIRO"))
-                             + Formata_Campo(QStringLiteral("VL"), 14,
-                                             valor(CdsAux3.FieldByName(QStringLiteral("VLOP")).AsFloat()))
-                             + Formata_Campo(QStringLiteral("ST"), 200,
-                                             Remove_Quebra_Linha(campo(CdsAux3, "ESPECIFICACAOOP")))
-                             + Formata_Campo(QStringLiteral("ST"), 11, cpf),
-                         true);
-            ++linhas;
-
-            // The payment's documents.
-            auto doPagamento = [&](bool comFonte) {
-                return campo(CdsAux4, "CODEXT") == codExtPag
-                       && (!comFonte || campo(CdsAux4, "CODFONTERECURSO") == fontePag)
-                       && CdsAux4.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate() == data
-                       && campo(CdsAux4, "NROOP") == ordem && campo(CdsAux4, "CODUNIDADE") == unid;
-            };
+            e.registro30();
+            // An old three-digit source matches any document of the payment, outside January.
             bool documento = false;
             for (CdsAux4.First(); !CdsAux4.Eof() && !documento; CdsAux4.Next())
-                documento = doPagamento(true);
+                documento = EXT_::Do_Pagamento(*this, true);
+            const QString fontePag = campo(CdsAux3, "CODFONTERECURSO");
             const bool comFonte = documento || janeiro || fontePag.size() != 3;
-            for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
-                if (!doPagamento(comFonte))
-                    continue;
-                const QString tipoDoc = campo(CdsAux4, "TIPODOCUMENTOOP");
-                const QString descricao = campo(CdsAux4, "DESCTIPODOCUMENTOOP");
-                if (tipoDoc == QLatin1String("99") && descricao.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("(31) DESCRIÇÃO DO TIPO DE DOCUMENTO"),
-                                QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + sequencia,
-                                QStringLiteral("OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR EM: "
-                                               "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
-                                false});
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                                 + Formata_Campo(QStringLiteral("TF"), 2, tipoDoc)
-                                 + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux4, "NRODOCUMENTO"))
-                                 + Formata_Campo(QStringLiteral("ST"), 20, campo(CdsAux4, "CONTA"))
-                                 + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux4, "CODFONTECTB"))
-                                 + Formata_Campo(QStringLiteral("ST"), 50, descricao)
-                                 + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux4, "DTPAGAMENTO"))
-                                 + Formata_Campo(QStringLiteral("VL"), 14,
-                                                 valor(CdsAux4.FieldByName(QStringLiteral("VLDOCUMENTO")).AsFloat())),
-                             true);
-                ++linhas;
-            }
+            for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next())
+                if (EXT_::Do_Pagamento(*this, comFonte))
+                    e.registro31();
         }
     }
     CdsAux.Close();
     CdsAux3.Close();
     CdsAux4.Close();
     // As above: nothing sent, the empty-file record.
-    if (linhas == 0)
+    if (e.linhas == 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }
