@@ -1,5 +1,6 @@
 // 5.21 AEX: the month's annulments of extra-budget payments, one record 10
 // per annulled order, code, source and unit.
+// Records: registro10 (the annulment).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -17,12 +18,27 @@ QString data(TClientDataSet& cds, const char* nome)
     return f.IsNull() || !f.AsDate().isValid() ? QString() : f.AsString();
 }
 
+void registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODEXT"))
+                        + Formata_Campo(QStringLiteral("IN"), 3, campo(cds, "CODFONTERECURSO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAGAMENTOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROANULAOP"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTANULAOP"))
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        Formata_Valor(Arredonda(cds.FieldByName(QStringLiteral("VLANULACAOOP")).AsFloat(), 2),
+                                                      2)),
+                    true);
+}
+
 } // namespace AEX_
 
 void TdmGERA2026::GeraAM_AEX()
 {
-    using AEX_::campo;
-    using AEX_::data;
     if (!Abrir_Arquivo(QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) "
                                       "e Transferências Financeiras")))
         return;
@@ -60,18 +76,7 @@ void TdmGERA2026::GeraAM_AEX()
     if (CdsAux.Eof())
         Gravar_Arquivo_Vazio();
     while (!CdsAux.Eof()) {
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "CODEXT"))
-                         + Formata_Campo(QStringLiteral("IN"), 3, campo(CdsAux, "CODFONTERECURSO"))
-                         + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NROOP"))
-                         + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "CODUNIDADE"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTPAGAMENTOOP"))
-                         + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NROANULAOP"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTANULAOP"))
-                         + Formata_Campo(QStringLiteral("VL"), 14,
-                                         Formata_Valor(Arredonda(CdsAux.FieldByName(QStringLiteral("VLANULACAOOP")).AsFloat(), 2),
-                                                       2)),
-                     true);
+        AEX_::registro10(*this);
         Proximo_Registro();
     }
     CdsAux.Close();
