@@ -2,6 +2,9 @@
 // the month (10), what each consumed through requisitions (20), the school
 // routes of the month (30), the plate changes the audit log recorded (40) and
 // the write-offs (50).
+// Records: registro10 (the vehicle), registro20 (its consumption), registro30
+// (the school route), registro40 (the plate change), registro50 (the
+// write-off).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -65,28 +68,241 @@ bool Ler_Troca_Placa(const QString& log, TrocaPlaca& troca)
 const char* const kAbaTribunal = " EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS > ABA TRIBUNAL DE CONTAS ";
 const char* const kCadastro = " EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS. ";
 
+const QString kNaoInformado = QStringLiteral("NÃO INFORMADO.");
+
+void Erro(TdmGERA2026& dm, const QString& rotulo, const QString& descricao, const QString& onde)
+{
+    dm.Gravar_Log({rotulo, descricao, onde, false});
+}
+
+// The lines of the file, counted across its records.
+struct Escritor {
+    TdmGERA2026& dm;
+    // A file with no line at all carries the empty-file record.
+    int linhas;
+
+    void gravar(const QString& linha)
+    {
+        dm.Gravar_Linha(linha, true);
+        ++linhas;
+    }
+    void registro10();
+    void registro20();
+    void registro30();
+    void registro40(const TrocaPlaca& troca);
+    void registro50();
+};
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    auto c = [&cds](const char* nome) { return campo(cds, nome); };
+    const QString veiculo = c("CODVEICULO");
+    const QString tipo = c("TIPO_TCE").left(2);
+    const QString subtipo = c("SUBTIPO_TCE").left(2);
+    const QString marca = limpo(c("DESCRICAO_MAR"), 50);
+    const QString modelo = limpo(c("MODELO"), 50);
+    const QString situacao = c("VINCULO_TCE").left(2);
+    const bool automotor = tipo.trimmed() == QLatin1String("03");
+    const QString placa = automotor ? c("PLACA") : QString();
+    const QString chassi = automotor ? limpo(c("CHASSI"), 30) : QString();
+    const QString renavam = automotor ? c("RENAVAM") : QString();
+    QString serie;
+    if (!automotor)
+        serie = limpo(branco(c("CHASSI")) ? c("PATRIMONIAL") : c("CHASSI"), 20);
+    const bool terceiro = dentro(situacao, QStringLiteral("02, 03"));
+    const QString codtip = c("CODTIP");
+    QString tipoDocumento, nroDocumento;
+    if (terceiro) {
+        if (codtip == QLatin1String("02"))
+            tipoDocumento = QStringLiteral("1");
+        else if (codtip == QLatin1String("01"))
+            tipoDocumento = QStringLiteral("2");
+        else if (codtip == QLatin1String("03"))
+            tipoDocumento = QStringLiteral("3");
+        nroDocumento = Somente_Numeros(c("AUDESP_NUMERO"));
+    }
+    const QString deslocamento = c("DESLOCAMENTO_TCE").left(2);
+
+    const QString informarTribunal =
+        QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo + QString::fromUtf8(kAbaTribunal);
+    const QString informarCadastro = QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo + QString::fromUtf8(kCadastro);
+    if (branco(tipo))
+        Erro(dm, QStringLiteral("(10) TIPO DO VEÍCULO"), kNaoInformado, informarTribunal);
+    if (branco(subtipo))
+        Erro(dm, QStringLiteral("(10) SUBTIPO DO VEÍCULO"), kNaoInformado, informarTribunal);
+    static const std::pair<const char*, const char*> kSubtipos[] = {
+        {"01", "01"}, {"02", "02"}, {"03", "03,04,05,06,07,08"}, {"04", "09,10,11,12,13,14,15,16,17"},
+        {"05", "18,19,20,21,22,23,24,25"}, {"99", "99"},
+    };
+    for (const auto& [t, aceitos] : kSubtipos)
+        if (tipo == QLatin1String(t) && !dentro(subtipo, QLatin1String(aceitos)))
+            Erro(dm, QStringLiteral("(10) TIPO & SUBTIPO DO VEÍCULO  "), QStringLiteral("INCOMPATIVEIS"),
+                 QStringLiteral("ACERTAR PARA VEÍCULO ") + veiculo + QString::fromUtf8(kAbaTribunal));
+    if (branco(marca))
+        Erro(dm, QStringLiteral("(10) MARCA SEM INFORMAÇÃO!"), kNaoInformado, informarCadastro);
+    if (branco(modelo))
+        Erro(dm, QStringLiteral("(10) MODELO DO VEÍCULO"), kNaoInformado, informarCadastro);
+    if (branco(c("ANO")))
+        Erro(dm, QStringLiteral("(10) ANO DO VEÍCULO"), kNaoInformado, informarCadastro);
+    if (branco(situacao))
+        Erro(dm, QStringLiteral("(10) SITUAÇÃO"), kNaoInformado,
+             QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo
+                 + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS > CAMPO VÍNCULO DA ABA TRIBUNAL DE CONTAS "));
+    if (!automotor && branco(serie))
+        Erro(dm, QStringLiteral("(10) Nº DE SÉRIE"), kNaoInformado,
+             QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo
+                 + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS. (Nº Patrimonial ou Chassi)"));
+    if (automotor && branco(placa))
+        Erro(dm, QStringLiteral("(10) PLACA"), kNaoInformado, informarCadastro);
+    if (automotor && branco(chassi))
+        Erro(dm, QStringLiteral("(10) CHASSI"), kNaoInformado, informarCadastro);
+    if (automotor && branco(renavam))
+        Erro(dm, QStringLiteral("(10) RENAVAM"), kNaoInformado, informarCadastro);
+    if (terceiro && !branco(c("CODIF")) && branco(tipoDocumento))
+        Erro(dm, QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + c("CODIF"),
+             QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"));
+    if (terceiro && branco(nroDocumento))
+        Erro(dm, QStringLiteral("(10) NÚMERO DO DOCUMENTO DO FORNECEDOR"), kNaoInformado, informarTribunal);
+    if (branco(deslocamento))
+        Erro(dm, QStringLiteral("(10) TIPO DO DESLOCAMENTO"), kNaoInformado, informarTribunal);
+
+    gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
+           + Formata_Campo(QStringLiteral("ST"), 2, tipo)
+           + Formata_Campo(QStringLiteral("ST"), 2, subtipo)
+           + Formata_Campo(QStringLiteral("ST"), 100, limpo(c("MODELO"), 100))
+           + Formata_Campo(QStringLiteral("ST"), 50, marca)
+           + Formata_Campo(QStringLiteral("ST"), 50, modelo)
+           + Formata_Campo(QStringLiteral("ST"), 4, c("ANO"))
+           + Formata_Campo(QStringLiteral("ST"), 8, placa)
+           + Formata_Campo(QStringLiteral("ST"), 30, chassi)
+           + Formata_Campo(QStringLiteral("ST"), 14, renavam)
+           + Formata_Campo(QStringLiteral("ST"), 20, serie)
+           + Formata_Campo(QStringLiteral("ST"), 2, situacao)
+           + Formata_Campo(QStringLiteral("ST"), 1, tipoDocumento)
+           + Formata_Campo(QStringLiteral("ST"), 14, nroDocumento)
+           + Formata_Campo(QStringLiteral("ST"), 120, codtip == QLatin1String("03") ? c("NOME") : QString())
+           + Formata_Campo(QStringLiteral("ST"), 2, deslocamento));
+}
+
+void Escritor::registro20()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    auto c = [&cds](const char* nome) { return campo(cds, nome); };
+    const QString veiculo = c("CODVEICULO");
+    const QString produto = c("CODITEM");
+    const bool comEmpenho = c("ORIGEM").trimmed() == QLatin1String("2");
+    QString unidade, numero, dataEmpenho;
+    if (comEmpenho) {
+        unidade = c("CODUNIDADEEMPENHO");
+        numero = c("NROEMPENHO");
+        if (!branco(numero))
+            numero = Completa_Zeros(numero, dm.tamanhoEmp);
+        dataEmpenho = digitosData(cds, "DTEMPENHO");
+    }
+    const double quantidade = cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+    const double valor = Arredonda(cds.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2);
+    const QString tipoGasto = c("TIPOPRO_TCE").left(2);
+    const QString verificarProduto = QStringLiteral("VERIFICAR PRODUTO CÓDIGO: ") + produto
+                                     + QStringLiteral(" EM: COMPRAS > RELATÓRIOS > REQUISIÇÕES > LANLAÇÃO DE REQUISIÇÕES");
+    if (Arredonda(quantidade, 2) <= 0)
+        Erro(dm, QStringLiteral("(20) QUANTIDADE UTILIZADA"), QStringLiteral("O VALOR INFORMADO DEVE SER MAIOR QUE ZERO"),
+             verificarProduto);
+    if (valor <= 0)
+        Erro(dm, QStringLiteral("(20) VALOR GASTO"), QStringLiteral("O VALOR INFORMADO DEVE SER MAIOR QUE ZERO"),
+             verificarProduto);
+    if (branco(tipoGasto))
+        Erro(dm, QStringLiteral("(20) TIPO DO GASTO"), kNaoInformado,
+             QStringLiteral("INFORMAR PARA PRODUTO, CÓDIGO: ") + produto
+                 + QStringLiteral(" EM: COMPRAS > CADASTROS > PRODUTOS > CADASTRO DE PRODUTOS > ABA \"TRIBUNAL DE "
+                                  "CONTAS\", CAMPO \"TIPO DO PRODUTO\" "));
+    if (comEmpenho) {
+        const QString motivo =
+            QStringLiteral("POSSÍVEL MOTIVO: NÚMERO DO EMPENHO (NÚMERO AO LADO DIREITO DO TEXTO \"Nº EMPENHO\") OU ID "
+                           "DO EMPENHO (NÚMERO ABAIXO DO TEXTO \"Nº EMPENHO\") NÃO FORAM INFORMADOS  PRODUTO CÓDIGO: ")
+            + produto + QStringLiteral(" DO VEÍCULO: ") + veiculo + QStringLiteral(".");
+        if (branco(unidade))
+            Erro(dm, QStringLiteral("(20) UNIDADE DO EMPENHO"), kNaoInformado, motivo);
+        if (branco(numero))
+            Erro(dm, QStringLiteral("(20) NÚMERO DO EMPENHO"), kNaoInformado, motivo);
+        if (Data_Vazia(dataEmpenho))
+            Erro(dm, QStringLiteral("(20) DATA DO EMPENHO"), kNaoInformado, motivo);
+    }
+    gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
+           + Formata_Campo(QStringLiteral("ST"), 1, c("ORIGEM"))
+           + Formata_Campo(QStringLiteral("ST"), 8, unidade)
+           + Formata_Campo(QStringLiteral("ST"), 22, numero)
+           + Formata_Campo(QStringLiteral("ST"), 8, dataEmpenho)
+           + Formata_Campo(QStringLiteral("ST"), 7,
+                           inteiro(cds, dm.mesAtu == QLatin1String("01") ? "KMINICIAL" : "KMANT"))
+           + Formata_Campo(QStringLiteral("ST"), 7, inteiro(cds, "KMATUAL"))
+           + Formata_Campo(QStringLiteral("ST"), 2, tipoGasto)
+           + Formata_Campo(QStringLiteral("VL4"), 14, Formata_Valor(quantidade, 4))
+           + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valor, 2))
+           + Formata_Campo(QStringLiteral("ST"), 50, limpo(c("DISC1"), 50)));
+}
+
+void Escritor::registro30()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    auto c = [&cds](const char* nome) { return campo(cds, nome); };
+    gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 10, c("CODVEICULO"))
+           + Formata_Campo(QStringLiteral("ST"), 250, c("NOME_ESTAB"))
+           + Formata_Campo(QStringLiteral("ST"), 250, c("LOCALIDADE"))
+           + Formata_Campo(QStringLiteral("ST"), 2, c("QTD_DIAS"))
+           + Formata_Campo(QStringLiteral("VL"), 11,
+                           Formata_Valor(cds.FieldByName(QStringLiteral("DISTANCIA")).AsFloat(), 2))
+           + Formata_Campo(QStringLiteral("ST"), 5, c("NRO_PASSAG"))
+           + Formata_Campo(QStringLiteral("ST"), 2, c("TURNO")));
+}
+
+// The vehicle (CdsAux4) of the entity that now carries the new plate.
+void Escritor::registro40(const TrocaPlaca& troca)
+{
+    // The court code, else the plate the court knew the vehicle by (the
+    // new one for a vehicle that had none).
+    QString codigo = campo(dm.CdsAux4, "CODTCE");
+    if (codigo.isEmpty())
+        codigo = troca.antiga.isEmpty() ? troca.nova : troca.antiga;
+    gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 10, codigo)
+           + Formata_Campo(QStringLiteral("ST"), 8, troca.nova));
+}
+
+void Escritor::registro50()
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    auto c = [&cds](const char* nome) { return campo(cds, nome); };
+    const QString veiculo = c("CODVEICULO");
+    const QString tipoBaixa = c("TIPO_BAIXA");
+    if (branco(tipoBaixa))
+        Erro(dm, QStringLiteral("TIPO DE BAIXA"), QStringLiteral("NÃO INFORMADO. Veículo: ") + veiculo,
+             QStringLiteral("INFORMAR EM: VELDRA > FROTA > VEÍCULOS"));
+    gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
+           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
+           + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
+           + Formata_Campo(QStringLiteral("ST"), 2, tipoBaixa)
+           + Formata_Campo(QStringLiteral("ST"), 50,
+                           tipoBaixa.trimmed() == QLatin1String("99") ? limpo(c("DESCR_BAIXA"), 50) : QString()));
+}
+
 } // namespace CVC_
 
 void TdmGERA2026::GeraAM_CVC()
 {
-    using CVC_::branco;
     using CVC_::campo;
-    using CVC_::dentro;
-    using CVC_::digitosData;
-    using CVC_::inteiro;
-    using CVC_::limpo;
     if (!Abrir_Arquivo(QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos")))
         return;
     Verificar_Codigo_Requisicao();
-    int linhas = 0;
-    auto gravar = [&](const QString& linha) {
-        Gravar_Linha(linha, true);
-        ++linhas;
-    };
-    auto erro = [this](const QString& rotulo, const QString& descricao, const QString& onde) {
-        Gravar_Log({rotulo, descricao, onde, false});
-    };
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    CVC_::Escritor e{*this, 0};
     const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     TValores periodo = entidade;
     periodo.emplace_back(QStringLiteral("INICIO"), Variant(QDate::fromString(DataINI, QStringLiteral("dd.MM.yyyy"))));
@@ -117,95 +333,7 @@ void TdmGERA2026::GeraAM_CVC()
                    CdsAux, periodo);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        auto c = [this](const char* nome) { return campo(CdsAux, nome); };
-        const QString veiculo = c("CODVEICULO");
-        const QString tipo = c("TIPO_TCE").left(2);
-        const QString subtipo = c("SUBTIPO_TCE").left(2);
-        const QString marca = limpo(c("DESCRICAO_MAR"), 50);
-        const QString modelo = limpo(c("MODELO"), 50);
-        const QString situacao = c("VINCULO_TCE").left(2);
-        const bool automotor = tipo.trimmed() == QLatin1String("03");
-        const QString placa = automotor ? c("PLACA") : QString();
-        const QString chassi = automotor ? limpo(c("CHASSI"), 30) : QString();
-        const QString renavam = automotor ? c("RENAVAM") : QString();
-        QString serie;
-        if (!automotor)
-            serie = limpo(branco(c("CHASSI")) ? c("PATRIMONIAL") : c("CHASSI"), 20);
-        const bool terceiro = dentro(situacao, QStringLiteral("02, 03"));
-        const QString codtip = c("CODTIP");
-        QString tipoDocumento, nroDocumento;
-        if (terceiro) {
-            if (codtip == QLatin1String("02"))
-                tipoDocumento = QStringLiteral("1");
-            else if (codtip == QLatin1String("01"))
-                tipoDocumento = QStringLiteral("2");
-            else if (codtip == QLatin1String("03"))
-                tipoDocumento = QStringLiteral("3");
-            nroDocumento = Somente_Numeros(c("AUDESP_NUMERO"));
-        }
-        const QString deslocamento = c("DESLOCAMENTO_TCE").left(2);
-
-        const QString informarTribunal =
-            QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo + QString::fromUtf8(CVC_::kAbaTribunal);
-        const QString informarCadastro = QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo + QString::fromUtf8(CVC_::kCadastro);
-        if (branco(tipo))
-            erro(QStringLiteral("(10) TIPO DO VEÍCULO"), naoInformado, informarTribunal);
-        if (branco(subtipo))
-            erro(QStringLiteral("(10) SUBTIPO DO VEÍCULO"), naoInformado, informarTribunal);
-        static const std::pair<const char*, const char*> kSubtipos[] = {
-            {"01", "01"}, {"02", "02"}, {"03", "03,04,05,06,07,08"}, {"04", "09,10,11,12,13,14,15,16,17"},
-            {"05", "18,19,20,21,22,23,24,25"}, {"99", "99"},
-        };
-        for (const auto& [t, aceitos] : kSubtipos)
-            if (tipo == QLatin1String(t) && !dentro(subtipo, QLatin1String(aceitos)))
-                erro(QStringLiteral("(10) TIPO & SUBTIPO DO VEÍCULO  "), QStringLiteral("INCOMPATIVEIS"),
-                     QStringLiteral("ACERTAR PARA VEÍCULO ") + veiculo + QString::fromUtf8(CVC_::kAbaTribunal));
-        if (branco(marca))
-            erro(QStringLiteral("(10) MARCA SEM INFORMAÇÃO!"), naoInformado, informarCadastro);
-        if (branco(modelo))
-            erro(QStringLiteral("(10) MODELO DO VEÍCULO"), naoInformado, informarCadastro);
-        if (branco(c("ANO")))
-            erro(QStringLiteral("(10) ANO DO VEÍCULO"), naoInformado, informarCadastro);
-        if (branco(situacao))
-            erro(QStringLiteral("(10) SITUAÇÃO"), naoInformado,
-                 QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo
-                     + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS > CAMPO VÍNCULO DA ABA TRIBUNAL DE CONTAS "));
-        if (!automotor && branco(serie))
-            erro(QStringLiteral("(10) Nº DE SÉRIE"), naoInformado,
-                 QStringLiteral("INFORMAR PARA VEÍCULO ") + veiculo
-                     + QStringLiteral(" EM: COMPRAS > FROTAS > CADASTRO DE VEÍCULOS. (Nº Patrimonial ou Chassi)"));
-        if (automotor && branco(placa))
-            erro(QStringLiteral("(10) PLACA"), naoInformado, informarCadastro);
-        if (automotor && branco(chassi))
-            erro(QStringLiteral("(10) CHASSI"), naoInformado, informarCadastro);
-        if (automotor && branco(renavam))
-            erro(QStringLiteral("(10) RENAVAM"), naoInformado, informarCadastro);
-        if (terceiro && !branco(c("CODIF")) && branco(tipoDocumento))
-            erro(QStringLiteral("TIPO DE DOCUMENTO"), QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + c("CODIF"),
-                 QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"));
-        if (terceiro && branco(nroDocumento))
-            erro(QStringLiteral("(10) NÚMERO DO DOCUMENTO DO FORNECEDOR"), naoInformado, informarTribunal);
-        if (branco(deslocamento))
-            erro(QStringLiteral("(10) TIPO DO DESLOCAMENTO"), naoInformado, informarTribunal);
-
-        gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-               + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-               + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
-               + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-               + Formata_Campo(QStringLiteral("ST"), 2, subtipo)
-               + Formata_Campo(QStringLiteral("ST"), 100, limpo(c("MODELO"), 100))
-               + Formata_Campo(QStringLiteral("ST"), 50, marca)
-               + Formata_Campo(QStringLiteral("ST"), 50, modelo)
-               + Formata_Campo(QStringLiteral("ST"), 4, c("ANO"))
-               + Formata_Campo(QStringLiteral("ST"), 8, placa)
-               + Formata_Campo(QStringLiteral("ST"), 30, chassi)
-               + Formata_Campo(QStringLiteral("ST"), 14, renavam)
-               + Formata_Campo(QStringLiteral("ST"), 20, serie)
-               + Formata_Campo(QStringLiteral("ST"), 2, situacao)
-               + Formata_Campo(QStringLiteral("ST"), 1, tipoDocumento)
-               + Formata_Campo(QStringLiteral("ST"), 14, nroDocumento)
-               + Formata_Campo(QStringLiteral("ST"), 120, codtip == QLatin1String("03") ? c("NOME") : QString())
-               + Formata_Campo(QStringLiteral("ST"), 2, deslocamento));
+        e.registro10();
         Proximo_Registro();
     }
 
@@ -273,62 +401,8 @@ void TdmGERA2026::GeraAM_CVC()
             + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 1, 3, 6, 5, 9"),
         CdsAux1, mes);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
-    for (; !CdsAux1.Eof(); CdsAux1.Next()) {
-        auto c = [this](const char* nome) { return campo(CdsAux1, nome); };
-        const QString veiculo = c("CODVEICULO");
-        const QString produto = c("CODITEM");
-        const bool comEmpenho = c("ORIGEM").trimmed() == QLatin1String("2");
-        QString unidade, numero, dataEmpenho;
-        if (comEmpenho) {
-            unidade = c("CODUNIDADEEMPENHO");
-            numero = c("NROEMPENHO");
-            if (!branco(numero))
-                numero = Completa_Zeros(numero, tamanhoEmp);
-            dataEmpenho = digitosData(CdsAux1, "DTEMPENHO");
-        }
-        const double quantidade = CdsAux1.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
-        const double valor = Arredonda(CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2);
-        const QString tipoGasto = c("TIPOPRO_TCE").left(2);
-        const QString verificarProduto = QStringLiteral("VERIFICAR PRODUTO CÓDIGO: ") + produto
-                                         + QStringLiteral(" EM: COMPRAS > RELATÓRIOS > REQUISIÇÕES > LANLAÇÃO DE REQUISIÇÕES");
-        if (Arredonda(quantidade, 2) <= 0)
-            erro(QStringLiteral("(20) QUANTIDADE UTILIZADA"), QStringLiteral("O VALOR INFORMADO DEVE SER MAIOR QUE ZERO"),
-                 verificarProduto);
-        if (valor <= 0)
-            erro(QStringLiteral("(20) VALOR GASTO"), QStringLiteral("O VALOR INFORMADO DEVE SER MAIOR QUE ZERO"),
-                 verificarProduto);
-        if (branco(tipoGasto))
-            erro(QStringLiteral("(20) TIPO DO GASTO"), naoInformado,
-                 QStringLiteral("INFORMAR PARA PRODUTO, CÓDIGO: ") + produto
-                     + QStringLiteral(" EM: COMPRAS > CADASTROS > PRODUTOS > CADASTRO DE PRODUTOS > ABA \"TRIBUNAL DE "
-                                      "CONTAS\", CAMPO \"TIPO DO PRODUTO\" "));
-        if (comEmpenho) {
-            const QString motivo =
-                QStringLiteral("POSSÍVEL MOTIVO: NÚMERO DO EMPENHO (NÚMERO AO LADO DIREITO DO TEXTO \"Nº EMPENHO\") OU ID "
-                               "DO EMPENHO (NÚMERO ABAIXO DO TEXTO \"Nº EMPENHO\") NÃO FORAM INFORMADOS  PRODUTO CÓDIGO: ")
-                + produto + QStringLiteral(" DO VEÍCULO: ") + veiculo + QStringLiteral(".");
-            if (branco(unidade))
-                erro(QStringLiteral("(20) UNIDADE DO EMPENHO"), naoInformado, motivo);
-            if (branco(numero))
-                erro(QStringLiteral("(20) NÚMERO DO EMPENHO"), naoInformado, motivo);
-            if (Data_Vazia(dataEmpenho))
-                erro(QStringLiteral("(20) DATA DO EMPENHO"), naoInformado, motivo);
-        }
-        gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-               + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-               + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
-               + Formata_Campo(QStringLiteral("ST"), 1, c("ORIGEM"))
-               + Formata_Campo(QStringLiteral("ST"), 8, unidade)
-               + Formata_Campo(QStringLiteral("ST"), 22, numero)
-               + Formata_Campo(QStringLiteral("ST"), 8, dataEmpenho)
-               + Formata_Campo(QStringLiteral("ST"), 7,
-                               inteiro(CdsAux1, mesAtu == QLatin1String("01") ? "KMINICIAL" : "KMANT"))
-               + Formata_Campo(QStringLiteral("ST"), 7, inteiro(CdsAux1, "KMATUAL"))
-               + Formata_Campo(QStringLiteral("ST"), 2, tipoGasto)
-               + Formata_Campo(QStringLiteral("VL4"), 14, Formata_Valor(quantidade, 4))
-               + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valor, 2))
-               + Formata_Campo(QStringLiteral("ST"), 50, limpo(c("DISC1"), 50)));
-    }
+    for (; !CdsAux1.Eof(); CdsAux1.Next())
+        e.registro20();
 
     // Record 30: the month's school routes of the entity's vehicles.
     TValores rotas = entidade;
@@ -341,19 +415,8 @@ void TdmGERA2026::GeraAM_CVC()
                                   "AND cc.empresa = :EMPRESA ")
                        + SQL_Da_Base(QStringLiteral("cc")) + QStringLiteral(") ORDER BY r.placa, r.pk_rotas_escolares"),
                    CdsAux2, rotas);
-    for (; !CdsAux2.Eof(); CdsAux2.Next()) {
-        auto c = [this](const char* nome) { return campo(CdsAux2, nome); };
-        gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-               + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-               + Formata_Campo(QStringLiteral("ST"), 10, c("CODVEICULO"))
-               + Formata_Campo(QStringLiteral("ST"), 250, c("NOME_ESTAB"))
-               + Formata_Campo(QStringLiteral("ST"), 250, c("LOCALIDADE"))
-               + Formata_Campo(QStringLiteral("ST"), 2, c("QTD_DIAS"))
-               + Formata_Campo(QStringLiteral("VL"), 11,
-                               Formata_Valor(CdsAux2.FieldByName(QStringLiteral("DISTANCIA")).AsFloat(), 2))
-               + Formata_Campo(QStringLiteral("ST"), 5, c("NRO_PASSAG"))
-               + Formata_Campo(QStringLiteral("ST"), 2, c("TURNO")));
-    }
+    for (; !CdsAux2.Eof(); CdsAux2.Next())
+        e.registro30();
 
     // Record 40: the plate changes the audit log recorded in the period, for
     // the entity's vehicle that now carries the new plate.
@@ -376,15 +439,7 @@ void TdmGERA2026::GeraAM_CVC()
                        CdsAux4, placa);
         if (CdsAux4.Eof())
             continue;
-        // The court code, else the plate the court knew the vehicle by (the
-        // new one for a vehicle that had none).
-        QString codigo = campo(CdsAux4, "CODTCE");
-        if (codigo.isEmpty())
-            codigo = troca.antiga.isEmpty() ? troca.nova : troca.antiga;
-        gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-               + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-               + Formata_Campo(QStringLiteral("ST"), 10, codigo)
-               + Formata_Campo(QStringLiteral("ST"), 8, troca.nova));
+        e.registro40(troca);
     }
     CdsAux4.Close();
 
@@ -397,22 +452,9 @@ void TdmGERA2026::GeraAM_CVC()
                        + QStringLiteral("WHERE vt.dtbaixa BETWEEN :INICIO AND :FIM AND cc.empresa = :EMPRESA "
                                         "ORDER BY vt.dtbaixa, vt.codigo"),
                    CdsAux5, periodo);
-    for (; !CdsAux5.Eof(); CdsAux5.Next()) {
-        auto c = [this](const char* nome) { return campo(CdsAux5, nome); };
-        const QString veiculo = c("CODVEICULO");
-        const QString tipoBaixa = c("TIPO_BAIXA");
-        if (branco(tipoBaixa))
-            erro(QStringLiteral("TIPO DE BAIXA"), QStringLiteral("NÃO INFORMADO. Veículo: ") + veiculo,
-                 QStringLiteral("INFORMAR EM: VELDRA > FROTA > VEÍCULOS"));
-        gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
-               + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-               + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
-               + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-               + Formata_Campo(QStringLiteral("ST"), 2, tipoBaixa)
-               + Formata_Campo(QStringLiteral("ST"), 50,
-                               tipoBaixa.trimmed() == QLatin1String("99") ? limpo(c("DESCR_BAIXA"), 50) : QString()));
-    }
-    if (linhas == 0)
+    for (; !CdsAux5.Eof(); CdsAux5.Next())
+        e.registro50();
+    if (e.linhas == 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }
