@@ -1,6 +1,7 @@
 // 5.26 NTF: the invoices attached to the month's liquidations (10), each with
 // the liquidations it supports (20). The electronic access key is checked
 // against the issuer, the state, the issue month and the invoice number.
+// Records: registro10 (the invoice), registro20 (a liquidation it supports).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -42,6 +43,216 @@ const char* const kLiquidacoesDoMes =
     "JOIN viewliq v ON v.pkemp = n.pkemp AND v.numsub = n.numsub "
     "JOIN desdis dd ON dd.ficha = dp.ficha ";
 
+void Erro(TdmGERA2026& dm, const QString& rotulo, const QString& descricao, const QString& onde)
+{
+    dm.Gravar_Log({rotulo, descricao, onde, false});
+}
+
+// `codigo` numbers the invoice in the file.
+void registro10(TdmGERA2026& dm, int codigo)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    auto c = [&cds](const char* nome) { return campo(cds, nome); };
+    const QString nf = c("NFNUMERO");
+    const QString documento = c("NRODOCUMENTO");
+    const QString digitosDocumento = Somente_Numeros(documento);
+    const QString uf = c("UFCREDOR");
+    const QString emissao = data(cds, "DTEMISSAONF");
+    const QString digitosEmissao = Somente_Numeros(emissao);
+    const QString anoMes = digitosEmissao.mid(6, 2) + digitosEmissao.mid(2, 2);
+    const QString tipo = c("NOTAFISCALELETRONICA").trimmed();
+    QString serie = c("NFSERIE");
+    QString chave;
+    QString outraChave;
+    const QString resolver = QString::fromUtf8(kLiquidacao);
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nota: ") + nf;
+
+    // The access keys by the kind of invoice.
+    if (tipo.isEmpty()) {
+        Erro(dm, QStringLiteral("(10) INFORMAR SE A NOTA FISCAL É ELETRÔNICA"), naoInformado, resolver);
+    } else if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {
+        chave = c("CHAVEACESSO");
+        serie.clear();
+        const QString campoChave = QStringLiteral("(10) CHAVE DE ACESSO");
+        if (branco(chave)) {
+            Erro(dm, campoChave, naoInformado, resolver);
+        } else {
+            const QString prefixo = QStringLiteral("(ERRO SICOM CÓD. %1) Nota: ") + nf;
+            const QString emitente = chave.mid(6, 14);
+            if (tipo == QLatin1String("1") && emitente != digitosDocumento)
+                Erro(dm, campoChave,
+                     prefixo.arg(633) + QStringLiteral(". O número informado do 7º ao 20º dígito (") + emitente
+                         + QStringLiteral("), deve ser igual ao número do documento do emitente (") + digitosDocumento
+                         + QStringLiteral(")"),
+                     resolver);
+            // Key parts that are no number cannot match.
+            const QString estado = chave.left(2);
+            const int codigoUF = TdmGERA2026::GeraAM_NTF_CodigoUF(uf.trimmed());
+            if (numero(estado) != std::optional<qint64>(codigoUF))
+                Erro(dm, campoChave,
+                     prefixo.arg(628) + QStringLiteral(". O número informado do 1º ao 2º dígito (") + estado
+                         + QStringLiteral("), deve ser igual ao código da UF do credor (")
+                         + QString::number(codigoUF) + QStringLiteral(")"),
+                     resolver);
+            const QString mes = chave.mid(2, 4);
+            if (mes != anoMes)
+                Erro(dm, campoChave,
+                     prefixo.arg(632) + QStringLiteral(". O número informado do 3º ao 6º dígito (") + mes
+                         + QStringLiteral("), deve ser igual ao ano/mês (AAMM) da data de emissão da nota Fiscal (")
+                         + anoMes + QStringLiteral(")"),
+                     resolver);
+            const QString numeroChave = chave.mid(25, 9);
+            const std::optional<qint64> nChave = numero(numeroChave);
+            const std::optional<qint64> nNota = numero(nf);
+            if (!nChave || !nNota || *nChave != *nNota)
+                Erro(dm, campoChave,
+                     prefixo.arg(634) + QStringLiteral(". O número informado do 26º ao 34º dígito (")
+                         + (nChave ? QString::number(*nChave) : numeroChave)
+                         + QStringLiteral("), deve ser igual ao número da nota Fiscal (")
+                         + (nNota ? QString::number(*nNota) : nf)
+                         + QStringLiteral("). OBS: A VALIDAÇÃO IGNORA ZEROS À ESQUERDA."),
+                     resolver);
+        }
+    } else if (tipo == QLatin1String("2")) {
+        outraChave = c("OUTRACHAVEACESSO");
+        if (branco(serie))
+            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+        if (branco(outraChave))
+            Erro(dm, QStringLiteral("(10) CHAVE DE ACESSO (MUNICIPAL OU OUTRA)"), naoInformado, resolver);
+    } else if (tipo == QLatin1String("3")) {
+        if (branco(serie))
+            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+    }
+
+    // The issuer.
+    const QString fornecedores = QString::fromUtf8(kFornecedores);
+    if (branco(emissao))
+        Erro(dm, QStringLiteral("(10) DATA DE EMISSÃO DA NOTA FISCAL"), QStringLiteral("NÃO INFORMADO. Nro. da nota: ") + nf,
+             QString::fromUtf8(kNotaFiscal));
+    if (branco(c("NOMEMUNICIPIO")))
+        Erro(dm, QStringLiteral("(10) NOME DA CIDADE DO FORNEC: ") + documento + QStringLiteral(" - "),
+             QStringLiteral("NÃO INFORMADO."), fornecedores);
+    const QString cep = Somente_Numeros(c("CEPMUNICIPIO"));
+    if (cep.isEmpty())
+        Erro(dm, QStringLiteral("(10) CEP FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
+             fornecedores);
+    if (branco(uf))
+        Erro(dm, QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
+             fornecedores);
+
+    const QString total = valor(cds, "NFVALORTOTAL");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, QString::number(codigo))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, nf)
+                        + Formata_Campo(QStringLiteral("ST"), 8, serie)
+                        + Formata_Campo(QStringLiteral("ST"), 1, c("TIPODOCUMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, digitosDocumento)
+                        + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEESTRANGEIRO"))
+                        + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCESTADUAL")))
+                        + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCMUNICIPAL")))
+                        + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEMUNICIPIO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, cep)
+                        + Formata_Campo(QStringLiteral("ST"), 2, uf)
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 44, chave)
+                        + Formata_Campo(QStringLiteral("ST"), 60, outraChave)
+                        + Formata_Campo(QStringLiteral("ST"), 15, c("NFAIDF"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, emissao)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTVENCIMENTONF"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, total)
+                        + Formata_Campo(QStringLiteral("VL"), 14, QStringLiteral("0,00"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, total),
+                    true);
+}
+
+// The values of the invoice (CdsAux) its link rows must agree on; a blank
+// one agrees with any.
+struct TChavesNota {
+    struct Igual {
+        const char* coluna;
+        QString valor;
+    };
+    std::vector<Igual> chaves;
+
+    explicit TChavesNota(TClientDataSet& nota)
+        : chaves{{"NFNUMERO", campo(nota, "NFNUMERO")},
+                 {"NFSERIE", campo(nota, "NFSERIE")},
+                 {"TIPODOCUMENTO", campo(nota, "TIPODOCUMENTO")},
+                 {"NRODOCUMENTO", campo(nota, "NRODOCUMENTO")},
+                 {"CHAVEACESSO", campo(nota, "CHAVEACESSO")},
+                 {"OUTRACHAVEACESSO", campo(nota, "OUTRACHAVEACESSO")},
+                 {"DTEMISSAONF", data(nota, "DTEMISSAONF")}}
+    {
+    }
+
+    bool da_nota(TClientDataSet& ligacao) const
+    {
+        bool daNota = true;
+        for (const Igual& k : chaves)
+            if (!branco(k.valor)) {
+                const QString deLa = QString::fromLatin1(k.coluna) == QLatin1String("DTEMISSAONF")
+                                         ? data(ligacao, k.coluna)
+                                         : campo(ligacao, k.coluna);
+                daNota = daNota && deLa == k.valor;
+            }
+        return daNota;
+    }
+};
+
+void registro20(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    auto l = [&cds](const char* nome) { return campo(cds, nome); };
+    const QString liquidacao = l("NROLIQUIDACAO");
+    const QString empenhoKwim = l("NRO_EMP_KWIM");
+    QString empenho = l("NROEMPENHO");
+    if (l("RESTOS") == QLatin1String("N"))
+        empenho = Completa_Zeros(empenho, dm.tamanhoEmp);
+    const QDate dataEmissao = cds.FieldByName(QStringLiteral("DTEMISSAONF")).AsDate();
+    const QDate dataLiquidacao = cds.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
+    if (dataEmissao.isValid() && dataLiquidacao.isValid() && dataLiquidacao < dataEmissao)
+        Erro(dm, QStringLiteral("(20) DATA DE EMISSÃO DA NOTA FISCAL"),
+             QStringLiteral("A DATA DE EMISSÃO DA NOTA DEVE SER MENOR OU IGUAL À DATA DA LIQUIDAÇÃO! NRO. DA NOTA: ")
+                 + l("NFNUMERO"),
+             QString::fromUtf8(kNotaFiscal));
+    const QString tipoLigacao = l("NOTAFISCALELETRONICA").trimmed();
+    const QString ondeLiquidacao = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO ") + liquidacao
+                                   + QStringLiteral(" DO EMPENHO ") + empenhoKwim;
+    const QString naoInformadoLigacao = QStringLiteral("NÃO INFORMADO. Nota: ") + l("NFNUMERO");
+    QString serieLigacao = l("NFSERIE");
+    QString chaveLigacao;
+    if (tipoLigacao != QLatin1String("1") && tipoLigacao != QLatin1String("4")) {
+        if (branco(serieLigacao))
+            Erro(dm, QStringLiteral("(20) SERIE DA NOTA FISCAL"), naoInformadoLigacao, ondeLiquidacao);
+    } else {
+        chaveLigacao = l("CHAVEACESSO");
+        serieLigacao.clear();
+        if (branco(chaveLigacao))
+            Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"), naoInformadoLigacao, ondeLiquidacao);
+        else if (chaveLigacao.size() == 44 && !Valida_Chave_Acesso(chaveLigacao))
+            Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"),
+                 QStringLiteral("(ERRO SICOM CÓD. 631) Nota: ") + l("NFNUMERO")
+                     + QStringLiteral(". Chave de Acesso da Nota Fiscal Inválida! Emp/Liq: ") + empenhoKwim
+                     + QLatin1Char('/') + liquidacao,
+                 QString::fromUtf8(kLiquidacao));
+    }
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 20, l("NFNUMERO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, serieLigacao)
+                        + Formata_Campo(QStringLiteral("ST"), 1, l("TIPODOCUMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(l("NRODOCUMENTO")))
+                        + Formata_Campo(QStringLiteral("ST"), 120, l("NOMEESTRANGEIRO"))
+                        + Formata_Campo(QStringLiteral("ST"), 44, chaveLigacao)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTEMISSAONF"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, l("CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, empenho)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(liquidacao, dm.tamanhoLiq)),
+                    true);
+}
+
 } // namespace NTF_
 
 int TdmGERA2026::GeraAM_NTF_CodigoUF(const QString& uf)
@@ -62,9 +273,6 @@ void TdmGERA2026::GeraAM_NTF()
 {
     using NTF_::branco;
     using NTF_::campo;
-    using NTF_::data;
-    using NTF_::numero;
-    using NTF_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.26 NTF - Notas Fiscais")))
         return;
     Contador = 0;
@@ -145,201 +353,22 @@ void TdmGERA2026::GeraAM_NTF()
     int codigoNota = 0;
     while (!CdsAux.Eof()) {
         ++codigoNota;
-        auto c = [this](const char* nome) { return campo(CdsAux, nome); };
-        const QString nf = c("NFNUMERO");
-        const QString documento = c("NRODOCUMENTO");
-        const QString digitosDocumento = Somente_Numeros(documento);
-        const QString uf = c("UFCREDOR");
-        const QString emissao = data(CdsAux, "DTEMISSAONF");
-        const QString digitosEmissao = Somente_Numeros(emissao);
-        const QString anoMes = digitosEmissao.mid(6, 2) + digitosEmissao.mid(2, 2);
-        const QString tipo = c("NOTAFISCALELETRONICA").trimmed();
-        QString serie = c("NFSERIE");
-        QString chave;
-        QString outraChave;
-        const QString resolver = QString::fromUtf8(NTF_::kLiquidacao);
-        auto erro = [this](const QString& rotulo, const QString& descricao, const QString& onde) {
-            Gravar_Log({rotulo, descricao, onde, false});
-        };
-        const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nota: ") + nf;
-
-        // The access keys by the kind of invoice.
-        if (tipo.isEmpty()) {
-            erro(QStringLiteral("(10) INFORMAR SE A NOTA FISCAL É ELETRÔNICA"), naoInformado, resolver);
-        } else if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {
-            chave = c("CHAVEACESSO");
-            serie.clear();
-            const QString campoChave = QStringLiteral("(10) CHAVE DE ACESSO");
-            if (branco(chave)) {
-                erro(campoChave, naoInformado, resolver);
-            } else {
-                const QString prefixo = QStringLiteral("(ERRO SICOM CÓD. %1) Nota: ") + nf;
-                const QString emitente = chave.mid(6, 14);
-                if (tipo == QLatin1String("1") && emitente != digitosDocumento)
-                    erro(campoChave,
-                         prefixo.arg(633) + QStringLiteral(". O número informado do 7º ao 20º dígito (") + emitente
-                             + QStringLiteral("), deve ser igual ao número do documento do emitente (") + digitosDocumento
-                             + QStringLiteral(")"),
-                         resolver);
-                // Key parts that are no number cannot match.
-                const QString estado = chave.left(2);
-                const int codigoUF = GeraAM_NTF_CodigoUF(uf.trimmed());
-                if (numero(estado) != std::optional<qint64>(codigoUF))
-                    erro(campoChave,
-                         prefixo.arg(628) + QStringLiteral(". O número informado do 1º ao 2º dígito (") + estado
-                             + QStringLiteral("), deve ser igual ao código da UF do credor (")
-                             + QString::number(codigoUF) + QStringLiteral(")"),
-                         resolver);
-                const QString mes = chave.mid(2, 4);
-                if (mes != anoMes)
-                    erro(campoChave,
-                         prefixo.arg(632) + QStringLiteral(". O número informado do 3º ao 6º dígito (") + mes
-                             + QStringLiteral("), deve ser igual ao ano/mês (AAMM) da data de emissão da nota Fiscal (")
-                             + anoMes + QStringLiteral(")"),
-                         resolver);
-                const QString numeroChave = chave.mid(25, 9);
-                const std::optional<qint64> nChave = numero(numeroChave);
-                const std::optional<qint64> nNota = numero(nf);
-                if (!nChave || !nNota || *nChave != *nNota)
-                    erro(campoChave,
-                         prefixo.arg(634) + QStringLiteral(". O número informado do 26º ao 34º dígito (")
-                             + (nChave ? QString::number(*nChave) : numeroChave)
-                             + QStringLiteral("), deve ser igual ao número da nota Fiscal (")
-                             + (nNota ? QString::number(*nNota) : nf)
-                             + QStringLiteral("). OBS: A VALIDAÇÃO IGNORA ZEROS À ESQUERDA."),
-                         resolver);
-            }
-        } else if (tipo == QLatin1String("2")) {
-            outraChave = c("OUTRACHAVEACESSO");
-            if (branco(serie))
-                erro(QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
-            if (branco(outraChave))
-                erro(QStringLiteral("(10) CHAVE DE ACESSO (MUNICIPAL OU OUTRA)"), naoInformado, resolver);
-        } else if (tipo == QLatin1String("3")) {
-            if (branco(serie))
-                erro(QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
-        }
-
-        // The issuer.
-        const QString fornecedores = QString::fromUtf8(NTF_::kFornecedores);
-        if (branco(emissao))
-            erro(QStringLiteral("(10) DATA DE EMISSÃO DA NOTA FISCAL"), QStringLiteral("NÃO INFORMADO. Nro. da nota: ") + nf,
-                 QString::fromUtf8(NTF_::kNotaFiscal));
-        if (branco(c("NOMEMUNICIPIO")))
-            erro(QStringLiteral("(10) NOME DA CIDADE DO FORNEC: ") + documento + QStringLiteral(" - "),
-                 QStringLiteral("NÃO INFORMADO."), fornecedores);
-        const QString cep = Somente_Numeros(c("CEPMUNICIPIO"));
-        if (cep.isEmpty())
-            erro(QStringLiteral("(10) CEP FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
-                 fornecedores);
-        if (branco(uf))
-            erro(QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
-                 fornecedores);
-
-        const QString total = valor(CdsAux, "NFVALORTOTAL");
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, QString::number(codigoNota))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 20, nf)
-                         + Formata_Campo(QStringLiteral("ST"), 8, serie)
-                         + Formata_Campo(QStringLiteral("ST"), 1, c("TIPODOCUMENTO"))
-                         + Formata_Campo(QStringLiteral("ST"), 14, digitosDocumento)
-                         + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEESTRANGEIRO"))
-                         + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCESTADUAL")))
-                         + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCMUNICIPAL")))
-                         + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEMUNICIPIO"))
-                         + Formata_Campo(QStringLiteral("ST"), 8, cep)
-                         + Formata_Campo(QStringLiteral("ST"), 2, uf)
-                         + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                         + Formata_Campo(QStringLiteral("ST"), 44, chave)
-                         + Formata_Campo(QStringLiteral("ST"), 60, outraChave)
-                         + Formata_Campo(QStringLiteral("ST"), 15, c("NFAIDF"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, emissao)
-                         + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux, "DTVENCIMENTONF"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, total)
-                         + Formata_Campo(QStringLiteral("VL"), 14, QStringLiteral("0,00"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, total),
-                     true);
+        NTF_::registro10(*this, codigoNota);
 
         // Its liquidations: the link rows that agree on every value the
         // invoice has.
-        struct Igual {
-            const char* coluna;
-            QString valor;
-        };
-        const Igual chaves[] = {
-            {"NFNUMERO", nf},
-            {"NFSERIE", c("NFSERIE")},
-            {"TIPODOCUMENTO", c("TIPODOCUMENTO")},
-            {"NRODOCUMENTO", documento},
-            {"CHAVEACESSO", c("CHAVEACESSO")},
-            {"OUTRACHAVEACESSO", c("OUTRACHAVEACESSO")},
-            {"DTEMISSAONF", emissao},
-        };
+        const QString nf = campo(CdsAux, "NFNUMERO");
+        const QString documento = campo(CdsAux, "NRODOCUMENTO");
+        const NTF_::TChavesNota chaves(CdsAux);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
         const std::vector<int>& candidatas = !branco(nf)          ? porNumero.linhas(nf)
                                              : !branco(documento) ? porDocumento.linhas(documento)
                                                                   : todasAsLinhas;
         for (const int linha : candidatas) {
             CdsAux2.setRecNo(linha);
-            bool daNota = true;
-            for (const Igual& k : chaves)
-                if (!branco(k.valor)) {
-                    const QString deLa = QString::fromLatin1(k.coluna) == QLatin1String("DTEMISSAONF")
-                                             ? data(CdsAux2, k.coluna)
-                                             : campo(CdsAux2, k.coluna);
-                    daNota = daNota && deLa == k.valor;
-                }
-            if (!daNota)
+            if (!chaves.da_nota(CdsAux2))
                 continue;
-            auto l = [this](const char* nome) { return campo(CdsAux2, nome); };
-            const QString liquidacao = l("NROLIQUIDACAO");
-            const QString empenhoKwim = l("NRO_EMP_KWIM");
-            QString empenho = l("NROEMPENHO");
-            if (l("RESTOS") == QLatin1String("N"))
-                empenho = Completa_Zeros(empenho, tamanhoEmp);
-            const QDate dataEmissao = CdsAux2.FieldByName(QStringLiteral("DTEMISSAONF")).AsDate();
-            const QDate dataLiquidacao = CdsAux2.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
-            if (dataEmissao.isValid() && dataLiquidacao.isValid() && dataLiquidacao < dataEmissao)
-                erro(QStringLiteral("(20) DATA DE EMISSÃO DA NOTA FISCAL"),
-                     QStringLiteral("A DATA DE EMISSÃO DA NOTA DEVE SER MENOR OU IGUAL À DATA DA LIQUIDAÇÃO! NRO. DA NOTA: ")
-                         + l("NFNUMERO"),
-                     QString::fromUtf8(NTF_::kNotaFiscal));
-            const QString tipoLigacao = l("NOTAFISCALELETRONICA").trimmed();
-            const QString ondeLiquidacao = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO ") + liquidacao
-                                           + QStringLiteral(" DO EMPENHO ") + empenhoKwim;
-            const QString naoInformadoLigacao = QStringLiteral("NÃO INFORMADO. Nota: ") + l("NFNUMERO");
-            QString serieLigacao = l("NFSERIE");
-            QString chaveLigacao;
-            if (tipoLigacao != QLatin1String("1") && tipoLigacao != QLatin1String("4")) {
-                if (branco(serieLigacao))
-                    erro(QStringLiteral("(20) SERIE DA NOTA FISCAL"), naoInformadoLigacao, ondeLiquidacao);
-            } else {
-                chaveLigacao = l("CHAVEACESSO");
-                serieLigacao.clear();
-                if (branco(chaveLigacao))
-                    erro(QStringLiteral("(20) CHAVE DE ACESSO"), naoInformadoLigacao, ondeLiquidacao);
-                else if (chaveLigacao.size() == 44 && !Valida_Chave_Acesso(chaveLigacao))
-                    erro(QStringLiteral("(20) CHAVE DE ACESSO"),
-                         QStringLiteral("(ERRO SICOM CÓD. 631) Nota: ") + l("NFNUMERO")
-                             + QStringLiteral(". Chave de Acesso da Nota Fiscal Inválida! Emp/Liq: ") + empenhoKwim
-                             + QLatin1Char('/') + liquidacao,
-                         resolver);
-            }
-            Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("20"))
-                             + Formata_Campo(QStringLiteral("ST"), 20, l("NFNUMERO"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, serieLigacao)
-                             + Formata_Campo(QStringLiteral("ST"), 1, l("TIPODOCUMENTO"))
-                             + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(l("NRODOCUMENTO")))
-                             + Formata_Campo(QStringLiteral("ST"), 120, l("NOMEESTRANGEIRO"))
-                             + Formata_Campo(QStringLiteral("ST"), 44, chaveLigacao)
-                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "DTEMISSAONF"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, l("CODUNIDADE"))
-                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "DTEMPENHO"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, empenho)
-                             + Formata_Campo(QStringLiteral("DS"), 8, data(CdsAux2, "DTLIQUIDACAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(liquidacao, tamanhoLiq)),
-                         true);
+            NTF_::registro20(*this);
             ++Contador;
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
             Processar_Mensagens();
