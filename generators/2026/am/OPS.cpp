@@ -1,6 +1,9 @@
 // 5.22 OPS: the month's payment orders of the budget expense (10), what each
 // paid per commitment and liquidation (11), the bank documents that settled
 // it (12) and the amounts withheld (13).
+// Records: registro10 (the order), registro11 (what it paid of a commitment
+// and liquidation), registro12 (a document that settled it), registro13 (an
+// amount withheld).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/am/Pagamentos.h"
 #include "generators/common/CamposCds.h"
@@ -33,13 +36,153 @@ QString montante(double v)
     return Formata_Valor(Arredonda(v, 2), 2);
 }
 
+namespace P = Pagamentos;
+
+// The order's number carries over to its documents and withholdings.
+struct Escritor {
+    TdmGERA2026& dm;
+    // Who authorises the payments of a local unit over a period.
+    std::vector<Autorizador> autorizadores;
+    // An order of one unit may come in several rows (one per issue date):
+    // the first writes the record 10 with the amount of all of them.
+    std::map<std::pair<QString, QString>, double> totalOrdem;
+    int pagamento;
+    QString codigo;
+
+    void registro10();
+    void registro11();
+    void registro12();
+    void registro13();
+};
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString unid = campo(cds, "CODUNIDADESUB");
+    const QString ordem = campo(cds, "NROOP");
+    const QString unidCompleta = campo(cds, "CODUNIDADECOMPLETO");
+    QString especificacao =
+        Troca_Caractere(Remove_Quebra_Linha(campo(cds, "ESPECIFICACAOOP")), QLatin1Char(';'), QLatin1Char(',')).left(200);
+    if (especificacao.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Especificação da OP"),
+                       QStringLiteral("Não foi informado especificação da OP e nem do empenho "),
+                       QStringLiteral("Informar em: Contas > Ordem de Pagamento > nº OP: ") + campo(cds, "ORDPGSEQ"),
+                       false});
+
+    const QDate dia = cds.FieldByName(QStringLiteral("DTEMISSAOOP")).AsDate();
+    QString cpf;
+    for (const Autorizador& a : autorizadores)
+        if (a.inicio <= dia && dia <= a.fim && a.codlo == unidCompleta)
+            cpf = Somente_Numeros(a.cpf);
+    if (cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
+                       QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta,
+                       QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                      "Período ( Autorizador do Pagamento ) "),
+                       false});
+
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, unid) + Formata_Campo(QStringLiteral("ST"), 22, ordem)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMISSAOOP"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, montante(totalOrdem[{unid, ordem}]))
+                        + Formata_Campo(QStringLiteral("ST"), 200, especificacao)
+                        + Formata_Campo(QStringLiteral("ST"), 11, cpf),
+                    true);
+}
+
+void Escritor::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    auto c = [&cds](const char* n) { return campo(cds, n); };
+    const QString tipo = c("TIPOOP");
+    const QString kwim = c("NRO_EMP_KWIM");
+    const QString fonte = c("CODFONTERECURSOS");
+    const QString documento = Somente_Numeros(c("NRODOCUMENTO"));
+    if ((tipo == QLatin1String("1") || tipo == QLatin1String("2")) && documento.isEmpty()
+        && !c("ELEMENTODESPESA").startsWith(QLatin1String("31")))
+        dm.Gravar_Log({QStringLiteral("FORNECEDOR: ") + c("NDESFOR") + QStringLiteral(" DO EMPENHO: ") + kwim
+                           + QStringLiteral(" DE ") + data(cds, "DTEMPENHO"),
+                       QStringLiteral("NÃO ESTÁ DEFINIDO COM CPF OU CNPJ."),
+                       QStringLiteral("VERIFICAR EM: MÓDULO CONTAS - DESPESA - EMPENHO."), false});
+    const QString ficha = c("FICHA").left(1);
+    if (fonte.isEmpty() && ficha != QLatin1String("7") && ficha != QLatin1String("8") && ficha != QLatin1String("9"))
+        dm.Gravar_Log({QStringLiteral("FONTE DE RECURSO DO EMPENHO : ") + kwim + QStringLiteral(" DO FORNECEDOR: ")
+                           + c("NOMECREDOR").left(120),
+                       QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("INFORMAR EM CONFIGURAÇÕES  - FONTE DE RECURSOS OU VERIFIQUE SE A FICHA ESTA "
+                                      "COM A FONTE DE RECURSO INFORMADA"),
+                       false});
+    if (Texto_Em_Branco(fonte))
+        dm.Gravar_Log({QStringLiteral("FONTE DE RECURSO DO EMPENHO : ") + kwim, QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("INFORMAR EM CONFIGURAÇÕES  - FONTE DE RECURSOS OU VERIFIQUE NO CONTAS SE A "
+                                      "FICHA UTILIZADA NO EMPENHO ESTA COM A FONTE DE RECURSO INFORMADA."),
+                       false});
+    codigo = QString::number(++pagamento);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADESUB"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(dm.CdsAux, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMISSAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22,
+                                        P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("ST"), 8,
+                                        tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, c("CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, montante(valor(cds, "VLOP")))
+                        + Formata_Campo(QStringLiteral("SE"), 1, c("TIPODOCUMENTOCREDOR"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, documento)
+                        + Formata_Campo(QStringLiteral("ST"), 120, c("NOMECREDORESTRANGEIRO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 8, QString()),
+                    true);
+}
+
+void Escritor::registro12()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    auto d = [&cds](const char* n) { return campo(cds, n); };
+    const QString tipoDoc = d("TIPODOCUMENTOOP");
+    QString numero = d("NRODOCUMENTO2");
+    QString conta = d("CONTA");
+    if (tipoDoc != QLatin1String("99") && numero.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("Nº DE DOCUMENTO DA OP: ") + campo(dm.CdsAux, "ORDPGSEQ")
+                           + QStringLiteral(" DO EMPENHO: ") + campo(dm.CdsAux1, "NRO_EMP_KWIM"),
+                       QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM: MÓDULO CONTAS - ORDEM DE PAGAMENTO"),
+                       false});
+    if (tipoDoc.contains(QLatin1String("05"))) {
+        numero = QStringLiteral(" ");
+        conta = QStringLiteral(" ");
+    }
+    QString descricao;
+    if (tipoDoc == QLatin1String("99")) {
+        descricao = d("DESCTIPODOCUMENTOOP").trimmed();
+        if (descricao.isEmpty())
+            descricao = QStringLiteral("OUTROS");
+    }
+    dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, conta, d("CODFONTERECURSOS"), descricao,
+                                       digitosData(cds, "DTEMISSAO"), valor(cds, "VLDOCUMENTO")),
+                    true);
+}
+
+void Escritor::registro13()
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(P::Linha_Retencao(codigo, campo(cds, "TIPORETENCAO"), campo(cds, "DESCRICAORETENCAO"),
+                                      valor(cds, "VLRETENCAO")),
+                    true);
+}
+
 } // namespace OPS_
 
 void TdmGERA2026::GeraAM_OPS()
 {
     using OPS_::campo;
     using OPS_::digitosData;
-    using OPS_::montante;
     using OPS_::valor;
     namespace P = Pagamentos;
     if (!Abrir_Arquivo(QStringLiteral("5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)")))
@@ -51,14 +194,13 @@ void TdmGERA2026::GeraAM_OPS()
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
 
-    // Who authorises the payments of a local unit over a period.
-    std::vector<OPS_::Autorizador> autorizadores;
+    OPS_::Escritor e{*this, {}, {}, 0, {}};
     Abrir_Consulta(QStringLiteral("SELECT o.perinici, o.perfinal, o.codlo, o.cpf FROM ordenper o "
                                   "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '3' ")
                        + SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
                    CdsAux5, entidade);
     for (; !CdsAux5.Eof(); CdsAux5.Next())
-        autorizadores.push_back({CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
+        e.autorizadores.push_back({CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
                                  CdsAux5.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(CdsAux5, "CODLO"),
                                  campo(CdsAux5, "CPF")});
     CdsAux5.Close();
@@ -202,11 +344,8 @@ void TdmGERA2026::GeraAM_OPS()
             + SQL_Da_Base(QStringLiteral("ds")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 2, 4, 5, 6"),
         CdsAux3, periodo);
 
-    // An order of one unit may come in several rows (one per issue date):
-    // the first writes the record 10 with the amount of all of them.
-    std::map<std::pair<QString, QString>, double> totalOrdem;
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next())
-        totalOrdem[{campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "NROOP")}] += valor(CdsAux, "VLOP");
+        e.totalOrdem[{campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "NROOP")}] += valor(CdsAux, "VLOP");
     CdsAux.First();
 
     // The detail rows by order (11), by order and parcel (12 and 13). The
@@ -228,7 +367,6 @@ void TdmGERA2026::GeraAM_OPS()
     });
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     QString chaveAnterior;
-    int pagamento = 0;
     bool escreveu = false;
     while (!CdsAux.Eof()) {
         const QString unid = campo(CdsAux, "CODUNIDADESUB");
@@ -242,113 +380,20 @@ void TdmGERA2026::GeraAM_OPS()
         const QString seq = campo(CdsAux, "ORDPGSEQ");
         const QString db = campo(CdsAux, "DB");
         const QString emissao = digitosData(CdsAux, "DTEMISSAOOP");
-        const QString unidCompleta = campo(CdsAux, "CODUNIDADECOMPLETO");
-
-        QString especificacao = Troca_Caractere(Remove_Quebra_Linha(campo(CdsAux, "ESPECIFICACAOOP")), QLatin1Char(';'),
-                                                QLatin1Char(','))
-                                    .left(200);
-        if (especificacao.isEmpty())
-            Gravar_Log({QStringLiteral("Especificação da OP"),
-                        QStringLiteral("Não foi informado especificação da OP e nem do empenho "),
-                        QStringLiteral("Informar em: Contas > Ordem de Pagamento > nº OP: ") + seq, false});
-
-        const QDate dia = CdsAux.FieldByName(QStringLiteral("DTEMISSAOOP")).AsDate();
-        QString cpf;
-        for (const OPS_::Autorizador& a : autorizadores)
-            if (a.inicio <= dia && dia <= a.fim && a.codlo == unidCompleta)
-                cpf = Somente_Numeros(a.cpf);
-        if (cpf.isEmpty())
-            Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
-                        QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta,
-                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
-                                       "Período ( Autorizador do Pagamento ) "),
-                        false});
-
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unid) + Formata_Campo(QStringLiteral("ST"), 22, ordem)
-                         + Formata_Campo(QStringLiteral("ST"), 8, emissao)
-                         + Formata_Campo(QStringLiteral("VL"), 14, montante(totalOrdem[{unid, ordem}]))
-                         + Formata_Campo(QStringLiteral("ST"), 200, especificacao)
-                         + Formata_Campo(QStringLiteral("ST"), 11, cpf),
-                     true);
+        e.registro10();
         escreveu = true;
 
         for (const int linhaPaga : pagos.linhas(TLinhasPorChave::chave({ordem, db, emissao, unid}))) {
             CdsAux1.setRecNo(linhaPaga);
-            auto c = [this](const char* n) { return campo(CdsAux1, n); };
-            const QString tipo = c("TIPOOP");
-            const QString kwim = c("NRO_EMP_KWIM");
-            const QString liqLida = c("NROLIQUIDACAO");
-            const QString fonte = c("CODFONTERECURSOS");
-            const QString documento = Somente_Numeros(c("NRODOCUMENTO"));
-            if ((tipo == QLatin1String("1") || tipo == QLatin1String("2")) && documento.isEmpty()
-                && !c("ELEMENTODESPESA").startsWith(QLatin1String("31")))
-                Gravar_Log({QStringLiteral("FORNECEDOR: ") + c("NDESFOR") + QStringLiteral(" DO EMPENHO: ") + kwim
-                                + QStringLiteral(" DE ") + OPS_::data(CdsAux1, "DTEMPENHO"),
-                            QStringLiteral("NÃO ESTÁ DEFINIDO COM CPF OU CNPJ."),
-                            QStringLiteral("VERIFICAR EM: MÓDULO CONTAS - DESPESA - EMPENHO."), false});
-            const QString ficha = c("FICHA").left(1);
-            if (fonte.isEmpty() && ficha != QLatin1String("7") && ficha != QLatin1String("8")
-                && ficha != QLatin1String("9"))
-                Gravar_Log({QStringLiteral("FONTE DE RECURSO DO EMPENHO : ") + kwim + QStringLiteral(" DO FORNECEDOR: ")
-                                + c("NOMECREDOR").left(120),
-                            QStringLiteral("NÃO INFORMADO."),
-                            QStringLiteral("INFORMAR EM CONFIGURAÇÕES  - FONTE DE RECURSOS OU VERIFIQUE SE A FICHA ESTA "
-                                           "COM A FONTE DE RECURSO INFORMADA"),
-                            false});
-            if (Texto_Em_Branco(fonte))
-                Gravar_Log({QStringLiteral("FONTE DE RECURSO DO EMPENHO : ") + kwim, QStringLiteral("NÃO INFORMADO."),
-                            QStringLiteral("INFORMAR EM CONFIGURAÇÕES  - FONTE DE RECURSOS OU VERIFIQUE NO CONTAS SE A "
-                                           "FICHA UTILIZADA NO EMPENHO ESTA COM A FONTE DE RECURSO INFORMADA."),
-                            false});
-            const QString codigo = QString::number(++pagamento);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                             + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADESUB"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, ordem)
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux1, "DTEMISSAOOP"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                             + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(c("NROEMPENHO"), tipo, tamanhoEmp))
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux1, "DTEMPENHO"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Liquidacao(liqLida, tipo, tamanhoLiq))
-                             + Formata_Campo(QStringLiteral("ST"), 8,
-                                             tipo == QLatin1String("3") ? QString() : digitosData(CdsAux1, "DTLIQUIDACAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                             + Formata_Campo(QStringLiteral("TF"), 4, Validar_CO_Fonte(fonte, c("CODCO")))
-                             + Formata_Campo(QStringLiteral("VL"), 14, montante(valor(CdsAux1, "VLOP")))
-                             + Formata_Campo(QStringLiteral("SE"), 1, c("TIPODOCUMENTOCREDOR"))
-                             + Formata_Campo(QStringLiteral("ST"), 14, documento)
-                             + Formata_Campo(QStringLiteral("ST"), 120, c("NOMECREDORESTRANGEIRO"))
-                             + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                             + Formata_Campo(QStringLiteral("ST"), 8, QString()),
-                         true);
-
+            e.registro11();
+            const QString tipo = campo(CdsAux1, "TIPOOP");
+            const QString kwim = campo(CdsAux1, "NRO_EMP_KWIM");
+            const QString liqLida = campo(CdsAux1, "NROLIQUIDACAO");
             bool algum = false;
             for (const int linha : documentosPagos.linhas(TLinhasPorChave::chave({ordem, db, emissao, kwim, liqLida, tipo}))) {
                 CdsAux2.setRecNo(linha);
-                auto d = [this](const char* n) { return campo(CdsAux2, n); };
                 algum = true;
-                const QString tipoDoc = d("TIPODOCUMENTOOP");
-                QString numero = d("NRODOCUMENTO2");
-                QString conta = d("CONTA");
-                if (tipoDoc != QLatin1String("99") && numero.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("Nº DE DOCUMENTO DA OP: ") + seq + QStringLiteral(" DO EMPENHO: ") + kwim,
-                                QStringLiteral("NÃO INFORMADO."),
-                                QStringLiteral("INFORMAR EM: MÓDULO CONTAS - ORDEM DE PAGAMENTO"), false});
-                if (tipoDoc.contains(QLatin1String("05"))) {
-                    numero = QStringLiteral(" ");
-                    conta = QStringLiteral(" ");
-                }
-                QString descricao;
-                if (tipoDoc == QLatin1String("99")) {
-                    descricao = d("DESCTIPODOCUMENTOOP").trimmed();
-                    if (descricao.isEmpty())
-                        descricao = QStringLiteral("OUTROS");
-                }
-                Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, conta, d("CODFONTERECURSOS"), descricao,
-                                                digitosData(CdsAux2, "DTEMISSAO"), valor(CdsAux2, "VLDOCUMENTO")),
-                             true);
+                e.registro12();
             }
             if (!algum)
                 Gravar_Log({QStringLiteral("OP: ") + seq + QStringLiteral(" do EMP/LIQ: ") + kwim + QLatin1Char('/')
@@ -356,12 +401,9 @@ void TdmGERA2026::GeraAM_OPS()
                             QStringLiteral("Não localizado dados do pagamento"),
                             QStringLiteral("Verificar dados do Pagamento da OP"), false});
 
-            for (const int linha : retencoes.linhas(TLinhasPorChave::chave({ordem, c("DB"), kwim, liqLida, tipo}))) {
+            for (const int linha : retencoes.linhas(TLinhasPorChave::chave({ordem, campo(CdsAux1, "DB"), kwim, liqLida, tipo}))) {
                 CdsAux3.setRecNo(linha);
-                auto d = [this](const char* n) { return campo(CdsAux3, n); };
-                Gravar_Linha(P::Linha_Retencao(codigo, d("TIPORETENCAO"), d("DESCRICAORETENCAO"),
-                                               valor(CdsAux3, "VLRETENCAO")),
-                             true);
+                e.registro13();
             }
         }
         Proximo_Registro();
