@@ -2,6 +2,9 @@
 // and the returned advances (10), the amount annulled per commitment and
 // liquidation (11), the bank documents (12) and the withholdings reversed
 // (13).
+// Records: registro10 (the annulment), registro11 (what it annulled of a
+// commitment and liquidation), registro12 (its document), registro13 (a
+// withholding reversed).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/am/Pagamentos.h"
 #include "generators/common/CamposCds.h"
@@ -32,13 +35,109 @@ double totalAbsoluto(TClientDataSet& cds, const char* nome)
     return Arredonda(total, 2);
 }
 
+namespace P = Pagamentos;
+
+QString montante(double v)
+{
+    return Formata_Valor(Arredonda(v, 2), 2);
+}
+
+// The annulment's number carries over to its documents and withholdings.
+struct Escritor {
+    TdmGERA2026& dm;
+    int anulacao;
+    QString codigo;
+
+    void registro10();
+    void registro11();
+    void registro12();
+    void registro13();
+};
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTPAGAMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("SE"), 500, campo(cds, "JUSTIFICATIVAANULACAO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, montante(valor(cds, "VLANULACAOOP"))),
+                    true);
+}
+
+// The annulment's order and dates are record 10's.
+void Escritor::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    TClientDataSet& anulado = dm.CdsAux;
+    auto c = [&cds](const char* n) { return campo(cds, n); };
+    codigo = QString::number(++anulacao);
+    const QString tipo = c("TIPOPAGAMENTO");
+    const QString fonte = Somente_Numeros(c("CODFONTERECURSOS"));
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(anulado, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(anulado, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(anulado, "DTPAGAMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(anulado, "NROANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(anulado, "DTANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22,
+                                        P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("ST"), 8,
+                                        tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, c("CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, montante(valor(cds, "VLANULACAOOP"))),
+                    true);
+}
+
+// The amount is the annulment's document's (CdsAux2); its kind, number and
+// account those of the payment's own document of the liquidation, if any.
+void Escritor::registro12()
+{
+    const QString kwim = campo(dm.CdsAux1, "NRO_EMP_KWIM");
+    const QString liqLida = campo(dm.CdsAux1, "NROLIQUIDACAO");
+    TClientDataSet* origem = &dm.CdsAux2;
+    for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next())
+        if (campo(dm.CdsAux4, "NROEMPENHO") == kwim && campo(dm.CdsAux4, "NROLIQUIDACAO") == liqLida) {
+            origem = &dm.CdsAux4;
+            break;
+        }
+    QString numero = campo(*origem, "NRODOCUMENTO2");
+    QString conta = campo(*origem, "CONTA");
+    const QString tipoDoc = campo(*origem, "TIPODOCUMENTOOP");
+    if (tipoDoc.contains(QLatin1String("05"))) {
+        numero = QStringLiteral(" ");
+        conta = QStringLiteral(" ");
+    }
+    dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, conta, campo(*origem, "CODFONTERECURSOS"),
+                                       campo(*origem, "DESCTIPODOCUMENTOOP"), digitosData(*origem, "DTEMISSAO"),
+                                       -valor(dm.CdsAux2, "VLDOCUMENTO")),
+                    true);
+}
+
+void Escritor::registro13()
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(P::Linha_Retencao(codigo, campo(cds, "TIPORETENCAO"), campo(cds, "DESCRICAORETENCAO"),
+                                      -valor(cds, "VLRETENCAO")),
+                    true);
+}
+
 } // namespace AOP_
 
 void TdmGERA2026::GeraAM_AOP()
 {
     using AOP_::campo;
     using AOP_::digitosData;
-    using AOP_::valor;
     namespace P = Pagamentos;
     if (!Abrir_Arquivo(QStringLiteral("5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)")))
         return;
@@ -246,36 +345,25 @@ void TdmGERA2026::GeraAM_AOP()
                     QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
                                    "P/ OS EMPENHOS ATÉ O PERÍODO."),
                     true});
-    int anulacao = 0;
+    AOP_::Escritor e{*this, 0, {}};
     bool escreveu = false;
     while (!CdsAux.Eof()) {
         const QString unid = campo(CdsAux, "CODUNIDADE");
         const QString ordem = campo(CdsAux, "NROOP");
         const QString pagamento = digitosData(CdsAux, "DTPAGAMENTO");
         const QString anulador = campo(CdsAux, "NROANULACAOOP");
-        const QString dataAnulacao = digitosData(CdsAux, "DTANULACAOOP");
-        const QString justificativa = campo(CdsAux, "JUSTIFICATIVAANULACAO");
         // Without the annulled order its details cannot be found: this
         // annulment is left out, logged, and the next ones are written.
         if (ordem.trimmed().isEmpty()) {
             Gravar_Log({QStringLiteral("DETALHAMENTOS NÃO SERÃO GERADOS!"), QStringLiteral("EFETUAR RATEIO DE PAGAMENTO!"),
                         QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS "
                                        "CHEQUES P/ OS EMPENHOS/ Verificar: ")
-                            + justificativa,
+                            + campo(CdsAux, "JUSTIFICATIVAANULACAO"),
                         false});
             Proximo_Registro();
             continue;
         }
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unid) + Formata_Campo(QStringLiteral("ST"), 22, ordem)
-                         + Formata_Campo(QStringLiteral("ST"), 8, pagamento)
-                         + Formata_Campo(QStringLiteral("ST"), 22, anulador)
-                         + Formata_Campo(QStringLiteral("ST"), 8, dataAnulacao)
-                         + Formata_Campo(QStringLiteral("SE"), 500, justificativa)
-                         + Formata_Campo(QStringLiteral("VL"), 14,
-                                         Formata_Valor(Arredonda(valor(CdsAux, "VLANULACAOOP"), 2), 2)),
-                     true);
+        e.registro10();
         escreveu = true;
 
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
@@ -283,33 +371,11 @@ void TdmGERA2026::GeraAM_AOP()
             if (c("NROOP") != ordem || digitosData(CdsAux1, "DTPAGAMENTO") != pagamento
                 || c("NROANULACAOOP") != anulador || c("CODUNIDADE") != unid)
                 continue;
-            const QString codigo = QString::number(++anulacao);
-            const QString tipo = c("TIPOPAGAMENTO");
-            const QString empenho = c("NROEMPENHO");
+            e.registro11();
             // The documents and withholdings go by the suite's own number:
             // an earlier year's commitment may carry another court number.
             const QString kwim = c("NRO_EMP_KWIM");
             const QString liqLida = c("NROLIQUIDACAO");
-            const QString fonte = Somente_Numeros(c("CODFONTERECURSOS"));
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                             + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                             + Formata_Campo(QStringLiteral("ST"), 22, ordem)
-                             + Formata_Campo(QStringLiteral("ST"), 8, pagamento)
-                             + Formata_Campo(QStringLiteral("ST"), 22, anulador)
-                             + Formata_Campo(QStringLiteral("ST"), 8, dataAnulacao)
-                             + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                             + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(empenho, tipo, tamanhoEmp))
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux1, "DTEMPENHO"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Liquidacao(liqLida, tipo, tamanhoLiq))
-                             + Formata_Campo(QStringLiteral("ST"), 8,
-                                             tipo == QLatin1String("3") ? QString() : digitosData(CdsAux1, "DTLIQUIDACAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                             + Formata_Campo(QStringLiteral("TF"), 4, Validar_CO_Fonte(fonte, c("CODCO")))
-                             + Formata_Campo(QStringLiteral("VL"), 14,
-                                             Formata_Valor(Arredonda(valor(CdsAux1, "VLANULACAOOP"), 2), 2)),
-                         true);
 
             // The annulment's documents: of the annulling order, else of any
             // order of the liquidation, else of none (order 0).
@@ -336,32 +402,13 @@ void TdmGERA2026::GeraAM_AOP()
                 CdsAux2.First();
                 for (int i = 0; i < linha; ++i)
                     CdsAux2.Next();
-                TClientDataSet* origem = &CdsAux2;
-                for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next())
-                    if (campo(CdsAux4, "NROEMPENHO") == kwim && campo(CdsAux4, "NROLIQUIDACAO") == liqLida) {
-                        origem = &CdsAux4;
-                        break;
-                    }
-                QString numero = campo(*origem, "NRODOCUMENTO2");
-                QString conta = campo(*origem, "CONTA");
-                const QString tipoDoc = campo(*origem, "TIPODOCUMENTOOP");
-                if (tipoDoc.contains(QLatin1String("05"))) {
-                    numero = QStringLiteral(" ");
-                    conta = QStringLiteral(" ");
-                }
-                Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, conta, campo(*origem, "CODFONTERECURSOS"),
-                                                campo(*origem, "DESCTIPODOCUMENTOOP"), digitosData(*origem, "DTEMISSAO"),
-                                                -valor(CdsAux2, "VLDOCUMENTO")),
-                             true);
+                e.registro12();
             }
 
             for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
                 auto d = [this](const char* n) { return campo(CdsAux3, n); };
-                if (d("NROOP") != anulador || d("NROEMPENHO") != kwim || d("NROLIQUIDACAO") != liqLida)
-                    continue;
-                Gravar_Linha(P::Linha_Retencao(codigo, d("TIPORETENCAO"), d("DESCRICAORETENCAO"),
-                                               -valor(CdsAux3, "VLRETENCAO")),
-                             true);
+                if (d("NROOP") == anulador && d("NROEMPENHO") == kwim && d("NROLIQUIDACAO") == liqLida)
+                    e.registro13();
             }
         }
         Proximo_Registro();
