@@ -36,11 +36,7 @@ double totalAbsoluto(TClientDataSet& cds, const char* nome)
 }
 
 namespace P = Pagamentos;
-
-QString montante(double v)
-{
-    return Formata_Valor(Arredonda(v, 2), 2);
-}
+using P::Montante;
 
 // The annulment's number carries over to its documents and withholdings.
 struct Escritor {
@@ -65,7 +61,7 @@ void Escritor::registro10()
                         + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROANULACAOOP"))
                         + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAOOP"))
                         + Formata_Campo(QStringLiteral("SE"), 500, campo(cds, "JUSTIFICATIVAANULACAO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, montante(valor(cds, "VLANULACAOOP"))),
+                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(valor(cds, "VLANULACAOOP"))),
                     true);
 }
 
@@ -95,7 +91,7 @@ void Escritor::registro11()
                                         tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
                         + Formata_Campo(QStringLiteral("ST"), 7, fonte)
                         + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, c("CODCO")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, montante(valor(cds, "VLANULACAOOP"))),
+                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(valor(cds, "VLANULACAOOP"))),
                     true);
 }
 
@@ -111,14 +107,8 @@ void Escritor::registro12()
             origem = &dm.CdsAux4;
             break;
         }
-    QString numero = campo(*origem, "NRODOCUMENTO2");
-    QString conta = campo(*origem, "CONTA");
-    const QString tipoDoc = campo(*origem, "TIPODOCUMENTOOP");
-    if (tipoDoc.contains(QLatin1String("05"))) {
-        numero = QStringLiteral(" ");
-        conta = QStringLiteral(" ");
-    }
-    dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, conta, campo(*origem, "CODFONTERECURSOS"),
+    dm.Gravar_Linha(P::Linha_Documento(codigo, campo(*origem, "TIPODOCUMENTOOP"), campo(*origem, "NRODOCUMENTO2"),
+                                       campo(*origem, "CONTA"), campo(*origem, "CODFONTERECURSOS"),
                                        campo(*origem, "DESCTIPODOCUMENTOOP"), digitosData(*origem, "DTEMISSAO"),
                                        -valor(dm.CdsAux2, "VLDOCUMENTO")),
                     true);

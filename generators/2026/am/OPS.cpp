@@ -31,12 +31,8 @@ double valor(TClientDataSet& cds, const char* nome)
     return cds.FieldByName(QString::fromLatin1(nome)).AsFloat();
 }
 
-QString montante(double v)
-{
-    return Formata_Valor(Arredonda(v, 2), 2);
-}
-
 namespace P = Pagamentos;
+using P::Montante;
 
 // The order's number carries over to its documents and withholdings.
 struct Escritor {
@@ -85,7 +81,7 @@ void Escritor::registro10()
                         + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
                         + Formata_Campo(QStringLiteral("ST"), 8, unid) + Formata_Campo(QStringLiteral("ST"), 22, ordem)
                         + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMISSAOOP"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, montante(totalOrdem[{unid, ordem}]))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(totalOrdem[{unid, ordem}]))
                         + Formata_Campo(QStringLiteral("ST"), 200, especificacao)
                         + Formata_Campo(QStringLiteral("ST"), 11, cpf),
                     true);
@@ -133,7 +129,7 @@ void Escritor::registro11()
                                         tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
                         + Formata_Campo(QStringLiteral("ST"), 7, fonte)
                         + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, c("CODCO")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, montante(valor(cds, "VLOP")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(valor(cds, "VLOP")))
                         + Formata_Campo(QStringLiteral("SE"), 1, c("TIPODOCUMENTOCREDOR"))
                         + Formata_Campo(QStringLiteral("ST"), 14, documento)
                         + Formata_Campo(QStringLiteral("ST"), 120, c("NOMECREDORESTRANGEIRO"))
@@ -147,24 +143,19 @@ void Escritor::registro12()
     TClientDataSet& cds = dm.CdsAux2;
     auto d = [&cds](const char* n) { return campo(cds, n); };
     const QString tipoDoc = d("TIPODOCUMENTOOP");
-    QString numero = d("NRODOCUMENTO2");
-    QString conta = d("CONTA");
+    const QString numero = d("NRODOCUMENTO2");
     if (tipoDoc != QLatin1String("99") && numero.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("Nº DE DOCUMENTO DA OP: ") + campo(dm.CdsAux, "ORDPGSEQ")
                            + QStringLiteral(" DO EMPENHO: ") + campo(dm.CdsAux1, "NRO_EMP_KWIM"),
                        QStringLiteral("NÃO INFORMADO."), QStringLiteral("INFORMAR EM: MÓDULO CONTAS - ORDEM DE PAGAMENTO"),
                        false});
-    if (tipoDoc.contains(QLatin1String("05"))) {
-        numero = QStringLiteral(" ");
-        conta = QStringLiteral(" ");
-    }
     QString descricao;
     if (tipoDoc == QLatin1String("99")) {
         descricao = d("DESCTIPODOCUMENTOOP").trimmed();
         if (descricao.isEmpty())
             descricao = QStringLiteral("OUTROS");
     }
-    dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, conta, d("CODFONTERECURSOS"), descricao,
+    dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, d("CONTA"), d("CODFONTERECURSOS"), descricao,
                                        digitosData(cds, "DTEMISSAO"), valor(cds, "VLDOCUMENTO")),
                     true);
 }

@@ -80,14 +80,21 @@ QString Numero_Liquidacao(const QString& numero, const QString& tipo, int tamanh
     return tipo == QLatin1String("3") ? QString() : Completa_Zeros(numero, tamanho);
 }
 
+QString Montante(double valor)
+{
+    return Formata_Valor(Arredonda(valor, 2), 2);
+}
+
 QString Linha_Documento(const QString& codigo, const QString& tipo, const QString& numero, const QString& conta,
                         const QString& fonte, const QString& descricao, const QString& data, double valor)
 {
+    const bool caixa = tipo.contains(QLatin1String("05"));
     return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-           + Formata_Campo(QStringLiteral("ST"), 2, tipo) + Formata_Campo(QStringLiteral("ST"), 15, numero)
-           + Formata_Campo(QStringLiteral("ST"), 20, conta) + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-           + Formata_Campo(QStringLiteral("ST"), 50, descricao) + Formata_Campo(QStringLiteral("ST"), 8, data)
-           + Formata_Campo(QStringLiteral("ST"), 14, Formata_Valor(Arredonda(valor, 2), 2));
+           + Formata_Campo(QStringLiteral("ST"), 2, tipo)
+           + Formata_Campo(QStringLiteral("ST"), 15, caixa ? QStringLiteral(" ") : numero)
+           + Formata_Campo(QStringLiteral("ST"), 20, caixa ? QStringLiteral(" ") : conta)
+           + Formata_Campo(QStringLiteral("ST"), 7, fonte) + Formata_Campo(QStringLiteral("ST"), 50, descricao)
+           + Formata_Campo(QStringLiteral("ST"), 8, data) + Formata_Campo(QStringLiteral("ST"), 14, Montante(valor));
 }
 
 QString Tipo_Retencao(const QString& tipo)
@@ -117,7 +124,7 @@ QString Linha_Retencao(const QString& codigo, const QString& tipo, const QString
     return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
            + Formata_Campo(QStringLiteral("ST"), 4, Tipo_Retencao(tipo))
            + Formata_Campo(QStringLiteral("ST"), 50, Descricao_Retencao(tipo, descricao))
-           + Formata_Campo(QStringLiteral("ST"), 14, Formata_Valor(Arredonda(valor, 2), 2));
+           + Formata_Campo(QStringLiteral("ST"), 14, Montante(valor));
 }
 
 } // namespace Pagamentos

@@ -37,8 +37,11 @@ QString SQL_Conta();
 QString Numero_Empenho(const QString& numero, const QString& tipo, int tamanho);
 QString Numero_Liquidacao(const QString& numero, const QString& tipo, int tamanho);
 
+// An amount as the court reads it: rounded to cents, decimal comma.
+QString Montante(double valor);
+
 // Record 12: a document that settled (or annulled) the payment of record 11
-// number `codigo`.
+// number `codigo`; cash ("05") has no number nor account.
 QString Linha_Documento(const QString& codigo, const QString& tipo, const QString& numero, const QString& conta,
                         const QString& fonte, const QString& descricao, const QString& data, double valor);
 // Record 13: an amount withheld; the type as four digits (empty when it is
