@@ -181,6 +181,11 @@ public:
     void GeraAM_ANL();
     void GeraAM_REC();
     void GeraAM_ARC();
+    // A deduction (flag "1") of the revenue records without its court code.
+    void Verificar_Codigo_Deducao(const QString& deducao, const QString& ident);
+    // The documents a revenue detail (record 11 or 21) must carry.
+    void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
+    QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds, bool semSinal);
     void GeraAM_LAO();
     void GeraAM_AOC();
     void GeraAM_CONCIBANC();
@@ -598,8 +603,6 @@ private:
     bool para(const QString& mensagem, const QString& foco);
     void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;
-    // A deduction (flag "1") of the revenue records without its court code.
-    void Verificar_Codigo_Deducao(const QString& deducao, const QString& ident);
     // The month's revenue postings of the entity, plain revenues then
     // deductions: collections (REC) or reversals (`correcao`, ARC), per
     // nature or per funding source (`detalhe`); `deducaoPorFicha` finds the
@@ -607,9 +610,6 @@ private:
     QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const;
     // Its entity and period (DataINI to DataFIM) as bound values.
     TValores Valores_Receitas_Mes() const;
-    // The documents a revenue detail (record 11 or 21) must carry.
-    void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
-    QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds, bool semSinal);
 
     // The rebuild's month: its new rows in order, found by type, account and
     // key, and the previous month's final balances by type and key.

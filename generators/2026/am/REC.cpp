@@ -1,5 +1,7 @@
 // 5.05 REC: the month's revenue collected per nature (record 10) and per
 // funding source with its mandatory documents (record 11).
+// Records: registro10 (the revenue per nature), registro11 (its funding
+// sources, with their documents).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -19,6 +21,32 @@ QString antesDaBarra(const QString& coluna)
 }
 
 using CamposCds::valor;
+
+// The revenue per nature: the current row of CdsAux, numbered `seq`.
+void registro10(TdmGERA2026& dm, const QString& seq)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString deducao = cds.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString();
+    const QString ident = cds.FieldByName(QStringLiteral("IDENTDEDUCAO")).AsString();
+    dm.Verificar_Codigo_Deducao(deducao, ident);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("TF"), 1, deducao)
+                        + Formata_Campo(QStringLiteral("ST"), 2, ident)
+                        + Formata_Campo(QStringLiteral("ST"), 8,
+                                        cds.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLARRECADADO")),
+                    true);
+}
+
+// A funding source of record `seq`: the current row of CdsAux1, signed as
+// collected.
+void registro11(TdmGERA2026& dm, const QString& seq, const QString& natureza)
+{
+    dm.Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, dm.CdsAux1);
+    dm.Gravar_Linha(dm.Linha_Detalhe_Receita(QStringLiteral("11"), seq, dm.CdsAux1, false), true);
+}
 
 } // namespace REC_
 
@@ -179,24 +207,14 @@ void TdmGERA2026::GeraAM_REC()
     while (!CdsAux.Eof()) {
         const QString seq = QString::number(++sequencia);
         const QString deducao = CdsAux.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString();
-        const QString ident = CdsAux.FieldByName(QStringLiteral("IDENTDEDUCAO")).AsString();
         const QString natureza = CdsAux.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString();
-        Verificar_Codigo_Deducao(deducao, ident);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("TF"), 1, deducao)
-                         + Formata_Campo(QStringLiteral("ST"), 2, ident)
-                         + Formata_Campo(QStringLiteral("ST"), 8, natureza)
-                         + Formata_Campo(QStringLiteral("VL"), 14, REC_::valor(CdsAux, "VLARRECADADO")),
-                     true);
+        REC_::registro10(*this, seq);
         ++Contador;
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
             if (CdsAux1.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString() != deducao
                 || CdsAux1.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString() != natureza)
                 continue;
-            Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, CdsAux1);
-            Gravar_Linha(Linha_Detalhe_Receita(QStringLiteral("11"), seq, CdsAux1, false), true);
+            REC_::registro11(*this, seq, natureza);
             ++Contador;
         }
         Proximo_Registro();
