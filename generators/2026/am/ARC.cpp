@@ -1,5 +1,7 @@
 // 5.06 ARC: the month's revenue reversals per nature, transfer year and
 // amendment type (record 20) and per funding source (record 21).
+// Records: registro20 (the reversal per nature), registro21 (its funding
+// sources, with their documents).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -16,6 +18,33 @@ QString semSinal(TClientDataSet& cds, const char* campo)
 QString texto(TClientDataSet& cds, const char* campo)
 {
     return cds.FieldByName(QString::fromLatin1(campo)).AsString();
+}
+
+// The reversal per nature: the current row of CdsAux3, numbered `seq`.
+void registro20(TdmGERA2026& dm, const QString& seq)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    const QString deducao = texto(cds, "DEDUCAORECEITA");
+    const QString ident = texto(cds, "IDENTDEDUCAO");
+    dm.Verificar_Codigo_Deducao(deducao, ident);
+    if (texto(cds, "REGULARIZACAOREPASSE") == QLatin1String("1") && texto(cds, "ANOREPASSE").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) EXERCÍCIO DE REFERÊNCIA DO REPASSE"), QStringLiteral("NÃO INFORMADO."),
+                       QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("TF"), 1, deducao)
+                        + Formata_Campo(QStringLiteral("ST"), 2, ident)
+                        + Formata_Campo(QStringLiteral("ST"), 8, texto(cds, "NATUREZARECEITA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, semSinal(cds, "VALOR")),
+                    true);
+}
+
+// A funding source of record `seq`: the current row of CdsAux4, unsigned.
+void registro21(TdmGERA2026& dm, const QString& seq, const QString& natureza)
+{
+    dm.Verificar_Detalhe_Receita(QStringLiteral("21"), natureza, dm.CdsAux4);
+    dm.Gravar_Linha(dm.Linha_Detalhe_Receita(QStringLiteral("21"), seq, dm.CdsAux4, true), true);
 }
 
 } // namespace ARC_
@@ -41,32 +70,17 @@ void TdmGERA2026::GeraAM_ARC()
     for (; !CdsAux3.Eof(); CdsAux3.Next()) {
         const QString seq = QString::number(++sequencia);
         const QString deducao = texto(CdsAux3, "DEDUCAORECEITA");
-        const QString ident = texto(CdsAux3, "IDENTDEDUCAO");
         const QString natureza = texto(CdsAux3, "NATUREZARECEITA");
         const QString ano = texto(CdsAux3, "ANOREPASSE");
         const QString emenda = texto(CdsAux3, "TIPOEMENDA");
-        if (deducao == QLatin1String("1") && ident.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("CÓDIGO DA DEDUÇÃO DA RECEITA DO SICOM-MG"), QStringLiteral("NÃO INFORMADO."),
-                        QStringLiteral("INFORMAR EM MÓDULO GERADOR > CONTAS > DEDUÇÕES DA RECEITA."), false});
-        if (texto(CdsAux3, "REGULARIZACAOREPASSE") == QLatin1String("1") && ano.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("(20) EXERCÍCIO DE REFERÊNCIA DO REPASSE"), QStringLiteral("NÃO INFORMADO."),
-                        QString(), false});
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                         + Formata_Campo(QStringLiteral("TF"), 1, deducao)
-                         + Formata_Campo(QStringLiteral("ST"), 2, ident)
-                         + Formata_Campo(QStringLiteral("ST"), 8, natureza)
-                         + Formata_Campo(QStringLiteral("VL"), 14, ARC_::semSinal(CdsAux3, "VALOR")),
-                     true);
+        ARC_::registro20(*this, seq);
         ++Contador;
         // A detail without a transfer year belongs to the record 20 without one.
         for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
             if (texto(CdsAux4, "DEDUCAORECEITA") != deducao || texto(CdsAux4, "NATUREZARECEITA") != natureza
                 || texto(CdsAux4, "ANOREPASSE") != ano || texto(CdsAux4, "TIPOEMENDA") != emenda)
                 continue;
-            Verificar_Detalhe_Receita(QStringLiteral("21"), natureza, CdsAux4);
-            Gravar_Linha(Linha_Detalhe_Receita(QStringLiteral("21"), seq, CdsAux4, true), true);
+            ARC_::registro21(*this, seq, natureza);
             ++Contador;
         }
     }
