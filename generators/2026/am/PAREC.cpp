@@ -1,5 +1,7 @@
 // 5.04 PAREC: the month's updates of the revenue estimate (record 10) and
 // their funding sources (record 11).
+// Records: registro10 (the update per nature), registro11 (its funding
+// sources).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -11,6 +13,39 @@ namespace PAREC_ {
 QString semSinal(double v)
 {
     return Formata_Valor(v, 2).remove(QLatin1Char('-'));
+}
+
+using CamposCds::campo;
+
+// The update per nature: the current row of CdsAux, numbered `seq`.
+void registro10(TdmGERA2026& dm, const QString& seq)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString deducao = campo(cds, "DEDUCAORECEITA");
+    const QString ident = campo(cds, "IDENTDEDUCAO");
+    dm.Verificar_Codigo_Deducao(deducao, ident);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("TF"), 1, deducao)
+                        + Formata_Campo(QStringLiteral("ST"), 2, ident)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "NATUREZARECEITA"))
+                        + Formata_Campo(QStringLiteral("IN"), 1, campo(cds, "TIPOATUALIZACAO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        semSinal(cds.FieldByName(QStringLiteral("VALOR")).AsFloat())),
+                    true);
+}
+
+// A funding source of record `seq`: the current row of CdsAux1.
+void registro11(TdmGERA2026& dm, const QString& seq)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("IN"), 7, campo(cds, "CODFONTRECURSOS"))
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        semSinal(cds.FieldByName(QStringLiteral("VALOR")).AsFloat())),
+                    true);
 }
 
 } // namespace PAREC_
@@ -58,7 +93,7 @@ void TdmGERA2026::Verificar_Codigo_Deducao(const QString& deducao, const QString
 
 void TdmGERA2026::GeraAM_PAREC()
 {
-    using PAREC_::semSinal;
+    using PAREC_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.04 PAREC - Previsão Atualizada da Receita")))
         return;
     Verificar_Codigo_Receita();
@@ -73,34 +108,16 @@ void TdmGERA2026::GeraAM_PAREC()
     while (!CdsAux.Eof()) {
         ++sequencia;
         const QString seq = QString::number(sequencia);
-        const QString deducao = CdsAux.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString();
-        const QString ident = CdsAux.FieldByName(QStringLiteral("IDENTDEDUCAO")).AsString();
-        const QString natureza = CdsAux.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString();
-        const QString tipo = CdsAux.FieldByName(QStringLiteral("TIPOATUALIZACAO")).AsString();
-        Verificar_Codigo_Deducao(deducao, ident);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("TF"), 1, deducao)
-                         + Formata_Campo(QStringLiteral("ST"), 2, ident)
-                         + Formata_Campo(QStringLiteral("ST"), 8, natureza)
-                         + Formata_Campo(QStringLiteral("IN"), 1, tipo)
-                         + Formata_Campo(QStringLiteral("VL"), 14,
-                                         semSinal(CdsAux.FieldByName(QStringLiteral("VALOR")).AsFloat())),
-                     true);
+        const QString deducao = campo(CdsAux, "DEDUCAORECEITA");
+        const QString natureza = campo(CdsAux, "NATUREZARECEITA");
+        const QString tipo = campo(CdsAux, "TIPOATUALIZACAO");
+        PAREC_::registro10(*this, seq);
         ++Contador;
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (CdsAux1.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString() != deducao
-                || CdsAux1.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString() != natureza
-                || CdsAux1.FieldByName(QStringLiteral("TIPOATUALIZACAO")).AsString() != tipo)
+            if (campo(CdsAux1, "DEDUCAORECEITA") != deducao || campo(CdsAux1, "NATUREZARECEITA") != natureza
+                || campo(CdsAux1, "TIPOATUALIZACAO") != tipo)
                 continue;
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                             + Formata_Campo(QStringLiteral("IN"), 7,
-                                             CdsAux1.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString())
-                             + Formata_Campo(QStringLiteral("VL"), 14,
-                                             semSinal(CdsAux1.FieldByName(QStringLiteral("VALOR")).AsFloat())),
-                         true);
+            PAREC_::registro11(*this, seq);
             ++Contador;
         }
         Proximo_Registro();
