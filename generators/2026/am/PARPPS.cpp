@@ -1,6 +1,7 @@
 // 5.29 PARPPS: in December, the pension fund's actuarial projection of the
 // budget-guidelines law: past exercises (record 10), then projected ones
 // (record 20).
+// Records: registro10 (a past exercise), registro20 (a projected one).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -13,12 +14,45 @@ using CamposCds::campo;
 
 using CamposCds::valor;
 
+// The plan and exercise of the current row of CdsAux, which both records
+// open with, their checks logged first.
+QString planoExercicio(TdmGERA2026& dm, const QString& tipo)
+{
+    const QString plano = campo(dm.CdsAux, "TIPOPLANO");
+    const QString exercicio = campo(dm.CdsAux, "EXER");
+    if (plano.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(") + tipo + QStringLiteral(") TIPO DO PLANO"), QStringLiteral("NÃO INFORMADO."),
+                       QString(), false});
+    if (exercicio.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(") + tipo + QStringLiteral(") EXERCÍCIO"), QStringLiteral("NÃO INFORMADO."),
+                       QString(), false});
+    return Formata_Campo(QStringLiteral("TF"), 2, tipo) + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 1, plano) + Formata_Campo(QStringLiteral("ST"), 4, exercicio);
+}
+
+// A past exercise carries its revenue.
+void registro10(TdmGERA2026& dm)
+{
+    dm.Gravar_Linha(planoExercicio(dm, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "RPPRE"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "REPRE"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "DEPRE")),
+                    true);
+}
+
+// A projected one leaves the revenue blank.
+void registro20(TdmGERA2026& dm)
+{
+    dm.Gravar_Linha(planoExercicio(dm, QStringLiteral("20")) + Formata_Campo(QStringLiteral("ST"), 8, QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "REPRE"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "DEPRE")),
+                    true);
+}
+
 } // namespace PARPPS_
 
 void TdmGERA2026::GeraAM_PARPPS()
 {
-    using PARPPS_::campo;
-    using PARPPS_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.29 PARPPS - Projeção Atuarial do RPPS")))
         return;
     Contador = 0;
@@ -31,33 +65,17 @@ void TdmGERA2026::GeraAM_PARPPS()
                    + SQL_Da_Base(QStringLiteral("p"));
         };
         const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
-        for (const char* registro : {"10", "20"}) {
-            const bool passado = registro[0] == '1';
-            Abrir_Consulta(consulta(passado ? "p.exer < p.ano" : "p.exer >= p.ano"), CdsAux, entidade);
+        const auto porExercicios = [&](const char* exercicios, void (*registro)(TdmGERA2026&)) {
+            Abrir_Consulta(consulta(exercicios), CdsAux, entidade);
             Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-            const QString tipo = QString::fromLatin1(registro);
             while (!CdsAux.Eof()) {
-                const QString plano = campo(CdsAux, "TIPOPLANO");
-                const QString exercicio = campo(CdsAux, "EXER");
-                if (plano.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("(") + tipo + QStringLiteral(") TIPO DO PLANO"),
-                                QStringLiteral("NÃO INFORMADO."), QString(), false});
-                if (exercicio.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("(") + tipo + QStringLiteral(") EXERCÍCIO"),
-                                QStringLiteral("NÃO INFORMADO."), QString(), false});
-                QString linha = Formata_Campo(QStringLiteral("TF"), 2, tipo)
-                                + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                                + Formata_Campo(QStringLiteral("ST"), 1, plano)
-                                + Formata_Campo(QStringLiteral("ST"), 4, exercicio);
-                linha += passado ? Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "RPPRE"))
-                                 : Formata_Campo(QStringLiteral("ST"), 8, QString());
-                linha += Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "REPRE"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "DEPRE"));
-                Gravar_Linha(linha, true);
+                registro(*this);
                 ++Contador;
                 Proximo_Registro();
             }
-        }
+        };
+        porExercicios("p.exer < p.ano", PARPPS_::registro10);
+        porExercicios("p.exer >= p.ano", PARPPS_::registro20);
     }
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
