@@ -1,6 +1,8 @@
 // 5.28 PROC: in December, the entity's revenue allocations of the credit
 // operations' funding sources (record 10) and, per revenue posting on them,
 // the contract behind the operation (record 11).
+// Records: registro10 (the allocation), registro11 (the contract behind a
+// posting).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -31,12 +33,36 @@ QString numeroContrato(TClientDataSet& cds)
 
 using CamposCds::valor;
 
+// The allocation: the current row of CdsAux.
+void registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODRECEITA"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "CODIGOORGAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "NATUREZARECEITA"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "FONTERECURSOS"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLPREVISAO")),
+                    true);
+}
+
+// The contract behind a posting: the current row of CdsAux1.
+void registro11(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODRECEITA"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "PREVORCAMENTOASSIN"))
+                        + Formata_Campo(QStringLiteral("ST"), 30, numeroContrato(cds))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTASSI"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLPREVISAO")),
+                    true);
+}
+
 } // namespace PROC_
 
 void TdmGERA2026::GeraAM_PROC()
 {
-    using PROC_::campo;
-    using PROC_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.28 PROC - Previsão das Receitas de Operações de Crédito")))
         return;
     Contador = 0;
@@ -62,13 +88,7 @@ void TdmGERA2026::GeraAM_PROC()
                        CdsAux, entidade);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         while (!CdsAux.Eof()) {
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "CODRECEITA"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, campo(CdsAux, "CODIGOORGAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux, "NATUREZARECEITA"))
-                             + Formata_Campo(QStringLiteral("ST"), 7, campo(CdsAux, "FONTERECURSOS"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VLPREVISAO")),
-                         true);
+            PROC_::registro10(*this);
             ++Contador;
             Proximo_Registro();
         }
@@ -86,13 +106,7 @@ void TdmGERA2026::GeraAM_PROC()
                        CdsAux1, entidade);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
         for (; !CdsAux1.Eof(); CdsAux1.Next()) {
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, campo(CdsAux1, "CODRECEITA"))
-                             + Formata_Campo(QStringLiteral("ST"), 2, campo(CdsAux1, "PREVORCAMENTOASSIN"))
-                             + Formata_Campo(QStringLiteral("ST"), 30, PROC_::numeroContrato(CdsAux1))
-                             + Formata_Campo(QStringLiteral("DS"), 8, PROC_::data(CdsAux1, "DTASSI"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLPREVISAO")),
-                         true);
+            PROC_::registro11(*this);
             ++Contador;
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
             Processar_Mensagens();
