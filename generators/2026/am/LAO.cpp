@@ -1,6 +1,9 @@
 // 5.07 LAO: the month's laws that alter the budget (10, with their articles
 // in 11) and the laws of the budget's alteration percentages (20, with 21).
 // Only the city hall sends them; the laws are the municipality's.
+// Records: registro10 (a law altering the budget), registro11 (its
+// articles), registro20 (a law of the alteration percentages), registro21
+// (its articles).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -47,6 +50,73 @@ void avisoPdf(TdmGERA2026& dm, const QString& lei)
                 true});
 }
 
+// Records 10 and 20 differ only in their type and date column.
+void gravarLei(TdmGERA2026& dm, const char* registro, TClientDataSet& cds, const char* colunaData, const QString& lei)
+{
+    avisoPdf(dm, lei);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 6, lei)
+                        + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, colunaData)),
+                    true);
+}
+
+// The law `lei`: the current row of CdsAux.
+void registro10(TdmGERA2026& dm, const QString& lei)
+{
+    gravarLei(dm, "10", dm.CdsAux, "DATALEIALTERACAO", lei);
+}
+
+// An article of the law `lei`: the current row of CdsAux3. An alteration
+// of type 4 authorises no amount.
+void registro11(TdmGERA2026& dm, const QString& lei)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    const QString tipo = campo(cds, "TIPOLEIALTERACAO");
+    const QString artigo = campo(cds, "ARTIGOLEIALTERACAO");
+    const QString texto = textoArtigo(campo(cds, "DESCRICAOARTIGO"));
+    const QString descricao = QStringLiteral("NÃO INFORMADO. LEI NRO: ") + lei;
+    const QString resolver =
+        QStringLiteral("VERIFICAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO");
+    if (tipo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) TIPO DE LEI DE ALTERAÇÃO ORÇAMENTÁRIA"), descricao, resolver, false});
+    if (artigo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) ARTIGO DA LEI QUE AUTORIZOU A ALTERAÇÃO"), descricao, resolver, false});
+    if (texto.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO ARTIGO QUE AUTORIZOU A ALTERAÇÃO ORÇAMENTÁRIA"), descricao,
+                       resolver, false});
+    const double valor = tipo.trimmed() == QLatin1String("4")
+                             ? 0.0
+                             : cds.FieldByName(QStringLiteral("VLAUTORIZADOALTERACAO")).AsFloat();
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 6, lei)
+                        + Formata_Campo(QStringLiteral("TF"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 6, artigo)
+                        + Formata_Campo(QStringLiteral("ST"), 500, texto)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valor, 2)),
+                    true);
+}
+
+// The law `lei`: the current row of CdsAux4.
+void registro20(TdmGERA2026& dm, const QString& lei)
+{
+    gravarLei(dm, "20", dm.CdsAux4, "DATALEIALTERORCAM", lei);
+}
+
+// An article of the law `lei`: the current row of CdsAux5.
+void registro21(TdmGERA2026& dm, const QString& lei)
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 6, lei)
+            + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPOAUTORIZACAO"))
+            + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "ARTIGOLEIALTERORCAMENTO"))
+            + Formata_Campo(QStringLiteral("ST"), 512, campo(cds, "DESCRICAOARTIGO"))
+            + Formata_Campo(QStringLiteral("VL"), 6,
+                            Formata_Valor(cds.FieldByName(QStringLiteral("NOVOPERCENTUAL")).AsFloat(), 2)),
+        true);
+}
+
 } // namespace LAO_
 
 void TdmGERA2026::GeraAM_LAO()
@@ -82,41 +152,12 @@ void TdmGERA2026::GeraAM_LAO()
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount() + CdsAux4.RecordCount(), false);
         while (!CdsAux.Eof()) {
             const QString lei = campo(CdsAux, "NROLEIALTERACAO");
-            LAO_::avisoPdf(*this, lei);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 6, lei)
-                             + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux, "DATALEIALTERACAO")),
-                         true);
+            LAO_::registro10(*this, lei);
             ++Contador;
             for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
                 if (campo(CdsAux3, "LEI") != lei)
                     continue;
-                const QString tipo = campo(CdsAux3, "TIPOLEIALTERACAO");
-                const QString artigo = campo(CdsAux3, "ARTIGOLEIALTERACAO");
-                const QString texto = LAO_::textoArtigo(campo(CdsAux3, "DESCRICAOARTIGO"));
-                const QString descricao = QStringLiteral("NÃO INFORMADO. LEI NRO: ") + lei;
-                const QString resolver =
-                    QStringLiteral("VERIFICAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO");
-                if (tipo.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("(11) TIPO DE LEI DE ALTERAÇÃO ORÇAMENTÁRIA"), descricao, resolver,
-                                false});
-                if (artigo.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("(11) ARTIGO DA LEI QUE AUTORIZOU A ALTERAÇÃO"), descricao, resolver,
-                                false});
-                if (texto.trimmed().isEmpty())
-                    Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO ARTIGO QUE AUTORIZOU A ALTERAÇÃO ORÇAMENTÁRIA"),
-                                descricao, resolver, false});
-                const double valor = tipo.trimmed() == QLatin1String("4")
-                                         ? 0.0
-                                         : CdsAux3.FieldByName(QStringLiteral("VLAUTORIZADOALTERACAO")).AsFloat();
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                                 + Formata_Campo(QStringLiteral("ST"), 6, lei)
-                                 + Formata_Campo(QStringLiteral("TF"), 1, tipo)
-                                 + Formata_Campo(QStringLiteral("ST"), 6, artigo)
-                                 + Formata_Campo(QStringLiteral("ST"), 500, texto)
-                                 + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valor, 2)),
-                             true);
+                LAO_::registro11(*this, lei);
                 ++Contador;
             }
             Proximo_Registro();
@@ -124,26 +165,12 @@ void TdmGERA2026::GeraAM_LAO()
 
         for (; !CdsAux4.Eof(); CdsAux4.Next()) {
             const QString lei = campo(CdsAux4, "NROLEIALTERORCAM");
-            LAO_::avisoPdf(*this, lei);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 6, lei)
-                             + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux4, "DATALEIALTERORCAM")),
-                         true);
+            LAO_::registro20(*this, lei);
             ++Contador;
             for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
                 if (campo(CdsAux5, "LEI") != lei)
                     continue;
-                Gravar_Linha(
-                    Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
-                        + Formata_Campo(QStringLiteral("ST"), 6, lei)
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux5, "TIPOAUTORIZACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux5, "ARTIGOLEIALTERORCAMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 512, campo(CdsAux5, "DESCRICAOARTIGO"))
-                        + Formata_Campo(QStringLiteral("VL"), 6,
-                                        Formata_Valor(CdsAux5.FieldByName(QStringLiteral("NOVOPERCENTUAL")).AsFloat(),
-                                                      2)),
-                    true);
+                LAO_::registro21(*this, lei);
                 ++Contador;
             }
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
