@@ -1,6 +1,8 @@
 // 5.03 CONSOR: the consortia of the entity registered in the month (10), the
 // apportionment transfers (20), the consortia's accountability (30) and, in
 // December, the balances of their accounts (40).
+// Records: registro10 (a consortium), registro20 (its apportionment
+// transfers), registro30 (its accountability), registro40 (its balances).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -8,13 +10,80 @@
 
 namespace CONSOR_ {
 
+using CamposCds::campo;
 using CamposCds::valor;
+
+// A consortium registered in the month: the current row of CdsAux. Only
+// the other activity (99) is described.
+void registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString atuacao = campo(cds, "ATUACAO");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "INSMF")))
+                        + Formata_Campo(QStringLiteral("ST"), 2, atuacao)
+                        + Formata_Campo(QStringLiteral("ST"), 150,
+                                        atuacao.trimmed() == QLatin1String("99") ? campo(cds, "DESC_ATUACAO")
+                                                                                 : QString()),
+                    true);
+}
+
+// A transfer per source: the current row of CdsAux1.
+void registro20(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "CNPJ")))
+                        + Formata_Campo(QStringLiteral("IN"), 7, campo(cds, "FONTE_RECURSO"))
+                        + Formata_Campo(QStringLiteral("IN"), 4, campo(cds, "CODCO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "REPASSE"))
+                        + Formata_Campo(QStringLiteral("IN"), 1, campo(cds, "PRESTACAO")),
+                    true);
+}
+
+// The accountability per function, nature and source: the current row of
+// CdsAux2.
+void registro30(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "INSMF")))
+                        + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "MESREF"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "FUNCAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 3, campo(cds, "SUBFUNCAO"))
+                        + Formata_Campo(QStringLiteral("IN"), 6, Somente_Numeros(campo(cds, "NATUREZA")))
+                        + Formata_Campo(QStringLiteral("ST"), 2, campo(cds, "SUBELEMENTO"))
+                        + Formata_Campo(QStringLiteral("IN"), 7, campo(cds, "FONTE_RECURSO"))
+                        + Formata_Campo(QStringLiteral("IN"), 4, campo(cds, "CODCO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "EMPENHADO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "EMPENHADOA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "LIQUIDADO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "LIQUIDADOA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "PAGO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "PAGOA")),
+                    true);
+}
+
+// The balance of a source, transferred less paid: the current row of
+// CdsAux3.
+void registro40(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    const double saldo =
+        cds.FieldByName(QStringLiteral("REPASSADO")).AsFloat() - cds.FieldByName(QStringLiteral("PAGO")).AsFloat();
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "INSMF")))
+                        + Formata_Campo(QStringLiteral("IN"), 7, campo(cds, "FONTE_RECURSO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(saldo, 2)),
+                    true);
+}
 
 } // namespace CONSOR_
 
 void TdmGERA2026::GeraAM_CONSOR()
 {
-    using CONSOR_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")))
         return;
     Contador = 0;
@@ -37,17 +106,7 @@ void TdmGERA2026::GeraAM_CONSOR()
                    CdsAux, periodo);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString atuacao = CdsAux.FieldByName(QStringLiteral("ATUACAO")).AsString();
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 14,
-                                         Somente_Numeros(CdsAux.FieldByName(QStringLiteral("INSMF")).AsString()))
-                         + Formata_Campo(QStringLiteral("ST"), 2, atuacao)
-                         + Formata_Campo(QStringLiteral("ST"), 150,
-                                         atuacao.trimmed() == QLatin1String("99")
-                                             ? CdsAux.FieldByName(QStringLiteral("DESC_ATUACAO")).AsString()
-                                             : QString()),
-                     true);
+        CONSOR_::registro10(*this);
         ++Contador;
         Proximo_Registro();
     }
@@ -76,17 +135,7 @@ void TdmGERA2026::GeraAM_CONSOR()
         CdsAux1, periodoPrest);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
     for (; !CdsAux1.Eof(); CdsAux1.Next()) {
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 14,
-                                         Somente_Numeros(CdsAux1.FieldByName(QStringLiteral("CNPJ")).AsString()))
-                         + Formata_Campo(QStringLiteral("IN"), 7,
-                                         CdsAux1.FieldByName(QStringLiteral("FONTE_RECURSO")).AsString())
-                         + Formata_Campo(QStringLiteral("IN"), 4, CdsAux1.FieldByName(QStringLiteral("CODCO")).AsString())
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "REPASSE"))
-                         + Formata_Campo(QStringLiteral("IN"), 1,
-                                         CdsAux1.FieldByName(QStringLiteral("PRESTACAO")).AsString()),
-                     true);
+        CONSOR_::registro20(*this);
         ++Contador;
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
@@ -116,23 +165,7 @@ void TdmGERA2026::GeraAM_CONSOR()
          {QStringLiteral("ANOREF"), Variant(AnoAtu)}});
     Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
     for (; !CdsAux2.Eof(); CdsAux2.Next()) {
-        auto campo = [this](const char* nome) { return CdsAux2.FieldByName(QString::fromLatin1(nome)).AsString(); };
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                         + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo("INSMF")))
-                         + Formata_Campo(QStringLiteral("ST"), 2, campo("MESREF"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, campo("FUNCAO"))
-                         + Formata_Campo(QStringLiteral("ST"), 3, campo("SUBFUNCAO"))
-                         + Formata_Campo(QStringLiteral("IN"), 6, Somente_Numeros(campo("NATUREZA")))
-                         + Formata_Campo(QStringLiteral("ST"), 2, campo("SUBELEMENTO"))
-                         + Formata_Campo(QStringLiteral("IN"), 7, campo("FONTE_RECURSO"))
-                         + Formata_Campo(QStringLiteral("IN"), 4, campo("CODCO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "EMPENHADO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "EMPENHADOA"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "LIQUIDADO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "LIQUIDADOA"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "PAGO"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "PAGOA")),
-                     true);
+        CONSOR_::registro30(*this);
         ++Contador;
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
@@ -159,15 +192,7 @@ void TdmGERA2026::GeraAM_CONSOR()
                         {QStringLiteral("ANOREF"), Variant(AnoAtu)}});
         Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
         for (; !CdsAux3.Eof(); CdsAux3.Next()) {
-            const double saldo = CdsAux3.FieldByName(QStringLiteral("REPASSADO")).AsFloat()
-                                 - CdsAux3.FieldByName(QStringLiteral("PAGO")).AsFloat();
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                             + Formata_Campo(QStringLiteral("ST"), 14,
-                                             Somente_Numeros(CdsAux3.FieldByName(QStringLiteral("INSMF")).AsString()))
-                             + Formata_Campo(QStringLiteral("IN"), 7,
-                                             CdsAux3.FieldByName(QStringLiteral("FONTE_RECURSO")).AsString())
-                             + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(saldo, 2)),
-                         true);
+            CONSOR_::registro40(*this);
             ++Contador;
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
             Processar_Mensagens();
