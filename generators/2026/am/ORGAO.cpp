@@ -1,5 +1,6 @@
 // 5.02 ORGAO: the entity (record 10) and its responsible persons in force in
 // the month (record 11).
+// Records: registro10 (the entity), registro11 (a responsible person).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Configuracao.h"
@@ -39,6 +40,110 @@ QString ddmmaaaa(const QDate& d)
     return d.toString(QStringLiteral("ddMMyyyy"));
 }
 
+// The entity: the current row of CdsAux, with the software's supplier and
+// version.
+void registro10(TdmGERA2026& dm, const QString& cnpjSoftware, const QString& versao)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    const QString nome = cds.FieldByName(QStringLiteral("NOME")).AsString();
+    const QString assessoria = cds.FieldByName(QStringLiteral("ASSESSORIA_CONTABIL")).AsString();
+    const bool temAssessoria = assessoria.trimmed() == QLatin1String("1");
+    const QString tpDoc = temAssessoria ? cds.FieldByName(QStringLiteral("TPDOCASSESSORIA")).AsString() : QString();
+    const QString nroDoc = temAssessoria
+                               ? Somente_Numeros(cds.FieldByName(QStringLiteral("NRODOCASSESSORIA")).AsString())
+                               : QString();
+    const QString conserto =
+        QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + nome;
+    if (assessoria.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), naoInformado, conserto, false});
+    if (temAssessoria) {
+        if (tpDoc.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado, conserto, false});
+        if (nroDoc.isEmpty())
+            dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado, conserto, false});
+    }
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.tipoOrgao)
+                        + Formata_Campo(QStringLiteral("ST"), 14,
+                                        Somente_Numeros(cds.FieldByName(QStringLiteral("CGC")).AsString()))
+                        + Formata_Campo(QStringLiteral("TF"), 1, QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, cnpjSoftware)
+                        + Formata_Campo(QStringLiteral("ST"), 120, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 50, versao)
+                        + Formata_Campo(QStringLiteral("ST"), 1, assessoria)
+                        + Formata_Campo(QStringLiteral("ST"), 1, tpDoc)
+                        + Formata_Campo(QStringLiteral("ST"), 14, nroDoc)
+                        + Formata_Campo(QStringLiteral("ST"), 120,
+                                        cds.FieldByName(QStringLiteral("NOMEASSESSORIAESTRANGEIRO")).AsString()),
+                    true);
+}
+
+// A responsible person of type `t`: the current row of CdsAux2, the term
+// cut to the month.
+void registro11(TdmGERA2026& dm, const TipoResponsavel& t, const QDate& inicioMes, const QDate& fimMes,
+                const QString& consertoResp)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    const QString tipo = QString::fromUtf8(t.tipo);
+    const QString legenda = QString::fromUtf8(t.legenda);
+    const bool contador = tipo == QLatin1String("CONTADOR");
+    const bool comCargo = tipo == QLatin1String("ORDENADOR") || tipo == QLatin1String("TESOUREIRO")
+                          || tipo == QString::fromUtf8(kTipos[5].tipo);
+    const QString cpfGravado = cds.FieldByName(QStringLiteral("CPF")).AsString();
+    const QString cpf = Somente_Numeros(cpfGravado);
+    const QString crc = cds.FieldByName(QStringLiteral("CRC")).AsString();
+    const QString ufCrc = cds.FieldByName(QStringLiteral("UF_CRC")).AsString();
+    const QString cargo = cds.FieldByName(QStringLiteral("CARGO")).AsString();
+    const QString email = cds.FieldByName(QStringLiteral("EMAIL")).AsString();
+    const QString fone = Somente_Numeros(cds.FieldByName(QStringLiteral("DDDFONE")).AsString()
+                                         + cds.FieldByName(QStringLiteral("FONE")).AsString());
+    QDate inicio = inicioMes;
+    const QDate dataInicio = cds.FieldByName(QStringLiteral("DATA_INICIO")).AsDate();
+    if (dataInicio.isValid() && dataInicio > inicio)
+        inicio = dataInicio;
+    QDate fim = fimMes;
+    const QDate dataFim = cds.FieldByName(QStringLiteral("DATA_FIM")).AsDate();
+    if (dataFim.isValid() && dataFim < fim)
+        fim = dataFim;
+
+    if (contador && crc.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("CRC DO ") + legenda, naoInformado, consertoResp, false});
+    if (contador && ufCrc.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("UF DO CRC DO ") + legenda, naoInformado, consertoResp, false});
+    if (comCargo && cargo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("CARGO DO ") + legenda, naoInformado, consertoResp, false});
+    if (cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF DO ") + legenda, naoInformado, consertoResp, false});
+    if (fone.isEmpty())
+        dm.Gravar_Log({QStringLiteral("TELEFONE DO ") + legenda, naoInformado, consertoResp, false});
+    if (email.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("EMAIL DO ") + legenda, naoInformado, consertoResp, false});
+    dm.sqlBusca.Close();
+    dm.sqlBusca.setSQL(QStringLiteral("SELECT INSMF FROM DESFOR WHERE audesp_numero = :CPF "));
+    dm.sqlBusca.ParamByName(QStringLiteral("CPF")).setValue(Variant(cpf));
+    dm.sqlBusca.Open();
+    const bool cadastrado = !dm.sqlBusca.Eof();
+    dm.sqlBusca.Close();
+    if (!cadastrado)
+        dm.Gravar_Log({QStringLiteral("CPF do Responsável: ") + cpfGravado, QStringLiteral("CADASTRAR NO SISTEMA"),
+                       QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CAD. FORNECEDOR "), false});
+
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(t.codigo))
+                        + Formata_Campo(QStringLiteral("ST"), 11, cpf)
+                        + Formata_Campo(QStringLiteral("ST"), 11, contador ? crc.left(11) : QString())
+                        + Formata_Campo(QStringLiteral("ST"), 2, contador ? ufCrc : QString())
+                        + Formata_Campo(QStringLiteral("ST"), 50, comCargo ? cargo : QString())
+                        + Formata_Campo(QStringLiteral("ST"), 8, ddmmaaaa(inicio))
+                        + Formata_Campo(QStringLiteral("ST"), 8, ddmmaaaa(fim))
+                        + Formata_Campo(QStringLiteral("ST"), 50, email.left(50))
+                        + Formata_Campo(QStringLiteral("ST"), 11, fone.size() < 11 ? Completa_Zeros(fone, 11) : fone),
+                    true);
+}
+
 } // namespace ORGAO_
 
 QString TdmGERA2026::CNPJ_Fornecedor_Software()
@@ -69,42 +174,10 @@ void TdmGERA2026::GeraAM_ORGAO()
     const int ano = AnoAtu.toInt();
     const QDate inicioMes(ano, mes, 1);
     const QDate fimMes(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
     while (!CdsAux.Eof()) {
         const QString empresa = CdsAux.FieldByName(QStringLiteral("EMPRESA")).AsString();
         const QString nome = CdsAux.FieldByName(QStringLiteral("NOME")).AsString();
-        const QString assessoria = CdsAux.FieldByName(QStringLiteral("ASSESSORIA_CONTABIL")).AsString();
-        const bool temAssessoria = assessoria.trimmed() == QLatin1String("1");
-        const QString tpDoc = temAssessoria ? CdsAux.FieldByName(QStringLiteral("TPDOCASSESSORIA")).AsString() : QString();
-        const QString nroDoc = temAssessoria
-                                   ? Somente_Numeros(CdsAux.FieldByName(QStringLiteral("NRODOCASSESSORIA")).AsString())
-                                   : QString();
-        const QString conserto =
-            QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + nome;
-        if (assessoria.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), naoInformado, conserto, false});
-        if (temAssessoria) {
-            if (tpDoc.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado, conserto, false});
-            if (nroDoc.isEmpty())
-                Gravar_Log(
-                    {QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado, conserto, false});
-        }
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("TF"), 2, tipoOrgao)
-                         + Formata_Campo(QStringLiteral("ST"), 14,
-                                         Somente_Numeros(CdsAux.FieldByName(QStringLiteral("CGC")).AsString()))
-                         + Formata_Campo(QStringLiteral("TF"), 1, QStringLiteral("2"))
-                         + Formata_Campo(QStringLiteral("ST"), 14, cnpjSoftware)
-                         + Formata_Campo(QStringLiteral("ST"), 120, QString())
-                         + Formata_Campo(QStringLiteral("ST"), 50, versao)
-                         + Formata_Campo(QStringLiteral("ST"), 1, assessoria)
-                         + Formata_Campo(QStringLiteral("ST"), 1, tpDoc)
-                         + Formata_Campo(QStringLiteral("ST"), 14, nroDoc)
-                         + Formata_Campo(QStringLiteral("ST"), 120,
-                                         CdsAux.FieldByName(QStringLiteral("NOMEASSESSORIAESTRANGEIRO")).AsString()),
-                     true);
+        registro10(*this, cnpjSoftware, versao);
 
         TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CdsAux.FieldByName(QStringLiteral("EMPRESA")).AsInteger()))},
                          {QStringLiteral("MES"), Variant(qint64(mes))},
@@ -131,65 +204,10 @@ void TdmGERA2026::GeraAM_ORGAO()
             const TipoResponsavel* t = tipoDe(tipo);
             if (!t)
                 continue;
-            const QString legenda = QString::fromUtf8(t->legenda);
-            const bool contador = tipo == QLatin1String("CONTADOR");
-            const bool comCargo = tipo == QLatin1String("ORDENADOR") || tipo == QLatin1String("TESOUREIRO")
-                                  || tipo == QString::fromUtf8(kTipos[5].tipo);
-            temContador |= contador;
+            temContador |= tipo == QLatin1String("CONTADOR");
             temControle |= tipo == QLatin1String("CONTROLE INTERNO");
             temGestor |= tipo == QLatin1String("GESTOR");
-
-            const QString cpfGravado = CdsAux2.FieldByName(QStringLiteral("CPF")).AsString();
-            const QString cpf = Somente_Numeros(cpfGravado);
-            const QString crc = CdsAux2.FieldByName(QStringLiteral("CRC")).AsString();
-            const QString ufCrc = CdsAux2.FieldByName(QStringLiteral("UF_CRC")).AsString();
-            const QString cargo = CdsAux2.FieldByName(QStringLiteral("CARGO")).AsString();
-            const QString email = CdsAux2.FieldByName(QStringLiteral("EMAIL")).AsString();
-            const QString fone = Somente_Numeros(CdsAux2.FieldByName(QStringLiteral("DDDFONE")).AsString()
-                                                 + CdsAux2.FieldByName(QStringLiteral("FONE")).AsString());
-            QDate inicio = inicioMes;
-            const QDate dataInicio = CdsAux2.FieldByName(QStringLiteral("DATA_INICIO")).AsDate();
-            if (dataInicio.isValid() && dataInicio > inicio)
-                inicio = dataInicio;
-            QDate fim = fimMes;
-            const QDate dataFim = CdsAux2.FieldByName(QStringLiteral("DATA_FIM")).AsDate();
-            if (dataFim.isValid() && dataFim < fim)
-                fim = dataFim;
-
-            if (contador && crc.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("CRC DO ") + legenda, naoInformado, consertoResp, false});
-            if (contador && ufCrc.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("UF DO CRC DO ") + legenda, naoInformado, consertoResp, false});
-            if (comCargo && cargo.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("CARGO DO ") + legenda, naoInformado, consertoResp, false});
-            if (cpf.isEmpty())
-                Gravar_Log({QStringLiteral("CPF DO ") + legenda, naoInformado, consertoResp, false});
-            if (fone.isEmpty())
-                Gravar_Log({QStringLiteral("TELEFONE DO ") + legenda, naoInformado, consertoResp, false});
-            if (email.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("EMAIL DO ") + legenda, naoInformado, consertoResp, false});
-            sqlBusca.Close();
-            sqlBusca.setSQL(QStringLiteral("SELECT INSMF FROM DESFOR WHERE audesp_numero = :CPF "));
-            sqlBusca.ParamByName(QStringLiteral("CPF")).setValue(Variant(cpf));
-            sqlBusca.Open();
-            const bool cadastrado = !sqlBusca.Eof();
-            sqlBusca.Close();
-            if (!cadastrado)
-                Gravar_Log({QStringLiteral("CPF do Responsável: ") + cpfGravado, QStringLiteral("CADASTRAR NO SISTEMA"),
-                            QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CAD. FORNECEDOR "),
-                            false});
-
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(t->codigo))
-                             + Formata_Campo(QStringLiteral("ST"), 11, cpf)
-                             + Formata_Campo(QStringLiteral("ST"), 11, contador ? crc.left(11) : QString())
-                             + Formata_Campo(QStringLiteral("ST"), 2, contador ? ufCrc : QString())
-                             + Formata_Campo(QStringLiteral("ST"), 50, comCargo ? cargo : QString())
-                             + Formata_Campo(QStringLiteral("ST"), 8, ddmmaaaa(inicio))
-                             + Formata_Campo(QStringLiteral("ST"), 8, ddmmaaaa(fim))
-                             + Formata_Campo(QStringLiteral("ST"), 50, email.left(50))
-                             + Formata_Campo(QStringLiteral("ST"), 11, fone.size() < 11 ? Completa_Zeros(fone, 11) : fone),
-                         true);
+            registro11(*this, *t, inicioMes, fimMes, consertoResp);
         }
         const QString consertoSicom = QStringLiteral("SICOM > Configurações > Responsáveis");
         if (nenhum) {
