@@ -2,6 +2,8 @@
 // (10) with their split by funding source (11), as the unpaid-commitments
 // window keeps them in GAVRO_IDERP.XML, and per funding source the cash
 // against the payables of earlier exercises (20). Other months: "99" only.
+// Records: registro10 (a commitment inscribed), registro11 (its funding
+// sources), registro20 (cash and payables per source).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -99,12 +101,58 @@ void CarregarXML(TdmGERA2026& dm, std::vector<Empenho>& empenhos, std::vector<Fo
     }
 }
 
+// The commitment `e`, numbered `seq`.
+void registro10(TdmGERA2026& dm, const Empenho& e, const QString& seq)
+{
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    if (e.chave.unidade.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) UNIDADE ORÇAMENTÁRIA"), naoInformado, QString(), false});
+    if (e.chave.nroEmpenho.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) NÚMERO DO EMPENHO"), naoInformado, QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, e.chave.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(e.chave.nroEmpenho, dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.tipoResto))
+                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.dispCaixa))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(e.vlInscricao, 2)),
+                    true);
+}
+
+// The source `f` of record `seq`.
+void registro11(TdmGERA2026& dm, const Fonte& f, const QString& seq)
+{
+    if (f.fonteRecurso.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 7, f.fonteRecurso)
+                        + Formata_Campo(QStringLiteral("TF"), 4, f.codco)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(f.vlInscricaoFonte, 2)),
+                    true);
+}
+
+// Cash and payables of a source: the current row of CdsAux.
+void registro20(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString fonte = campo(cds, "FONTE");
+    if (fonte.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLCAIXABRUTA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLRSPEXERCICIOSANTERIORES"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLSALDODISPCAIXA")),
+                    true);
+}
+
 } // namespace IDERP_
 
 void TdmGERA2026::GeraAM_IDERP()
 {
-    using IDERP_::campo;
-    using IDERP_::duasCasas;
     if (!Abrir_Arquivo(QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar")))
         return;
     Contador = 0;
@@ -117,37 +165,17 @@ void TdmGERA2026::GeraAM_IDERP()
     std::vector<IDERP_::Empenho> empenhos;
     std::vector<IDERP_::Fonte> fontes;
     IDERP_::CarregarXML(*this, empenhos, fontes);
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
     int sequencia = 0;
     for (const IDERP_::Empenho& e : empenhos) {
-        if (e.chave.unidade.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("(10) UNIDADE ORÇAMENTÁRIA"), naoInformado, QString(), false});
-        if (e.chave.nroEmpenho.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("(10) NÚMERO DO EMPENHO"), naoInformado, QString(), false});
         const QString seq = QString::number(++sequencia);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, e.chave.unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(e.chave.nroEmpenho, tamanhoEmp))
-                         + Formata_Campo(QStringLiteral("ST"), 1, IDERP_::umOuDois(e.chave.tipoResto))
-                         + Formata_Campo(QStringLiteral("ST"), 1, IDERP_::umOuDois(e.chave.dispCaixa))
-                         + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(e.vlInscricao, 2)),
-                     true);
+        IDERP_::registro10(*this, e, seq);
         ++Contador;
         if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
             continue;
         for (const IDERP_::Fonte& f : fontes) {
             if (!(f.chave == e.chave))
                 continue;
-            if (f.fonteRecurso.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(11) FONTE DE RECURSOS"), naoInformado, QString(), false});
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                             + Formata_Campo(QStringLiteral("ST"), 7, f.fonteRecurso)
-                             + Formata_Campo(QStringLiteral("TF"), 4, f.codco)
-                             + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(f.vlInscricaoFonte, 2)),
-                         true);
+            IDERP_::registro11(*this, f, seq);
             ++Contador;
         }
     }
@@ -186,16 +214,7 @@ void TdmGERA2026::GeraAM_IDERP()
                     {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        const QString fonte = campo(CdsAux, "FONTE");
-        if (fonte.trimmed().isEmpty())
-            Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), naoInformado, QString(), false});
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                         + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(CdsAux, "VLCAIXABRUTA"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(CdsAux, "VLRSPEXERCICIOSANTERIORES"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(CdsAux, "VLSALDODISPCAIXA")),
-                     true);
+        IDERP_::registro20(*this);
         ++Contador;
         Proximo_Registro();
     }
