@@ -2,6 +2,9 @@
 // their opening balances (10), split by funding source (11), and the
 // creditor of those before 2013 (12); every month the cancellations of the
 // month (20) with their own split by funding source (21).
+// Records: registro10 (a commitment's opening balance), registro11 (its
+// funding sources), registro12 (its creditor), registro20 (a cancellation),
+// registro21 (its funding sources).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -40,14 +43,110 @@ bool doEmpenho(TClientDataSet& cds, const QString& numero, const QString& exerci
     return campo(cds, "NROEMPENHO2") == numero && campo(cds, "EXERCICIOEMPENHO2") == exercicio;
 }
 
+// The commitment of key `chave`: the current row of CdsAux.
+void registro10(TdmGERA2026& dm, const QString& chave)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "UNIDADE_TCE"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "UNIDADE_ORIGEM_TCE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NRO_EMP_TCE"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIO_EMP"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DATA_EMP"))
+                        + Formata_Campo(QStringLiteral("ST"), 21, campo(cds, "DOTACAO_ORIGEM"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VALOR_ORIGEM_EMP"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "SALDO_ANT_PROC"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "SALDO_ANT_NPROC")),
+                    true);
+}
+
+// A source of record `chave`: the current row of CdsAux1.
+void registro11(TdmGERA2026& dm, const QString& chave)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString fonte = campo(cds, "CODFONTERECURSOS");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                        + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4,
+                                        TdmGERA2026::Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLORIGINAL"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLSALDOANTPROCE"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLSALDOANTNAOPROC")),
+                    true);
+}
+
+// The creditor of record `chave`: the current row of CdsAux.
+void registro12(TdmGERA2026& dm, const QString& chave)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPODOC_CREDOR"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOC_CREDOR"))),
+                    true);
+}
+
+// The cancellation `codigo` of the commitment of CdsAux: the current row
+// of CdsAux2.
+void registro20(TdmGERA2026& dm, const QString& codigo)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nro Empenho: ") + campo(dm.CdsAux, "NRO_EMP_KWIM");
+    const QString abaGavro = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > DESPESA > EMPENHO > ABA GAVRO");
+    const QString justificativa = campo(cds, "JUSTIFICATIVA");
+    const QString ato = campo(cds, "ATO_CANCELAMENTO_RP");
+    const QString dataAto = digitosData(cds, "DT_ATO_CANCELAMENTO_RP");
+    if (justificativa.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) JUSTIFICATIVA"), naoInformado,
+                       QStringLiteral("INFORMAR EM: MÓDULO CONTAS > DESPESA > EMPENHO > HISTÓRICO"), false});
+    if (ato.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro, false});
+    if (dataAto.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) DATA DO ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "UNIDADE_TCE"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "UNIDADE_ORIGEM_TCE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(dm.CdsAux, "NRO_EMP_TCE"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOEMPENHO2"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO2"))
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPORESTOSPAGAR"))
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPOMOVIMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTMOVIMENTACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 21, QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLMOVIMENTACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 5, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 500, justificativa)
+                        + Formata_Campo(QStringLiteral("ST"), 20, ato)
+                        + Formata_Campo(QStringLiteral("ST"), 8, dataAto),
+                    true);
+}
+
+// A source of the cancellation `codigo`: the current row of CdsAux4.
+void registro21(TdmGERA2026& dm, const QString& codigo)
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    const QString fonte = campo(cds, "CODFONTERECURSOS2");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4,
+                                        TdmGERA2026::Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
+                        + Formata_Campo(QStringLiteral("ST"), 3, QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLMOVIMENTACAO")),
+                    true);
+}
+
 } // namespace RSP_
 
 void TdmGERA2026::GeraAM_RSP()
 {
     using RSP_::campo;
-    using RSP_::digitosData;
-    using RSP_::positivo;
-    using RSP_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores")))
         return;
     Contador = 0;
@@ -137,42 +236,16 @@ void TdmGERA2026::GeraAM_RSP()
         const QString exercicio = campo(CdsAux, "EXERCICIO_EMP");
         const QString chave = exercicio + Completa_Zeros(numero, 6);
         if (janeiro) {
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_TCE"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_ORIGEM_TCE"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NRO_EMP_TCE"))
-                             + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
-                             + Formata_Campo(QStringLiteral("DS"), 8, RSP_::data(CdsAux, "DATA_EMP"))
-                             + Formata_Campo(QStringLiteral("ST"), 21, campo(CdsAux, "DOTACAO_ORIGEM"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VALOR_ORIGEM_EMP"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "SALDO_ANT_PROC"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "SALDO_ANT_NPROC")),
-                         true);
+            RSP_::registro10(*this, chave);
             ++Contador;
             for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
                 if (campo(CdsAux1, "NROEMPENHO") != numero || campo(CdsAux1, "EXERCICIOEMPENHO") != exercicio)
                     continue;
-                const QString fonte = campo(CdsAux1, "CODFONTERECURSOS");
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                                 + Formata_Campo(QStringLiteral("TF"), 7, fonte)
-                                 + Formata_Campo(QStringLiteral("TF"), 4,
-                                                 Validar_CO_Fonte(fonte, campo(CdsAux1, "CODCO")))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLORIGINAL"))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLSALDOANTPROCE"))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLSALDOANTNAOPROC")),
-                             true);
+                RSP_::registro11(*this, chave);
                 ++Contador;
             }
             if (exercicio < QLatin1String("2013")) {
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                                 + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPODOC_CREDOR"))
-                                 + Formata_Campo(QStringLiteral("ST"), 14,
-                                                 Somente_Numeros(campo(CdsAux, "NRODOC_CREDOR"))),
-                             true);
+                RSP_::registro12(*this, chave);
                 ++Contador;
             }
         }
@@ -182,52 +255,13 @@ void TdmGERA2026::GeraAM_RSP()
                 continue;
             ++movimento;
             const QString codigo = QString::number(movimento);
-            const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nro Empenho: ") + numero;
-            const QString abaGavro = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > DESPESA > EMPENHO > ABA GAVRO");
-            const QString justificativa = campo(CdsAux2, "JUSTIFICATIVA");
-            const QString ato = campo(CdsAux2, "ATO_CANCELAMENTO_RP");
-            const QString dataAto = digitosData(CdsAux2, "DT_ATO_CANCELAMENTO_RP");
-            if (justificativa.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(20) JUSTIFICATIVA"), naoInformado,
-                            QStringLiteral("INFORMAR EM: MÓDULO CONTAS > DESPESA > EMPENHO > HISTÓRICO"), false});
-            if (ato.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(20) ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro, false});
-            if (dataAto.isEmpty())
-                Gravar_Log({QStringLiteral("(20) DATA DO ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro,
-                            false});
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_TCE"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "UNIDADE_ORIGEM_TCE"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, campo(CdsAux, "NRO_EMP_TCE"))
-                             + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux2, "EXERCICIOEMPENHO2"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux2, "DTEMPENHO2"))
-                             + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux2, "TIPORESTOSPAGAR"))
-                             + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux2, "TIPOMOVIMENTO"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux2, "DTMOVIMENTACAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 21, QString())
-                             + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux2, "VLMOVIMENTACAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                             + Formata_Campo(QStringLiteral("ST"), 5, QString())
-                             + Formata_Campo(QStringLiteral("ST"), 500, justificativa)
-                             + Formata_Campo(QStringLiteral("ST"), 20, ato)
-                             + Formata_Campo(QStringLiteral("ST"), 8, dataAto),
-                         true);
+            RSP_::registro20(*this, codigo);
             ++Contador;
             // Only this cancellation's own sources.
             for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
                 if (!RSP_::mesmoCancelamento(CdsAux4, CdsAux2))
                     continue;
-                const QString fonte = campo(CdsAux4, "CODFONTERECURSOS2");
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                                 + Formata_Campo(QStringLiteral("TF"), 7, fonte)
-                                 + Formata_Campo(QStringLiteral("TF"), 4,
-                                                 Validar_CO_Fonte(fonte, campo(CdsAux4, "CODCO")))
-                                 + Formata_Campo(QStringLiteral("ST"), 3, QString())
-                                 + Formata_Campo(QStringLiteral("VL"), 14, positivo(CdsAux4, "VLMOVIMENTACAO")),
-                             true);
+                RSP_::registro21(*this, codigo);
                 ++Contador;
             }
         }
