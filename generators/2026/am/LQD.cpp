@@ -1,6 +1,8 @@
 // 5.18 LQD: the month's liquidations (record 10) with the person responsible,
 // their split by funding source (11) and, for personnel expenses of earlier
 // periods, the month and exercise of competence (12).
+// Records: registro10 (a liquidation and who liquidated it), registro11 (its
+// funding sources), Gravar_Competencia_Liquidacao (12, shared with ALQ).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -22,6 +24,68 @@ struct Liquidante {
     QDate inicio, fim;
     QString codlo, cpf;
 };
+
+// The liquidation: the current row of CdsAux. Its responsible person is the
+// one of its unit over the period (RESP_LIQ "N"), else its own.
+void registro10(TdmGERA2026& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const auto c = [&](const char* nome) { return campo(cds, nome); };
+    const QString tipo = c("TPLIQUIDACAO");
+    const QString unidCompleta = c("CODUNIDADECOMPLETO");
+    const QString nroLido = c("NROEMPENHO");
+    const QString nroEmpenho = tipo == QLatin1String("1") ? Completa_Zeros(nroLido, dm.tamanhoEmp) : nroLido;
+    const QDate dataLiquidacao = cds.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
+    const QString nroLiquidacao = c("NROLIQUIDACAO");
+    QString cpf;
+    if (respLiq == QLatin1String("N")) {
+        for (const Liquidante& l : liquidantes)
+            if (l.inicio <= dataLiquidacao && dataLiquidacao <= l.fim && l.codlo == unidCompleta)
+                cpf = l.cpf;
+        if (cpf.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
+                           QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta
+                               + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
+                           QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                          "Período ( Resp.Liquidação ) "),
+                           false});
+    } else {
+        cpf = c("CPFLIQUIDANTE");
+        if (cpf.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("Responsável pela Liquidação"),
+                           QStringLiteral("Não foi informado para a liquidação: ") + nroLiquidacao
+                               + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
+                           QStringLiteral("Informar em: Contas > Despesa > Liquidação > campo \"Responsável pela "
+                                          "Liquidação\" "),
+                           false});
+    }
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c("CODREDUZIDO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(nroLiquidacao, dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(cpf)),
+                    true);
+}
+
+// A source of the liquidation `chave`: the current row of CdsAux5.
+void registro11(TdmGERA2026& dm, const QString& chave)
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    const QString fonte = campo(cds, "CODFONTERECURSOS");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4,
+                                        TdmGERA2026::Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLLIQUIDACAO")),
+                    true);
+}
 
 } // namespace LQD_
 
@@ -64,7 +128,6 @@ void TdmGERA2026::GeraAM_LQD()
 {
     using LQD_::campo;
     using LQD_::digitosData;
-    using LQD_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa")))
         return;
     const QString respLiq = DM ? DM->RETORNA_PARAMETRO(QStringLiteral("CONTAS"), QStringLiteral("RESP_LIQ")) : QString();
@@ -165,63 +228,13 @@ void TdmGERA2026::GeraAM_LQD()
                                        digitosData(CdsAux5, "DTLIQUIDACAO")});
     });
     while (!CdsAux.Eof()) {
-        auto c = [this](const char* nome) { return campo(CdsAux, nome); };
-        const QString chave = c("CODREDUZIDO");
-        const QString tipo = c("TPLIQUIDACAO");
-        const QString unid = c("CODUNIDADE");
-        const QString unidCompleta = c("CODUNIDADECOMPLETO");
-        const QString nroLido = c("NROEMPENHO");
-        const QString nroEmpenho = tipo == QLatin1String("1") ? Completa_Zeros(nroLido, tamanhoEmp) : nroLido;
-        const QString dataEmp = digitosData(CdsAux, "DTEMPENHO");
-        const QString dataLiq = digitosData(CdsAux, "DTLIQUIDACAO");
-        const QDate dataLiquidacao = CdsAux.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
-        const QString nroLiquidacao = c("NROLIQUIDACAO");
-
-        // The person responsible: by period and unit, or the liquidation's own.
-        QString cpf;
-        if (respLiq == QLatin1String("N")) {
-            for (const LQD_::Liquidante& l : liquidantes)
-                if (l.inicio <= dataLiquidacao && dataLiquidacao <= l.fim && l.codlo == unidCompleta)
-                    cpf = l.cpf;
-            if (cpf.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
-                            QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta
-                                + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
-                            QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
-                                           "Período ( Resp.Liquidação ) "),
-                            false});
-        } else {
-            cpf = c("CPFLIQUIDANTE");
-            if (cpf.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("Responsável pela Liquidação"),
-                            QStringLiteral("Não foi informado para a liquidação: ") + nroLiquidacao
-                                + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
-                            QStringLiteral("Informar em: Contas > Despesa > Liquidação > campo \"Responsável pela "
-                                           "Liquidação\" "),
-                            false});
-        }
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                         + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("ST"), 8, unid)
-                         + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                         + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
-                         + Formata_Campo(QStringLiteral("ST"), 8, dataEmp)
-                         + Formata_Campo(QStringLiteral("ST"), 8, dataLiq)
-                         + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(nroLiquidacao, tamanhoLiq))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux, "VLLIQUIDACAO"))
-                         + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(cpf)),
-                     true);
-
-        for (const int linha : fontes.linhas(TLinhasPorChave::chave({chave, unid, nroLido, dataEmp, dataLiq}))) {
+        const QString chave = campo(CdsAux, "CODREDUZIDO");
+        LQD_::registro10(*this, liquidantes, respLiq);
+        for (const int linha : fontes.linhas(TLinhasPorChave::chave(
+                 {chave, campo(CdsAux, "CODUNIDADE"), campo(CdsAux, "NROEMPENHO"), digitosData(CdsAux, "DTEMPENHO"),
+                  digitosData(CdsAux, "DTLIQUIDACAO")}))) {
             CdsAux5.setRecNo(linha);
-            const QString fonte = campo(CdsAux5, "CODFONTERECURSOS");
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                             + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                             + Formata_Campo(QStringLiteral("TF"), 4, Validar_CO_Fonte(fonte, campo(CdsAux5, "CODCO")))
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux5, "VLLIQUIDACAO")),
-                         true);
+            LQD_::registro11(*this, chave);
         }
         Gravar_Competencia_Liquidacao(CdsAux2, chave);
         Proximo_Registro();
