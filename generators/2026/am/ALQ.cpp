@@ -1,6 +1,8 @@
 // 5.19 ALQ: the month's annulments of liquidations, the returns of advances
 // among them (record 10), each with its funding source (11) and, for
 // personnel expenses of earlier periods, the competence (12).
+// Records: registro10 (an annulment or return), registro11 (its funding
+// source), Gravar_Competencia_Liquidacao (12, shared with LQD).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -22,13 +24,49 @@ QDate data(const QString& texto)
     return QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
 }
 
+// The annulment: the current row of CdsAux.
+void registro10(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const auto c = [&](const char* nome) { return campo(cds, nome); };
+    const QString tipo = c("TPLIQUIDACAO");
+    const QString nroEmpenho =
+        tipo == QLatin1String("1") ? Completa_Zeros(c("NROEMPENHO"), dm.tamanhoEmp) : c("NROEMPENHO");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c("CODREDUZIDO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAO"), dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAOLIQ"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAOANL"), dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("TF"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 500, c("JUSTIFICATIVA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULADO")),
+                    true);
+}
+
+// Its one funding source, of the whole amount: the same row.
+void registro11(TdmGERA2026& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString fonte = campo(cds, "CODFONTERECURSOS");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODREDUZIDO"))
+                        + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4,
+                                        TdmGERA2026::Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULADO")),
+                    true);
+}
+
 } // namespace ALQ_
 
 void TdmGERA2026::GeraAM_ALQ()
 {
     using ALQ_::campo;
-    using ALQ_::digitosData;
-    using ALQ_::positivo;
     if (!Abrir_Arquivo(QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa")))
         return;
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
@@ -142,34 +180,9 @@ void TdmGERA2026::GeraAM_ALQ()
     } else {
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         while (!CdsAux.Eof()) {
-            auto c = [this](const char* nome) { return campo(CdsAux, nome); };
-            const QString chave = c("CODREDUZIDO");
-            const QString tipo = c("TPLIQUIDACAO");
-            const QString nroEmpenho =
-                tipo == QLatin1String("1") ? Completa_Zeros(c("NROEMPENHO"), tamanhoEmp) : c("NROEMPENHO");
-            const QString fonte = c("CODFONTERECURSOS");
-            const QString vl = positivo(CdsAux, "VLANULADO");
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                             + Formata_Campo(QStringLiteral("ST"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTEMPENHO"))
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTLIQUIDACAO"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAO"), tamanhoLiq))
-                             + Formata_Campo(QStringLiteral("ST"), 8, digitosData(CdsAux, "DTANULACAOLIQ"))
-                             + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAOANL"), tamanhoLiq))
-                             + Formata_Campo(QStringLiteral("TF"), 1, tipo)
-                             + Formata_Campo(QStringLiteral("ST"), 500, c("JUSTIFICATIVA"))
-                             + Formata_Campo(QStringLiteral("VL"), 14, vl),
-                         true);
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, chave)
-                             + Formata_Campo(QStringLiteral("TF"), 7, fonte)
-                             + Formata_Campo(QStringLiteral("TF"), 4, Validar_CO_Fonte(fonte, c("CODCO")))
-                             + Formata_Campo(QStringLiteral("VL"), 14, vl),
-                         true);
-            Gravar_Competencia_Liquidacao(CdsAux2, chave);
+            ALQ_::registro10(*this);
+            ALQ_::registro11(*this);
+            Gravar_Competencia_Liquidacao(CdsAux2, campo(CdsAux, "CODREDUZIDO"));
             Proximo_Registro();
         }
     }
