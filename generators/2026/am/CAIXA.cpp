@@ -1,6 +1,9 @@
 // 5.13 CAIXA: the entity's cash accounts as one cash position (10), split by
 // funding source (11), with the month's movements of each source (12) and
 // the revenue behind each cash revenue (13).
+// Records: registro10 (the cash position), registro11 (a funding source),
+// registro12 (a movement of the source), registro13 (the revenue behind a
+// cash revenue).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -41,6 +44,52 @@ QString valor(double v)
 // credit order made.
 const char* const kTransferencia =
     "(L.NTRANSF IS NOT NULL AND L.ORDCRE IS NULL AND TRIM(T.CONTAORIGEM) <> TRIM(T.CONTADESTINO))";
+
+void registro10(TdmGERA2026& dm, double inicial, double final_)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(inicial))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(final_)),
+                    true);
+}
+
+void registro11(TdmGERA2026& dm, const Fonte& f)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, f.codigo)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(f.inicial))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(f.final_)),
+                    true);
+}
+
+void registro12(TdmGERA2026& dm, const Movimento& m)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, m.codReduzido)
+                        + Formata_Campo(QStringLiteral("ST"), 7, m.fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 1, m.tipo)
+                        + Formata_Campo(QStringLiteral("TF"), 2, m.entrSaida)
+                        + Formata_Campo(QStringLiteral("ST"), 50, m.descricao)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(m.valor))
+                        + Formata_Campo(QStringLiteral("ST"), 20, m.outraConta)
+                        + Formata_Campo(QStringLiteral("ST"), 7, m.fonteOutra)
+                        + Formata_Campo(QStringLiteral("ST"), 3, QString()),
+                    true);
+}
+
+void registro13(TdmGERA2026& dm, const Receita& r)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, r.codReduzido)
+                        + Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 8, r.natureza)
+                        + Formata_Campo(QStringLiteral("ST"), 3, r.fonte.left(3))
+                        + Formata_Campo(QStringLiteral("TF"), 4, QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(r.valor)),
+                    true);
+}
 
 } // namespace CAIXA_
 
@@ -197,50 +246,24 @@ void TdmGERA2026::GeraAM_CAIXA()
 
     if (temPosicao) {
         ++Contador;
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(inicial))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(final_)),
-                     true);
+        registro10(*this, inicial, final_);
     }
     Atualizar_Progresso(tela.progParcial, -99, int(fontes.size()), false);
     for (const Fonte& f : fontes) {
         ++Contador;
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                         + Formata_Campo(QStringLiteral("ST"), 7, f.codigo)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(f.inicial))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(f.final_)),
-                     true);
+        registro11(*this, f);
         for (const Movimento& m : movimentos) {
             if (m.fonte != f.codigo || centavos(m.valor) == 0)
                 continue;
             ++Contador;
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                             + Formata_Campo(QStringLiteral("ST"), 15, m.codReduzido)
-                             + Formata_Campo(QStringLiteral("ST"), 7, m.fonte)
-                             + Formata_Campo(QStringLiteral("TF"), 1, m.tipo)
-                             + Formata_Campo(QStringLiteral("TF"), 2, m.entrSaida)
-                             + Formata_Campo(QStringLiteral("ST"), 50, m.descricao)
-                             + Formata_Campo(QStringLiteral("VL"), 14, valor(m.valor))
-                             + Formata_Campo(QStringLiteral("ST"), 20, m.outraConta)
-                             + Formata_Campo(QStringLiteral("ST"), 7, m.fonteOutra)
-                             + Formata_Campo(QStringLiteral("ST"), 3, QString()),
-                         true);
+            registro12(*this, m);
             if (m.entrSaida != QLatin1String("01"))
                 continue;
             for (const Receita& r : receitas) {
                 if (r.codReduzido != m.codReduzido)
                     continue;
                 ++Contador;
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, r.codReduzido)
-                                 + Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("2"))
-                                 + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                                 + Formata_Campo(QStringLiteral("ST"), 8, r.natureza)
-                                 + Formata_Campo(QStringLiteral("ST"), 3, r.fonte.left(3))
-                                 + Formata_Campo(QStringLiteral("TF"), 4, QString())
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(r.valor)),
-                             true);
+                registro13(*this, r);
             }
         }
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
