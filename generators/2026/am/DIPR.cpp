@@ -3,6 +3,9 @@
 // statement's header (10), the contribution bases (20), the contributions
 // transferred (30), their deductions (31) and the other contributions and
 // transfers (40) sent in the month.
+// Records: registro10 (a statement's header), registro20 (a contribution
+// base), registro30 (a transfer), registro31 (its deductions), registro40
+// (another contribution or transfer).
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Configuracao.h"
@@ -12,7 +15,6 @@
 #include "generators/common/CamposCds.h"
 
 #include <QSet>
-#include <functional>
 #include <map>
 
 namespace DIPR_ {
@@ -55,14 +57,230 @@ bool carrega(TClientDataSet& cds, const char* nome)
     return cds.Active();
 }
 
+void erro(TdmGERA2026& dm, const QString& campo, const QString& descricao)
+{
+    dm.Gravar_Log({campo, descricao, QString(), false});
+}
+
+// The records share the court codes of the entities, which the details
+// carry by their own entity.
+struct Escritor {
+    TdmGERA2026& dm;
+    std::map<int, QString> codigosEntidade{};
+
+    QString codigoTribunal(TClientDataSet& cds) const
+    {
+        const auto e = codigosEntidade.find(numero(cds, "entidade"));
+        return e == codigosEntidade.end() ? dm.CodigoSicom : e->second;
+    }
+    // The check every detail record shares.
+    QString semCodigoDetalhe(TClientDataSet& cds, const QString& registro) const;
+
+    bool registro10(TClientDataSet& cds, int mes);
+    void registro20(TClientDataSet& cds);
+    void registro30(TClientDataSet& cds);
+    void registro31(TClientDataSet& cds);
+    void registro40(TClientDataSet& cds);
+};
+
+QString Escritor::semCodigoDetalhe(TClientDataSet& cds, const QString& registro) const
+{
+    if (texto(cds, "codDIPR").isEmpty())
+        erro(dm, QLatin1Char('(') + registro
+                     + QStringLiteral(") CÓDIGO DO DETALHAMENTO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO PATRONAL E SEGURADOS"),
+             QStringLiteral("NÃO INFORMADO."));
+    return QStringLiteral("NÃO INFORMADO. CÓDIGO: ") + texto(cds, "codDIPR");
+}
+
+// The checks go for every header of the entity, the line only for those of
+// the month `mes` (January carries them all); false for the others.
+bool Escritor::registro10(TClientDataSet& cds, int mes)
+{
+    const QString semCodigo = QStringLiteral("NÃO INFORMADO. CÓDIGO: ") + texto(cds, "codDIPR");
+    const QString segregacao = texto(cds, "segregacaoMassa");
+    const QString tesouro = texto(cds, "benefCusTesouro");
+    const QString ato = texto(cds, "atoNormativo");
+    const QString dataAto = texto(cds, "dtAtoNormativo");
+    if (segregacao.isEmpty())
+        erro(dm, QStringLiteral("(10) O ENTE POSSUI SEGREGAÇÃO DA MASSA INSTITUÍDA POR LEI?"), semCodigo);
+    if (tesouro.isEmpty())
+        erro(dm, QStringLiteral("(10) O MUNICÍPIO POSSUI BENEFICIÁRIOS CUSTEADOS COM RECURSOS DO TESOURO?"), semCodigo);
+    if (ato.isEmpty())
+        erro(dm, QStringLiteral("(10) ATO NORMATIVO"), semCodigo);
+    if (dataAto.isEmpty())
+        erro(dm, QStringLiteral("(10) DATA DO ATO NORMATIVO"), semCodigo);
+    if (mes != 1 && numero(cds, "mesEnvioTCE") != mes)
+        return false;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                           + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
+                           + Formata_Campo(QStringLiteral("ST"), 1, segregacao)
+                           + Formata_Campo(QStringLiteral("ST"), 1, tesouro)
+                           + Formata_Campo(QStringLiteral("ST"), 6, ato)
+                           + Formata_Campo(QStringLiteral("DS"), 8, dataAto)
+                           + Formata_Campo(QStringLiteral("ST"), 6, texto(cds, "atoSegregacaoMassa"))
+                           + Formata_Campo(QStringLiteral("DS"), 8, texto(cds, "dtSegregacaoMassa"))
+                           + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "planoDefAtuarial"))
+                           + Formata_Campo(QStringLiteral("ST"), 6, texto(cds, "atoPlanoAtuarial"))
+                           + Formata_Campo(QStringLiteral("DS"), 8, texto(cds, "dtPlanoAtuarial")),
+                       true);
+    return true;
+}
+
+void Escritor::registro20(TClientDataSet& cds)
+{
+    const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("20"));
+    const QString tipoBase = texto(cds, "tipoBaseCalculo");
+    const QString basePrevidencia = texto(cds, "tipoBaseCalculoContrPrevidencia");
+    const QString baseSegurados = texto(cds, "tipoBaseCalculoContrSeg");
+    if (tipoBase.isEmpty())
+        erro(dm, QStringLiteral("(20) TIPO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO"), semCodigo);
+    if (tipoBase == QLatin1String("1") && basePrevidencia.isEmpty())
+        erro(dm, QStringLiteral("(20) TIPO DE BASE DE CÁLCULO DAS CONTRIBUIÇÕES DEVIDAS, RELATIVAS AS FOLHAS DO ÓRGÃO"),
+             semCodigo);
+    if (tipoBase == QLatin1String("2") && baseSegurados.isEmpty())
+        erro(dm, QStringLiteral("(20) TIPO DE BASE DE CÁLCULO DAS CONTRIBUIÇÕES DEVIDAS DOS SEGURADOS"), semCodigo);
+    if (texto(cds, "mesCompetencia").isEmpty())
+        erro(dm, QStringLiteral("(20) MÊS DE COMPETÊNCIA"), semCodigo);
+    if (texto(cds, "exercicioCompetencia").isEmpty())
+        erro(dm, QStringLiteral("(20) EXERCÍCIO DE COMPETÊNCIA"), semCodigo);
+    if (texto(cds, "tipoContribuicao").isEmpty())
+        erro(dm, QStringLiteral("(20) TIPO DE CONTRIBUIÇÃO"), semCodigo);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipoBase)
+                        + Formata_Campo(QStringLiteral("IN"), 2, texto(cds, "mesCompetencia"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetencia"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "remuneraBrutaFolhaPag"))
+                        + Formata_Campo(QStringLiteral("ST"), 1,
+                                        tipoBase == QLatin1String("2") ? QString() : basePrevidencia)
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipoBase == QLatin1String("1") ? QString() : baseSegurados)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorBaseCalculoContr"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContribuicao"))
+                        + Formata_Campo(QStringLiteral("VL"), 5, aliquota(cds, "aliquota"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorContribDevida")),
+                    true);
+}
+
+void Escritor::registro30(TClientDataSet& cds)
+{
+    const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("30"));
+    const QString repasse = texto(cds, "tipoRepasse");
+    const QString patronal = texto(cds, "tipoContriPatronal");
+    const QString segurado = texto(cds, "tipoContriSegurado");
+    const QString dataRepasse = texto(cds, "dataRepasse");
+    const QString vencimento = texto(cds, "dataVenciRepasse");
+    if (texto(cds, "mescompetencia").isEmpty())
+        erro(dm, QStringLiteral("(30) MÊS DE COMPETÊNCIA"), semCodigo);
+    if (texto(cds, "exercicioCompetencia").isEmpty())
+        erro(dm, QStringLiteral("(30) EXERCÍCIO DE COMPETÊNCIA"), semCodigo);
+    if (repasse.isEmpty())
+        erro(dm, QStringLiteral("(30) TIPO DE REPASSE"), semCodigo);
+    if (repasse == QLatin1String("1") && patronal.isEmpty())
+        erro(dm, QStringLiteral("(30) TIPO DE CONTRIBUIÇÃO PATRONAL"), semCodigo);
+    if (repasse == QLatin1String("2") && segurado.isEmpty())
+        erro(dm, QStringLiteral("(30) TIPO DE CONTRIBUIÇÃO SEGURADOS"), semCodigo);
+    if (texto(cds, "tipoContribuicao").isEmpty())
+        erro(dm, QStringLiteral("(30) TIPO DE CONTRIBUIÇÃO"), semCodigo);
+    if (Data_Vazia(dataRepasse))
+        erro(dm, QStringLiteral("(30) DATA DO REPASSE"), semCodigo);
+    if (Data_Vazia(vencimento))
+        erro(dm, QStringLiteral("(30) DATA DO VENCIMENTO DO REPASSE"), semCodigo);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
+                        + Formata_Campo(QStringLiteral("IN"), 2, texto(cds, "mescompetencia"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetencia"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, repasse)
+                        + Formata_Campo(QStringLiteral("ST"), 1, repasse == QLatin1String("2") ? QString() : patronal)
+                        + Formata_Campo(QStringLiteral("ST"), 1, repasse == QLatin1String("1") ? QString() : segurado)
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContribuicao"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, dataRepasse)
+                        + Formata_Campo(QStringLiteral("DS"), 8, vencimento)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorOriginal"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorJuros"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorMulta"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorAtuMonetaria"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorDeducoes"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorOriginalRepassado")),
+                    true);
+}
+
+// Written as stored, whatever the type of transfer.
+void Escritor::registro31(TClientDataSet& cds)
+{
+    const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("31"));
+    const QString repasse = texto(cds, "tipoRepasse");
+    const QString deducao = texto(cds, "tipoDeducao");
+    const QString descricao = texto(cds, "dscTiposDeducoes");
+    if (texto(cds, "mesCompetenciaDeducao").isEmpty())
+        erro(dm, QStringLiteral("(31) MÊS DE COMPETÊNCIA DA DEDUÇÃO"), semCodigo);
+    if (texto(cds, "exercicioCompetenciaDeducao").isEmpty())
+        erro(dm, QStringLiteral("(31) EXERCÍCIO DE COMPETÊNCIA DA DEDUÇÃO"), semCodigo);
+    if (repasse.isEmpty())
+        erro(dm, QStringLiteral("(31) TIPOS DE REPASSE"), semCodigo);
+    if (repasse == QLatin1String("1") && texto(cds, "tipoContriPatronal").isEmpty())
+        erro(dm, QStringLiteral("(31) TIPOS DE CONTRIBUIÇÃO PATRONAL"), semCodigo);
+    if (repasse == QLatin1String("2") && texto(cds, "tipoContriSegurado").isEmpty())
+        erro(dm, QStringLiteral("(31) TIPOS DE CONTRIBUIÇÃO SEGURADOS"), semCodigo);
+    if (texto(cds, "tipoContribuicao").isEmpty())
+        erro(dm, QStringLiteral("(31) TIPO DE CONTRIBUIÇÃO"), semCodigo);
+    if (deducao.isEmpty())
+        erro(dm, QStringLiteral("(31) TIPOS DE DEDUÇÕES"), semCodigo);
+    if (deducao == QLatin1String("2") && descricao.isEmpty())
+        erro(dm, QStringLiteral("(31) DESCRIÇÃO DA DEDUÇÃO"), semCodigo);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
+                        + Formata_Campo(QStringLiteral("IN"), 2, texto(cds, "mesCompetenciaDeducao"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetenciaDeducao"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, repasse)
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContriPatronal"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContriSegurado"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContribuicao"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, deducao)
+                        + Formata_Campo(QStringLiteral("ST"), 200, descricao)
+                        + Formata_Campo(QStringLiteral("DS"), 8, texto(cds, "dataRepasse"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorDeducao")),
+                    true);
+}
+
+void Escritor::registro40(TClientDataSet& cds)
+{
+    const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("40"));
+    const QString aporte = texto(cds, "tipoAporteTransf");
+    const QString outros = texto(cds, "dscOutrosAportesTransf");
+    const QString dataRepasse = texto(cds, "dataRepasse");
+    if (texto(cds, "mescompetencia").isEmpty())
+        erro(dm, QStringLiteral("(40) MÊS DE COMPETÊNCIA"), semCodigo);
+    if (texto(cds, "exercicioCompetencia").isEmpty())
+        erro(dm, QStringLiteral("(40) EXERCÍCIO DE COMPETÊNCIA"), semCodigo);
+    if (texto(cds, "tipoFundo").isEmpty())
+        erro(dm, QStringLiteral("(40) TIPO DE FUNDO"), semCodigo);
+    if (aporte.isEmpty())
+        erro(dm, QStringLiteral("(40) TIPOS DE APORTES E TRANSFERÊNCIAS DE RECURSOS"), semCodigo);
+    if (aporte == QLatin1String("5") && outros.isEmpty())
+        erro(dm, QStringLiteral("(40) DESCRIÇÃO DOS OUTROS APORTES OU TRANSFERÊNCIAS"), semCodigo);
+    if (Data_Vazia(dataRepasse))
+        erro(dm, QStringLiteral("(40) DATA DO REPASSE"), semCodigo);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
+                        + Formata_Campo(QStringLiteral("TF"), 2, texto(cds, "mescompetencia"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetencia"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, aporte)
+                        + Formata_Campo(QStringLiteral("DS"), 8, dataRepasse)
+                        + Formata_Campo(QStringLiteral("ST"), 500, aporte == QLatin1String("5") ? outros : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorAporteTransf")),
+                    true);
+}
+
 } // namespace DIPR_
 
 void TdmGERA2026::GeraAM_DIPR()
 {
-    using DIPR_::aliquota;
     using DIPR_::numero;
     using DIPR_::texto;
-    using DIPR_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")))
         return;
     Contador = 0;
@@ -73,14 +291,11 @@ void TdmGERA2026::GeraAM_DIPR()
         Fechar_Arquivo();
         return;
     }
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
-    const auto erro = [&](const QString& campo, const QString& descricao) {
-        Gravar_Log({campo, descricao, QString(), false});
-    };
     const auto passo = [&] {
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();
     };
+    DIPR_::Escritor escritor{*this};
 
     // Record 10. The details belong to their header by its code: those of
     // the headers written for the month are the month's.
@@ -90,60 +305,25 @@ void TdmGERA2026::GeraAM_DIPR()
     for (cabecalhos.First(); !cabecalhos.Eof(); cabecalhos.Next()) {
         if (numero(cabecalhos, "entidade") != CodEntidade)
             continue;
-        const QString codigo = texto(cabecalhos, "codDIPR");
-        const QString semCodigo = QStringLiteral("NÃO INFORMADO. CÓDIGO: ") + codigo;
-        const QString segregacao = texto(cabecalhos, "segregacaoMassa");
-        const QString tesouro = texto(cabecalhos, "benefCusTesouro");
-        const QString ato = texto(cabecalhos, "atoNormativo");
-        const QString dataAto = texto(cabecalhos, "dtAtoNormativo");
-        if (segregacao.isEmpty())
-            erro(QStringLiteral("(10) O ENTE POSSUI SEGREGAÇÃO DA MASSA INSTITUÍDA POR LEI?"), semCodigo);
-        if (tesouro.isEmpty())
-            erro(QStringLiteral("(10) O MUNICÍPIO POSSUI BENEFICIÁRIOS CUSTEADOS COM RECURSOS DO TESOURO?"), semCodigo);
-        if (ato.isEmpty())
-            erro(QStringLiteral("(10) ATO NORMATIVO"), semCodigo);
-        if (dataAto.isEmpty())
-            erro(QStringLiteral("(10) DATA DO ATO NORMATIVO"), semCodigo);
-        // January carries every header of the entity.
-        if (mes != 1 && numero(cabecalhos, "mesEnvioTCE") != mes) {
-            passo();
-            continue;
+        if (escritor.registro10(cabecalhos, mes)) {
+            ++Contador;
+            // A header saved without its code keeps the details saved
+            // without one, which then go with the error of their missing code.
+            codigosDoMes.insert(texto(cabecalhos, "codDIPR"));
         }
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, segregacao)
-                         + Formata_Campo(QStringLiteral("ST"), 1, tesouro)
-                         + Formata_Campo(QStringLiteral("ST"), 6, ato)
-                         + Formata_Campo(QStringLiteral("DS"), 8, dataAto)
-                         + Formata_Campo(QStringLiteral("ST"), 6, texto(cabecalhos, "atoSegregacaoMassa"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, texto(cabecalhos, "dtSegregacaoMassa"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cabecalhos, "planoDefAtuarial"))
-                         + Formata_Campo(QStringLiteral("ST"), 6, texto(cabecalhos, "atoPlanoAtuarial"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, texto(cabecalhos, "dtPlanoAtuarial")),
-                     true);
-        ++Contador;
-        // A header saved without its code keeps the details saved without
-        // one, which then go with the error of their missing code.
-        codigosDoMes.insert(codigo);
         passo();
     }
 
-    // The court code of a detail row is that of its own entity.
-    std::map<int, QString> codigosEntidade;
     Abrir_Consulta(QStringLiteral("SELECT te.EMPRESA, te.CODAUDESP FROM TABEMPRESA te WHERE 1 = 1 ")
                        + SQL_Da_Base(QStringLiteral("te")),
                    CdsAux1);
     for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
-        codigosEntidade.emplace(CdsAux1.FieldByName(QStringLiteral("EMPRESA")).AsInteger(),
-                                Completa_Zeros(Remove_Espacos(CamposCds::campo(CdsAux1, "CODAUDESP")), 2));
-    const auto codigoTribunal = [&](TClientDataSet& cds) {
-        const auto e = codigosEntidade.find(numero(cds, "entidade"));
-        return e == codigosEntidade.end() ? CodigoSicom : e->second;
-    };
+        escritor.codigosEntidade.emplace(CdsAux1.FieldByName(QStringLiteral("EMPRESA")).AsInteger(),
+                                         Completa_Zeros(Remove_Espacos(CamposCds::campo(CdsAux1, "CODAUDESP")), 2));
 
     // The detail rows of one document sent in the month under one of its
     // headers, in document order.
-    const auto detalhes = [&](const char* documento, const std::function<void(TClientDataSet&)>& porLinha) {
+    const auto detalhes = [&](const char* documento, void (DIPR_::Escritor::*registro)(TClientDataSet&)) {
         TClientDataSet cds;
         if (codigosDoMes.isEmpty() || !DIPR_::carrega(cds, documento))
             return;
@@ -151,167 +331,15 @@ void TdmGERA2026::GeraAM_DIPR()
         for (cds.First(); !cds.Eof(); cds.Next()) {
             if (numero(cds, "mesEnvioTCE") != mes || !codigosDoMes.contains(texto(cds, "codDIPR")))
                 continue;
-            porLinha(cds);
+            (escritor.*registro)(cds);
             ++Contador;
             passo();
         }
     };
-    // The checks every detail record shares.
-    const auto semCodigoDetalhe = [&](TClientDataSet& cds, const QString& registro) {
-        if (texto(cds, "codDIPR").isEmpty())
-            erro(QLatin1Char('(') + registro
-                     + QStringLiteral(") CÓDIGO DO DETALHAMENTO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO PATRONAL E SEGURADOS"),
-                 naoInformado);
-        return QStringLiteral("NÃO INFORMADO. CÓDIGO: ") + texto(cds, "codDIPR");
-    };
-
-    // Record 20.
-    detalhes("GAVRO_DIPR20.XML", [&](TClientDataSet& cds) {
-        const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("20"));
-        const QString tipoBase = texto(cds, "tipoBaseCalculo");
-        const QString basePrevidencia = texto(cds, "tipoBaseCalculoContrPrevidencia");
-        const QString baseSegurados = texto(cds, "tipoBaseCalculoContrSeg");
-        if (tipoBase.isEmpty())
-            erro(QStringLiteral("(20) TIPO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO"), semCodigo);
-        if (tipoBase == QLatin1String("1") && basePrevidencia.isEmpty())
-            erro(QStringLiteral("(20) TIPO DE BASE DE CÁLCULO DAS CONTRIBUIÇÕES DEVIDAS, RELATIVAS AS FOLHAS DO ÓRGÃO"),
-                 semCodigo);
-        if (tipoBase == QLatin1String("2") && baseSegurados.isEmpty())
-            erro(QStringLiteral("(20) TIPO DE BASE DE CÁLCULO DAS CONTRIBUIÇÕES DEVIDAS DOS SEGURADOS"), semCodigo);
-        if (texto(cds, "mesCompetencia").isEmpty())
-            erro(QStringLiteral("(20) MÊS DE COMPETÊNCIA"), semCodigo);
-        if (texto(cds, "exercicioCompetencia").isEmpty())
-            erro(QStringLiteral("(20) EXERCÍCIO DE COMPETÊNCIA"), semCodigo);
-        if (texto(cds, "tipoContribuicao").isEmpty())
-            erro(QStringLiteral("(20) TIPO DE CONTRIBUIÇÃO"), semCodigo);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
-                         + Formata_Campo(QStringLiteral("ST"), 1, tipoBase)
-                         + Formata_Campo(QStringLiteral("IN"), 2, texto(cds, "mesCompetencia"))
-                         + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetencia"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "remuneraBrutaFolhaPag"))
-                         + Formata_Campo(QStringLiteral("ST"), 1,
-                                         tipoBase == QLatin1String("2") ? QString() : basePrevidencia)
-                         + Formata_Campo(QStringLiteral("ST"), 1, tipoBase == QLatin1String("1") ? QString() : baseSegurados)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorBaseCalculoContr"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContribuicao"))
-                         + Formata_Campo(QStringLiteral("VL"), 5, aliquota(cds, "aliquota"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorContribDevida")),
-                     true);
-    });
-
-    // Record 30.
-    detalhes("GAVRO_DIPR30.XML", [&](TClientDataSet& cds) {
-        const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("30"));
-        const QString repasse = texto(cds, "tipoRepasse");
-        const QString patronal = texto(cds, "tipoContriPatronal");
-        const QString segurado = texto(cds, "tipoContriSegurado");
-        const QString dataRepasse = texto(cds, "dataRepasse");
-        const QString vencimento = texto(cds, "dataVenciRepasse");
-        if (texto(cds, "mescompetencia").isEmpty())
-            erro(QStringLiteral("(30) MÊS DE COMPETÊNCIA"), semCodigo);
-        if (texto(cds, "exercicioCompetencia").isEmpty())
-            erro(QStringLiteral("(30) EXERCÍCIO DE COMPETÊNCIA"), semCodigo);
-        if (repasse.isEmpty())
-            erro(QStringLiteral("(30) TIPO DE REPASSE"), semCodigo);
-        if (repasse == QLatin1String("1") && patronal.isEmpty())
-            erro(QStringLiteral("(30) TIPO DE CONTRIBUIÇÃO PATRONAL"), semCodigo);
-        if (repasse == QLatin1String("2") && segurado.isEmpty())
-            erro(QStringLiteral("(30) TIPO DE CONTRIBUIÇÃO SEGURADOS"), semCodigo);
-        if (texto(cds, "tipoContribuicao").isEmpty())
-            erro(QStringLiteral("(30) TIPO DE CONTRIBUIÇÃO"), semCodigo);
-        if (Data_Vazia(dataRepasse))
-            erro(QStringLiteral("(30) DATA DO REPASSE"), semCodigo);
-        if (Data_Vazia(vencimento))
-            erro(QStringLiteral("(30) DATA DO VENCIMENTO DO REPASSE"), semCodigo);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
-                         + Formata_Campo(QStringLiteral("IN"), 2, texto(cds, "mescompetencia"))
-                         + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetencia"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, repasse)
-                         + Formata_Campo(QStringLiteral("ST"), 1, repasse == QLatin1String("2") ? QString() : patronal)
-                         + Formata_Campo(QStringLiteral("ST"), 1, repasse == QLatin1String("1") ? QString() : segurado)
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContribuicao"))
-                         + Formata_Campo(QStringLiteral("DS"), 8, dataRepasse)
-                         + Formata_Campo(QStringLiteral("DS"), 8, vencimento)
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorOriginal"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorJuros"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorMulta"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorAtuMonetaria"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorDeducoes"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorOriginalRepassado")),
-                     true);
-    });
-
-    // Record 31: written as stored, whatever the type of transfer.
-    detalhes("GAVRO_DIPR31.XML", [&](TClientDataSet& cds) {
-        const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("31"));
-        const QString repasse = texto(cds, "tipoRepasse");
-        const QString deducao = texto(cds, "tipoDeducao");
-        const QString descricao = texto(cds, "dscTiposDeducoes");
-        if (texto(cds, "mesCompetenciaDeducao").isEmpty())
-            erro(QStringLiteral("(31) MÊS DE COMPETÊNCIA DA DEDUÇÃO"), semCodigo);
-        if (texto(cds, "exercicioCompetenciaDeducao").isEmpty())
-            erro(QStringLiteral("(31) EXERCÍCIO DE COMPETÊNCIA DA DEDUÇÃO"), semCodigo);
-        if (repasse.isEmpty())
-            erro(QStringLiteral("(31) TIPOS DE REPASSE"), semCodigo);
-        if (repasse == QLatin1String("1") && texto(cds, "tipoContriPatronal").isEmpty())
-            erro(QStringLiteral("(31) TIPOS DE CONTRIBUIÇÃO PATRONAL"), semCodigo);
-        if (repasse == QLatin1String("2") && texto(cds, "tipoContriSegurado").isEmpty())
-            erro(QStringLiteral("(31) TIPOS DE CONTRIBUIÇÃO SEGURADOS"), semCodigo);
-        if (texto(cds, "tipoContribuicao").isEmpty())
-            erro(QStringLiteral("(31) TIPO DE CONTRIBUIÇÃO"), semCodigo);
-        if (deducao.isEmpty())
-            erro(QStringLiteral("(31) TIPOS DE DEDUÇÕES"), semCodigo);
-        if (deducao == QLatin1String("2") && descricao.isEmpty())
-            erro(QStringLiteral("(31) DESCRIÇÃO DA DEDUÇÃO"), semCodigo);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
-                         + Formata_Campo(QStringLiteral("IN"), 2, texto(cds, "mesCompetenciaDeducao"))
-                         + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetenciaDeducao"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, repasse)
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContriPatronal"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContriSegurado"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoContribuicao"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, deducao)
-                         + Formata_Campo(QStringLiteral("ST"), 200, descricao)
-                         + Formata_Campo(QStringLiteral("DS"), 8, texto(cds, "dataRepasse"))
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorDeducao")),
-                     true);
-    });
-
-    // Record 40.
-    detalhes("GAVRO_DIPR40.XML", [&](TClientDataSet& cds) {
-        const QString semCodigo = semCodigoDetalhe(cds, QStringLiteral("40"));
-        const QString aporte = texto(cds, "tipoAporteTransf");
-        const QString outros = texto(cds, "dscOutrosAportesTransf");
-        const QString dataRepasse = texto(cds, "dataRepasse");
-        if (texto(cds, "mescompetencia").isEmpty())
-            erro(QStringLiteral("(40) MÊS DE COMPETÊNCIA"), semCodigo);
-        if (texto(cds, "exercicioCompetencia").isEmpty())
-            erro(QStringLiteral("(40) EXERCÍCIO DE COMPETÊNCIA"), semCodigo);
-        if (texto(cds, "tipoFundo").isEmpty())
-            erro(QStringLiteral("(40) TIPO DE FUNDO"), semCodigo);
-        if (aporte.isEmpty())
-            erro(QStringLiteral("(40) TIPOS DE APORTES E TRANSFERÊNCIAS DE RECURSOS"), semCodigo);
-        if (aporte == QLatin1String("5") && outros.isEmpty())
-            erro(QStringLiteral("(40) DESCRIÇÃO DOS OUTROS APORTES OU TRANSFERÊNCIAS"), semCodigo);
-        if (Data_Vazia(dataRepasse))
-            erro(QStringLiteral("(40) DATA DO REPASSE"), semCodigo);
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                         + Formata_Campo(QStringLiteral("ST"), 2, codigoTribunal(cds))
-                         + Formata_Campo(QStringLiteral("TF"), 2, texto(cds, "mescompetencia"))
-                         + Formata_Campo(QStringLiteral("ST"), 4, texto(cds, "exercicioCompetencia"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, texto(cds, "tipoFundo"))
-                         + Formata_Campo(QStringLiteral("ST"), 1, aporte)
-                         + Formata_Campo(QStringLiteral("DS"), 8, dataRepasse)
-                         + Formata_Campo(QStringLiteral("ST"), 500, aporte == QLatin1String("5") ? outros : QString())
-                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "valorAporteTransf")),
-                     true);
-    });
+    detalhes("GAVRO_DIPR20.XML", &DIPR_::Escritor::registro20);
+    detalhes("GAVRO_DIPR30.XML", &DIPR_::Escritor::registro30);
+    detalhes("GAVRO_DIPR31.XML", &DIPR_::Escritor::registro31);
+    detalhes("GAVRO_DIPR40.XML", &DIPR_::Escritor::registro40);
 
     // A pension fund with nothing sent in the month still sends the file.
     if (Contador <= 0)
