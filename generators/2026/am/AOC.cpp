@@ -2,6 +2,9 @@
 // the laws behind them (12), the origins of their resources (13) and the
 // credits added (14) and reduced (15). Only the city hall sends them; the
 // alterations are the municipality's.
+// Records: registro10 (a decree), registro11 (its type), registro12 (the law
+// behind it), registro13 (an origin of its resources), registro14 (a credit
+// added), registro15 (a credit reduced).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/CamposCds.h"
 
@@ -192,12 +195,127 @@ void verificarIncorporadas(TdmGERA2026& dm)
     }
 }
 
+// The decree `decreto`: the current row of CdsAux, its PDF asked for.
+void registro10(TdmGERA2026& dm, const QString& decreto)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString dataPub = campo(cds, "DATAPUBLIDECRETO");
+    const QString localPub = campo(cds, "LOCALPUBLIDECRETO");
+    if (dataPub.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) Data de Publicação não informada do DECRETO ") + decreto,
+                       QStringLiteral("Não Informado!"),
+                       QStringLiteral("Informar a data da publicação do decreto ") + decreto
+                           + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
+                       false});
+    if (localPub.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) Local da Publicação não informada do DECRETO ") + decreto,
+                       QStringLiteral("Não Informado!"),
+                       QStringLiteral("Informar a local da publicação do decreto ") + decreto
+                           + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
+                       false});
+    if (!decreto.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"),
+                       QStringLiteral("DECRETO ") + decreto,
+                       QStringLiteral("ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO O DECRETO ATRAVÉS DO "
+                                      "MÓDULO \"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME "
+                                      "SOLICITADO PELO SICOM-MG: DEC_")
+                           + decreto + QLatin1Char('_') + dm.AnoAtu + QStringLiteral(".pdf"),
+                       true});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, decreto)
+                        + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, "DATADECRETO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
+                        + Formata_Campo(QStringLiteral("ST"), 1000, localPub),
+                    true);
+}
+
+// A type of the decree: the current row of CdsAux1.
+void registro11(TdmGERA2026& dm, const QString& decreto)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString tipoDecreto = campo(cds, "TIPODECRETO");
+    const QString justificativa = campo(cds, "JUSTIFICATIVA");
+    if (justificativa.trimmed().size() < 100)
+        dm.Gravar_Log({QStringLiteral("(11) JUSTIFICATIVA DO DECRETO E ATO ADMINISTRATIVO"),
+                       QStringLiteral("Deve conter  no mínimo 100 caracteres. DECRETO NRO. ") + decreto,
+                       QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > ")
+                           + localJustificativa(tipoDecreto),
+                       false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, decreto)
+                        + Formata_Campo(QStringLiteral("ST"), 8, decreto)
+                        + Formata_Campo(QStringLiteral("TF"), 2, tipoDecreto)
+                        + Formata_Campo(QStringLiteral("ST"), 500, Remove_Acentos(justificativa))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLALTERACAO")),
+                    true);
+}
+
+// A law behind the decree: the current row of CdsAux2. The court names the
+// law of percentages LAOP; only a LAO says its type.
+void registro12(TdmGERA2026& dm, const QString& decreto)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString tipoLei = campo(cds, "TPLEIORIGDECRETO").trimmed();
+    if (tipoLei.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(12) TIPO DE LEI QUE ORIGINOU O DECRETO ") + decreto,
+                       QStringLiteral("NÃO INFORMADO. LEI Nº: ") + campo(cds, "LEI") + QLatin1Char(' '),
+                       QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS >> ORÇAMENTO"),
+                       false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, decreto)
+                        + Formata_Campo(QStringLiteral("ST"), 6, campo(cds, "NROLEIALTERACAO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, "DATALEIALTERACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4,
+                                        tipoLei == QLatin1String("AOP") ? QStringLiteral("LAOP") : tipoLei)
+                        + Formata_Campo(QStringLiteral("ST"), 1,
+                                        tipoLei == QLatin1String("LAO") ? campo(cds, "TIPOLEIALTERACAO") : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VALOR")),
+                    true);
+}
+
+// An origin of the decree's resources: the current row of CdsAux3.
+void registro13(TdmGERA2026& dm, const QString& decreto, const QString& origem)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, decreto)
+                        + Formata_Campo(QStringLiteral("ST"), 2, origem)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux3, "VALOR")),
+                    true);
+}
+
+// A credit added from the origin: the current row of CdsAux4. A credit
+// operation (04) must name its contract.
+void registro14(TdmGERA2026& dm, const QString& decreto, const QString& origem)
+{
+    TClientDataSet& cds = dm.CdsAux4;
+    if (origem == QLatin1String("04")) {
+        const QString descricao = QStringLiteral("NÃO INFORMADO. DECRETO NRO. ") + decreto;
+        const QString resolver =
+            QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > CRÉDITOS ADICIONAIS "
+                           "(SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO). \r"
+                           "OBRIGATÓRIO PARA ALTERAÇÕES COM ORIGEM DE OPERAÇÃO DE CRÉDITO.");
+        if (campo(cds, "NROCONTRATO").trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("(14) NÚMERO DO CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao, resolver,
+                           false});
+        if (campo(cds, "DATACONTRATO").trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("(14) DATA DA ASSINATURA CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao,
+                           resolver, false});
+    }
+    dm.Gravar_Linha(linhaCredito(QStringLiteral("14"), cds, decreto, origem), true);
+}
+
+// A credit reduced against the one added: the current row of CdsAux5.
+void registro15(TdmGERA2026& dm, const QString& decreto, const QString& origem)
+{
+    dm.Gravar_Linha(linhaCredito(QStringLiteral("15"), dm.CdsAux5, decreto, origem), true);
+}
+
 } // namespace AOC_
 
 void TdmGERA2026::GeraAM_AOC()
 {
     using AOC_::campo;
-    using AOC_::valor;
     if (!Abrir_Arquivo(QStringLiteral("5.08 AOC - Alterações Orçamentárias")))
         return;
     Contador = 0;
@@ -256,35 +374,7 @@ void TdmGERA2026::GeraAM_AOC()
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         while (!CdsAux.Eof()) {
             const QString decreto = campo(CdsAux, "DECRETONUM");
-            const QString dataPub = campo(CdsAux, "DATAPUBLIDECRETO");
-            const QString localPub = campo(CdsAux, "LOCALPUBLIDECRETO");
-            if (dataPub.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(10) Data de Publicação não informada do DECRETO ") + decreto,
-                            QStringLiteral("Não Informado!"),
-                            QStringLiteral("Informar a data da publicação do decreto ") + decreto
-                                + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
-                            false});
-            if (localPub.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("(10) Local da Publicação não informada do DECRETO ") + decreto,
-                            QStringLiteral("Não Informado!"),
-                            QStringLiteral("Informar a local da publicação do decreto ") + decreto
-                                + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
-                            false});
-            if (!decreto.trimmed().isEmpty())
-                Gravar_Log({QStringLiteral("AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO"),
-                            QStringLiteral("DECRETO ") + decreto,
-                            QStringLiteral("ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO O DECRETO ATRAVÉS DO "
-                                           "MÓDULO \"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME "
-                                           "SOLICITADO PELO SICOM-MG: DEC_")
-                                + decreto + QLatin1Char('_') + AnoAtu + QStringLiteral(".pdf"),
-                            true});
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, decreto)
-                             + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux, "DATADECRETO"))
-                             + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
-                             + Formata_Campo(QStringLiteral("ST"), 1000, localPub),
-                         true);
+            AOC_::registro10(*this, decreto);
             ++Contador;
 
             QString tipoDecreto;
@@ -292,20 +382,7 @@ void TdmGERA2026::GeraAM_AOC()
                 if (campo(CdsAux1, "DECRETONUM") != decreto)
                     continue;
                 tipoDecreto = campo(CdsAux1, "TIPODECRETO");
-                const QString justificativa = campo(CdsAux1, "JUSTIFICATIVA");
-                if (justificativa.trimmed().size() < 100)
-                    Gravar_Log({QStringLiteral("(11) JUSTIFICATIVA DO DECRETO E ATO ADMINISTRATIVO"),
-                                QStringLiteral("Deve conter  no mínimo 100 caracteres. DECRETO NRO. ") + decreto,
-                                QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > ")
-                                    + AOC_::localJustificativa(tipoDecreto),
-                                false});
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, decreto)
-                                 + Formata_Campo(QStringLiteral("ST"), 8, decreto)
-                                 + Formata_Campo(QStringLiteral("TF"), 2, tipoDecreto)
-                                 + Formata_Campo(QStringLiteral("ST"), 500, Remove_Acentos(justificativa))
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux1, "VLALTERACAO")),
-                             true);
+                AOC_::registro11(*this, decreto);
                 ++Contador;
             }
 
@@ -313,26 +390,7 @@ void TdmGERA2026::GeraAM_AOC()
                 for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
                     if (campo(CdsAux2, "DECRETONUM") != decreto)
                         continue;
-                    const QString tipoLei = campo(CdsAux2, "TPLEIORIGDECRETO").trimmed();
-                    if (tipoLei.isEmpty())
-                        Gravar_Log({QStringLiteral("(12) TIPO DE LEI QUE ORIGINOU O DECRETO ") + decreto,
-                                    QStringLiteral("NÃO INFORMADO. LEI Nº: ") + campo(CdsAux2, "LEI")
-                                        + QLatin1Char(' '),
-                                    QStringLiteral("INFORMAR EM CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE LEIS "
-                                                   ">> ORÇAMENTO"),
-                                    false});
-                    Gravar_Linha(
-                        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                            + Formata_Campo(QStringLiteral("ST"), 15, decreto)
-                            + Formata_Campo(QStringLiteral("ST"), 6, campo(CdsAux2, "NROLEIALTERACAO"))
-                            + Formata_Campo(QStringLiteral("DS"), 8, campo(CdsAux2, "DATALEIALTERACAO"))
-                            + Formata_Campo(QStringLiteral("ST"), 4,
-                                            tipoLei == QLatin1String("AOP") ? QStringLiteral("LAOP") : tipoLei)
-                            + Formata_Campo(QStringLiteral("ST"), 1,
-                                            tipoLei == QLatin1String("LAO") ? campo(CdsAux2, "TIPOLEIALTERACAO")
-                                                                           : QString())
-                            + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux2, "VALOR")),
-                        true);
+                    AOC_::registro12(*this, decreto);
                     ++Contador;
                 }
             }
@@ -341,30 +399,13 @@ void TdmGERA2026::GeraAM_AOC()
                 if (campo(CdsAux3, "DECRETONUM") != decreto)
                     continue;
                 const QString origemRec = campo(CdsAux3, "ORIGEM").trimmed();
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                                 + Formata_Campo(QStringLiteral("ST"), 15, decreto)
-                                 + Formata_Campo(QStringLiteral("ST"), 2, origemRec)
-                                 + Formata_Campo(QStringLiteral("VL"), 14, valor(CdsAux3, "VALOR")),
-                             true);
+                AOC_::registro13(*this, decreto, origemRec);
                 ++Contador;
                 for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
                     if (campo(CdsAux4, "DECRETONUM") != decreto || campo(CdsAux4, "ORIGEM").trimmed() != origemRec)
                         continue;
                     const QString codOrigem = campo(CdsAux4, "CODORIGEM");
-                    if (origemRec == QLatin1String("04")) {
-                        const QString descricao = QStringLiteral("NÃO INFORMADO. DECRETO NRO. ") + decreto;
-                        const QString resolver =
-                            QStringLiteral("INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > CRÉDITOS ADICIONAIS "
-                                           "(SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO). \r"
-                                           "OBRIGATÓRIO PARA ALTERAÇÕES COM ORIGEM DE OPERAÇÃO DE CRÉDITO.");
-                        if (campo(CdsAux4, "NROCONTRATO").trimmed().isEmpty())
-                            Gravar_Log({QStringLiteral("(14) NÚMERO DO CONTRATO DA OPERAÇÃO DE CRÉDITO"), descricao,
-                                        resolver, false});
-                        if (campo(CdsAux4, "DATACONTRATO").trimmed().isEmpty())
-                            Gravar_Log({QStringLiteral("(14) DATA DA ASSINATURA CONTRATO DA OPERAÇÃO DE CRÉDITO"),
-                                        descricao, resolver, false});
-                    }
-                    Gravar_Linha(AOC_::linhaCredito(QStringLiteral("14"), CdsAux4, decreto, origemRec), true);
+                    AOC_::registro14(*this, decreto, origemRec);
                     ++Contador;
                     if (codOrigem.trimmed().isEmpty())
                         continue;
@@ -373,7 +414,7 @@ void TdmGERA2026::GeraAM_AOC()
                             || campo(CdsAux5, "ORIGEM").trimmed() != origemRec
                             || campo(CdsAux5, "CODORIGEM") != codOrigem)
                             continue;
-                        Gravar_Linha(AOC_::linhaCredito(QStringLiteral("15"), CdsAux5, decreto, origemRec), true);
+                        AOC_::registro15(*this, decreto, origemRec);
                         ++Contador;
                     }
                 }
