@@ -277,7 +277,7 @@ void TdmGERA2026::GeraAM_OPS()
                          "LEFT JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
                          "LEFT JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db ")
         + liquidacao
-        + QStringLiteral("LEFT JOIN descon_detalhe det ON det.conta = rp.conta AND det.contad = rp.contad "
+        + QStringLiteral("LEFT JOIN descon_detalhe det ON det.conta = rp.conta AND det.contad = rp.contad AND det.db = rp.db "
                          "LEFT JOIN descon dc ON dc.conta = rp.conta "
                          "LEFT JOIN ordpag op ON op.ordpg = rp.ordpg AND op.db = rp.db "
                          "LEFT JOIN cheqord cq ON cq.cheqord = rp.cheqordr AND cq.db = rp.db "

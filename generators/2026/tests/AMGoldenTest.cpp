@@ -269,6 +269,7 @@ const Caso kCasos[] = {
     {"OPS", "sem_pagamento", "05"},
     {"OPS", "documentos_e_conferencias", "05"},
     {"OPS", "outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
+    {"OPS", "conta_outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
     {"AOP", "anulacoes", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "sem_anulacao", "05"},
     {"AOP", "devolucao_e_divergencia", "05", 6, false, -1, 1, false, nullptr, "02", 4},
