@@ -255,6 +255,7 @@ void TdmGERA2026::GeraAM_AOP()
                                            "AND det.db = oc.db "
                                            "LEFT JOIN descon dc ON dc.conta = det.conta ")
                           : QStringLiteral("LEFT JOIN descon_detalhe det ON det.conta = rp.conta AND det.contad = rp.contad "
+                                           "AND det.db = rp.db "
                                            "LEFT JOIN descon dc ON dc.conta = rp.conta "
                                            "LEFT JOIN ordpag op ON op.ordpg = rp.ordpg AND op.db = rp.db "))
                + QStringLiteral("LEFT JOIN cheqord cq ON cq.cheqord = rp.cheqordr AND cq.db = rp.db "

@@ -274,6 +274,7 @@ const Caso kCasos[] = {
     {"AOP", "sem_anulacao", "05"},
     {"AOP", "devolucao_e_divergencia", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"AOP", "outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
+    {"AOP", "conta_outra_base", "05", 6, false, 1, 1, false, nullptr, "02", 4},
     {"AOP", "restos", "05", 6, false, -1, 1, false, nullptr, "02", 4},
     {"PROC", "dezembro", "12", 0, false, 1},
     {"PROC", "mes_nao_dezembro", "11"},
