@@ -41,7 +41,7 @@ const char* const kLiquidacoesDoMes =
     " FROM nota n "
     "JOIN despes dp ON dp.pkemp = n.pkemp "
     "JOIN viewliq v ON v.pkemp = n.pkemp AND v.numsub = n.numsub "
-    "JOIN desdis dd ON dd.ficha = dp.ficha ";
+    "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db ";
 
 void Erro(TdmGERA2026& dm, const QString& rotulo, const QString& descricao, const QString& onde)
 {

@@ -324,6 +324,7 @@ const Caso kCasos[] = {
     {"NTF", "chave_e_restos", "05", 6, false, -1, 1, false, nullptr, "02", 3},
     {"NTF", "sem_nota", "05"},
     {"NTF", "series_e_nfce", "05", 6},
+    {"NTF", "outra_base", "05", 6, false, 1},
     {"CVC", "frota_maio", "05", 6},
     {"CVC", "janeiro", "01"},
     {"CVC", "sem_frota", "05"},
