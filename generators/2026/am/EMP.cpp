@@ -462,7 +462,7 @@ void TdmGERA2026::GeraAM_EMP()
     Contador = 0;
     const QString unidade = QString::fromLatin1(EMP_::kUnidade);
     const QString doMes = QStringLiteral(" FROM despes d "
-                                         "JOIN desdis dd ON dd.ficha = d.ficha "
+                                         "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                                          "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                                          "WHERE")
                           + QString::fromLatin1(EMP_::kEmpenho)
@@ -528,7 +528,7 @@ void TdmGERA2026::GeraAM_EMP()
                          "(SELECT COUNT(*) FROM ep_emenda e WHERE e.pk_ep_emenda = d.fk_ep_emenda "
                          "AND e.esfera_origem = 'MUNICIPAL') AS emendas_municipais, d.vadem "
                          "FROM despes d "
-                         "JOIN desdis dd ON dd.ficha = d.ficha "
+                         "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                          "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
                          "LEFT JOIN tabcatec tc ON tc.categoria = d.categoria AND tc.grupo = d.grupo "
                          "AND tc.modalidade = d.modalidade AND tc.elemento = d.elemento AND tc.desdobro = d.desdobro "
@@ -575,7 +575,7 @@ void TdmGERA2026::GeraAM_EMP()
                                         "CASE WHEN f.codtip IN ('01', '02') THEN f.insmf ELSE f.estrangeiro_doc END "
                                         "AS nrodocumento, CASE WHEN f.codtip = '03' THEN f.nome END AS nomecredorestrangeiro "
                                         "FROM despes d "
-                                        "JOIN desdis dd ON dd.ficha = d.ficha "
+                                        "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                                         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
                                         "LEFT JOIN desfor f ON f.codif = d.codif AND f.db = dd.db "
                                         "WHERE")
@@ -591,7 +591,7 @@ void TdmGERA2026::GeraAM_EMP()
                        + SQL_Fonte_Recurso(QStringLiteral("dd"), false)
                        + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS codco, r.vadem AS vlreforco "
                                         "FROM despes r "
-                                        "JOIN desdis dd ON dd.ficha = r.ficha "
+                                        "JOIN desdis dd ON dd.ficha = r.ficha AND dd.db = r.db "
                                         "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
                                         "LEFT JOIN despes a ON a.pkemp = r.pkempa "
                                         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
@@ -605,7 +605,7 @@ void TdmGERA2026::GeraAM_EMP()
     // commitment's, for commitments liquidated in the month.
     const QString liquidado =
         QStringLiteral(" FROM despes d "
-                       "JOIN desdis dd ON dd.ficha = d.ficha "
+                       "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                        "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
     const QString liquidadoOnde =
         QStringLiteral(" WHERE") + QString::fromLatin1(EMP_::kEmpenho)
