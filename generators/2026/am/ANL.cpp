@@ -75,7 +75,7 @@ void TdmGERA2026::GeraAM_ANL()
     const QString unidade = QStringLiteral("COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)");
     const QString origem =
         QStringLiteral(" FROM despes d "
-                       "JOIN desdis dd ON dd.ficha = d.ficha "
+                       "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
                        "JOIN tabempresa te ON te.empresa = dd.empresa ")
         + SQL_Da_Base(QStringLiteral("te"))
         + QStringLiteral("LEFT JOIN despes da ON da.pkemp = d.pkempa "

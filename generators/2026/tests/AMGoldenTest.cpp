@@ -208,6 +208,7 @@ const Caso kCasos[] = {
     {"EMP", "rpps_e_vinculos_tardios", "05", 0, false, -1, 1, false, nullptr, "05"},
     {"ANL", "anulacao_parcial", "05", 6},
     {"ANL", "duas_anulacoes", "05"},
+    {"ANL", "outra_base", "05", 0, false, 1},
     {"ANL", "sem_anulacao", "05"},
     {"REC", "receita_e_deducao", "05"},
     {"REC", "deducao_sem_codigo", "05"},
