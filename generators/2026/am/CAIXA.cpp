@@ -136,7 +136,7 @@ void TdmGERA2026::GeraAM_CAIXA()
     Abrir_Consulta(QStringLiteral("SELECT ") + SQL_Fonte_Recurso(QStringLiteral("DD"), false)
                        + QStringLiteral(" AS FONTE, ") + saldos
                        + QStringLiteral("FROM DESCON D "
-                                        "JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA "
+                                        "JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA AND DD.DB = D.DB "
                                         "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD "
                                         "AND O.DTLAN <= :FIM AND (O.CREDI <> 0 OR O.DEBIT <> 0) "
                                         "WHERE D.DTLAN <= :FIM AND ")
@@ -177,7 +177,7 @@ void TdmGERA2026::GeraAM_CAIXA()
                          "CASE WHEN L.DEBIT <> 0 THEN ABS(L.DEBIT) ELSE ABS(L.CREDIT) END AS VALOR "
                          "FROM LIVRO_CAIXA(:INISALDO, :FIM) L "
                          "JOIN DESCON D ON D.CONTA = L.CONTA "
-                         "JOIN DESCON_DETALHE DD ON DD.CONTA = L.CONTA AND DD.CONTAD = L.CONTAD "
+                         "JOIN DESCON_DETALHE DD ON DD.CONTA = L.CONTA AND DD.CONTAD = L.CONTAD AND DD.DB = L.DB "
                          "LEFT JOIN RECEIT R ON R.ORDCRE = L.ORDCRE AND R.CONTA = L.CONTA AND R.CONTAD = L.CONTAD "
                          "AND R.DB = L.DB "
                          "LEFT JOIN RECDIS RD ON RD.FICHA = R.FICHA "
@@ -188,7 +188,7 @@ void TdmGERA2026::GeraAM_CAIXA()
                          "LEFT JOIN DESCON DO ON CAST(DO.CONTA AS VARCHAR(20)) = "
                          "TRIM(CASE WHEN L.DEBIT > 0 THEN T.CONTADESTINO ELSE T.CONTAORIGEM END) "
                          "LEFT JOIN DESCON_DETALHE DDO ON DDO.CONTA = DO.CONTA AND CAST(DDO.CONTAD AS VARCHAR(20)) = "
-                         "TRIM(CASE WHEN L.DEBIT > 0 THEN T.CONTADDESTINO ELSE T.CONTADORIGEM END) "
+                         "TRIM(CASE WHEN L.DEBIT > 0 THEN T.CONTADDESTINO ELSE T.CONTADORIGEM END) AND DDO.DB = L.DB "
                          "WHERE (L.DEBIT <> 0 OR L.CREDIT <> 0) AND D.DTLAN <= :FIM "
                          "AND (D.DATA_ENCERRA IS NULL OR (EXTRACT(YEAR FROM D.DATA_ENCERRA) = :ANO "
                          "AND EXTRACT(MONTH FROM D.DATA_ENCERRA) >= :MES)) AND ")

@@ -234,6 +234,7 @@ const Caso kCasos[] = {
     {"CAIXA", "sem_caixa", "05"},
     {"CAIXA", "caixa_zerada", "05"},
     {"CAIXA", "janeiro", "01"},
+    {"CAIXA", "conta_outra_base", "05", 0, false, 1},
     {"CUTE", "maio", "05"},
     {"CTB", "sem_conta", "05"},
     {"CTB", "abertura_e_movimentos", "05"},
