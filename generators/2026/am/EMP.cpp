@@ -502,8 +502,9 @@ void TdmGERA2026::GeraAM_EMP()
                          "CASE d.tpem WHEN 'ES' THEN 2 WHEN 'GL' THEN 3 ELSE 1 END AS modalidadeempenho, "
                          "CASE WHEN d.elemento = '71' THEN '02' ELSE '01' END AS tpempenho, "
                          "(SELECT FIRST 1 SUBSTRING(TRIM(x.produ) FROM 1 FOR 2000) FROM despes x "
-                         "JOIN desdis xd ON xd.ficha = x.ficha WHERE x.nempg = d.nempg AND x.datae = d.datae "
-                         "AND x.codif IS NOT DISTINCT FROM d.codif AND x.catec IS NOT DISTINCT FROM d.catec "
+                         "JOIN desdis xd ON xd.ficha = x.ficha WHERE x.db = d.db AND x.nempg = d.nempg "
+                         "AND x.datae = d.datae AND x.codif IS NOT DISTINCT FROM d.codif "
+                         "AND x.catec IS NOT DISTINCT FROM d.catec "
                          "AND xd.cfpro IS NOT DISTINCT FROM dd.cfpro ORDER BY x.pkemp) AS especificacaoempenho, "
                          "CASE WHEN c.codigo IS NULL OR c.ataregpreco = 'S' THEN '2' WHEN ")
         + assinado("c.dtassi")
