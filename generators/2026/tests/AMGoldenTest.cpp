@@ -188,6 +188,8 @@ const Caso kCasos[] = {
     {"CONSOR", "mes_nao_dezembro", "05"},
     {"CONSOR", "dezembro", "12"},
     {"CONSOR", "sem_consorcio", "05"},
+    {"CONSOR", "outra_base", "05", 0, false, 1},
+    {"CONSOR", "dezembro_outra_base", "12", 0, false, 1},
     {"PAREC", "reducao", "05"},
     {"PAREC", "duas_deducoes", "05"},
     {"PAREC", "codigo_receita_fora_do_padrao", "05"},
