@@ -164,8 +164,9 @@ void TdmGERA2026::GeraAM_ORGAO()
                                   "WHEN '03' THEN CAST(f.CODIF AS VARCHAR(18)) END AS nroDocAssessoria, "
                                   "CASE f.codtip WHEN '03' THEN f.NOME END AS nomeAssessoriaEstrangeiro "
                                   "FROM TABEMPRESA te "
-                                  "LEFT JOIN DESFOR f ON f.codif = te.codif_assess_contabil "
-                                  "WHERE te.EMPRESA = :EMPRESA"),
+                                  "LEFT JOIN DESFOR f ON f.codif = te.codif_assess_contabil AND f.db = te.db "
+                                  "WHERE te.EMPRESA = :EMPRESA")
+                       + SQL_Da_Base(QStringLiteral("te")),
                    CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     const QString cnpjSoftware = CNPJ_Fornecedor_Software();
@@ -194,7 +195,8 @@ void TdmGERA2026::GeraAM_ORGAO()
                                       "OR EXTRACT(YEAR FROM r.DATA_INICIO) < :ANO) "
                                       "AND ((EXTRACT(MONTH FROM r.DATA_FIM) >= :MES "
                                       "AND EXTRACT(YEAR FROM r.DATA_FIM) = :ANO) "
-                                      "OR EXTRACT(YEAR FROM r.DATA_FIM) > :ANO)"),
+                                      "OR EXTRACT(YEAR FROM r.DATA_FIM) > :ANO)")
+                           + SQL_Da_Base(QStringLiteral("r")),
                        CdsAux2, valores);
         const bool nenhum = CdsAux2.Eof();
         bool temContador = false, temControle = false, temGestor = false;

@@ -185,6 +185,7 @@ const Caso kCasos[] = {
     {"ORGAO", "sem_telefone", "05"},
     {"ORGAO", "assessoria_estrangeira", "05"},
     {"ORGAO", "assessoria_sem_documento", "05"},
+    {"ORGAO", "outra_base", "05", 0, false, 1},
     {"CONSOR", "mes_nao_dezembro", "05"},
     {"CONSOR", "dezembro", "12"},
     {"CONSOR", "sem_consorcio", "05"},
