@@ -88,16 +88,36 @@ void paraCadaLinha(QStringView texto, F&& f)
     }
 }
 
+// The buffer of the ISO-8859-1 form reaches the disk in blocks of this size.
+constexpr qsizetype kBloco = 1 << 20;
+
+bool ascii(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace TArquivoCSV_
 
 TArquivoCSV::~TArquivoCSV()
 {
+    // What a run that stopped left in the buffer still reaches the file.
+    if (m_arquivo.isOpen() && !m_buffer.isEmpty())
+        m_arquivo.write(m_buffer);
     m_arquivo.close();
 }
 
-void TArquivoCSV::Abrir(const QString& caminho)
+void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
 {
     Fechar();
+    m_iso = iso88591;
+    m_buffer.clear();
+    m_gravados = 0;
+    m_depoisDeCR = false;
+    m_linhaAberta = false;
+    m_linhas = 0;
     if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink()) {
         QFile antigo(caminho);
         if (!antigo.remove())
@@ -129,6 +149,51 @@ void TArquivoCSV::grava(const QByteArray& bytes)
     if (m_arquivo.write(bytes) != bytes.size() || !m_arquivo.flush())
         throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+    m_gravados += bytes.size();
+}
+
+void TArquivoCSV::descarrega()
+{
+    if (m_buffer.isEmpty())
+        return;
+    if (m_arquivo.write(m_buffer) != m_buffer.size())
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+    m_buffer.clear();
+}
+
+void TArquivoCSV::acumula(QByteArrayView bytes)
+{
+    // The line ends of Converter_ISO88591: CR LF, a CR alone and a LF alone
+    // each end a line, and every line ends with CR LF.
+    m_buffer.reserve(m_buffer.size() + bytes.size() + 16);
+    const char* p = bytes.data();
+    const char* const fim = p + bytes.size();
+    while (p < fim) {
+        if (*p == '\n' && m_depoisDeCR) {
+            m_depoisDeCR = false;
+            ++p;
+            continue;
+        }
+        const char* q = p;
+        while (q < fim && *q != '\r' && *q != '\n')
+            ++q;
+        if (q > p) {
+            m_buffer.append(p, q - p);
+            m_linhaAberta = true;
+            m_depoisDeCR = false;
+        }
+        if (q == fim)
+            break;
+        m_buffer.append("\r\n", 2);
+        m_linhaAberta = false;
+        m_depoisDeCR = *q == '\r';
+        ++m_linhas;
+        p = q + 1;
+    }
+    m_gravados += bytes.size();
+    if (m_buffer.size() >= TArquivoCSV_::kBloco)
+        descarrega();
 }
 
 void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
@@ -136,6 +201,31 @@ void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
     QString texto = AplicarBrancos(linha);
     if (fimDeLinha)
         texto.append(QLatin1String("\r\n"));
+    if (m_iso) {
+        if (!m_arquivo.isOpen())
+            throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
+        if (TArquivoCSV_::ascii(texto)) {
+            acumula(texto.toLatin1());
+            return;
+        }
+        // What the plain form refuses, this refuses with the same message;
+        // the rest goes through the fixed table as the conversion takes it.
+        try {
+            Codec::toCp1252(texto);
+        } catch (const EEncodingError& e) {
+            throw EEncodingError(QStringLiteral("%1 Arquivo %2.").arg(e.Message(), TArquivoCSV_::nativo(Caminho())));
+        }
+        QByteArray bytes;
+        try {
+            bytes = TabelaLatin1::Codifica(texto);
+        } catch (const EEncodingError& e) {
+            throw EEncodingError(QStringLiteral("%1 Arquivo %2, linha %3.")
+                                     .arg(e.Message(), TArquivoCSV_::nativo(Caminho()))
+                                     .arg(m_linhas + 1));
+        }
+        acumula(bytes);
+        return;
+    }
     QByteArray bytes;
     try {
         bytes = Codec::toCp1252(texto);
@@ -154,6 +244,11 @@ void TArquivoCSV::Esvaziar()
 {
     if (!m_arquivo.isOpen())
         throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
+    m_buffer.clear();
+    m_gravados = 0;
+    m_depoisDeCR = false;
+    m_linhaAberta = false;
+    m_linhas = 0;
     if (!m_arquivo.resize(0) || !m_arquivo.seek(0))
         throw EInOutError(QStringLiteral("Não foi possível esvaziar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
@@ -163,7 +258,18 @@ void TArquivoCSV::Fechar()
 {
     if (!m_arquivo.isOpen())
         return;
-    const bool gravou = m_arquivo.flush();
+    if (m_iso && m_linhaAberta) {
+        m_buffer.append("\r\n", 2);
+        m_linhaAberta = false;
+    }
+    bool gravou = true;
+    try {
+        descarrega();
+    } catch (const EInOutError&) {
+        gravou = false;
+    }
+    m_buffer.clear();
+    gravou = m_arquivo.flush() && gravou;
     m_arquivo.close();
     if (!gravou || m_arquivo.error() != QFileDevice::NoError)
         throw EInOutError(QStringLiteral("Não foi possível fechar o arquivo %1: %2")

@@ -1,15 +1,19 @@
 #pragma once
-// One court file being written. Lines are written in WIN1252 (the
-// database's code page) and each line reaches the disk at once, so a run
-// that stops midway keeps every line written so far. After closing, the
-// engine converts the file to ISO-8859-1 with Converter_ISO88591, which also
-// ends every line with CR LF, when the year's profile says so.
+// One court file being written. In the plain form, lines are written in
+// WIN1252 (the database's code page) and each line reaches the disk at once;
+// after closing, the engine converts the file to ISO-8859-1 with
+// Converter_ISO88591, which also ends every line with CR LF, when the year's
+// profile says so. Opened for ISO-8859-1 (the year's profile says so), the
+// file gets those very bytes as it is written, through a buffer that reaches
+// the disk in large blocks and at closing: no second pass over the file.
 //
 // The order at closing: Esvaziar (only when the permission rule empties a
-// file with errors), Fechar, Converter_ISO88591, TextoTamanho for the file list.
+// file with errors), Fechar, Converter_ISO88591 (plain form only),
+// TextoTamanho for the file list.
 //
 // Input/output failures raise EInOutError naming the path; text the code
 // page cannot hold raises EEncodingError.
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringView>
@@ -24,14 +28,17 @@ public:
     TArquivoCSV& operator=(const TArquivoCSV&) = delete;
 
     // Deletes an existing file of that path and creates it empty. A file
-    // still open is closed first.
-    void Abrir(const QString& caminho);
+    // still open is closed first. With `iso88591` the file is written as
+    // Converter_ISO88591 would deliver it.
+    void Abrir(const QString& caminho, bool iso88591 = false);
     bool Aberto() const { return m_arquivo.isOpen(); }
     QString Caminho() const { return m_arquivo.fileName(); }
+    // Whether anything was written since opening (or emptying), buffered or not.
+    bool TemConteudo() const { return m_gravados > 0; }
 
     // Writes one line: every ";" that directly follows another ";" gets one
     // blank before it (an empty field is one blank), then CR LF when
-    // `fimDeLinha` is set; written and flushed at once.
+    // `fimDeLinha` is set; in the plain form written and flushed at once.
     void GravarLinha(QStringView linha, bool fimDeLinha);
     // The record of a file without records: "99;" and CR LF.
     void GravarArquivoVazio();
@@ -64,6 +71,17 @@ public:
 
 private:
     void grava(const QByteArray& bytes);
+    // ISO-8859-1 form: the bytes with their line ends made CR LF, into the buffer.
+    void acumula(QByteArrayView bytes);
+    void descarrega();
 
     QFile m_arquivo;
+    bool m_iso = false;
+    QByteArray m_buffer;
+    qint64 m_gravados = 0;
+    // ISO-8859-1 form: the last byte was a CR (a LF after it is its pair),
+    // a line has begun and not ended, the lines begun so far.
+    bool m_depoisDeCR = false;
+    bool m_linhaAberta = false;
+    qint64 m_linhas = 0;
 };

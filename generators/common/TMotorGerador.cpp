@@ -230,7 +230,7 @@ bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
         return true;
     Iniciar_Item_Lista(Arq, ArqZIP);
     const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
-    m_arquivo.Abrir(PathCSV + Arq);
+    m_arquivo.Abrir(PathCSV + Arq, m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
     return true;
 }
 
@@ -366,9 +366,8 @@ void TMotorGerador::Fechar_Arquivo()
     const QString caminho = PathCSV + Arq;
     {
         const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
+        // Written in ISO-8859-1 as it went when the profile says so.
         m_arquivo.Fechar();
-        if (m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591)
-            TArquivoCSV::Converter_ISO88591(caminho);
     }
     const QString gravado = QFileInfo(caminho).absoluteFilePath();
     if (!ArquivosExecucao.contains(gravado))
@@ -391,7 +390,7 @@ void TMotorGerador::Fechar_Arquivo_Interrompido()
     if (Apenas_Log || !m_arquivo.Aberto())
         return;
     const QString caminho = m_arquivo.Caminho();
-    if (QFileInfo(caminho).size() > 0) {
+    if (m_arquivo.TemConteudo()) {
         Fechar_Arquivo();
         return;
     }

@@ -222,8 +222,8 @@ public:
             m_preparando = true;
         if (m_ponto == QLatin1String("meio_da_preparacao"))
             return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parouNaPreparacao();
-        if (m_ponto == QLatin1String("conversao_consor")) // CONSOR being re-encoded
-            return ev == QLatin1String("CRIADO CONSOR.tmp");
+        if (m_ponto == QLatin1String("escrita_consor")) // CONSOR being written in ISO-8859-1
+            return ev == QLatin1String("CRIADO CONSOR.CSV");
         if (m_ponto == QLatin1String("zip_temporario")) // libzip writing the package beside its name
             return ev.startsWith(QLatin1String("CRIADO ") + kPacote + QLatin1Char('.'));
         if (m_ponto == QLatin1String("pacote")) // the package in place, the lock next
@@ -678,7 +678,7 @@ const Caso kCasos[] = {
     {"meio_da_preparacao", TLado::Pai, true, TEsperado::Antes},
     {"primeiro_arquivo", TLado::Filho, true, TEsperado::Antes},
     {"entre_arquivos", TLado::Filho, false, TEsperado::Antes},
-    {"conversao_consor", TLado::Pai, true, TEsperado::Qualquer},
+    {"escrita_consor", TLado::Pai, true, TEsperado::Qualquer},
     {"ultimo_arquivo", TLado::Filho, true, TEsperado::Antes},
     {"zip_temporario", TLado::Pai, true, TEsperado::Qualquer},
     {"zip_temporario", TLado::Pai, false, TEsperado::Qualquer},

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace TArquivoCSVTest_ {
 
@@ -101,6 +102,46 @@ TEST_F(ArquivoCSV, EachLineIsOnDiskBeforeTheFileIsClosed)
     arq.GravarLinha(u"20;B;", false);
     EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10; ;A;\r\n20;B;"));
     EXPECT_TRUE(arq.Aberto());
+}
+
+TEST_F(ArquivoCSV, OpenedForIso88591TheFileIsWhatTheConversionDelivers)
+{
+    const struct {
+        std::vector<std::pair<const char*, bool>> linhas;
+        QByteArray entregue;
+    } casos[] = {
+        {{{"10;A;", true}, {"20;;B;", false}}, "10;A;\r\n20; ;B;\r\n"},
+        {{{"10;Ação – 5 €;", true}}, "10;A\xe7\xe3o - 5 E;\r\n"},
+        {{{"10;A;\n20;B;\r30;C;\r\n\r\n40;D;", false}}, "10;A;\r\n20;B;\r\n30;C;\r\n\r\n40;D;\r\n"},
+        // A CR at the end of one call and its LF at the start of the next are one line end.
+        {{{"10;Obs\r", false}, {"\nmais;", true}}, "10;Obs\r\nmais;\r\n"},
+        {{{"10;\r\r\n", false}}, "10;\r\n\r\n"},
+        {{{"99;", true}}, "99;\r\n"},
+        {{}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entregue.toStdString());
+        arq.Abrir(caminho, true);
+        for (const auto& [texto, fim] : c.linhas)
+            arq.GravarLinha(QString::fromUtf8(texto), fim);
+        EXPECT_EQ(arq.TemConteudo(), !c.linhas.empty());
+        arq.Fechar();
+        EXPECT_EQ(TArquivoCSVTest_::le(caminho), c.entregue);
+    }
+}
+
+TEST_F(ArquivoCSV, OpenedForIso88591EmptyingDropsWhatWasBuffered)
+{
+    arq.Abrir(caminho, true);
+    arq.GravarLinha(u"10;A;", true);
+    arq.Esvaziar();
+    EXPECT_FALSE(arq.TemConteudo());
+    arq.Fechar();
+    EXPECT_TRUE(QFileInfo::exists(caminho));
+    EXPECT_EQ(QFileInfo(caminho).size(), 0);
+
+    arq.Abrir(caminho, true);
+    EXPECT_THROW(arq.GravarLinha(QString::fromUtf8("10;Ω;"), true), EEncodingError);
 }
 
 TEST_F(ArquivoCSV, OpeningReplacesAnOlderFileWithAnEmptyOne)
