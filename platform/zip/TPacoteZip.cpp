@@ -9,9 +9,155 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 #include <zip.h>
+#include <zlib.h>
 
 namespace TPacoteZip_ {
+
+// An entry read and compressed before the archive is written, so that the
+// entries compress in parallel: the raw deflate stream, its CRC, the sizes.
+struct TComprimida {
+    QByteArray dados;
+    uLong crc = 0;
+    zip_uint64_t tamanho = 0;
+    time_t mtime = 0;
+    int erroZip = ZIP_ER_OK; // libzip's code and the system's for a failure
+    int erroSistema = 0;
+};
+
+// zlib's own default level: the court files are text, and the best level
+// costs several times as much for a few percent.
+constexpr int kNivel = Z_DEFAULT_COMPRESSION;
+
+void comprime(const QString& origem, TComprimida& c)
+{
+    const QByteArray nome = QFile::encodeName(origem);
+    const int fd = ::open(nome.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        c.erroZip = ZIP_ER_OPEN;
+        c.erroSistema = errno;
+        return;
+    }
+    struct stat info {};
+    QByteArray bruto;
+    if (::fstat(fd, &info) == 0)
+        bruto.reserve(qsizetype(info.st_size));
+    c.mtime = info.st_mtime;
+    char bloco[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloco, sizeof bloco);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            c.erroZip = ZIP_ER_READ;
+            c.erroSistema = errno;
+            ::close(fd);
+            return;
+        }
+        if (n == 0)
+            break;
+        bruto.append(bloco, n);
+    }
+    ::close(fd);
+    c.tamanho = zip_uint64_t(bruto.size());
+    c.crc = crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bruto.constData()), size_t(bruto.size()));
+    z_stream z{};
+    if (deflateInit2(&z, kNivel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        c.erroZip = ZIP_ER_ZLIB;
+        return;
+    }
+    c.dados.resize(qsizetype(deflateBound(&z, uLong(bruto.size()))));
+    z.next_in = reinterpret_cast<Bytef*>(bruto.data());
+    z.avail_in = uInt(bruto.size());
+    z.next_out = reinterpret_cast<Bytef*>(c.dados.data());
+    z.avail_out = uInt(c.dados.size());
+    const int r = deflate(&z, Z_FINISH);
+    deflateEnd(&z);
+    if (r != Z_STREAM_END) {
+        c.erroZip = ZIP_ER_ZLIB;
+        c.dados.clear();
+        return;
+    }
+    c.dados.resize(qsizetype(z.total_out));
+}
+
+// The entries compressed by a few threads at once.
+std::vector<TComprimida> comprimeTodas(const QList<TPacoteZip::TEntrada>& entradas)
+{
+    std::vector<TComprimida> r(size_t(entradas.size()));
+    std::atomic<size_t> proxima{0};
+    const auto trabalha = [&] {
+        for (size_t i; (i = proxima++) < r.size();)
+            comprime(entradas[qsizetype(i)].Origem, r[i]);
+    };
+    const size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
+    const size_t quantas = std::min({nucleos, r.size(), size_t(8)});
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < quantas; ++t)
+        threads.emplace_back(trabalha);
+    trabalha();
+    for (std::thread& t : threads)
+        t.join();
+    return r;
+}
+
+// A source that hands libzip an entry already compressed: libzip copies the
+// deflate stream as it is, with the CRC and sizes of its stat.
+struct TFonteComprimida {
+    TComprimida c;
+    zip_uint64_t lidos = 0;
+    zip_error_t erro;
+};
+
+zip_int64_t fonteComprimida(void* dados, void* buffer, zip_uint64_t tamanho, zip_source_cmd_t comando)
+{
+    auto* f = static_cast<TFonteComprimida*>(dados);
+    switch (comando) {
+    case ZIP_SOURCE_OPEN:
+        f->lidos = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min(tamanho, zip_uint64_t(f->c.dados.size()) - f->lidos);
+        std::memcpy(buffer, f->c.dados.constData() + f->lidos, size_t(n));
+        f->lidos += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(buffer);
+        zip_stat_init(st);
+        st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME;
+        st->size = f->c.tamanho;
+        st->comp_size = zip_uint64_t(f->c.dados.size());
+        st->comp_method = ZIP_CM_DEFLATE;
+        st->crc = zip_uint32_t(f->c.crc);
+        st->mtime = f->c.mtime;
+        return zip_int64_t(sizeof(*st));
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&f->erro, buffer, tamanho);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&f->erro);
+        delete f;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&f->erro, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
 
 QString textoZip(zip_error_t* erro)
 {
@@ -41,12 +187,16 @@ public:
     Arquivo(const Arquivo&) = delete;
     Arquivo& operator=(const Arquivo&) = delete;
 
-    void adiciona(const TPacoteZip::TEntrada& e)
+    void adiciona(const TPacoteZip::TEntrada& e, TComprimida&& c)
     {
-        // The file is read at zip_close, so nothing here has to outlive this call.
-        zip_source_t* fonte = zip_source_file(m_zip, QFile::encodeName(e.Origem).constData(), 0, 0);
-        if (!fonte)
+        auto* dados = new TFonteComprimida{std::move(c), 0, {}};
+        zip_error_init(&dados->erro);
+        zip_source_t* fonte = zip_source_function(m_zip, fonteComprimida, dados);
+        if (!fonte) {
+            zip_error_fini(&dados->erro);
+            delete dados;
             falha(QStringLiteral("Não foi possível incluir o arquivo %1 no pacote %2: %3").arg(e.Origem, m_pacote));
+        }
         if (zip_file_add(m_zip, e.Nome.toUtf8().constData(), fonte, ZIP_FL_ENC_UTF_8) < 0) {
             zip_source_free(fonte);
             falha(QStringLiteral("Não foi possível incluir o arquivo %1 no pacote %2: %3").arg(e.Origem, m_pacote));
@@ -119,9 +269,20 @@ int TPacoteZip::Criar(const QString& pacote, const QList<TEntrada>& entradas)
     // package without files replaces nothing.
     if (entradas.isEmpty())
         return 0;
+    std::vector<TPacoteZip_::TComprimida> comprimidas = TPacoteZip_::comprimeTodas(entradas);
+    // A file that could not be read fails the package as libzip fails it.
+    for (const TPacoteZip_::TComprimida& c : comprimidas)
+        if (c.erroZip != ZIP_ER_OK) {
+            zip_error_t erro;
+            zip_error_init_with_code(&erro, c.erroZip);
+            erro.sys_err = c.erroSistema;
+            const QString texto = TPacoteZip_::textoZip(&erro);
+            zip_error_fini(&erro);
+            throw EInOutError(QStringLiteral("Não foi possível gravar o pacote %1: %2").arg(pacote, texto));
+        }
     TPacoteZip_::Arquivo zip(pacote);
-    for (const TEntrada& e : entradas)
-        zip.adiciona(e);
+    for (qsizetype i = 0; i < entradas.size(); ++i)
+        zip.adiciona(entradas[i], std::move(comprimidas[size_t(i)]));
     // libzip writes a temporary file beside the package and renames it here.
     zip.fecha();
     return int(entradas.size());
