@@ -133,7 +133,7 @@ qint64 buscaGravadas(const std::vector<TConsulta>& consultas, std::vector<qint64
 
 int uso()
 {
-    std::fprintf(stderr, "uso: annex_bench [--semente N] [--mes MM] [--rodadas N] [--refazer] [--cache PASTA]\n");
+    std::fprintf(stderr, "uso: annex_bench [--semente N] [--mes MM] [--escala N] [--rodadas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }
 

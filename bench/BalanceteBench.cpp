@@ -156,7 +156,7 @@ void Imprimir(const TExecucao& e, const char* nome)
 
 int uso()
 {
-    std::fprintf(stderr, "uso: balancete_bench [--semente N] [--mes MM] [--meses MM,MM,...] [--refazer] [--cache PASTA]\n");
+    std::fprintf(stderr, "uso: balancete_bench [--semente N] [--mes MM] [--escala N] [--meses MM,MM,...] [--refazer] [--cache PASTA]\n");
     return 2;
 }
 

@@ -667,7 +667,7 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
 
 int uso()
 {
-    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--refazer] [--cache PASTA] [--janela] "
+    std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--refazer] [--cache PASTA] [--janela] "
                          "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N]]\n");
     return 2;
 }

@@ -61,7 +61,7 @@ qint64 busca(const QString& sql, const std::function<void(TFDQuery&)>& parametro
 
 int uso()
 {
-    std::fprintf(stderr, "uso: restos_bench [--semente N] [--mes MM] [--rodadas N] [--refazer] [--cache PASTA]\n");
+    std::fprintf(stderr, "uso: restos_bench [--semente N] [--mes MM] [--escala N] [--rodadas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }
 

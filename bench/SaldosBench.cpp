@@ -165,7 +165,7 @@ std::vector<TLinha> LeLinhas(const QString& caminho)
 
 int uso()
 {
-    std::fprintf(stderr, "uso: saldos_bench [--semente N] [--mes MM] [--rodadas N] [--refazer] [--cache PASTA]\n");
+    std::fprintf(stderr, "uso: saldos_bench [--semente N] [--mes MM] [--escala N] [--rodadas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }
 

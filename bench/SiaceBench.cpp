@@ -99,7 +99,7 @@ void busca(const QString& sql, const QDate& inicio, const QDate& fim)
 
 int uso()
 {
-    std::fprintf(stderr, "uso: siace_bench [--semente N] [--mes MM] [--rodadas N] [--refazer] [--cache PASTA]\n");
+    std::fprintf(stderr, "uso: siace_bench [--semente N] [--mes MM] [--escala N] [--rodadas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }
 

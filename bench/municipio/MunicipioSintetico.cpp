@@ -22,12 +22,13 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "13";
+constexpr const char* kVersao = "14";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
-constexpr qint64 kMovimento = 20000;
-constexpr qint64 kMovimentoTotal = kMovimento + kMovimento / 10;
-constexpr qint64 kNotas = 30000;
+// The month's own movement grows with the options' scale (Escalar).
+qint64 nMovimento = 20000;
+qint64 nMovimentoTotal = nMovimento + nMovimento / 10;
+qint64 nNotas = 30000;
 constexpr qint64 kContratos = 2000;
 constexpr qint64 kFornecedores = 5000;
 constexpr qint64 kFichasDespesa = 3000; // the last tenth the other entity's
@@ -47,14 +48,24 @@ constexpr qint64 kLeis = 40;
 constexpr qint64 kDecretos = 200;
 constexpr qint64 kTiposExtra = 30;
 constexpr qint64 kContasExtra = 200;
-constexpr qint64 kLancamentosExtra = 8000;
-constexpr qint64 kRetencoes = 6000;
+qint64 nLancamentosExtra = 8000;
+qint64 nRetencoes = 6000;
 constexpr qint64 kTiposDocumento = 5;
 constexpr qint64 kRestos = 500;
 // The commitments of earlier exercises still unpaid: pairs of a processed and
 // a non-processed part on allocations of their own, after the year's.
 constexpr qint64 kFichasRestos = 200;
 constexpr qint64 kEmpenhosRestos = 8000;
+
+// The month's movement `escala` times its size; the registers stay as they are.
+void Escalar(int escala)
+{
+    nMovimento = 20000 * qint64(escala);
+    nMovimentoTotal = nMovimento + nMovimento / 10;
+    nNotas = 30000 * qint64(escala);
+    nLancamentosExtra = 8000 * qint64(escala);
+    nRetencoes = 6000 * qint64(escala);
+}
 
 // Texts of a municipality: accents, and the WIN1252 characters outside
 // Latin-1 that users paste from word processors (dashes, curly quotes,
@@ -196,9 +207,9 @@ TValor texto(int maximo)
     return [maximo](TGerador& g, qint64) { return Variant(g.texto(maximo)); };
 }
 
-// The movement rows belong to the run's entity up to kMovimento, then to the
+// The movement rows belong to the run's entity up to nMovimento, then to the
 // other one; links are a function of the row so two columns of a row agree.
-bool daOutra(qint64 i) { return i >= kMovimento; }
+bool daOutra(qint64 i) { return i >= nMovimento; }
 qint64 fichaDespesa(qint64 i)
 {
     const qint64 proprias = kFichasDespesa - kFichasDespesa / 10;
@@ -248,8 +259,8 @@ TValor diaDe(TLado lado)
     return [lado](TGerador& g, qint64 i) { return Variant(diaDoLado(lado, g, i)); };
 }
 // The cash book: a withdrawal per payment, then a deposit per revenue posting.
-bool deposito(qint64 i) { return i >= kMovimentoTotal; }
-qint64 linhaDoLado(qint64 i) { return deposito(i) ? i - kMovimentoTotal : i; }
+bool deposito(qint64 i) { return i >= nMovimentoTotal; }
+qint64 linhaDoLado(qint64 i) { return deposito(i) ? i - nMovimentoTotal : i; }
 
 TValor entidadeDoMovimento()
 {
@@ -1446,7 +1457,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"BALCO", fixo("3.1.1.1.1.01.00")}, {"PODER", fixo("02")},
           {"FUNCAO", [](TGerador&, qint64 i) { return Variant(funcaoDa(i)); }},
           {"SUBFUNCAO", [](TGerador&, qint64 i) { return Variant(subfuncaoDa(i)); }}}},
-        {"DESPES", kMovimentoTotal,
+        {"DESPES", nMovimentoTotal,
          {{"PKEMP", seq()}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
           {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
@@ -1458,33 +1469,33 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CATEC", naturezaRef()}, {"PKEMPA", nulo()}, {"ANO_RESTO", nulo()}, {"REFORCO", fixo("N")},
           {"CODLO_ANT", nulo()}}},
         // One liquidation per commitment, by the unit's liquidator.
-        {"VIEWLIQ", kMovimentoTotal,
+        {"VIEWLIQ", nMovimentoTotal,
          {{"PKEMP", seq()}, {"DB", fixo(-1)}, {"NUMSUB", fixo(1)}, {"NUMSUBA", nulo()}, {"LIQSEQ_ORDCRONOL", fixo(1)},
           {"CODPER", [](TGerador&, qint64 i) { return Variant(1 + kUnidades + (fichaDespesa(i) - 1) % kUnidades); }},
           {"VADEM", valorDe(TLado::Pagamento)}, {"DATAE", dataMes()}, {"PRODU", texto(200)}}},
-        {"DESSUB", kMovimentoTotal,
+        {"DESSUB", nMovimentoTotal,
          {{"PK_DESSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", seq()}, {"SUBEM", fixo(1)}, {"VADEM", valor()},
           {"NUMSUB", fixo(2)}, {"NUMLIQ", fixo(1)}, {"NUMSUBA", nulo()}, {"VAPAG", valorDe(TLado::Pagamento)},
           {"DESCO", fixo(Decimal(0, 4))}, {"DTPAG", diaDe(TLado::Pagamento)}}},
-        {"VIEWVAPAG", kMovimentoTotal,
+        {"VIEWVAPAG", nMovimentoTotal,
          {{"EMPRESA", entidadeDoMovimento()}, {"PKEMP", seq()},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }}, {"DTPAG", dataMes()},
           {"VAPAG", valor()}}},
-        {"ORDPAG", kMovimentoTotal,
+        {"ORDPAG", nMovimentoTotal,
          {{"ORDPG", seq()}, {"ORDPGSEQ", fixo(1)}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoMovimento()},
           {"COMP", fixo("S")}, {"DTPAG", diaDe(TLado::Pagamento)}, {"VALOR", valorDe(TLado::Pagamento)},
           {"DESCO", fixo(Decimal(0, 4))}, {"ORDPG_ANULA", nulo()}, {"PRODU", texto(200)}}},
         // The payment's parcel, its order and its bank document: one of each per commitment.
-        {"SUBORD", kMovimentoTotal,
+        {"SUBORD", nMovimentoTotal,
          {{"PK_SUBORD", seq()}, {"DB", fixo(-1)}, {"ORDPG", seq()}, {"PKEMP", seq()}, {"NUMSUB", fixo(2)}}},
         {"TIPO_DOC_FINANCEIRO", kTiposDocumento,
          {{"CODIGO", seq()}, {"DB", fixo(-1)}, {"DESCR", escolha({"CHEQUE", "TRANSFERÊNCIA ELETRÔNICA", "DÉBITO EM CONTA", "PIX", "BOLETO"})}}},
-        {"CHEQORD", kMovimentoTotal,
+        {"CHEQORD", nMovimentoTotal,
          {{"CHEQORD", seq()}, {"DB", fixo(-1)}, {"ORDPG", seq()},
           {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }},
           {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i % 2); }}, {"VALOR", valorDe(TLado::Pagamento)},
           {"CHEQN", [](TGerador& g, qint64) { return Variant(g.digitos(6)); }}, {"TIPODOCFINAN", ref(kTiposDocumento)}}},
-        {"RATEIO_PAGAMENTO", kMovimentoTotal,
+        {"RATEIO_PAGAMENTO", nMovimentoTotal,
          {{"PK_RATEIO_PAGAMENTO", seq()}, {"DB", fixo(-1)}, {"ID", seq()}, {"EMPRESA", entidadeDoMovimento()},
           {"ORDPG", seq()}, {"ORDPGSEQ", seq()}, {"DTLAN", diaDe(TLado::Pagamento)}, {"VALOR", valorDe(TLado::Pagamento)},
           {"DESCO", fixo(Decimal(0, 4))}, {"PKEMP", seq()}, {"NEMPG", seq()}, {"NUMSUB", fixo(2)},
@@ -1492,8 +1503,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i % 2); }},
           {"CHEQN", [](TGerador& g, qint64) { return Variant(g.digitos(6)); }}, {"CHEQORDR", seq()}}},
         // Withholdings (INSS, income tax, ISS) on a share of the payments, to extra-budget revenue lines.
-        {"DESCSUB", kRetencoes,
-         {{"PK_DESCSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", [](TGerador&, qint64 i) { return Variant(1 + (i * 3) % kMovimento); }},
+        {"DESCSUB", nRetencoes,
+         {{"PK_DESCSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", [](TGerador&, qint64 i) { return Variant(1 + (i * 3) % nMovimento); }},
           {"NUMSUB", fixo(2)}, {"FK_DESSUB", nulo()},
           {"FK_RECDIS", [](TGerador&, qint64 i) { return Variant(1 + (i % 72) * 10); }},
           {"FICHA", nulo()}, {"VALOR", [](TGerador& g, qint64) { return Variant(Decimal(qint64(100 + g.n(500000)) * 100, 4)); }},
@@ -1524,7 +1535,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"VINGRUPO", fixo("100")}, {"BALCO_TCE", fixo("1.1.1.1.1.19.00")}, {"ISF", escolha({"F", "P"})},
           {"FONINDUSO", fixo("1")}, {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")},
           {"FONRO", fixo("0000")}}},
-        {"ORDCAI", 2 * kMovimentoTotal,
+        {"ORDCAI", 2 * nMovimentoTotal,
          {{"REG", seq()}, {"DB", fixo(-1)},
           {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(linhaDoLado(i))); }},
           {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i % 2); }},
@@ -1561,16 +1572,16 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"NOME", texto(100)}, {"VALOR", valor()}, {"FK_RECTAB", seq()}, {"FONINDUSO", fixo("1")},
           {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")}, {"BALCO", fixo("4.1.1.2.1.01.00")},
           {"FONRO", fixo("0000")}}},
-        {"RECEIT", kMovimentoTotal,
+        {"RECEIT", nMovimentoTotal,
          {{"NLANC", seq()}, {"PK_RECEIT", seq()}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }},
           {"FK_FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }}, {"DTLAN", diaDe(TLado::Receita)},
           {"VAREC", valorDe(TLado::Receita)}, {"HISTO", texto(500)},
           {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }}, {"CONTAD", ref(2)}}},
-        {"RECALP", kMovimento / 10,
+        {"RECALP", nMovimento / 10,
          {{"NLANC", seq()}, {"FICHA", ref(kFichasReceita)}, {"VALOR", valor()}, {"DTLAN", dataMes()},
           {"FICHA_DEDUZ", nulo()}}},
-        {"DESALD", kMovimento / 10,
+        {"DESALD", nMovimento / 10,
          {{"NLANC", seq()}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
           {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
@@ -1667,9 +1678,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"ORGAO_EX", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(orgaoDa(i), 2, 10, QLatin1Char('0'))); }},
           {"UNIDADE_EX", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
           {"CODIF", ref(kFornecedores)}}},
-        {"EXTRA_LANCAMENTO", kLancamentosExtra,
+        {"EXTRA_LANCAMENTO", nLancamentosExtra,
          {{"PK_EXTRA_LANCAMENTO", seq()}, {"DB", fixo(-1)}, {"EXTRA", [](TGerador&, qint64 i) { return Variant(1 + i % kContasExtra); }},
-          {"EMPRESA", entidadeDoCadastro(kLancamentosExtra)},
+          {"EMPRESA", entidadeDoCadastro(nLancamentosExtra)},
           {"DTLAN", [](TGerador& g, qint64) { return Variant(QDate(g.ano(), 1 + int(g.n(std::uint32_t(g.mes()))), 1 + int(g.n(28)))); }},
           {"DEBIT", [](TGerador& g, qint64 i) { return Variant(i % 3 ? Decimal(0, 4) : g.valor(4)); }},
           {"CREDI", [](TGerador& g, qint64 i) { return Variant(i % 3 ? g.valor(4) : Decimal(0, 4)); }},
@@ -1691,10 +1702,10 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"FK_CONSORCIO_FICHA", [](TGerador&, qint64 i) { return Variant(1 + i % kFichasConsorcio); }},
           {"CATEC", naturezaRef()}}},
         // The invoices of the month's liquidations.
-        {"NOTA", kNotas,
+        {"NOTA", nNotas,
          {{"PK_NOTA", seq()}, {"DB", fixo(-1)}, {"DTLAN", dataMes()},
           {"NOTA", [](TGerador&, qint64 i) { return Variant(QString::number(4000 + i)); }},
-          {"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(kMovimento))); }}, {"NUMSUB", fixo(1)},
+          {"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(nMovimento))); }}, {"NUMSUB", fixo(1)},
           {"VALOR", valor()}, {"SERIE", escolha({"1", "a", "U"})}, {"ELETRONICA", escolha({"S", "S", "N"})},
           {"NFE_CHAVE_ACESSO", [](TGerador& g, qint64) { return Variant(g.digitos(44)); }}}},
         // The court chart's journal of the whole year, its accounts and their
@@ -1745,7 +1756,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"UNIDADE", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(unidadeDa(i), 2, 10, QLatin1Char('0'))); }},
           {"CFPRO", programatica()}, {"DOTAC", valor()}, {"PODER", fixo("02")}, {"CATEC", naturezaRef()}}},
         {"DESPES", kEmpenhosRestos,
-         {{"PKEMP", seq(kMovimentoTotal + 1)}, {"DB", fixo(-1)},
+         {{"PKEMP", seq(nMovimentoTotal + 1)}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(kFichasDespesa + 1 + (i / 2 * 2) % kFichasRestos + i % 2); }},
           {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(kFichasDespesa + 1 + (i / 2 * 2) % kFichasRestos + i % 2); }},
           {"NEMPG", [](TGerador&, qint64 i) { return Variant(1 + i / 2); }},
@@ -1763,14 +1774,15 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CATEC_ANT", [](TGerador&, qint64 i) { return Variant(natureza(i / 2 % kNaturezas)); }},
           {"PKEMPA", nulo()}, {"PKEMPR", nulo()}, {"REFORCO", fixo("N")}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
           {"PRODU", texto(200)}}},
-        // Deposits on the last day of the movement that leave each bank
-        // account of the run's entity (kEntidade, 1) at 1.000.000,00, so that
-        // the year-end inscription finds cash for part of its sources' unpaid
-        // commitments.
+        // Deposits that leave each bank account of the run's entity
+        // (kEntidade, 1) at 1.000.000,00, so that the year-end inscription
+        // finds cash for part of its sources' unpaid commitments. They are the
+        // exercise's opening (1 January): a deposit within the month would be
+        // a credit without revenue, which the month's cash bulletin refuses.
         {"ORDCAI", 0, {}, false,
          "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, DEBIT, CREDI) "
          "SELECT M.REG + ROW_NUMBER() OVER (ORDER BY DD.CONTA, DD.CONTAD), -1, DD.CONTA, DD.CONTAD, "
-         "DD.PK_DESCON_DETALHE, M.DTLAN, 0, MAXVALUE(0, 1000000 - COALESCE((SELECT SUM(O.CREDI - O.DEBIT) "
+         "DD.PK_DESCON_DETALHE, DATEADD(-EXTRACT(YEARDAY FROM M.DTLAN) DAY TO M.DTLAN), 0, MAXVALUE(0, 1000000 - COALESCE((SELECT SUM(O.CREDI - O.DEBIT) "
          "FROM ORDCAI O WHERE O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD), 0)) "
          "FROM DESCON_DETALHE DD JOIN DESCON C ON C.CONTA = DD.CONTA "
          "CROSS JOIN (SELECT MAX(REG) AS REG, MAX(DTLAN) AS DTLAN FROM ORDCAI) M WHERE C.EMPRESA = 1"},
@@ -1966,15 +1978,17 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& p
 QString MunicipioSintetico::Chave(const TOpcoes& o)
 {
     QByteArray inicio = QByteArray(MunicipioSintetico_::kVersao) + QByteArray::number(o.semente) + ' '
-                        + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes);
+                        + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes) + ' '
+                        + QByteArray::number(o.escala);
     // The scripts the list runs below the schema folder count too.
     QFile planilhas(QDir(o.pastaSchema).filePath(QString::fromLatin1(MunicipioSintetico_::kPlanilhasDemonstracoes)));
     if (planilhas.open(QIODevice::ReadOnly))
         inicio += planilhas.readAll();
-    return QStringLiteral("municipio-%1-%2%3-%4")
+    return QStringLiteral("municipio-%1-%2%3%4-%5")
         .arg(o.semente)
         .arg(o.ano)
         .arg(o.mes, 2, 10, QLatin1Char('0'))
+        .arg(o.escala == 1 ? QString() : QStringLiteral("x%1").arg(o.escala))
         .arg(MunicipioSintetico_::Resumo(inicio, o.pastaSchema));
 }
 
@@ -1988,7 +2002,8 @@ void MunicipioSintetico::Criar(const TOpcoes& o, const QString& caminho)
     {
         TFDConnection c;
         MunicipioSintetico_::CriarBase(c, parcial, o.pastaSchema);
-        std::printf("município sintético (semente %u, %02d/%d):\n", o.semente, o.mes, o.ano);
+        std::printf("município sintético (semente %u, %02d/%d, escala %d):\n", o.semente, o.mes, o.ano, o.escala);
+        MunicipioSintetico_::Escalar(o.escala);
         MunicipioSintetico_::TGerador g(o.semente, o.ano, o.mes);
         for (const MunicipioSintetico_::TTabela& t : MunicipioSintetico_::Tabelas(o))
             MunicipioSintetico_::Preencher(c, g, t, o.pastaSchema);

@@ -17,6 +17,9 @@ struct TOpcoes {
     std::uint32_t semente = 20260501;
     int ano = 2026;
     int mes = 5;
+    // The month's movement (commitments and all that follows them, invoices,
+    // withholdings, extra-budget postings) this many times its size.
+    int escala = 1;
     // The schema scripts (schema/ of the source tree).
     QString pastaSchema;
 };

@@ -59,6 +59,9 @@ bool TInstalacaoBench::TOpcoes::Ler(const QStringList& args, int& i, bool& valid
     else if (a == QLatin1String("--mes") && valor) {
         municipio.mes = args[++i].toInt(&valido);
         valido = valido && municipio.mes >= 1 && municipio.mes <= 12;
+    } else if (a == QLatin1String("--escala") && valor) {
+        municipio.escala = args[++i].toInt(&valido);
+        valido = valido && municipio.escala >= 1 && municipio.escala <= 20;
     } else if (a == QLatin1String("--cache") && valor)
         cache = args[++i];
     else if (a == QLatin1String("--refazer"))

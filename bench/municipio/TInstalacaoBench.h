@@ -15,7 +15,7 @@ class TdmGERA2026;
 class TInstalacaoBench {
 public:
     // The options every package benchmark takes: --semente N, --mes MM (the
-    // month of the municipality's movement), --cache PASTA and --refazer.
+    // month of the municipality's movement), --escala N (its size), --cache PASTA and --refazer.
     struct TOpcoes {
         // The schema scripts; the cache below the program's folder.
         explicit TOpcoes(const QString& pastaSchema);
