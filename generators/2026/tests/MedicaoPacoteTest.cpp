@@ -3,7 +3,7 @@
 // with its values, so that the bench can fetch exactly those again.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/tests/FixturaAM.h"
+#include "generators/2026/tests/PacoteMedido.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/TMedidorFases.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -23,43 +23,11 @@
 
 namespace MedicaoPacoteTest_ {
 
-using FixturaAM::Carrega;
-
 using TFase = IMedidorFases::TFase;
 
-struct Medicao : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2026"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2027, 1, 10), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2026> dm;
-    TMedidorFases medidor;
-
-    void SetUp() override
-    {
-        Carrega(inst, QStringLiteral("base.sql"));
-        Carrega(inst, QStringLiteral("CONSOR/dezembro.sql"));
-        inst.CriaDM();
-        dm = std::make_unique<TdmGERA2026>();
-        dm->tela = g.tela();
-        dm->medidor = &medidor;
-        dm->iniciaForm();
-        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-            g.comboTIPO.inserirItem(tipo.nome);
-        g.comboMUN.itens = MunicipiosTCE();
-        for (int m = 1; m <= 12; ++m)
-            g.comboMES.inserirItem(QStringLiteral("%1 - MÊS").arg(m, 2, 10, QLatin1Char('0')));
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        g.comboTIPO.selecionar(TdmGERA2026::tAM);
-        g.comboMUN.selecionar(0);
-        g.comboMES.selecionar(11);
-        for (const QString& item : Perfil2026().tipos[TdmGERA2026::tAM].itens)
-            g.checkTXT.adicionar(item, true);
-    }
+struct Medicao : PacoteMedido {
+    Medicao() : PacoteMedido(QDateTime(QDate(2027, 1, 10), QTime(8, 0))) {}
+    void SetUp() override { Preparar(QStringLiteral("CONSOR/dezembro.sql"), 12); }
 };
 
 TEST_F(Medicao, MonthlyRunRecordsItsPhasesAndTheWritersQueries)
