@@ -206,6 +206,16 @@ TValor texto(int maximo)
 {
     return [maximo](TGerador& g, qint64) { return Variant(g.texto(maximo)); };
 }
+// A text the court wants of `minimo` characters at least (a justification).
+TValor textoDeAoMenos(int minimo, int maximo)
+{
+    return [minimo, maximo](TGerador& g, qint64) {
+        QString s = g.texto(maximo);
+        while (s.trimmed().size() < minimo)
+            s = (s + QLatin1Char(' ') + g.texto(maximo)).left(maximo);
+        return Variant(s);
+    };
+}
 
 // The movement rows belong to the run's entity up to nMovimento, then to the
 // other one; links are a function of the row so two columns of a row agree.
@@ -307,7 +317,9 @@ TValor naturezaRef()
 TValor programatica()
 {
     return [](TGerador& g, qint64) {
-        return Variant(QStringLiteral("%1.%2.%3.%4.%5")
+        // Function, subfunction, program, action and the nature's first
+        // digits, as the suite keeps them (17 digits).
+        return Variant(QStringLiteral("%1.%2.%3.%4%5.3390")
                            .arg(g.n(28) + 1, 2, 10, QLatin1Char('0'))
                            .arg(g.n(999) + 1, 3, 10, QLatin1Char('0'))
                            .arg(g.n(50) + 1, 4, 10, QLatin1Char('0'))
@@ -1438,7 +1450,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"DESFOR", kFornecedores,
          {{"CODIF", seq()}, {"PK_DESFOR", seq()}, {"DB", fixo(-1)}, {"CODTIP", tipoFornecedor()}, {"INSMF", documento()},
           {"AUDESP_NUMERO", [](TGerador& g, qint64) { return Variant(g.digitos(14)); }}, {"NOME", nomePessoa()},
-          {"UF", fixo("MG")}, {"CEP", fixo("38540-000")}, {"BLOQ_OPCAO", fixo("N")}}},
+          {"UF", fixo("MG")}, {"CEP", fixo("38540-000")}, {"CEPCI", fixo("SÃO JOÃO DO ORIENTE")},
+          {"BLOQ_OPCAO", fixo("N")}}},
         {"TABCATEC", kNaturezas,
          {{"CATEC", [](TGerador&, qint64 i) { return Variant(natureza(i)); }}, {"PK_TABCATEC", seq()},
           {"NOME", texto(100)}, {"CATEGORIA", fixo("3")}, {"GRUPO", fixo("3")}, {"MODALIDADE", fixo("90")},
@@ -1526,7 +1539,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           // The first units were registered with the court this month.
           {"DTENVIO_TCE", [](TGerador& g, qint64 i) { return Variant(i < 4 ? g.dataMes() : QDate(g.ano() - 4, 2, 1 + int(i))); }}}},
         {"DESCON", kContasBanco,
-         {{"CONTA", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContasBanco)}, {"DTLAN", nulo()},
+         {{"CONTA", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContasBanco)},
+          // Opened years ago: the month's files list the accounts open at its end.
+          {"DTLAN", [](TGerador& g, qint64) { return Variant(QDate(g.ano() - 3, 1, 2)); }},
           {"TIPOCONTABANCARIA_MA", escolha({"1", "2", "3"})}}},
         {"DESCON_DETALHE", kContasBanco * 2,
          {{"CONTA", [](TGerador&, qint64 i) { return Variant(1 + i % kContasBanco); }},
@@ -1599,7 +1614,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"PK_CADDECRETO", seq()}, {"DB", fixo(-1)},
           {"DECRETONUM", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i + 1, 4, 10, QLatin1Char('0'))); }},
           {"DECRETOTIPO", fixo("D")}, {"TIPO_DECRETO", escolha({"01", "01", "02", "03", "04", "06"})}, {"DTLAN", dataMes()},
-          {"DATAPUB", dataMes()}, {"VEICPUB", fixo("DIÁRIO OFICIAL DOS MUNICÍPIOS")}, {"HIST", texto(500)},
+          {"DATAPUB", dataMes()}, {"VEICPUB", fixo("DIÁRIO OFICIAL DOS MUNICÍPIOS")}, {"HIST", textoDeAoMenos(100, 500)},
           {"LEI", [](TGerador&, qint64 i) { return Variant(1200 + i % kLeis); }}, {"DTLEI", dataMes()}}},
         {"CONTRATOS", kContratos,
          {{"PK_CONTRATOS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContratos)},
@@ -1614,7 +1629,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"OBJETO", texto(500)}, {"REGEXE", escolha({"1", "2", "3"})}, {"FORPAG", texto(100)}, {"GARANT", escolha({"01", "02", "04"})},
           {"TIPOPRAZO_TCE", escolha({"M", "D"})}, {"PRAZO_TCE", fixo("12")}, {"VIGENI", dataMes()}, {"VIGENF", dataAno(1)},
           {"VALCON", valor()}, {"TIPO_INSTRU", fixo("1")}, {"DTPUBL", dataMes()}, {"VEICPUB", fixo("DIÁRIO OFICIAL DO MUNICÍPIO")},
-          {"REAJUSTE", escolha({"S", "N"})}, {"TIPOCRITERIOREAJUSTE", escolha({"1", "2"})}, {"BALCO_DEBITO", nulo()},
+          {"REAJUSTE", escolha({"S", "N"})}, {"DATAREAJUSTE", dataAno(1)}, {"TIPOCRITERIOREAJUSTE", escolha({"1", "2"})}, {"BALCO_DEBITO", nulo()},
           {"HOUVE_RETIF", fixo("N")}, {"DTENVIO_TCE", nulo()}}},
         {"CONTRATOSITEMLICIT", kContratos * kItensPorContrato,
          {{"PK_CONTRATOSITEMLICIT", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", chaveDe([](qint64 i) { return i / kItensPorContrato; })},
@@ -1653,7 +1668,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"NUMCONV_PADRAOTCE", [](TGerador& g, qint64 i) { return Variant(QStringLiteral("%1/%2").arg(i + 1, 6, 10, QLatin1Char('0')).arg(g.ano())); }},
           {"DTASSI", dataMes()}, {"ESPECIF", texto(500)}, {"DATA", dataMes()}, {"DTVENC", dataAno(1)}, {"VALOR", valor(2)},
           {"VALORCONTRAPARTIDA", valor(2)}, {"TIPO", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(8))); }},
-          {"TIPOESFERA", escolha({"F", "E", "M"})}, {"FK_CODIF", ref(kFornecedores)}, {"DTENVIO_TCE", nulo()}}},
+          {"TIPOESFERA", escolha({"F", "E", "M"})}, {"FK_CODIF", ref(kFornecedores)}, {"DTENVIO_TCE", nulo()},
+          {"CPF_RESPON_ASSI", cpf()}, {"CARGO_RESPON_ASSI", fixo("PREFEITO MUNICIPAL")}}},
         {"CADCONV_DETALHE", kConvenios,
          {{"PK_CADCONV_DETALHE", seq()}, {"DB", fixo(-1)}, {"FK_CADCONV", seq()}, {"FONINDUSO", fixo("1")},
           {"FONGRUPO", escolha({"631", "632", "700"})}, {"FONCODIGO", fixo("000")}}},
@@ -1703,7 +1719,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CATEC", naturezaRef()}}},
         // The invoices of the month's liquidations.
         {"NOTA", nNotas,
-         {{"PK_NOTA", seq()}, {"DB", fixo(-1)}, {"DTLAN", dataMes()},
+         // Issued on the month's first day: no invoice after its liquidation.
+         {{"PK_NOTA", seq()}, {"DB", fixo(-1)}, {"DTLAN", [](TGerador& g, qint64) { return Variant(QDate(g.ano(), g.mes(), 1)); }},
           {"NOTA", [](TGerador&, qint64 i) { return Variant(QString::number(4000 + i)); }},
           {"PKEMP", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(nMovimento))); }}, {"NUMSUB", fixo(1)},
           {"VALOR", valor()}, {"SERIE", escolha({"1", "a", "U"})}, {"ELETRONICA", escolha({"S", "S", "N"})},
