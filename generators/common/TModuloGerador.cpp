@@ -254,18 +254,6 @@ void TModuloGerador::Abrir_Entidades_Da_Base()
 
 // ---- walking a check's rows
 
-void TModuloGerador::Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores)
-{
-    cds.Close();
-    cds.setCommandText(sql);
-    for (const auto& [nome, valor] : valores)
-        cds.Params().ParamByName(nome).setValue(valor);
-    const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
-    if (medidor)
-        medidor->Consulta(NomeARQ, sql, valores);
-    cds.Open();
-}
-
 void TModuloGerador::Para_Cada_Linha(const QString& sql, const TValores& valores,
                                      const std::function<void()>& porLinha)
 {

@@ -109,9 +109,6 @@ public:
     // suite's sign that a query found something); true when it was.
     bool Para_Cada_Linha_Achada(const QString& sql, const TValores& valores, const QString& chave,
                                 const std::function<void()>& porLinha);
-    // Opens `cds` on `sql` with `valores` bound, as a query the benchmark's
-    // meter knows; no screen step (Abrir_Consulta's are the writers').
-    void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
     // The display text of a column of CdsAux8's current row.
     QString Aux8(const QString& campo);
 

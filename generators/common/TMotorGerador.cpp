@@ -266,17 +266,21 @@ void TMotorGerador::Abrir_Consulta(const QString& sql, TClientDataSet& cds, cons
     cds.setFilter(QString());
     cds.setFiltered(false);
     cds.setIndexFieldNames(QString());
+    Abrir_Medida(cds, sql, valores);
+    Processar_Mensagens();
+}
+
+void TMotorGerador::Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores)
+{
+    cds.Close();
     cds.setCommandText(sql);
     for (const auto& [nome, valor] : valores)
         cds.Params().ParamByName(nome).setValue(valor);
-    {
-        const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
-        if (medidor)
-            medidor->Consulta(NomeARQ, sql, valores);
-        cds.Open();
-        cds.First();
-    }
-    Processar_Mensagens();
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+    if (medidor)
+        medidor->Consulta(NomeARQ, sql, valores);
+    cds.Open();
+    cds.First();
 }
 
 void TMotorGerador::Proximo_Registro()

@@ -75,6 +75,9 @@ public:
     bool Abrir_Arquivo(const QString& titulo);
     bool Arquivo_Selecionado(const QString& numero);
     void Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores = {});
+    // Opens `cds` on `sql` with `valores` bound, on its first row, as a query
+    // the benchmark's meter knows; no screen step (Abrir_Consulta's are the writers').
+    void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
     void Proximo_Registro();
     void Gravar_Linha(const QString& linha, bool fimLinha = true);
     void Gravar_Arquivo_Vazio();
