@@ -93,6 +93,80 @@ TEST_F(FilterTest, TextsUsedByTheSystemSelectTheRightRows)
     }
 }
 
+// Unknown (null) values, wildcards, letter case, numbers against texts and
+// dates, alone and as terms of ANDs.
+TEST_F(FilterTest, NullsWildcardsCaseNumbersAndDatesFollowTheSqlRules)
+{
+    const struct {
+        const char* filter;
+        const char* expected;
+        TFilterOptions options;
+    } cases[] = {
+        // a comparison with a null is unknown, and so is its negation
+        {"FILTRO = NULL", "", {}},
+        {"ID > NULL", "", {}},
+        {"FILTRO <> 'TOTAL'", "1,4", {}},
+        {"NOT (FILTRO = 'TOTAL')", "1,4", {}},
+        {"VALOR > 0 OR DB = 8", "1,3", {}},
+        {"VALOR > 0 AND DB = 8", "", {}},
+        {"DB = 8 AND VALOR > 0", "", {}},
+        {"DB = 8 AND VALOR IS NULL", "3", {}},
+        {"ID = 3 AND NOT (VALOR > 0)", "", {}},
+        {"CODIGO IN ('13', NULL)", "2", {}},
+        {"CODIGO NOT IN ('13', NULL)", "", {}},
+        {"STATUS LIKE '%'", "1,2,4", {}},
+        {"ATIVO AND DB = 7", "1", {}},
+        {"DB = 7 AND ATIVO", "1", {}},
+        // wildcards
+        {"NOME LIKE '_na%'", "1,3", {}},
+        {"FILTRO LIKE '%+_'", "1", {}},
+        {"NOME NOT LIKE '%a%'", "2,4", {}},
+        {"ID LIKE '_'", "1,2,3,4", {}},
+        // letter case
+        {"NOME = 'ANA MARIA'", "", {}},
+        {"NOME = 'ANA MARIA'", "3", TFilterOption::foCaseInsensitive},
+        {"NOME LIKE 'ANA%'", "", {}},
+        {"NOME LIKE 'ANA%'", "1,3", TFilterOption::foCaseInsensitive},
+        {"NOME = 'ana*'", "3", {}},
+        {"NOME = 'ana*'", "1,3", TFilterOption::foCaseInsensitive},
+        {"NOME <> 'an*'", "1,2,4", {}},
+        // every comparison of a whole-number field, and the literal first
+        {"DB = 7", "1,2", {}},
+        {"DB <> 7", "3,4", {}},
+        {"DB < 7", "4", {}},
+        {"DB > 7", "3", {}},
+        {"DB <= 7", "1,2,4", {}},
+        {"DB >= 7", "1,2,3", {}},
+        {"7 = DB", "1,2", {}},
+        {"7 < DB", "3", {}},
+        {"DB = 7 AND ID > 1", "2", {}},
+        {"ID > 1 AND DB = 7 AND NOME LIKE 'O%'", "2", {}},
+        {"DB = 7 AND (ID = 1 OR ID = 4)", "1", {}},
+        {"(DB = 7 AND ID = 2) OR ID = 4", "2,4", {}},
+        // numbers against texts: by number when the text reads as one
+        {"ID = '2'", "2", {}},
+        {"ID > '2'", "3,4", {}},
+        {"ID = 2.0", "2", {}},
+        {"ID < 2.5", "1,2", {}},
+        {"DB = 7.0", "1,2", {}},
+        {"DB > 7.5", "3", {}},
+        {"ID = 'abc'", "", {}},
+        {"CODIGO = 13", "2", {}},
+        {"CODIGO > 100", "3,4", {}},
+        {"CODIGO > '100'", "2,3,4", {}},
+        // dates
+        {"DATA > '31/12/2023'", "1,2", {}},
+        {"DATA >= '2024-02-15'", "2", {}},
+        {"DATA <> '15/02/2024'", "1,4", {}},
+        {"MONTH(DATA) = 12", "4", {}},
+        {"DB = 7 AND DATA < '01/02/2024'", "1", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ids(QString::fromLatin1(c.filter), c.options).join(QLatin1Char(',')), QString::fromLatin1(c.expected))
+            << c.filter;
+    }
+}
+
 TEST_F(FilterTest, OptionsChangeTheComparisonOfTexts)
 {
     EXPECT_EQ(ids(QStringLiteral(" FILTRO LIKE 'CALC%' "), TFilterOption::foCaseInsensitive), texts({"1", "4"}));
