@@ -549,6 +549,14 @@ void TDataSet::rebuildFiltered()
     m_filtered.clear();
     if (!m_filterActive)
         return;
+    if (m_filterExpr && !OnFilterRecord) {
+        // The text alone: its test runs in this loop, without a call per record.
+        const TFilterExpression& expr = *m_filterExpr;
+        for (TRecord* r : m_order)
+            if (expr.matches(r->values))
+                m_filtered.push_back(r);
+        return;
+    }
     for (TRecord* r : m_order)
         if (accepts(r))
             m_filtered.push_back(r);

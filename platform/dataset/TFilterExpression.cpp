@@ -25,6 +25,14 @@ struct TFilterExpression::Node {
     TFieldType fieldType = TFieldType::ftUnknown;
     Variant value;           // literal (a partial literal without its '*')
     std::vector<std::unique_ptr<Node>> kids;
+    const Variant* literal = nullptr; // a comparison of a field with a literal: the literal
+};
+
+// A term of the top-level ANDs; a field compared with a whole number keeps
+// both at hand, as most filters are such terms.
+struct TFilterExpression::Term {
+    const Node* node;
+    IntTerm whole;
 };
 
 namespace TFilterExpression_ {
@@ -229,7 +237,12 @@ private:
                     NodePtr right = parseAdditive();
                     if (m_partial && (o.op == Op::Eq || o.op == Op::Ne))
                         markPartial(*right);
-                    return binary(Kind::Compare, std::move(left), std::move(right), o.op);
+                    NodePtr n = binary(Kind::Compare, std::move(left), std::move(right), o.op);
+                    const Node& l = *n->kids[0];
+                    const Node& r = *n->kids[1];
+                    if (l.kind == Kind::Field && r.kind == Kind::Literal && !r.partial)
+                        n->literal = &r.value;
+                    return n;
                 }
             }
         }
@@ -531,6 +544,23 @@ Variant arith(Op op, const Variant& a, const Variant& b)
     }
 }
 
+void collectTerms(const Node& n, std::vector<TFilterExpression::Term>& out)
+{
+    if (n.kind == Kind::And) {
+        collectTerms(*n.kids[0], out);
+        collectTerms(*n.kids[1], out);
+        return;
+    }
+    TFilterExpression::Term t{&n, {}};
+    if (n.literal && n.literal->type() == Variant::Type::Int) {
+        static const quint8 outcomes[] = {0b010, 0b101, 0b001, 0b100, 0b011, 0b110}; // = <> < > <= >=
+        t.whole.slot = n.kids[0]->slot;
+        t.whole.outcomes = outcomes[int(n.op)];
+        t.whole.value = n.literal->intValue();
+    }
+    out.push_back(t);
+}
+
 } // namespace TFilterExpression_
 
 TFilterExpression::TFilterExpression(const QString& text, const Resolver& resolve, bool caseInsensitive,
@@ -539,6 +569,8 @@ TFilterExpression::TFilterExpression(const QString& text, const Resolver& resolv
 {
     TFilterExpression_::Parser p(text, resolve, partialCompare);
     m_root = p.parseAll();
+    TFilterExpression_::collectTerms(*m_root, m_terms);
+    m_first = m_terms.front().whole;
 }
 
 TFilterExpression::~TFilterExpression() = default;
@@ -624,6 +656,35 @@ bool TFilterExpression::like(const QString& text, const QString& pattern, bool c
 namespace TFilterExpression_ {
 
 Variant eval(const Node& n, const std::vector<Variant>& values, bool ci);
+std::optional<bool> test(const Node& n, const std::vector<Variant>& values, bool ci);
+
+const Variant& nullValue()
+{
+    static const Variant null;
+    return null;
+}
+
+inline const Variant& fieldValue(const Node& n, const std::vector<Variant>& values)
+{
+    return size_t(n.slot) < values.size() ? values[size_t(n.slot)] : nullValue();
+}
+
+// A field or a literal is read where it is; anything else is computed into `scratch`.
+using Scratch = std::optional<Variant>;
+inline const Variant& valueOf(const Node& n, const std::vector<Variant>& values, bool ci, Scratch& scratch)
+{
+    switch (n.kind) {
+    case Kind::Literal: return n.value;
+    case Kind::Field: return fieldValue(n, values);
+    default: return scratch.emplace(eval(n, values, ci));
+    }
+}
+
+// The text of a value without a copy when it is one.
+const QString& textOf(const Variant& v, QString& scratch)
+{
+    return v.type() == Variant::Type::String ? v.stringValue() : (scratch = v.toString());
+}
 
 std::optional<bool> truth(const Variant& v)
 {
@@ -636,6 +697,11 @@ std::optional<bool> truth(const Variant& v)
     case Variant::Type::String: return readBool(v.stringValue());
     default: return std::nullopt;
     }
+}
+
+Variant fromTruth(std::optional<bool> t)
+{
+    return t ? Variant(*t) : Variant();
 }
 
 Variant evalFunc(const Node& n, const std::vector<Variant>& values, bool ci)
@@ -692,87 +758,148 @@ Variant evalFunc(const Node& n, const std::vector<Variant>& values, bool ci)
 
 bool partialEquals(const Variant& v, const Node& literal, bool ci)
 {
-    return v.toString().startsWith(literal.value.stringValue(), ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    QString text;
+    return textOf(v, text).startsWith(literal.value.stringValue(), ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+// Two integers, the commonest case of a filter, need none of the loose rules.
+inline int compareValues(const Variant& a, const Variant& b, bool ci)
+{
+    if (a.type() == Variant::Type::Int && b.type() == Variant::Type::Int)
+        return a.intValue() < b.intValue() ? -1 : (a.intValue() > b.intValue() ? 1 : 0);
+    return TFilterExpression::compareLoose(a, b, ci);
+}
+
+inline std::optional<bool> holds(Op op, int c)
+{
+    switch (op) {
+    case Op::Eq: return c == 0;
+    case Op::Ne: return c != 0;
+    case Op::Lt: return c < 0;
+    case Op::Gt: return c > 0;
+    case Op::Le: return c <= 0;
+    default: return c >= 0;
+    }
+}
+
+[[gnu::noinline]] std::optional<bool> compareComputed(const Node& n, const std::vector<Variant>& values, bool ci)
+{
+    const Node& ln = *n.kids[0];
+    const Node& rn = *n.kids[1];
+    Scratch sa, sb;
+    const Variant& a = valueOf(ln, values, ci, sa);
+    if (a.isNull())
+        return std::nullopt;
+    if (rn.partial) {
+        bool eq = partialEquals(a, rn, ci);
+        return n.op == Op::Eq ? eq : !eq;
+    }
+    const Variant& b = valueOf(rn, values, ci, sb);
+    if (b.isNull())
+        return std::nullopt;
+    return holds(n.op, compareValues(a, b, ci));
+}
+
+inline std::optional<bool> compare(const Node& n, const std::vector<Variant>& values, bool ci)
+{
+    // A field against a literal: nothing to compute or copy.
+    if (n.literal) {
+        const Variant& a = fieldValue(*n.kids[0], values);
+        if (a.isNull() || n.literal->isNull())
+            return std::nullopt;
+        return holds(n.op, compareValues(a, *n.literal, ci));
+    }
+    return compareComputed(n, values, ci);
+}
+
+// LIKE, IN, IS NULL and a value taken for a truth: out of the way of the
+// comparisons most filters are made of.
+[[gnu::noinline]] std::optional<bool> testOther(const Node& n, const std::vector<Variant>& values, bool ci)
+{
+    switch (n.kind) {
+    case Kind::Like: {
+        Scratch sa, sp;
+        const Variant& a = valueOf(*n.kids[0], values, ci, sa);
+        const Variant& p = valueOf(*n.kids[1], values, ci, sp);
+        if (a.isNull() || p.isNull())
+            return std::nullopt;
+        QString ta, tp;
+        bool m = TFilterExpression::like(textOf(a, ta), textOf(p, tp), ci);
+        return n.negated ? !m : m;
+    }
+    case Kind::In: {
+        Scratch sa;
+        const Variant& a = valueOf(*n.kids[0], values, ci, sa);
+        if (a.isNull())
+            return std::nullopt;
+        bool sawNull = false;
+        for (size_t i = 1; i < n.kids.size(); ++i) {
+            Scratch sb;
+            const Variant& b = valueOf(*n.kids[i], values, ci, sb);
+            if (b.isNull()) {
+                sawNull = true;
+                continue;
+            }
+            if (compareValues(a, b, ci) == 0)
+                return !n.negated;
+        }
+        return sawNull ? std::nullopt : std::optional<bool>(n.negated);
+    }
+    case Kind::IsNull: {
+        Scratch s;
+        bool isNull = valueOf(*n.kids[0], values, ci, s).isNull();
+        return n.negated ? !isNull : isNull;
+    }
+    default: {
+        Scratch s;
+        return truth(valueOf(n, values, ci, s));
+    }
+    }
+}
+
+// Predicates give true, false or unknown (null) without making values.
+std::optional<bool> test(const Node& n, const std::vector<Variant>& values, bool ci)
+{
+    switch (n.kind) {
+    case Kind::And: {
+        auto a = test(*n.kids[0], values, ci);
+        if (a && !*a)
+            return false;
+        auto b = test(*n.kids[1], values, ci);
+        if (b && !*b)
+            return false;
+        return a && b ? std::optional<bool>(true) : std::nullopt;
+    }
+    case Kind::Or: {
+        auto a = test(*n.kids[0], values, ci);
+        if (a && *a)
+            return true;
+        auto b = test(*n.kids[1], values, ci);
+        if (b && *b)
+            return true;
+        return a && b ? std::optional<bool>(false) : std::nullopt;
+    }
+    case Kind::Not: {
+        auto a = test(*n.kids[0], values, ci);
+        return a ? std::optional<bool>(!*a) : std::nullopt;
+    }
+    case Kind::Compare: return compare(n, values, ci);
+    default: return testOther(n, values, ci);
+    }
 }
 
 Variant eval(const Node& n, const std::vector<Variant>& values, bool ci)
 {
     switch (n.kind) {
     case Kind::Literal: return n.value;
-    case Kind::Field: return size_t(n.slot) < values.size() ? values[size_t(n.slot)] : Variant();
-    case Kind::And: {
-        auto a = truth(eval(*n.kids[0], values, ci));
-        if (a && !*a)
-            return Variant(false);
-        auto b = truth(eval(*n.kids[1], values, ci));
-        if (b && !*b)
-            return Variant(false);
-        return a && b ? Variant(true) : Variant();
-    }
-    case Kind::Or: {
-        auto a = truth(eval(*n.kids[0], values, ci));
-        if (a && *a)
-            return Variant(true);
-        auto b = truth(eval(*n.kids[1], values, ci));
-        if (b && *b)
-            return Variant(true);
-        return a && b ? Variant(false) : Variant();
-    }
-    case Kind::Not: {
-        auto a = truth(eval(*n.kids[0], values, ci));
-        return a ? Variant(!*a) : Variant();
-    }
-    case Kind::Compare: {
-        Variant a = eval(*n.kids[0], values, ci);
-        if (a.isNull())
-            return Variant();
-        const Node& rn = *n.kids[1];
-        if (rn.partial) {
-            bool eq = partialEquals(a, rn, ci);
-            return Variant(n.op == Op::Eq ? eq : !eq);
-        }
-        Variant b = eval(rn, values, ci);
-        if (b.isNull())
-            return Variant();
-        bool comparable = true;
-        int c = TFilterExpression::compareLoose(a, b, ci, &comparable);
-        switch (n.op) {
-        case Op::Eq: return Variant(c == 0);
-        case Op::Ne: return Variant(c != 0);
-        case Op::Lt: return Variant(c < 0);
-        case Op::Gt: return Variant(c > 0);
-        case Op::Le: return Variant(c <= 0);
-        default: return Variant(c >= 0);
-        }
-    }
-    case Kind::Like: {
-        Variant a = eval(*n.kids[0], values, ci);
-        Variant p = eval(*n.kids[1], values, ci);
-        if (a.isNull() || p.isNull())
-            return Variant();
-        bool m = TFilterExpression::like(a.toString(), p.toString(), ci);
-        return Variant(n.negated ? !m : m);
-    }
-    case Kind::In: {
-        Variant a = eval(*n.kids[0], values, ci);
-        if (a.isNull())
-            return Variant();
-        bool sawNull = false;
-        for (size_t i = 1; i < n.kids.size(); ++i) {
-            Variant b = eval(*n.kids[i], values, ci);
-            if (b.isNull()) {
-                sawNull = true;
-                continue;
-            }
-            if (TFilterExpression::compareLoose(a, b, ci) == 0)
-                return Variant(!n.negated);
-        }
-        return sawNull ? Variant() : Variant(n.negated);
-    }
-    case Kind::IsNull: {
-        bool isNull = eval(*n.kids[0], values, ci).isNull();
-        return Variant(n.negated ? !isNull : isNull);
-    }
+    case Kind::Field: return fieldValue(n, values);
+    case Kind::And:
+    case Kind::Or:
+    case Kind::Not:
+    case Kind::Compare:
+    case Kind::Like:
+    case Kind::In:
+    case Kind::IsNull: return fromTruth(test(n, values, ci));
     case Kind::Func: return evalFunc(n, values, ci);
     case Kind::Arith: return arith(n.op, eval(*n.kids[0], values, ci), eval(*n.kids[1], values, ci));
     case Kind::Negate: {
@@ -797,8 +924,18 @@ Variant TFilterExpression::evaluate(const std::vector<Variant>& values) const
     return TFilterExpression_::eval(*m_root, values, m_caseInsensitive);
 }
 
-bool TFilterExpression::matches(const std::vector<Variant>& values) const
+bool TFilterExpression::matchesTerms(const std::vector<Variant>& values) const
 {
-    auto t = TFilterExpression_::truth(evaluate(values));
-    return t && *t;
+    // As the ANDs evaluate: a false term ends it, an unknown one does not.
+    bool unknown = false;
+    for (const Term& term : m_terms) {
+        std::optional<bool> t = term.whole.test(values);
+        if (!t)
+            t = TFilterExpression_::test(*term.node, values, m_caseInsensitive);
+        if (!t)
+            unknown = true;
+        else if (!*t)
+            return false;
+    }
+    return !unknown;
 }

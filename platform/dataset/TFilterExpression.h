@@ -35,7 +35,13 @@ public:
     TFilterExpression& operator=(const TFilterExpression&) = delete;
 
     const QString& text() const { return m_text; }
-    bool matches(const std::vector<Variant>& values) const;
+    bool matches(const std::vector<Variant>& values) const
+    {
+        // Most records fail on the first term: that test stays in the caller's loop.
+        if (auto t = m_first.test(values); t && !*t)
+            return false;
+        return matchesTerms(values);
+    }
     Variant evaluate(const std::vector<Variant>& values) const;
 
     // Compares values of different kinds as filters do (see above); false in
@@ -45,9 +51,33 @@ public:
     static bool like(const QString& text, const QString& pattern, bool caseInsensitive);
 
     struct Node;
+    struct Term;
+
+    // A field compared with a whole number, the commonest term of a filter.
+    struct IntTerm {
+        int slot = -1;       // -1: the term is not one
+        quint8 outcomes = 0; // the outcomes that hold, as bits: less, equal, greater
+        qint64 value = 0;
+        // Nothing when the term is not one or the field holds no whole number.
+        std::optional<bool> test(const std::vector<Variant>& values) const
+        {
+            if (slot < 0 || size_t(slot) >= values.size())
+                return std::nullopt;
+            const Variant& a = values[size_t(slot)];
+            if (a.type() != Variant::Type::Int)
+                return std::nullopt;
+            const int c = int(a.intValue() > value) - int(a.intValue() < value);
+            return ((outcomes >> (c + 1)) & 1) != 0;
+        }
+    };
 
 private:
+    bool matchesTerms(const std::vector<Variant>& values) const;
+
     QString m_text;
     bool m_caseInsensitive;
     std::unique_ptr<Node> m_root;
+    // The terms the top-level ANDs join, in order: a record matches when each is true.
+    std::vector<Term> m_terms;
+    IntTerm m_first; // the first of them
 };
