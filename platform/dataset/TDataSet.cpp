@@ -111,6 +111,8 @@ void TDataSet::notify(F f)
         m_linksDirty = true;
         return;
     }
+    if (m_links.empty())
+        return;
     for (TDataLink* l : std::vector<TDataLink*>(m_links))
         f(l);
 }
@@ -242,13 +244,6 @@ void TDataSet::fieldPropertiesChanged()
 {
     if (Active())
         notify([](TDataLink* l) { l->fieldsChanged(); });
-}
-
-const Variant& TDataSet::activeValue(int slot) const
-{
-    if (!m_active || slot < 0 || size_t(slot) >= m_active->size())
-        return TDataSet_::nullValue();
-    return (*m_active)[size_t(slot)];
 }
 
 void TDataSet::checkFieldModify(const TField& f) const
@@ -453,10 +448,9 @@ void TDataSet::Refresh()
     storeReset();
 }
 
-void TDataSet::checkActive() const
+void TDataSet::raiseInactive() const
 {
-    if (!Active())
-        raise(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    raise(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
 void TDataSet::checkCanModify() const
@@ -638,12 +632,6 @@ void TDataSet::setPos(int pos)
         m_currentId = m_current->id;
     }
     syncActive();
-}
-
-void TDataSet::syncActive()
-{
-    if (m_state == TDataSetState::dsBrowse)
-        m_active = m_current ? &m_current->values : nullptr;
 }
 
 // The current record went away: the record now at `at` becomes current, or the last one.
@@ -1012,16 +1000,6 @@ void TDataSet::Last()
     fire(AfterScroll);
 }
 
-void TDataSet::Next()
-{
-    MoveBy(1);
-}
-
-void TDataSet::Prior()
-{
-    MoveBy(-1);
-}
-
 int TDataSet::MoveBy(int distance)
 {
     checkActive();
@@ -1091,16 +1069,13 @@ bool TDataSet::IsEmpty() const
 
 // ---------------------------------------------------------------- editing
 
-void TDataSet::CheckBrowseMode()
+void TDataSet::endEdit()
 {
-    checkActive();
-    if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert) {
-        updateRecord();
-        if (m_modified)
-            Post();
-        else
-            Cancel();
-    }
+    updateRecord();
+    if (m_modified)
+        Post();
+    else
+        Cancel();
 }
 
 void TDataSet::beginInsert(bool append)

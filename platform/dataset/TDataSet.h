@@ -63,8 +63,8 @@ public:
     // ---- navigation
     void First();
     void Last();
-    void Next();
-    void Prior();
+    void Next() { MoveBy(1); }
+    void Prior() { MoveBy(-1); }
     int MoveBy(int distance);
     bool Bof() const { return m_bof; }
     bool Eof() const { return m_eof; }
@@ -85,7 +85,12 @@ public:
     void AppendRecord(const std::vector<Variant>& values);
     void InsertRecord(const std::vector<Variant>& values);
     // Posts a pending change that modified a field, cancels one that did not.
-    void CheckBrowseMode();
+    void CheckBrowseMode()
+    {
+        checkActive();
+        if (m_state == TDataSetState::dsEdit || m_state == TDataSetState::dsInsert)
+            endEdit();
+    }
     bool Modified() const { return m_modified; }
     bool ReadOnly() const { return m_readOnly; }
     void setReadOnly(bool v) { m_readOnly = v; }
@@ -224,7 +229,13 @@ private:
     void storeReset() override;
 
     // fields
-    const Variant& activeValue(int slot) const;
+    const Variant& activeValue(int slot) const
+    {
+        static const Variant null;
+        if (!m_active || slot < 0 || size_t(slot) >= m_active->size())
+            return null;
+        return (*m_active)[size_t(slot)];
+    }
     void checkFieldModify(const TField& f) const;
     void writeField(TField& f, Variant&& v);
     Variant oldValueOf(int slot) const;
@@ -238,7 +249,13 @@ private:
 
     // cursor
     void releaseData();
-    void checkActive() const;
+    void checkActive() const
+    {
+        if (!Active())
+            raiseInactive();
+    }
+    [[noreturn]] void raiseInactive() const;
+    void endEdit();
     void checkCanModify() const;
     const std::vector<TRecord*>& rows() const { return m_filterActive ? m_filtered : m_order; }
     bool less(const TRecord* a, const TRecord* b) const;
@@ -247,7 +264,11 @@ private:
     size_t insertionRow(const TRecord* r) const;
     void setPos(int pos);
     void settleAt(size_t at);
-    void syncActive();
+    void syncActive()
+    {
+        if (m_state == TDataSetState::dsBrowse)
+            m_active = m_current ? &m_current->values : nullptr;
+    }
     void moveTo(int pos, bool bof, bool eof);
     bool accepts(TRecord* r) { return acceptsValues(r->values); }
     bool acceptsValues(const std::vector<Variant>& values);

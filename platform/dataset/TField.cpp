@@ -28,7 +28,8 @@ QStringList boolTexts(const QString& displayValues)
 } // namespace TField_
 
 TField::TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int size, TFieldKind kind)
-    : m_dataSet(dataSet), m_fieldName(fieldName), m_type(type), m_kind(kind), m_size(size)
+    : m_dataSet(dataSet), m_active(dataSet ? &dataSet->m_active : nullptr), m_fieldName(fieldName), m_type(type),
+      m_kind(kind), m_size(size)
 {
     if (type == TFieldType::ftCurrency)
         m_size = 4;
@@ -205,9 +206,9 @@ Variant TField::toStorage(Variant&& v) const
     }
 }
 
-const Variant& TField::Value() const
+const Variant& TField::nullValue()
 {
-    return m_dataSet ? m_dataSet->activeValue(m_slot) : TField_::nullValue();
+    return TField_::nullValue();
 }
 
 void TField::setValue(const Variant& v)
@@ -281,11 +282,6 @@ int TField::AsInteger() const
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         throw EConvertError(Regional::InvalidIntegerText(QString::number(v)));
     return int(v);
-}
-
-qint64 TField::AsLargeInt() const
-{
-    return Value().toInt64();
 }
 
 double TField::AsFloat() const

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TDataSet;
 class TFieldDef;
@@ -66,7 +67,12 @@ public:
     std::function<void(TField&)> OnChange;
 
     // The value in the active record (null on an empty or closed dataset).
-    const Variant& Value() const;
+    // Read in place here: a walk over many records reads fields at every step.
+    const Variant& Value() const
+    {
+        const std::vector<Variant>* row = m_active ? *m_active : nullptr;
+        return row && m_slot >= 0 && size_t(m_slot) < row->size() ? (*row)[size_t(m_slot)] : nullValue();
+    }
     void setValue(const Variant& v);
     void setValue(Variant&& v);
     bool IsNull() const { return Value().isNull(); }
@@ -78,7 +84,7 @@ public:
     void setAsString(const QString& v);
     int AsInteger() const;
     void setAsInteger(int v) { setValue(Variant(qint64(v))); }
-    qint64 AsLargeInt() const;
+    qint64 AsLargeInt() const { return Value().toInt64(); }
     void setAsLargeInt(qint64 v) { setValue(Variant(v)); }
     double AsFloat() const;
     void setAsFloat(double v) { setValue(Variant(v)); }
@@ -134,8 +140,10 @@ private:
     // A text longer than the table column it goes to raises EDatabaseError.
     void checkLength(const Variant& v) const;
     void changed();
+    static const Variant& nullValue();
 
     TDataSet* m_dataSet;
+    std::vector<Variant>* const* m_active; // the dataset's active record
     QString m_fieldName;
     TFieldType m_type;
     TFieldKind m_kind;
