@@ -117,7 +117,7 @@ void TDataSet::notify(F f)
         f(l);
 }
 
-void TDataSet::notifyScroll()
+void TDataSet::notifyLinksScrolled()
 {
     int row = Active() && m_current && m_state != TDataSetState::dsInsert ? m_pos : -1;
     notify([row](TDataLink* l) { l->scrolled(row); });
@@ -1002,7 +1002,6 @@ void TDataSet::Last()
 
 int TDataSet::MoveBy(int distance)
 {
-    checkActive();
     CheckBrowseMode();
     fire(BeforeScroll);
     int n = int(rows().size());

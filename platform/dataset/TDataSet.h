@@ -293,7 +293,13 @@ private:
     int findRow(const QString& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options) const;
     void beginInsert(bool append);
     template <class F> void notify(F f);
-    void notifyScroll();
+    void notifyScroll()
+    {
+        // A walk with no grid following it has nobody to tell at every step.
+        if (m_disableCount > 0 || !m_links.empty())
+            notifyLinksScrolled();
+    }
+    void notifyLinksScrolled();
 
     QString m_name;
     TFieldDefs m_fieldDefs;
