@@ -87,6 +87,19 @@ private:
     std::vector<Variant>* m_oldActive;
 };
 
+// A record and the values it holds are blocks of their own on the heap, so a
+// walk over many records waits on memory at each one unless it asks ahead:
+// for the record two strides on, and for the values of the one a stride on.
+constexpr size_t kAhead = 16;
+
+inline void prefetchAhead(const std::vector<TRecord*>& rows, size_t i)
+{
+    if (i + 2 * kAhead < rows.size())
+        __builtin_prefetch(rows[i + 2 * kAhead]);
+    if (i + kAhead < rows.size())
+        __builtin_prefetch(rows[i + kAhead]->values.data());
+}
+
 } // namespace TDataSet_
 
 TDataSet::TDataSet() : m_fields(this) {}
@@ -546,14 +559,18 @@ void TDataSet::rebuildFiltered()
     if (m_filterExpr && !OnFilterRecord) {
         // The text alone: its test runs in this loop, without a call per record.
         const TFilterExpression& expr = *m_filterExpr;
-        for (TRecord* r : m_order)
-            if (expr.matches(r->values))
-                m_filtered.push_back(r);
+        for (size_t i = 0; i < m_order.size(); ++i) {
+            TDataSet_::prefetchAhead(m_order, i);
+            if (expr.matches(m_order[i]->values))
+                m_filtered.push_back(m_order[i]);
+        }
         return;
     }
-    for (TRecord* r : m_order)
-        if (accepts(r))
-            m_filtered.push_back(r);
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        TDataSet_::prefetchAhead(m_order, i);
+        if (accepts(m_order[i]))
+            m_filtered.push_back(m_order[i]);
+    }
 }
 
 void TDataSet::rebuild()
