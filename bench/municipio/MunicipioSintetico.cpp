@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "14";
+constexpr const char* kVersao = "15";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -169,7 +169,9 @@ struct TTabela {
     // Rows whose index this refuses are left out: a detail that only some
     // of its parents have, at the index the parent gives it.
     std::function<bool(qint64 i)> incluir = nullptr;
-    // Rows made by this script below the schema folder instead.
+    // Rows made by this script below the schema folder instead: its
+    // statements on this table, not those on the others (a demo's rows of a
+    // register the list fills itself).
     const char* script = nullptr;
 };
 
@@ -268,6 +270,55 @@ TValor diaDe(TLado lado)
 {
     return [lado](TGerador& g, qint64 i) { return Variant(diaDoLado(lado, g, i)); };
 }
+// A share of the month's commitments is partly annulled, another share's
+// liquidation: the annulled amount was committed (or liquidated) on top of
+// what is paid, so that no balance goes below what was paid. Both on the
+// month's last day, after what they annul.
+bool empenhoAnulado(qint64 i) { return !daOutra(i) && i % 20 == 7; }
+bool liquidacaoAnulada(qint64 i) { return !daOutra(i) && i % 20 == 13; }
+Decimal valorAnulado(qint64 i) { return Decimal((1 + qint64(mistura(quint64(i) ^ 0xA11Dull) % 100000)) * 100, 4); }
+TValor empenhado()
+{
+    return [](TGerador&, qint64 i) {
+        const Decimal pago = valorDoLado(TLado::Pagamento, i);
+        return Variant(empenhoAnulado(i) || liquidacaoAnulada(i) ? pago + valorAnulado(i) : pago);
+    };
+}
+TValor liquidado()
+{
+    return [](TGerador&, qint64 i) {
+        const Decimal pago = valorDoLado(TLado::Pagamento, i);
+        return Variant(liquidacaoAnulada(i) ? pago + valorAnulado(i) : pago);
+    };
+}
+TValor anulado()
+{
+    return [](TGerador&, qint64 i) { return Variant(Decimal(0, 4) - valorAnulado(i)); };
+}
+TValor fimDoMes()
+{
+    return [](TGerador& g, qint64) {
+        const QDate primeiro(g.ano(), g.mes(), 1);
+        return Variant(primeiro.addDays(primeiro.daysInMonth() - 1));
+    };
+}
+using TRegras = std::vector<std::pair<const char*, TValor>>;
+// `regras` with the rules of `trocas` in place of theirs (or added).
+TRegras Com(TRegras regras, const TRegras& trocas)
+{
+    for (const auto& [coluna, valor] : trocas) {
+        bool achou = false;
+        for (auto& r : regras)
+            if (QLatin1String(r.first) == QLatin1String(coluna)) {
+                r.second = valor;
+                achou = true;
+            }
+        if (!achou)
+            regras.emplace_back(coluna, valor);
+    }
+    return regras;
+}
+
 // The cash book: a withdrawal per payment, then a deposit per revenue posting.
 bool deposito(qint64 i) { return i >= nMovimentoTotal; }
 qint64 linhaDoLado(qint64 i) { return deposito(i) ? i - nMovimentoTotal : i; }
@@ -692,6 +743,11 @@ const char* const kSaldosMensais =
 
 // The statements' stored sheets: the demo's, read by the statements package as they are.
 constexpr const char* kPlanilhasDemonstracoes = "demo/193_demonstracoes.sql";
+// The documents of the month's LRF data and its considerations, the demo's of May.
+constexpr const char* kDocumentosLRF = "demo/140_dados_lrf.sql";
+constexpr const char* kConsideracoes = "demo/142_dipr_consid.sql";
+// The scripts the list runs below the schema folder: they count in the cache's name.
+constexpr const char* kScripts[] = {kPlanilhasDemonstracoes, kDocumentosLRF, kConsideracoes};
 
 // ---- planning, procurement, works and the basic registration: what the
 // packages other than the monthly one read. Every link is a function of the
@@ -849,6 +905,24 @@ qint64 processoDaObra(qint64 w)
                               : kProcessosEntidade + kCadaObra * ((w - kObrasEntidade) % outras);
 }
 
+// Every contract comes of a process of its entity: a works contract of its
+// works' tender, the others of the entity's concluded processes of goods
+// and services, in turn.
+qint64 processoDoContrato(qint64 c)
+{
+    if (c % 6 == 0)
+        return processoDaObra(c / 6);
+    static const std::array<std::vector<qint64>, 2> concluidos = [] {
+        std::array<std::vector<qint64>, 2> l;
+        for (qint64 p = 0; p < kProcessos; ++p)
+            if (homologado(p) && !deObra(p))
+                l[processo(p).entidade == MunicipioSintetico::kEntidade ? 0 : 1].push_back(p);
+        return l;
+    }();
+    const std::vector<qint64>& l = concluidos[c >= kContratos - kContratos / 10 ? 1 : 0];
+    return l[size_t(c / 6 + c) % l.size()];
+}
+
 // The rows of the planning, inclusion, procurement, works and basic
 // registration packages, after the monthly ones.
 std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& o)
@@ -996,6 +1070,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          true},
         // The statements' sheets as the accounting module stores them.
         {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kPlanilhasDemonstracoes},
+        {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kDocumentosLRF},
+        {"XMLFORFILES", 0, {}, false, nullptr, nullptr, kConsideracoes},
 
         // ---- the basic registration: units, products, and the submission's items.
         {"CADUNIMEDIDA", kUnidadesMedida,
@@ -1411,6 +1487,21 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
     using MunicipioSintetico::kOutraEntidade;
     const QString ano = QString::number(o.ano);
     const QString mes = QStringLiteral("%1").arg(o.mes, 2, 10, QLatin1Char('0'));
+    const TRegras empenho = {
+        {"PKEMP", seq()}, {"DB", fixo(-1)},
+        {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
+        {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
+        {"NEMPG", seq()}, {"VADEM", empenhado()}, {"VAPAG", valorDe(TLado::Pagamento)},
+        {"DATAE", dataMes()},
+        {"FK_CONTRATOS", [](TGerador& g, qint64) { return g.chance(400) ? Variant(qint64(1 + g.n(kContratos))) : Variant(); }},
+        {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
+        {"DTPAG", diaDe(TLado::Pagamento)}, {"PRODU", texto(500)}, {"CODIF", ref(kFornecedores)},
+        {"CATEC", naturezaRef()}, {"PKEMPA", nulo()}, {"ANO_RESTO", nulo()}, {"REFORCO", fixo("N")},
+        {"CODLO_ANT", nulo()}};
+    const TRegras liquidacao = {
+        {"PKEMP", seq()}, {"DB", fixo(-1)}, {"NUMSUB", fixo(1)}, {"NUMSUBA", nulo()}, {"LIQSEQ_ORDCRONOL", fixo(1)},
+        {"CODPER", [](TGerador&, qint64 i) { return Variant(1 + kUnidades + (fichaDespesa(i) - 1) % kUnidades); }},
+        {"VADEM", liquidado()}, {"DATAE", dataMes()}, {"PRODU", texto(200)}};
     std::vector<TTabela> tabelas = {
         {"CADCLI", 1,
          {{"PK_CADCLI", seq()}, {"DB", fixo(-1)}, {"CGC", fixo("18.236.120/0001-58")}, {"MEXER", fixo(ano)},
@@ -1470,22 +1561,9 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"BALCO", fixo("3.1.1.1.1.01.00")}, {"PODER", fixo("02")},
           {"FUNCAO", [](TGerador&, qint64 i) { return Variant(funcaoDa(i)); }},
           {"SUBFUNCAO", [](TGerador&, qint64 i) { return Variant(subfuncaoDa(i)); }}}},
-        {"DESPES", nMovimentoTotal,
-         {{"PKEMP", seq()}, {"DB", fixo(-1)},
-          {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
-          {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
-          {"NEMPG", seq()}, {"VADEM", valorDe(TLado::Pagamento)}, {"VAPAG", valorDe(TLado::Pagamento)},
-          {"DATAE", dataMes()},
-          {"FK_CONTRATOS", [](TGerador& g, qint64) { return g.chance(400) ? Variant(qint64(1 + g.n(kContratos))) : Variant(); }},
-          {"TPEM", escolha({"OR", "OR", "ES", "GL"})}, {"SUBEM", fixo(1)}, {"DESCO", fixo(Decimal(0, 4))},
-          {"DTPAG", diaDe(TLado::Pagamento)}, {"PRODU", texto(500)}, {"CODIF", ref(kFornecedores)},
-          {"CATEC", naturezaRef()}, {"PKEMPA", nulo()}, {"ANO_RESTO", nulo()}, {"REFORCO", fixo("N")},
-          {"CODLO_ANT", nulo()}}},
+        {"DESPES", nMovimentoTotal, empenho},
         // One liquidation per commitment, by the unit's liquidator.
-        {"VIEWLIQ", nMovimentoTotal,
-         {{"PKEMP", seq()}, {"DB", fixo(-1)}, {"NUMSUB", fixo(1)}, {"NUMSUBA", nulo()}, {"LIQSEQ_ORDCRONOL", fixo(1)},
-          {"CODPER", [](TGerador&, qint64 i) { return Variant(1 + kUnidades + (fichaDespesa(i) - 1) % kUnidades); }},
-          {"VADEM", valorDe(TLado::Pagamento)}, {"DATAE", dataMes()}, {"PRODU", texto(200)}}},
+        {"VIEWLIQ", nMovimentoTotal, liquidacao},
         {"DESSUB", nMovimentoTotal,
          {{"PK_DESSUB", seq()}, {"DB", fixo(-1)}, {"PKEMP", seq()}, {"SUBEM", fixo(1)}, {"VADEM", valor()},
           {"NUMSUB", fixo(2)}, {"NUMLIQ", fixo(1)}, {"NUMSUBA", nulo()}, {"VAPAG", valorDe(TLado::Pagamento)},
@@ -1620,7 +1698,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"PK_CONTRATOS", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContratos)},
           {"CODIGO", contratoDe([](qint64 i) { return i; })}, {"ANO", fixo(o.ano)}, {"CODIF", ref(kFornecedores)},
           {"FK_CODIF", ref(kFornecedores)},
-          {"FK_CADLICITACAO", [](TGerador&, qint64 i) { return i % 6 == 0 ? Variant(1 + processoDaObra(i / 6)) : Variant(); }},
+          {"FK_CADLICITACAO", [](TGerador&, qint64 i) { return Variant(1 + processoDoContrato(i)); }},
           {"CODLO_GESTOR", unidadeDe([](qint64 i) { return i; })}, {"OBJETI", texto(200)}, {"CONTRATO_XML", nulo()},
           {"DTASSI", dataMes()}, {"TIPO_CONTRATO", fixo("N")},
           // Every sixth contract is of works, of a works tender.
@@ -1642,7 +1720,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"CODLO", unidadeDe([](qint64 i) { return fichaDespesa(i) - 1; })}, {"CFPRO", programatica()}, {"CATEC", naturezaRef()}}},
         {"CPFCONTRATOS", kContratos,
          {{"PK_CPFCONTRATOS", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", seq()}, {"CONTRATO", contratoDe([](qint64 i) { return i; })},
-          {"CPF", cpf()}, {"TIPO", fixo("C")}, {"TIPOASSINATURA", escolha({"F", "D"})}}},
+          {"CPF", cpf()}, {"TIPO", fixo("C")}, {"TIPOASSINATURA", fixo("F")}}},
         // The inspector of each contract.
         {"CONTRATOS_RESPONSAVEL", kContratos,
          {{"PK_CONTRATOS_RESPONSAVEL", seq()}, {"DB", fixo(-1)}, {"NUMERO", contratoDe([](qint64 i) { return i; })},
@@ -1810,6 +1888,21 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
     };
     for (TTabela& t : TabelasDosOutrosPacotes(o))
         tabelas.push_back(std::move(t));
+    // The month's annulments, after every other table so that their draws
+    // leave the rest of the month as it was: the commitments' (their own
+    // commitment rows, after last year's) and the liquidations' (a parcel of
+    // the liquidation that names the one it annuls).
+    tabelas.push_back({"DESPES", nMovimento,
+                       Com(empenho, {{"PKEMP", seq(nMovimentoTotal + kEmpenhosRestos + 1)}, {"PKEMPA", seq()},
+                                     {"TPEM", fixo("AN")}, {"VADEM", anulado()}, {"VAPAG", fixo(Decimal(0, 4))},
+                                     {"DTPAG", nulo()}, {"DATAE", fimDoMes()},
+                                     {"PRODU", fixo("ANULAÇÃO PARCIAL POR SALDO NÃO UTILIZADO")}}),
+                       false, nullptr, empenhoAnulado});
+    tabelas.push_back({"VIEWLIQ", nMovimento,
+                       Com(liquidacao, {{"NUMSUB", fixo(3)}, {"NUMSUBA", fixo(1)}, {"LIQSEQ_ORDCRONOL", fixo(2)},
+                                        {"VADEM", anulado()}, {"DATAE", fimDoMes()},
+                                        {"PRODU", fixo("ANULAÇÃO PARCIAL DA LIQUIDAÇÃO")}}),
+                       false, nullptr, liquidacaoAnulada});
     return tabelas;
 }
 
@@ -1931,8 +2024,21 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& p
     relogio.start();
     if (t.script) {
         const qint64 antes = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + nome).toInt64();
+        QFile arquivo(QDir(pastaSchema).filePath(QString::fromLatin1(t.script)));
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Não foi possível ler %1").arg(arquivo.fileName()));
+        // A statement starts on a line of its own; only this table's stay.
+        QString daTabela;
+        bool fica = false;
+        for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split(QLatin1Char('\n'))) {
+            for (const char* inicio : {"INSERT ", "UPDATE ", "DELETE ", "--"})
+                if (linha.startsWith(QLatin1String(inicio)))
+                    fica = linha.startsWith(QStringLiteral("INSERT INTO ") + nome + QLatin1Char(' '));
+            if (fica)
+                daTabela += linha + QLatin1Char('\n');
+        }
         TFDScript script(c);
-        script.ExecuteFile(QDir(pastaSchema).filePath(QString::fromLatin1(t.script)));
+        script.ExecuteText(daTabela, arquivo.fileName());
         const qint64 depois = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM ") + nome).toInt64();
         std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(depois - antes), relogio.nsecsElapsed() / 1e9);
         return;
@@ -1998,9 +2104,11 @@ QString MunicipioSintetico::Chave(const TOpcoes& o)
                         + QByteArray::number(o.ano) + ' ' + QByteArray::number(o.mes) + ' '
                         + QByteArray::number(o.escala);
     // The scripts the list runs below the schema folder count too.
-    QFile planilhas(QDir(o.pastaSchema).filePath(QString::fromLatin1(MunicipioSintetico_::kPlanilhasDemonstracoes)));
-    if (planilhas.open(QIODevice::ReadOnly))
-        inicio += planilhas.readAll();
+    for (const char* script : MunicipioSintetico_::kScripts) {
+        QFile arquivo(QDir(o.pastaSchema).filePath(QString::fromLatin1(script)));
+        if (arquivo.open(QIODevice::ReadOnly))
+            inicio += arquivo.readAll();
+    }
     return QStringLiteral("municipio-%1-%2%3%4-%5")
         .arg(o.semente)
         .arg(o.ano)
