@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QSet>
+#include <vector>
 
 namespace CONTRATOS_ {
 
@@ -345,11 +346,6 @@ Contrato registro10(TdmGERA2026& dm, const QSet<QString>& pequenaCompra)
     return {codigo, db, chave, cpfSignatario, natureza, semItens};
 }
 
-bool doContrato(TClientDataSet& cds, const char* codigo, const Contrato& c)
-{
-    return campo(cds, codigo) == c.codigo && campo(cds, "DB") == c.db;
-}
-
 // An item of the contract: CdsAux1's current row.
 void registro11(TdmGERA2026& dm, const Contrato& c)
 {
@@ -575,31 +571,41 @@ void TdmGERA2026::GeraAM_CONTRATOS()
                                                  + Aux8(QStringLiteral("DB")));
                         });
     }
+    // Each contract visits its own items, allocations and signatories.
+    using CamposCds::TLinhasPorChave;
+    const auto porContrato = [](TClientDataSet& cds, const char* codigo) {
+        return TLinhasPorChave(cds, [&cds, codigo] {
+            return TLinhasPorChave::chave({CONTRATOS_::campo(cds, codigo), CONTRATOS_::campo(cds, "DB")});
+        });
+    };
+    const TLinhasPorChave itens = porContrato(CdsAux1, "CODIGO1");
+    const TLinhasPorChave dotacoes = porContrato(CdsAux2, "CODIGO2");
+    const TLinhasPorChave signatarios = porContrato(CdsAux3, "CODIGO3");
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const CONTRATOS_::Contrato contrato = CONTRATOS_::registro10(*this, pequenaCompra);
         ++Contador;
+        const QString chave = TLinhasPorChave::chave({contrato.codigo, contrato.db});
         if (!contrato.semItens) {
-            bool algum = false;
-            for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-                if (!CONTRATOS_::doContrato(CdsAux1, "CODIGO1", contrato))
-                    continue;
-                algum = true;
+            const std::vector<int>& doContrato = itens.linhas(chave);
+            for (const int linha : doContrato) {
+                CdsAux1.setRecNo(linha);
                 CONTRATOS_::registro11(*this, contrato);
             }
-            if (!algum)
+            if (doContrato.empty())
                 Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + contrato.codigo,
                             QStringLiteral("NÃO INFORMADO."),
                             QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
-            for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-                if (CONTRATOS_::doContrato(CdsAux2, "CODIGO2", contrato))
-                    CONTRATOS_::registro12(*this, contrato);
+            for (const int linha : dotacoes.linhas(chave)) {
+                CdsAux2.setRecNo(linha);
+                CONTRATOS_::registro12(*this, contrato);
+            }
         }
         // The supplier's signatories.
         bool algum = false;
-        for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-            if (!CONTRATOS_::doContrato(CdsAux3, "CODIGO3", contrato)
-                || CONTRATOS_::campo(CdsAux3, "TIPOASSINATURA") != QLatin1String("F"))
+        for (const int linha : signatarios.linhas(chave)) {
+            CdsAux3.setRecNo(linha);
+            if (CONTRATOS_::campo(CdsAux3, "TIPOASSINATURA") != QLatin1String("F"))
                 continue;
             algum = true;
             CONTRATOS_::registro13(*this, contrato);

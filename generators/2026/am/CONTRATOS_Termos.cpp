@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <vector>
 
 namespace CONTRATOS_Termos_ {
 
@@ -148,12 +149,10 @@ Aditamento registro20(TdmGERA2026& dm, const QString& seq)
     return {seq, codigo, termo, tipo, assinatura};
 }
 
-bool doAditamento(TdmGERA2026& dm, const Aditamento& a)
+// What an amended item is found by: its contract, term, signing day and base.
+QString chaveAditamento(const QString& contrato, const QString& termo, const QDate& dia, const QString& db)
 {
-    TClientDataSet& cds = dm.CdsAux5;
-    return campo(cds, "CONTRATO") == a.codigo && campo(cds, "TERMO") == a.termo
-           && cds.FieldByName(QStringLiteral("DTLAN")).AsDate() == a.assinatura
-           && campo(cds, "DB") == campo(dm.CdsAux4, "DB");
+    return CamposCds::TLinhasPorChave::chave({contrato, termo, QString::number(dia.toJulianDay()), db});
 }
 
 // An item the amendment changed: CdsAux5's current row.
@@ -406,6 +405,11 @@ void TdmGERA2026::Gravar_Termos_Contratos()
                              "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16 ORDER BY 4"),
         CdsAux5, valores);
 
+    using CONTRATOS_Termos_::chaveAditamento;
+    const CamposCds::TLinhasPorChave itensAditados(CdsAux5, [this] {
+        return chaveAditamento(campo(CdsAux5, "CONTRATO"), campo(CdsAux5, "TERMO"),
+                               CdsAux5.FieldByName(QStringLiteral("DTLAN")).AsDate(), campo(CdsAux5, "DB"));
+    });
     int sequencia = 0;
     for (; !CdsAux4.Eof(); CdsAux4.Next()) {
         ++sequencia;
@@ -419,14 +423,13 @@ void TdmGERA2026::Gravar_Termos_Contratos()
         int natureza = campo(CdsAux4, "NATUREZAOBJETO").toInt(&natOk);
         if (!natOk)
             natureza = 0;
-        bool algum = false;
-        for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
-            if (!CONTRATOS_Termos_::doAditamento(*this, aditamento))
-                continue;
-            algum = true;
+        const std::vector<int>& itens = itensAditados.linhas(
+            chaveAditamento(aditamento.codigo, aditamento.termo, aditamento.assinatura, campo(CdsAux4, "DB")));
+        for (const int linha : itens) {
+            CdsAux5.setRecNo(linha);
             CONTRATOS_Termos_::registro21(*this, aditamento, natureza);
         }
-        if (!algum)
+        if (itens.empty())
             CONTRATOS_Termos_::erro(
                 *this,
                 QStringLiteral("(21) ITENS ADITADOS - CONTRATO: ") + aditamento.codigo + QStringLiteral(", TERMO: ")
