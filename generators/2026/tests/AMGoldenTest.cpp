@@ -204,7 +204,7 @@ const Caso kCasos[] = {
     {"EMP", "licitacao_e_convenio", "05"},
     {"EMP", "so_reforco", "05"},
     {"EMP", "outra_base", "05", 0, false, 1},
-    {"EMP", "especificacao_outra_base", "05", 6, false, 1},
+    {"EMP", "descricao_outra_base", "05", 6, false, 1},
     {"EMP", "contrato_sem_tipo", "05"},
     {"EMP", "dispensa_carona", "05"},
     {"EMP", "sem_numero_licitacao", "05", 0, true},
