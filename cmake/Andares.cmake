@@ -10,9 +10,10 @@ set(GAVRO_ANDARES
   "controls"
   "core"
   "log"
-  "pcasp documents gen_common"
+  "pcasp documents"
   "checks registrations reports"
-  "lrf annexes gen2026"
+  "gen_common"
+  "lrf annexes gen2026 gen2025"
   "app"
   "programa")
 set(GAVRO_PROGRAMA app programa)

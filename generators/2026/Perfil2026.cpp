@@ -280,6 +280,22 @@ TPerfilAno cria()
                            {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
+    p.fonteTresDigitosAte = 2022;
+    // The court's code is 1575000: a six-digit entry could never equal a
+    // seven-digit source.
+    p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),
+                         QStringLiteral("1665000"), QStringLiteral("1700007"), QStringLiteral("1571000"),
+                         QStringLiteral("1572000"), QStringLiteral("1575000"), QStringLiteral("1632000"),
+                         QStringLiteral("1633000"), QStringLiteral("1636000"), QStringLiteral("1701000"),
+                         QStringLiteral("1702000"), QStringLiteral("1703000")},
+                        QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1570000, 1631000, 1700000, 1665000, "
+                                       "1700007, 1571000, 1572000, 1575000, 1632000, 1633000, 1636000, 1701000, "
+                                       "1702000, 1703000")};
+    p.fontesOperacaoCredito = {{QStringLiteral("1574000"), QStringLiteral("1634000"), QStringLiteral("1754000"),
+                                QStringLiteral("1754000")},
+                               QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1.574.000, 1.634.000, 1.754.000, "
+                                              "1.754.000")};
+    p.semImportacaoPPADesde = 2026;
     // The court's CO codes per funding source; whole entries only, "0000"
     // when no row accepts.
     p.coFonte.regras = {

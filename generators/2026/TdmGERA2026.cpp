@@ -447,82 +447,27 @@ void TdmGERA2026::Preparar_Base()
     CdsAux.Close();
 }
 
-QString TdmGERA2026::Descricao_Padrao()
+QString TdmGERA2026::Validar_CO_Fonte(const QString& fonte, const QString& co)
 {
-    return QStringLiteral("Foram identificados Lançamentos ou Alterações Indevidas!");
+    return TModuloGerador::Validar_CO_Fonte(fonte, co, Perfil2026().coFonte);
 }
 
-QString TdmGERA2026::SQL_Poucos_Digitos(const QString& coluna, int digitos)
+QString TdmGERA2026::SQL_Fonte_Convenio(const QString& alias)
 {
-    return QStringLiteral("(COALESCE((SELECT SUBSTRING(P.NUMERO FROM %1 FOR 1) FROM PEGA_NUMERO(%2) P), '') = '')")
-        .arg(digitos)
-        .arg(coluna);
+    return SQL_Fonte_Listada(alias, Perfil2026().fontesConvenio);
 }
 
-QString TdmGERA2026::SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos)
+bool TdmGERA2026::Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem)
 {
-    return QStringLiteral("(COALESCE(%1, '') NOT LIKE '%2' OR %3)")
-        .arg(coluna, mascara, SQL_Poucos_Digitos(coluna, digitos));
+    return Fonte_Obrigatoria(fonte, Perfil2026().fontesConvenio, mensagem);
 }
 
-void TdmGERA2026::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos)
+QString TdmGERA2026::SQL_Fonte_OperacaoCredito(const QString& alias)
 {
-    if (!DM || comandos.empty())
-        return;
-    TFDConnection& c = DM->Conexao;
-    if (!c.Connected())
-        c.Open();
-    auto auditoria = NewLogDB(&c);
-    const bool auditava = c.ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') "
-                                                         "FROM RDB$DATABASE"))
-                              .toString()
-                          != QLatin1String("N");
-    auditoria->logLigado();
-    const auto volta = [&] {
-        if (!auditava)
-            auditoria->logDesligado();
-    };
-    const bool dentro = c.InTransaction();
-    try {
-        if (dentro)
-            c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_REPARO"));
-        else
-            c.StartTransaction();
-        for (const auto& [sql, valores] : comandos) {
-            TFDQuery q;
-            q.setConnection(&c);
-            q.setSQL(sql);
-            for (const auto& [nome, valor] : valores)
-                q.ParamByName(nome).setValue(valor);
-            Vincular_Base(q);
-            q.ExecSQL();
-        }
-        if (dentro) {
-            c.ExecSQL(QStringLiteral("RELEASE SAVEPOINT GAVRO_REPARO"));
-            if (m_leitura)
-                m_leitura->Gravar();
-        } else {
-            c.Commit();
-        }
-    } catch (...) {
-        try {
-            if (dentro)
-                c.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT GAVRO_REPARO"));
-            else
-                c.Rollback();
-            volta();
-        } catch (...) {
-        }
-        throw;
-    }
-    volta();
+    return SQL_Fonte_Listada(alias, Perfil2026().fontesOperacaoCredito);
 }
 
-void TdmGERA2026::Verificar_Vinculo_Grupo_Antes_Dos_Arquivos()
+bool TdmGERA2026::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem)
 {
-    // No file is open yet: the rows belong to none, not to the last file of
-    // an earlier run.
-    NomeARQ.clear();
-    SeqLINHA = 0;
-    Verificar_Vinculo_Grupo();
+    return Fonte_Obrigatoria(fonte, Perfil2026().fontesOperacaoCredito, mensagem);
 }

@@ -36,8 +36,6 @@ public:
     // ---- set by the window before a run
     QString tipoDCASP;
     bool ApenasObras = false;
-    int tamanhoEmp = 0;
-    int tamanhoLiq = 0;
     QString nroSeqRemessaCadBas;
     QString linkEdital;
     // The window's error-log printing module, whose dataset every run empties.
@@ -61,14 +59,6 @@ public:
     std::unique_ptr<QStringList> FConteudoRemessaOriginal;
     std::unique_ptr<QStringList> listaItensRemessa;
     std::unique_ptr<QStringList> listaFornRemessa;
-    bool FazLRF = true;
-    int OpcaoSemestral = 0;
-    QString CgcENT;
-    bool FazPrefeitura = false;
-    QString CodMunENT;
-    QString NomeENT;
-    QString DataATU;
-    QString Delimitador = QStringLiteral(";");
 
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
@@ -494,103 +484,14 @@ public:
     static bool Numero_Termo(const QString& termo, QString& numero);
     static QString Unidade_Anterior(TClientDataSet& cds, const QString& unidade);
     void Numero_Nao_Numerico(const QString& registro, const QString& oque, const QString& codigo, const QString& texto);
-    // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
-    static QString CNPJ_Fornecedor_Software();
 
-    // ---- the consistency checks' common ground
-    // "Foram identificados Lançamentos ou Alterações Indevidas!"
-    static QString Descricao_Padrao();
-    // SQL condition: `coluna` out of the system's pattern, that is not like
-    // `mascara` ('_' one character) or with fewer than `digitos` digits. A
-    // NULL counts as blank, which every pattern reports.
-    static QString SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos);
-    // SQL condition: fewer than `digitos` digits in `coluna`.
-    static QString SQL_Poucos_Digitos(const QString& coluna, int digitos);
-    // A repair of the suite's data found by a check: its statements run all
-    // or none, with the audit log on (the run switches it off), inside the
-    // run's view when one is open. A failure raises after undoing them.
-    void Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos);
-
-    // ---- checks: budget, revenue and payments
-    // Each logs what it finds under the open file and line; none stops the
-    // run. They read the run's entity (CodEntidade) and client base only.
-    // Budget alterations not imported into the multi-year plan; nothing
-    // from exercise 2026 on.
-    void Verificar_Importacao_PPA();
-    // A supplementation link used three or more times within a decree of
-    // the month.
-    void Verificar_Decreto_Duplicado();
-    // Paid orders up to the month without apportionment, else orders whose
-    // apportionment does not add up to their amount.
-    void Verificar_Rateio_Pagamento();
-    // Functional-programmatic and economic classifications of the budget's
-    // fichas and of the expense accounts.
-    void Verificar_Funcional_Programatica();
-    // Revenue codes of the budget and of the revenue accounts, and the
-    // month's revenue postings with more than two decimals.
-    void Verificar_Codigo_Receita();
-    // Application groups and codes with fewer than three digits.
-    void Verificar_Vinculo_Grupo();
-
-    // The court's funding-source code of a row of `alias` as an SQL
-    // expression (seven characters after 2022); `segundaParte` takes the
-    // columns fri, frg and frc. `ano` empty means AnoAtu.
-    QString SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano = QString()) const;
     // Validar_CO_Fonte by this year's table, without a module.
     static QString Validar_CO_Fonte(const QString& fonte, const QString& co);
-    // Transfers booked on accounts of balance 3237 without their transfer
-    // record (and, for "BALANCETE", transfer records without both entities).
-    void Verificar_Duodecimo(const QString& tipo);
-    // SQL condition: a pension-fund revenue nature (the caller brackets it).
-    static QString SQL_Receita_RPPS(const QString& alias);
-    static bool Obrigatorio_Receita_RPPS(const QString& natureza, QString& mensagem);
-    // SQL condition: an agreement's funding source.
+    // The agreement and credit-operation rules by this year's lists, without a module.
     static QString SQL_Fonte_Convenio(const QString& alias);
     static bool Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem);
-    // SQL condition: a credit operation's funding source.
     static QString SQL_Fonte_OperacaoCredito(const QString& alias);
     static bool Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem);
-    // ---- checks: bank and cash
-    // The month's cash-book movements of the entity against the documents
-    // behind them (credit orders, revenue entries, transfers, cheque orders,
-    // revenue passed on); one error row per movement found.
-    void Verificar_Movimento_Caixa();
-    // The month's transfers between accounts of different funding sources.
-    void Verificar_Transferencia_Fontes();
-    // Movements of the period on the entity's accounts opened only on or
-    // after DataFim. Entidade a decimal text, dates "DD.MM.YYYY".
-    void Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio, const QString& DataFim);
-    // The court's wording of a bank movement type; empty for a code it lacks.
-    static QString Descricao_Tipo_Movimentacao(const QString& codigo);
-
-    // ---- checks: procurement and contracts
-    // Purchasing, procurement and contract codes out of the system's pattern
-    // and the like, logged under the open file, each for the run's entity and
-    // client base (registers without an entity column: the whole base).
-    // Process numbers, the table definitions, the court class EXECUCAO_OBRA
-    // of unsent processes (repaired), article 75 processes, missing phases.
-    void Verificar_Processo_Licitatorio();
-    // Reserved-quota items homologated in the month with different unit values.
-    void Verificar_Cota_Reservada();
-    // Purchase-request numbers.
-    void Verificar_Solicitacao();
-    // Product codes, contract items whose product is not registered, and the
-    // court codes of the units of measure (repaired).
-    void Verificar_Codigo_Produto();
-    // Contract codes, amendment and endorsement terms, and the links of the
-    // amended items and of the contracts' persons (repaired).
-    void Verificar_Codigo_Contrato();
-    // Agreement amendment terms.
-    void Verificar_Termo_Convenio();
-    // The year of each modality's numbering.
-    void Verificar_Ano_Modalidade();
-    // Fleet requisition numbers.
-    void Verificar_Codigo_Requisicao();
-
-    // ---- cash-bulletin pre-check
-    // True when the cash-bulletin analysis finds a failed day of the period
-    // (dd/mm/yyyy) for the entity (its code as text); a fresh analysis per call.
-    bool Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal, const QString& Entidade);
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
@@ -601,7 +502,6 @@ private:
     bool Preparar_Tipo(int tipo);
     void Escrever_Arquivos(int tipo);
     bool para(const QString& mensagem, const QString& foco);
-    void Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     QString SQL_PAREC(bool comFonte) const;
     // The month's revenue postings of the entity, plain revenues then
     // deductions: collections (REC) or reversals (`correcao`, ARC), per

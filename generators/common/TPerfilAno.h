@@ -152,6 +152,12 @@ struct TCOFonteAno {
     std::vector<std::pair<QString, QString>> semRegra{};
 };
 
+// The funding sources a revenue of some kind must name, and the text that says so.
+struct TFontesObrigatorias {
+    QStringList fontes{};
+    QString mensagem{};
+};
+
 struct TPerfilAno {
     // ---- the court files
     TCodificacaoSaida codificacao = TCodificacaoSaida::AnsiSistema;
@@ -178,6 +184,15 @@ struct TPerfilAno {
     // The court's tables behind PegaTipoOrgao and Validar_CO_Fonte.
     TTipoOrgaoAno tipoOrgao{};
     TCOFonteAno coFonte{};
+    // The last exercise whose funding sources have the court's three
+    // characters; the later ones have seven.
+    int fonteTresDigitosAte = 0;
+    // The sources an agreement's and a credit operation's revenue must name.
+    TFontesObrigatorias fontesConvenio{};
+    TFontesObrigatorias fontesOperacaoCredito{};
+    // From this exercise on the budget alterations are not checked for
+    // their import into the multi-year plan (0: always checked).
+    int semImportacaoPPADesde = 0;
     // The packages' extension (the name ending with it in any case keeps its own).
     QString extensaoPacote = QStringLiteral(".ZIP");
 

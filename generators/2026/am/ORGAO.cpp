@@ -146,12 +146,6 @@ void registro11(TdmGERA2026& dm, const TipoResponsavel& t, const QDate& inicioMe
 
 } // namespace ORGAO_
 
-QString TdmGERA2026::CNPJ_Fornecedor_Software()
-{
-    const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
-    return Somente_Numeros(ini.ReadString(QStringLiteral("GERADOR"), QStringLiteral("CNPJ_Fornecedor_Software"), QString()));
-}
-
 void TdmGERA2026::GeraAM_ORGAO()
 {
     using namespace ORGAO_;

@@ -1,5 +1,6 @@
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "generators/common/TModuloGerador.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TCadCli.h"
@@ -11,6 +12,7 @@
 #include "platform/testkit/GoldenFile.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -69,6 +71,35 @@ QString Golden(const TAnoTeste& ano, const TCasoMes& caso)
     return GoldenFile::SourcePath(ano.pasta + QStringLiteral("golden/") + QString::fromLatin1(caso.pacote)
                                   + QLatin1Char('/') + QString::fromLatin1(caso.arquivo) + QLatin1Char('/')
                                   + QString::fromLatin1(caso.caso));
+}
+
+void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
+                     const QString& saida, const QStringList& itens)
+{
+    dm.tela = tela.tela();
+    dm.CodEntidade = caso.entidade;
+    dm.FazPrefeitura = caso.entidade == 1;
+    dm.cgcEntidade = QStringLiteral("11.222.333/0001-81");
+    dm.CgcENT = QStringLiteral("11222333000181");
+    dm.CodMunENT = QStringLiteral("01338");
+    dm.codMunicipio = dm.CodMunENT;
+    dm.CodigoSicom = QStringLiteral("02");
+    dm.tipoOrgao = QString::fromLatin1(caso.tipoOrgao);
+    dm.AnoAtu = exercicio;
+    dm.mesAtu = QString::fromLatin1(caso.mes);
+    dm.DataINI = QStringLiteral("01.") + dm.mesAtu + QLatin1Char('.') + exercicio;
+    dm.DataFIM = QString::number(TModuloGerador::Ultimo_Dia_Mes(dm.DataINI)) + dm.DataINI.mid(2);
+    // Today as the run keeps it, and no half-yearly fiscal reports.
+    dm.DataATU = Relogio::hoje().toString(QStringLiteral("ddMMyyyy"));
+    dm.OpcaoSemestral = 2;
+    dm.nroSeqRemessaMes = QStringLiteral("1");
+    dm.FAmbienteEdital = QStringLiteral("PRODUCAO");
+    dm.FProcLicAnuladoLista = std::make_unique<QStringList>();
+    dm.PathDOCS = saida + QStringLiteral("DOCUMENTOS_EDITAL/");
+    QDir().mkpath(dm.PathDOCS);
+    dm.PathCSV = saida;
+    for (const QString& item : itens)
+        tela.checkTXT.adicionar(item, true);
 }
 
 QByteArray Texto_Log(TMotorGerador& motor)

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+class TModuloGerador;
 
 namespace ExecucaoAno {
 
@@ -24,6 +27,15 @@ inline TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso) { return Execu
 
 // The case's golden files of the year, under the source tree, without extension.
 QString Golden(const TAnoTeste& ano, const TCasoMes& caso);
+
+// A year's data module made ready as a run of the case's month of
+// `exercicio` makes it: the recorder as its window, the entity of base.sql
+// (its court code "02", municipality 01338), the period, today's date, the
+// procurement submission 1 of production, writing below `saida` (ending in
+// "/") with the documents' folder DOCUMENTOS_EDITAL/, `itens` ticked and
+// its log started.
+void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
+                     const QString& saida, const QStringList& itens);
 
 // The log rows of a run, one a line: status, file, line, caption,
 // description, advice.

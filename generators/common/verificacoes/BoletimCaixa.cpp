@@ -1,8 +1,8 @@
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
 
 #include "reports/TDmBoletAnalise.h"
 
-bool TdmGERA2026::Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal,
+bool TModuloGerador::Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal,
                                           const QString& Entidade)
 {
     // The analysis the window runs, on an analysis of its own that no later

@@ -1,7 +1,7 @@
 // The bank and cash checks the bank-accounts file runs: the month's cash
 // book against the documents behind each movement, transfers between
 // different funding sources, and movements before an account's opening.
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
 
 #include "core/FuncoesMensagens.h"
 #include "core/TCadCli.h"
@@ -20,13 +20,13 @@ QString Dinheiro(const char* expressao)
     return QStringLiteral("CAST(%1 AS NUMERIC(14,2))").arg(QLatin1String(expressao));
 }
 
-bool Zero(TdmGERA2026& dm, const QString& campo)
+bool Zero(TModuloGerador& dm, const QString& campo)
 {
     return dm.CdsAux8.FieldByName(campo).AsCurrency().isZero();
 }
 
 // The number of a detail account, from the pairs loaded into cdsAux7.
-QString NumeroDetalhe(TdmGERA2026& dm, const QString& contad)
+QString NumeroDetalhe(TModuloGerador& dm, const QString& contad)
 {
     bool ok = false;
     const qint64 v = contad.trimmed().toLongLong(&ok);
@@ -40,7 +40,7 @@ enum class Documento { OrdemCredito, Transferencia, OrdemPagamento };
 // How a finding names its movement. The row carries DOC (the document's
 // number), CONTA_EXIB and CONTAD_EXIB (the account and detail shown), DTLAN,
 // NOME, DEBIT, CREDI, REG and, for cheque orders, CHEQORD.
-QString TextoMovimento(TdmGERA2026& dm, Documento doc)
+QString TextoMovimento(TModuloGerador& dm, Documento doc)
 {
     QString t;
     switch (doc) {
@@ -70,7 +70,7 @@ QDate Data(const QString& texto)
 
 } // namespace Banco_
 
-void TdmGERA2026::Verificar_Movimento_Caixa()
+void TModuloGerador::Verificar_Movimento_Caixa()
 {
     const QString CR = Quebra_Linha();
     const QString titulo = QStringLiteral("Detalhamentos não serão gerados!");
@@ -270,7 +270,7 @@ void TdmGERA2026::Verificar_Movimento_Caixa()
     cdsAux7.setIndexFieldNames(QString());
 }
 
-void TdmGERA2026::Verificar_Transferencia_Fontes()
+void TModuloGerador::Verificar_Transferencia_Fontes()
 {
     TValores valores = {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                         {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
@@ -309,7 +309,7 @@ void TdmGERA2026::Verificar_Transferencia_Fontes()
     CdsAux8.Close();
 }
 
-void TdmGERA2026::Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio,
+void TModuloGerador::Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio,
                                                 const QString& DataFim)
 {
     bool numero = false;
@@ -409,7 +409,7 @@ void TdmGERA2026::Verificar_Data_Abertura_Conta(const QString& Entidade, const Q
     q.Close();
 }
 
-QString TdmGERA2026::Descricao_Tipo_Movimentacao(const QString& codigo)
+QString TModuloGerador::Descricao_Tipo_Movimentacao(const QString& codigo)
 {
     bool numero = false;
     const int c = codigo.trimmed().toInt(&numero);

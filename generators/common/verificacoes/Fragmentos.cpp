@@ -1,9 +1,7 @@
-// Small rules the 2026 writers share: the funding-source expression, the CO
-// code a source accepts, the required-field rules of the revenue records and
-// the transfer check of the 3237 accounts.
-#include "generators/2026/TdmGERA2026.h"
-
-#include "generators/2026/Perfil2026.h"
+// Small rules the writers share: the funding-source expression, the
+// required-field rules of the revenue records and the transfer check of the
+// 3237 accounts.
+#include "generators/common/TModuloGerador.h"
 
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
@@ -14,39 +12,23 @@
 
 namespace Fragmentos_ {
 
-// The agreements' funding sources. The court's code is 1575000: a six-digit
-// entry could never equal a seven-digit source.
-const char* const kFontesConvenio[] = {"1570000", "1631000", "1700000", "1665000", "1700007", "1571000", "1572000",
-                                       "1575000", "1632000", "1633000", "1636000", "1701000", "1702000", "1703000"};
-const char* const kFontesOperacaoCredito[] = {"1574000", "1634000", "1754000", "1754000"};
-
 // " (X.foninduso || SUBSTRING(X.fongrupo ...) || SUBSTRING(X.foncodigo ...) IN  ('a', 'b')) "
-template <size_t N>
-QString fonte_na_lista(const QString& alias, const char* const (&fontes)[N])
+QString fonte_na_lista(const QString& alias, const QStringList& fontes)
 {
     QStringList itens;
-    for (const char* f : fontes)
-        itens << QLatin1Char('\'') + QString::fromLatin1(f) + QLatin1Char('\'');
+    for (const QString& f : fontes)
+        itens << QLatin1Char('\'') + f + QLatin1Char('\'');
     return QStringLiteral(" (") + alias + QStringLiteral(".foninduso || SUBSTRING(") + alias
            + QStringLiteral(".fongrupo FROM 1 FOR 3) || SUBSTRING(") + alias + QStringLiteral(".foncodigo FROM 1 FOR 3) IN ")
            + QStringLiteral(" (") + itens.join(QStringLiteral(", ")) + QStringLiteral(")) ");
 }
 
-template <size_t N>
-bool fonte_listada(const QString& fonte, const char* const (&fontes)[N])
-{
-    for (const char* f : fontes)
-        if (fonte == QLatin1String(f))
-            return true;
-    return false;
-}
-
 } // namespace Fragmentos_
 
-QString TdmGERA2026::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano) const
+QString TModuloGerador::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano) const
 {
     const int exercicio = (ano.isEmpty() ? AnoAtu : ano).toInt();
-    if (exercicio > 2022) {
+    if (exercicio > perfil().fonteTresDigitosAte) {
         const QString a = alias + QLatin1Char('.');
         if (segundaParte)
             return QStringLiteral(" SUBSTRING(") + a + QStringLiteral("fri from 1 for 1) || ")
@@ -61,47 +43,50 @@ QString TdmGERA2026::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, 
            + QStringLiteral(".vingrupo from 2 for 2) ");
 }
 
-QString TdmGERA2026::Validar_CO_Fonte(const QString& fonte, const QString& co)
-{
-    return TModuloGerador::Validar_CO_Fonte(fonte, co, Perfil2026().coFonte);
-}
-
-QString TdmGERA2026::SQL_Receita_RPPS(const QString& alias)
+QString TModuloGerador::SQL_Receita_RPPS(const QString& alias)
 {
     return QStringLiteral(" (") + alias + QStringLiteral(".CODRENUMERO LIKE '1215%') OR (") + alias
            + QStringLiteral(".CODRENUMERO LIKE '7215%') ");
 }
 
-bool TdmGERA2026::Obrigatorio_Receita_RPPS(const QString& natureza, QString& mensagem)
+bool TModuloGerador::Obrigatorio_Receita_RPPS(const QString& natureza, QString& mensagem)
 {
     mensagem = QStringLiteral("OBRIGATÓRIO PARA NATUREZA DE RECEITA INICIADA EM \"1215\" OU \"7215\".");
     return natureza.startsWith(QLatin1String("1215")) || natureza.startsWith(QLatin1String("7215"));
 }
 
-QString TdmGERA2026::SQL_Fonte_Convenio(const QString& alias)
+QString TModuloGerador::SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista)
 {
-    return Fragmentos_::fonte_na_lista(alias, Fragmentos_::kFontesConvenio);
+    return Fragmentos_::fonte_na_lista(alias, lista.fontes);
 }
 
-bool TdmGERA2026::Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem)
+bool TModuloGerador::Fonte_Obrigatoria(const QString& fonte, const TFontesObrigatorias& lista, QString& mensagem)
 {
-    mensagem = QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1570000, 1631000, 1700000, 1665000, 1700007, "
-                              "1571000, 1572000, 1575000, 1632000, 1633000, 1636000, 1701000, 1702000, 1703000");
-    return Fragmentos_::fonte_listada(fonte, Fragmentos_::kFontesConvenio);
+    mensagem = lista.mensagem;
+    return lista.fontes.contains(fonte);
 }
 
-QString TdmGERA2026::SQL_Fonte_OperacaoCredito(const QString& alias)
+QString TModuloGerador::SQL_Fonte_Convenio(const QString& alias) const
 {
-    return Fragmentos_::fonte_na_lista(alias, Fragmentos_::kFontesOperacaoCredito);
+    return SQL_Fonte_Listada(alias, perfil().fontesConvenio);
 }
 
-bool TdmGERA2026::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem)
+bool TModuloGerador::Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem) const
 {
-    mensagem = QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1.574.000, 1.634.000, 1.754.000, 1.754.000");
-    return Fragmentos_::fonte_listada(fonte, Fragmentos_::kFontesOperacaoCredito);
+    return Fonte_Obrigatoria(fonte, perfil().fontesConvenio, mensagem);
 }
 
-void TdmGERA2026::Verificar_Duodecimo(const QString& tipo)
+QString TModuloGerador::SQL_Fonte_OperacaoCredito(const QString& alias) const
+{
+    return SQL_Fonte_Listada(alias, perfil().fontesOperacaoCredito);
+}
+
+bool TModuloGerador::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const
+{
+    return Fonte_Obrigatoria(fonte, perfil().fontesOperacaoCredito, mensagem);
+}
+
+void TModuloGerador::Verificar_Duodecimo(const QString& tipo)
 {
     QString sql = QStringLiteral(
                       "SELECT CAST('RECDIS' AS VARCHAR(14)) AS ORIGEM, recdis.empresa, receit.ficha, "

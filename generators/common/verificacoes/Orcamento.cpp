@@ -1,7 +1,7 @@
 // The consistency checks of budget, revenue and payment data: each logs one
 // row per record found under the open file, for the run's entity and client
 // base only, so another entity's records never count against this one.
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
 
 #include "core/TCadCli.h"
 #include "core/TDM.h"
@@ -11,11 +11,12 @@ namespace Orcamento_ {
 
 } // namespace Orcamento_
 
-void TdmGERA2026::Verificar_Importacao_PPA()
+void TModuloGerador::Verificar_Importacao_PPA()
 {
     // An exercise that is no number is none of the earlier ones.
     const auto exercicio = Regional::TryStrToInt64(DM && DM->CadCli ? DM->CadCli->Exercicio() : AnoAtu);
-    if (!exercicio || *exercicio >= 2026)
+    const int desde = perfil().semImportacaoPPADesde;
+    if (!exercicio || (desde > 0 && *exercicio >= desde))
         return;
     Para_Cada_Linha(QStringLiteral("SELECT FIRST 10 DESALD.NLANC FROM DESALD "
                                    "JOIN DESDIS ON DESDIS.FICHA = DESALD.FICHA "
@@ -35,7 +36,7 @@ void TdmGERA2026::Verificar_Importacao_PPA()
                     QStringLiteral("Verificar Alterações Orçamentárias não importadas no Módulo PPA!"), false});
 }
 
-void TdmGERA2026::Verificar_Decreto_Duplicado()
+void TModuloGerador::Verificar_Decreto_Duplicado()
 {
     // The entity is the alteration's expense account's.
     Para_Cada_Linha(
@@ -60,7 +61,7 @@ void TdmGERA2026::Verificar_Decreto_Duplicado()
     CdsAux8.Close();
 }
 
-void TdmGERA2026::Verificar_Rateio_Pagamento()
+void TModuloGerador::Verificar_Rateio_Pagamento()
 {
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
@@ -107,7 +108,7 @@ void TdmGERA2026::Verificar_Rateio_Pagamento()
                     false});
 }
 
-void TdmGERA2026::Verificar_Funcional_Programatica()
+void TModuloGerador::Verificar_Funcional_Programatica()
 {
     struct Consulta {
         const char* tabela;
@@ -154,7 +155,7 @@ void TdmGERA2026::Verificar_Funcional_Programatica()
     CdsAux8.Close();
 }
 
-void TdmGERA2026::Verificar_Codigo_Receita()
+void TModuloGerador::Verificar_Codigo_Receita()
 {
     const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     const struct {
@@ -210,7 +211,7 @@ void TdmGERA2026::Verificar_Codigo_Receita()
     CdsAux8.Close();
 }
 
-void TdmGERA2026::Verificar_Vinculo_Grupo()
+void TModuloGerador::Verificar_Vinculo_Grupo()
 {
     // A register of the client base, not of an entity.
     const QString consulta = QStringLiteral("SELECT VINGRUPO.VINGRUPO, VINCODIGO.VINCODIGO, VINGRUPO.VINGRUPONOME, "

@@ -1,0 +1,336 @@
+#include "generators/2025/Perfil2025.h"
+
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/TTituloLayout.h"
+
+#include <utility>
+
+namespace Perfil2025_ {
+
+using T = TdmGERA2025::TTipo;
+
+// A type whose writers run in the order of its check list, each opening its
+// file with its item's text unless `titulos` gives the writer's own.
+TTipoGeracaoAno tipo(TTipoGeracaoAno t, const std::vector<std::pair<QString, QString>>& titulos = {})
+{
+    for (const QString& item : t.itens) {
+        TEscritorAno e{TTituloLayout(item).CodigoArquivo(), item};
+        for (const auto& [codigo, titulo] : titulos)
+            if (codigo == e.codigo)
+                e.titulo = titulo;
+        t.escritores.push_back(e);
+    }
+    return t;
+}
+
+TPerfilAno cria()
+{
+    TPerfilAno p;
+    p.codificacao = TCodificacaoSaida::AnsiEntaoIso88591;
+    p.esvaziarComErros = true;
+    p.logChaveComLinha = true;
+    p.logMaxArquivos = 500;
+    p.logMudoPorPara = false;
+    p.logSeparadorDetalhe.clear();
+    // Back on at every way out of the run.
+    p.auditoriaDesligada = true;
+
+    p.travas.movimento = TTravaMovimento::LinhaDaBase;
+    p.travas.tiposMovimento = {T::tAM};
+    p.travas.textoMovimento = QStringLiteral(
+        "As movimentações retroativas dos Módulos Contas e Compras até a data '{data}' serão bloqueadas.\r"
+        "Esse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações da Entidade.");
+    p.travas.tiposDiario = {T::tBALANCETE};
+    p.travas.textoDiario = QStringLiteral("Trava do Diário atualizada para '{data}!'");
+    p.travas.juntorTravas = QStringLiteral("\r");
+
+    TValidacoesAno& v = p.validacoes;
+    v.entidade = TExigeEntidade::Janela;
+    v.habitantes = {T::tIP, T::tDCASP};
+    v.mesTexto = {T::tAIP, T::tAM, T::tBALANCETE, T::tOBRA};
+    v.mesIndice = {T::tAIP, T::tAM, T::tBALANCETE, T::tOBRA};
+    v.mesDeHoje = {T::tEDITAL, T::tBASICO};
+    v.vinculoGrupo = {T::tIP, T::tAM};
+    v.boletimCaixa = {T::tAM};
+    v.lancamentosDiario = {T::tBALANCETE};
+    v.responsaveisLicitacao = {T::tAM};
+
+    p.extensaoPacote = QStringLiteral(".zip");
+
+    using C = TChaveEscolha;
+    p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,
+                  C::TIPODOC,     C::TIPOLRF,     C::CHLICITACAO,     C::TAMANHO_EMP,
+                  C::TAMANHO_LIQ, C::SEQ_REMESSA_MES, C::GERAR_CTRL_NOVO, C::SEQ_REMESSA_CADBAS, C::LINK_EDITAL};
+    p.setores = {
+        {TCaixaSetor::Licitacao, {QStringLiteral("CONTRATOS")}},
+        {TCaixaSetor::Contabilidade,
+         {QStringLiteral("CONSOR"),   QStringLiteral("PAREC"),    QStringLiteral("REC"),    QStringLiteral("ARC"),
+          QStringLiteral("LAO"),      QStringLiteral("AOC"),      QStringLiteral("CONV"),   QStringLiteral("CTB"),
+          QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"),   QStringLiteral("CUTE"),   QStringLiteral("EMP"),
+          QStringLiteral("ANL"),      QStringLiteral("RSP"),      QStringLiteral("LQD"),    QStringLiteral("ALQ"),
+          QStringLiteral("EXT"),      QStringLiteral("AEX"),      QStringLiteral("OPS"),    QStringLiteral("SUPDEF"),
+          QStringLiteral("AOP"),      QStringLiteral("OBELAC"),   QStringLiteral("AOB"),    QStringLiteral("NTF"),
+          QStringLiteral("DDC"),      QStringLiteral("PARPPS"),   QStringLiteral("DCLRF"),  QStringLiteral("CRONEM"),
+          QStringLiteral("METAREAL"), QStringLiteral("IDERP"),    QStringLiteral("CONGE"),  QStringLiteral("DIPR"),
+          QStringLiteral("TCE")}},
+        {TCaixaSetor::Frota, {QStringLiteral("CVC")}},
+    };
+    p.statusComItemVazio = false;
+    p.imprimirComStatus = true;
+    p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
+    p.legendaFecharInicial = QStringLiteral("Fechar");
+
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
+            .versaoLayout = QStringLiteral("Versão 14.0"),
+            .itens = {
+                QStringLiteral("4.01 IDE - Identificação da Remessa"),
+                QStringLiteral("4.02 ORGAO - Órgãos"),
+                QStringLiteral("4.03 LPP - Leis do PPA"),
+                QStringLiteral("4.04 LOA - Lei Orçamentária"),
+                QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias"),
+                QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias"),
+                QStringLiteral("4.07 PRO - Programas"),
+                QStringLiteral("4.08 AMP - Ações e Metas"),
+                QStringLiteral("4.09 DSP - Despesas do Orçamento"),
+                QStringLiteral("4.10 REC - Receita Orçamentária dos Órgãos"),
+                QStringLiteral("4.11 MTFIS - Detalhamento das Metas Fiscais"),
+                QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais"),
+                QStringLiteral("4.13 MTBIARREC - Metas de Arrecadação de Receita"),
+                QStringLiteral("4.14 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"),
+                       .nome = QStringLiteral("IP_{municipio}_{ano}")},
+            .lrfAtivo = true,
+        },
+        {
+            {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
+            {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
+            .versaoLayout = QStringLiteral("Versão 14.0"),
+            .itens = {
+                QStringLiteral("4.01 IDE - Identificação da Remessa"),
+                QStringLiteral("4.02 INCPRO - Inclusão de Programas"),
+                QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas"),
+                QStringLiteral("4.04 IUOC - Inclusão de Unidades Orçamentárias"),
+                QStringLiteral("4.05 INCUTE - Inclusão de Conta Única do Tesouro Municipal"),
+                QStringLiteral("4.06 CONSID - Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("INCL_PROG/"),
+                       .nome = QStringLiteral("AIP_{municipio}_{ano}")},
+            .mesAtivo = true,
+        },
+        {
+            {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
+            .versaoLayout = QStringLiteral("Versão 14.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 ORGAO - Órgão"),
+                QStringLiteral("5.03 CONSOR – Consórcios"),
+                QStringLiteral("5.04 PAREC - Previsão Atualizada da Receita"),
+                QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"),
+                QStringLiteral("5.06 ARC - Detalhamento das Correções de Receitas"),
+                QStringLiteral("5.07 LAO - Lei de Alteração Orçamentária"),
+                QStringLiteral("5.08 AOC - Alterações Orçamentárias"),
+                QStringLiteral("5.09 CONTRATOS - Contratos"),
+                QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse"),
+                QStringLiteral("5.11 CTB - Contas Bancárias"),
+                QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"),
+                QStringLiteral("5.13 CAIXA - Caixa"),
+                QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal"),
+                QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês"),
+                QStringLiteral("5.16 ANL - Empenhos Anulados no Mês"),
+                QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores"),
+                QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa"),
+                QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa"),
+                QStringLiteral("5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"),
+                QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras"),
+                QStringLiteral("5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)"),
+                QStringLiteral("5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)"),
+                QStringLiteral("5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"),
+                QStringLiteral("5.26 NTF - Notas Fiscais"),
+                QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos"),
+                QStringLiteral("5.28 PROC - Previsão das Receitas de Operações de Crédito"),
+                QStringLiteral("5.29 PARPPS - Projeção Atuarial do RPPS"),
+                QStringLiteral("5.30 DCLRF - Dados Complementares à LRF"),
+                QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso"),
+                QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas"),
+                QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar"),
+                QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres"),
+                QStringLiteral("5.35 TCE – Tomadas de Contas Especiais"),
+                QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
+                QStringLiteral("5.37 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
+                       .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")},
+            .mesAtivo = true,
+            .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("BALANCETE CONTÁBIL"),
+            .versaoLayout = QStringLiteral("Versão 10.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 FUNDOS – Cadastro dos Fundos Municipais"),
+                QStringLiteral("5.03 BALANCETE – Balancete Contábil"),
+                QStringLiteral("5.04 CONSID – Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("BALANCETE/"),
+                       .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}")},
+            .mesAtivo = true,
+            .mes13 = true,
+            .controles = {QStringLiteral("chkAtualizaSaldo")},
+        },
+        {
+            {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
+            .versaoLayout = QStringLiteral(""),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 BO – Balanço Orçamentário"),
+                QStringLiteral("5.03 BF – Balanço Financeiro"),
+                QStringLiteral("5.04 BP - Balanço Patrimonial"),
+                QStringLiteral("5.05 DVP - Demonstração das Variações Patrimoniais"),
+                QStringLiteral("5.06 DFC - Demonstração dos Fluxos de Caixa"),
+                QStringLiteral("5.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não Computados no Ensino e Saúde"),
+            },
+            .pacote = {.pasta = QStringLiteral("DEMO_CONTABEIS/"),
+                       .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}")},
+            .lrfAtivo = true,
+            .controles = {QStringLiteral("ckbGerarConsolidado")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
+            .versaoLayout = QStringLiteral("Versão 6.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 REGLIC - Legislação para Licitação"),
+                QStringLiteral("5.03 ABERLIC  - Abertura da Licitação"),
+                QStringLiteral("5.04 RESPLIC - Responsáveis pela Licitação"),
+                QStringLiteral("5.05 PARTLIC - Participantes da Licitação"),
+                QStringLiteral("5.06 JULGLIC - Julgamento da Licitação"),
+                QStringLiteral("5.07 HABLIC - Habilitação da Licitação"),
+                QStringLiteral("5.08 HOMOLIC - Homologação da Licitação"),
+                QStringLiteral("5.09 PARELIC - Parecer da Licitação"),
+                QStringLiteral("5.10 REGADESAO - Adesão a Registro de Preços"),
+                QStringLiteral("5.11 DISPENSA - Dispensa ou Inexigibilidade"),
+                QStringLiteral("5.12 EVIC - Evento Imprevisível do Certame"),
+                QStringLiteral("5.13 CONSID - Considerações"),
+            },
+            .pacote = {.pasta = QStringLiteral("EDITAL/"),
+                       .pastaDocumentos = QStringLiteral("DOCUMENTOS_EDITAL/"),
+                       .nome = QStringLiteral("EDITAL_{codMunicipio}_{orgao}_{ano}"),
+                       .nomeDocumentos = QStringLiteral("EDITAL_ANEXO_{codMunicipio}_{orgao}_{ano}")},
+            .mesAtivo = true,
+            .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
+        },
+        {
+            {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
+            {QStringLiteral("EVIC"), QStringLiteral("5.12 EVIC – Evento Imprevisível do Certame")},
+            {QStringLiteral("CONSID"), QStringLiteral("5.13 CONSID – Considerações")},
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
+            .versaoLayout = QStringLiteral("Versão 6.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia"),
+                QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia"),
+                QStringLiteral("5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
+            },
+            .pacote = {.pasta = QStringLiteral("OBRA/"),
+                       .pastaDocumentos = QStringLiteral("DOCUMENTOS_OBRA/"),
+                       .nome = QStringLiteral("OBRA_{codMunicipio}_{orgao}_{mes}_{ano}"),
+                       .nomeDocumentos = QStringLiteral("OBRA_ANEXOS_{codMunicipio}_{orgao}_{mes}_{ano}")},
+            .mesAtivo = true,
+        }));
+    p.tipos.push_back(tipo(
+        {
+            .nome = QStringLiteral("CADASTRO BÁSICO"),
+            .versaoLayout = QStringLiteral("Versão 1.0"),
+            .itens = {
+                QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                QStringLiteral("5.02 ITEM - Cadastro dos Itens"),
+            },
+            .pacote = {.pasta = QStringLiteral("CADASTRO_BASICO/"),
+                       .nome = QStringLiteral("BASICO_{codMunicipio}_{orgao}_{ano}")},
+            .controles = {QStringLiteral("pnSequenciaDesfor")},
+        },
+        {
+            {QStringLiteral("ITEM"), QStringLiteral("5.02 ITEM – Cadastro dos Itens")},
+        }));
+    // Every other type is "08", and none is logged.
+    p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
+                           {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},
+                           {7, QStringLiteral("08")}, {8, QStringLiteral("05")}, {9, QStringLiteral("09")},
+                           {11, QStringLiteral("51")}};
+    p.tipoOrgao.outro = QStringLiteral("08");
+    p.fonteTresDigitosAte = 2022;
+    // The court lists the agreements' source 1575000 as "157500", which no
+    // seven-digit source could equal; the list holds the court's code and
+    // the message keeps the court's text.
+    p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),
+                         QStringLiteral("1665000"), QStringLiteral("1700007"), QStringLiteral("1571000"),
+                         QStringLiteral("1572000"), QStringLiteral("1575000"), QStringLiteral("1632000"),
+                         QStringLiteral("1633000"), QStringLiteral("1636000"), QStringLiteral("1701000"),
+                         QStringLiteral("1702000"), QStringLiteral("1703000")},
+                        QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1570000, 1631000, 1700000, 1665000, "
+                                       "1700007, 1571000, 1572000, 157500, 1632000, 1633000, 1636000, 1701000, "
+                                       "1702000, 1703000")};
+    p.fontesOperacaoCredito = {{QStringLiteral("1574000"), QStringLiteral("1634000"), QStringLiteral("1754000"),
+                                QStringLiteral("1754000")},
+                               QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1.574.000, 1.634.000, 1.754.000, "
+                                              "1.754.000")};
+    // The court's CO codes per funding source, tried in order; a code is
+    // found anywhere in a list's text, and "0000" is written when no row
+    // accepts.
+    p.coFonte.contemNoTexto = true;
+    p.coFonte.regras = {
+        {QStringLiteral("500000,502000"), QStringLiteral("0000,1001,1002,1111,1121,2111,2121")},
+        {QStringLiteral("501000,802000"), QStringLiteral("0000,1111,1121,2111,2121")},
+        {QStringLiteral("540000,541000,542000,546000"), QStringLiteral("0000,1070")},
+        {QStringLiteral("543000,550000,572000,573000,574000,575000,599000,599003,604000,622000,633000,634000,"
+                        "635000,636000,659000,659002"),
+         QStringLiteral("0000")},
+        {QStringLiteral("662000,669000,702000,703000,704000,705000,707000,708000,709000,710010,711000,712000,"
+                        "714000,715000,716000,717000,718000"),
+         QStringLiteral("0000")},
+        {QStringLiteral("719000,749000,749012,750000,751000,752000,753000,754000,755000,756000,758000,759005,"
+                        "759000,761000,799000,799006,862000"),
+         QStringLiteral("0000")},
+        {QStringLiteral("869000,898000,899000,899004,899006"), QStringLiteral("0000")},
+        {QStringLiteral("551000,552000,553000,569000,570000,600000,601000,602000,603000,631000,660000,700000,"
+                        "700007,700014,749014,759014"),
+         QStringLiteral("0000,3110,3120,7000")},
+        {QStringLiteral("571000,576000,576001,621000,632000,661000,701000,701015,749015,759015"),
+         QStringLiteral("0000,3210,3220,7001")},
+        {QStringLiteral("665000"), QStringLiteral("0000,3110,3120,3210,3220,7000,7001")},
+        {QStringLiteral("706000"), QStringLiteral("3110")},
+        {QStringLiteral("710000"), QStringLiteral("3210,3220")},
+        {QStringLiteral("800000"), QStringLiteral("0000,1111,1121")},
+        {QStringLiteral("801000"), QStringLiteral("0000,2111,2121")},
+    };
+    return p;
+}
+} // namespace Perfil2025_
+
+const TPerfilAno& Perfil2025()
+{
+    static const TPerfilAno perfil = Perfil2025_::cria();
+    return perfil;
+}

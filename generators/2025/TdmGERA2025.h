@@ -1,0 +1,44 @@
+#pragma once
+// The 2025 generator's data module: the run dispatcher, the database
+// preparation and the writers of the court files, one member per file
+// (GeraAM_IDE ...). A writer whose file is the same as another year's calls
+// the shared writer; the year's own ones sit in a source file named after
+// their file.
+#include "generators/common/TModuloGerador.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TdmLogErros;
+
+class TdmGERA2025 : public TModuloGerador {
+public:
+    TdmGERA2025();
+    ~TdmGERA2025() override;
+
+    // The generation types, by their index in the type combo.
+    enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
+
+    // ---- set by the window before a run
+    QString tipoDCASP;
+    bool ApenasObras = false;
+    QString nroSeqRemessaCadBas;
+    QString linkEdital;
+    // The window's error-log printing module, whose dataset every run empties.
+    TdmLogErros* dmLogErros = nullptr;
+
+    using TEscritor = void (TdmGERA2025::*)();
+    // The type's writer of a file code (null: a file this module does not
+    // write yet); the run calls them in the profile's order.
+    static TEscritor Escritor(int tipo, const QString& codigo);
+
+    // When the window shows: the separator, the client record, the exercise.
+    void iniciaForm();
+    // The preparation steps in this year's order, in one transaction.
+    void Preparar_Base();
+    // This year's table logs no type, so the window asks it before a run.
+    static QString PegaTipoOrgao(int tipo);
+
+    // ---- the monthly follow-up writers
+};

@@ -1,0 +1,97 @@
+// The consistency checks' common ground: the standard description, the
+// SQL patterns of codes out of the system's pattern and the repairs a check
+// makes of the suite's data.
+#include "generators/common/TModuloGerador.h"
+
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+#include "log/TLogDB.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/ini/TIniFile.h"
+
+QString TModuloGerador::Descricao_Padrao()
+{
+    return QStringLiteral("Foram identificados Lançamentos ou Alterações Indevidas!");
+}
+
+QString TModuloGerador::SQL_Poucos_Digitos(const QString& coluna, int digitos)
+{
+    return QStringLiteral("(COALESCE((SELECT SUBSTRING(P.NUMERO FROM %1 FOR 1) FROM PEGA_NUMERO(%2) P), '') = '')")
+        .arg(digitos)
+        .arg(coluna);
+}
+
+QString TModuloGerador::SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos)
+{
+    return QStringLiteral("(COALESCE(%1, '') NOT LIKE '%2' OR %3)")
+        .arg(coluna, mascara, SQL_Poucos_Digitos(coluna, digitos));
+}
+
+void TModuloGerador::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos)
+{
+    if (!DM || comandos.empty())
+        return;
+    TFDConnection& c = DM->Conexao;
+    if (!c.Connected())
+        c.Open();
+    auto auditoria = NewLogDB(&c);
+    const bool auditava = c.ExecSQLScalar(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG') "
+                                                         "FROM RDB$DATABASE"))
+                              .toString()
+                          != QLatin1String("N");
+    auditoria->logLigado();
+    const auto volta = [&] {
+        if (!auditava)
+            auditoria->logDesligado();
+    };
+    const bool dentro = c.InTransaction();
+    try {
+        if (dentro)
+            c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_REPARO"));
+        else
+            c.StartTransaction();
+        for (const auto& [sql, valores] : comandos) {
+            TFDQuery q;
+            q.setConnection(&c);
+            q.setSQL(sql);
+            for (const auto& [nome, valor] : valores)
+                q.ParamByName(nome).setValue(valor);
+            Vincular_Base(q);
+            q.ExecSQL();
+        }
+        if (dentro) {
+            c.ExecSQL(QStringLiteral("RELEASE SAVEPOINT GAVRO_REPARO"));
+            if (m_leitura)
+                m_leitura->Gravar();
+        } else {
+            c.Commit();
+        }
+    } catch (...) {
+        try {
+            if (dentro)
+                c.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT GAVRO_REPARO"));
+            else
+                c.Rollback();
+            volta();
+        } catch (...) {
+        }
+        throw;
+    }
+    volta();
+}
+
+void TModuloGerador::Verificar_Vinculo_Grupo_Antes_Dos_Arquivos()
+{
+    // No file is open yet: the rows belong to none, not to the last file of
+    // an earlier run.
+    NomeARQ.clear();
+    SeqLINHA = 0;
+    Verificar_Vinculo_Grupo();
+}
+
+QString TModuloGerador::CNPJ_Fornecedor_Software()
+{
+    const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
+    return Somente_Numeros(ini.ReadString(QStringLiteral("GERADOR"), QStringLiteral("CNPJ_Fornecedor_Software"), QString()));
+}
