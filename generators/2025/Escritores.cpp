@@ -9,7 +9,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         TEscritor gera;
     };
     static const Escritor tabela[] = {
-        {-1, "", nullptr},
+        {tAM, "CONSOR", &TdmGERA2025::GeraAM_CONSOR},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

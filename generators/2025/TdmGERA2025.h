@@ -41,4 +41,5 @@ public:
     static QString PegaTipoOrgao(int tipo);
 
     // ---- the monthly follow-up writers
+    void GeraAM_CONSOR();
 };

@@ -47,6 +47,13 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
+    // The consortia: their transfers and accountability, December's balances,
+    // a month without them, another client base's rows left out.
+    {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025"}},
+    {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
+    {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025"}},
+    {{"AM", "CONSOR", "outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "CONSOR", "dezembro_outra_base", "12", 1, "02", 1}, {"2026", "2025"}},
     // The files always sent empty.
     {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026"}},
     {{"AM", "AOB", "sempre_vazio", "05"}, {"2026"}},
