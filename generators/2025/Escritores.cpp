@@ -9,6 +9,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         TEscritor gera;
     };
     static const Escritor tabela[] = {
+        {tAM, "IDE", &TdmGERA2025::GeraAM_IDE},
         {tAM, "CONSOR", &TdmGERA2025::GeraAM_CONSOR},
     };
     for (const Escritor& e : tabela)

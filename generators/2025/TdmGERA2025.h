@@ -41,5 +41,6 @@ public:
     static QString PegaTipoOrgao(int tipo);
 
     // ---- the monthly follow-up writers
+    void GeraAM_IDE();
     void GeraAM_CONSOR();
 };

@@ -1,13 +1,10 @@
 // What the identification files (IDE) of the packages have in common: the
-// first fields, the generation date and the client record of the run's base.
+// first year of the multi-year plan and the identification of the chosen
+// entity.
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "core/TCadCli.h"
-#include "core/TDM.h"
-#include "platform/os/Relogio.h"
-#include "platform/text/Regional.h"
 
 int TdmGERA2026::Primeiro_Ano_PPA(int exercicio)
 {
@@ -15,33 +12,6 @@ int TdmGERA2026::Primeiro_Ano_PPA(int exercicio)
     while (!::Ano_Bissexto(bissexto))
         --bissexto;
     return exercicio >= bissexto + 2 ? bissexto + 2 : bissexto - 2;
-}
-
-QString TdmGERA2026::Campo_Data_Geracao()
-{
-    return Formata_Campo(QStringLiteral("DS"), 8, Regional::DateToStr(Relogio::hoje()));
-}
-
-QString TdmGERA2026::CNPJ_Prefeitura(TClientDataSet& empresas)
-{
-    for (empresas.First(); !empresas.Eof(); empresas.Next())
-        if (empresas.FieldByName(QStringLiteral("TIPO")).AsInteger() == 1)
-            return Somente_Numeros(empresas.FieldByName(QStringLiteral("CGC")).AsString());
-    return QString();
-}
-
-QString TdmGERA2026::Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const
-{
-    return Formata_Campo(QStringLiteral("TF"), 5, municipio) + Formata_Campo(QStringLiteral("SP"), 14, cnpj)
-           + Formata_Campo(QStringLiteral("TF"), larguraOrgao, CodigoSicom)
-           + Formata_Campo(QStringLiteral("TF"), 2, tipoOrgao);
-}
-
-QString TdmGERA2026::Linha_Identificacao_Mensal(const QString& cnpj) const
-{
-    return Campos_Identificacao(CodMunENT, cnpj, 2) + Formata_Campo(QStringLiteral("IN"), 4, AnoAtu)
-           + Formata_Campo(QStringLiteral("IN"), 2, mesAtu) + Campo_Data_Geracao()
-           + Formata_Campo(QStringLiteral("ST"), 20, QString());
 }
 
 void TdmGERA2026::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
@@ -57,19 +27,12 @@ void TdmGERA2026::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& id
             break;
         }
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    const QString entidade = QStringLiteral(". ENTIDADE:  ") + nome;
-    if (ide.municipio.isEmpty())
-        Gravar_Log({QStringLiteral("CÓDIGO TRIBUNAL DO MUNICIPIO"), QStringLiteral("NÃO ENCONTRADO"),
-                    QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS") + entidade, false});
-    if (cnpj.isEmpty())
-        Gravar_Log({QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                    QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - ABA "
-                                   "DADOS DA ENTIDADE")
-                        + entidade,
-                    false});
-    if (DataATU.isEmpty())
-        Gravar_Log({QStringLiteral("DATA"), QStringLiteral("NÃO ENCONTRADO NO COMPUTADOR LOCAL"),
-                    QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS") + entidade, false});
+    Verificar_Identificacao(ide.municipio, cnpj, nome,
+                            {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
+                             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - "
+                                            "ABA DADOS DA ENTIDADE. ENTIDADE:  ")
+                                 + nome,
+                             false});
     if (ide.vazio)
         Contador = 0;
     while (!CdsAux.Eof()) {

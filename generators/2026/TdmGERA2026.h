@@ -269,16 +269,6 @@ public:
     // The first year of the multi-year plan in force in `exercicio`: the
     // second year after the last leap year, once the exercise has reached it.
     static int Primeiro_Ano_PPA(int exercicio);
-    // The identification's generation date: today, "DDMMYYYY".
-    static QString Campo_Data_Geracao();
-    // The CNPJ digits of the first city hall (TIPO 1) among `empresas`.
-    static QString CNPJ_Prefeitura(TClientDataSet& empresas);
-    // The municipality, the CNPJ, the body's code (`larguraOrgao` digits)
-    // and its type: the fields every identification line begins with.
-    QString Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const;
-    // The identification line of the monthly packages: the fields above, the
-    // exercise, the month, the date and the reserved text.
-    QString Linha_Identificacao_Mensal(const QString& cnpj) const;
     // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
     // checks of the municipality code, the CNPJ and the date, once; then one
     // line per row of the client record, `campos` between the first fields

@@ -260,6 +260,30 @@ public:
     // GAVRO.INI [GERADOR] CNPJ_Fornecedor_Software, digits only.
     static QString CNPJ_Fornecedor_Software();
 
+    // ---- the identification files
+    // The identification's generation date: today, "DDMMYYYY".
+    static QString Campo_Data_Geracao();
+    // The CNPJ digits of the first city hall (TIPO 1) among `empresas`.
+    static QString CNPJ_Prefeitura(TClientDataSet& empresas);
+    // The municipality, the CNPJ, the body's code (`larguraOrgao` digits)
+    // and its type: the fields every identification line begins with.
+    QString Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const;
+    // The identification line of the monthly packages: the fields above, the
+    // exercise, the month, the date and the reserved text.
+    QString Linha_Identificacao_Mensal(const QString& cnpj) const;
+    // The checks before the identification's lines, in this order: the
+    // municipality code, the CNPJ (`semCnpj` logged when `cnpj` is empty)
+    // and today's date (DataATU); the first and the last name the entity
+    // `nome` in their advice.
+    void Verificar_Identificacao(const QString& municipio, const QString& cnpj, const QString& nome,
+                                 const TLinhaLog& semCnpj);
+    // The identification of the monthly packages, once its file is open:
+    // the checks above for the run's entity, the city hall's CNPJ and the
+    // municipality code CodMunENT, `semCnpj` the year's row for a city hall
+    // without CNPJ; then Linha_Identificacao_Mensal for the client record of
+    // the run's base; the file closed.
+    void Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj);
+
     // ---- the consistency checks' common ground
     // "Foram identificados Lançamentos ou Alterações Indevidas!"
     static QString Descricao_Padrao();
