@@ -10,6 +10,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
     };
     static const Escritor tabela[] = {
         {tAM, "IDE", &TdmGERA2025::GeraAM_IDE},
+        {tAM, "ORGAO", &TdmGERA2025::GeraAM_ORGAO},
         {tAM, "CONSOR", &TdmGERA2025::GeraAM_CONSOR},
     };
     for (const Escritor& e : tabela)

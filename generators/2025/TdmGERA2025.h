@@ -42,5 +42,6 @@ public:
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
+    void GeraAM_ORGAO();
     void GeraAM_CONSOR();
 };

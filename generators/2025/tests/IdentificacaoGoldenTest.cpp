@@ -1,8 +1,8 @@
-// The identification file of the 2025 monthly package, IDE, against its
-// golden files: the May 2025 month of fixtures/AM/base.sql
-// plus each case's rows, the file compared byte for byte and the log rows
-// as text beside it. The window's run values a case clears are cleared on
-// the module the run prepared.
+// The identification files of the 2025 monthly package, IDE and ORGAO,
+// against their golden files: the May 2025 month of fixtures/AM/base.sql plus
+// each case's rows, the file compared byte for byte and the log rows as text
+// beside it. The window's run values a case clears are cleared on the module
+// the run prepared.
 #include "generators/2025/tests/Ano2025.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -56,6 +56,19 @@ const Caso kCasos[] = {
     {{"AM", "IDE", "sem_municipio_camara", "05", 2, "01"}, true},
     // The three checks in their order.
     {{"AM", "IDE", "sem_municipio_cnpj_data", "05"}, true, true},
+    // A term from before the exercise to after it; one from the 12th; one up to the 20th.
+    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}},
+    // No advisory declared, an advisory without supplier, a foreign one.
+    {{"AM", "ORGAO", "sem_assessoria", "05"}},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}},
+    // No telephone: zeros, and no check.
+    {{"AM", "ORGAO", "sem_telefone", "05"}},
+    // The persons' checks: CRC and its state, position, CPF, e-mail, supplier.
+    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}},
+    // The chamber: no advisory, a treasurer only.
+    {{"AM", "ORGAO", "camara", "05", 2, "01"}},
 };
 
 struct Identificacao2025 : ::testing::TestWithParam<Caso> {};
