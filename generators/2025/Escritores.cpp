@@ -12,6 +12,8 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "IDE", &TdmGERA2025::GeraAM_IDE},
         {tAM, "ORGAO", &TdmGERA2025::GeraAM_ORGAO},
         {tAM, "CONSOR", &TdmGERA2025::GeraAM_CONSOR},
+        {tAM, "CONV", &TdmGERA2025::GeraAM_CONV},
+        {tAM, "CONCIBANC", &TdmGERA2025::GeraAM_CONCIBANC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

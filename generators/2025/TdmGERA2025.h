@@ -44,4 +44,6 @@ public:
     void GeraAM_IDE();
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();
+    void GeraAM_CONV();
+    void GeraAM_CONCIBANC();
 };

@@ -12,7 +12,7 @@
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
-#include "generators/2026/am/Convenios.h"
+#include "generators/common/Convenios.h"
 #include "generators/common/CamposCds.h"
 
 namespace CONGE_ {

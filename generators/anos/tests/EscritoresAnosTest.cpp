@@ -57,6 +57,14 @@ const std::vector<Linha> kLinhas = {
     // The files always sent empty.
     {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026"}},
     {{"AM", "AOB", "sempre_vazio", "05"}, {"2026"}},
+    // The agreements received: grantors, amendments, December's forecasts.
+    {{"AM", "CONV", "maio", "05"}, {"2026", "2025"}},
+    {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025"}},
+    {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025"}},
+    {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025"}},
+    // The bank reconciliation: both balances and every kind of open item.
+    {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
+    {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};

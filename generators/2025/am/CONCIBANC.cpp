@@ -1,0 +1,8 @@
+#include "generators/2025/TdmGERA2025.h"
+
+#include "generators/common/escritores/AM/CONCIBANC.h"
+
+void TdmGERA2025::GeraAM_CONCIBANC()
+{
+    Escritores::GeraAM_CONCIBANC(*this);
+}

@@ -1,0 +1,8 @@
+#include "generators/2025/TdmGERA2025.h"
+
+#include "generators/common/escritores/AM/CONV.h"
+
+void TdmGERA2025::GeraAM_CONV()
+{
+    Escritores::GeraAM_CONV(*this);
+}
