@@ -4,402 +4,41 @@
 // accounts (30, 31), the accounts changed or linked to an agreement (40) and
 // those closed or reopened (50). Records 10 to 22 are gathered first, equal
 // keys merged, and written afterwards.
-// Records: registro10 (an opened account, read by conta10), registro20 (a
-// balance), registro21 (a movement), registro22 (its revenue), registro30
-// (a collecting agent's account), registro31 (its source), registro40 (a
-// changed account), registro50 (a closed or reopened one).
+// The lines of every record and the blocks the layout years do alike are
+// ContasBancarias'; this year's own: the check digit after the first "-",
+// January's single "93" movement, the collecting agents' selection and the
+// listing's column order.
 #include "generators/2026/TdmGERA2026.h"
 
-#include "core/Configuracao.h"
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
-#include "core/TDM.h"
-#include "platform/decimal/Decimal.h"
-#include "platform/report/TReport.h"
-#include "platform/text/Regional.h"
-
-#include <QDate>
-#include <map>
-#include <vector>
+#include "generators/common/ContasBancarias.h"
 
 namespace CTB_ {
 
-// Keys of the working sets: their fields compared without case, in order.
-struct MenorSemCaixa {
-    bool operator()(const QStringList& a, const QStringList& b) const
-    {
-        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
-            if (const int c = a[i].compare(b[i], Qt::CaseInsensitive); c != 0)
-                return c < 0;
-        return a.size() < b.size();
-    }
-};
-
-struct Saldo {
-    Decimal inicial;
-    Decimal final_;
-};
-
-struct Movimento {
-    QString codReduzido;
-    QString descricao;
-    Decimal valor;
-};
-
-// Key of a balance: CodCtb, CodFontRecursos, saldoCEC.
-using Saldos = std::map<QStringList, Saldo, MenorSemCaixa>;
-// Key of a movement: CodCtb, CodFontRecursos, TipoMovimentacao,
-// TipoEntrSaida, saldoCEC, CodCtbTransf, CodFonteCTBTransf, saldoCECTransf,
-// codIdentificaFR.
-using Movimentos = std::map<QStringList, Movimento, MenorSemCaixa>;
-// Key of a revenue detail: codReduzidoMov, EDeducaoDeReceita,
-// IdentificadorDeducao, NaturezaReceita, CodFontRecursos, codco, saldoCEC.
-using Receitas = std::map<QStringList, Decimal, MenorSemCaixa>;
-
-enum { mConta, mFonte, mTipoMov, mTipoES, mCec, mContaTransf, mFonteTransf, mCecTransf, mIdentFR };
-enum { rCodReduzido };
-
-QString valor(const Decimal& v)
-{
-    return Formata_Valor(v.toDouble(), 2);
-}
-
-QString texto(TClientDataSet& cds, const char* campo)
-{
-    return cds.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
-}
-
-Decimal dinheiro(TClientDataSet& cds, const char* campo)
-{
-    TField& f = cds.FieldByName(QString::fromLatin1(campo));
-    return f.IsNull() ? Decimal() : f.AsCurrency();
-}
-
-QString data(TClientDataSet& cds, const char* campo)
-{
-    TField& f = cds.FieldByName(QString::fromLatin1(campo));
-    return f.IsNull() ? QString() : Regional::DateToStr(f.AsDateTime().date());
-}
-
-// The part of a text before the first "-" (all of it without one), and after.
-QString antesDoTraco(const QString& t)
-{
-    const qsizetype i = t.indexOf(QLatin1Char('-'));
-    return i < 0 ? t : t.left(i);
-}
-
+// The check digit of a number kept as one text: all after its first "-".
 QString depoisDoTraco(const QString& t)
 {
     const qsizetype i = t.indexOf(QLatin1Char('-'));
     return i < 0 ? QString() : t.mid(i + 1);
 }
 
-// The account code the court knows: its court code, else the account.
-QString codigoConta(const char* a)
-{
-    return QStringLiteral("COALESCE(NULLIF(TRIM(%1.CODIGO_TCE), ''), CAST(%1.CONTA AS VARCHAR(20)))")
-        .arg(QLatin1String(a));
-}
-
-// Kept only when not closed, or closed in the month or later of the year.
-QString naoEncerrada(const char* a)
-{
-    return QStringLiteral(" AND (%1.DATA_ENCERRA IS NULL OR (EXTRACT(YEAR FROM %1.DATA_ENCERRA) = :ANO "
-                          "AND EXTRACT(MONTH FROM %1.DATA_ENCERRA) >= :MES)) ")
-        .arg(QLatin1String(a));
-}
-
-QString tipoConta(const char* a)
-{
-    return QStringLiteral("COALESCE(%1.TIPOCONTABANCARIA_MA, 1)").arg(QLatin1String(a));
-}
-
-// The balance kind of detail `d` of account `c`: the balances test the
-// investment kinds first, the movements the pension-fund kind "4" first.
-QString saldoCEC(const char* d, const char* c, bool movimento)
-{
-    const QString conta1 = QStringLiteral(" WHEN %1.BALCO_TCE LIKE '111%' AND %1.BALCO_TCE NOT LIKE '1113%' AND "
-                                          "%1.BALCO_TCE NOT IN ('111110100', '111110200', '111113000', '111210100') "
-                                          "THEN '1' WHEN %1.BALCO_TCE LIKE '1113%' THEN '3'");
-    const QString quatro = QStringLiteral(" WHEN %1.BALCO_TCE LIKE '114%' AND %1.ISF = 'P' THEN '4'");
-    QString corpo = movimento ? quatro
-                                    + QStringLiteral(" WHEN %1.BALCO_TCE LIKE '114%' OR %1.TIPOCONTA_TCE = '2' THEN '2'")
-                                    + conta1
-                              : QStringLiteral(" WHEN (%1.BALCO_TCE LIKE '114%' AND %1.ISF = 'F') OR "
-                                               "%1.TIPOCONTA_TCE = '2' THEN '2'")
-                                    + conta1 + quatro;
-    return QStringLiteral("CAST(CASE WHEN %2 NOT IN (1, 2) THEN ''").arg(tipoConta(c))
-           + corpo.replace(QStringLiteral("%1"), QLatin1String(d)) + QStringLiteral(" ELSE '2' END AS VARCHAR(1))");
-}
-
-bool ehReceita(const QString& tipo)
-{
-    static const QStringList receitas{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
-                                      QStringLiteral("15"), QStringLiteral("16")};
-    return receitas.contains(tipo);
-}
-
-const char* const kOndeConta = "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES  - MANUTENÇÃO.";
-
-// Record 10 of an account: CodCtb .. DtAssinaturaConvenio.
-struct Conta10 {
-    QStringList campos;
-};
-
-// The account of CdsAux's current row as record 10 writes it, its checks
-// logged as it is read: the file writes it only after the balances.
-Conta10 conta10(TdmGERA2026& dm, bool partesSeparadas)
-{
-    const QString codigo = texto(dm.CdsAux, "CODCTB");
-    const int tipo = dm.CdsAux.FieldByName(QStringLiteral("TIPO")).AsInteger();
-    const QString banco = tipo == 3 ? QStringLiteral("900") : texto(dm.CdsAux, "BANCO");
-    const QString contac = texto(dm.CdsAux, "CONTAC");
-    QString agencia, agenciaDV, conta, contaDV;
-    if (partesSeparadas) {
-        agencia = texto(dm.CdsAux, "AGENCIA_XML");
-        agenciaDV = texto(dm.CdsAux, "DVAGENCIA_XML");
-        conta = texto(dm.CdsAux, "CONTA_XML");
-        contaDV = texto(dm.CdsAux, "DV_CONTA_XML");
-    } else {
-        const QString ag = texto(dm.CdsAux, "AGENCIA");
-        agencia = antesDoTraco(ag);
-        agenciaDV = texto(dm.CdsAux, "DVAGENCIA");
-        if (agenciaDV.isEmpty())
-            agenciaDV = depoisDoTraco(ag);
-        conta = antesDoTraco(contac);
-        contaDV = depoisDoTraco(contac);
-    }
-    const QString tipoTexto = Completa_Zeros(QString::number(tipo), 2);
-    const QString seqAplicacao
-        = dm.CdsAux.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8 && tipoTexto == QLatin1String("02")
-              ? codigo.right(2)
-              : QString();
-    const QString nome = dm.CdsAux.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
-    QString convenio = texto(dm.CdsAux, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
-    QString nroConvenio = texto(dm.CdsAux, "NUMCONV_PADRAOTCE");
-    if (nroConvenio.isEmpty())
-        nroConvenio = texto(dm.CdsAux, "NUMCONV");
-    QString dtConvenio = data(dm.CdsAux, "DTASSI");
-    if (tipoTexto == QLatin1String("03")) {
-        convenio = QStringLiteral("2");
-        nroConvenio.clear();
-        dtConvenio.clear();
-    }
-    const auto falta = [&](const QString& campo) {
-        dm.Gravar_Log({campo + contac, QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kOndeConta), false});
-    };
-    if (banco.isEmpty())
-        falta(QStringLiteral("BANCO DA CONTA: "));
-    if (agencia.trimmed().isEmpty())
-        falta(QStringLiteral("AGENCIA DA CONTA: "));
-    if (nome.trimmed().isEmpty())
-        falta(QStringLiteral("NOME DA CONTA: "));
-    if (conta.trimmed().isEmpty())
-        falta(QStringLiteral("NUMERO DA CONTA: "));
-    return Conta10{{codigo, banco, agencia, agenciaDV, conta, contaDV, tipoTexto, seqAplicacao, nome, convenio,
-                    nroConvenio, dtConvenio}};
-}
-
-void registro10(TdmGERA2026& dm, const Conta10& c)
-{
-    const QStringList& f = c.campos;
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10")) + Formata_Campo(QStringLiteral("ST"), 20, f[0])
-            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("TF"), 3, f[1])
-            + Formata_Campo(QStringLiteral("ST"), 6, f[2]) + Formata_Campo(QStringLiteral("ST"), 2, f[3])
-            + Formata_Campo(QStringLiteral("ST"), 12, Somente_Numeros(f[4]))
-            + Formata_Campo(QStringLiteral("ST"), 2, f[5]) + Formata_Campo(QStringLiteral("TF"), 2, f[6])
-            + Formata_Campo(QStringLiteral("ST"), 2, f[7]) + Formata_Campo(QStringLiteral("ST"), 50, f[8])
-            + Formata_Campo(QStringLiteral("TF"), 1, f[9]) + Formata_Campo(QStringLiteral("ST"), 30, f[10])
-            + Formata_Campo(QStringLiteral("DS"), 8, f[11]),
-        true);
-}
-
-// A balance: CodCtb, CodFontRecursos, saldoCEC.
-void registro20(TdmGERA2026& dm, const QStringList& s, const Saldo& saldo)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 20, s[0]) + Formata_Campo(QStringLiteral("ST"), 7, s[1])
-                        + Formata_Campo(QStringLiteral("ST"), 1, s[2])
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.inicial))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.final_)),
-                    true);
-}
-
-// A transfer from the cash book has no account on the other side.
-void registro21(TdmGERA2026& dm, const QStringList& m, const Movimento& mov)
-{
-    const bool daCaixa = m[mTipoES] == QLatin1String("18");
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
-            + Formata_Campo(QStringLiteral("ST"), 20, m[mConta]) + Formata_Campo(QStringLiteral("SF"), 7, m[mFonte])
-            + Formata_Campo(QStringLiteral("ST"), 15, mov.codReduzido)
-            + Formata_Campo(QStringLiteral("TF"), 1, m[mTipoMov]) + Formata_Campo(QStringLiteral("TF"), 2, m[mTipoES])
-            + Formata_Campo(QStringLiteral("ST"), 50, mov.descricao) + Formata_Campo(QStringLiteral("ST"), 1, m[mCec])
-            + Formata_Campo(QStringLiteral("VL"), 14, valor(mov.valor))
-            + Formata_Campo(QStringLiteral("ST"), 20, daCaixa ? QString() : m[mContaTransf])
-            + Formata_Campo(QStringLiteral("ST"), 7, m[mFonteTransf])
-            + Formata_Campo(QStringLiteral("ST"), 1, daCaixa ? QString() : m[mCecTransf])
-            + Formata_Campo(QStringLiteral("ST"), 7, QString()),
-        true);
-}
-
-void registro22(TdmGERA2026& dm, const QStringList& r, const Decimal& soma)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("22"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, r[0]) + Formata_Campo(QStringLiteral("IN"), 1, r[1])
-                        + Formata_Campo(QStringLiteral("ST"), 2, r[2]) + Formata_Campo(QStringLiteral("ST"), 8, r[3])
-                        + Formata_Campo(QStringLiteral("ST"), 7, r[4]) + Formata_Campo(QStringLiteral("IN"), 4, r[5])
-                        + Formata_Campo(QStringLiteral("ST"), 1, r[6])
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(soma)),
-                    true);
-}
-
-// The collecting agent's account `conta`: CdsAux3's current row.
-void registro30(TdmGERA2026& dm, const QString& conta)
-{
-    const QString cnpj = Somente_Numeros(texto(dm.CdsAux3, "CNPJ"));
-    if (cnpj.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(30) CNPJ DO AGENTE ARRECADADOR"), QStringLiteral("NÃO INFORMADO."),
-                       QStringLiteral("Informe o CNPJ da agencia na manutenção da conta bancaria:  ") + conta, false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 14, cnpj)
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux3, "INICIAL")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux3, "FINAL"))),
-                    true);
-}
-
-// A source of the agent's account: CdsAux4's current row.
-void registro31(TdmGERA2026& dm, const QString& conta)
-{
-    const QString fonte = texto(dm.CdsAux4, "FONTE");
-    if (fonte.isEmpty())
-        dm.Gravar_Log({QStringLiteral("(31) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "INICIAL")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "CREDI")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "DEBIT")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(dm.CdsAux4, "FINAL"))),
-                    true);
-}
-
-void registro40(TdmGERA2026& dm)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 20, texto(dm.CdsAux5, "CODCTB"))
-                        + Formata_Campo(QStringLiteral("ST"), 50,
-                                        dm.CdsAux5.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString())
-                        + Formata_Campo(QStringLiteral("ST"), 30, texto(dm.CdsAux5, "NROCONV"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux5, "DTASSI")),
-                    true);
-}
-
-// An account closed ("E") or, without a closing date, reopened ("R").
-void registro50(TdmGERA2026& dm)
-{
-    const QString encerra = data(dm.CdsAux6, "DATA_ENCERRA");
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
-            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-            + Formata_Campo(QStringLiteral("ST"), 20, texto(dm.CdsAux6, "CODCTB"))
-            + Formata_Campo(QStringLiteral("ST"), 1, encerra.isEmpty() ? QStringLiteral("R") : QStringLiteral("E"))
-            + Formata_Campo(QStringLiteral("DS"), 8, encerra.isEmpty() ? data(dm.CdsAux6, "DT_REABERTURA") : encerra),
-        true);
-}
-
 } // namespace CTB_
 
 void TdmGERA2026::GeraAM_CTB()
 {
-    using namespace CTB_;
+    using namespace ContasBancarias;
     Contador = 0;
     if (!Abrir_Arquivo(QStringLiteral("5.11 CTB - Contas Bancárias")))
         return;
-
-    const QString inicioMes = QStringLiteral("01.") + mesAtu + QLatin1Char('.') + AnoAtu;
-    const QString inicioSaldo =
-        (mesAtu == QLatin1String("01") ? QStringLiteral("02.") : QStringLiteral("01.")) + mesAtu + QLatin1Char('.') + AnoAtu;
-    const QString fimMes = QString::number(Ultimo_Dia_Mes(inicioMes)) + QLatin1Char('.') + mesAtu + QLatin1Char('.') + AnoAtu;
-    const auto comoData = [](const QString& t) { return QDate::fromString(t, QStringLiteral("dd.MM.yyyy")); };
-    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                           {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
-                           {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))},
-                           {QStringLiteral("INI"), Variant(comoData(inicioMes))},
-                           {QStringLiteral("SINI"), Variant(comoData(inicioSaldo))},
-                           {QStringLiteral("FIM"), Variant(comoData(fimMes))}};
-    const auto valores = [&](std::initializer_list<const char*> nomes) {
-        TValores v;
-        for (const char* n : nomes)
-            for (const auto& par : periodo)
-                if (par.first == QLatin1String(n))
-                    v.push_back(par);
-        return v;
-    };
-    const auto passo = [this] {
-        Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        Processar_Mensagens();
-    };
+    const Periodo p = Periodo_Do_Mes(*this);
 
     Verificar_Movimento_Caixa();
     Verificar_Transferencia_Fontes();
 
     // ---- record 10: the accounts opened in the month
-    std::vector<Conta10> contas10;
-    TField* contaTce = DM && DM->CdsCliente.Active() ? DM->CdsCliente.FindField(QStringLiteral("CONTATCE")) : nullptr;
-    const bool partesSeparadas = contaTce && contaTce->AsString().trimmed() == QLatin1String("S");
-    Abrir_Consulta(QStringLiteral("SELECT ") + codigoConta("dc")
-                       + QStringLiteral(" AS CODCTB, dc.CONTA, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, "
-                                        "dc.DVAGENCIA_XML, dc.CONTA_XML, dc.DV_CONTA_XML, ")
-                       + tipoConta("dc")
-                       + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
-                                        "cv.DTASSI, emp.TIPO AS TIPOEMPRESA "
-                                        "FROM DESCON dc "
-                                        "JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "
-                                        "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
-                                        "AND cv.TIPO BETWEEN 4 AND 7 "
-                                        "LEFT JOIN TABEMPRESA emp ON emp.EMPRESA = dc.EMPRESA AND emp.DB = dc.DB "
-                                        "WHERE dc.EMPRESA = :EMPRESA AND ")
-                       + tipoConta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
-                       + SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY dc.CONTA"),
-                   CdsAux, valores({"EMPRESA", "INI", "FIM"}));
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        contas10.push_back(conta10(*this, partesSeparadas));
-        Proximo_Registro();
-    }
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_::depoisDoTraco);
 
     // ---- record 20: the balances per source and kind
-    Saldos saldos;
-    const QString fonteDetalhe = SQL_Fonte_Recurso(QStringLiteral("dd"), false);
-    const QString somaCaixa = QStringLiteral(
-        "COALESCE((SELECT SUM(COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)) FROM ORDCAI o "
-        "WHERE o.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND o.DTLAN %1") + SQL_Da_Base(QStringLiteral("o"))
-                              + QStringLiteral("), 0)");
-    const QString detalhesDaEntidade =
-        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
-                       "WHERE dc.EMPRESA = :EMPRESA AND ")
-        + tipoConta("dc") + QStringLiteral(" <> 0 ") + SQL_Da_Base(QStringLiteral("dd"));
-    Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM ("
-                                  "SELECT ")
-                       + codigoConta("dc") + QStringLiteral(" AS CODCTB, ") + fonteDetalhe + QStringLiteral(" AS FONTE, ")
-                       + saldoCEC("dd", "dc", false) + QStringLiteral(" AS SALDOCEC, ")
-                       + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
-                       + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL") + detalhesDaEntidade
-                       + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + naoEncerrada("dc") + naoEncerrada("dd")
-                       + QStringLiteral(") GROUP BY 1, 2, 3"),
-                   CdsAux1, valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
-    for (; !CdsAux1.Eof(); CdsAux1.Next()) {
-        const QString cec = texto(CdsAux1, "SALDOCEC");
-        Saldo& s = saldos[{texto(CdsAux1, "CODCTB"), cec == QLatin1String("4") ? QString() : texto(CdsAux1, "FONTE"), cec}];
-        s.inicial += dinheiro(CdsAux1, "INICIAL");
-        s.final_ += dinheiro(CdsAux1, "FINAL");
-        passo();
-    }
+    Saldos saldos = Saldos_Do_Mes(*this, p);
 
     // ---- January: the pension-fund balances open the year as movements "93"
     Movimentos movimentos;
@@ -407,14 +46,14 @@ void TdmGERA2026::GeraAM_CTB()
     if (mesAtu == QLatin1String("01")) {
         std::vector<std::pair<QStringList, Saldo>> quatro;
         for (const auto& [chave, s] : saldos)
-            if (chave[2] == QLatin1String("4"))
+            if (chave[sCec] == QLatin1String("4"))
                 quatro.emplace_back(chave, s);
         for (const auto& [chave, s] : quatro) {
-            const auto dois = saldos.find({chave[0], chave[1], QStringLiteral("2")});
+            const auto dois = saldos.find({chave[sConta], chave[sFonte], QStringLiteral("2")});
             if (dois != saldos.end())
                 dois->second.inicial += s.inicial;
             const bool saida = s.inicial >= Decimal();
-            Movimento& m = movimentos[{chave[0], chave[1], saida ? QStringLiteral("2") : QStringLiteral("1"),
+            Movimento& m = movimentos[{chave[sConta], chave[sFonte], saida ? QStringLiteral("2") : QStringLiteral("1"),
                                        QStringLiteral("93"), QStringLiteral("2"), QString(), QString(),
                                        QStringLiteral("4"), QString()}];
             if (m.codReduzido.isEmpty())
@@ -423,311 +62,60 @@ void TdmGERA2026::GeraAM_CTB()
         }
     }
 
-    Verificar_Data_Abertura_Conta(QString::number(CodEntidade), inicioSaldo, fimMes);
+    Verificar_Data_Abertura_Conta(QString::number(CodEntidade), p.inicioSaldo, p.fimMes);
 
     // ---- records 21 and 22: the month's cash book by kind of movement
     Receitas receitas;
-    {
-        const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
-        const QString transf =
-            QStringLiteral("(E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM <> T.CONTADESTINO)");
-        const QString elo3237 =
-            QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%' OR EXISTS (SELECT 1 FROM SUBORD S "
-                           "JOIN DESPES P ON P.PKEMP = S.PKEMP JOIN DESDIS X ON X.FICHA = P.FICHA "
-                           "WHERE S.ORDPG = E.ORDPG AND X.BALCO LIKE '3237%'")
-            + SQL_Da_Base(QStringLiteral("S")) + QStringLiteral("))");
-        const QString tipo =
-            QStringLiteral(
-                "CASE"
-                " WHEN E.CREDIT > 0 AND %S AND %A <> 2 AND D.CODRE NOT LIKE '9%' AND D.EXTRA = 'N' THEN '01'"
-                " WHEN E.CREDIT > 0 AND %S AND %A = 2 AND D.EXTRA = 'N' THEN '04'"
-                " WHEN E.CREDIT > 0 AND %T AND %A <> 2 AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 2 THEN '07'"
-                " WHEN E.CREDIT > 0 AND %T AND %A = 2 THEN '09'"
-                " WHEN E.CREDIT > 0 AND %T AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 0 THEN '18'"
-                " WHEN E.CREDIT > 0 AND %T THEN '05'"
-                " WHEN (E.CREDIT > 0 OR E.DEBIT < 0) AND %L THEN '12'"
-                " WHEN (E.CREDIT < 0 OR E.DEBIT > 0) AND %L THEN '13'"
-                " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '02'"
-                " WHEN E.CREDIT > 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '16'"
-                " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A = 2 AND D.EXTRA = 'N' THEN '10'"
-                " WHEN E.CREDIT < 0 AND %S AND D.CODRE NOT LIKE '1325%' AND D.CODRE NOT LIKE '1326%'"
-                " AND D.CODRE NOT LIKE '1327%' AND D.CODRE NOT LIKE '1328%' AND D.EXTRA = 'N'"
-                " AND R.FICHADEDUZ IS NULL THEN CASE WHEN DD.BALCO_KWIM LIKE '3114%' THEN '10' ELSE '03' END"
-                " WHEN E.DEBIT > 0 AND %T AND %A <> 2 AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 2 THEN '09'"
-                " WHEN E.DEBIT > 0 AND %T AND %A = 2 THEN '07'"
-                " WHEN E.DEBIT > 0 AND %T AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 0 THEN '11'"
-                " WHEN E.DEBIT > 0 AND %T THEN '06'"
-                " WHEN E.DEBIT > 0 AND %S AND (E.CHEQN IS NULL OR E.CHEQN <> 'DESCON') THEN '08'"
-                " WHEN E.CREDIT > 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '19'"
-                " WHEN E.CREDIT < 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '20'"
-                " ELSE '99' END")
-                .replace(QStringLiteral("%S"), semTransf)
-                .replace(QStringLiteral("%T"), transf)
-                .replace(QStringLiteral("%L"), elo3237)
-                .replace(QStringLiteral("%A"), tipoConta("DC"));
-        const QString outraSaida = QStringLiteral("COALESCE(E.DEBIT, 0) > 0");
-        const QString outraConta =
-            QStringLiteral("CASE WHEN %1 THEN T.CONTADESTINO ELSE T.CONTAORIGEM END").arg(outraSaida);
-        const QString outroDetalhe =
-            QStringLiteral("CASE WHEN %1 THEN T.CONTADDESTINO ELSE T.CONTADORIGEM END").arg(outraSaida);
-        const QString outroCec = QStringLiteral("CASE WHEN %1 AND COALESCE(OC.TIPOCONTABANCARIA_MA, 1) = 0 THEN "
-                                                "CASE WHEN OD.BALCO_TCE LIKE '1113%' THEN '3' ELSE '1' END ELSE ")
-                                     .arg(outraSaida)
-                                 + saldoCEC("OD", "OC", true) + QStringLiteral(" END");
-        const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
-        Abrir_Consulta(
-            QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, "
-                           "CASE WHEN E.DEBIT < 0 OR E.CREDIT > 0 THEN '1' ELSE '2' END AS TIPOMOV, "
-                           "ABS(CASE WHEN COALESCE(E.DEBIT, 0) <> 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
-                + codigoConta("DC") + QStringLiteral(" AS CONTA, ") + SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-                + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + saldoCEC("DD", "DC", true)
-                + QStringLiteral(" AS SALDOCEC, CASE WHEN ") + transf + QStringLiteral(" THEN ") + codigoConta("OC")
-                + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
-                + SQL_Fonte_Recurso(QStringLiteral("OD"), false) + QStringLiteral(" END AS FONTEOUTRACONTA, CASE WHEN ")
-                + transf + QStringLiteral(" THEN ") + outroCec
-                + QStringLiteral(" END AS CECOUTRACONTA, "
-                                 "CASE WHEN D.CODRE LIKE '9%' THEN SUBSTRING(D.CODRE FROM 1 FOR 2) END AS IDENT, "
-                                 "CASE WHEN R.FICHADEDUZ IS NOT NULL THEN ")
-                + naturezaDe.arg(QStringLiteral("RTZ")) + QStringLiteral(" ELSE ")
-                + naturezaDe.arg(QStringLiteral("RT")) + QStringLiteral(" END AS NATUREZA, ") + tipo
-                + QStringLiteral(" AS TIPO FROM LIVRO_CAIXA(:SINI, :FIM) E "
-                                 "JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD")
-                + SQL_Da_Base(QStringLiteral("DD"))
-                + QStringLiteral(" JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB"
-                                 " LEFT JOIN RECEIT R ON R.ORDCRE = E.ORDCRE AND R.CONTA = E.CONTA "
-                                 "AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
-                                 " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
-                                 " LEFT JOIN RECDIS DZ ON DZ.FICHA = R.FICHADEDUZ AND DZ.DB = DD.DB"
-                                 " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
-                                 " LEFT JOIN RECTAB RTZ ON RTZ.PK_RECTAB = DZ.FK_RECTAB AND RTZ.DB = DD.DB"
-                                 " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
-                                 " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.DB = DD.DB"
-                                 " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
-                                 " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB"
-                                 " LEFT JOIN DESCON OC ON OC.CONTA = ")
-                + outraConta + QStringLiteral(" AND OC.DB = DD.DB LEFT JOIN DESCON_DETALHE OD ON OD.CONTA = ")
-                + outraConta + QStringLiteral(" AND OD.CONTAD = ") + outroDetalhe
-                + QStringLiteral(" AND OD.DB = DD.DB"
-                                 " WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) "
-                                 "AND DC.EMPRESA = :EMPRESA AND ")
-                + tipoConta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + naoEncerrada("DC")
-                + naoEncerrada("DD") + SQL_Da_Base(QStringLiteral("E")),
-            CdsAux2, valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
-
-        // The entries grouped by what they report, with the revenue entry and
-        // the payment order as part of the group.
-        enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gCodco,
-               gNlanc, gOrdpg, gDesc };
-        std::map<QStringList, Decimal, MenorSemCaixa> grupos;
-        static const QStringList cos{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
-                                     QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
-                                     QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
-                                     QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
-        Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
-        for (; !CdsAux2.Eof(); CdsAux2.Next()) {
-            const QString codigo = texto(CdsAux2, "TIPO");
-            const QString fonro = texto(CdsAux2, "FONRO");
-            QStringList chave{texto(CdsAux2, "CONTA"),
-                              texto(CdsAux2, "FONTE"),
-                              texto(CdsAux2, "TIPOMOV"),
-                              codigo,
-                              texto(CdsAux2, "SALDOCEC"),
-                              texto(CdsAux2, "OUTRACONTA"),
-                              texto(CdsAux2, "FONTEOUTRACONTA"),
-                              texto(CdsAux2, "CECOUTRACONTA"),
-                              texto(CdsAux2, "IDENT"),
-                              texto(CdsAux2, "NATUREZA"),
-                              cos.contains(fonro) ? fonro : QStringLiteral("0"),
-                              texto(CdsAux2, "NLANC"),
-                              texto(CdsAux2, "ORDPG"),
-                              codigo == QLatin1String("10") || codigo == QLatin1String("99")
-                                  ? QStringLiteral("Outras movimentações")
-                                  : QString()};
-            Decimal v;
-            if (codigo == QLatin1String("01") || codigo == QLatin1String("04"))
-                v = dinheiro(CdsAux2, "VAREC");
-            else if (codigo == QLatin1String("02") || codigo == QLatin1String("03"))
-                v = -dinheiro(CdsAux2, "VAREC");
-            else
-                v = dinheiro(CdsAux2, "VALOR");
-            grupos[chave] += v;
-            passo();
-        }
-        CdsAux2.Close();
-
-        for (const auto& [g, soma] : grupos) {
-            if (soma.isZero())
-                continue;
-            const QString& codigo = g[gTipo];
-            const QString& cec = g[gCec];
-            const bool saque = codigo == QLatin1String("11");
-            // Kind "4" is one movement whatever the source, merged before it is
-            // numbered so that the numbers follow on; each source keeps its 22.
-            const QStringList chave{g[gConta],
-                                    cec == QLatin1String("4") ? QString() : g[gFonte],
-                                    g[gTipoMov],
-                                    codigo,
-                                    cec,
-                                    saque ? QString() : g[gOutra],
-                                    g[gFonteOutra],
-                                    saque ? QString() : g[gCecOutra],
-                                    QString()};
-            Movimento& m = movimentos[chave];
-            if (m.codReduzido.isEmpty()) {
-                m.codReduzido = QString::number(++numeroMovimento);
-                m.descricao = g[gDesc];
-            }
-            m.valor += soma;
-            if (ehReceita(codigo)) {
-                const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
-                receitas[{m.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
-                          deducao ? g[gIdent] : QString(), g[gNatureza], g[gFonte], g[gCodco], cec}] += soma;
-            }
-        }
-    }
+    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento);
 
     // ---- writing records 10 to 22
-    for (const Conta10& c : contas10) {
-        registro10(*this, c);
-        ++Contador;
-    }
-    for (const auto& [s, saldo] : saldos) {
-        registro20(*this, s, saldo);
-        ++Contador;
-        for (const auto& [m, mov] : movimentos) {
-            if (m[mConta].compare(s[0], Qt::CaseInsensitive) != 0 || m[mFonte].compare(s[1], Qt::CaseInsensitive) != 0
-                || m[mCec].compare(s[2], Qt::CaseInsensitive) != 0 || mov.valor.isZero())
-                continue;
-            registro21(*this, m, mov);
-            ++Contador;
-            if (!ehReceita(m[mTipoES]))
-                continue;
-            for (const auto& [r, soma] : receitas) {
-                if (r[rCodReduzido] != mov.codReduzido)
-                    continue;
-                registro22(*this, r, soma);
-                ++Contador;
-            }
-        }
-    }
+    Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
     // ---- records 30 and 31: the collecting agents' accounts
+    const QString somaCaixa = Soma_Caixa();
+    const QString detalhesDaEntidade =
+        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
+                       "WHERE dc.EMPRESA = :EMPRESA AND ")
+        + Tipo_Conta("dc") + QStringLiteral(" <> 0 ") + SQL_Da_Base(QStringLiteral("dd"));
     const QString agentes = QStringLiteral(" AND dd.BALCO_TCE = '111113000' AND EXISTS (SELECT 1 FROM ORDCAI m "
                                            "WHERE m.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE "
                                            "AND m.DTLAN BETWEEN :INI AND :FIM")
                             + SQL_Da_Base(QStringLiteral("m")) + QStringLiteral(")");
-    Abrir_Consulta(QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM ("
-                                  "SELECT DISTINCT ag.CNPJ, ")
-                       + codigoConta("dc") + QStringLiteral(" AS CODCTB, ") + somaCaixa.arg(QStringLiteral("< :SINI"))
-                       + QStringLiteral(" AS INICIAL, ") + somaCaixa.arg(QStringLiteral("<= :FIM"))
-                       + QStringLiteral(" AS FINAL")
-                       + QString(detalhesDaEntidade)
-                             .replace(QStringLiteral(" WHERE "),
-                                      QStringLiteral(" LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA "
-                                                     "AND ag.DB = dc.DB WHERE "))
-                       + agentes + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
-                   CdsAux3, valores({"EMPRESA", "INI", "SINI", "FIM"}));
-    Abrir_Consulta(QStringLiteral("SELECT * FROM (SELECT ") + codigoConta("dc")
-                       + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
-                                        "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
-                       + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
-                       + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
-                       + somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"))
-                             .replace(QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)"),
-                                      QStringLiteral("COALESCE(o.CREDI, 0)"))
-                       + QStringLiteral(" AS CREDI, ")
-                       + somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"))
-                             .replace(QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)"),
-                                      QStringLiteral("COALESCE(o.DEBIT, 0)"))
-                       + QStringLiteral(" AS DEBIT") + detalhesDaEntidade + agentes
-                       + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 "
-                                        "ORDER BY 1, 2, 3"),
-                   CdsAux4, valores({"EMPRESA", "INI", "SINI", "FIM"}));
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
-    QString contaAnterior;
-    for (; !CdsAux3.Eof(); CdsAux3.Next()) {
-        const QString conta = texto(CdsAux3, "CODCTB").right(15);
-        registro30(*this, conta);
-        ++Contador;
-        if (conta != contaAnterior) {
-            for (CdsAux4.First(); !CdsAux4.Eof(); CdsAux4.Next()) {
-                if (texto(CdsAux4, "CODCTB").right(15) != conta)
-                    continue;
-                registro31(*this, conta);
-                ++Contador;
-            }
-        }
-        contaAnterior = conta;
-        passo();
-    }
-    CdsAux4.Close();
+    Gravar_Agentes(
+        *this,
+        QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM ("
+                       "SELECT DISTINCT ag.CNPJ, ")
+            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + somaCaixa.arg(QStringLiteral("< :SINI"))
+            + QStringLiteral(" AS INICIAL, ") + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")
+            + QString(detalhesDaEntidade)
+                  .replace(QStringLiteral(" WHERE "), QStringLiteral(" LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = "
+                                                                     "dc.FK_AGENCIA AND ag.DB = dc.DB WHERE "))
+            + agentes + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
+        QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
+            + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
+                             "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
+            + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+            + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
+            + somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"))
+                  .replace(QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)"),
+                           QStringLiteral("COALESCE(o.CREDI, 0)"))
+            + QStringLiteral(" AS CREDI, ")
+            + somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"))
+                  .replace(QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)"),
+                           QStringLiteral("COALESCE(o.DEBIT, 0)"))
+            + QStringLiteral(" AS DEBIT") + detalhesDaEntidade + agentes
+            + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 "
+                             "ORDER BY 1, 2, 3"),
+        p.valores({"EMPRESA", "INI", "SINI", "FIM"}));
 
-    // ---- record 40: the accounts changed or linked to an agreement
-    TValores valores40 = valores({"EMPRESA", "MES", "ANO"});
-    valores40.emplace_back(QStringLiteral("DINI"), Variant(comoData(DataINI)));
-    valores40.emplace_back(QStringLiteral("DFIM"), Variant(comoData(DataFIM)));
-    Abrir_Consulta(
-        QStringLiteral("SELECT ") + codigoConta("dc")
-            + QStringLiteral(" AS CODCTB, dc.NOME_COMPLETO, CAST('' AS VARCHAR(30)) AS NROCONV, "
-                             "CAST(NULL AS DATE) AS DTASSI FROM DESCON dc WHERE dc.EMPRESA = :EMPRESA AND ")
-            + tipoConta("dc")
-            + QStringLiteral(" <> 0 AND EXTRACT(MONTH FROM dc.DT_ALTERAR) = :MES AND EXTRACT(YEAR FROM dc.DT_ALTERAR) = :ANO "
-                             "AND NOT (dc.DTLAN IS NOT NULL AND EXTRACT(MONTH FROM dc.DTLAN) = :MES "
-                             "AND EXTRACT(YEAR FROM dc.DTLAN) = :ANO)")
-            + naoEncerrada("dc") + SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" UNION SELECT ")
-            + codigoConta("dc")
-            + QStringLiteral(", dc.NOME_COMPLETO, CAST(COALESCE(NULLIF(TRIM(cv.NUMCONV_PADRAOTCE), ''), cv.NUMCONV) "
-                             "AS VARCHAR(30)), cv.DTASSI FROM DESCON dc JOIN CADCONV cv ON cv.CONTA = dc.CONTA "
-                             "AND cv.DB = dc.DB AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
-            + tipoConta("dc")
-            + QStringLiteral(" <> 0 AND ((cv.DTASSI BETWEEN :DINI AND :DFIM AND cv.DTENVIO_TCE IS NULL) "
-                             "OR cv.DTENVIO_TCE BETWEEN :DINI AND :DFIM)")
-            + naoEncerrada("dc") + SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY 1"),
-        CdsAux5, valores40);
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux5.RecordCount(), false);
-    for (; !CdsAux5.Eof(); CdsAux5.Next()) {
-        registro40(*this);
-        ++Contador;
-        passo();
-    }
-
-    // ---- record 50: the accounts closed or reopened in the month
-    const QString noMes = QStringLiteral("(EXTRACT(MONTH FROM dc.%1) = :MES AND EXTRACT(YEAR FROM dc.%1) = :ANO)");
-    Abrir_Consulta(QStringLiteral("SELECT ") + codigoConta("dc")
-                       + QStringLiteral(" AS CODCTB, dc.DATA_ENCERRA, dc.DT_REABERTURA FROM DESCON dc "
-                                        "WHERE dc.EMPRESA = :EMPRESA AND ")
-                       + tipoConta("dc") + QStringLiteral(" <> 0 AND (") + noMes.arg(QStringLiteral("DATA_ENCERRA"))
-                       + QStringLiteral(" OR ") + noMes.arg(QStringLiteral("DT_REABERTURA")) + QStringLiteral(")")
-                       + SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY 1"),
-                   CdsAux6, valores({"EMPRESA", "MES", "ANO"}));
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux6.RecordCount(), false);
-    for (; !CdsAux6.Eof(); CdsAux6.Next()) {
-        registro50(*this);
-        ++Contador;
-        passo();
-    }
+    // ---- records 40 and 50: the accounts changed or linked to an
+    // agreement, and those closed or reopened in the month
+    Gravar_Alteradas(*this, p);
+    Gravar_Encerradas(*this, p);
 
     // ---- December: the listing that helps sending the bank statements
-    if (mesAtu == QLatin1String("12")) {
-        TValores valoresLista = valores({"EMPRESA", "ANO"});
-        valoresLista.emplace_back(QStringLiteral("SICOM"), Variant(CodigoSicom));
-        Abrir_Consulta(QStringLiteral("SELECT dc.EMPRESA, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.CONTA, dc.CODIGO_TCE, "
-                                      "CASE WHEN TRIM(COALESCE(dc.RECUR, '')) <> '' THEN dc.RECUR "
-                                      "ELSE REPLACE(dc.NOME_COMPLETO, '  ', ' ') END AS NOME, "
-                                      "'CTB_' || CAST(:SICOM AS VARCHAR(10)) || '_' || ")
-                           + codigoConta("dc")
-                           + QStringLiteral(" || '.pdf' AS ARQUIVO FROM DESCON dc WHERE dc.EMPRESA = :EMPRESA "
-                                            "AND (dc.BALCO IS NULL OR dc.BALCO NOT LIKE '3111%') "
-                                            "AND (dc.DATA_ENCERRA IS NULL OR EXTRACT(YEAR FROM dc.DATA_ENCERRA) = :ANO)")
-                           + SQL_Da_Base(QStringLiteral("dc"))
-                           + QStringLiteral(" ORDER BY dc.EMPRESA, dc.BANCO, dc.AGENCIA, dc.CONTA"),
-                       cdsAux7, valoresLista);
-        // A log-only run creates no file, the listing included.
-        if (!Apenas_Log && !cdsAux7.IsEmpty())
-            Rel_ContaBancaria(cdsAux7, PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_")
-                                           + AnoAtu + QStringLiteral(".pdf"));
-        cdsAux7.Close();
-    }
+    if (mesAtu == QLatin1String("12"))
+        Listagem_Extratos(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
 
     if (Contador < 1)
         Gravar_Arquivo_Vazio();
@@ -736,66 +124,6 @@ void TdmGERA2026::GeraAM_CTB()
 
 void TdmGERA2026::Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo)
 {
-    constexpr double largura = 197.3;
-    TReport r;
-    r.dataSet = &contas;
-    r.page.paper = QPageSize::A4;
-    r.page.orientation = QPageLayout::Portrait;
-    r.page.marginLeft = r.page.marginTop = r.page.marginRight = r.page.marginBottom = 6.35;
-    const QString titulo = QStringLiteral("Listagem das Contas Bancárias para Auxiliar no envio dos Extratos Bancários");
-    r.output.documentTitle = titulo;
-    r.output.author = Le_Configuracao_Modulo().AutorRelatorios;
-    // Straight to the file, beside the package's files: no dialog, nothing opened.
-    r.output.device = TReportDevice::Pdf;
-    r.output.showPrintDialog = false;
-    r.output.openAfterExport = false;
-    r.output.fileName = arquivo;
-
-    const TReportFont f7{.size = 7};
-    const TReportFont f7b{.size = 7, .bold = true};
-    const TReportFont f8{.size = 8};
-    const TReportFont f10b{.size = 10, .bold = true};
-
-    // Page header: the client, the exercise, the title and the column heads.
-    TReportBand& cab = r.pageHeader;
-    cab.height = 36;
-    if (DM) {
-        cab.addImageField(&DM->qrLogo, QStringLiteral("LOGO"), 0, 0, 24, 18);
-        TDataSet* cliente = &DM->CdsCliente;
-        cab.addField(cliente, QStringLiteral("CLNT1"), 27, 0, 140, 7, {.size = 14, .bold = true});
-        cab.addText(QStringLiteral("CNPJ:"), 27, 8, 10, 4, f8);
-        cab.addField(cliente, QStringLiteral("CGC"), 37, 8, 60, 4, f8);
-        cab.addField(cliente, QStringLiteral("ENDERE"), 27, 12.5, 140, 4, f8);
-        cab.addText(QStringLiteral("Exercício:"), 170, 0, 15, 5, f8);
-        cab.addField(cliente, QStringLiteral("MEXER"), 185, 0, largura - 185, 5, f8);
-    }
-    cab.addText(titulo, 0, 20, largura, 6, f10b, TReportAlign::Center);
-    struct Coluna {
-        const char* cabecalho;
-        const char* campo;
-        double x, w;
-    };
-    static const Coluna colunas[] = {{"Banco", "BANCO", 0, 11},         {"Agencia", "AGENCIA", 11, 14},
-                                     {"Conta Completa", "CONTAC", 25, 24}, {"Cod. Conta", "CONTA", 49, 15},
-                                     {"Conta TCE", "CODIGO_TCE", 64, 20},  {"Descrição", "NOME", 84, 63},
-                                     {"Nome do Arquivo", "ARQUIVO", 147, largura - 147}};
-    for (const Coluna& c : colunas)
-        cab.addText(QString::fromUtf8(c.cabecalho), c.x, 30, c.w, 4, f7b);
-    cab.addLine(0, 35, largura, 0, 0.3);
-
-    TReportBand& det = r.detail;
-    det.height = 4.5;
-    for (const Coluna& c : colunas)
-        det.addField(&contas, QString::fromLatin1(c.campo), c.x, 0.3, c.w, 4, f7);
-
-    // Page footer: the producer and when it was printed.
-    TReportBand& rod = r.pageFooter;
-    rod.height = 8;
-    rod.addLine(0, 0.5, largura, 0, 0.2);
-    rod.addText(Le_Configuracao_Modulo().AutorRelatorios, 0, 2, 120, 4, f8);
-    rod.addText(QStringLiteral("Data:"), 130, 2, 9, 4, f8);
-    rod.addSystemValue(TReportSystem::PrintDate, 139, 2, 20, 4, f8);
-    rod.addText(QStringLiteral("Hora:"), 162, 2, 9, 4, f8);
-    rod.addSystemValue(TReportSystem::PrintTime, 171, 2, largura - 171, 4, f8);
-    r.print();
+    ContasBancarias::Relatorio_Extratos(contas, arquivo,
+                                        {"BANCO", "AGENCIA", "CONTAC", "CONTA", "CODIGO_TCE", "NOME", "ARQUIVO"});
 }

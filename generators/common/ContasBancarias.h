@@ -1,0 +1,129 @@
+#pragma once
+// What the bank-accounts file (CTB) of the layout years that share its
+// records does alike: the dates of the month, the account code and the
+// balance kinds in SQL, the accounts opened in the month (10), the balances
+// per source and kind (20), the month's movements by kind with their revenue
+// (21, 22), the lines of every record, the accounts changed (40) and closed
+// or reopened (50), and the December listing of the accounts. Each year's
+// writer calls them in its own order, with its own rules in between.
+#include "generators/common/TModuloGerador.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+class TClientDataSet;
+
+namespace ContasBancarias {
+
+// Keys of the working sets: their fields compared without case, in order.
+struct MenorSemCaixa {
+    bool operator()(const QStringList& a, const QStringList& b) const;
+};
+
+struct Saldo {
+    Decimal inicial;
+    Decimal final_;
+};
+
+struct Movimento {
+    QString codReduzido;
+    QString descricao;
+    Decimal valor;
+};
+
+// Key of a balance: CodCtb, CodFontRecursos, saldoCEC.
+using Saldos = std::map<QStringList, Saldo, MenorSemCaixa>;
+enum { sConta, sFonte, sCec };
+// Key of a movement: CodCtb, CodFontRecursos, TipoMovimentacao,
+// TipoEntrSaida, saldoCEC, CodCtbTransf, CodFonteCTBTransf, saldoCECTransf,
+// codIdentificaFR.
+using Movimentos = std::map<QStringList, Movimento, MenorSemCaixa>;
+enum { mConta, mFonte, mTipoMov, mTipoES, mCec, mContaTransf, mFonteTransf, mCecTransf, mIdentFR };
+// Key of a revenue detail: codReduzidoMov, EDeducaoDeReceita,
+// IdentificadorDeducao, NaturezaReceita, CodFontRecursos, codco, saldoCEC.
+using Receitas = std::map<QStringList, Decimal, MenorSemCaixa>;
+
+// The month's dates (day.month.year): its first day, the start of its
+// movements (the 2nd in January, whose 1st belongs to the opening balance)
+// and its last day; with the values the selections bind: EMPRESA, MES, ANO,
+// INI (first), SINI (start) and FIM (last).
+struct Periodo {
+    QString inicioMes;
+    QString inicioSaldo;
+    QString fimMes;
+    TModuloGerador::TValores todos;
+    TModuloGerador::TValores valores(std::initializer_list<const char*> nomes) const;
+};
+Periodo Periodo_Do_Mes(const TModuloGerador& dm);
+
+// The account code the court knows: its court code, else the account.
+QString Codigo_Conta(const char* alias);
+// " AND ..." kept only when not closed, or closed in the month or later of the year.
+QString Nao_Encerrada(const char* alias);
+// The account's kind, a blank one taken as 1.
+QString Tipo_Conta(const char* alias);
+// The balance kind of detail `d` of account `c`: the balances test the
+// investment kinds first, the movements the pension-fund kind "4" first.
+QString Saldo_CEC(const char* d, const char* c, bool movimento);
+// A movement type followed by its revenue detail (record 22).
+bool Eh_Receita(const QString& tipo);
+// The part of a text before the first "-" (all of it without one).
+QString Antes_Do_Traco(const QString& texto);
+
+// Record 10 of an opened account: CodCtb, Banco, Agencia, AgenciaDV,
+// ContaBancaria, ContaBancariaDV, TipoConta, nroSeqAplicacao,
+// DescContaBancaria, ContaConvenio, NroConvenio, DtAssinaturaConvenio.
+struct Conta10 {
+    QStringList campos;
+};
+// The check digit a number kept as one text ("1234-5") carries, none when
+// it holds no "-": the year's rule.
+using TDigito = QString (*)(const QString& texto);
+// The accounts opened in the month, read and checked for record 10 (the
+// file writes them only after the balances), in the selection's order.
+std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito);
+
+// The balances of the entity's open details per account, source and kind;
+// kind "4" without source.
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p);
+
+// The month's cash book by kind of movement into `movimentos` (a new one
+// numbered after `numero`) and the revenue of each into `receitas`.
+void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,
+                       int& numero);
+
+// Records 10, then each balance's 20 with its movements' 21 and their 22;
+// each line counted.
+void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
+                            const Movimentos& movimentos, const Receitas& receitas);
+
+// The collecting agents' accounts: a record 30 per row of `sqlAgentes`
+// (CODCTB, CNPJ, INICIAL, FINAL) and, after the first of each account, a
+// record 31 per row of `sqlFontes` (CODCTB, FONTE, INICIAL, CREDI, DEBIT,
+// FINAL) of its account; both bind `valores`, each line counted.
+void Gravar_Agentes(TModuloGerador& dm, const QString& sqlAgentes, const QString& sqlFontes,
+                    const TModuloGerador::TValores& valores);
+// The sum of detail dd's cash book (credits less debits, 0 when none) dated
+// as %1 says (an SQL comparison).
+QString Soma_Caixa();
+
+// Records 40 (the accounts changed, or linked to an agreement due in the
+// period) and 50 (those closed or reopened in the month); each line counted.
+void Gravar_Alteradas(TModuloGerador& dm, const Periodo& p);
+void Gravar_Encerradas(TModuloGerador& dm, const Periodo& p);
+
+// December: the accounts whose bank statements go with the package, printed
+// by `imprime` to the package's folder when there is one (never in a
+// log-only run).
+void Listagem_Extratos(TModuloGerador& dm, const Periodo& p,
+                       const std::function<void(TClientDataSet&, const QString&)>& imprime);
+// The listing's report: its columns by field (ARQUIVO, BANCO, AGENCIA,
+// CONTAC, CONTA, CODIGO_TCE, NOME) in the year's order.
+void Relatorio_Extratos(TClientDataSet& contas, const QString& arquivo, const std::vector<const char*>& colunas);
+
+} // namespace ContasBancarias
