@@ -13,6 +13,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "ORGAO", &TdmGERA2025::GeraAM_ORGAO},
         {tAM, "CONSOR", &TdmGERA2025::GeraAM_CONSOR},
         {tAM, "CONV", &TdmGERA2025::GeraAM_CONV},
+        {tAM, "CTB", &TdmGERA2025::GeraAM_CTB},
         {tAM, "CONCIBANC", &TdmGERA2025::GeraAM_CONCIBANC},
     };
     for (const Escritor& e : tabela)

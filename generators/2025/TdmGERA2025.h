@@ -45,5 +45,16 @@ public:
     void GeraAM_ORGAO();
     void GeraAM_CONSOR();
     void GeraAM_CONV();
+    void GeraAM_CTB();
+    // The December listing of the bank accounts (rows of `contas`) as a PDF.
+    void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
+    // This year's names of the bank checks the CTB file runs.
+    void Verificar_Lancamentos_Indevidos() { Verificar_Movimento_Caixa(); }
+    // The month is the caller's; the dates alone select.
+    void Verificar_Movimento_Antes_Abertura(const QString& Entidade, const QString& /*Mes*/,
+                                            const QString& DataInicio, const QString& DataFim)
+    {
+        Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
+    }
     void GeraAM_CONCIBANC();
 };

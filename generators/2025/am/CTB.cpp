@@ -1,0 +1,126 @@
+// 5.11 CTB: the entity's bank accounts, as the layout years write them
+// (ContasBancarias) but for: the check digits are the second "-" part; in
+// January a pension-fund balance opens in kind "2" and moves to kind "4" by
+// two "93" movements; the collecting agents' details are summed whatever the
+// account's kind; the December listing names the file in its first column.
+#include "generators/2025/TdmGERA2025.h"
+
+#include "generators/common/ContasBancarias.h"
+
+namespace CTB_ {
+
+using namespace ContasBancarias;
+
+// The check digit of a number kept as one text: its second "-" part.
+QString segundaParte(const QString& t)
+{
+    return t.contains(QLatin1Char('-')) ? t.section(QLatin1Char('-'), 1, 1) : QString();
+}
+
+// January: each pension-fund (kind "4") balance of an account opens the year
+// in kind "2", without source, and moves to kind "4" by a "93" exit of kind
+// "2" and a "93" entry of kind "4". The kind "2" row it opens in is made
+// when the account has none, so that the year opens with every amount.
+void reclassificar(Saldos& saldos, Movimentos& movimentos, int& numero)
+{
+    std::vector<QStringList> quatro;
+    for (const auto& [chave, s] : saldos)
+        if (chave[sCec] == QLatin1String("4"))
+            quatro.push_back(chave);
+    for (const QStringList& chave : quatro) {
+        Saldo& s = saldos[chave];
+        const Decimal inicial = s.inicial;
+        if (!inicial.isZero())
+            saldos[{chave[sConta], QString(), QStringLiteral("2")}].inicial += inicial;
+        s.inicial = Decimal();
+        const bool positivo = inicial >= Decimal();
+        const auto movimento = [&](const char* tipoMov, const char* cec, const char* cecTransf) {
+            const QStringList m{chave[sConta],         QString(),  QLatin1String(tipoMov),
+                                QStringLiteral("93"),  QLatin1String(cec), QString(),
+                                QString(),             QLatin1String(cecTransf), QString()};
+            if (movimentos.count(m))
+                return;
+            movimentos[m] = Movimento{QString::number(++numero), QString(), inicial.abs()};
+        };
+        movimento(positivo ? "2" : "1", "2", "4");
+        movimento(positivo ? "1" : "2", "4", "2");
+    }
+}
+
+} // namespace CTB_
+
+void TdmGERA2025::GeraAM_CTB()
+{
+    using namespace ContasBancarias;
+    Contador = 0;
+    if (!Abrir_Arquivo(QStringLiteral("5.11 CTB - Contas Bancárias")))
+        return;
+
+    Verificar_Lancamentos_Indevidos();
+    Verificar_Transferencia_Fontes();
+    const Periodo p = Periodo_Do_Mes(*this);
+
+    // ---- record 10: the accounts opened in the month
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_::segundaParte);
+
+    // ---- record 20: the balances per source and kind
+    Saldos saldos = Saldos_Do_Mes(*this, p);
+    Movimentos movimentos;
+    int numeroMovimento = 0;
+    if (mesAtu == QLatin1String("01"))
+        CTB_::reclassificar(saldos, movimentos, numeroMovimento);
+
+    Verificar_Movimento_Antes_Abertura(QString::number(CodEntidade), mesAtu, p.inicioSaldo, p.fimMes);
+
+    // ---- records 21 and 22: the month's cash book by kind of movement
+    Receitas receitas;
+    Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento);
+    Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
+
+    // ---- records 30 and 31: the collecting agents' accounts, each detail
+    // of the entity's accounts on 111113000 with a movement in the month
+    const QString somaCaixa = Soma_Caixa();
+    const QString agentes =
+        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB %1"
+                       "WHERE dc.EMPRESA = :EMPRESA AND dd.BALCO_TCE = '111113000' AND EXISTS (SELECT 1 FROM ORDCAI m "
+                       "WHERE m.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND m.DTLAN BETWEEN :INI AND :FIM")
+        + SQL_Da_Base(QStringLiteral("m")) + QStringLiteral(")") + SQL_Da_Base(QStringLiteral("dd"));
+    const QString doMes = somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"));
+    const QString liquido = QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)");
+    Gravar_Agentes(
+        *this,
+        QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM (SELECT ag.CNPJ, ")
+            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + somaCaixa.arg(QStringLiteral("< :SINI"))
+            + QStringLiteral(" AS INICIAL, ") + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")
+            + agentes.arg(QStringLiteral("LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "))
+            + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
+        QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
+            + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
+                             "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
+            + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+            + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
+            + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.CREDI, 0)")) + QStringLiteral(" AS CREDI, ")
+            + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.DEBIT, 0)")) + QStringLiteral(" AS DEBIT")
+            + agentes.arg(QString())
+            + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 "
+                             "ORDER BY 1, 2, 3"),
+        p.valores({"EMPRESA", "INI", "SINI", "FIM"}));
+
+    // ---- records 40 and 50
+    Gravar_Alteradas(*this, p);
+    Gravar_Encerradas(*this, p);
+
+    // ---- December: the listing that helps sending the bank statements
+    if (mesAtu == QLatin1String("12"))
+        Listagem_Extratos(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
+
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
+
+void TdmGERA2025::Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo)
+{
+    ContasBancarias::Relatorio_Extratos(contas, arquivo,
+                                        {"ARQUIVO", "BANCO", "AGENCIA", "CONTAC", "CONTA", "CODIGO_TCE", "NOME"});
+}
