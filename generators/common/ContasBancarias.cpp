@@ -550,11 +550,41 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
     }
 }
 
-void Gravar_Agentes(TModuloGerador& dm, const QString& sqlAgentes, const QString& sqlFontes,
-                    const TModuloGerador::TValores& valores)
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas)
 {
-    dm.Abrir_Consulta(sqlAgentes, dm.CdsAux3, valores);
-    dm.Abrir_Consulta(sqlFontes, dm.CdsAux4, valores);
+    const QString somaCaixa = Soma_Caixa();
+    const QString detalhes =
+        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB %1"
+                       "WHERE dc.EMPRESA = :EMPRESA")
+        + condicao
+        + QStringLiteral(" AND dd.BALCO_TCE = '111113000' AND EXISTS (SELECT 1 FROM ORDCAI m "
+                         "WHERE m.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND m.DTLAN BETWEEN :INI AND :FIM")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("m")) + QStringLiteral(")")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"));
+    const QString doMes = somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"));
+    const QString liquido = QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)");
+    const TModuloGerador::TValores valores = p.valores({"EMPRESA", "INI", "SINI", "FIM"});
+    dm.Abrir_Consulta(QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM (SELECT ")
+                          + (distintas ? QStringLiteral("DISTINCT ") : QString()) + QStringLiteral("ag.CNPJ, ")
+                          + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")
+                          + detalhes.arg(QStringLiteral("LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA "
+                                                        "AND ag.DB = dc.DB "))
+                          + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
+                      dm.CdsAux3, valores);
+    dm.Abrir_Consulta(QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
+                                           "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
+                          + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.CREDI, 0)"))
+                          + QStringLiteral(" AS CREDI, ")
+                          + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.DEBIT, 0)"))
+                          + QStringLiteral(" AS DEBIT") + detalhes.arg(QString())
+                          + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 "
+                                           "OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 ORDER BY 1, 2, 3"),
+                      dm.CdsAux4, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
     QString contaAnterior;
     for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {

@@ -102,15 +102,13 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
 void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
                             const Movimentos& movimentos, const Receitas& receitas);
 
-// The collecting agents' accounts: a record 30 per row of `sqlAgentes`
-// (CODCTB, CNPJ, INICIAL, FINAL) and, after the first of each account, a
-// record 31 per row of `sqlFontes` (CODCTB, FONTE, INICIAL, CREDI, DEBIT,
-// FINAL) of its account; both bind `valores`, each line counted.
-void Gravar_Agentes(TModuloGerador& dm, const QString& sqlAgentes, const QString& sqlFontes,
-                    const TModuloGerador::TValores& valores);
-// The sum of detail dd's cash book (credits less debits, 0 when none) dated
-// as %1 says (an SQL comparison).
-QString Soma_Caixa();
+// The collecting agents' accounts: the entity's details on 111113000 with a
+// movement in the month, of the accounts `condicao` keeps (an SQL condition
+// on DESCON dc, empty for all). A record 30 per agency CNPJ and account with
+// the sums of its details' balances (`distintas`: details of equal balances
+// counted once) and, after the first of each account, a record 31 per detail
+// with credits or debits in the month; each line counted.
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas);
 
 // Records 40 (the accounts changed, or linked to an agreement due in the
 // period) and 50 (those closed or reopened in the month); each line counted.

@@ -77,34 +77,9 @@ void TdmGERA2025::GeraAM_CTB()
     Movimentos_Do_Mes(*this, p, movimentos, receitas, numeroMovimento);
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
-    // ---- records 30 and 31: the collecting agents' accounts, each detail
-    // of the entity's accounts on 111113000 with a movement in the month
-    const QString somaCaixa = Soma_Caixa();
-    const QString agentes =
-        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB %1"
-                       "WHERE dc.EMPRESA = :EMPRESA AND dd.BALCO_TCE = '111113000' AND EXISTS (SELECT 1 FROM ORDCAI m "
-                       "WHERE m.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND m.DTLAN BETWEEN :INI AND :FIM")
-        + SQL_Da_Base(QStringLiteral("m")) + QStringLiteral(")") + SQL_Da_Base(QStringLiteral("dd"));
-    const QString doMes = somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"));
-    const QString liquido = QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)");
-    Gravar_Agentes(
-        *this,
-        QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM (SELECT ag.CNPJ, ")
-            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + somaCaixa.arg(QStringLiteral("< :SINI"))
-            + QStringLiteral(" AS INICIAL, ") + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")
-            + agentes.arg(QStringLiteral("LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "))
-            + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
-        QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
-            + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
-                             "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
-            + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
-            + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
-            + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.CREDI, 0)")) + QStringLiteral(" AS CREDI, ")
-            + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.DEBIT, 0)")) + QStringLiteral(" AS DEBIT")
-            + agentes.arg(QString())
-            + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 "
-                             "ORDER BY 1, 2, 3"),
-        p.valores({"EMPRESA", "INI", "SINI", "FIM"}));
+    // ---- records 30 and 31: the collecting agents' accounts, their
+    // details summed whatever the account's kind
+    Gravar_Agentes(*this, p, QString(), false);
 
     // ---- records 40 and 50
     Gravar_Alteradas(*this, p);

@@ -6,8 +6,8 @@
 // keys merged, and written afterwards.
 // The lines of every record and the blocks the layout years do alike are
 // ContasBancarias'; this year's own: the check digit after the first "-",
-// January's single "93" movement, the collecting agents' selection and the
-// listing's column order.
+// January's single "93" movement, the collecting agents of reported
+// accounts only, equal balances counted once, and the listing's column order.
 #include "generators/2026/TdmGERA2026.h"
 
 #include "generators/common/ContasBancarias.h"
@@ -71,42 +71,9 @@ void TdmGERA2026::GeraAM_CTB()
     // ---- writing records 10 to 22
     Gravar_Contas_E_Saldos(*this, contas10, saldos, movimentos, receitas);
 
-    // ---- records 30 and 31: the collecting agents' accounts
-    const QString somaCaixa = Soma_Caixa();
-    const QString detalhesDaEntidade =
-        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
-                       "WHERE dc.EMPRESA = :EMPRESA AND ")
-        + Tipo_Conta("dc") + QStringLiteral(" <> 0 ") + SQL_Da_Base(QStringLiteral("dd"));
-    const QString agentes = QStringLiteral(" AND dd.BALCO_TCE = '111113000' AND EXISTS (SELECT 1 FROM ORDCAI m "
-                                           "WHERE m.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE "
-                                           "AND m.DTLAN BETWEEN :INI AND :FIM")
-                            + SQL_Da_Base(QStringLiteral("m")) + QStringLiteral(")");
-    Gravar_Agentes(
-        *this,
-        QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM ("
-                       "SELECT DISTINCT ag.CNPJ, ")
-            + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ") + somaCaixa.arg(QStringLiteral("< :SINI"))
-            + QStringLiteral(" AS INICIAL, ") + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")
-            + QString(detalhesDaEntidade)
-                  .replace(QStringLiteral(" WHERE "), QStringLiteral(" LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = "
-                                                                     "dc.FK_AGENCIA AND ag.DB = dc.DB WHERE "))
-            + agentes + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
-        QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
-            + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
-                             "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
-            + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
-            + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
-            + somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"))
-                  .replace(QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)"),
-                           QStringLiteral("COALESCE(o.CREDI, 0)"))
-            + QStringLiteral(" AS CREDI, ")
-            + somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"))
-                  .replace(QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)"),
-                           QStringLiteral("COALESCE(o.DEBIT, 0)"))
-            + QStringLiteral(" AS DEBIT") + detalhesDaEntidade + agentes
-            + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 "
-                             "ORDER BY 1, 2, 3"),
-        p.valores({"EMPRESA", "INI", "SINI", "FIM"}));
+    // ---- records 30 and 31: the collecting agents' accounts, of the
+    // accounts reported, each combination of balances once
+    Gravar_Agentes(*this, p, QStringLiteral(" AND ") + Tipo_Conta("dc") + QStringLiteral(" <> 0"), true);
 
     // ---- records 40 and 50: the accounts changed or linked to an
     // agreement, and those closed or reopened in the month
