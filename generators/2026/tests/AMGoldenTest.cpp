@@ -254,6 +254,7 @@ const Caso kCasos[] = {
     {"CONV", "dezembro", "12"},
     {"CONV", "sem_convenio", "05"},
     {"CONV", "sem_dados", "05"},
+    {"CONV", "termo_curto", "05"},
     {"RSP", "janeiro", "01", 0, false, 1},
     {"RSP", "janeiro_sem_restos", "01"},
     {"RSP", "janeiro_base_nao_gravada", "01", 0, false, 1},

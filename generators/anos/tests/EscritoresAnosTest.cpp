@@ -62,6 +62,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025"}},
     {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025"}},
     {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025"}},
+    {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025"}},
     // The bank reconciliation: both balances and every kind of open item.
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025"}},

@@ -136,8 +136,9 @@ void registro20(TModuloGerador& dm, const QString& aditivo)
         dm.Gravar_Log({QStringLiteral("Data de assinatura do convênio código: ") + codigo,
                        QStringLiteral("NÃO INFORMADO."),
                        QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Convênios/Termos"), false});
-    // A term out of the pattern is the record's error, not the run's end.
-    if (!So_Digitos(seqTermo.trimmed()))
+    // A term out of the pattern is the record's error, not the run's end; a
+    // term too short to hold a sequence is sequence "00".
+    if (!seqTermo.trimmed().isEmpty() && !So_Digitos(seqTermo.trimmed()))
         dm.Gravar_Log({QStringLiteral("(20) NÚMERO SEQUENCIAL DO TERMO ADITIVO DO CONVÊNIO CÓDIGO: ") + codigo,
                        QStringLiteral("NÃO NUMÉRICO. TERMO: ") + termo, Onde_Aditamento(), false});
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
