@@ -15,6 +15,9 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "CONV", &TdmGERA2025::GeraAM_CONV},
         {tAM, "CTB", &TdmGERA2025::GeraAM_CTB},
         {tAM, "CONCIBANC", &TdmGERA2025::GeraAM_CONCIBANC},
+        {tAM, "PAREC", &TdmGERA2025::GeraAM_PAREC},
+        {tAM, "ARC", &TdmGERA2025::GeraAM_ARC},
+        {tAM, "LAO", &TdmGERA2025::GeraAM_LAO},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -57,4 +57,7 @@ public:
         Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
     }
     void GeraAM_CONCIBANC();
+    void GeraAM_PAREC();
+    void GeraAM_ARC();
+    void GeraAM_LAO();
 };

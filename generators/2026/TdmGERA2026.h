@@ -171,11 +171,6 @@ public:
     void GeraAM_ANL();
     void GeraAM_REC();
     void GeraAM_ARC();
-    // A deduction (flag "1") of the revenue records without its court code.
-    void Verificar_Codigo_Deducao(const QString& deducao, const QString& ident);
-    // The documents a revenue detail (record 11 or 21) must carry.
-    void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
-    QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds, bool semSinal);
     void GeraAM_LAO();
     void GeraAM_AOC();
     void GeraAM_CONCIBANC();
@@ -492,14 +487,6 @@ private:
     bool Preparar_Tipo(int tipo);
     void Escrever_Arquivos(int tipo);
     bool para(const QString& mensagem, const QString& foco);
-    QString SQL_PAREC(bool comFonte) const;
-    // The month's revenue postings of the entity, plain revenues then
-    // deductions: collections (REC) or reversals (`correcao`, ARC), per
-    // nature or per funding source (`detalhe`); `deducaoPorFicha` finds the
-    // deducted account by its ficha instead of its key.
-    QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const;
-    // Its entity and period (DataINI to DataFIM) as bound values.
-    TValores Valores_Receitas_Mes() const;
 
     // The rebuild's month: its new rows in order, found by type, account and
     // key, and the previous month's final balances by type and key.

@@ -283,6 +283,30 @@ public:
     // without CNPJ; then Linha_Identificacao_Mensal for the client record of
     // the run's base; the file closed.
     void Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj);
+    // ---- the revenue files (PAREC, REC, ARC): what their records share
+    // The court's number of the contract `alias` as an SQL expression:
+    // CONTRATO_XML (CONTRATONUM when it is empty) up to its first "/" unless
+    // it begins with one; when that is empty, the same of CODIGO.
+    static QString SQL_Numero_Contrato(const QString& alias);
+    // The month's revenue postings of the entity, plain revenues then
+    // deductions, with their deduction flag, identifier and nature:
+    // collections (REC) or reversals (`correcao`, ARC), by transfer and
+    // amendment or also by funding source and documents (`detalhe`);
+    // `deducaoPorFicha` finds the deducted account by its ficha instead of
+    // its key.
+    QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const;
+    // Its entity and period (DataINI to DataFIM) as bound values.
+    TValores Valores_Receitas_Mes() const;
+    // REC's record 10, the revenue collected per nature: its selection and
+    // the current row of CdsAux numbered `sequencia`.
+    QString SQL_Receitas_Arrecadadas() const;
+    void Gravar_Receita_Arrecadada(const QString& sequencia);
+    // A deduction (flag "1") of the revenue records without its court code.
+    void Verificar_Codigo_Deducao(const QString& deducao, const QString& ident);
+    // The documents a revenue detail (record 11 or 21) must carry, and its line.
+    void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
+    QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds,
+                                  bool semSinal);
 
     // ---- the consistency checks' common ground
     // "Foram identificados Lançamentos ou Alterações Indevidas!"

@@ -1,44 +1,12 @@
 // 5.05 REC: the month's revenue collected per nature (record 10) and per
 // funding source with its mandatory documents (record 11).
-// Records: registro10 (the revenue per nature), registro11 (its funding
-// sources, with their documents).
+// Records: record 10 (the revenue per nature) is the module's
+// Gravar_Receita_Arrecadada; registro11 (its funding sources, with their
+// documents).
 #include "generators/2026/TdmGERA2026.h"
-
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
-
-#include <QDate>
+#include "generators/common/CamposCds.h"
 
 namespace REC_ {
-
-// The part of a contract code before its first "/" (all of it when it has
-// none or begins with one), as an SQL expression.
-QString antesDaBarra(const QString& coluna)
-{
-    return QStringLiteral("CASE WHEN POSITION('/' IN ") + coluna + QStringLiteral(") > 1 THEN SUBSTRING(") + coluna
-           + QStringLiteral(" FROM 1 FOR POSITION('/' IN ") + coluna + QStringLiteral(") - 1) ELSE ") + coluna
-           + QStringLiteral(" END");
-}
-
-using CamposCds::valor;
-
-// The revenue per nature: the current row of CdsAux, numbered `seq`.
-void registro10(TdmGERA2026& dm, const QString& seq)
-{
-    TClientDataSet& cds = dm.CdsAux;
-    const QString deducao = cds.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString();
-    const QString ident = cds.FieldByName(QStringLiteral("IDENTDEDUCAO")).AsString();
-    dm.Verificar_Codigo_Deducao(deducao, ident);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("TF"), 1, deducao)
-                        + Formata_Campo(QStringLiteral("ST"), 2, ident)
-                        + Formata_Campo(QStringLiteral("ST"), 8,
-                                        cds.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLARRECADADO")),
-                    true);
-}
 
 // A funding source of record `seq`: the current row of CdsAux1, signed as
 // collected.
@@ -50,151 +18,15 @@ void registro11(TdmGERA2026& dm, const QString& seq, const QString& natureza)
 
 } // namespace REC_
 
-QString TdmGERA2026::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const
-{
-    // The collections of the month (REC) or their reversals (ARC): a plain
-    // revenue collects with a positive amount, a deduction with a negative one.
-    const QString fonte = SQL_Fonte_Recurso(QStringLiteral("rd"), false);
-    const QString contrato = QStringLiteral("COALESCE(NULLIF(TRIM(ct.contrato_xml), ''), ct.contratonum)");
-    const QString colunas = [&] {
-        QString c = QStringLiteral("SUBSTRING(rto.codrenumero FROM 1 FOR 8) AS naturezaReceita, "
-                                   "CASE WHEN re.regularizacao_repasse = 'S' THEN '1' ELSE '2' END AS regularizacaoRepasse, "
-                                   "NULLIF(TRIM(re.ano_repasse), '') AS anoRepasse, "
-                                   "CASE re.emenda_parlamentar WHEN 'I' THEN '1' WHEN 'B' THEN '2' WHEN 'C' THEN '4' "
-                                   "ELSE '3' END AS tipoEmenda, ");
-        if (!detalhe)
-            return c;
-        return c + fonte + QStringLiteral(" AS codFontRecursos, "
-                                          "CASE WHEN COALESCE(rd.fonro, '0') IN ('3110', '3111', '3120', '3121', '3210', "
-                                          "'3211', '3220', '3221', '7000', '7001', '7002', '7003') "
-                                          "THEN COALESCE(rd.fonro, '0') ELSE '0' END AS codCo, "
-                                          "CASE WHEN (")
-               + SQL_Receita_RPPS(QStringLiteral("rto"))
-               + QStringLiteral(") THEN CASE f.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' END END AS tipoDocumento, "
-                                "CASE WHEN (")
-               + SQL_Receita_RPPS(QStringLiteral("rto"))
-               + QStringLiteral(") THEN f.audesp_numero END AS nroDocumento, CASE WHEN ")
-               + SQL_Fonte_Convenio(QStringLiteral("rd"))
-               + QStringLiteral(" THEN COALESCE(NULLIF(TRIM(cv.numconv_padraotce), ''), cv.numconv) END AS nroConvenio, "
-                                "CASE WHEN ")
-               + SQL_Fonte_Convenio(QStringLiteral("rd")) + QStringLiteral(" THEN cv.dtassi END AS dataAssinatura, CASE WHEN ")
-               + SQL_Fonte_OperacaoCredito(QStringLiteral("rd")) + QStringLiteral(" THEN COALESCE(NULLIF(TRIM(")
-               + REC_::antesDaBarra(contrato) + QStringLiteral("), ''), ")
-               + REC_::antesDaBarra(QStringLiteral("ct.codigo")) + QStringLiteral(") END AS nroContratoOp, CASE WHEN ")
-               + SQL_Fonte_OperacaoCredito(QStringLiteral("rd"))
-               + QStringLiteral(" THEN ct.dtassi END AS dataAssinaturaOp, ");
-    }();
-    const QString grupo = detalhe ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 ")
-                                  : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ");
-    const auto cabeca = [detalhe](const QString& identDeducao) {
-        return detalhe ? QString() : identDeducao + QStringLiteral(" AS identDeducao, ");
-    };
-    const QString origem = QStringLiteral(" JOIN rectab rto ON rto.codre = rt.codre_origem AND rto.db = rt.db "
-                                          "LEFT JOIN desfor f ON f.codif = re.fk_desfor ")
-                           + SQL_Da_Base(QStringLiteral("f"))
-                           + QStringLiteral(" LEFT JOIN cadconv cv ON cv.pk_cadconv = re.fk_cadconv "
-                                            "LEFT JOIN contratos ct ON ct.pk_contratos = re.fk_contratos "
-                                            "WHERE rd.empresa = :EMPRESA AND rd.extra = 'N' "
-                                            "AND re.dtlan BETWEEN :INICIO AND :FIM ")
-                           + SQL_Da_Base({"re", "rd"});
-    const QString tipo = QLatin1Char('\'')
-                         + QLatin1String(correcao ? (detalhe ? "21" : "20") : (detalhe ? "11" : "10"))
-                         + QStringLiteral("' AS tipoRegistro, ");
-    const QString deducao = deducaoPorFicha ? QStringLiteral("ded.ficha = re.fichadeduz")
-                                            : QStringLiteral("ded.pk_recdis = re.fk_fichadeduz");
-    return QStringLiteral("SELECT ") + tipo + QStringLiteral("'2' AS deducaoReceita, ")
-           + cabeca(QStringLiteral("CAST(NULL AS VARCHAR(2))")) + colunas
-           + QStringLiteral("SUM(re.varec) AS valor "
-                            "FROM receit re "
-                            "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
-                            "JOIN rectab rt ON rt.pk_rectab = rd.fk_rectab ")
-           + origem + QStringLiteral(" AND (rt.codrenumero NOT LIKE '9%' OR rt.codrenumero LIKE '999%') AND re.varec ")
-           + (correcao ? QStringLiteral("< 0") : QStringLiteral("> 0")) + grupo
-           + QStringLiteral(" UNION ALL SELECT ") + tipo + QStringLiteral("'1' AS deducaoReceita, ")
-           + cabeca(QStringLiteral("SUBSTRING(rd.codre FROM 1 FOR 2)")) + colunas
-           + QStringLiteral("-SUM(re.varec) AS valor "
-                            "FROM receit re "
-                            "JOIN recdis rd ON rd.pk_recdis = re.fk_ficha "
-                            "JOIN recdis ded ON ")
-           + deducao + SQL_Da_Base(QStringLiteral("ded"))
-           + QStringLiteral(" JOIN rectab rt ON rt.pk_rectab = ded.fk_rectab ") + origem + QStringLiteral(" AND re.varec ")
-           + (correcao ? QStringLiteral("> 0") : QStringLiteral("< 0")) + grupo;
-}
-
-TdmGERA2026::TValores TdmGERA2026::Valores_Receitas_Mes() const
-{
-    const auto data = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
-    return {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-            {QStringLiteral("INICIO"), data(DataINI)},
-            {QStringLiteral("FIM"), data(DataFIM)}};
-}
-
-void TdmGERA2026::Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds)
-{
-    const auto vazio = [&](const char* campo) {
-        return cds.FieldByName(QString::fromLatin1(campo)).AsString().trimmed().isEmpty();
-    };
-    const auto erro = [&](const QString& campo, const QString& onde, const QString& regra) {
-        Gravar_Log({QLatin1Char('(') + registro + QStringLiteral(") ") + campo, QStringLiteral("NÃO INFORMADO."),
-                    onde + QLatin1Char('\r') + regra, false});
-    };
-    const QString fonte = cds.FieldByName(QStringLiteral("CODFONTRECURSOS")).AsString();
-    QString regra;
-    if (Obrigatorio_Receita_RPPS(natureza, regra)) {
-        const QString onde = QStringLiteral("INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONCESSOR.");
-        if (vazio("TIPODOCUMENTO"))
-            erro(QStringLiteral("TIPO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO"), onde, regra);
-        if (vazio("NRODOCUMENTO"))
-            erro(QStringLiteral("NÚMERO DO DOCUMENTO DO ÓRGÃO CONTRIBUINTE DO RPPS OU DO SERVIDOR LICENCIADO"), onde, regra);
-    }
-    if (Obrigatorio_Fonte_Convenio(fonte, regra)) {
-        const QString onde = QStringLiteral("INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONVÊNIO.");
-        if (vazio("NROCONVENIO"))
-            erro(QStringLiteral("NÚMERO DO CONVÊNIO OU INSTRUMENTO CONGÊNERE"), onde, regra);
-        if (vazio("DATAASSINATURA"))
-            erro(QStringLiteral("DATA DA ASSINATURA DO CONVÊNIO OU INSTRUMENTO CONGÊNERE"), onde, regra);
-    }
-    if (Obrigatorio_Fonte_OperacaoCredito(fonte, regra)) {
-        const QString onde = QStringLiteral("INFORMAR EM CONTAS > RECEITA > LANÇAMENTO > CONTRATO.");
-        if (vazio("NROCONTRATOOP"))
-            erro(QStringLiteral("NÚMERO DO CONTRATO DA OPERAÇÃO DE CRÉDITO"), onde, regra);
-        if (vazio("DATAASSINATURAOP"))
-            erro(QStringLiteral("DATA DA ASSINATURA CONTRATO DA OPERAÇÃO DE CRÉDITO"), onde, regra);
-    }
-}
-
-QString TdmGERA2026::Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds,
-                                           bool semSinal)
-{
-    const auto campo = [&](const char* nome) { return cds.FieldByName(QString::fromLatin1(nome)).AsString(); };
-    QString valor = REC_::valor(cds, "VALOR");
-    if (semSinal)
-        valor.remove(QLatin1Char('-'));
-    return Formata_Campo(QStringLiteral("TF"), 2, registro) + Formata_Campo(QStringLiteral("ST"), 15, sequencia)
-           + Formata_Campo(QStringLiteral("IN"), 7, campo("CODFONTRECURSOS"))
-           + Formata_Campo(QStringLiteral("IN"), 4, campo("CODCO"))
-           + Formata_Campo(QStringLiteral("ST"), 1, campo("TIPODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 14, campo("NRODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 30, campo("NROCONVENIO"))
-           + Formata_Campo(QStringLiteral("DS"), 8, campo("DATAASSINATURA"))
-           + Formata_Campo(QStringLiteral("ST"), 30, campo("NROCONTRATOOP"))
-           + Formata_Campo(QStringLiteral("DS"), 8, campo("DATAASSINATURAOP"))
-           + Formata_Campo(QStringLiteral("VL"), 14, valor);
-}
-
 void TdmGERA2026::GeraAM_REC()
 {
+    using CamposCds::campo;
     Contador = 0;
     if (!Abrir_Arquivo(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês")))
         return;
     Verificar_Codigo_Receita();
     const TValores periodo = Valores_Receitas_Mes();
-    // The outer level sums the transfer and amendment groups away.
-    Abrir_Consulta(QStringLiteral("SELECT tipoRegistro, deducaoReceita, identDeducao, naturezaReceita, "
-                                  "SUM(valor) AS vlArrecadado FROM (")
-                       + SQL_Receitas_Mes(false, false, true)
-                       + QStringLiteral(") x GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
-                   CdsAux, periodo);
+    Abrir_Consulta(SQL_Receitas_Arrecadadas(), CdsAux, periodo);
     Abrir_Consulta(QStringLiteral("SELECT tipoRegistro, deducaoReceita, naturezaReceita, codFontRecursos, codCo, "
                                   "tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, nroContratoOp, "
                                   "dataAssinaturaOp, SUM(valor) AS valor FROM (")
@@ -206,13 +38,12 @@ void TdmGERA2026::GeraAM_REC()
     int sequencia = 0;
     while (!CdsAux.Eof()) {
         const QString seq = QString::number(++sequencia);
-        const QString deducao = CdsAux.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString();
-        const QString natureza = CdsAux.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString();
-        REC_::registro10(*this, seq);
+        const QString deducao = campo(CdsAux, "DEDUCAORECEITA");
+        const QString natureza = campo(CdsAux, "NATUREZARECEITA");
+        Gravar_Receita_Arrecadada(seq);
         ++Contador;
         for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (CdsAux1.FieldByName(QStringLiteral("DEDUCAORECEITA")).AsString() != deducao
-                || CdsAux1.FieldByName(QStringLiteral("NATUREZARECEITA")).AsString() != natureza)
+            if (campo(CdsAux1, "DEDUCAORECEITA") != deducao || campo(CdsAux1, "NATUREZARECEITA") != natureza)
                 continue;
             REC_::registro11(*this, seq, natureza);
             ++Contador;

@@ -66,6 +66,17 @@ const std::vector<Linha> kLinhas = {
     // The bank reconciliation: both balances and every kind of open item.
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025"}},
+    // The revenue estimate's updates, the revenue reversals and the laws
+    // that alter the budget.
+    {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025"}},
+    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025"}},
+    {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025"}},
+    {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025"}},
+    {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025"}},
+    {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025"}},
+    {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025"}},
+    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};

@@ -1,0 +1,8 @@
+// 5.06 ARC: the file of every year that sends it alike.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/AM/ARC.h"
+
+void TdmGERA2025::GeraAM_ARC()
+{
+    Escritores::GeraAM_ARC(*this);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// 5.04 PAREC: the month's updates of the revenue estimate (record 10) and
+// their funding sources (record 11).
+class TModuloGerador;
+
+namespace Escritores {
+void GeraAM_PAREC(TModuloGerador& dm);
+}
