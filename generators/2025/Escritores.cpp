@@ -16,8 +16,10 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "CTB", &TdmGERA2025::GeraAM_CTB},
         {tAM, "CONCIBANC", &TdmGERA2025::GeraAM_CONCIBANC},
         {tAM, "PAREC", &TdmGERA2025::GeraAM_PAREC},
+        {tAM, "REC", &TdmGERA2025::GeraAM_REC},
         {tAM, "ARC", &TdmGERA2025::GeraAM_ARC},
         {tAM, "LAO", &TdmGERA2025::GeraAM_LAO},
+        {tAM, "AOC", &TdmGERA2025::GeraAM_AOC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -58,6 +58,8 @@ public:
     }
     void GeraAM_CONCIBANC();
     void GeraAM_PAREC();
+    void GeraAM_REC();
     void GeraAM_ARC();
     void GeraAM_LAO();
+    void GeraAM_AOC();
 };

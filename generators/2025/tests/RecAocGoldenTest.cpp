@@ -1,0 +1,44 @@
+// The 2025 files REC and AOC against their golden files: the base month of
+// fixtures/AM/base.sql plus each case's rows, the year's writer run with the
+// year's clock, the file compared byte for byte and the log rows as text.
+#include "generators/2025/tests/Ano2025.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace RecAocGoldenTest_ {
+
+const TCasoMes kCasos[] = {
+    // Each deduction with a code lists only the sources of its code.
+    {"AM", "REC", "deducoes_por_codigo", "05"},
+    // The agreements' rule names the year's list of sources.
+    {"AM", "REC", "documentos_obrigatorios", "05"},
+    {"AM", "REC", "sem_receita", "05"},
+    {"AM", "AOC", "suplementacao", "05"},
+    // Sent with its law of no number; the kind of alteration of a law not
+    // found is written; a contract named by its number only is named.
+    {"AM", "AOC", "decreto_tipo_80", "05"},
+    {"AM", "AOC", "operacao_credito_sem_lei", "05"},
+    {"AM", "AOC", "camara", "05", 2},
+};
+
+struct ArquivosRecAoc2025 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosRecAoc2025, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2025::kAno, c);
+    ASSERT_TRUE(s.existe) << c.arquivo << " was not written";
+    const QString golden = ExecucaoAno::Golden(Ano2025::kAno, c);
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosRecAoc2025, ::testing::ValuesIn(kCasos), [](const auto& info) {
+    return std::string(info.param.arquivo) + "_" + info.param.caso;
+});
+
+} // namespace RecAocGoldenTest_
