@@ -1,10 +1,10 @@
 // The budget-alteration decrees' file (AOC) as the layout years write it
-// alike: the month's alterations, the origins of their resources, the check
-// of the incorporated entities, the records 10, 11, 13, 14 and 15, the law
-// behind a decree and the walk over each decree's records. Each year's
-// writer selects its decrees and says how a law's number is read, which
-// contract number a credit operation must name and when record 12 writes
-// the kind of alteration.
+// alike: the month's decrees and alterations, the origins of their
+// resources, the check of the incorporated entities and the records 10 to
+// 15, by the rules each year's writer hands over.
+// Records: registro10 (a decree), registro11 (its type), registro12 (the law
+// behind it), registro13 (an origin of its resources), registro14 (a credit
+// added), registro15 (a credit reduced).
 #include "generators/common/AlteracoesOrcamentarias.h"
 #include "generators/common/CamposCds.h"
 #include "generators/common/TModuloGerador.h"
@@ -256,7 +256,8 @@ void registro11(TModuloGerador& dm, const QString& decreto)
 // A law behind the decree: the current row of CdsAux2. The court names the
 // law of percentages LAOP; the kind of alteration is written for the law
 // kinds the year's rule takes.
-void registro12(TModuloGerador& dm, const QString& decreto, const AlteracoesOrcamentarias::TTipoAlteracao& comTipo)
+void registro12(TModuloGerador& dm, const QString& decreto,
+                const AlteracoesOrcamentarias::TTipoAlteracao& comTipo)
 {
     TClientDataSet& cds = dm.CdsAux2;
     const QString tipoLei = campo(cds, "TPLEIORIGDECRETO").trimmed();
@@ -314,27 +315,31 @@ void registro15(TModuloGerador& dm, const QString& decreto, const QString& orige
     dm.Gravar_Linha(linhaCredito(QStringLiteral("15"), dm.CdsAux5, decreto, origem), true);
 }
 
-} // namespace AlteracoesOrcamentarias_
-
-QString AlteracoesOrcamentarias::SQL_Acrescimos_Mes()
+// The month's alterations that add to an account, with their decree (c),
+// alteration (ds) and account (dd), ready for further conditions.
+QString sqlAcrescimosMes()
 {
-    return QString::fromLatin1(AlteracoesOrcamentarias_::kOrigem) + QStringLiteral("WHERE ")
-           + QString::fromLatin1(AlteracoesOrcamentarias_::kMes) + TModuloGerador::SQL_Da_Base(QStringLiteral("ds"))
-           + QStringLiteral(" AND ds.valor > 0 ");
+    return QString::fromLatin1(kOrigem) + QStringLiteral("WHERE ") + QString::fromLatin1(kMes)
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("ds")) + QStringLiteral(" AND ds.valor > 0 ");
 }
 
-TMotorGerador::TValores AlteracoesOrcamentarias::Valores_Mes(const TModuloGerador& dm)
+TMotorGerador::TValores valoresMes(const TModuloGerador& dm)
 {
     return {{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
             {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 }
 
-void AlteracoesOrcamentarias::Abrir_Detalhes(TModuloGerador& dm, const QString& numeroLei,
-                                             const QString& numeroContrato)
+// The month's decrees (CdsAux) and their details.
+void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& regras)
 {
-    namespace A = AlteracoesOrcamentarias_;
-    const TMotorGerador::TValores periodo = Valores_Mes(dm);
-    const QString mes = SQL_Acrescimos_Mes();
+    const TMotorGerador::TValores periodo = valoresMes(dm);
+    const QString mes = sqlAcrescimosMes();
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto, "
+                                     "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
+                          + mes + QStringLiteral("AND c.decretotipo = 'D' ")
+                          + (regras.decretos.isEmpty() ? QString() : QStringLiteral("AND ") + regras.decretos)
+                          + QStringLiteral(" ORDER BY 1, 2"),
+                      dm.CdsAux, periodo);
     dm.Abrir_Consulta(QStringLiteral("SELECT c.decretonum, c.dtlan, c.tipo_decreto AS tipoDecreto, "
                                      "c.hist AS justificativa, SUM(ds.valor) AS vlAlteracao")
                           + mes + QStringLiteral("AND c.decretotipo = 'D' GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
@@ -343,35 +348,39 @@ void AlteracoesOrcamentarias::Abrir_Detalhes(TModuloGerador& dm, const QString& 
     // law number.
     const QString lei = QStringLiteral("FROM autorcam a WHERE a.dtlei = c.dtlei "
                                        "AND a.tipolei IN ('LAO', 'LOA', 'AOP', 'LDO') AND ")
-                        + numeroLei + QStringLiteral(" = c.lei");
+                        + regras.numeroLei + QStringLiteral(" = c.lei");
     dm.Abrir_Consulta(
-        A::agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
-                                   "x.tipoLeiAlteracao, x.lei"),
-                    QStringLiteral("SELECT c.decretonum, (SELECT FIRST 1 a.lei ") + lei
-                        + QStringLiteral(") AS nroLeiAlteracao, (SELECT FIRST 1 a.tipolei ") + lei
-                        + QStringLiteral(") AS tpLeiOrigDecreto, c.dtlei AS dataLeiAlteracao, "
-                                         "CASE WHEN c.tipo_decreto = '01' THEN 1 "
-                                         "WHEN c.tipo_decreto IN ('02', '06') THEN 2 "
-                                         "WHEN c.tipo_decreto IN ('08', '09', '10') THEN 3 "
-                                         "WHEN c.tipo_decreto = '05' THEN 4 "
-                                         "WHEN c.tipo_decreto = '11' THEN 5 END AS tipoLeiAlteracao, "
-                                         "c.lei, ds.valor")
-                        + mes + QStringLiteral("AND c.decretotipo = 'D'"),
-                    QStringLiteral("1, 2, 3, 4, 5, 6"), QStringLiteral("1, 2")),
+        agrupado(QStringLiteral("x.decretonum, x.nroLeiAlteracao, x.tpLeiOrigDecreto, x.dataLeiAlteracao, "
+                                "x.tipoLeiAlteracao, x.lei"),
+                 QStringLiteral("SELECT c.decretonum, (SELECT FIRST 1 a.lei ") + lei
+                     + QStringLiteral(") AS nroLeiAlteracao, (SELECT FIRST 1 a.tipolei ") + lei
+                     + QStringLiteral(") AS tpLeiOrigDecreto, c.dtlei AS dataLeiAlteracao, "
+                                      "CASE WHEN c.tipo_decreto = '01' THEN 1 "
+                                      "WHEN c.tipo_decreto IN ('02', '06') THEN 2 "
+                                      "WHEN c.tipo_decreto IN ('08', '09', '10') THEN 3 "
+                                      "WHEN c.tipo_decreto = '05' THEN 4 "
+                                      "WHEN c.tipo_decreto = '11' THEN 5 END AS tipoLeiAlteracao, "
+                                      "c.lei, ds.valor")
+                     + mes + QStringLiteral("AND c.decretotipo = 'D'"),
+                 QStringLiteral("1, 2, 3, 4, 5, 6"), QStringLiteral("1, 2")),
         dm.CdsAux2, periodo);
-    dm.Abrir_Consulta(A::agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
-                                  QStringLiteral("SELECT c.decretonum, c.dtlan, ") + A::sqlOrigem(A::TOrigem::Decreto)
-                                      + QStringLiteral(" AS origem, ds.valor") + mes,
-                                  QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
+    dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
+                               QStringLiteral("SELECT c.decretonum, c.dtlan, ") + sqlOrigem(TOrigem::Decreto)
+                                   + QStringLiteral(" AS origem, ds.valor") + mes,
+                               QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
                       dm.CdsAux3, periodo);
-    dm.Abrir_Consulta(A::sqlCreditos(dm, A::TOrigem::Acrescimo, numeroContrato), dm.CdsAux4, periodo);
-    dm.Abrir_Consulta(A::sqlCreditos(dm, A::TOrigem::Reducao, QString()), dm.CdsAux5, periodo);
+    dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Acrescimo, regras.numeroContrato), dm.CdsAux4, periodo);
+    dm.Abrir_Consulta(sqlCreditos(dm, TOrigem::Reducao, QString()), dm.CdsAux5, periodo);
 }
 
-void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TTipoAlteracao& comTipo)
+} // namespace AlteracoesOrcamentarias_
+
+void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras& regras)
 {
     namespace A = AlteracoesOrcamentarias_;
     using CamposCds::campo;
+    dm.Verificar_Decreto_Duplicado();
+    A::abrirDecretos(dm, regras);
     if (!dm.CdsAux.Eof())
         A::verificarIncorporadas(dm);
 
@@ -396,7 +405,7 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TTipoAlt
             for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
                 if (campo(dm.CdsAux2, "DECRETONUM") != decreto)
                     continue;
-                A::registro12(dm, decreto, comTipo);
+                A::registro12(dm, decreto, regras.comTipo);
                 ++dm.Contador;
             }
         }

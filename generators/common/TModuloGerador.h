@@ -297,10 +297,13 @@ public:
     QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const;
     // Its entity and period (DataINI to DataFIM) as bound values.
     TValores Valores_Receitas_Mes() const;
-    // REC's record 10, the revenue collected per nature: its selection and
-    // the current row of CdsAux numbered `sequencia`.
-    QString SQL_Receitas_Arrecadadas() const;
-    void Gravar_Receita_Arrecadada(const QString& sequencia);
+    // REC's records: each revenue collected per nature (record 10, into
+    // CdsAux) followed by its funding sources (record 11) among the rows of
+    // `sqlFontes` (into CdsAux1, closed after): those of its deduction flag
+    // and nature that `tambem` (when given) also takes, reading the two
+    // current rows.
+    using TFonteDaReceita = std::function<bool(TClientDataSet& receita, TClientDataSet& fonte)>;
+    void Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const TFonteDaReceita& tambem = {});
     // A deduction (flag "1") of the revenue records without its court code.
     void Verificar_Codigo_Deducao(const QString& deducao, const QString& ident);
     // The documents a revenue detail (record 11 or 21) must carry, and its line.

@@ -1,6 +1,6 @@
 // What the revenue files of the monthly package share in every year that
 // sends them: the month's postings per nature and per funding source, the
-// collected revenue's record, the deduction's code and the documents a
+// collected revenue's records, the deduction's code and the documents a
 // revenue detail must carry.
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/CamposCds.h"
@@ -106,27 +106,46 @@ TModuloGerador::TValores TModuloGerador::Valores_Receitas_Mes() const
             {QStringLiteral("FIM"), data(DataFIM)}};
 }
 
-QString TModuloGerador::SQL_Receitas_Arrecadadas() const
-{
-    // The outer level sums the transfer and amendment groups away.
-    return QStringLiteral("SELECT tipoRegistro, deducaoReceita, identDeducao, naturezaReceita, "
-                          "SUM(valor) AS vlArrecadado FROM (")
-           + SQL_Receitas_Mes(false, false, true) + QStringLiteral(") x GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4");
-}
-
-void TModuloGerador::Gravar_Receita_Arrecadada(const QString& sequencia)
+void TModuloGerador::Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const TFonteDaReceita& tambem)
 {
     using CamposCds::campo;
-    const QString deducao = campo(CdsAux, "DEDUCAORECEITA");
-    const QString ident = campo(CdsAux, "IDENTDEDUCAO");
-    Verificar_Codigo_Deducao(deducao, ident);
-    Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                     + Formata_Campo(QStringLiteral("ST"), 15, sequencia)
-                     + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                     + Formata_Campo(QStringLiteral("TF"), 1, deducao) + Formata_Campo(QStringLiteral("ST"), 2, ident)
-                     + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "NATUREZARECEITA"))
-                     + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VLARRECADADO")),
-                 true);
+    const TValores periodo = Valores_Receitas_Mes();
+    // The outer level sums the transfer and amendment groups away.
+    Abrir_Consulta(QStringLiteral("SELECT tipoRegistro, deducaoReceita, identDeducao, naturezaReceita, "
+                                  "SUM(valor) AS vlArrecadado FROM (")
+                       + SQL_Receitas_Mes(false, false, true)
+                       + QStringLiteral(") x GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
+                   CdsAux, periodo);
+    Abrir_Consulta(sqlFontes, CdsAux1, periodo);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    int sequencia = 0;
+    while (!CdsAux.Eof()) {
+        const QString seq = QString::number(++sequencia);
+        const QString deducao = campo(CdsAux, "DEDUCAORECEITA");
+        const QString ident = campo(CdsAux, "IDENTDEDUCAO");
+        const QString natureza = campo(CdsAux, "NATUREZARECEITA");
+        Verificar_Codigo_Deducao(deducao, ident);
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                         + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
+                         + Formata_Campo(QStringLiteral("TF"), 1, deducao)
+                         + Formata_Campo(QStringLiteral("ST"), 2, ident)
+                         + Formata_Campo(QStringLiteral("ST"), 8, natureza)
+                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VLARRECADADO")),
+                     true);
+        ++Contador;
+        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+            if (campo(CdsAux1, "DEDUCAORECEITA") != deducao || campo(CdsAux1, "NATUREZARECEITA") != natureza
+                || (tambem && !tambem(CdsAux, CdsAux1)))
+                continue;
+            // Signed as collected.
+            Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, CdsAux1);
+            Gravar_Linha(Linha_Detalhe_Receita(QStringLiteral("11"), seq, CdsAux1, false), true);
+            ++Contador;
+        }
+        Proximo_Registro();
+    }
+    CdsAux1.Close();
 }
 
 void TModuloGerador::Verificar_Codigo_Deducao(const QString& deducao, const QString& ident)

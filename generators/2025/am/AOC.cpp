@@ -5,31 +5,23 @@
 // Unlike 2026: the decrees of type 80 are sent; record 12 empties the kind
 // of alteration only for a law found of another kind than LAO; a law whose
 // text has no digit has the number 0; a credit operation's contract is
-// named by its court number.
+// known by its court number.
 // Records: the shared AlteracoesOrcamentarias write them.
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/AlteracoesOrcamentarias.h"
 
 void TdmGERA2025::GeraAM_AOC()
 {
-    namespace A = AlteracoesOrcamentarias;
     if (!Abrir_Arquivo(QStringLiteral("5.08 AOC - Alterações Orçamentárias")))
         return;
     Contador = 0;
-    if (FazPrefeitura) {
-        Verificar_Decreto_Duplicado();
-        Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto, "
-                                      "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
-                           + A::SQL_Acrescimos_Mes() + QStringLiteral("AND c.decretotipo = 'D' ORDER BY 1, 2"),
-                       CdsAux, A::Valores_Mes(*this));
-        A::Abrir_Detalhes(
-            *this,
-            QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) FROM pega_numero(a.lei) p)"),
-            SQL_Numero_Contrato(QStringLiteral("ct")));
-        A::Gravar_Decretos(*this, [](const QString& tipoLei) {
-            return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");
-        });
-    }
+    if (FazPrefeitura)
+        AlteracoesOrcamentarias::Gravar_Decretos(
+            *this, {QString(),
+                    QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) "
+                                   "FROM pega_numero(a.lei) p)"),
+                    SQL_Numero_Contrato(QStringLiteral("ct")),
+                    [](const QString& tipoLei) { return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO"); }});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

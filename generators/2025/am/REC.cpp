@@ -2,23 +2,9 @@
 // funding source with its mandatory documents (record 11).
 // Unlike 2026, the funding sources carry their deduction's code, and a
 // deduction that has a code lists only the sources of that code.
-// Records: record 10 (the revenue per nature) is the module's
-// Gravar_Receita_Arrecadada; registro11 (its funding sources, with their
-// documents).
+// Records: the module's Gravar_Receitas_Arrecadadas writes them.
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/CamposCds.h"
-
-namespace REC2025_ {
-
-// A funding source of record `seq`: the current row of CdsAux1, signed as
-// collected.
-void registro11(TdmGERA2025& dm, const QString& seq, const QString& natureza)
-{
-    dm.Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, dm.CdsAux1);
-    dm.Gravar_Linha(dm.Linha_Detalhe_Receita(QStringLiteral("11"), seq, dm.CdsAux1, false), true);
-}
-
-} // namespace REC2025_
 
 void TdmGERA2025::GeraAM_REC()
 {
@@ -27,36 +13,19 @@ void TdmGERA2025::GeraAM_REC()
     if (!Abrir_Arquivo(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês")))
         return;
     Verificar_Codigo_Receita();
-    const TValores periodo = Valores_Receitas_Mes();
-    Abrir_Consulta(SQL_Receitas_Arrecadadas(), CdsAux, periodo);
-    Abrir_Consulta(QStringLiteral("SELECT tipoRegistro, deducaoReceita, identDeducao, naturezaReceita, "
-                                  "codFontRecursos, codCo, tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, "
-                                  "nroContratoOp, dataAssinaturaOp, SUM(valor) AS valor FROM (")
-                       + SQL_Receitas_Mes(false, true, false)
-                       + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
-                                        "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
-                   CdsAux1, periodo);
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    int sequencia = 0;
-    while (!CdsAux.Eof()) {
-        const QString seq = QString::number(++sequencia);
-        const QString deducao = campo(CdsAux, "DEDUCAORECEITA");
-        const QString natureza = campo(CdsAux, "NATUREZARECEITA");
+    Gravar_Receitas_Arrecadadas(
+        QStringLiteral("SELECT tipoRegistro, deducaoReceita, identDeducao, naturezaReceita, codFontRecursos, codCo, "
+                       "tipoDocumento, nroDocumento, nroConvenio, dataAssinatura, nroContratoOp, dataAssinaturaOp, "
+                       "SUM(valor) AS valor FROM (")
+            + SQL_Receitas_Mes(false, true, false)
+            + QStringLiteral(") x GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
+                             "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12"),
         // A deduction without a code takes the sources of every code.
-        const QString ident = campo(CdsAux, "IDENTDEDUCAO");
-        const bool porCodigo = deducao == QLatin1String("1") && !ident.trimmed().isEmpty();
-        Gravar_Receita_Arrecadada(seq);
-        ++Contador;
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (campo(CdsAux1, "DEDUCAORECEITA") != deducao || campo(CdsAux1, "NATUREZARECEITA") != natureza
-                || (porCodigo && campo(CdsAux1, "IDENTDEDUCAO") != ident))
-                continue;
-            REC2025_::registro11(*this, seq, natureza);
-            ++Contador;
-        }
-        Proximo_Registro();
-    }
-    CdsAux1.Close();
+        [](TClientDataSet& receita, TClientDataSet& fonte) {
+            const QString ident = campo(receita, "IDENTDEDUCAO");
+            return campo(receita, "DEDUCAORECEITA") != QLatin1String("1") || ident.trimmed().isEmpty()
+                   || campo(fonte, "IDENTDEDUCAO") == ident;
+        });
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

@@ -10,25 +10,18 @@
 
 void TdmGERA2026::GeraAM_AOC()
 {
-    namespace A = AlteracoesOrcamentarias;
     if (!Abrir_Arquivo(QStringLiteral("5.08 AOC - Alterações Orçamentárias")))
         return;
     Contador = 0;
-    if (FazPrefeitura) {
-        Verificar_Decreto_Duplicado();
-        Abrir_Consulta(QStringLiteral("SELECT DISTINCT c.decretonum, c.dtlan AS dataDecreto, "
-                                      "c.datapub AS dataPubliDecreto, c.veicpub AS localPubliDecreto")
-                           + A::SQL_Acrescimos_Mes()
-                           + QStringLiteral("AND c.decretotipo = 'D' AND c.tipo_decreto <> '80' ORDER BY 1, 2"),
-                       CdsAux, A::Valores_Mes(*this));
-        // A law's number: the digits of its text; none has no number.
-        A::Abrir_Detalhes(*this,
-                          QStringLiteral("(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)"),
-                          QStringLiteral("CASE WHEN POSITION('/' IN ct.codigo) > 0 "
-                                         "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
-                                         "ELSE ct.codigo END"));
-        A::Gravar_Decretos(*this, [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); });
-    }
+    if (FazPrefeitura)
+        AlteracoesOrcamentarias::Gravar_Decretos(
+            *this, {QStringLiteral("c.tipo_decreto <> '80'"),
+                    // The digits of the law's text; none is no number.
+                    QStringLiteral("(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)"),
+                    QStringLiteral("CASE WHEN POSITION('/' IN ct.codigo) > 0 "
+                                   "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
+                                   "ELSE ct.codigo END"),
+                    [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); }});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
