@@ -449,26 +449,10 @@ public:
     void Nome_Pasta_Anexos_Obra(int numeroObra, QString& nome, qint64 chaveObra);
 
     // ---- helpers of the writers
-    // The contracts file: the contracts of the month of the entity (alias
-    // `alias`, parameters of Valores_Contratos) and the usual exclusions.
-    static QString SQL_Contratos_Do_Periodo(const QString& alias);
-    static QString SQL_Contrato_Usual(const QString& alias);
-    TValores Valores_Contratos() const;
-    // The contract's key: the year's digits and those of the code's first four.
-    static QString Chave_Contrato(const QString& ano, const QString& codigo);
-    // The works fields of an item (records 11 and 21), checked.
-    QString Campos_Item_Obra(TClientDataSet& cds, const QString& registro, int natureza, const QString& contrato);
-    static QString Lote_Item(const QString& discr7, const QString& lotelic);
-    // From the database of an earlier year, empty when it is missing.
+    // The contracts file's allocations of an earlier year take their source
+    // from that year's database, empty when it is missing; its inspectors.
     QString Fonte_Ficha_Anterior(int ano, int ficha);
-    void Gravar_Termos_Contratos();
-    void Gravar_Apostilas_Rescisoes_Fiscais();
-    // The contract number of records 20 to 50 (false when its text has no
-    // digit) and a term's number (false when it is not a whole number).
-    static bool Numero_Contrato_Termo(TClientDataSet& cds, const QString& codigo, QString& numero);
-    static bool Numero_Termo(const QString& termo, QString& numero);
-    static QString Unidade_Anterior(TClientDataSet& cds, const QString& unidade);
-    void Numero_Nao_Numerico(const QString& registro, const QString& oque, const QString& codigo, const QString& texto);
+    void Gravar_Fiscais_Contratos();
 
     // Validar_CO_Fonte by this year's table, without a module.
     static QString Validar_CO_Fonte(const QString& fonte, const QString& co);
