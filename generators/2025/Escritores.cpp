@@ -20,6 +20,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "ARC", &TdmGERA2025::GeraAM_ARC},
         {tAM, "LAO", &TdmGERA2025::GeraAM_LAO},
         {tAM, "AOC", &TdmGERA2025::GeraAM_AOC},
+        {tAM, "CONTRATOS", &TdmGERA2025::GeraAM_CONTRATOS},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

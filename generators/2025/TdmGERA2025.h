@@ -62,4 +62,5 @@ public:
     void GeraAM_ARC();
     void GeraAM_LAO();
     void GeraAM_AOC();
+    void GeraAM_CONTRATOS();
 };

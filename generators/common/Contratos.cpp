@@ -520,6 +520,33 @@ void Contratos::Gravar_Representantes(TModuloGerador& dm, const TContrato& c,
              false});
 }
 
+QString Contratos::Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
+{
+    // Digits against digits: a CPF may be stored with its dots and dash.
+    const QString cpf = Somente_Numeros(Contratos_::campo(dm.CdsAux3, "CPF"));
+    if (c.cpfSignatario == cpf && (regras.documentosVaziosIguais || !cpf.isEmpty()))
+        Contratos_::erro(dm, QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
+                         QStringLiteral("CONTRATO: ") + c.codigo
+                             + QStringLiteral(". O DOCUMENTO DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO "
+                                              "DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO "
+                                              "TERMO DE CIÊNCIA)"),
+                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"));
+    if (cpf.isEmpty())
+        Contratos_::erro(dm, QStringLiteral("DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO, DO CONTRATO: ") + c.codigo,
+                         QString::fromUtf8(Contratos_::kNaoInformado),
+                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS - TERMO DE CIÊNCIA, "
+                                        "TIPO DE ASSINATURA '(F) FORNECEDOR' "));
+    return cpf;
+}
+
+QString Contratos::Documento_Contratado(TModuloGerador& dm)
+{
+    QString doc = Contratos_::campo(dm.CdsAux3, "INSMF");
+    if (doc.isEmpty())
+        doc = Contratos_::campo(dm.CdsAux3, "ESTRANGEIRO_DOC");
+    return Somente_Numeros(doc);
+}
+
 QString Contratos::Tipo_Documento(const QString& codtip)
 {
     if (codtip == QLatin1String("01"))

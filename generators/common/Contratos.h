@@ -29,6 +29,9 @@ struct TRegras {
     // Record 21: only the contracts with a procurement process have changed
     // items (else any reportable contract).
     bool itensAditadosComProcesso = false;
+    // Record 13: a representative without document has the contracting
+    // signatory's document when that is blank too.
+    bool documentosVaziosIguais = false;
 };
 
 // ---- the contracts of the month
@@ -78,6 +81,11 @@ void Gravar_Itens(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinh
 // error of a contract without any.
 void Gravar_Representantes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& signatarios,
                            const std::function<void()>& registro13);
+// Of CdsAux3's current row: the representative's document (digits of its
+// CPF), checked against the contracting signatory's, and the contractor's
+// (its tax number, else its foreign document), digits only.
+QString Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
+QString Documento_Contratado(TModuloGerador& dm);
 // The works fields of an item (records 11 and 21), checked.
 QString Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
                          const QString& contrato);

@@ -22,15 +22,8 @@ namespace CONTRATOS_ {
 
 using CamposCds::campo;
 
-const char* const kNaoInformado = "NÃO INFORMADO.";
-
-void erro(TdmGERA2026& dm, const QString& campo, const QString& descricao, const QString& resolver)
-{
-    dm.Gravar_Log({campo, descricao, resolver, false});
-}
-
-// The year's reading of the records it shares with the other years.
-const Contratos::TRegras kRegras{{QStringLiteral("1"), QStringLiteral("99")}, false, false};
+// This year's reading of the records it shares with the other years.
+const Contratos::TRegras kRegras{.origensSemProcesso = {QStringLiteral("1"), QStringLiteral("99")}};
 
 // An allocation of the contract: CdsAux2's current row; one of an earlier
 // year takes its source from that year's database.
@@ -58,34 +51,18 @@ void registro12(TdmGERA2026& dm, const Contratos::TContrato& c)
 // A signatory of the supplier: CdsAux3's current row.
 void registro13(TdmGERA2026& dm, const Contratos::TContrato& c)
 {
-    const QString naoInformado = QString::fromUtf8(kNaoInformado);
-    const QString cpf = campo(dm.CdsAux3, "CPF");
-    // Digits against digits: a CPF may be stored with its dots and dash.
-    if (c.cpfSignatario.trimmed() == Somente_Numeros(cpf).trimmed() && !c.cpfSignatario.isEmpty())
-        erro(dm, QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
-             QStringLiteral("CONTRATO: ") + c.codigo
-                 + QStringLiteral(". O DOCUMENTO DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO DOCUMENTO DO "
-                                  "REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO TERMO DE CIÊNCIA)"),
-             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"));
-    if (Somente_Numeros(cpf).isEmpty())
-        erro(dm, QStringLiteral("DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO, DO CONTRATO: ") + c.codigo,
-             naoInformado,
-             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS - TERMO DE CIÊNCIA, TIPO DE "
-                            "ASSINATURA '(F) FORNECEDOR' "));
-    QString doc = campo(dm.CdsAux3, "INSMF");
-    if (doc.isEmpty())
-        doc = campo(dm.CdsAux3, "ESTRANGEIRO_DOC");
+    const QString cpf = Contratos::Documento_Representante(dm, c, kRegras);
     const QString codtipRep = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
                         + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
                         + Formata_Campo(QStringLiteral("ST"), 1, Contratos::Tipo_Documento(campo(dm.CdsAux3, "CODTIP")))
-                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(doc))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Contratos::Documento_Contratado(dm))
                         + Formata_Campo(QStringLiteral("ST"), 120, campo(dm.CdsAux3, "NOMECREDORESTRANGEIRO"))
                         + Formata_Campo(QStringLiteral("ST"), 1,
                                         dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull()
                                             ? QString()
                                             : Contratos::Tipo_Documento(codtipRep))
-                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(cpf))
+                        + Formata_Campo(QStringLiteral("ST"), 14, cpf)
                         + Formata_Campo(QStringLiteral("ST"), 120, QString()),
                     true);
 }

@@ -52,7 +52,8 @@ void TdmGERA2026::Gravar_Fiscais_Contratos()
 {
     const TValores valores = Contratos::Valores_Contratos(*this);
     // Records 50, on the contracts of the month.
-    Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + Contratos::SQL_Unidade("codunidade") + Contratos::SQL_Colunas_Contrato()
+    Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + Contratos::SQL_Unidade("codunidade")
+                       + Contratos::SQL_Colunas_Contrato()
                        + QStringLiteral(", f.insmf AS numerocpf, f.email "
                                         "FROM contratos con "
                                         "JOIN contratos_responsavel r ON r.numero = con.codigo AND r.db = con.db "

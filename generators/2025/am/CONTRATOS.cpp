@@ -1,0 +1,89 @@
+// 5.09 CONTRATOS of 2025: the contracts of the entity signed, sent or
+// rectified in the month (10) with their items (11) and the contractor's
+// legal representatives (13), then the amendments with their changed items
+// (20, 21), the apostilles (30) and the rescissions (40), written as every
+// year writes them (Contratos.h) with this year's reading of them.
+// Against 2026: no allocations (12) nor inspectors (50); record 13 without
+// the foreign names and its representative's document kind only "1" or "2";
+// origin 9 sends no process number; a contract without nature sends no
+// items; an amendment's number is the digits of its term; only contracts
+// with a procurement process have changed items.
+// Records: registro13 (a legal representative).
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/CamposCds.h"
+#include "generators/common/Contratos.h"
+
+#include "core/Funcoes.h"
+
+#include <QSet>
+
+namespace CONTRATOS_ {
+
+using CamposCds::campo;
+
+// This year's reading of the records it shares with the other years.
+const Contratos::TRegras kRegras{
+    .origensSemProcesso = {QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("99")},
+    .termoPorDigitos = true,
+    .itensAditadosComProcesso = true,
+    .documentosVaziosIguais = true,
+};
+
+// A legal representative of the contractor: CdsAux3's current row.
+void registro13(TdmGERA2025& dm, const Contratos::TContrato& c)
+{
+    const QString cpf = Contratos::Documento_Representante(dm, c, kRegras);
+    // The representative is a company or a person; any other kind is not said.
+    const QString codtipRep = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
+    QString tipoRep;
+    if (codtipRep == QLatin1String("01"))
+        tipoRep = QStringLiteral("2");
+    else if (codtipRep == QLatin1String("02"))
+        tipoRep = QStringLiteral("1");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
+            + Formata_Campo(QStringLiteral("ST"), 1, Contratos::Tipo_Documento(campo(dm.CdsAux3, "CODTIP")))
+            + Formata_Campo(QStringLiteral("ST"), 14, Contratos::Documento_Contratado(dm))
+            + Formata_Campo(QStringLiteral("ST"), 1, tipoRep) + Formata_Campo(QStringLiteral("ST"), 14, cpf),
+        true);
+}
+
+} // namespace CONTRATOS_
+
+void TdmGERA2025::GeraAM_CONTRATOS()
+{
+    if (!Abrir_Arquivo(QStringLiteral("5.09 CONTRATOS - Contratos")))
+        return;
+    // A base that cannot take the column is not reported here.
+    try {
+        Contratos::Garantir_Unidade_Anterior(*this);
+    } catch (const std::exception&) {
+    }
+    Verificar_Codigo_Contrato();
+    // The responsible unit of a process homologated in an earlier year is
+    // the entity's in that year's database.
+    const TBasesAnteriores basesAnteriores(*this);
+    Contador = 0;
+    const TValores valores = Contratos::Valores_Contratos(*this);
+    Contratos::Abrir_Contratos(*this, valores);
+    Contratos::Abrir_Itens(*this, valores);
+    Contratos::Abrir_Signatarios(*this, valores);
+    const QSet<QString> pequenaCompra = Contratos::Pequenas_Compras(*this);
+    // Each contract visits its own items and signatories.
+    const CamposCds::TLinhasPorChave itens = Contratos::Por_Contrato(CdsAux1, "CODIGO1");
+    const CamposCds::TLinhasPorChave signatarios = Contratos::Por_Contrato(CdsAux3, "CODIGO3");
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const Contratos::TContrato contrato = Contratos::Gravar_Contrato(*this, pequenaCompra, CONTRATOS_::kRegras);
+        ++Contador;
+        if (!contrato.semItens && !contrato.semNatureza)
+            Contratos::Gravar_Itens(*this, contrato, itens);
+        Contratos::Gravar_Representantes(*this, contrato, signatarios,
+                                         [&] { CONTRATOS_::registro13(*this, contrato); });
+        Proximo_Registro();
+    }
+    Contratos::Gravar_Termos(*this, CONTRATOS_::kRegras);
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
