@@ -3,6 +3,9 @@
 // makes of the suite's data.
 #include "generators/common/TModuloGerador.h"
 
+#include "generators/common/TLeituraConsistente.h"
+
+#include "core/Configuracao.h"
 #include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "log/TLogDB.h"
