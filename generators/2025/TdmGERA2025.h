@@ -63,4 +63,13 @@ public:
     void GeraAM_LAO();
     void GeraAM_AOC();
     void GeraAM_CONTRATOS();
+    void GeraAM_EXT();
+    void GeraAM_AEX();
+    void GeraAM_OPS();
+    void GeraAM_AOP();
+    void GeraAM_OBELAC();
+    void GeraAM_AOB();
+    void GeraAM_NTF();
+    static int GeraAM_NTF_CodigoUF(const QString& uf);
+    void GeraAM_CVC();
 };

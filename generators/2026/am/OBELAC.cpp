@@ -1,8 +1,4 @@
-// 5.24 OBELAC: the suite keeps no write-off of commitments by an accounting
-// entry, so the file is always the empty-file record.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/escritores/AM/OBELAC.h"
 
-void TdmGERA2026::GeraAM_OBELAC()
-{
-    Gravar_Somente_Vazio(QStringLiteral("5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"));
-}
+void TdmGERA2026::GeraAM_OBELAC() { Escritores::GeraAM_OBELAC(*this); }

@@ -55,8 +55,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONSOR", "outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "CONSOR", "dezembro_outra_base", "12", 1, "02", 1}, {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025"}},
     // The agreements received: grantors, amendments, December's forecasts.
     {{"AM", "CONV", "maio", "05"}, {"2026", "2025"}},
     {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025"}},
@@ -77,6 +77,17 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025"}},
     {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025"}},
+    // The extra-budget payments annulled.
+    {{"AM", "AEX", "anulacao", "05"}, {"2026", "2025"}},
+    {{"AM", "AEX", "sem_anulacao", "05"}, {"2026", "2025"}},
+    {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
+    // The payment orders annulled and the advances returned.
+    {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
+    {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025"}},
+    {{"AM", "AOP", "devolucao_e_divergencia", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
+    {{"AM", "AOP", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
+    {{"AM", "AOP", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
+    {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};

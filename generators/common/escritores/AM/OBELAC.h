@@ -1,0 +1,8 @@
+#pragma once
+// 5.24 OBELAC: the suite keeps no write-off of commitments by an accounting
+// entry, so the file is always the empty-file record.
+class TModuloGerador;
+
+namespace Escritores {
+void GeraAM_OBELAC(TModuloGerador& dm);
+}
