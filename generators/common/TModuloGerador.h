@@ -27,6 +27,9 @@ public:
     explicit TModuloGerador(const TPerfilAno& perfil);
     ~TModuloGerador() override;
 
+    // The shared writers clear their datasets' filters as a year's own do.
+    using TMotorGerador::Limpar_Filtros;
+
     // ---- the writers' further datasets
     TDataSetAux aux1, aux2, aux3, aux4, aux5, aux6, aux7, aux8;
     TClientDataSet& CdsAux1 = aux1.cds;

@@ -5,7 +5,7 @@
 // and liquidation), registro12 (a document that settled it), registro13 (an
 // amount withheld).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/am/Pagamentos.h"
+#include "generators/common/Pagamentos.h"
 #include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"

@@ -26,6 +26,9 @@ struct TCasoMes {
     const char* tipoOrgao = "02";
     // The client base the session switches to; -1 leaves it as it opens.
     int base = -1;
+    // The widths the window pads commitment and liquidation numbers to.
+    int tamanhoEmp = 0;
+    int tamanhoLiq = 0;
 };
 
 // A year's data module made for one case.

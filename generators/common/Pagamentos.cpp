@@ -1,5 +1,5 @@
 // What OPS and AOP share; see Pagamentos.h.
-#include "generators/2026/am/Pagamentos.h"
+#include "generators/common/Pagamentos.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

@@ -1,0 +1,4 @@
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/AM/AEX.h"
+
+void TdmGERA2025::GeraAM_AEX() { Escritores::GeraAM_AEX(*this); }

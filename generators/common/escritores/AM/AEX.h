@@ -1,0 +1,8 @@
+#pragma once
+// 5.21 AEX: the month's annulments of extra-budget payments, one record 10
+// per annulled order, code, source and unit.
+class TModuloGerador;
+
+namespace Escritores {
+void GeraAM_AEX(TModuloGerador& dm);
+}
