@@ -21,6 +21,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "LAO", &TdmGERA2025::GeraAM_LAO},
         {tAM, "AOC", &TdmGERA2025::GeraAM_AOC},
         {tAM, "CONTRATOS", &TdmGERA2025::GeraAM_CONTRATOS},
+        {tAM, "EXT", &TdmGERA2025::GeraAM_EXT},
         {tAM, "AEX", &TdmGERA2025::GeraAM_AEX},
         {tAM, "AOP", &TdmGERA2025::GeraAM_AOP},
         {tAM, "OBELAC", &TdmGERA2025::GeraAM_OBELAC},

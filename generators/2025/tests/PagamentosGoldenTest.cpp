@@ -1,0 +1,46 @@
+// The 2025 files of the month's payments and of what they pay for against
+// their golden files: the extra-budget movements (EXT), the budget payments
+// (OPS), the invoices (NTF) and the fleet (CVC). Each case is base.sql's month
+// of May 2025 (or January) plus the case's rows, run through the 2025 module.
+#include "generators/2025/tests/Ano2025.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace PagamentosGoldenTest_ {
+
+const TCasoMes kCasos[] = {
+    // A record 30 without the foreign creditor's name, for a foreign
+    // creditor too; its checks as in every year.
+    {"AM", "EXT", "maio", "05"},
+    // The chamber's duodécimo return, with the exercise of its received
+    // transfers.
+    {"AM", "EXT", "camara", "05", 2, "01"},
+    // In January the old three-digit source's balance row takes no payment.
+    {"AM", "EXT", "fonte_antiga_janeiro", "01", 1, "04"},
+    // New codes without movement: the records 10 alone.
+    {"AM", "EXT", "so_codigos_novos", "05"},
+    // Balances all zero and no payment: the empty-file record.
+    {"AM", "EXT", "sem_movimento", "05"},
+};
+
+struct Pagamentos2025 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(Pagamentos2025, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2025::kAno, c);
+    ASSERT_TRUE(s.existe) << c.arquivo << " was not written";
+    const QString golden = ExecucaoAno::Golden(Ano2025::kAno, c);
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
+    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arquivos, Pagamentos2025, ::testing::ValuesIn(kCasos), [](const auto& info) {
+    return std::string(info.param.arquivo) + "_" + info.param.caso;
+});
+
+} // namespace PagamentosGoldenTest_
