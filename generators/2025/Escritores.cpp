@@ -23,6 +23,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "CONTRATOS", &TdmGERA2025::GeraAM_CONTRATOS},
         {tAM, "EXT", &TdmGERA2025::GeraAM_EXT},
         {tAM, "AEX", &TdmGERA2025::GeraAM_AEX},
+        {tAM, "OPS", &TdmGERA2025::GeraAM_OPS},
         {tAM, "AOP", &TdmGERA2025::GeraAM_AOP},
         {tAM, "OBELAC", &TdmGERA2025::GeraAM_OBELAC},
         {tAM, "AOB", &TdmGERA2025::GeraAM_AOB},

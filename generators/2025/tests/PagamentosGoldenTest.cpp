@@ -25,6 +25,13 @@ const TCasoMes kCasos[] = {
     {"AM", "EXT", "so_codigos_novos", "05"},
     // Balances all zero and no payment: the empty-file record.
     {"AM", "EXT", "sem_movimento", "05"},
+    // Record 11 without the foreign creditor's name: the order paid on two
+    // days, a processed unpaid commitment of 2024 in cash, the withholdings.
+    {"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4},
+    // A foreign creditor's kind is a blank; the record 11 and 12 checks.
+    {"AM", "OPS", "documentos_e_conferencias", "05"},
+    // No payment in the month: the empty-file record.
+    {"AM", "OPS", "sem_pagamento", "05"},
 };
 
 struct Pagamentos2025 : ::testing::TestWithParam<TCasoMes> {};
