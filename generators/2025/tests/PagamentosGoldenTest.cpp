@@ -32,6 +32,14 @@ const TCasoMes kCasos[] = {
     {"AM", "OPS", "documentos_e_conferencias", "05"},
     // No payment in the month: the empty-file record.
     {"AM", "OPS", "sem_pagamento", "05"},
+    // Records 10 and 20 without the foreign issuer's name: an NF-e whose key
+    // of May 2025 agrees with it, a paper invoice dated after its liquidation.
+    {"AM", "NTF", "nfe_e_talao", "05", 1, "02", -1, 6},
+    // A foreign issuer's kind is empty, also in the links' filter; a key that
+    // fails the state, month, number and check-digit tests.
+    {"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3},
+    // No invoice of the entity: the empty-file record.
+    {"AM", "NTF", "sem_nota", "05"},
 };
 
 struct Pagamentos2025 : ::testing::TestWithParam<TCasoMes> {};

@@ -8,10 +8,9 @@
 
 void TdmGERA2026::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this,
-                       {QStringLiteral("CASE df.codtip WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' ELSE ' ' END"),
-                        [](TClientDataSet& pago) {
-                            return Formata_Campo(QStringLiteral("ST"), 120,
-                                                 CamposCds::campo(pago, "NOMECREDORESTRANGEIRO"));
-                        }});
+    EscritorOPS::Gerar(
+        *this, {QStringLiteral("CASE df.codtip WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' ELSE ' ' END"),
+                [](TClientDataSet& pago) {
+                    return Formata_Campo(QStringLiteral("ST"), 120, CamposCds::campo(pago, "NOMECREDORESTRANGEIRO"));
+                }});
 }
