@@ -28,6 +28,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "OBELAC", &TdmGERA2025::GeraAM_OBELAC},
         {tAM, "AOB", &TdmGERA2025::GeraAM_AOB},
         {tAM, "NTF", &TdmGERA2025::GeraAM_NTF},
+        {tAM, "CVC", &TdmGERA2025::GeraAM_CVC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -40,6 +40,13 @@ const TCasoMes kCasos[] = {
     {"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3},
     // No invoice of the entity: the empty-file record.
     {"AM", "NTF", "sem_nota", "05"},
+    // Record 10 without the foreign owner's name, record 50 with the
+    // write-off's date; the entity's vehicles only.
+    {"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6},
+    // In January the start reading is the vehicle's initial odometer.
+    {"AM", "CVC", "janeiro", "01"},
+    // Nothing of the entity's fleet in the month: the empty-file record.
+    {"AM", "CVC", "sem_frota", "05"},
 };
 
 struct Pagamentos2025 : ::testing::TestWithParam<TCasoMes> {};
