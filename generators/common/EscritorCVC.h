@@ -5,18 +5,19 @@
 // the audit log recorded (40) and the write-offs (50). The years differ in
 // the fields that follow a hired vehicle's owner document and a write-off's
 // description, and in where a write-off is entered.
+#include "generators/common/TCredorAno.h"
+
 #include <QString>
 #include <functional>
 
-class TClientDataSet;
 class TModuloGerador;
 
 namespace EscritorCVC {
 
 struct TAno {
-    // The record 10's fields after the owner's document number, each with its
-    // separator, from the vehicle's row.
-    std::function<QString(TClientDataSet& veiculo)> aposDocumento;
+    // The record 10's fields after the owner's document number, from the
+    // vehicle's row.
+    TCredorAno::TCampos aposDocumento;
     // Where a write-off is entered: the advice of its checks.
     QString ondeBaixa;
     // The record 50's fields after the write-off's description, each with its

@@ -89,7 +89,7 @@ QString tipoDocumento(const char* coluna)
 struct Escritor {
     TModuloGerador& dm;
     // The year's fields of a record 30 after the creditor's document number.
-    const EscritorEXT::TCamposCredor& aposCredor;
+    const TCredorAno::TCampos& aposCredor;
     // A file with no line at all carries the empty-file record.
     int linhas = 0;
     // The payments are numbered in the file; their documents carry the number.
@@ -265,7 +265,7 @@ bool Do_Pagamento(TModuloGerador& dm, bool comFonte)
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const EscritorEXT::TCamposCredor& aposCredor)
+void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
 {
     using TValores = TModuloGerador::TValores;
     if (!dm.Abrir_Arquivo(QStringLiteral(
@@ -505,7 +505,7 @@ void Gerar(TModuloGerador& dm, const EscritorEXT::TCamposCredor& aposCredor)
 
 } // namespace EXT_
 
-void EscritorEXT::Gerar(TModuloGerador& dm, const TCamposCredor& aposCredor)
+void EscritorEXT::Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
 {
     EXT_::Gerar(dm, aposCredor);
 }

@@ -4,18 +4,14 @@
 // code and funding source (20), and the payments of the month booked on them
 // (30) with their payment documents (31). The years differ in the fields of
 // a record 30 that follow the creditor's document number.
-#include <QString>
-#include <functional>
+#include "generators/common/TCredorAno.h"
 
-class TClientDataSet;
 class TModuloGerador;
 
 namespace EscritorEXT {
 
-// The record 30's fields after the creditor's document number, each with its
-// separator, from the payment's row.
-using TCamposCredor = std::function<QString(TClientDataSet& pagamento)>;
-
-void Gerar(TModuloGerador& dm, const TCamposCredor& aposCredor);
+// `aposCredor`: the record 30's fields after the creditor's document number,
+// from the payment's row.
+void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor);
 
 } // namespace EscritorEXT

@@ -44,7 +44,7 @@ void Erro(TModuloGerador& dm, const QString& rotulo, const QString& descricao, c
 }
 
 // `codigo` numbers the invoice in the file.
-void registro10(TModuloGerador& dm, const EscritorNTF::TCredor& credor, int codigo)
+void registro10(TModuloGerador& dm, const TCredorAno& credor, int codigo)
 {
     TClientDataSet& cds = dm.CdsAux;
     auto c = [&cds](const char* nome) { return campo(cds, nome); };
@@ -194,7 +194,7 @@ struct TChavesNota {
     }
 };
 
-void registro20(TModuloGerador& dm, const EscritorNTF::TCredor& credor)
+void registro20(TModuloGerador& dm, const TCredorAno& credor)
 {
     TClientDataSet& cds = dm.CdsAux2;
     auto l = [&cds](const char* nome) { return campo(cds, nome); };
@@ -248,7 +248,7 @@ void registro20(TModuloGerador& dm, const EscritorNTF::TCredor& credor)
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const EscritorNTF::TCredor& credor)
+void Gerar(TModuloGerador& dm, const TCredorAno& credor)
 {
     using TValores = TModuloGerador::TValores;
     if (!dm.Abrir_Arquivo(QStringLiteral("5.26 NTF - Notas Fiscais")))
@@ -375,7 +375,7 @@ int EscritorNTF::CodigoUF(const QString& uf)
     return 0;
 }
 
-void EscritorNTF::Gerar(TModuloGerador& dm, const TCredor& credor)
+void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor)
 {
     NTF_::Gerar(dm, credor);
 }

@@ -5,24 +5,17 @@
 // month and the invoice number. The years differ in the issuer of both
 // records: the court's kinds of its document and the fields that follow its
 // number.
-#include <QString>
-#include <functional>
+#include "generators/common/TCredorAno.h"
 
-class TClientDataSet;
+#include <QString>
+
 class TModuloGerador;
 
 namespace EscritorNTF {
 
-struct TCredor {
-    // SQL: the issuer's document kind of the supplier df, as the year's
-    // layout codes it.
-    QString tipo;
-    // The fields of records 10 and 20 after the issuer's document number,
-    // each with its separator, from the invoice's or the link's row.
-    std::function<QString(TClientDataSet& linha)> aposDocumento;
-};
-
-void Gerar(TModuloGerador& dm, const TCredor& credor);
+// `credor`: the kinds of the issuer and its fields after its document
+// number in records 10 and 20, from the invoice's or the link's row.
+void Gerar(TModuloGerador& dm, const TCredorAno& credor);
 
 // The state's numeric code of the statistics institute (IBGE) for its
 // two-letter abbreviation, 0 for any other text.

@@ -36,7 +36,7 @@ using P::Montante;
 struct Escritor {
     TModuloGerador& dm;
     // The year's creditor of a record 11.
-    const EscritorOPS::TCredor& credor;
+    const TCredorAno& credor;
     // Who authorises the payments of a local unit over a period.
     std::vector<Autorizador> autorizadores;
     // An order of one unit may come in several rows (one per issue date):
@@ -168,7 +168,7 @@ void Escritor::registro13()
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const EscritorOPS::TCredor& credor)
+void Gerar(TModuloGerador& dm, const TCredorAno& credor)
 {
     namespace P = Pagamentos;
     using TValores = TModuloGerador::TValores;
@@ -407,7 +407,7 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TCredor& credor)
 
 } // namespace OPS_
 
-void EscritorOPS::Gerar(TModuloGerador& dm, const TCredor& credor)
+void EscritorOPS::Gerar(TModuloGerador& dm, const TCredorAno& credor)
 {
     OPS_::Gerar(dm, credor);
 }

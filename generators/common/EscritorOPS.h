@@ -4,23 +4,14 @@
 // documents that settled it (12) and the amounts withheld (13). The years
 // differ in the creditor of a record 11: the court's kinds of its document
 // and the fields that follow its number.
-#include <QString>
-#include <functional>
+#include "generators/common/TCredorAno.h"
 
-class TClientDataSet;
 class TModuloGerador;
 
 namespace EscritorOPS {
 
-struct TCredor {
-    // SQL: the creditor's document kind of the supplier df, as the year's
-    // layout codes it.
-    QString tipo;
-    // The record 11's fields after the creditor's document number, each with
-    // its separator, from the paid row.
-    std::function<QString(TClientDataSet& pago)> aposDocumento;
-};
-
-void Gerar(TModuloGerador& dm, const TCredor& credor);
+// `credor`: the kinds of record 11's creditor and its fields after its
+// document number, from the paid row.
+void Gerar(TModuloGerador& dm, const TCredorAno& credor);
 
 } // namespace EscritorOPS
