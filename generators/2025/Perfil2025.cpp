@@ -54,8 +54,13 @@ TPerfilAno cria()
     v.boletimCaixa = {T::tAM};
     v.lancamentosDiario = {T::tBALANCETE};
     v.responsaveisLicitacao = {T::tAM};
+    v.sequenciaRemessa = {T::tEDITAL};
+    v.controleEditalAntigo = {T::tEDITAL};
+    v.remessaCadastroBasico = {T::tBASICO};
 
     p.extensaoPacote = QStringLiteral(".zip");
+    p.fasesPelaRetificacao = true;
+    p.modoDesenvolvedor = true;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,
@@ -228,20 +233,19 @@ TPerfilAno cria()
                 QStringLiteral("5.09 PARELIC - Parecer da Licitação"),
                 QStringLiteral("5.10 REGADESAO - Adesão a Registro de Preços"),
                 QStringLiteral("5.11 DISPENSA - Dispensa ou Inexigibilidade"),
-                QStringLiteral("5.12 EVIC - Evento Imprevisível do Certame"),
-                QStringLiteral("5.13 CONSID - Considerações"),
+                QStringLiteral("5.12 CONSID - Considerações"),
             },
             .pacote = {.pasta = QStringLiteral("EDITAL/"),
                        .pastaDocumentos = QStringLiteral("DOCUMENTOS_EDITAL/"),
                        .nome = QStringLiteral("EDITAL_{codMunicipio}_{orgao}_{ano}"),
-                       .nomeDocumentos = QStringLiteral("EDITAL_ANEXO_{codMunicipio}_{orgao}_{ano}")},
+                       .nomeDocumentos = QStringLiteral("EDITAL_ANEXO_{codMunicipio}_{orgao}_{ano}"),
+                       .orgaoConsorcioTresDigitos = true},
             .mesAtivo = true,
             .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
         },
         {
             {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
-            {QStringLiteral("EVIC"), QStringLiteral("5.12 EVIC – Evento Imprevisível do Certame")},
-            {QStringLiteral("CONSID"), QStringLiteral("5.13 CONSID – Considerações")},
+            {QStringLiteral("CONSID"), QStringLiteral("5.12 CONSID – Considerações")},
         }));
     p.tipos.push_back(tipo(
         {
@@ -256,7 +260,7 @@ TPerfilAno cria()
             .pacote = {.pasta = QStringLiteral("OBRA/"),
                        .pastaDocumentos = QStringLiteral("DOCUMENTOS_OBRA/"),
                        .nome = QStringLiteral("OBRA_{codMunicipio}_{orgao}_{mes}_{ano}"),
-                       .nomeDocumentos = QStringLiteral("OBRA_ANEXOS_{codMunicipio}_{orgao}_{mes}_{ano}")},
+                       .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{codMunicipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
         }));
     p.tipos.push_back(tipo(
@@ -265,14 +269,16 @@ TPerfilAno cria()
             .versaoLayout = QStringLiteral("Versão 1.0"),
             .itens = {
                 QStringLiteral("5.01 IDE - Identificação da Remessa"),
-                QStringLiteral("5.02 ITEM - Cadastro dos Itens"),
+                QStringLiteral("5.02 PESSOA - Pessoas Físicas e Jurídicas"),
+                QStringLiteral("5.03 ITEM - Cadastro dos Itens"),
             },
             .pacote = {.pasta = QStringLiteral("CADASTRO_BASICO/"),
                        .nome = QStringLiteral("BASICO_{codMunicipio}_{orgao}_{ano}")},
             .controles = {QStringLiteral("pnSequenciaDesfor")},
         },
         {
-            {QStringLiteral("ITEM"), QStringLiteral("5.02 ITEM – Cadastro dos Itens")},
+            {QStringLiteral("PESSOA"), QStringLiteral("5.02 PESSOA – Pessoas Físicas e Jurídicas")},
+            {QStringLiteral("ITEM"), QStringLiteral("5.03 ITEM – Cadastro dos Itens")},
         }));
     // Every other type is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

@@ -21,22 +21,20 @@ public:
     enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
 
     // ---- set by the window before a run
-    QString tipoDCASP;
-    bool ApenasObras = false;
-    QString nroSeqRemessaCadBas;
-    QString linkEdital;
-    // The window's error-log printing module, whose dataset every run empties.
-    TdmLogErros* dmLogErros = nullptr;
+    // The trial balance's months before mesAtu rebuilt first (its option is
+    // read only for BALANCETE).
+    bool AtualizarSaldosAntes = false;
+
+    // The run; false when a validation or a pre-check stopped it
+    // (ComponenteFocus then names the control to focus).
+    bool confirmar(int Entidade, bool AControleNovo, const QString& AAmbiente, const QString& ACaminhoArquivoOriginal,
+                   int AForcarTipoCadastro);
 
     using TEscritor = void (TdmGERA2025::*)();
     // The type's writer of a file code (null: a file this module does not
     // write yet); the run calls them in the profile's order.
     static TEscritor Escritor(int tipo, const QString& codigo);
 
-    // When the window shows: the separator, the client record, the exercise.
-    void iniciaForm();
-    // The preparation steps in this year's order, in one transaction.
-    void Preparar_Base();
     // This year's table logs no type, so the window asks it before a run.
     static QString PegaTipoOrgao(int tipo);
 

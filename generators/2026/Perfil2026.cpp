@@ -54,6 +54,9 @@ TPerfilAno cria()
     v.boletimCaixa = {T::tAM};
     v.lancamentosDiario = {T::tBALANCETE};
     v.responsaveisLicitacao = {T::tAM};
+    v.sequenciaRemessa = {T::tEDITAL};
+    v.controleEditalAntigo = {T::tEDITAL};
+    v.remessaCadastroBasico = {T::tBASICO};
 
     p.extensaoPacote = QStringLiteral(".zip");
 
@@ -234,7 +237,8 @@ TPerfilAno cria()
             .pacote = {.pasta = QStringLiteral("EDITAL/"),
                        .pastaDocumentos = QStringLiteral("DOCUMENTOS_EDITAL/"),
                        .nome = QStringLiteral("EDITAL_{codMunicipio}_{orgao}_{ano}"),
-                       .nomeDocumentos = QStringLiteral("EDITAL_ANEXO_{codMunicipio}_{orgao}_{ano}")},
+                       .nomeDocumentos = QStringLiteral("EDITAL_ANEXO_{codMunicipio}_{orgao}_{ano}"),
+                       .orgaoConsorcioTresDigitos = true},
             .mesAtivo = true,
             .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
         },

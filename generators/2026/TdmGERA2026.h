@@ -19,7 +19,6 @@
 
 class IKXFileManager;
 class TField;
-class TdmLogErros;
 
 class TdmGERA2026 : public TModuloGerador {
 public:
@@ -33,30 +32,7 @@ public:
     TDataSetAux aux10;
     TClientDataSet& cds10 = aux10.cds;
 
-    // ---- set by the window before a run
-    QString tipoDCASP;
-    bool ApenasObras = false;
-    QString nroSeqRemessaCadBas;
-    QString linkEdital;
-    // The window's error-log printing module, whose dataset every run empties.
-    TdmLogErros* dmLogErros = nullptr;
-    // The court's test environment: the switch and the identities it expects
-    // in place of the client's, from GAVRO.INI [GERADOR_TESTE]. Only the
-    // planning writers read them.
-    bool VbGerarEmAmbienteTeste = false;
-    QString VsCodigoMunicioParaTeste;
-    QString VsCnpjMunicipioParaTeste;
-    QString VsCpfParaTeste;
-    QString VsCodOrgao1ParaTeste;
-    QString VsTipoOrgao1ParaTeste;
-    QString VsCodOrgao2ParaTeste;
-    QString VsTipoOrgao2ParaTeste;
-    QString VsCodUnidadeParaTeste;
-
     // ---- set by confirmar for the writers
-    bool FUsarControleNovoEdital = false;
-    bool FRetificouABERLIC = false;
-    std::unique_ptr<QStringList> FConteudoRemessaOriginal;
     std::unique_ptr<QStringList> listaItensRemessa;
     std::unique_ptr<QStringList> listaFornRemessa;
 
@@ -70,32 +46,8 @@ public:
     // write yet); the run calls them in the profile's order.
     static TEscritor Escritor(int tipo, const QString& codigo);
 
-    // When the window shows: the separator, the client record, the exercise.
-    void iniciaForm();
-    // A change of the LRF combo: the client record read again; a warning
-    // when it has no number of inhabitants.
-    void mudaComboLRF();
-    // The window's "Ambiente Teste" box: ticked, the test identities are read
-    // and "AMBIENTE TESTE" shown; unticked, it is hidden and they stay.
-    void ckAmbienteTesteClick(bool marcado);
-    // The preparation steps in this year's order, in one transaction.
-    void Preparar_Base();
     // This year's table logs no type, so the window asks it before a run.
     static QString PegaTipoOrgao(int tipo);
-    // The highest sequence of the basic registration (1 when none), proposed
-    // by the window for CADASTRO BÁSICO; empty, with a message, on an error.
-    QString getSequencia_Cad_Basico();
-    // The procurement-notice submission of the entity and number typed in the
-    // window, in the submission control of the client base: whether it
-    // exists, whether its row of `ambiente` (upper case) is there, whether
-    // another submission names it as the one it rectifies. Nothing found for
-    // an entity code that is no number.
-    struct TRemessaEdital {
-        bool existe = false;
-        bool ambienteConfere = false;
-        bool retificadora = false;
-    };
-    TRemessaEdital Consultar_Remessa_Edital(const QString& empresa, const QString& numero, const QString& ambiente);
 
     // ---- the planning-instruments writers: budget expenditure and revenue
     void GeraIP_DSP();
@@ -466,11 +418,6 @@ protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
 
 private:
-    // Folder, package name and first steps of the type; false when the run
-    // ends here (a basic registration whose submission does not exist).
-    bool Preparar_Tipo(int tipo);
-    void Escrever_Arquivos(int tipo);
-    bool para(const QString& mensagem, const QString& foco);
 
     // The rebuild's month: its new rows in order, found by type, account and
     // key, and the previous month's final balances by type and key.

@@ -56,6 +56,7 @@ TModuloGerador::TModuloGerador(const TPerfilAno& perfil) : TMotorGerador(perfil)
     // This class's list: a year's further datasets are the year's to add.
     for (TClientDataSet* c : TModuloGerador::Datasets_Filtraveis())
         Limpar_Ao_Fechar(*c);
+    ModoDesenvolvedor = perfil.modoDesenvolvedor && Modo_Desenvolvedor_Configurado();
 }
 
 TModuloGerador::~TModuloGerador() = default;

@@ -21,6 +21,7 @@
 class TField;
 class TFDConnection;
 class TLeituraConsistente;
+class TdmLogErros;
 
 class TModuloGerador : public TMotorGerador {
 public:
@@ -57,6 +58,79 @@ public:
     QString FAmbienteEdital;
     int FForcarTipoCadastroEdital = 0;
     std::unique_ptr<QStringList> FProcLicAnuladoLista;
+    // The new submission control, whether the opening file rectified, and
+    // the lines of the original validated file of a rectifying submission
+    // (none when no such file was given).
+    bool FUsarControleNovoEdital = false;
+    bool FRetificouABERLIC = false;
+    std::unique_ptr<QStringList> FConteudoRemessaOriginal;
+
+    // ---- set by the window before a run
+    QString tipoDCASP;
+    bool ApenasObras = false;
+    QString nroSeqRemessaCadBas;
+    QString linkEdital;
+    // The window's error-log printing module, whose dataset every run empties.
+    TdmLogErros* dmLogErros = nullptr;
+    // The court's test environment: the switch and the identities it expects
+    // in place of the client's, from GAVRO.INI [GERADOR_TESTE]. Only the
+    // planning writers read them.
+    bool VbGerarEmAmbienteTeste = false;
+    QString VsCodigoMunicioParaTeste;
+    QString VsCnpjMunicipioParaTeste;
+    QString VsCpfParaTeste;
+    QString VsCodOrgao1ParaTeste;
+    QString VsTipoOrgao1ParaTeste;
+    QString VsCodOrgao2ParaTeste;
+    QString VsTipoOrgao2ParaTeste;
+    QString VsCodUnidadeParaTeste;
+    // The developer's copy of the run (the profile's modoDesenvolvedor and
+    // the setting), read when the module is made.
+    bool ModoDesenvolvedor = false;
+    // GAVRO.INI [GERADOR] ModoDesenvolvedor.
+    static bool Modo_Desenvolvedor_Configurado();
+
+    // ---- the run
+    // Its arguments as the window gives them.
+    struct TArgumentosExecucao {
+        int entidade = 0;
+        bool controleNovo = false;
+        QString ambiente;
+        QString caminhoOriginal;
+        int forcarTipoCadastro = 0;
+    };
+    // The year's writer of a file code, none for a file the year does not write yet.
+    using TEscritorDoCodigo = std::function<TEscritorTipo(int tipo, const QString& codigo)>;
+    // One run as every year's confirmar makes it, the differences in the
+    // profile: the preparation, the validation (false, with ComponenteFocus
+    // set, on a stop), the period, the pre-checks, the type's folders and
+    // first steps, then its writers in one consistent view of the database.
+    // True once the writers were reached (or the type's first step ended the
+    // run); the audit log is on again at every way out.
+    bool Executar_Confirmar(const TArgumentosExecucao& a, const TEscritorDoCodigo& escritor);
+    // The window shows: the separator, the client record, the exercise, the
+    // test environment off.
+    void iniciaForm();
+    // A change of the LRF combo: the client record read again; a warning
+    // when it has no number of inhabitants.
+    void mudaComboLRF();
+    // The window's "Ambiente Teste" box: ticked, the test identities are read
+    // and "AMBIENTE TESTE" shown; unticked, it is hidden and they stay.
+    void ckAmbienteTesteClick(bool marcado);
+    // The highest sequence of the basic registration (1 when none), proposed
+    // by the window; empty, with a message, on an error.
+    QString getSequencia_Cad_Basico();
+    // The procurement-notice submission of the entity and number typed in the
+    // window, in the submission control of the client base: whether it
+    // exists, whether its row of `ambiente` (upper case) is there, whether
+    // another submission names it as the one it rectifies. Nothing found for
+    // an entity code that is no number.
+    struct TRemessaEdital {
+        bool existe = false;
+        bool ambienteConfere = false;
+        bool retificadora = false;
+    };
+    TRemessaEdital Consultar_Remessa_Edital(const QString& empresa, const QString& numero, const QString& ambiente);
 
     // ---- calendar and text
     // Days of the month of a date text (dd.mm.yyyy, dd/mm/yy, mm/yyyy or
@@ -206,8 +280,9 @@ public:
     // null, else the stream); nothing without content.
     void Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob);
 
-    // ---- the preparation steps of the database, each year's Preparar_Base
-    // calling them in its own order inside one TPreparacaoInteira
+    // ---- the preparation steps of the database, run before every run in
+    // one TPreparacaoInteira: the certificate kinds, then the repairs.
+    void Preparar_Base();
     // The four kinds of supplier certificate in DesForCrc_Padrao.
     void Preparar_Base_Certidoes();
     // The repairs of one client base's data, keyed on the tax number in
@@ -399,6 +474,20 @@ public:
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
+    // The steps of Executar_Confirmar.
+    void Iniciar_Confirmar(const TArgumentosExecucao& a);
+    void Reiniciar_Execucao();
+    bool Validar_Execucao(int& tipo, QString& municipio, QString& textoMes);
+    void Definir_Periodo(int tipo, const QString& textoMes);
+    bool Verificar_Antes_Da_Escrita(int tipo, const QString& textoMes);
+    bool Preparar_Pastas_Tipo(int tipo);
+    void Iniciar_Escrita(const QString& municipio);
+    // Folder, package names and first steps of the type; false when the run
+    // ends here (a basic registration whose submission does not exist).
+    bool Preparar_Tipo(int tipo);
+    void Escrever_Consistente(int tipo, const TEscritorDoCodigo& escritor);
+    // A validation stop: the warning, the control to focus, false.
+    bool Parar(const QString& mensagem, const QString& foco);
     // Closing the dataset leaves no filter or order for its next user.
     static void Limpar_Ao_Fechar(TClientDataSet& cds);
     // The view the writers of the running package read (none outside them);

@@ -55,6 +55,8 @@ struct TPacoteTipo {
     // In the court's test environment; empty: as `nome`.
     QString nomeTeste{};
     QString nomeDocumentos{};
+    // A consortium's body code is written with three digits in these names.
+    bool orgaoConsorcioTresDigitos = false;
 };
 
 // A generation type as the window offers it and the run writes it.
@@ -120,6 +122,14 @@ struct TValidacoesAno {
     // Types whose entity lookup warns of the entity's missing procurement
     // responsibles (body or unit).
     std::set<int> responsaveisLicitacao{};
+    // Types refused without the procurement submission's sequence number.
+    std::set<int> sequenciaRemessa{};
+    // Types whose first step clears the older procurement control's opening
+    // rows of the entity.
+    std::set<int> controleEditalAntigo{};
+    // Types that write nothing for a basic-registration sequence without
+    // submission rows; their window proposes the highest sequence.
+    std::set<int> remessaCadastroBasico{};
 };
 
 // The court's body type of each entity type (TABEMPRESA.TIPO).
@@ -193,6 +203,13 @@ struct TPerfilAno {
     // From this exercise on the budget alterations are not checked for
     // their import into the multi-year plan (0: always checked).
     int semImportacaoPPADesde = 0;
+    // A process rectified in the month (DTRETIF) is checked for its missing
+    // sequence of phases as one whose notice was published in it.
+    bool fasesPelaRetificacao = false;
+    // GAVRO.INI [GERADOR] ModoDesenvolvedor=1 gives a developer's copy of
+    // the run: environment "TESTE", no pre-checks, no locks, the removal box
+    // unticked; off by default, named in the caption and in the run's log.
+    bool modoDesenvolvedor = false;
     // The packages' extension (the name ending with it in any case keeps its own).
     QString extensaoPacote = QStringLiteral(".ZIP");
 

@@ -8,8 +8,8 @@
 
 #include <QFile>
 
-TPosExecucao::TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa)
-    : m_motor(motor), m_tipo(tipo), m_empresa(empresa)
+TPosExecucao::TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa, bool semTravas)
+    : m_motor(motor), m_tipo(tipo), m_empresa(empresa), m_semTravas(semTravas)
 {
 }
 
@@ -58,6 +58,8 @@ QString TPosExecucao::gravarTravaDiario()
 QString TPosExecucao::gravarTravas()
 {
     QString linhas;
+    if (m_semTravas)
+        return linhas;
     for (const auto grava : {&TPosExecucao::gravarTravaMovimento, &TPosExecucao::gravarTravaDiario}) {
         try {
             if (const QString linha = (this->*grava)(); !linha.isEmpty())

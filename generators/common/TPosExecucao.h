@@ -25,8 +25,9 @@ public:
     };
 
     // `tipo`: the run's generation type; `empresa`: the entity code as typed
-    // in the window.
-    TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa);
+    // in the window; `semTravas`: a developer's copy of the run, which moves
+    // no lock.
+    TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa, bool semTravas = false);
 
     TResultado Executar();
 
@@ -47,4 +48,5 @@ private:
     TMotorGerador& m_motor;
     int m_tipo;
     QString m_empresa;
+    bool m_semTravas;
 };

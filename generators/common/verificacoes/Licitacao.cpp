@@ -192,7 +192,8 @@ void TModuloGerador::Verificar_Processo_Licitatorio()
             });
     }
 
-    // Processes with a notice published in the month and no sequence of phases.
+    // Processes with a notice published in the month (or, where the year
+    // says so, rectified in it) and no sequence of phases.
     {
         TValores v{{QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
                    {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}};
@@ -200,20 +201,26 @@ void TModuloGerador::Verificar_Processo_Licitatorio()
         const QString doMes = QStringLiteral("P2.NUMLIC = C.NUMLIC AND P2.DB IS NOT DISTINCT FROM C.DB AND "
                                              "P2.EDITAL = 'S' AND EXTRACT(MONTH FROM P2.DATA) = :MES AND "
                                              "EXTRACT(YEAR FROM P2.DATA) = :ANO");
+        const bool retificacao = perfil().fasesPelaRetificacao;
+        const QString noMes =
+            retificacao ? QStringLiteral("AND (P.CODPUBL IS NOT NULL OR (EXTRACT(MONTH FROM C.DTRETIF) = :MES "
+                                         "AND EXTRACT(YEAR FROM C.DTRETIF) = :ANO)) ")
+                        : QString();
         Para_Cada_Linha_Achada(
             QStringLiteral("SELECT C.NUMLIC, C.PROCLIC, C.LICIT, P.CODPUBL FROM CADLIC C "
                            "JOIN MODLICANO MA ON MA.PK_MODLICANO = C.FK_MODLICANO "
-                           "JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC "
-                           "JOIN PUBLICLIC P ON P.NUMLIC = C.NUMLIC AND P.DB IS NOT DISTINCT FROM C.DB "
-                           "AND P.CODPUBL = (SELECT MAX(P2.CODPUBL) FROM PUBLICLIC P2 WHERE ")
+                           "JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC ")
+                + (retificacao ? QStringLiteral("LEFT ") : QString())
+                + QStringLiteral("JOIN PUBLICLIC P ON P.NUMLIC = C.NUMLIC AND P.DB IS NOT DISTINCT FROM C.DB "
+                                 "AND P.CODPUBL = (SELECT MAX(P2.CODPUBL) FROM PUBLICLIC P2 WHERE ")
                 + doMes
                 + QStringLiteral(") WHERE (M.DESCMODLEI LIKE '%TOMADA%' OR M.DESCMODLEI LIKE '%CONVITE%' "
                                  "OR M.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR M.DESCMODLEI LIKE '%LEIL%' "
                                  "OR M.DESCMODLEI LIKE '%PREGÃO%' OR M.DESCMODLEI LIKE '%CONCURSO%') "
                                  "AND M.DESCMODLEI NOT LIKE '%DISPENSA%' "
                                  "AND COALESCE(NULLIF(TRIM(C.EXECUCAO_OBRA), ''), '1') <> '1' "
-                                 "AND COALESCE(TRIM(C.SEQUENCIAFASES_TCE), '') = ''")
-                + escopo + QStringLiteral(" ORDER BY C.NUMLIC"),
+                                 "AND COALESCE(TRIM(C.SEQUENCIAFASES_TCE), '') = '' ")
+                + noMes + escopo + QStringLiteral(" ORDER BY C.NUMLIC"),
             v, QStringLiteral("NUMLIC"), [&] {
                 Gravar_Log({QStringLiteral("Proc. Licit: ") + Aux8(QStringLiteral("PROCLIC")) + QStringLiteral(" - ")
                                 + Aux8(QStringLiteral("LICIT")),
