@@ -6,6 +6,8 @@
 #include "app/TRegraMDI.h"
 #include "core/FuncoesTexto.h"
 #include "core/ui/TForm.h"
+#include "generators/2025/ui/TFRM_GERA2025.h"
+#include "generators/2026/ui/TFRM_GERA2026.h"
 #include "platform/os/RecordingShell.h"
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/Scopes.h"
@@ -175,7 +177,8 @@ TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
         const char* janela; // empty: nothing opens
     };
     const std::vector<Caso> casos = {
-        {"2026", "actGeradorCSV", "TFRM_GERA2026"}, {"2018", "actGeradorCSV", "TFRM_GERA2018"},
+        {"2026", "actGeradorCSV", "TFRM_GERA2026"}, {"2025", "actGeradorCSV", "TFRM_GERA2025"},
+        {"2018", "actGeradorCSV", "TFRM_GERA2018"},
         {"2017", "actGeradorCSV", ""},              {"2027", "actGeradorCSV", ""},
         {"2022", "actDIPR", "TFrmRPPS_DIPR"},       {"2023", "actDIPR", "TFrmRPPS_DIPR_2023"},
     };
@@ -184,7 +187,8 @@ TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
         AppInstalacao app(QString::fromLatin1(c.ano));
         JanelaDeTeste aberta("TFrmEntidade");
         std::vector<std::unique_ptr<JanelaDeTeste>> janelas;
-        for (const char* classe : {"TFRM_GERA2026", "TFRM_GERA2018", "TFrmRPPS_DIPR", "TFrmRPPS_DIPR_2023"})
+        for (const char* classe :
+             {"TFRM_GERA2026", "TFRM_GERA2025", "TFRM_GERA2018", "TFrmRPPS_DIPR", "TFrmRPPS_DIPR_2023"})
             janelas.push_back(std::make_unique<JanelaDeTeste>(QString::fromLatin1(classe)));
         TFRM_PRINCIPAL janela(usuarioComum(app));
         janela.show();
@@ -194,6 +198,26 @@ TEST(Principal, GeneratorAndDiprWindowsFollowTheExercise)
         // The child that was open is closed in every case.
         EXPECT_EQ(titulosMDI(janela.AreaMDI()),
                   *c.janela ? QStringList{QString::fromLatin1(c.janela)} : QStringList{});
+    }
+}
+
+// With the program's own windows, each exercise's generator is its year's.
+TEST(Principal, TheProgramsGeneratorOfEachExercise)
+{
+    for (const char* ano : {"2025", "2026"}) {
+        SCOPED_TRACE(ano);
+        AppInstalacao app(QString::fromLatin1(ano));
+        const JanelasDoPrograma janelas;
+        ScriptedDialogService dialogos;
+        DialogServiceScope escopo(dialogos);
+        TFRM_PRINCIPAL janela(usuarioComum(app));
+        janela.show();
+        janela.Acao("actGeradorCSV")->trigger();
+        ASSERT_TRUE(janela.AreaMDI().currentSubWindow());
+        QWidget* gerador = janela.AreaMDI().currentSubWindow()->widget();
+        EXPECT_EQ(qobject_cast<TFRM_GERA2025*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2025"));
+        EXPECT_EQ(qobject_cast<TFRM_GERA2026*>(gerador) != nullptr, QLatin1String(ano) == QLatin1String("2026"));
+        janela.AreaMDI().closeAllSubWindows();
     }
 }
 

@@ -1,26 +1,25 @@
 #pragma once
 // The 2026 generator window: the shared window controller configured from
-// the 2026 profile, the data module TdmGERA2026 that it runs, and the
-// window's own controls (the procurement submission's sequence, new control
-// and validated original, the basic registration's sequence, the publication
-// link, the forced registration kind, the works-only option).
+// the 2026 profile, with its submission controls, and the data module
+// TdmGERA2026 that it runs. Its own: the new submission control always on,
+// the validated original asked for only for a rectifying submission, the
+// production environment.
 #include "core/ui/TForm.h"
 #include "generators/common/ui/IJanelaGeradorAno.h"
 #include "generators/common/ui/TControlesGerador.h"
+#include "generators/common/ui/TControlesRemessa.h"
 
 #include <QString>
 #include <memory>
 
-class QCheckBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class TControladorGerador;
 class TdmGERA2026;
 class TdmLogErros;
 
-class TFRM_GERA2026 : public TForm, public TControlesGerador, private IJanelaGeradorAno {
+class TFRM_GERA2026 : public TForm,
+                      public TControlesGerador,
+                      public TControlesRemessa,
+                      private IJanelaGeradorAno {
     Q_OBJECT
 public:
     explicit TFRM_GERA2026(QWidget* parent = nullptr);
@@ -54,21 +53,6 @@ public:
     // The program is ending: a run stops as "Cancelar" stops it, without its message.
     void Interromper() override;
 
-    // ---- the window's own controls
-    QWidget* pnlSequencia;
-    QLineEdit* edtSequencia;
-    QCheckBox* RzCheckBoxCtrlRemessaNovo;
-    QWidget* pnSequenciaDesfor;
-    QLineEdit* edtSequenciaCadbas;
-    QGroupBox* RzGroupBox3;
-    QLineEdit* EditArquivoValidado;
-    QPushButton* RzBitBtnLocalizarArqValidado;
-    QCheckBox* chkApenasObras;
-    QLineEdit* edtLinkEdital;
-    QRadioButton* rbAutomatico;
-    QRadioButton* rbCadastroInicial;
-    QRadioButton* rbRetificacao;
-
 protected:
     // The entity picker; true with the chosen entity on OK.
     virtual bool pesquisaEmpresa(QString& empresa, QString& nome);
@@ -78,19 +62,13 @@ protected:
 
 private:
     void montaProprios();
-    // Step 6 of the start: false stops the start.
-    bool verificaRemessaEdital(const QString& ambiente);
     // The validated-file group shows while a rectifying submission is chosen.
     void mostraArquivoValidado();
 
     // ---- IJanelaGeradorAno
-    void iniciarModulo() override;
     bool pesquisarEmpresa(QString& empresa, QString& nome) override;
-    void entidadeEncontrada(const TMotorGerador::TEntidade* entidade) override;
     void entidadeMudou() override;
     void tipoMudou(int tipo) override;
-    void lrfEscolhido() override;
-    void ambienteTesteMudou(bool marcado) override;
     void copiarOpcoes() override;
     bool verificarAntesDaExecucao() override;
     bool executar() override;
@@ -98,7 +76,6 @@ private:
     std::unique_ptr<TdmGERA2026> m_dm;
     std::unique_ptr<TdmLogErros> m_dmLog;
     std::unique_ptr<TControladorGerador> m_ctl;
-    // The run's entity and forced registration kind, read before it starts.
+    // The run's entity, read before it starts.
     int m_entidade = 0;
-    int m_forcar = 0;
 };

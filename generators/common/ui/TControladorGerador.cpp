@@ -5,7 +5,7 @@
 #include "core/TDM.h"
 #include "core/ui/TForm.h"
 #include "generators/common/MunicipiosTCE.h"
-#include "generators/common/TMotorGerador.h"
+#include "generators/common/TModuloGerador.h"
 #include "generators/common/TPerfilAno.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/ui/TControlesQt.h"
@@ -34,8 +34,10 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QFileDialog>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QShortcut>
@@ -115,7 +117,7 @@ const TColunaLog kColunasLog[] = {
 } // namespace TControladorGerador_
 
 TControladorGerador::TControladorGerador(TForm& janela, TControlesGerador& controles, const TPerfilAno& perfil,
-                                         TMotorGerador& motor, TdmLogErros& log, IJanelaGeradorAno& ano)
+                                         TModuloGerador& motor, TdmLogErros& log, IJanelaGeradorAno& ano)
     : m_janela(janela), c(controles), m_perfil(perfil), m_motor(motor), m_log(log), m_ano(ano)
 {
 }
@@ -148,7 +150,7 @@ QLineEdit* TControladorGerador::So_Digitos(int maximo)
 
 TControladorGerador::TEspacos TControladorGerador::Montar(const QString& cabecalho)
 {
-    m_janela.setWindowTitle(TControladorGerador_::kTitulo);
+    m_janela.setWindowTitle(titulo());
     TEspacos espacos;
     auto* raiz = new QVBoxLayout(&m_janela);
     c.PageGeral = new QTabWidget;
@@ -198,7 +200,20 @@ void TControladorGerador::montaBarra(QVBoxLayout* raiz)
     barra->addWidget(c.BtnConfirma);
     barra->addWidget(c.BtnFechar);
     raiz->addLayout(barra);
-    c.chkRemoverArq->setChecked(true);
+    // The developer keeps the loose files.
+    c.chkRemoverArq->setChecked(!m_motor.ModoDesenvolvedor);
+}
+
+QString TControladorGerador::titulo() const
+{
+    return m_motor.ModoDesenvolvedor
+               ? TControladorGerador_::kTitulo + QStringLiteral(" - MODO DE DESENVOLVIMENTO (AMBIENTE TESTE)")
+               : TControladorGerador_::kTitulo;
+}
+
+QString TControladorGerador::Ambiente() const
+{
+    return m_motor.ModoDesenvolvedor ? QStringLiteral("TESTE") : QStringLiteral("PRODUCAO");
 }
 
 QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& espacos)
@@ -462,8 +477,9 @@ void TControladorGerador::conecta()
     QObject* ctx = &m_janela;
     QObject::connect(c.ComboTipo, &QComboBox::currentIndexChanged, ctx, [this] { ComboTipoChange(); });
     // The user's choice only: restoring the saved option is no change of it.
-    QObject::connect(c.ComboLRF, &QComboBox::activated, ctx, [this] { m_ano.lrfEscolhido(); });
-    QObject::connect(c.chAmbiente, &QCheckBox::toggled, ctx, [this](bool marcado) { m_ano.ambienteTesteMudou(marcado); });
+    QObject::connect(c.ComboLRF, &QComboBox::activated, ctx, [this] { m_motor.mudaComboLRF(); });
+    QObject::connect(c.chAmbiente, &QCheckBox::toggled, ctx,
+                     [this](bool marcado) { m_motor.ckAmbienteTesteClick(marcado); });
     QObject::connect(c.BtnEntidade, &QPushButton::clicked, ctx, [this] { BtnEntidadeClick(); });
     QObject::connect(c.RzBitBtn1, &QPushButton::clicked, ctx, [this] { Escolher_Pasta(); });
     QObject::connect(c.ComboFiltroErro, &QComboBox::currentIndexChanged, ctx, [this] { ComboFiltroErroChange(); });
@@ -632,7 +648,7 @@ void TControladorGerador::FormShow()
     c.PageGeral->setTabVisible(c.PageGeral->indexOf(c.TabErros), false);
     c.PageGeral->setTabVisible(c.PageGeral->indexOf(c.TabSQL), false);
     c.PageGeral->setCurrentIndex(0);
-    m_ano.iniciarModulo();
+    m_motor.iniciaForm();
     c.LbAmbienteTeste->hide();
     restauraParametros();
     c.BtnFechar->setText(m_perfil.legendaFecharInicial);
@@ -709,6 +725,8 @@ void TControladorGerador::ComboTipoChange()
             c.ComboMes->addItem(QStringLiteral("13"));
     }
     c.lblVersaoLayout->setText(t ? t->versaoLayout : QString());
+    if (m_remessa && m_perfil.validacoes.remessaCadastroBasico.count(tipo))
+        m_remessa->edtSequenciaCadbas->setText(m_motor.getSequencia_Cad_Basico());
     m_ano.tipoMudou(tipo);
     // The files of the run before belong to another type.
     if (!m_executando)
@@ -758,7 +776,15 @@ void TControladorGerador::EdEmpresaExit()
     const QString codigo = c.EdEmpresa->text().trimmed();
     const std::optional<TMotorGerador::TEntidade> e =
         codigo.isEmpty() ? std::nullopt : TMotorGerador::Buscar_Entidade(codigo);
-    m_ano.entidadeEncontrada(e ? &*e : nullptr);
+    m_motor.CodigoSicom.clear();
+    if (e) {
+        m_motor.CodigoSicom = e->codigoSicom;
+        m_motor.CodOrgao_Resplic = e->orgaoResplic;
+        m_motor.CodUnid_Resplic = e->unidResplic;
+        // The year's table, without its log row: no file is open.
+        m_motor.tipoOrgao = TModuloGerador::PegaTipoOrgao(e->tipo, m_perfil.tipoOrgao);
+        m_motor.cgcEntidade = e->cgc;
+    }
     if (!e) {
         // A code that finds no entity opens the picker.
         if (codigo.isEmpty() || !DM)
@@ -846,6 +872,7 @@ void TControladorGerador::BtnConfirmaClick()
     c.PageGeral->setCurrentIndex(0);
     c.Memo1->clear();
     m_motor.Apenas_Log = c.ckApenasLog->isChecked();
+    copiaOpcoes();
     m_ano.copiarOpcoes();
     m_motor.arquivo_com_erro = false;
     if (m_perfil.validacoes.entidade == TExigeEntidade::Janela && c.EdEmpresa->text().trimmed().isEmpty()) {
@@ -853,6 +880,8 @@ void TControladorGerador::BtnConfirmaClick()
         c.EdEmpresa->setFocus();
         return;
     }
+    if (m_remessa && !Verificar_Remessa_Edital(Ambiente()))
+        return;
     if (!m_ano.verificarAntesDaExecucao())
         return;
     bool ok = false;
@@ -889,13 +918,13 @@ void TControladorGerador::posExecucao()
         for (TControleTela* barra : {m_motor.tela.progParcial, m_motor.tela.progTotal})
             if (auto* b = dynamic_cast<TBarraQt*>(barra))
                 b->Completar();
-    TPosExecucao pos(m_motor, c.ComboTipo->currentIndex(), c.EdEmpresa->text());
+    TPosExecucao pos(m_motor, c.ComboTipo->currentIndex(), c.EdEmpresa->text(), m_motor.ModoDesenvolvedor);
     const TPosExecucao::TResultado r = pos.Executar();
     // Where the package went: its folder in the caption.
     m_janela.setWindowTitle(r.pacoteCriado && QFileInfo::exists(r.pacote)
-                                ? TControladorGerador_::kTitulo + QStringLiteral(" - ")
+                                ? titulo() + QStringLiteral(" - ")
                                       + QDir::toNativeSeparators(QFileInfo(r.pacote).absolutePath())
-                                : TControladorGerador_::kTitulo);
+                                : titulo());
     if (r.mostrarLog)
         c.PageGeral->setTabVisible(c.PageGeral->indexOf(c.TabErros), true);
     if (r.selecionarLog) {
@@ -973,4 +1002,184 @@ void TControladorGerador::BtnImprimirClick()
     m_log.filtra_log =
         m_perfil.imprimirComStatus ? TdmLogErros::FiltroStatus(c.ComboFiltroErro->currentIndex()) : QString();
     m_log.imprimirLog();
+}
+
+// ---- the submission controls
+
+void TControladorGerador::Montar_Remessa(const TEspacos& espacos, TControlesRemessa& r)
+{
+    m_remessa = &r;
+    auto* sequencias = new QWidget;
+    {
+        auto* h = new QHBoxLayout(sequencias);
+        h->setContentsMargins(0, 0, 0, 0);
+        r.pnlSequencia = new QWidget;
+        r.pnlSequencia->setObjectName(QStringLiteral("pnlSequencia"));
+        auto* hs = new QHBoxLayout(r.pnlSequencia);
+        hs->setContentsMargins(0, 0, 0, 0);
+        hs->addWidget(new QLabel(QStringLiteral("Código Sequencial da Remessa ")));
+        r.edtSequencia = So_Digitos(3);
+        r.edtSequencia->setObjectName(QStringLiteral("edtSequencia"));
+        hs->addWidget(r.edtSequencia);
+        r.RzCheckBoxCtrlRemessaNovo = new QCheckBox(QStringLiteral("gerar pelo Controle de Remessas (novo)"));
+        r.RzCheckBoxCtrlRemessaNovo->setObjectName(QStringLiteral("RzCheckBoxCtrlRemessaNovo"));
+        hs->addWidget(r.RzCheckBoxCtrlRemessaNovo);
+        // Sits where pnlSequencia sits: only one of them is ever shown.
+        r.pnSequenciaDesfor = new QWidget;
+        r.pnSequenciaDesfor->setObjectName(QStringLiteral("pnSequenciaDesfor"));
+        auto* hc = new QHBoxLayout(r.pnSequenciaDesfor);
+        hc->setContentsMargins(0, 0, 0, 0);
+        hc->addWidget(new QLabel(QStringLiteral("Sequencial da Remessa CAD. BASICO")));
+        r.edtSequenciaCadbas = So_Digitos(3);
+        r.edtSequenciaCadbas->setObjectName(QStringLiteral("edtSequenciaCadbas"));
+        hc->addWidget(r.edtSequenciaCadbas);
+        h->addWidget(r.pnSequenciaDesfor);
+        h->addWidget(r.pnlSequencia);
+        h->addStretch(1);
+        r.pnlSequencia->hide();
+        r.pnSequenciaDesfor->hide();
+    }
+    espacos.geracao->addWidget(sequencias, 1, 0, 1, 3);
+
+    auto* validado = new QWidget;
+    {
+        auto* h = new QHBoxLayout(validado);
+        h->setContentsMargins(0, 0, 0, 0);
+        r.EditArquivoValidado = new QLineEdit;
+        r.EditArquivoValidado->setObjectName(QStringLiteral("EditArquivoValidado"));
+        r.RzBitBtnLocalizarArqValidado = new QPushButton(QStringLiteral("..."));
+        r.RzBitBtnLocalizarArqValidado->setObjectName(QStringLiteral("RzBitBtnLocalizarArqValidado"));
+        r.RzBitBtnLocalizarArqValidado->setMaximumWidth(30);
+        h->addWidget(r.EditArquivoValidado, 1);
+        h->addWidget(r.RzBitBtnLocalizarArqValidado);
+    }
+    r.RzGroupBox3 = Grupo(QStringLiteral(" Selecione o arquivo original validado (fins de comparação p/gerar remessa "
+                                         "retificadora) "),
+                          validado);
+    r.RzGroupBox3->setObjectName(QStringLiteral("RzGroupBox3"));
+    espacos.geracao->addWidget(r.RzGroupBox3, 4, 0, 1, 3);
+
+    r.chkApenasObras = new QCheckBox(QStringLiteral("Gerar Apenas Proc. de \"Obras e Serviços de Engenharia\"  e "
+                                                    "\"Compras para obras e/ou serviços de engenharia\""));
+    r.chkApenasObras->setObjectName(QStringLiteral("chkApenasObras"));
+    r.chkApenasObras->hide();
+    espacos.opcoes->insertWidget(3, r.chkApenasObras);
+
+    auto* edital = new QGroupBox(QStringLiteral("Edital de Licitação"));
+    {
+        auto* v = new QVBoxLayout(edital);
+        v->addWidget(new QLabel(QStringLiteral("Link de publicação dos documentos que compõe a licitação ")));
+        r.edtLinkEdital = new QLineEdit;
+        r.edtLinkEdital->setObjectName(QStringLiteral("edtLinkEdital"));
+        r.edtLinkEdital->setMaxLength(200);
+        v->addWidget(r.edtLinkEdital);
+    }
+    auto* forcar = new QGroupBox(QStringLiteral(" EDITAL:  forçar tipo de cadastro dos registros: "));
+    {
+        auto* h = new QHBoxLayout(forcar);
+        r.rbAutomatico = new QRadioButton(QStringLiteral("Automático"));
+        r.rbCadastroInicial = new QRadioButton(QStringLiteral("1 - Cadastro inicial"));
+        r.rbRetificacao = new QRadioButton(QStringLiteral("2 - Retificação"));
+        r.rbAutomatico->setChecked(true);
+        h->addWidget(r.rbAutomatico);
+        h->addWidget(r.rbCadastroInicial);
+        h->addWidget(r.rbRetificacao);
+        h->addStretch(1);
+    }
+    const int fim = espacos.parametros->count() - 1;
+    espacos.parametros->insertWidget(fim, edital);
+    espacos.parametros->insertWidget(fim + 1, forcar);
+
+    QObject::connect(r.RzBitBtnLocalizarArqValidado, &QPushButton::clicked, &m_janela,
+                     [this] { Localizar_Arquivo_Validado(); });
+    Vincular_Escolha(TChaveEscolha::SEQ_REMESSA_MES, r.edtSequencia);
+    Vincular_Escolha(TChaveEscolha::SEQ_REMESSA_CADBAS, r.edtSequenciaCadbas);
+    Vincular_Escolha(TChaveEscolha::LINK_EDITAL, r.edtLinkEdital);
+    const auto& escolhas = m_perfil.escolhas;
+    if (std::find(escolhas.begin(), escolhas.end(), TChaveEscolha::GERAR_CTRL_NOVO) != escolhas.end())
+        Vincular_Escolha(TChaveEscolha::GERAR_CTRL_NOVO, r.RzCheckBoxCtrlRemessaNovo);
+}
+
+void TControladorGerador::Localizar_Arquivo_Validado()
+{
+    QLineEdit* edit = m_remessa->EditArquivoValidado;
+    const QString inicio = edit->text().isEmpty() ? QCoreApplication::applicationDirPath()
+                                                  : QFileInfo(edit->text()).absolutePath();
+    QFileDialog d(&m_janela, QStringLiteral("Selecionar arquivo CSV validado"), inicio,
+                  QStringLiteral("Arquivos CSV (*.csv)"));
+    d.setDefaultSuffix(QStringLiteral("csv"));
+    d.setFileMode(QFileDialog::ExistingFile);
+    if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+        edit->setText(d.selectedFiles().first());
+}
+
+bool TControladorGerador::Verificar_Remessa_Edital(const QString& ambiente)
+{
+    TControlesRemessa& r = *m_remessa;
+    if (!m_perfil.validacoes.sequenciaRemessa.count(c.ComboTipo->currentIndex())
+        || !r.RzCheckBoxCtrlRemessaNovo->isChecked()) {
+        r.EditArquivoValidado->clear();
+        return true;
+    }
+    // A code that is no number is the conversion's error, as the run's.
+    Inteiro(c.EdEmpresa->text());
+    const TModuloGerador::TRemessaEdital remessa =
+        m_motor.Consultar_Remessa_Edital(c.EdEmpresa->text(), r.edtSequencia->text(), ambiente);
+    if (!remessa.existe) {
+        Mostra_Mensagem(QStringLiteral("Código Sequencial não encontrado no Controle de Remessas (novo)!"), mtError,
+                        {mbOK});
+        return false;
+    }
+    if (!remessa.ambienteConfere) {
+        Mostra_Mensagem(QStringLiteral("Remessa encontrada mas ambiente está divergente!"), mtError, {mbOK});
+        return false;
+    }
+    if (!remessa.retificadora) {
+        r.EditArquivoValidado->clear();
+        return true;
+    }
+    const QString caminho = r.EditArquivoValidado->text();
+    if (caminho.trimmed().isEmpty() || !QFileInfo(caminho).isFile()) {
+        Mostra_Mensagem(QStringLiteral("Selecionar o arquivo original validado no SICOM para fins de comparação na "
+                                       "geração da remessa retificadora!"),
+                        mtError, {mbOK});
+        r.RzGroupBox3->show();
+        r.EditArquivoValidado->setFocus();
+        return false;
+    }
+    const QString nome = QFileInfo(caminho).fileName().section(QLatin1Char('.'), 0, 0).toUpper();
+    for (int i = 0; i < c.CheckTXT->count(); ++i) {
+        QListWidgetItem* item = c.CheckTXT->item(i);
+        if (!item->text().toUpper().contains(nome))
+            continue;
+        if (c.CheckBoxTXT->isChecked()) {
+            c.CheckBoxTXT->setChecked(false);
+            CheckBoxTXTClick();
+        }
+        QCoreApplication::processEvents();
+        Marcar_Item(item, true);
+        break;
+    }
+    return true;
+}
+
+void TControladorGerador::copiaOpcoes()
+{
+    TModuloGerador& dm = m_motor;
+    dm.tipoDCASP = c.ckbGerarConsolidado->isChecked() ? QStringLiteral("CONSOLIDADO") : QStringLiteral("ISOLADO");
+    dm.tamanhoEmp = Inteiro(c.edtTamanhoEmpenho->text());
+    dm.tamanhoLiq = Inteiro(c.edtTamanhoLiq->text());
+    if (!m_remessa)
+        return;
+    dm.ApenasObras = m_remessa->chkApenasObras->isChecked();
+    dm.nroSeqRemessaMes = m_remessa->edtSequencia->text();
+    dm.nroSeqRemessaCadBas = m_remessa->edtSequenciaCadbas->text();
+    dm.linkEdital = m_remessa->edtLinkEdital->text();
+}
+
+int TControladorGerador::Tipo_Cadastro_Forcado() const
+{
+    if (!m_remessa)
+        return 0;
+    return m_remessa->rbCadastroInicial->isChecked() ? 1 : m_remessa->rbRetificacao->isChecked() ? 2 : 0;
 }

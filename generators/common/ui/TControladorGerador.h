@@ -7,9 +7,11 @@
 // the log page). What is the year's own the window answers through
 // IJanelaGeradorAno and adds into the places Montar gives.
 #include "generators/common/TParametrosGerador.h"
+#include "generators/common/TPerfilAno.h"
 #include "generators/common/TTela.h"
 #include "generators/common/ui/IJanelaGeradorAno.h"
 #include "generators/common/ui/TControlesGerador.h"
+#include "generators/common/ui/TControlesRemessa.h"
 
 #include <QString>
 #include <map>
@@ -27,13 +29,12 @@ class QStyledItemDelegate;
 class QVBoxLayout;
 class TDataSetModel;
 class TForm;
-class TMotorGerador;
-class TPerfilAno;
+class TModuloGerador;
 class TdmLogErros;
 
 class TControladorGerador {
 public:
-    TControladorGerador(TForm& janela, TControlesGerador& controles, const TPerfilAno& perfil, TMotorGerador& motor,
+    TControladorGerador(TForm& janela, TControlesGerador& controles, const TPerfilAno& perfil, TModuloGerador& motor,
                         TdmLogErros& log, IJanelaGeradorAno& ano);
     ~TControladorGerador();
     TControladorGerador(const TControladorGerador&) = delete;
@@ -54,6 +55,23 @@ public:
     void Concluir();
     // A choice of the year's own control kept in GAVROPARAM.ini.
     void Vincular_Escolha(TChaveEscolha chave, QWidget* controle);
+    // The submission controls into `r`, in the places of `espacos`; their
+    // choices bound (the new control's only when the profile keeps it).
+    void Montar_Remessa(const TEspacos& espacos, TControlesRemessa& r);
+
+    // ---- the submission controls' steps
+    // The start's check of a procurement-notice submission of the new
+    // control (the type's and the box's), in the environment `ambiente`:
+    // false, with its message, stops the start; a rectifying submission
+    // leaves only the validated original's file ticked. Any other run
+    // forgets the validated original.
+    bool Verificar_Remessa_Edital(const QString& ambiente);
+    // The file dialog of the validated original.
+    void Localizar_Arquivo_Validado();
+    // 1 "1 - Cadastro inicial", 2 "2 - Retificação", 0 "Automático".
+    int Tipo_Cadastro_Forcado() const;
+    // The run's environment: "TESTE" in the developer's copy, else "PRODUCAO".
+    QString Ambiente() const;
 
     // ---- the steps of the window's handlers
     void FormShow();
@@ -104,10 +122,16 @@ private:
     void arrumaColunasLog();
     void mostraCelula();
 
+    // The window's caption: the developer's copy says so.
+    QString titulo() const;
+    // The options every year's start hands to the data module.
+    void copiaOpcoes();
+
     TForm& m_janela;
     TControlesGerador& c;
+    TControlesRemessa* m_remessa = nullptr;
     const TPerfilAno& m_perfil;
-    TMotorGerador& m_motor;
+    TModuloGerador& m_motor;
     TdmLogErros& m_log;
     IJanelaGeradorAno& m_ano;
     std::map<TChaveEscolha, QWidget*> m_escolhas;

@@ -4,7 +4,7 @@
 // notes name them), put into a profile and checked on a window configured
 // from it.
 #include "generators/common/tests/AnosPerfil.h"
-#include "generators/common/TMotorGerador.h"
+#include "generators/common/TModuloGerador.h"
 #include "generators/common/TParametrosGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
 
@@ -147,7 +147,7 @@ public:
     }
     ~Janela() override { ctl.reset(); }
 
-    TMotorGerador motor;
+    TModuloGerador motor;
     TdmLogErros log;
     std::unique_ptr<TControladorGerador> ctl;
     int execucoes = 0;
@@ -161,13 +161,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override { return (ctl && ctl->Filtrar(o, e)) || TForm::eventFilter(o, e); }
 
 private:
-    void iniciarModulo() override {}
     bool pesquisarEmpresa(QString&, QString&) override { return false; }
-    void entidadeEncontrada(const TMotorGerador::TEntidade*) override {}
     void entidadeMudou() override {}
     void tipoMudou(int) override {}
-    void lrfEscolhido() override {}
-    void ambienteTesteMudou(bool) override {}
     void copiarOpcoes() override {}
     bool verificarAntesDaExecucao() override { return true; }
     bool executar() override
