@@ -470,6 +470,8 @@ public:
     // ---- cash-bulletin pre-check
     // True when the cash-bulletin analysis finds a failed day of the period
     // (dd/mm/yyyy) for the entity (its code as text); a fresh analysis per call.
+    // Without an entity: of all entities together, else of any entity of the
+    // expense allocations.
     bool Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal, const QString& Entidade);
 
 protected:

@@ -15,6 +15,7 @@
 #include "platform/os/Relogio.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "reports/TDmBoletAnalise.h"
 
 #include <QDir>
 #include <QFile>
@@ -359,6 +360,32 @@ TEST_F(Confirmar2025, PreChecksAndTheDeveloperCopy)
         if (c.recusa.isEmpty())
             EXPECT_EQ(log().contains(aviso), c.desenvolvedor);
     }
+}
+
+// Without an entity the cash bulletin is analysed for all entities, then
+// for each entity of the expense allocations: one entity's failed day is
+// found even where the sums of all of them balance.
+TEST_F(Confirmar2025, CashBulletinWithoutAnEntity)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1)"),
+                              QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA', 2)"),
+                              QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (1, 1)"),
+                              QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (2, 2)"),
+                              QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (30, 1)"),
+                              QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (31, 2)")});
+    const auto analisa = [&](const QString& entidade) {
+        return dm->Verificar_Boletim_Caixa(QStringLiteral("01/05/2025"), QStringLiteral("31/05/2025"), entidade);
+    };
+    EXPECT_FALSE(analisa(QString()));
+    // The city hall's withdrawal of May 12 without a payment, the chamber's
+    // payment of that day without its withdrawal.
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, DTLAN, DEBIT, CREDI) "
+                                             "VALUES (1, 1, '2025-05-12', 100, 0)"),
+                              QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, SUBEM, VADEM, VAPAG, DTPAG) "
+                                             "VALUES (1, 31, 0, 100, 100, '2025-05-12')")});
+    EXPECT_FALSE(TDmBoletAnalise().Analisar(QStringLiteral("01/05/2025"), QStringLiteral("31/05/2025"), QString()));
+    EXPECT_TRUE(analisa(QString()));
+    EXPECT_TRUE(analisa(QStringLiteral("1")));
 }
 
 // The developer's copy is the setting's, and only a year that has one.

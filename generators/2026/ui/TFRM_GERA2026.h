@@ -1,25 +1,13 @@
 #pragma once
-// The 2026 generator window: the shared window controller configured from
-// the 2026 profile, with its submission controls, and the data module
-// TdmGERA2026 that it runs. Its own: the new submission control always on,
-// the validated original asked for only for a rectifying submission, the
-// production environment.
-#include "core/ui/TForm.h"
-#include "generators/common/ui/IJanelaGeradorAno.h"
-#include "generators/common/ui/TControlesGerador.h"
-#include "generators/common/ui/TControlesRemessa.h"
+// The 2026 generator window: the shared generator window configured from
+// the 2026 profile, running the data module TdmGERA2026. Its own: the new
+// submission control always on, the validated original asked for only for a
+// rectifying submission.
+#include "generators/common/ui/TJanelaGerador.h"
 
-#include <QString>
-#include <memory>
-
-class TControladorGerador;
 class TdmGERA2026;
-class TdmLogErros;
 
-class TFRM_GERA2026 : public TForm,
-                      public TControlesGerador,
-                      public TControlesRemessa,
-                      private IJanelaGeradorAno {
+class TFRM_GERA2026 : public TJanelaGerador {
     Q_OBJECT
 public:
     explicit TFRM_GERA2026(QWidget* parent = nullptr);
@@ -28,37 +16,7 @@ public:
     // The open window, if any.
     static TFRM_GERA2026* FRM_GERA2026;
 
-    TdmGERA2026& dm() { return *m_dm; }
-    TdmLogErros& dmLog() { return *m_dmLog; }
-
-    // ---- user actions
-    void FormShow();
-    void ComboTipoChange();
-    void CheckBoxTXTClick();
-    void ckContasClick();
-    void ckFrotaClick();
-    void ckLicitClick();
-    void EdEmpresaExit();
-    void BtnEntidadeClick();
-    void RzBitBtn1Click();
-    void RzBitBtnLocalizarArqValidadoClick();
-    void edtTamanhoEmpenhoExit();
-    void edtTamanhoLiqExit();
-    void BtnConfirmaClick();
-    void BtnFecharClick();
-    void ComboFiltroChange();
-    void BtnImprimirClick();
-
-    bool Ocupada() const override;
-    // The program is ending: a run stops as "Cancelar" stops it, without its message.
-    void Interromper() override;
-
-protected:
-    // The entity picker; true with the chosen entity on OK.
-    virtual bool pesquisaEmpresa(QString& empresa, QString& nome);
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    TdmGERA2026& dm();
 
 private:
     void montaProprios();
@@ -66,16 +24,8 @@ private:
     void mostraArquivoValidado();
 
     // ---- IJanelaGeradorAno
-    bool pesquisarEmpresa(QString& empresa, QString& nome) override;
     void entidadeMudou() override;
     void tipoMudou(int tipo) override;
     void copiarOpcoes() override;
-    bool verificarAntesDaExecucao() override;
     bool executar() override;
-
-    std::unique_ptr<TdmGERA2026> m_dm;
-    std::unique_ptr<TdmLogErros> m_dmLog;
-    std::unique_ptr<TControladorGerador> m_ctl;
-    // The run's entity, read before it starts.
-    int m_entidade = 0;
 };

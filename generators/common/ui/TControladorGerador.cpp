@@ -59,6 +59,22 @@ struct TFoco : QWidget {
 
 bool vetado(const QString& texto) { return texto.right(8).toUpper() == QLatin1String("(VETADO)"); }
 
+// A path's edit with its "..." button beside it.
+QWidget* Caminho(const QString& nomeEdit, const QString& nomeBotao, QLineEdit*& edit, QPushButton*& botao)
+{
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    edit = new QLineEdit;
+    edit->setObjectName(nomeEdit);
+    botao = new QPushButton(QStringLiteral("..."));
+    botao->setObjectName(nomeBotao);
+    botao->setMaximumWidth(30);
+    h->addWidget(edit, 1);
+    h->addWidget(botao);
+    return w;
+}
+
 // The log's first column: the status image instead of its text.
 class TDelegadoStatus : public QStyledItemDelegate {
 public:
@@ -288,18 +304,8 @@ QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& e
     }
     g->addWidget(Grupo(QStringLiteral("  Entidade Contábil  "), entidade), 2, 1, 1, 2);
 
-    auto* pasta = new QWidget;
-    {
-        auto* h = new QHBoxLayout(pasta);
-        h->setContentsMargins(0, 0, 0, 0);
-        c.Edpasta = new QLineEdit;
-        c.Edpasta->setObjectName(QStringLiteral("Edpasta"));
-        c.RzBitBtn1 = new QPushButton(QStringLiteral("..."));
-        c.RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-        c.RzBitBtn1->setMaximumWidth(30);
-        h->addWidget(c.Edpasta, 1);
-        h->addWidget(c.RzBitBtn1);
-    }
+    QWidget* pasta = TControladorGerador_::Caminho(QStringLiteral("Edpasta"), QStringLiteral("RzBitBtn1"), c.Edpasta,
+                                                   c.RzBitBtn1);
     g->addWidget(Grupo(QStringLiteral("  Salvar Arquivos em  "), pasta), 3, 0, 1, 3);
 
     c.chLicitacao = new QCheckBox(QStringLiteral("Não Exportar Nº de Licitação nos Empenhos"));
@@ -1041,18 +1047,9 @@ void TControladorGerador::Montar_Remessa(const TEspacos& espacos, TControlesReme
     }
     espacos.geracao->addWidget(sequencias, 1, 0, 1, 3);
 
-    auto* validado = new QWidget;
-    {
-        auto* h = new QHBoxLayout(validado);
-        h->setContentsMargins(0, 0, 0, 0);
-        r.EditArquivoValidado = new QLineEdit;
-        r.EditArquivoValidado->setObjectName(QStringLiteral("EditArquivoValidado"));
-        r.RzBitBtnLocalizarArqValidado = new QPushButton(QStringLiteral("..."));
-        r.RzBitBtnLocalizarArqValidado->setObjectName(QStringLiteral("RzBitBtnLocalizarArqValidado"));
-        r.RzBitBtnLocalizarArqValidado->setMaximumWidth(30);
-        h->addWidget(r.EditArquivoValidado, 1);
-        h->addWidget(r.RzBitBtnLocalizarArqValidado);
-    }
+    QWidget* validado = TControladorGerador_::Caminho(QStringLiteral("EditArquivoValidado"),
+                                                      QStringLiteral("RzBitBtnLocalizarArqValidado"),
+                                                      r.EditArquivoValidado, r.RzBitBtnLocalizarArqValidado);
     r.RzGroupBox3 = Grupo(QStringLiteral(" Selecione o arquivo original validado (fins de comparação p/gerar remessa "
                                          "retificadora) "),
                           validado);

@@ -27,18 +27,8 @@ namespace TFRM_GERA2025Test_ {
 
 using T = TdmGERA2025::TTipo;
 
-// The window with the entity picker replaced: it records that it was asked.
-class Janela : public TFRM_GERA2025 {
-public:
-    int pesquisas = 0;
-
-protected:
-    bool pesquisaEmpresa(QString&, QString&) override
-    {
-        ++pesquisas;
-        return false;
-    }
-};
+// Every entity the cases type exists, or none is typed: the picker never opens.
+using Janela = TFRM_GERA2025;
 
 struct Gerador2025 : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2025")};
