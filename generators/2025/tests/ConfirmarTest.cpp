@@ -11,6 +11,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "platform/base/Exception.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
 #include "platform/testkit/Printers.h"
@@ -315,6 +316,17 @@ TEST_F(Confirmar2025, BasicRegistrationWithoutItsSequence)
                          "ERRO |  | 1 | Erro no Cadastro Básico! | Sequência 5 não existe para envio! | Verifique em "
                          "Configurações/Fornecedores/Cad. Basico ou Compras/Licitação/Itens da Licit./Cad. Basico")});
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("IDE.CSV")));
+    EXPECT_EQ(sessaoLog(), QStringLiteral("S"));
+}
+
+// A run that fails (a consortium's court code that is no number) leaves the
+// audit log on too.
+TEST_F(Confirmar2025, AuditLogOnAfterAFailedRun)
+{
+    escolhe(T::tEDITAL, 4);
+    dm->tipoOrgao = QStringLiteral("51");
+    dm->CodigoSicom = QStringLiteral("X3");
+    EXPECT_THROW(roda(), Exception);
     EXPECT_EQ(sessaoLog(), QStringLiteral("S"));
 }
 
