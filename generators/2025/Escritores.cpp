@@ -29,6 +29,12 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "AOB", &TdmGERA2025::GeraAM_AOB},
         {tAM, "NTF", &TdmGERA2025::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2025::GeraAM_CVC},
+        {tAM, "CAIXA", &TdmGERA2025::GeraAM_CAIXA},
+        {tAM, "CUTE", &TdmGERA2025::GeraAM_CUTE},
+        {tAM, "ANL", &TdmGERA2025::GeraAM_ANL},
+        {tAM, "RSP", &TdmGERA2025::GeraAM_RSP},
+        {tAM, "LQD", &TdmGERA2025::GeraAM_LQD},
+        {tAM, "ALQ", &TdmGERA2025::GeraAM_ALQ},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

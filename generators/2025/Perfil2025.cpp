@@ -61,6 +61,11 @@ TPerfilAno cria()
     p.extensaoPacote = QStringLiteral(".zip");
     p.fasesPelaRetificacao = true;
     p.modoDesenvolvedor = true;
+    // The cash file names no other account for a reversed transfer; a
+    // liquidation counts on its allocation's kind only (unpaid commitments on
+    // extra-budgetary ones, the rest on budgetary ones).
+    p.caixaOutraContaSoTransferencia = true;
+    p.liquidacaoRestosSoExtra = true;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,

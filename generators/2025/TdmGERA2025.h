@@ -70,4 +70,10 @@ public:
     void GeraAM_NTF();
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
+    void GeraAM_CAIXA();
+    void GeraAM_CUTE();
+    void GeraAM_ANL();
+    void GeraAM_RSP();
+    void GeraAM_LQD();
+    void GeraAM_ALQ();
 };

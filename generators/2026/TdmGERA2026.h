@@ -136,12 +136,6 @@ public:
     void GeraAM_IDERP();
     void GeraAM_LQD();
     void GeraAM_ALQ();
-    // Record 12 of LQD and ALQ: the competence rows of `cds` of key `chave`.
-    void Gravar_Competencia_Liquidacao(TClientDataSet& cds, const QString& chave);
-    // SQL condition: a liquidation of an unpaid commitment (balance 3211 on `alias`).
-    static QString SQL_Liquidacao_Restos(const QString& alias);
-    // SQL: '91' or '92' for a personnel expense of those elements (alias d), else null.
-    static QString SQL_Elemento_Competencia();
     void GeraAM_OBELAC();
     void GeraAM_AOB();
     void GeraAM_OPS();

@@ -27,8 +27,8 @@ class TModuloGerador : public TMotorGerador {
 public:
     explicit TModuloGerador(const TPerfilAno& perfil);
     ~TModuloGerador() override;
-
-    // The shared writers clear their datasets' filters as a year's own do.
+    // The writers the years share clear their datasets' filters and orders
+    // at their file's end too.
     using TMotorGerador::Limpar_Filtros;
 
     // ---- the writers' further datasets

@@ -213,6 +213,16 @@ struct TPerfilAno {
     // The packages' extension (the name ending with it in any case keeps its own).
     QString extensaoPacote = QStringLiteral(".ZIP");
 
+    // ---- the rules of the writers the years share
+    // CAIXA: a transfer's other account and its source only for a transfer
+    // received or sent (entry or exit types "03" and "04"), none for a
+    // reversed one; else for any transfer between two accounts.
+    bool caixaOutraContaSoTransferencia = false;
+    // LQD and ALQ: an unpaid commitment's liquidation counts only on an
+    // extra-budgetary allocation and every other only on a budgetary one;
+    // else the budgetary allocations and the unpaid commitments' extra ones.
+    bool liquidacaoRestosSoExtra = false;
+
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.
     std::vector<TChaveEscolha> escolhas{};

@@ -1,12 +1,5 @@
-// 5.14 CUTE: the municipal treasury's single account, always sent empty.
+// 5.14 CUTE: written by the writer the layout years share.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/escritores/AM/CUTE.h"
 
-void TdmGERA2026::GeraAM_CUTE()
-{
-    Contador = 0;
-    if (!Abrir_Arquivo(QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal")))
-        return;
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
-}
+void TdmGERA2026::GeraAM_CUTE() { Escritores::GeraAM_CUTE(*this); }

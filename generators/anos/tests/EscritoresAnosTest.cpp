@@ -88,6 +88,30 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
+    // The cash, the commitments' annulments, the unpaid commitments of
+    // earlier years and the liquidations.
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025"}},
+    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2026", "2025"}},
+    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2026", "2025"}},
+    {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025"}},
+    {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025"}},
+    {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025"}},
+    {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025"}},
+    {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "ANL", "sem_anulacao", "05"}, {"2026", "2025"}},
+    {{"AM", "RSP", "janeiro", "01", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "RSP", "janeiro_sem_restos", "01"}, {"2026", "2025"}},
+    {{"AM", "RSP", "janeiro_base_nao_gravada", "01", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "RSP", "cancelamentos", "05"}, {"2026", "2025"}},
+    {{"AM", "RSP", "cancelamento_fora_da_tabela", "05"}, {"2026", "2025"}},
+    {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
+    {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
+    {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025"}},
+    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025"}},
+    {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
+    {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};

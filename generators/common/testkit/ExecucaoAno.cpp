@@ -43,6 +43,13 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
     FixturaSQL::Carrega(inst, fixturas + pacote + QLatin1Char('/'),
                         QString::fromLatin1(caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(caso.caso)
                             + QStringLiteral(".sql"));
+    if (caso.anterior) {
+        const QString ano = QString::number(fixtura.ano.toInt() - 1);
+        inst.CriaBase(ano);
+        FixturaSQL::Carrega(inst, fixturas + pacote + QLatin1Char('/'),
+                            QString::fromLatin1(caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(caso.anterior),
+                            ano);
+    }
     inst.CriaDM();
     if (caso.base >= 0) {
         DM->CadCli->refreshConnection(caso.base);

@@ -29,6 +29,9 @@ struct TCasoMes {
     // The widths the window pads commitment and liquidation numbers to.
     int tamanhoEmp = 0;
     int tamanhoLiq = 0;
+    // Rows of the previous exercise's database (a file beside the case's),
+    // which is created only for such a case.
+    const char* anterior = nullptr;
 };
 
 // A year's data module made for one case.

@@ -1,0 +1,14 @@
+// 5.14 CUTE: the municipal treasury's single account, always sent empty.
+#include "generators/common/escritores/AM/CUTE.h"
+
+#include "generators/common/TModuloGerador.h"
+
+void Escritores::GeraAM_CUTE(TModuloGerador& dm)
+{
+    dm.Contador = 0;
+    if (!dm.Abrir_Arquivo(QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal")))
+        return;
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+}

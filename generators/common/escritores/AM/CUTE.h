@@ -1,0 +1,7 @@
+#pragma once
+// 5.14 CUTE: the municipal treasury's single account, always sent empty.
+class TModuloGerador;
+
+namespace Escritores {
+void GeraAM_CUTE(TModuloGerador& dm);
+}
