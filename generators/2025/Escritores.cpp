@@ -31,6 +31,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "CVC", &TdmGERA2025::GeraAM_CVC},
         {tAM, "CAIXA", &TdmGERA2025::GeraAM_CAIXA},
         {tAM, "CUTE", &TdmGERA2025::GeraAM_CUTE},
+        {tAM, "EMP", &TdmGERA2025::GeraAM_EMP},
         {tAM, "ANL", &TdmGERA2025::GeraAM_ANL},
         {tAM, "RSP", &TdmGERA2025::GeraAM_RSP},
         {tAM, "LQD", &TdmGERA2025::GeraAM_LQD},

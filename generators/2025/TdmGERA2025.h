@@ -72,6 +72,7 @@ public:
     void GeraAM_CVC();
     void GeraAM_CAIXA();
     void GeraAM_CUTE();
+    void GeraAM_EMP();
     void GeraAM_ANL();
     void GeraAM_RSP();
     void GeraAM_LQD();

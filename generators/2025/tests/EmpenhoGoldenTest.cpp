@@ -31,6 +31,15 @@ const TCasoMes kCasos[] = {
     // An unpaid commitment's liquidation on a budgetary line stays out.
     {"AM", "LQD", "resto_orcamentario", "05"},
     {"AM", "ALQ", "resto_orcamentario", "05"},
+    // The commitments: 35 fields in record 10, 5 in record 12, 14 in record
+    // 30; every kind, its sources, creditors, a reinforcement and a late
+    // contract; the responsible organ and unit of the 2024 database; the
+    // pension advice; the congener agreement's instrument neither written
+    // nor checked.
+    {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6},
+    {"AM", "EMP", "homologacao_anterior", "05", 1, "02", -1, 0, 0, "homologacao_anterior_2024.sql"},
+    {"AM", "EMP", "rpps_e_vinculos_tardios", "05", 1, "05"},
+    {"AM", "EMP", "licitacao_e_convenio", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2025, ::testing::ValuesIn(kCasos), [](const auto& info) {

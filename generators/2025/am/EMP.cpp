@@ -1,0 +1,70 @@
+// 5.15 EMP: the month's commitments (10) with their split by funding source
+// (11) and their creditor (12), the reinforcements of the month (20) and the
+// contracts or agreements signed after commitments liquidated in the month (30).
+// Unlike 2026: no instrument type (records 10 and 30) nor amendment flag,
+// the commitments also grouped by agreement, modality, public call, article,
+// price registration, classification and creditor; record 12 without the
+// foreign name, by document number; the pension advice names VORNAL.
+// Records: registro10 (the commitment), registro12 (its creditor),
+// registro30 (a late contract or agreement); the rest is EmpenhosMes.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/CamposCds.h"
+#include "generators/common/EmpenhosMes.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace EMP_ {
+
+using CamposCds::campo;
+using EmpenhosMes::TEmpenho;
+
+TEmpenho registro10(TdmGERA2025& dm, const EmpenhosMes::TConsultas& consultas)
+{
+    TEmpenho e = EmpenhosMes::Ler_Empenho(dm, QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. "
+                                                             "Outra opção é em: Módulo VORNAL > Contas > Empenhos RPPS"));
+    EmpenhosMes::Completar_Empenho(dm, consultas, e);
+    dm.Gravar_Linha(EmpenhosMes::Campos_Empenho(dm, e) + Formata_Campo(QStringLiteral("ST"), 8, e.dataConge)
+                        + EmpenhosMes::Campos_Licitacao(e),
+                    true);
+    return e;
+}
+
+// CdsAux2's current row: a creditor of the commitment.
+void registro12(TdmGERA2025& dm, const TEmpenho& e)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
+                        + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO"))),
+                    true);
+}
+
+void registro30(TdmGERA2025& dm)
+{
+    dm.Gravar_Linha(EmpenhosMes::Campos_Vinculo(dm)
+                        + Formata_Campo(QStringLiteral("DS"), 8, EmpenhosMes::Data(dm.CdsAux4, "DATAASSINATURACONGE")),
+                    true);
+}
+
+} // namespace EMP_
+
+void TdmGERA2025::GeraAM_EMP()
+{
+    EmpenhosMes::TAno ano;
+    ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
+                     {QStringLiteral("descmodlei"), QStringLiteral("ml.descmodlei")},
+                     {QStringLiteral("chamadapub"), QStringLiteral("cl.chamadapub")},
+                     {QStringLiteral("artigo_inciso"), QStringLiteral("cl.artigo_inciso")},
+                     {QStringLiteral("registropreco"), QStringLiteral("cl.registropreco")},
+                     {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
+                     {QStringLiteral("catec"), QStringLiteral("d.catec")},
+                     {QStringLiteral("codif"), QStringLiteral("d.codif")}};
+    ano.colunas12 = QStringLiteral(", d.codif");
+    ano.ordem12 = QStringLiteral("5");
+    ano.registro10 = [this](const EmpenhosMes::TConsultas& c) { return EMP_::registro10(*this, c); };
+    ano.registro12 = [this](const EmpenhosMes::TEmpenho& e) { EMP_::registro12(*this, e); };
+    ano.registro30 = [this] { EMP_::registro30(*this); };
+    EmpenhosMes::Gerar(*this, ano);
+}
