@@ -115,14 +115,14 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
     const QString unidade = QString::fromLatin1(kUnidade);
-    const QString doMes = QStringLiteral(" FROM despes d "
-                                         "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
-                                         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
-                                         "WHERE")
-                          + QString::fromLatin1(kEmpenho)
-                          + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' "
-                                           "AND EXTRACT(MONTH FROM d.datae) = :MES AND EXTRACT(YEAR FROM d.datae) = :ANO ")
-                          + dm.SQL_Da_Base(QStringLiteral("dd"));
+    // The commitments of the month on the entity's budgetary lines.
+    const QString juncoesMes = QStringLiteral(" FROM despes d "
+                                              "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
+                                              "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
+    const QString ondeMes = QStringLiteral("WHERE") + QString::fromLatin1(kEmpenho)
+                            + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' "
+                                             "AND EXTRACT(MONTH FROM d.datae) = :MES AND EXTRACT(YEAR FROM d.datae) = :ANO ")
+                            + dm.SQL_Da_Base(QStringLiteral("dd"));
     // Signed in the exercise up to the month, or earlier.
     auto assinado = [](const char* coluna) {
         const QString c = QString::fromLatin1(coluna);
@@ -217,12 +217,8 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                          "LEFT JOIN cadlic cl ON cl.numlic = lc.numlic AND cl.db = dd.db "
                          "LEFT JOIN desfor fc ON fc.codif = cl.codif_orgao_carona AND fc.db = dd.db "
                          "LEFT JOIN modlicano ma ON ma.pk_modlicano = cl.fk_modlicano "
-                         "LEFT JOIN modlic ml ON ml.pk_modlic = ma.fk_modlic "
-                         "WHERE")
-        + QString::fromLatin1(kEmpenho)
-        + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' "
-                         "AND EXTRACT(MONTH FROM d.datae) = :MES AND EXTRACT(YEAR FROM d.datae) = :ANO ")
-        + dm.SQL_Da_Base(QStringLiteral("dd"));
+                         "LEFT JOIN modlic ml ON ml.pk_modlic = ma.fk_modlic ")
+        + ondeMes;
     QStringList grupo;
     for (qsizetype i = 1; i <= colunas.size(); ++i)
         grupo << QString::number(i);
@@ -237,7 +233,7 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                           + QStringLiteral(" AS codunidade, d.nempg AS nroempenho, d.datae AS dtempenho, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
                           + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS fonro, SUM(d.vadem) AS vlfonte")
-                          + doMes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4"),
+                          + juncoesMes + ondeMes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4"),
                       dm.CdsAux1, periodo);
     // Record 12: the creditor, once for a commitment over several budget lines.
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + unidade
@@ -245,16 +241,9 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                            "CASE f.codtip WHEN '02' THEN 1 WHEN '01' THEN 2 ELSE 3 END AS tipodocumento, "
                                            "CASE WHEN f.codtip IN ('01', '02') THEN f.insmf ELSE f.estrangeiro_doc END "
                                            "AS nrodocumento")
-                          + ano.colunas12
-                          + QStringLiteral(" FROM despes d "
-                                           "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
-                                           "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
-                                           "LEFT JOIN desfor f ON f.codif = d.codif AND f.db = dd.db "
-                                           "WHERE")
-                          + QString::fromLatin1(kEmpenho)
-                          + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' "
-                                           "AND EXTRACT(MONTH FROM d.datae) = :MES AND EXTRACT(YEAR FROM d.datae) = :ANO ")
-                          + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(" ORDER BY ") + ano.ordem12,
+                          + ano.colunas12 + juncoesMes
+                          + QStringLiteral("LEFT JOIN desfor f ON f.codif = d.codif AND f.db = dd.db ") + ondeMes
+                          + QStringLiteral(" ORDER BY ") + ano.ordem12,
                       dm.CdsAux2, periodo);
     // Record 20: the reinforcements of the month.
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT te.codaudesp, ") + unidade
@@ -559,6 +548,14 @@ QString Campos_Licitacao(const TEmpenho& e)
            + Formata_Campo(QStringLiteral("ST"), 8, e.unidResp) + Formata_Campo(QStringLiteral("ST"), 16, e.nroProcesso)
            + Formata_Campo(QStringLiteral("ST"), 4, e.anoProcesso) + Formata_Campo(QStringLiteral("ST"), 1, e.tipoProcesso)
            + Formata_Campo(QStringLiteral("ST"), 11, e.cpf);
+}
+
+QString Campos_Credor(TModuloGerador& dm, const TEmpenho& e)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
+           + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
+           + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
+           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO")));
 }
 
 QString Campos_Vinculo(TModuloGerador& dm)

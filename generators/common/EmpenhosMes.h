@@ -67,6 +67,10 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
 QString Campos_Empenho(TModuloGerador& dm, const TEmpenho& e);
 QString Campos_Licitacao(const TEmpenho& e);
 
+// Record 12 of CdsAux2's current row, a creditor of the commitment, up to
+// the document's number.
+QString Campos_Credor(TModuloGerador& dm, const TEmpenho& e);
+
 // The late link of CdsAux4's current row: its checks logged, record 30 up
 // to the congener agreement's number.
 QString Campos_Vinculo(TModuloGerador& dm);

@@ -12,7 +12,6 @@
 #include "generators/common/EmpenhosMes.h"
 
 #include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
 
 namespace EMP_ {
 
@@ -33,12 +32,7 @@ TEmpenho registro10(TdmGERA2025& dm, const EmpenhosMes::TConsultas& consultas)
 // CdsAux2's current row: a creditor of the commitment.
 void registro12(TdmGERA2025& dm, const TEmpenho& e)
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO"))),
-                    true);
+    dm.Gravar_Linha(EmpenhosMes::Campos_Credor(dm, e), true);
 }
 
 void registro30(TdmGERA2025& dm)

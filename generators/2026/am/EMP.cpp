@@ -11,7 +11,6 @@
 #include "generators/common/EmpenhosMes.h"
 
 #include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
 
 namespace EMP_ {
 
@@ -44,11 +43,7 @@ TEmpenho registro10(TdmGERA2026& dm, const EmpenhosMes::TConsultas& consultas)
 // CdsAux2's current row: the commitment's creditor.
 void registro12(TdmGERA2026& dm, const TEmpenho& e)
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO")))
+    dm.Gravar_Linha(EmpenhosMes::Campos_Credor(dm, e)
                         + Formata_Campo(QStringLiteral("ST"), 120, campo(dm.CdsAux2, "NOMECREDORESTRANGEIRO")),
                     true);
 }
