@@ -83,11 +83,9 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
     const QString anuladas =
         QStringLiteral("SELECT CAST('10' AS VARCHAR(2)) AS tiporegistro, "
                        "CAST(RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) AS VARCHAR(14)) "
-                       "AS codreduzido, CAST(te.codaudesp AS VARCHAR(10)) AS codigoorgao, CAST(CASE WHEN ")
-        + restosDD
-        + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
-                         "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
-                         "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END AS VARCHAR(20)) AS codunidade, "
+                       "AS codreduzido, CAST(te.codaudesp AS VARCHAR(10)) AS codigoorgao, CAST(")
+        + SQL_Unidade_Liquidacao()
+        + QStringLiteral(" AS VARCHAR(20)) AS codunidade, "
                          "CAST(d.nempg AS INTEGER) AS nro_emp_kwim, "
                          "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
                          "d.datae AS dtempenho, "
@@ -104,16 +102,9 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
                          "CAST(SUBSTRING(v.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativa, "
                          "CAST(v.vadem AS NUMERIC(18,4)) AS vlanulado "
                          "FROM viewliq v "
-                         "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba "
-                         "JOIN despes d ON d.pkemp = v.pkemp "
-                         "JOIN desdis dd ON dd.ficha = d.ficha "
-                         "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
-                         "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae")
-        + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dd.db"))
-        + QStringLiteral(
-                         "LEFT JOIN tabunidade tud ON tud.codlo = d.codlo_ant AND tud.db = dd.db "
-                         "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo AND tudd.db = dd.db "
-                         "WHERE v.vadem < 0 AND v.datae BETWEEN :INI AND :FIM AND EXTRACT(YEAR FROM va.datae) = :ANO "
+                         "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba ")
+        + SQL_Juncoes_Liquidacao()
+        + QStringLiteral("WHERE v.vadem < 0 AND v.datae BETWEEN :INI AND :FIM AND EXTRACT(YEAR FROM va.datae) = :ANO "
                          "AND COALESCE(d.tpem, '') <> 'DA' AND ")
         + SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")
         + dm.SQL_Da_Base(QStringLiteral("dd"));

@@ -107,6 +107,25 @@ QString Escritores::SQL_Ficha_Liquidacao(const TModuloGerador& dm, const QString
            + restos + QStringLiteral("))");
 }
 
+QString Escritores::SQL_Unidade_Liquidacao()
+{
+    return QStringLiteral("CASE WHEN ") + SQL_Liquidacao_Restos(QStringLiteral("dd"))
+           + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
+                            "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
+                            "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END");
+}
+
+QString Escritores::SQL_Juncoes_Liquidacao()
+{
+    return QStringLiteral("JOIN despes d ON d.pkemp = v.pkemp "
+                          "JOIN desdis dd ON dd.ficha = d.ficha "
+                          "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                          "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae")
+           + TModuloGerador::SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dd.db"))
+           + QStringLiteral("LEFT JOIN tabunidade tud ON tud.codlo = d.codlo_ant AND tud.db = dd.db "
+                            "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo AND tudd.db = dd.db ");
+}
+
 QString Escritores::SQL_Elemento_Competencia()
 {
     return QStringLiteral("CASE WHEN COALESCE(d.catec, d.catec_ant) LIKE '3.1.__.91%' THEN '91' "
@@ -167,28 +186,16 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm)
         QStringLiteral("'10' AS tiporegistro, "
                        "SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
                        "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido, "
-                       "te.codaudesp AS codigoorgao, CASE WHEN ")
-        + restos
-        + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
-                         "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
-                         "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END AS codunidade, CASE WHEN ")
-        + restos + QStringLiteral(" THEN d.codlo_ant ELSE dd.codlo END AS codunidadecompleto, CASE WHEN ") + restos
+                       "te.codaudesp AS codigoorgao, ")
+        + SQL_Unidade_Liquidacao() + QStringLiteral(" AS codunidade, CASE WHEN ") + restos + QStringLiteral(" THEN d.codlo_ant ELSE dd.codlo END AS codunidadecompleto, CASE WHEN ") + restos
         + QStringLiteral(" THEN 2 ELSE 1 END AS tpliquidacao, "
                          "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
                          "d.nempg AS nro_emp_kwim, d.datae AS dtempenho, v.datae AS dtliquidacao, "
                          "COALESCE(v.liqseq_ordcronol, v.numsub) AS nroliquidacao, "
                          "rp.autorizador_nome, rp.cpf AS cpfliquidante");
     const QString origem =
-        QStringLiteral(" FROM viewliq v "
-                       "JOIN despes d ON d.pkemp = v.pkemp "
-                       "JOIN desdis dd ON dd.ficha = d.ficha "
-                       "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
-                       "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae")
-        + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dd.db"))
-        + QStringLiteral(
-                       "LEFT JOIN tabunidade tud ON tud.codlo = d.codlo_ant AND tud.db = dd.db "
-                       "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo AND tudd.db = dd.db "
-                       "LEFT JOIN ordenper rp ON rp.codper = v.codper AND rp.db = dd.db "
+        QStringLiteral(" FROM viewliq v ") + SQL_Juncoes_Liquidacao()
+        + QStringLiteral("LEFT JOIN ordenper rp ON rp.codper = v.codper AND rp.db = dd.db "
                        "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO AND EXTRACT(MONTH FROM v.datae) = :MES "
                        "AND ")
         + SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")

@@ -16,6 +16,11 @@ QString SQL_Liquidacao_Restos(const QString& alias);
 // SQL condition: a liquidation on the allocation `alias` that the file takes,
 // by the year's rule.
 QString SQL_Ficha_Liquidacao(const TModuloGerador& dm, const QString& alias);
+// SQL over the liquidation v: its commitment d, allocation dd, entity te,
+// the TCE_RESTOS row r of an unpaid commitment and the units tud (former)
+// and tudd (the allocation's); and the court unit code they give.
+QString SQL_Juncoes_Liquidacao();
+QString SQL_Unidade_Liquidacao();
 // SQL: '91' or '92' for a personnel expense of those elements (alias d), else null.
 QString SQL_Elemento_Competencia();
 // Record 12 of LQD and ALQ: the competence rows of `cds` of key `chave`.
