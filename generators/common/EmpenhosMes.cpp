@@ -121,7 +121,8 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                                               "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
     const QString ondeMes = QStringLiteral("WHERE") + QString::fromLatin1(kEmpenho)
                             + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' "
-                                             "AND EXTRACT(MONTH FROM d.datae) = :MES AND EXTRACT(YEAR FROM d.datae) = :ANO ")
+                                             "AND EXTRACT(MONTH FROM d.datae) = :MES "
+                                             "AND EXTRACT(YEAR FROM d.datae) = :ANO ")
                             + dm.SQL_Da_Base(QStringLiteral("dd"));
     // Signed in the exercise up to the month, or earlier.
     auto assinado = [](const char* coluna) {
@@ -299,13 +300,16 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
             + QStringLiteral(" UNION SELECT CAST(") + unidade
             + QStringLiteral(" AS VARCHAR(20)), d.nempg, d.datae, CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(30)), "
                              "CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(3)), "
-                             "CAST(CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
+                             "CAST(CASE WHEN cv.tipo IN ('4', '5', '6', '7') "
+                             "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
                              "AS VARCHAR(30)), "
                              "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN cv.dtassi END, "
-                             "CAST(CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
+                             "CAST(CASE WHEN cv.tipo IN ('1', '2', '3', '8') "
+                             "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
                              "AS VARCHAR(30)), "
                              "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN cv.dtassi END")
-            + mais(ano.convenio30) + liquidado + QStringLiteral("JOIN cadconv cv ON cv.convenio = d.convenio AND cv.db = dd.db ")
+            + mais(ano.convenio30) + liquidado
+            + QStringLiteral("JOIN cadconv cv ON cv.convenio = d.convenio AND cv.db = dd.db ")
             + liquidadoOnde + QStringLiteral("AND ") + mesPosterior("cv.dtassi") + QStringLiteral(" ORDER BY 2, 3"),
         dm.CdsAux4, periodo);
 }

@@ -20,8 +20,9 @@ using EmpenhosMes::TEmpenho;
 
 TEmpenho registro10(TdmGERA2025& dm, const EmpenhosMes::TConsultas& consultas)
 {
-    TEmpenho e = EmpenhosMes::Ler_Empenho(dm, QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. "
-                                                             "Outra opção é em: Módulo VORNAL > Contas > Empenhos RPPS"));
+    TEmpenho e = EmpenhosMes::Ler_Empenho(
+        dm, QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: Módulo VORNAL > "
+                           "Contas > Empenhos RPPS"));
     EmpenhosMes::Completar_Empenho(dm, consultas, e);
     dm.Gravar_Linha(EmpenhosMes::Campos_Empenho(dm, e) + Formata_Campo(QStringLiteral("ST"), 8, e.dataConge)
                         + EmpenhosMes::Campos_Licitacao(e),

@@ -19,8 +19,9 @@ using EmpenhosMes::TEmpenho;
 
 TEmpenho registro10(TdmGERA2026& dm, const EmpenhosMes::TConsultas& consultas)
 {
-    TEmpenho e = EmpenhosMes::Ler_Empenho(dm, QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. "
-                                                             "Outra opção é em: Módulo VELDRA > Contas > Empenhos RPPS"));
+    TEmpenho e = EmpenhosMes::Ler_Empenho(
+        dm, QStringLiteral("Informar em: Contas > Despesa > Empenho > Aba GAVRO. Outra opção é em: Módulo VELDRA > "
+                           "Contas > Empenhos RPPS"));
     const QString instrumento = campo(dm.CdsAux, "CONV_CONGE_TP_INSTR");
     if ((e.despConge == QLatin1String("1") || e.despConge == QLatin1String("4")) && instrumento.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("Tipo de instrumento que fundamenta o repasse"),

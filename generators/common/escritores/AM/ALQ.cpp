@@ -146,29 +146,29 @@ void Escritores::GeraAM_ALQ(TModuloGerador& dm)
     const QString elemento = SQL_Elemento_Competencia();
     dm.Abrir_Consulta(
         QStringLiteral("SELECT tiporegistro, nempg, elemento, codreduzido2, mescompetencia, exerciciocompetencia, "
-                          "SUM(vadem) * -1 AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
-               + elemento
-               + QStringLiteral(" AS elemento, RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) "
-                                "AS codreduzido2, CASE ")
-               + elemento
-               + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
-                                "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END "
-                                "AS mescompetencia, CASE ")
-               + elemento
-               + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
-                                "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
-                                "v.vadem FROM viewliq v "
-                                "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba "
-                                "JOIN despes d ON d.pkemp = v.pkemp "
-                                "JOIN desdis dd ON dd.ficha = d.ficha "
-                                "WHERE v.vadem < 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
-                                "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM va.datae) = :ANO "
-                                "AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
-               + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
+                       "SUM(vadem) * -1 AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
+            + elemento
+            + QStringLiteral(" AS elemento, RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) "
+                             "AS codreduzido2, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
+                             "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END "
+                             "AS mescompetencia, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
+                             "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
+                             "v.vadem FROM viewliq v "
+                             "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba "
+                             "JOIN despes d ON d.pkemp = v.pkemp "
+                             "JOIN desdis dd ON dd.ficha = d.ficha "
+                             "WHERE v.vadem < 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
+                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM va.datae) = :ANO "
+                             "AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+            + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
         dm.CdsAux2,
         {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
-            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
-            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
+         {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+         {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
 
     if (dm.CdsAux.Eof()) {
         dm.Gravar_Arquivo_Vazio();

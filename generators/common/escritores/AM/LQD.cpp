@@ -187,7 +187,8 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm)
                        "SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
                        "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido, "
                        "te.codaudesp AS codigoorgao, ")
-        + SQL_Unidade_Liquidacao() + QStringLiteral(" AS codunidade, CASE WHEN ") + restos + QStringLiteral(" THEN d.codlo_ant ELSE dd.codlo END AS codunidadecompleto, CASE WHEN ") + restos
+        + SQL_Unidade_Liquidacao() + QStringLiteral(" AS codunidade, CASE WHEN ") + restos
+        + QStringLiteral(" THEN d.codlo_ant ELSE dd.codlo END AS codunidadecompleto, CASE WHEN ") + restos
         + QStringLiteral(" THEN 2 ELSE 1 END AS tpliquidacao, "
                          "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
                          "d.nempg AS nro_emp_kwim, d.datae AS dtempenho, v.datae AS dtliquidacao, "
@@ -218,23 +219,23 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm)
     const QString elemento = SQL_Elemento_Competencia();
     dm.Abrir_Consulta(
         QStringLiteral("SELECT tiporegistro, nempg, elemento, codreduzido2, mescompetencia, exerciciocompetencia, "
-                          "SUM(vadem) AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
-               + elemento
-               + QStringLiteral(" AS elemento, SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
-                                "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido2, "
-                                "CASE ")
-               + elemento
-               + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
-                                "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END AS mescompetencia, CASE ")
-               + elemento
-               + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
-                                "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
-                                "v.vadem FROM viewliq v "
-                                "JOIN despes d ON d.pkemp = v.pkemp "
-                                "JOIN desdis dd ON dd.ficha = d.ficha "
-                                "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
-                                "AND EXTRACT(MONTH FROM v.datae) = :MES AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
-               + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
+                       "SUM(vadem) AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
+            + elemento
+            + QStringLiteral(" AS elemento, SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
+                             "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido2, "
+                             "CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
+                             "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END AS mescompetencia, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
+                             "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
+                             "v.vadem FROM viewliq v "
+                             "JOIN despes d ON d.pkemp = v.pkemp "
+                             "JOIN desdis dd ON dd.ficha = d.ficha "
+                             "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
+                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+            + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
         dm.CdsAux2, periodo);
 
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
