@@ -40,6 +40,7 @@ const TCasoMes kCasos[] = {
     {"AM", "EMP", "homologacao_anterior", "05", 1, "02", -1, 0, 0, "homologacao_anterior_2024.sql"},
     {"AM", "EMP", "rpps_e_vinculos_tardios", "05", 1, "05"},
     {"AM", "EMP", "licitacao_e_convenio", "05"},
+    {"AM", "EMP", "sem_empenho", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2025, ::testing::ValuesIn(kCasos), [](const auto& info) {
