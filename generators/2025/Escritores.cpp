@@ -36,6 +36,13 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "RSP", &TdmGERA2025::GeraAM_RSP},
         {tAM, "LQD", &TdmGERA2025::GeraAM_LQD},
         {tAM, "ALQ", &TdmGERA2025::GeraAM_ALQ},
+        {tAM, "PROC", &TdmGERA2025::GeraAM_PROC},
+        {tAM, "PARPPS", &TdmGERA2025::GeraAM_PARPPS},
+        {tAM, "CRONEM", &TdmGERA2025::GeraAM_CRONEM},
+        {tAM, "IDERP", &TdmGERA2025::GeraAM_IDERP},
+        {tAM, "TCE", &TdmGERA2025::GeraAM_TCE},
+        {tAM, "DIPR", &TdmGERA2025::GeraAM_DIPR},
+        {tAM, "CONSID", &TdmGERA2025::GeraAM_CONSID},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -77,4 +77,11 @@ public:
     void GeraAM_RSP();
     void GeraAM_LQD();
     void GeraAM_ALQ();
+    void GeraAM_PROC();
+    void GeraAM_PARPPS();
+    void GeraAM_CRONEM();
+    void GeraAM_IDERP();
+    void GeraAM_TCE();
+    void GeraAM_DIPR();
+    void GeraAM_CONSID();
 };

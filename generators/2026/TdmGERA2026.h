@@ -276,12 +276,6 @@ public:
     void GeraAIP_CONSID();
     void GeraBALANCETE_CONSID();
     void GeraEDITAL_CONSID();
-    // CONSID.CSV of item `titulo`: one line (by `linha`, none when it gives an
-    // empty text) per row of GAVRO_CONSID.XML that `doPacote` takes, "99;"
-    // when none; `preparar` runs once the document is loaded.
-    void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
-                              const std::function<QString(TClientDataSet&)>& linha,
-                              const std::function<void()>& preparar = {});
 
     // ---- the procurement notices: the rules every process record shares
     // The responsible body and unit of a process record: the process's own,

@@ -474,6 +474,14 @@ public:
     // expense allocations.
     bool Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal, const QString& Entidade);
 
+    // ---- the considerations files (CONSID) of the packages
+    // CONSID.CSV of item `titulo`: one line (by `linha`, none when it gives an
+    // empty text) per row of GAVRO_CONSID.XML that `doPacote` takes, "99;"
+    // when none; `preparar` runs once the document is loaded.
+    void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
+                              const std::function<QString(TClientDataSet&)>& linha,
+                              const std::function<void()>& preparar = {});
+
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
     // The steps of Executar_Confirmar.

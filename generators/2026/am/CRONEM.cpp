@@ -1,53 +1,5 @@
-// 5.31 CRONEM: the monthly disbursement schedule, a twelfth of the budget of
-// each unit and expense group.
+// 5.31 CRONEM: the file every year that includes the shared writer writes alike.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/escritores/AM/CRONEM.h"
 
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
-
-namespace CRONEM_ {
-
-// Personnel (1) and debt interest (3) go only with an amount to disburse.
-bool somenteComValor(const QString& grupo)
-{
-    const QString g = grupo.trimmed();
-    return !g.isEmpty() && QStringLiteral("1, 3").contains(g);
-}
-
-} // namespace CRONEM_
-
-void TdmGERA2026::GeraAM_CRONEM()
-{
-    using CamposCds::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso")))
-        return;
-    Contador = 0;
-    Abrir_Consulta(QStringLiteral("SELECT COALESCE(tu.codtce, SUBSTRING(a.codlo FROM 3 FOR 2) || '0' "
-                                  "|| SUBSTRING(a.codlo FROM 5 FOR 2)) AS codunidade, a.grupo, "
-                                  "SUM(a.dotac) / 12 AS valor "
-                                  "FROM desorc a "
-                                  "LEFT JOIN tabunidade tu ON tu.codlo = a.codlo AND tu.db = a.db "
-                                  "WHERE a.empresa = :EMPRESA AND a.grupo <> '9'")
-                       + SQL_Da_Base(QStringLiteral("a")) + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2"),
-                   CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        const QString grupo = campo(CdsAux, "GRUPO");
-        const double mensal = Arredonda(CdsAux.FieldByName(QStringLiteral("VALOR")).AsFloat(), 2);
-        if (!(CRONEM_::somenteComValor(grupo) && mensal <= 0)) {
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, CodigoSicom)
-                             + Formata_Campo(QStringLiteral("ST"), 8, campo(CdsAux, "CODUNIDADE"))
-                             + Formata_Campo(QStringLiteral("ST"), 1, grupo)
-                             + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(mensal, 2)),
-                         true);
-            ++Contador;
-        }
-        Proximo_Registro();
-    }
-    // A file whose every row was left out still goes as an empty file.
-    if (Contador <= 0)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
-}
+void TdmGERA2026::GeraAM_CRONEM() { Escritores::GeraAM_CRONEM(*this); }

@@ -1,8 +1,5 @@
-// 5.35 TCE: the special audit processes of the entity. The suite keeps no
-// register of them, so the file carries only the empty-file record.
+// 5.35 TCE: the file every year that includes the shared writer writes alike.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/escritores/AM/TCE.h"
 
-void TdmGERA2026::GeraAM_TCE()
-{
-    Gravar_Somente_Vazio(QStringLiteral("5.35 TCE – Tomadas de Contas Especiais"));
-}
+void TdmGERA2026::GeraAM_TCE() { Escritores::GeraAM_TCE(*this); }

@@ -54,6 +54,41 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025"}},
     {{"AM", "CONSOR", "outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "CONSOR", "dezembro_outra_base", "12", 1, "02", 1}, {"2026", "2025"}},
+    // The fiscal-responsibility and planning files: December's credit
+    // operations of the run's base and another month, the pension fund's
+    // projection in December and outside it, a city hall's.
+    {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
+    {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025"}},
+    // The disbursement schedule: groups left out, none at all, no budget.
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025"}},
+    // The payables inscribed in December with their sources and the cash per
+    // source, another month, no document for a city hall and a chamber.
+    {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
+    {{"AM", "IDERP", "maio", "05"}, {"2026", "2025"}},
+    {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025"}},
+    {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025"}},
+    // The special audits, always empty.
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025"}},
+    // The pension fund's statement: every record type of the month, another
+    // month, January's headers, the documents missing, unreadable or of
+    // another entity, a detail without code, a city hall's.
+    {{"AM", "DIPR", "maio", "05", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "julho", "07", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "janeiro", "01", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "sem_documento", "05", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "sem_cabecalho_proprio", "05", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "documento_ilegivel", "05", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025"}},
+    // The considerations of the month's package, and none.
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025"}},
     // The files always sent empty.
     {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025"}},
     {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025"}},

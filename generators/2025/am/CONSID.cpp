@@ -1,0 +1,5 @@
+// 5.37 CONSID: the file every year that includes the shared writer writes alike.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/AM/CONSID.h"
+
+void TdmGERA2025::GeraAM_CONSID() { Escritores::GeraAM_CONSID(*this); }

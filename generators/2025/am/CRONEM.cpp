@@ -1,0 +1,5 @@
+// 5.31 CRONEM: the file every year that includes the shared writer writes alike.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/AM/CRONEM.h"
+
+void TdmGERA2025::GeraAM_CRONEM() { Escritores::GeraAM_CRONEM(*this); }

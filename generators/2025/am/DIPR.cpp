@@ -1,0 +1,5 @@
+// 5.36 DIPR: the file every year that includes the shared writer writes alike.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/AM/DIPR.h"
+
+void TdmGERA2025::GeraAM_DIPR() { Escritores::GeraAM_DIPR(*this); }

@@ -1,0 +1,5 @@
+// 5.33 IDERP: the file every year that includes the shared writer writes alike.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/AM/IDERP.h"
+
+void TdmGERA2025::GeraAM_IDERP() { Escritores::GeraAM_IDERP(*this); }

@@ -1,0 +1,11 @@
+#pragma once
+// 5.35 TCE, the same file in every year that includes this header.
+#include "generators/common/TModuloGerador.h"
+
+namespace Escritores {
+
+// The special audit processes of the entity: the suite keeps no register of
+// them, so the file carries only the empty-file record.
+void GeraAM_TCE(TModuloGerador& dm);
+
+} // namespace Escritores
