@@ -79,7 +79,9 @@ public:
     void GeraAM_ALQ();
     void GeraAM_PROC();
     void GeraAM_PARPPS();
+    void GeraAM_DCLRF();
     void GeraAM_CRONEM();
+    void GeraAM_METAREAL();
     void GeraAM_IDERP();
     void GeraAM_TCE();
     void GeraAM_DIPR();
