@@ -42,6 +42,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "CRONEM", &TdmGERA2025::GeraAM_CRONEM},
         {tAM, "METAREAL", &TdmGERA2025::GeraAM_METAREAL},
         {tAM, "IDERP", &TdmGERA2025::GeraAM_IDERP},
+        {tAM, "CONGE", &TdmGERA2025::GeraAM_CONGE},
         {tAM, "TCE", &TdmGERA2025::GeraAM_TCE},
         {tAM, "DIPR", &TdmGERA2025::GeraAM_DIPR},
         {tAM, "CONSID", &TdmGERA2025::GeraAM_CONSID},

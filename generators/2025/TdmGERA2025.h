@@ -83,6 +83,7 @@ public:
     void GeraAM_CRONEM();
     void GeraAM_METAREAL();
     void GeraAM_IDERP();
+    void GeraAM_CONGE();
     void GeraAM_TCE();
     void GeraAM_DIPR();
     void GeraAM_CONSID();

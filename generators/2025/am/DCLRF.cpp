@@ -2,10 +2,9 @@
 // corrective measures (11), the credit operations in December (20) and the
 // month's publications of the budget execution (30) and fiscal management
 // (40) reports, all from the documents the LRF windows keep.
-// Unlike 2026, record 10 carries the guarantees and counter-guarantees
-// before the corrective measures and no variation of the consolidated debt,
-// the publications end at the reference exercise (no link), and the advice
-// names the module VORNAL.
+// Unlike 2026: record 10 has the guarantees before the corrective measures
+// and no variation of the consolidated debt; publications have no link; the
+// advice names the module VORNAL.
 // Records: registro10 (the month's data); the rest as every year writes
 // them (DadosLRF).
 #include "generators/2025/TdmGERA2025.h"
