@@ -130,6 +130,22 @@ TConvenio Convenio(TModuloGerador& dm, TClientDataSet& cds)
     return c;
 }
 
+QString Campos_Convenio(const TConvenio& c, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 50, c.objeto.left(50))
+           + Formata_Campo(QStringLiteral("DS"), 8, c.assinatura) + Formata_Campo(QStringLiteral("DS"), 8, c.publicacao)
+           + Formata_Campo(QStringLiteral("ST"), 11, c.cpf) + Formata_Campo(QStringLiteral("ST"), 50, c.cargo)
+           + Formata_Campo(QStringLiteral("ST"), 500, c.objeto) + Formata_Campo(QStringLiteral("DS"), 8, c.inicio)
+           + Formata_Campo(QStringLiteral("DS"), 8, c.fim) + Formata_Campo(QStringLiteral("ST"), 1, c.forma)
+           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoIncentivador)
+           + Formata_Campo(QStringLiteral("ST"), 14, c.docIncentivador)
+           + Formata_Campo(QStringLiteral("ST"), 3, c.parcelas)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORCONTRAPARTIDA"))
+           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoBeneficiario)
+           + Formata_Campo(QStringLiteral("ST"), 14, c.docBeneficiario);
+}
+
 TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds)
 {
     TAditamento a;
@@ -149,6 +165,14 @@ TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds)
     return a;
 }
 
+QString Campos_Aditamento(const TAditamento& a, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 2, a.termo) + Formata_Campo(QStringLiteral("ST"), 500, a.alteracao)
+           + Formata_Campo(QStringLiteral("DS"), 8, a.assinaturaTermo) + Formata_Campo(QStringLiteral("DS"), 8, a.fim)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLATUALIZADO"))
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAPARTIDA"));
+}
+
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds)
 {
     TParcela p{campo(cds, "PARCELA_CONVENIO"), data(cds, "DTPRAZO")};
@@ -161,6 +185,14 @@ TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds)
     erro("NÚMERO DA PARCELA", Falta(p.parcela), descricaoEmp, kOndeLiquidacao);
     erro("PRAZO PARA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.prazo), descricaoEmp, kOndeLiquidacao);
     return p;
+}
+
+QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
+           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG")) + Formata_Campo(QStringLiteral("ST"), 20, seq)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
+           + Formata_Campo(QStringLiteral("DS"), 8, p.prazo);
 }
 
 TConta Conta(TModuloGerador& dm, TClientDataSet& cds)
@@ -185,6 +217,18 @@ TConta Conta(TModuloGerador& dm, TClientDataSet& cds)
     return c;
 }
 
+QString Linha_Conta(const TConta& c, const QString& seq, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31")) + Formata_Campo(QStringLiteral("ST"), 20, seq)
+           + Formata_Campo(QStringLiteral("IN"), 3, c.banco) + Formata_Campo(QStringLiteral("ST"), 6, c.agencia)
+           + Formata_Campo(QStringLiteral("ST"), 2, c.digitoAgencia)
+           + Formata_Campo(QStringLiteral("ST"), 12, c.numeroConta)
+           + Formata_Campo(QStringLiteral("ST"), 2, c.digitoConta)
+           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoTitular)
+           + Formata_Campo(QStringLiteral("ST"), 14, c.docTitular)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"));
+}
+
 TPrestacao Prestacao(TClientDataSet& cds, bool anterior)
 {
     TPrestacao p;
@@ -205,6 +249,46 @@ TPrestacao Prestacao(TClientDataSet& cds, bool anterior)
     p.descricao = kNaoInformado + (anterior ? QStringLiteral(" (BASE ANTERIOR)") : QString())
                   + QStringLiteral(" Convênio: ") + p.numero;
     return p;
+}
+
+void Verificar_Parcela_Prestacao(TModuloGerador& dm, const TPrestacao& p)
+{
+    const TErro erro{dm, "(40) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(p.unidade), p.descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(p.numero), kNaoInformado, kOnde);
+    erro("DATA DA ASSINATURA DO CONVÊNIO", Falta(p.assinatura), p.descricao, kOnde);
+    erro("NÚMERO DA PARCELA", Falta(p.parcela), p.descricao,
+         QStringLiteral("INFORMAR EM CONTAS > DESPESA > LIQUIDAÇÃO"));
+}
+
+void Verificar_Prazos_Prestacao(TModuloGerador& dm, const TPrestacao& p)
+{
+    const TErro erro{dm, "(40) "};
+    erro("DATA DA CIÊNCIA DOS FATOS", p.resultado == QLatin1String("3") && Falta(p.ciencia), p.descricao,
+         kOndePrestacao);
+    erro("NOVA DATA FINAL PARA PRESTAÇÃO DE CONTAS DA PARCELA",
+         p.prorrogacao == QLatin1String("1") && Falta(p.novoPrazo), p.descricao, kOndePrestacao);
+}
+
+void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p)
+{
+    const TErro erro{dm, "(40) "};
+    erro("NÚMERO DO CPF DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.cpf), p.descricao,
+         kOndePrestacao);
+    erro("CARGO DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.cargo), p.descricao,
+         kOndePrestacao + kVerCargo);
+}
+
+// Field 8, the rendering done, is always "1".
+QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
+           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
+           + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
+           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPRESTACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 1, p.resultado) + Formata_Campo(QStringLiteral("DS"), 8, p.ciencia)
+           + Formata_Campo(QStringLiteral("ST"), 1, p.prorrogacao) + Formata_Campo(QStringLiteral("DS"), 8, p.novoPrazo)
+           + Formata_Campo(QStringLiteral("ST"), 11, p.cpf) + Formata_Campo(QStringLiteral("ST"), 50, p.cargo);
 }
 
 TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds)
@@ -228,6 +312,13 @@ TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds)
     erro("CPF DO RESPONSÁVEL PELAS MEDIDAS", Falta(m.cpf), descricao, kOndeResponsaveis);
     erro("CARGO DO RESPONSÁVEL PELAS MEDIDAS", Falta(m.cargo), descricao, kOndeResponsaveis + kVerCargo);
     return m;
+}
+
+QString Campos_Medidas(const TMedidas& m)
+{
+    return Formata_Campo(QStringLiteral("ST"), 500, m.medidas) + Formata_Campo(QStringLiteral("DS"), 8, m.inicio)
+           + Formata_Campo(QStringLiteral("DS"), 8, m.fim) + Formata_Campo(QStringLiteral("ST"), 1, m.resultado)
+           + Formata_Campo(QStringLiteral("ST"), 11, m.cpf) + Formata_Campo(QStringLiteral("ST"), 50, m.cargo);
 }
 
 // The columns every record reads of its agreement (alias A, unit C), the
@@ -270,7 +361,8 @@ QString SQL_Prestacoes(bool instrumento, bool baseAnterior, const QString& base)
            + QStringLiteral("JOIN DESFOR F ON F.CODIF = R.FK_DESFOR AND F.DB = R.DB WHERE") + kDoEnte
            + QStringLiteral("AND EXTRACT(MONTH FROM R.DTPRESTACAO) = :MES AND EXTRACT(YEAR FROM R.DTPRESTACAO) = :ANO")
            + base + QStringLiteral(" GROUP BY ") + Colunas(instrumento ? 13 : 12)
-           + QStringLiteral(" HAVING SUM(S.VAPAG) > 0 ORDER BY 1, ") + (instrumento ? QStringLiteral("5") : QStringLiteral("4"));
+           + QStringLiteral(" HAVING SUM(S.VAPAG) > 0 ORDER BY 1, ")
+           + (instrumento ? QStringLiteral("5") : QStringLiteral("4"));
 }
 
 // Whether the account row is of the instalment of record 30's row.
@@ -283,7 +375,7 @@ bool Da_Parcela(TClientDataSet& conta, TClientDataSet& parcela)
            && data(conta, "DTPAG") == data(parcela, "DTPAG");
 }
 
-void Gravar(TModuloGerador& dm, const TRegistros& r)
+void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
 {
     dm.Verificar_Termo_Convenio();
     dm.Contador = 0;

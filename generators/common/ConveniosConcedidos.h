@@ -9,13 +9,12 @@
 
 #include <QString>
 #include <functional>
+#include <type_traits>
 
 namespace ConveniosConcedidos {
 
-extern const QString kOnde;
+// Where the renderings of accounts are entered.
 extern const QString kOndePrestacao;
-extern const QString kVerCargo;
-extern const QString kNaoInformado;
 
 // "02" (a person) is 1, "01" (a company) 2.
 QString Tipo_Documento(const QString& codtip);
@@ -39,18 +38,23 @@ struct TConvenio {
     QString tipoIncentivador, docIncentivador, parcelas, tipoBeneficiario, docBeneficiario;
 };
 TConvenio Convenio(TModuloGerador& dm, TClientDataSet& cds);
+// Its fields from the instrument's description on, the values of `cds`.
+QString Campos_Convenio(const TConvenio& c, TClientDataSet& cds);
 
 // Record 20: the amendment's own values, after the agreement's checks.
 struct TAditamento {
     QString termo, alteracao, assinaturaTermo, fim;
 };
 TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds);
+// Its fields after the agreement's signature date.
+QString Campos_Aditamento(const TAditamento& a, TClientDataSet& cds);
 
 // Record 30: the instalment paid.
 struct TParcela {
     QString parcela, prazo;
 };
 TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds);
+QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cds);
 
 // Record 31: the beneficiary's default account (smallest bank, agency and
 // account, each "number-digit") and its holder; the account's number is its
@@ -59,6 +63,8 @@ struct TConta {
     QString banco, agencia, digitoAgencia, numeroConta, digitoConta, tipoTitular, docTitular;
 };
 TConta Conta(TModuloGerador& dm, TClientDataSet& cds);
+// The record 31 of the instalment `seq`.
+QString Linha_Conta(const TConta& c, const QString& seq, TClientDataSet& cds);
 
 // Record 40: the rendering of accounts, the result 1 and the extension 2
 // when empty; the years check it in their own order. `anterior`: a row of
@@ -69,12 +75,20 @@ struct TPrestacao {
     QString descricao;
 };
 TPrestacao Prestacao(TClientDataSet& cds, bool anterior);
+// Its checks of the agreement and the instalment (unit, number, signature,
+// instalment), of the dates the result and the extension require, and of
+// the analyst (CPF, post).
+void Verificar_Parcela_Prestacao(TModuloGerador& dm, const TPrestacao& p);
+void Verificar_Prazos_Prestacao(TModuloGerador& dm, const TPrestacao& p);
+void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p);
+QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds);
 
 // Record 50: the administrative measures.
 struct TMedidas {
     QString medidas, inicio, fim, resultado, cpf, cargo;
 };
 TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds);
+QString Campos_Medidas(const TMedidas& m);
 
 // A year's records, each writing the current row of the dataset it is given.
 struct TRegistros {
@@ -90,6 +104,29 @@ struct TRegistros {
 // The file's records after Abrir_Arquivo: the agreement-term pre-check, the
 // records of the month, "99;" when none (records 31 do not count). The
 // year's writer closes the file.
-void Gravar(TModuloGerador& dm, const TRegistros& r);
+void Gravar_Registros(TModuloGerador& dm, const TRegistros& r);
+
+// The same with the record functions of a year's module.
+template <class TDm>
+struct TRegistrosAno {
+    bool tipoInstrumento;
+    void (*registro10)(TDm&, TClientDataSet&);
+    void (*registro20)(TDm&, TClientDataSet&);
+    void (*registro30)(TDm&, TClientDataSet&, const QString&);
+    void (*registro31)(TDm&, TClientDataSet&, const QString&);
+    void (*registro40)(TDm&, TClientDataSet&, bool);
+    void (*registro50)(TDm&, TClientDataSet&);
+};
+
+template <class TDm>
+void Gravar(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
+{
+    Gravar_Registros(dm, {r.tipoInstrumento, [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
+                          [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
+                          [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
+                          [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
+                          [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
+                          [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); }});
+}
 
 } // namespace ConveniosConcedidos

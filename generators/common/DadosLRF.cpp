@@ -45,7 +45,8 @@ QString seVerdade(bool condicao, const QString& texto)
 void Falta_Publicacao(TModuloGerador& dm, const QString& modulo, bool vazio, const char* oque)
 {
     if (vazio)
-        dm.Gravar_Log({QStringLiteral("(30) ") + QString::fromUtf8(oque) + QStringLiteral(" DA PUBLICAÇÃO DO RREO/RGF DA LRF."),
+        dm.Gravar_Log({QStringLiteral("(30) ") + QString::fromUtf8(oque)
+                           + QStringLiteral(" DA PUBLICAÇÃO DO RREO/RGF DA LRF."),
                        QStringLiteral("NÃO INFORMADO. CÓD. ERRO SICOM: 132."),
                        QStringLiteral("INFORMAR EM ") + modulo
                            + QStringLiteral(" >> DADOS LRF >> PUBLICAÇÃO LRF (PARA TODOS REGISTROS ONDE O CAMPO "

@@ -36,66 +36,30 @@ void registro10(TdmGERA2025& dm, TClientDataSet& cds)
                         + Formata_Campo(QStringLiteral("ST"), 15, c.codigo)
                         + Formata_Campo(QStringLiteral("ST"), 2, Entidade(cds))
                         + Formata_Campo(QStringLiteral("ST"), 8, c.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 30, c.numero)
-                        + Formata_Campo(QStringLiteral("ST"), 50, c.objeto.left(50))
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.assinatura)
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.publicacao)
-                        + Formata_Campo(QStringLiteral("ST"), 11, c.cpf)
-                        + Formata_Campo(QStringLiteral("ST"), 50, c.cargo)
-                        + Formata_Campo(QStringLiteral("ST"), 500, c.objeto)
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.inicio)
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.fim)
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.forma)
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.tipoIncentivador)
-                        + Formata_Campo(QStringLiteral("ST"), 14, c.docIncentivador)
-                        + Formata_Campo(QStringLiteral("ST"), 3, c.parcelas)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORCONTRAPARTIDA"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.tipoBeneficiario)
-                        + Formata_Campo(QStringLiteral("ST"), 14, c.docBeneficiario),
+                        + Formata_Campo(QStringLiteral("ST"), 30, c.numero) + Campos_Convenio(c, cds),
                     true);
 }
 
 void registro20(TdmGERA2025& dm, TClientDataSet& cds)
 {
     const TAditamento a = Aditamento(dm, cds);
-    dm.Gravar_Linha(Convenio("20", Entidade(cds), cds) + Formata_Campo(QStringLiteral("ST"), 2, a.termo)
-                        + Formata_Campo(QStringLiteral("ST"), 500, a.alteracao)
-                        + Formata_Campo(QStringLiteral("DS"), 8, a.assinaturaTermo)
-                        + Formata_Campo(QStringLiteral("DS"), 8, a.fim)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLATUALIZADO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAPARTIDA")),
-                    true);
+    dm.Gravar_Linha(Convenio("20", Entidade(cds), cds) + Campos_Aditamento(a, cds), true);
 }
 
 // `seq` ties the instalment to its accounts in record 31.
 void registro30(TdmGERA2025& dm, TClientDataSet& cds, const QString& seq)
 {
     const TParcela p = Parcela(dm, cds);
-    dm.Gravar_Linha(Convenio("30", dm.CodigoSicom, cds) + Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
-                        + Formata_Campo(QStringLiteral("ST"), 20, seq)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, p.prazo),
-                    true);
+    dm.Gravar_Linha(Convenio("30", dm.CodigoSicom, cds) + Campos_Parcela(p, seq, cds), true);
 }
 
 // An account without any digit has no check digit either.
 void registro31(TdmGERA2025& dm, TClientDataSet& cds, const QString& seq)
 {
-    const TConta c = Conta(dm, cds);
-    const bool comConta = !Somente_Numeros(CamposCds::campo(cds, "CONTA")).isEmpty();
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                        + Formata_Campo(QStringLiteral("ST"), 20, seq)
-                        + Formata_Campo(QStringLiteral("IN"), 3, c.banco)
-                        + Formata_Campo(QStringLiteral("ST"), 6, c.agencia)
-                        + Formata_Campo(QStringLiteral("ST"), 2, c.digitoAgencia)
-                        + Formata_Campo(QStringLiteral("ST"), 12, c.numeroConta)
-                        + Formata_Campo(QStringLiteral("ST"), 2, comConta ? c.digitoConta : QString())
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.tipoTitular)
-                        + Formata_Campo(QStringLiteral("ST"), 14, c.docTitular)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR")),
-                    true);
+    TConta c = Conta(dm, cds);
+    if (Somente_Numeros(CamposCds::campo(cds, "CONTA")).isEmpty())
+        c.digitoConta.clear();
+    dm.Gravar_Linha(Linha_Conta(c, seq, cds), true);
 }
 
 // `anterior`: the row is of the previous exercise's database, and says so.
@@ -104,45 +68,18 @@ void registro31(TdmGERA2025& dm, TClientDataSet& cds, const QString& seq)
 void registro40(TdmGERA2025& dm, TClientDataSet& cds, bool anterior)
 {
     const TPrestacao p = Prestacao(cds, anterior);
-    const QString prestacao = data(cds, "DTPRESTACAO");
+    Verificar_Parcela_Prestacao(dm, p);
     const TErro erro{dm, "(40) "};
-    erro("UNIDADE ORÇAMENTÁRIA", Falta(p.unidade), p.descricao, kOnde);
-    erro("NÚMERO DO CONVÊNIO", Falta(p.numero), kNaoInformado, kOnde);
-    erro("DATA DA ASSINATURA DO CONVÊNIO", Falta(p.assinatura), p.descricao, kOnde);
-    erro("NÚMERO DA PARCELA", Falta(p.parcela), p.descricao, QStringLiteral("INFORMAR EM CONTAS > DESPESA > LIQUIDAÇÃO"));
-    erro("DATA DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(prestacao), p.descricao, kOndePrestacao);
+    erro("DATA DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(data(cds, "DTPRESTACAO")), p.descricao, kOndePrestacao);
     erro("RESULTADO DA ANÁLISE DA PRESTAÇÃO DE CONTAS", Falta(p.resultado), p.descricao, kOndePrestacao);
-    erro("DATA DA CIÊNCIA DOS FATOS", p.resultado == QLatin1String("3") && Falta(p.ciencia), p.descricao,
-         kOndePrestacao);
-    erro("NOVA DATA FINAL PARA PRESTAÇÃO DE CONTAS DA PARCELA", p.prorrogacao == QLatin1String("1") && Falta(p.novoPrazo),
-         p.descricao, kOndePrestacao);
-    erro("NÚMERO DO CPF DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.cpf), p.descricao,
-         kOndePrestacao);
-    erro("CARGO DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.cargo), p.descricao,
-         kOndePrestacao + kVerCargo);
-    dm.Gravar_Linha(Convenio("40", dm.CodigoSicom, cds) + Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, prestacao)
-                        + Formata_Campo(QStringLiteral("ST"), 1, p.resultado)
-                        + Formata_Campo(QStringLiteral("DS"), 8, p.ciencia)
-                        + Formata_Campo(QStringLiteral("ST"), 1, p.prorrogacao)
-                        + Formata_Campo(QStringLiteral("DS"), 8, p.novoPrazo)
-                        + Formata_Campo(QStringLiteral("ST"), 11, p.cpf)
-                        + Formata_Campo(QStringLiteral("ST"), 50, p.cargo),
-                    true);
+    Verificar_Prazos_Prestacao(dm, p);
+    Verificar_Analista_Prestacao(dm, p);
+    dm.Gravar_Linha(Convenio("40", dm.CodigoSicom, cds) + Campos_Prestacao(p, cds), true);
 }
 
 void registro50(TdmGERA2025& dm, TClientDataSet& cds)
 {
-    const TMedidas m = Medidas(dm, cds);
-    dm.Gravar_Linha(Convenio("50", dm.CodigoSicom, cds) + Formata_Campo(QStringLiteral("ST"), 500, m.medidas)
-                        + Formata_Campo(QStringLiteral("DS"), 8, m.inicio)
-                        + Formata_Campo(QStringLiteral("DS"), 8, m.fim)
-                        + Formata_Campo(QStringLiteral("ST"), 1, m.resultado)
-                        + Formata_Campo(QStringLiteral("ST"), 11, m.cpf)
-                        + Formata_Campo(QStringLiteral("ST"), 50, m.cargo),
-                    true);
+    dm.Gravar_Linha(Convenio("50", dm.CodigoSicom, cds) + Campos_Medidas(Medidas(dm, cds)), true);
 }
 
 } // namespace CONGE_
@@ -151,12 +88,7 @@ void TdmGERA2025::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres")))
         return;
-    ConveniosConcedidos::Gravar(
-        *this, {false, [this](TClientDataSet& cds) { CONGE_::registro10(*this, cds); },
-                [this](TClientDataSet& cds) { CONGE_::registro20(*this, cds); },
-                [this](TClientDataSet& cds, const QString& seq) { CONGE_::registro30(*this, cds, seq); },
-                [this](TClientDataSet& cds, const QString& seq) { CONGE_::registro31(*this, cds, seq); },
-                [this](TClientDataSet& cds, bool anterior) { CONGE_::registro40(*this, cds, anterior); },
-                [this](TClientDataSet& cds) { CONGE_::registro50(*this, cds); }});
+    using namespace CONGE_;
+    ConveniosConcedidos::Gravar(*this, {false, registro10, registro20, registro30, registro31, registro40, registro50});
     Fechar_Arquivo();
 }

@@ -46,23 +46,7 @@ void registro10(TdmGERA2026& dm, TClientDataSet& cds)
                         + Formata_Campo(QStringLiteral("ST"), 2, Entidade(cds))
                         + Formata_Campo(QStringLiteral("ST"), 8, c.unidade)
                         + Formata_Campo(QStringLiteral("ST"), 30, c.numero)
-                        + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 50, c.objeto.left(50))
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.assinatura)
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.publicacao)
-                        + Formata_Campo(QStringLiteral("ST"), 11, c.cpf)
-                        + Formata_Campo(QStringLiteral("ST"), 50, c.cargo)
-                        + Formata_Campo(QStringLiteral("ST"), 500, c.objeto)
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.inicio)
-                        + Formata_Campo(QStringLiteral("DS"), 8, c.fim)
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.forma)
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.tipoIncentivador)
-                        + Formata_Campo(QStringLiteral("ST"), 14, c.docIncentivador)
-                        + Formata_Campo(QStringLiteral("ST"), 3, c.parcelas)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORCONTRAPARTIDA"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.tipoBeneficiario)
-                        + Formata_Campo(QStringLiteral("ST"), 14, c.docBeneficiario),
+                        + Formata_Campo(QStringLiteral("ST"), 2, tipo) + Campos_Convenio(c, cds),
                     true);
 }
 
@@ -70,13 +54,7 @@ void registro20(TdmGERA2026& dm, TClientDataSet& cds)
 {
     const QString tipo = Tipo_Instrumento(dm, cds);
     const TAditamento a = Aditamento(dm, cds);
-    dm.Gravar_Linha(Convenio("20", Entidade(cds), tipo, cds) + Formata_Campo(QStringLiteral("ST"), 2, a.termo)
-                        + Formata_Campo(QStringLiteral("ST"), 500, a.alteracao)
-                        + Formata_Campo(QStringLiteral("DS"), 8, a.assinaturaTermo)
-                        + Formata_Campo(QStringLiteral("DS"), 8, a.fim)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLATUALIZADO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAPARTIDA")),
-                    true);
+    dm.Gravar_Linha(Convenio("20", Entidade(cds), tipo, cds) + Campos_Aditamento(a, cds), true);
 }
 
 // `seq` ties the instalment to its accounts in record 31.
@@ -84,28 +62,12 @@ void registro30(TdmGERA2026& dm, TClientDataSet& cds, const QString& seq)
 {
     const QString tipo = Tipo_Instrumento(dm, cds);
     const TParcela p = Parcela(dm, cds);
-    dm.Gravar_Linha(Convenio("30", dm.CodigoSicom, tipo, cds) + Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
-                        + Formata_Campo(QStringLiteral("ST"), 20, seq)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, p.prazo),
-                    true);
+    dm.Gravar_Linha(Convenio("30", dm.CodigoSicom, tipo, cds) + Campos_Parcela(p, seq, cds), true);
 }
 
 void registro31(TdmGERA2026& dm, TClientDataSet& cds, const QString& seq)
 {
-    const TConta c = Conta(dm, cds);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
-                        + Formata_Campo(QStringLiteral("ST"), 20, seq)
-                        + Formata_Campo(QStringLiteral("IN"), 3, c.banco)
-                        + Formata_Campo(QStringLiteral("ST"), 6, c.agencia)
-                        + Formata_Campo(QStringLiteral("ST"), 2, c.digitoAgencia)
-                        + Formata_Campo(QStringLiteral("ST"), 12, c.numeroConta)
-                        + Formata_Campo(QStringLiteral("ST"), 2, c.digitoConta)
-                        + Formata_Campo(QStringLiteral("ST"), 1, c.tipoTitular)
-                        + Formata_Campo(QStringLiteral("ST"), 14, c.docTitular)
-                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR")),
-                    true);
+    dm.Gravar_Linha(Linha_Conta(Conta(dm, cds), seq, cds), true);
 }
 
 // `anterior`: the row is of the previous exercise's database, and says so.
@@ -119,44 +81,16 @@ void registro40(TdmGERA2026& dm, TClientDataSet& cds, bool anterior)
         dm.Gravar_Log({QStringLiteral("(40) Tipo de instrumento que fundamenta o repasse"),
                        QStringLiteral("Não informado (BASE ANTERIOR) para o convênio: ") + p.numero,
                        QStringLiteral("Informar em: Contas > Cadastro Auxiliares > Convênios > Aba GAVRO"), false});
-    const TErro erro{dm, "(40) "};
-    erro("UNIDADE ORÇAMENTÁRIA", Convenios::Falta(p.unidade), p.descricao, kOnde);
-    erro("NÚMERO DO CONVÊNIO", Convenios::Falta(p.numero), kNaoInformado, kOnde);
-    erro("DATA DA ASSINATURA DO CONVÊNIO", Convenios::Falta(p.assinatura), p.descricao, kOnde);
-    erro("NÚMERO DA PARCELA", Convenios::Falta(p.parcela), p.descricao,
-         QStringLiteral("INFORMAR EM CONTAS > DESPESA > LIQUIDAÇÃO"));
-    erro("NÚMERO DO CPF DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Convenios::Falta(p.cpf),
-         p.descricao, kOndePrestacao);
-    erro("CARGO DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Convenios::Falta(p.cargo), p.descricao,
-         kOndePrestacao + kVerCargo);
-    erro("DATA DA CIÊNCIA DOS FATOS", p.resultado == QLatin1String("3") && Convenios::Falta(p.ciencia), p.descricao,
-         kOndePrestacao);
-    erro("NOVA DATA FINAL PARA PRESTAÇÃO DE CONTAS DA PARCELA",
-         p.prorrogacao == QLatin1String("1") && Convenios::Falta(p.novoPrazo), p.descricao, kOndePrestacao);
-    dm.Gravar_Linha(Convenio("40", dm.CodigoSicom, tipo, cds) + Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPRESTACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, p.resultado)
-                        + Formata_Campo(QStringLiteral("DS"), 8, p.ciencia)
-                        + Formata_Campo(QStringLiteral("ST"), 1, p.prorrogacao)
-                        + Formata_Campo(QStringLiteral("DS"), 8, p.novoPrazo)
-                        + Formata_Campo(QStringLiteral("ST"), 11, p.cpf)
-                        + Formata_Campo(QStringLiteral("ST"), 50, p.cargo),
-                    true);
+    Verificar_Parcela_Prestacao(dm, p);
+    Verificar_Analista_Prestacao(dm, p);
+    Verificar_Prazos_Prestacao(dm, p);
+    dm.Gravar_Linha(Convenio("40", dm.CodigoSicom, tipo, cds) + Campos_Prestacao(p, cds), true);
 }
 
 void registro50(TdmGERA2026& dm, TClientDataSet& cds)
 {
     const QString tipo = Tipo_Instrumento(dm, cds);
-    const TMedidas m = Medidas(dm, cds);
-    dm.Gravar_Linha(Convenio("50", dm.CodigoSicom, tipo, cds) + Formata_Campo(QStringLiteral("ST"), 500, m.medidas)
-                        + Formata_Campo(QStringLiteral("DS"), 8, m.inicio)
-                        + Formata_Campo(QStringLiteral("DS"), 8, m.fim)
-                        + Formata_Campo(QStringLiteral("ST"), 1, m.resultado)
-                        + Formata_Campo(QStringLiteral("ST"), 11, m.cpf)
-                        + Formata_Campo(QStringLiteral("ST"), 50, m.cargo),
-                    true);
+    dm.Gravar_Linha(Convenio("50", dm.CodigoSicom, tipo, cds) + Campos_Medidas(Medidas(dm, cds)), true);
 }
 
 } // namespace CONGE_
@@ -165,12 +99,7 @@ void TdmGERA2026::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres")))
         return;
-    ConveniosConcedidos::Gravar(
-        *this, {true, [this](TClientDataSet& cds) { CONGE_::registro10(*this, cds); },
-                [this](TClientDataSet& cds) { CONGE_::registro20(*this, cds); },
-                [this](TClientDataSet& cds, const QString& seq) { CONGE_::registro30(*this, cds, seq); },
-                [this](TClientDataSet& cds, const QString& seq) { CONGE_::registro31(*this, cds, seq); },
-                [this](TClientDataSet& cds, bool anterior) { CONGE_::registro40(*this, cds, anterior); },
-                [this](TClientDataSet& cds) { CONGE_::registro50(*this, cds); }});
+    using namespace CONGE_;
+    ConveniosConcedidos::Gravar(*this, {true, registro10, registro20, registro30, registro31, registro40, registro50});
     Fechar_Arquivo();
 }
