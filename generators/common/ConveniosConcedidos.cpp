@@ -30,6 +30,7 @@ const QString kOndeResponsaveis =
     QStringLiteral("INFORMAR EM CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS. > ABA \"RESPONSÁVEIS\"");
 const QString kNaoInformado = QStringLiteral("NÃO INFORMADO.");
 
+// "02" (a person) is 1, "01" (a company) 2.
 QString Tipo_Documento(const QString& codtip)
 {
     if (codtip == QLatin1String("02"))

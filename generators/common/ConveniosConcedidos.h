@@ -16,9 +16,6 @@ namespace ConveniosConcedidos {
 // Where the renderings of accounts are entered.
 extern const QString kOndePrestacao;
 
-// "02" (a person) is 1, "01" (a company) 2.
-QString Tipo_Documento(const QString& codtip);
-
 // A missing field, logged under its record's number ("(40) ").
 struct TErro {
     TModuloGerador& dm;
