@@ -202,7 +202,8 @@ TEST_F(Gerador2025, StartRunsTheYearsRunAndShowsItsLog)
     j.ComboTipo->setCurrentIndex(T::tAM);
     j.ComboMes->setCurrentIndex(4);
     j.CheckBoxTXT->click();
-    j.CheckTXT->item(j.CheckTXT->count() - 1)->setCheckState(Qt::Checked);
+    // The body file: the entity has none of its responsible persons.
+    j.CheckTXT->item(1)->setCheckState(Qt::Checked);
     dialogos.Clear();
     j.BtnConfirma->click();
     TdmGERA2025& dm = j.dm();
@@ -211,14 +212,16 @@ TEST_F(Gerador2025, StartRunsTheYearsRunAndShowsItsLog)
     EXPECT_EQ(dm.CodigoSicom, QStringLiteral("02"));
     EXPECT_EQ(dm.FAmbienteEdital, QStringLiteral("PRODUCAO"));
     EXPECT_EQ(dm.ArqZIP, QStringLiteral("AM_01338_02_05_2025"));
-    // No writer of the considerations file yet: its error is the run's only row.
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Existem Arquivos Gerados com Erro!")});
     EXPECT_TRUE(j.PageGeral->isTabVisible(j.PageGeral->indexOf(j.TabErros)));
     EXPECT_EQ(j.PageGeral->currentWidget(), j.TabErros);
-    EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+    // The rows of the body file's checks: the entity has no responsible person.
+    EXPECT_EQ(j.DBGrid1->model()->rowCount(), 2);
+    for (int i = 0; i < j.DBGrid1->model()->rowCount(); ++i)
+        EXPECT_TRUE(j.DBGrid1->model()->index(i, 0).isValid());
     EXPECT_EQ(j.ComboXML->count(), 2);
-    EXPECT_EQ(j.ComboXML->itemText(1), QStringLiteral("CONSID"));
-    EXPECT_EQ(j.LabContaErros->text(), QStringLiteral("1 Erro Encontrado."));
+    EXPECT_EQ(j.ComboXML->itemText(1), QStringLiteral("ORGAO"));
+    EXPECT_EQ(j.LabContaErros->text(), QStringLiteral("2 Erros Encontrados."));
     EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(j.BtnConfirma->isEnabled());
     // The trial balance reads the option (its journal, never posted, stops the run).
