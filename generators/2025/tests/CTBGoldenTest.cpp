@@ -32,10 +32,7 @@ TEST_P(CTB2025, FileAndLogAsTheCourtReceivesThem)
 {
     const TCasoMes& c = GetParam().mes;
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2025::kAno, c);
-    ASSERT_TRUE(s.existe);
-    const QString golden = ExecucaoAno::Golden(Ano2025::kAno, c);
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+    ExecucaoAno::Confere_Golden(Ano2025::kAno, c, s);
 }
 
 // January: the pension-fund balances reclassified, one of an account without

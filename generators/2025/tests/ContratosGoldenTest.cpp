@@ -17,10 +17,7 @@ TEST_P(ContratosGolden, FileAndLogAsTheCourtReceivesThem)
 {
     const TCasoMes& c = GetParam();
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2025::kAno, c);
-    ASSERT_TRUE(s.existe) << c.arquivo << " was not written";
-    const QString golden = ExecucaoAno::Golden(Ano2025::kAno, c);
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+    ExecucaoAno::Confere_Golden(Ano2025::kAno, c, s);
 }
 
 INSTANTIATE_TEST_SUITE_P(AM, ContratosGolden,

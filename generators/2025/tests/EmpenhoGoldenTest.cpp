@@ -19,10 +19,7 @@ TEST_P(ArquivosEmpenho2025, FileAndLogAsTheCourtReceivesThem)
 {
     const TCasoMes& c = GetParam();
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2025::kAno, c);
-    ASSERT_TRUE(s.existe) << "no " << c.arquivo << ".CSV";
-    const QString golden = ExecucaoAno::Golden(Ano2025::kAno, c);
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+    ExecucaoAno::Confere_Golden(Ano2025::kAno, c, s);
 }
 
 const TCasoMes kCasos[] = {
@@ -43,8 +40,6 @@ const TCasoMes kCasos[] = {
     {"AM", "EMP", "sem_empenho", "05"},
 };
 
-INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2025, ::testing::ValuesIn(kCasos), [](const auto& info) {
-    return std::string(info.param.arquivo) + "_" + info.param.caso;
-});
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2025, ::testing::ValuesIn(kCasos), [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
 } // namespace EmpenhoGoldenTest_

@@ -78,14 +78,9 @@ TEST_P(Identificacao2025, FileAndLogAsTheCourtReceivesThem)
     const Caso& c = GetParam();
     const TAnoTeste& ano = Ano_Do_Caso(c);
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, c.caso);
-    ASSERT_TRUE(s.existe) << c.caso.arquivo << " was not written";
-    const QString golden = ExecucaoAno::Golden(ano, c.caso);
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+    ExecucaoAno::Confere_Golden(ano, c.caso, s);
 }
 
-INSTANTIATE_TEST_SUITE_P(AM, Identificacao2025, ::testing::ValuesIn(kCasos), [](const auto& info) {
-    return std::string(info.param.caso.arquivo) + "_" + info.param.caso.caso;
-});
+INSTANTIATE_TEST_SUITE_P(AM, Identificacao2025, ::testing::ValuesIn(kCasos), [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
 
 } // namespace IdentificacaoGoldenTest_

@@ -63,10 +63,7 @@ TEST_P(ArquivosLRF2025, FileAndLogAsTheCourtReceivesThem)
 {
     const Caso& c = GetParam();
     const ExecucaoAno::TSaida s = Executa(c);
-    ASSERT_TRUE(s.existe) << c.mes.arquivo << " was not written";
-    const QString golden = ExecucaoAno::Golden(Ano2025::kAno, c.mes);
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+    ExecucaoAno::Confere_Golden(Ano2025::kAno, c.mes, s);
 }
 
 const Caso kCasos[] = {
@@ -90,8 +87,6 @@ const Caso kCasos[] = {
     {{"AM", "CONGE", "sem_convenio", "05"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(AM, ArquivosLRF2025, ::testing::ValuesIn(kCasos), [](const auto& info) {
-    return std::string(info.param.mes.arquivo) + "_" + info.param.mes.caso;
-});
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosLRF2025, ::testing::ValuesIn(kCasos), [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.mes); });
 
 } // namespace LRFGoldenTest_

@@ -55,14 +55,9 @@ TEST_P(Pagamentos2025, FileAndLogAsTheCourtReceivesThem)
 {
     const TCasoMes& c = GetParam();
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2025::kAno, c);
-    ASSERT_TRUE(s.existe) << c.arquivo << " was not written";
-    const QString golden = ExecucaoAno::Golden(Ano2025::kAno, c);
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV")));
-    EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log")));
+    ExecucaoAno::Confere_Golden(Ano2025::kAno, c, s);
 }
 
-INSTANTIATE_TEST_SUITE_P(Arquivos, Pagamentos2025, ::testing::ValuesIn(kCasos), [](const auto& info) {
-    return std::string(info.param.arquivo) + "_" + info.param.caso;
-});
+INSTANTIATE_TEST_SUITE_P(Arquivos, Pagamentos2025, ::testing::ValuesIn(kCasos), [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
 } // namespace PagamentosGoldenTest_

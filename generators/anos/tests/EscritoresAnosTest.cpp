@@ -158,10 +158,9 @@ TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
     const TAnoTeste* primeiro = Anos::Ano(QString::fromLatin1(l.anos[0]));
     ASSERT_TRUE(primeiro) << l.anos[0] << " is not in Anos.h";
     const ExecucaoAno::TSaida esperada = ExecucaoAno::Executa(*primeiro, l.caso);
-    ASSERT_TRUE(esperada.existe) << l.anos[0] << " wrote no " << l.caso.arquivo;
-    const QString golden = ExecucaoAno::Golden(*primeiro, l.caso);
-    EXPECT_TRUE(GoldenFile::CompareBytes(esperada.arquivo, golden + QStringLiteral(".CSV")));
-    EXPECT_TRUE(GoldenFile::CompareBytes(esperada.log, golden + QStringLiteral(".log")));
+    ExecucaoAno::Confere_Golden(*primeiro, l.caso, esperada);
+    if (::testing::Test::HasFatalFailure())
+        return;
     for (size_t i = 1; i < l.anos.size(); ++i) {
         const TAnoTeste* ano = Anos::Ano(QString::fromLatin1(l.anos[i]));
         ASSERT_TRUE(ano) << l.anos[i] << " is not in Anos.h";

@@ -115,6 +115,19 @@ void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& cas
         tela.checkTXT.adicionar(item, true);
 }
 
+void Confere_Golden(const TAnoTeste& ano, const TCasoMes& caso, const TSaida& saida)
+{
+    ASSERT_TRUE(saida.existe) << caso.arquivo << " was not written";
+    const QString golden = Golden(ano, caso);
+    EXPECT_TRUE(GoldenFile::CompareBytes(saida.arquivo, golden + QStringLiteral(".CSV")));
+    EXPECT_TRUE(GoldenFile::CompareBytes(saida.log, golden + QStringLiteral(".log")));
+}
+
+std::string Nome_Caso(const TCasoMes& caso)
+{
+    return std::string(caso.arquivo) + "_" + caso.caso;
+}
+
 QByteArray Texto_Log(TMotorGerador& motor)
 {
     QByteArray texto;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class TModuloGerador;
 
@@ -27,6 +28,13 @@ inline TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso) { return Execu
 
 // The case's golden files of the year, under the source tree, without extension.
 QString Golden(const TAnoTeste& ano, const TCasoMes& caso);
+
+// What a run of the case left against the case's golden files of the year:
+// the file written, its bytes and its log rows (failures of the test that
+// calls it).
+void Confere_Golden(const TAnoTeste& ano, const TCasoMes& caso, const TSaida& saida);
+// The name of a case among a test's parameters: "<file>_<case>".
+std::string Nome_Caso(const TCasoMes& caso);
 
 // A year's data module made ready as a run of the case's month of
 // `exercicio` makes it: the recorder as its window, the entity of base.sql
