@@ -208,7 +208,9 @@ int main(int argc, char** argv)
         dm.tela = tela.tela();
         tela.edPasta.valor = inst.PastaSaida();
         tela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tBALANCETE].itens;
-        TInstalacaoBench::PrepararGeracao(dm, TdmGERA2026::tBALANCETE, meses.front());
+        dm.iniciaForm();
+        TInstalacaoBench::PrepararGeracao(dm, Perfil2026(), TdmGERA2026::tBALANCETE, meses.front());
+        dm.tipoDCASP = QStringLiteral("ISOLADO");
 
         const std::vector<Variant> entidade = {Variant(qint64(MunicipioSintetico::kEntidade))};
         std::printf("\ndiário do tribunal: %lld lançamentos no ano (%lld da entidade %d), %lld contas, "

@@ -9,6 +9,8 @@
 #include "bench/municipio/TTelaSemJanela.h"
 
 #include "core/TDM.h"
+#include "generators/2025/Perfil2025.h"
+#include "generators/2025/TdmGERA2025.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/TMedidorFases.h"
@@ -391,7 +393,7 @@ bool EhEtapa(const QString& nome, const std::vector<TMedidorFases::TConsulta>& c
 
 // The measured run: confirmar and the post-run steps with the meter set,
 // then the bare fetch of exactly the queries the writers opened.
-TRodada Medir(TdmGERA2026& dm, int tipo, const std::function<bool()>& executar, bool& ok)
+TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executar, bool& ok)
 {
     TRodada r;
     TMedidorPorArquivo medidor(dm.NomeARQ);
@@ -441,11 +443,52 @@ TRodada Medir(TdmGERA2026& dm, int tipo, const std::function<bool()>& executar, 
     return r;
 }
 
+// A layout year's module as the bench runs it: made, and started as the
+// start button starts it (the years order confirmar's arguments apart).
+struct TAnoBench {
+    const TPerfilAno& (*perfil)();
+    std::unique_ptr<TModuloGerador> (*criar)();
+    bool (*confirmar)(TModuloGerador& dm);
+};
+
+const TAnoBench kAno2026{
+    &Perfil2026,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGERA2026); },
+    [](TModuloGerador& m) {
+        auto& dm = static_cast<TdmGERA2026&>(m);
+        dm.AtualizarSaldosAntes = false;
+        return dm.confirmar(MunicipioSintetico::kEntidade, true, 0, QString(), QStringLiteral("PRODUCAO"));
+    },
+};
+const TAnoBench kAno2025{
+    &Perfil2025,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGERA2025); },
+    [](TModuloGerador& m) {
+        auto& dm = static_cast<TdmGERA2025&>(m);
+        dm.AtualizarSaldosAntes = false;
+        return dm.confirmar(MunicipioSintetico::kEntidade, true, QStringLiteral("PRODUCAO"), QString(), 0);
+    },
+};
+
+// The window's fields: submission 1, the basic registration's latest
+// sequence, the notices' link, no box ticked.
+void Campos(TModuloGerador& dm, int tipo)
+{
+    dm.tipoDCASP = QStringLiteral("ISOLADO");
+    dm.nroSeqRemessaCadBas = tipo == TdmGERA2026::tBASICO ? dm.getSequencia_Cad_Basico() : QStringLiteral("1");
+    dm.linkEdital = QStringLiteral("https://saojoao.mg.gov.br/licitacoes");
+    dm.ApenasObras = false;
+    dm.tamanhoEmp = 0;
+    dm.tamanhoLiq = 0;
+}
+
+const TAnoBench& Ano(int ano) { return ano == 2025 ? kAno2025 : kAno2026; }
+
 // One type the way the window runs it: its files ticked, the fields as the
 // window proposes them, a cold run, then `rodadas` measured runs, each with
 // its post-run steps and the bare fetch of its queries.
-TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService& dialogos, int tipo, int mes,
-                            bool janela, int rodadas)
+TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService& dialogos, const TAnoBench& ano,
+                            int tipo, int mes, bool janela, int rodadas)
 {
     TResultadoTipo r;
     r.tipo = tipo;
@@ -453,8 +496,9 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
     r.inicioMB = StatusMB("VmRSS:");
     TTelaSemJanela semJanela;
     std::unique_ptr<Janela> comJanela;
-    TdmGERA2026 dm;
-    const QStringList itens = Perfil2026().tipos[tipo].itens;
+    const std::unique_ptr<TModuloGerador> modulo = ano.criar();
+    TModuloGerador& dm = *modulo;
+    const QStringList itens = ano.perfil().tipos[size_t(tipo)].itens;
     if (janela) {
         comJanela = std::make_unique<Janela>();
         dm.tela = comJanela->tela();
@@ -471,19 +515,10 @@ TResultadoTipo ExecutarTipo(const TInstalacaoBench& inst, ScriptedDialogService&
         semJanela.edPasta.valor = inst.PastaSaida();
         semJanela.checkTXT.itens = itens;
     }
-    TInstalacaoBench::PrepararGeracao(dm, tipo, mes);
-    // The window's fields: submission 1, the basic registration's latest
-    // sequence, the notices' link, no box ticked, the new submission control.
-    if (tipo == TdmGERA2026::tBASICO)
-        dm.nroSeqRemessaCadBas = dm.getSequencia_Cad_Basico();
-    dm.linkEdital = QStringLiteral("https://saojoao.mg.gov.br/licitacoes");
-    dm.AtualizarSaldosAntes = false;
-    dm.ApenasObras = false;
-    dm.tamanhoEmp = 0;
-    dm.tamanhoLiq = 0;
-    const auto executar = [&] {
-        return dm.confirmar(MunicipioSintetico::kEntidade, true, 0, QString(), QStringLiteral("PRODUCAO"));
-    };
+    dm.iniciaForm();
+    TInstalacaoBench::PrepararGeracao(dm, ano.perfil(), tipo, mes);
+    Campos(dm, tipo);
+    const auto executar = [&] { return ano.confirmar(dm); };
 
     QElapsedTimer relogio;
     relogio.start();
@@ -541,9 +576,9 @@ QString UmaLinha(QString texto)
     return texto.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-void ImprimirTipo(const TResultadoTipo& r)
+void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
 {
-    std::printf("\n==== %s – %s\n", kTipos[r.tipo], qPrintable(Perfil2026().tipos[r.tipo].nome));
+    std::printf("\n==== %s – %s\n", kTipos[r.tipo], qPrintable(perfil.tipos[size_t(r.tipo)].nome));
     if (!r.parada.isEmpty()) {
         std::printf("a execução parou: %s\n", qPrintable(UmaLinha(r.parada)));
         std::printf("pico de memória: %.1f MB\n", r.picoMB);
@@ -655,8 +690,9 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
     AtualizarEstatisticas(DM->Conexao);
     std::vector<TResultadoTipo> resultados;
     for (const int tipo : tipos) {
-        resultados.push_back(ExecutarTipo(inst, dialogos, tipo, opcoes.municipio.mes, janela, rodadas));
-        ImprimirTipo(resultados.back());
+        const TAnoBench& ano = Ano(opcoes.municipio.ano);
+        resultados.push_back(ExecutarTipo(inst, dialogos, ano, tipo, opcoes.municipio.mes, janela, rodadas));
+        ImprimirTipo(resultados.back(), ano.perfil());
         std::fflush(stdout);
     }
     ImprimirResumo(resultados);
@@ -668,7 +704,7 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
 int uso()
 {
     std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--refazer] [--cache PASTA] [--janela] "
-                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N]]\n");
+                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2025|2026]]\n");
     return 2;
 }
 
@@ -709,7 +745,8 @@ int main(int argc, char** argv)
         if (!opcoes.Ler(args, i, valido) || !valido)
             return uso();
     }
-    if (rodadas > 0 && tipos.empty())
+    // The single package of the first mode is the 2026 one.
+    if ((rodadas > 0 || opcoes.municipio.ano != 2026) && tipos.empty())
         return uso();
     if (!tipos.empty()) {
         try {
@@ -748,7 +785,9 @@ int main(int argc, char** argv)
             semJanela.edPasta.valor = inst.PastaSaida();
             semJanela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tAM].itens;
         }
-        TInstalacaoBench::PrepararGeracao(dm, TdmGERA2026::tAM, opcoes.municipio.mes);
+        dm.iniciaForm();
+        TInstalacaoBench::PrepararGeracao(dm, Perfil2026(), TdmGERA2026::tAM, opcoes.municipio.mes);
+        Campos(dm, TdmGERA2026::tAM);
 
         // A first run, untimed in its phases, brings the database's pages into
         // the engine's cache: the measured run and the bare fetch after it then

@@ -4,8 +4,8 @@
 #include "core/Configuracao.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
-#include "generators/2026/Perfil2026.h"
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
+#include "generators/common/TPerfilAno.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
@@ -59,6 +59,9 @@ bool TInstalacaoBench::TOpcoes::Ler(const QStringList& args, int& i, bool& valid
     else if (a == QLatin1String("--mes") && valor) {
         municipio.mes = args[++i].toInt(&valido);
         valido = valido && municipio.mes >= 1 && municipio.mes <= 12;
+    } else if (a == QLatin1String("--ano") && valor) {
+        municipio.ano = args[++i].toInt(&valido);
+        valido = valido && (municipio.ano == 2025 || municipio.ano == 2026);
     } else if (a == QLatin1String("--escala") && valor) {
         municipio.escala = args[++i].toInt(&valido);
         valido = valido && municipio.escala >= 1 && municipio.escala <= 20;
@@ -118,13 +121,12 @@ TInstalacaoBench::~TInstalacaoBench() { Define_Pasta_Programa(QString()); }
 
 QString TInstalacaoBench::PastaSaida() const { return m_dir.filePath(QStringLiteral("saida")); }
 
-void TInstalacaoBench::PrepararGeracao(TdmGERA2026& dm, int tipo, int mes)
+void TInstalacaoBench::PrepararGeracao(TModuloGerador& dm, const TPerfilAno& perfil, int tipo, int mes)
 {
-    dm.iniciaForm();
     auto* comboTipo = dynamic_cast<IComboTela*>(dm.tela.comboTIPO);
     auto* comboMun = dynamic_cast<IComboTela*>(dm.tela.comboMUN);
     auto* comboMes = dynamic_cast<IComboTela*>(dm.tela.comboMES);
-    for (const TTipoGeracaoAno& t : Perfil2026().tipos)
+    for (const TTipoGeracaoAno& t : perfil.tipos)
         comboTipo->inserirItem(t.nome);
     for (const QString& m : MunicipiosTCE())
         comboMun->inserirItem(m);
@@ -145,18 +147,16 @@ void TInstalacaoBench::PrepararGeracao(TdmGERA2026& dm, int tipo, int mes)
         dm.CodigoSicom = q.FieldByName(QStringLiteral("CODAUDESP")).AsString().trimmed().rightJustified(2, QLatin1Char('0'));
         dm.CodOrgao_Resplic = q.FieldByName(QStringLiteral("CODIGO_ORG")).AsString();
         dm.CodUnid_Resplic = q.FieldByName(QStringLiteral("COD_UNID")).AsString();
-        dm.tipoOrgao = TdmGERA2026::PegaTipoOrgao(q.FieldByName(QStringLiteral("TIPO")).AsInteger());
+        dm.tipoOrgao = TModuloGerador::PegaTipoOrgao(q.FieldByName(QStringLiteral("TIPO")).AsInteger(), perfil.tipoOrgao);
         dm.cgcEntidade = q.FieldByName(QStringLiteral("CGC")).AsString();
     }
     // What "&Iniciar Geração" copies into the engine.
-    dm.tipoDCASP = QStringLiteral("ISOLADO");
     dm.Apenas_Log = false;
     dm.nroSeqRemessaMes = QStringLiteral("1");
-    dm.nroSeqRemessaCadBas = QStringLiteral("1");
     dm.arquivo_com_erro = false;
 }
 
-void TInstalacaoBench::EscolherMes(TdmGERA2026& dm, int mes)
+void TInstalacaoBench::EscolherMes(TModuloGerador& dm, int mes)
 {
     if (auto* comboMes = dynamic_cast<IComboTela*>(dm.tela.comboMES))
         comboMes->selecionar(mes - 1);

@@ -10,12 +10,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class TdmGERA2026;
+class TModuloGerador;
+struct TPerfilAno;
 
 class TInstalacaoBench {
 public:
     // The options every package benchmark takes: --semente N, --mes MM (the
-    // month of the municipality's movement), --escala N (its size), --cache PASTA and --refazer.
+    // month of the municipality's movement), --ano AAAA (its exercise, 2025 or
+    // 2026), --escala N (its size), --cache PASTA and --refazer.
     struct TOpcoes {
         // The schema scripts; the cache below the program's folder.
         explicit TOpcoes(const QString& pastaSchema);
@@ -39,12 +41,13 @@ public:
     QString PastaSaida() const;
 
     // The window as "&Iniciar Geração" finds it for a run of `tipo` in `mes`
-    // of the synthetic entity (dm.tela already set, DM made): its lists of
-    // types, municipalities and months filled and chosen, the entity's codes
-    // and what the button copies into the engine.
-    static void PrepararGeracao(TdmGERA2026& dm, int tipo, int mes);
+    // of the synthetic entity (dm.tela already set, DM made, the module's
+    // iniciaForm called): the lists of types of the year's profile,
+    // municipalities and months filled and chosen, the entity's codes and
+    // what the button copies into the engine.
+    static void PrepararGeracao(TModuloGerador& dm, const TPerfilAno& perfil, int tipo, int mes);
     // Another month chosen in the window's list.
-    static void EscolherMes(TdmGERA2026& dm, int mes);
+    static void EscolherMes(TModuloGerador& dm, int mes);
 
 private:
     QTemporaryDir m_dir;
