@@ -10,7 +10,10 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <map>
+#include <stdexcept>
 
 namespace FixturaDemo {
 
@@ -23,6 +26,36 @@ inline void Carrega(TestInstalacao& inst)
     const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
     for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
         script.ExecuteFile(demo.filePath(arquivo));
+}
+
+// The exercise before the demo's, as scripts/demo --ano makes it: every
+// script of schema/demo through the rules of schema/demo/<ano>/um_ano_antes.sed
+// (the same sed the script runs), then the scripts of schema/demo/<ano>, all
+// in name order, on the installation's year database.
+inline void CarregaAnoAntes(TestInstalacao& inst, const QString& ano)
+{
+    TFDConnection c;
+    Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+    TFDScript script(c);
+    const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
+    const QDir doAno(demo.filePath(ano));
+    const QString regras = doAno.filePath(QStringLiteral("um_ano_antes.sed"));
+    std::map<QString, QString> textos;
+    for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QProcess sed;
+        sed.start(QStringLiteral("sed"), {QStringLiteral("-f"), regras, demo.filePath(arquivo)});
+        if (!sed.waitForFinished(-1) || sed.exitStatus() != QProcess::NormalExit || sed.exitCode() != 0)
+            throw std::runtime_error("sed " + arquivo.toStdString() + ": " + sed.readAllStandardError().toStdString());
+        textos[arquivo] = QString::fromUtf8(sed.readAllStandardOutput());
+    }
+    for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(doAno.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + arquivo.toStdString());
+        textos[arquivo] = QString::fromUtf8(f.readAll());
+    }
+    for (const auto& [arquivo, texto] : textos)
+        script.ExecuteText(texto, arquivo);
 }
 
 // The court file `nome` (without ".CSV") of the folder, empty when there is none.

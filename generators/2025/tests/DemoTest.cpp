@@ -1,0 +1,256 @@
+// The demo database of scripts/demo --ano 2025 (the 2026 demo a year
+// earlier, with the rows of schema/demo/2025): the city hall's monthly
+// package of May 2025 is whole, clean, named after the municipality, body,
+// month and exercise, and moves the movement lock to the month's last day.
+#include "generators/2025/Perfil2025.h"
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/TPosExecucao.h"
+#include "generators/common/TTituloLayout.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/ZipLido.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoTest2025_ {
+
+// The demo database with the window as a user leaves it for May's monthly
+// package, every file of the package ticked.
+struct DemoMaio2025 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2025"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2025, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGERA2025> dm;
+
+    void SetUp() override
+    {
+        FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025"));
+        inst.CriaDM();
+        dm.emplace();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        for (const TTipoGeracaoAno& tipo : Perfil2025().tipos)
+            g.comboTIPO.inserirItem(tipo.nome);
+        g.comboTIPO.selecionar(TdmGERA2025::tAM);
+        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        g.comboMUN.selecionar(0);
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+            g.comboMES.inserirItem(QString::fromUtf8(m));
+        g.comboMES.selecionar(4);
+        g.edPasta.valor = saida.path();
+        g.chkRemoverArq.estado = true;
+        // The city hall as the window's lookup binds it.
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        for (const QString& item : Perfil2025().tipos[TdmGERA2025::tAM].itens)
+            g.checkTXT.adicionar(item, true);
+    }
+
+    bool roda() { return dm->confirmar(1, false, QStringLiteral("PRODUCAO"), QString(), 0); }
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const auto& c : dialogos.Calls())
+            r << c.text;
+        return r;
+    }
+    // Status | file | caption | description of each log row.
+    QStringList log()
+    {
+        QStringList r;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
+            QStringList campos;
+            for (const char* n : {"STATUS", "ARQUIVO", "TIPOARQUIVO", "DESCRICAO"})
+                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString().trimmed();
+            r << campos.join(QStringLiteral(" | "));
+        }
+        return r;
+    }
+    static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
+};
+
+// What a file of the package holds: its record types in the order of their
+// first line, each with its number of fields (the layout's record tables of
+// 2025); a file without record types (the identification) shows as "".
+using TRegistros = std::vector<std::pair<QByteArray, int>>;
+
+TRegistros Registros(const QByteArray& arquivo, bool semTipo = false)
+{
+    TRegistros r;
+    for (const QByteArray& linha : arquivo.split('\n')) {
+        if (linha.isEmpty())
+            continue;
+        QByteArrayList campos = linha.chopped(1).split(';');
+        campos.removeLast(); // every field ends with ";"
+        const QByteArray tipo = semTipo ? QByteArray() : campos[0];
+        const auto achado = std::find_if(r.begin(), r.end(), [&](const auto& p) { return p.first == tipo; });
+        if (achado == r.end())
+            r.emplace_back(tipo, int(campos.size()));
+        else if (achado->second != int(campos.size()))
+            r.emplace_back(tipo, int(campos.size())); // a second width of one record shows as a second entry
+    }
+    return r;
+}
+
+// The files with records, by what the demo's rows of May give them.
+const std::map<QString, TRegistros> kComRegistros{
+    // The submission, the city hall with its officers, its consortium's
+    // transfers and execution.
+    {QStringLiteral("IDE"), {{"", 8}}},
+    {QStringLiteral("ORGAO"), {{"10", 10}, {"11", 10}}},
+    {QStringLiteral("CONSOR"), {{"10", 5}, {"20", 7}, {"30", 15}}},
+    // The revenue forecast, collected, deducted and corrected.
+    {QStringLiteral("PAREC"), {{"10", 8}, {"11", 4}}},
+    {QStringLiteral("REC"), {{"10", 7}, {"11", 11}}},
+    {QStringLiteral("ARC"), {{"20", 7}, {"21", 11}}},
+    // The contracts of May with items and representatives (no allocations,
+    // no inspectors in 2025), an amendment and an apostille.
+    {QStringLiteral("CONTRATOS"), {{"10", 37}, {"11", 11}, {"13", 6}, {"20", 21}, {"30", 17}}},
+    {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
+    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}}},
+    {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
+    {QStringLiteral("CAIXA"), {{"10", 4}, {"11", 4}, {"12", 10}}},
+    // The commitment of May (35 fields in 2025), its annulment, the payable
+    // of 2024 cancelled, liquidations and their annulment.
+    {QStringLiteral("EMP"), {{"10", 35}, {"11", 6}, {"12", 5}}},
+    {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
+    {QStringLiteral("RSP"), {{"20", 18}, {"21", 6}}},
+    {QStringLiteral("LQD"), {{"10", 11}, {"11", 5}}},
+    {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
+    // The INSS withheld (payment without the creditor's foreign name), the
+    // payment of April annulled, the payment of May and its annulment.
+    {QStringLiteral("EXT"), {{"10", 7}, {"20", 11}, {"30", 12}, {"31", 9}}},
+    {QStringLiteral("AEX"), {{"10", 9}}},
+    {QStringLiteral("OPS"), {{"10", 8}, {"11", 17}, {"12", 9}, {"13", 5}}},
+    {QStringLiteral("AOP"), {{"10", 9}, {"11", 16}, {"12", 9}}},
+    // The fuel station's NF-e, the car and its fuel.
+    {QStringLiteral("NTF"), {{"10", 21}, {"20", 12}}},
+    {QStringLiteral("CVC"), {{"10", 17}, {"20", 13}}},
+    // The complementary LRF data (guarantees before the measures) and the
+    // month's publication (no link in 2025), the disbursement schedule.
+    {QStringLiteral("DCLRF"), {{"10", 21}, {"30", 6}}},
+    {QStringLiteral("CRONEM"), {{"10", 5}}},
+    // The agreement granted in May, amended, paid, rendered and followed by
+    // measures; the consideration on the bank accounts.
+    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
+    {QStringLiteral("CONSID"), {{"10", 5}}},
+};
+
+// The files that rightly hold only "99;" in May.
+const QStringList kVazios{
+    // The laws and the decree of the demo are April's (see below).
+    QStringLiteral("LAO"), QStringLiteral("AOC"),
+    // Always the empty-file record.
+    QStringLiteral("CUTE"), QStringLiteral("OBELAC"), QStringLiteral("AOB"), QStringLiteral("TCE"),
+    // December's: the payables inscribed, the goals achieved (no demo row of
+    // the plan's execution), the credit operations and the actuarial projection.
+    QStringLiteral("IDERP"), QStringLiteral("METAREAL"), QStringLiteral("PROC"), QStringLiteral("PARPPS"),
+    // The pension statement is the pension fund's, not the city hall's.
+    QStringLiteral("DIPR"),
+};
+
+TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
+{
+    ASSERT_TRUE(bloqueio().isNull());
+    const QStringList itens = Perfil2025().tipos[TdmGERA2025::tAM].itens;
+    ASSERT_EQ(itens.size(), 37);
+    ASSERT_EQ(int(kComRegistros.size() + kVazios.size()), 37);
+    ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log(), QStringList());
+    EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2025"));
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+              QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2025.zip")).absoluteFilePath());
+    // Clean: the lock moves to the last day of May, and the user is told so.
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2025, 5, 31));
+    EXPECT_EQ(mensagens(),
+              QStringList{QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos "
+                                         "Contas e Compras até a data '31/05/2025' serão bloqueadas.\rEsse bloqueio "
+                                         "pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações "
+                                         "da Entidade.")});
+
+    // Every file of the package, each once; the loose files gone with it.
+    QStringList nomes;
+    for (const QString& item : itens) {
+        const QString codigo = TTituloLayout(item).CodigoArquivo();
+        nomes << codigo + QStringLiteral(".CSV");
+        EXPECT_FALSE(QFileInfo::exists(dm->PathCSV + codigo + QStringLiteral(".CSV"))) << codigo.toStdString();
+    }
+    nomes.sort();
+    EXPECT_EQ(ZipLido::Nomes(r.pacote), nomes);
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    for (const auto& [nome, bytes] : *conteudo) {
+        const QString codigo = nome.chopped(4);
+        SCOPED_TRACE(codigo.toStdString());
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        if (kVazios.contains(codigo)) {
+            EXPECT_EQ(bytes, QByteArray("99;\r\n"));
+            continue;
+        }
+        ASSERT_TRUE(kComRegistros.count(codigo));
+        EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), kComRegistros.at(codigo)) << bytes.toStdString();
+    }
+    const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
+    // The municipality, the city hall's CNPJ, its body code and type, May of
+    // 2025 and the day of the run.
+    EXPECT_EQ(arquivo("IDE"), QByteArray("01338;11222333000181;02;02;2025;05;03062025; ;\r\n"));
+    // The NF-e of May 2025: its key's year and month are those of its issue.
+    EXPECT_TRUE(arquivo("NTF").contains(";31250545723174000110550010000044101202505181;18052025;")) << arquivo("NTF").data();
+    // A commitment without procurement: field 29 is "99" in 2025.
+    EXPECT_EQ(arquivo("EMP").split('\n').value(0).split(';').value(28), QByteArray("99"));
+    // The three contracts of May, each with its items and representative, then
+    // the amendment and the apostille of the month.
+    QByteArrayList tipos;
+    for (const QByteArray& linha : arquivo("CONTRATOS").split('\n'))
+        if (!linha.isEmpty())
+            tipos << linha.left(2);
+    EXPECT_EQ(tipos, (QByteArrayList{"10", "11", "13", "10", "11", "13", "10", "11", "13", "20", "30"}));
+}
+
+// April's law and decree give LAO and AOC their records; each asks for its
+// PDF, so the package is made with warnings and moves no lock.
+TEST_F(DemoMaio2025, LawsOfAprilAskForTheirPdfsAndSetNoLock)
+{
+    g.comboMES.selecionar(3);
+    g.checkTXT = {};
+    for (const QString& item : Perfil2025().tipos[TdmGERA2025::tAM].itens) {
+        const QString codigo = TTituloLayout(item).CodigoArquivo();
+        g.checkTXT.adicionar(item, codigo == QLatin1String("LAO") || codigo == QLatin1String("AOC"));
+    }
+    ASSERT_TRUE(roda());
+    const QStringList linhas = log();
+    ASSERT_FALSE(linhas.isEmpty());
+    for (const QString& l : linhas)
+        EXPECT_TRUE(l.startsWith(QStringLiteral("ADVERTENCIA | ")) && l.contains(QStringLiteral(
+                        " | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | ")))
+            << l.toStdString();
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!"));
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_TRUE(bloqueio().isNull());
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    EXPECT_TRUE(conteudo->at(QStringLiteral("LAO.CSV")).startsWith("10;02;"));
+    EXPECT_TRUE(conteudo->at(QStringLiteral("AOC.CSV")).startsWith("10;02;"));
+}
+
+} // namespace DemoTest2025_
