@@ -1,0 +1,23 @@
+// The engine's cases of the run's end and of the file protocol on every
+// year's data module: a package holds exactly its run's files, a cancelled,
+// log-only or emptied run makes none and moves no lock, a lock follows only a
+// clean run, each as the year's profile sets the engine.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/tests/CasosPosExecucao.h"
+#include "generators/common/tests/CasosProtocolo.h"
+
+namespace MotorAnosTest_ {
+
+const TMotorDeTeste kAnos[] = {MotorDeTeste::Ano<TdmGERA2026>("2026"), MotorDeTeste::Ano<TdmGERA2025>("2025")};
+
+} // namespace MotorAnosTest_
+
+namespace CasosPosExecucao_ {
+INSTANTIATE_TEST_SUITE_P(Anos, PosExecucao, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
+} // namespace CasosPosExecucao_
+
+namespace CasosProtocolo_ {
+INSTANTIATE_TEST_SUITE_P(Anos, Protocolo, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
+INSTANTIATE_TEST_SUITE_P(Anos, Permissao, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
+} // namespace CasosProtocolo_

@@ -1,0 +1,282 @@
+#pragma once
+// The file protocol on an engine (MotorDeTeste.h): what is written, skipped,
+// listed and removed, a cancel, a log-only run, a folder that cannot be made,
+// and the file emptied for a login refused files with errors.
+#include "generators/common/TMotorGerador.h"
+#include "generators/common/tests/MotorDeTeste.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/base/Exception.h"
+#include "platform/os/Relogio.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace CasosProtocolo_ {
+
+inline QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
+}
+
+struct Protocolo : ::testing::TestWithParam<TMotorDeTeste> {
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TMotorGerador> m;
+
+    void SetUp() override
+    {
+        m = GetParam().cria();
+        m->tela = g.tela();
+        m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
+        m->ArqZIP = QStringLiteral("AM_01338_02_05_2031");
+        g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
+        g.checkTXT.adicionar(QStringLiteral("5.02 ORGAO - Órgão"), false);
+        g.checkTXT.adicionar(QStringLiteral("5.03 CONSOR – Consórcios"), true);
+    }
+    QString caminho(const char* arq) const { return m->PathCSV + QString::fromLatin1(arq); }
+};
+
+TEST_P(Protocolo, TickedFileIsWrittenConvertedAndListed)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    EXPECT_TRUE(QDir(m->PathCSV).exists());
+    EXPECT_EQ(m->NomeARQ, QStringLiteral("IDE"));
+    EXPECT_EQ(m->Arq, QStringLiteral("IDE.CSV"));
+    EXPECT_EQ(m->DescrARQ, QStringLiteral("5.01 IDE - Identificação da Remessa"));
+    EXPECT_EQ(g.progTotal.f, 1);
+    m->Gravar_Linha(QStringLiteral("10;;;X;"));
+    EXPECT_EQ(m->SeqLINHA, 2);
+    m->Gravar_Linha(QStringLiteral("11;Ação–€;"), false);
+    m->Fechar_Arquivo();
+    // One blank between adjacent separators, CR LF on every line, ISO-8859-1.
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10; ; ;X;\r\n11;A\xe7\xe3o-E;\r\n"));
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].imagem, 1);
+    EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(1), QStringLiteral("2"));
+}
+
+TEST_P(Protocolo, FileWithoutRecordsGetsTheEmptyRecord)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")));
+    EXPECT_EQ(m->NomeARQ, QStringLiteral("CONSOR"));
+    m->Gravar_Arquivo_Vazio();
+    m->Fechar_Arquivo();
+    EXPECT_EQ(ler(caminho("CONSOR.CSV")), QByteArray("99;\r\n"));
+}
+
+TEST_P(Protocolo, UntickedFileIsNeitherCreatedNorDeleted)
+{
+    QDir().mkpath(m->PathCSV);
+    QFile antigo(caminho("ORGAO.CSV"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    EXPECT_FALSE(m->Abrir_Arquivo(QStringLiteral("5.02 ORGAO - Órgão")));
+    EXPECT_EQ(ler(caminho("ORGAO.CSV")), QByteArray("antigo"));
+    EXPECT_TRUE(g.LstArqs.linhas.empty());
+    EXPECT_EQ(g.progTotal.f, 0);
+    EXPECT_TRUE(dialogos.Calls().empty());
+}
+
+TEST_P(Protocolo, UnlistedItemIsReportedAndSkipped)
+{
+    EXPECT_FALSE(m->Abrir_Arquivo(QStringLiteral("5.99 XYZ - Não existe")));
+    const auto calls = dialogos.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, QStringLiteral("Arquivo não Listado. Nome: XYZ (5.99)"));
+    EXPECT_EQ(calls[0].type, mtWarning);
+    EXPECT_FALSE(QFile::exists(caminho("XYZ.CSV")));
+}
+
+TEST_P(Protocolo, CancelSkipsEveryLaterFile)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Fechar = true; // the user cancels while IDE is being written
+    m->Gravar_Linha(QStringLiteral("1;"));
+    m->Fechar_Arquivo();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("1;\r\n"));
+    EXPECT_FALSE(m->Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")));
+    EXPECT_FALSE(QFile::exists(caminho("CONSOR.CSV")));
+}
+
+// A run that stops while a file is open: the file with lines is closed and
+// listed as any other; the one its writer left without a byte goes, so that
+// no empty court file stays in the folder; with no file open, nothing.
+TEST_P(Protocolo, AnInterruptedFileIsClosedOrRemovedWhenEmpty)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Linha(QStringLiteral("10;Ação;"));
+    m->Fechar_Arquivo_Interrompido();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;A\xe7\xe3o;\r\n"));
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].imagem, 1);
+
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")));
+    ASSERT_TRUE(QFile::exists(caminho("CONSOR.CSV")));
+    m->Fechar_Arquivo_Interrompido();
+    EXPECT_FALSE(QFile::exists(caminho("CONSOR.CSV")));
+    // Its row stays as the run left it: being written when it stopped.
+    ASSERT_EQ(g.LstArqs.linhas.size(), 2u);
+    EXPECT_EQ(g.LstArqs.linhas[1].imagem, 2);
+
+    m->Fechar_Arquivo_Interrompido();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;A\xe7\xe3o;\r\n"));
+    EXPECT_EQ(g.LstArqs.linhas.size(), 2u);
+}
+
+TEST_P(Protocolo, LogOnlyRunTouchesNoFile)
+{
+    QDir().mkpath(m->PathCSV);
+    QFile antigo(caminho("IDE.CSV"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    m->Apenas_Log = true;
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Log({QStringLiteral("CAMPO"), QStringLiteral("NÃO INFORMADO."), QStringLiteral("Informar."), false});
+    m->Gravar_Linha(QStringLiteral("10;X;"));
+    m->Gravar_Log({QStringLiteral("CAMPO"), QStringLiteral("NÃO INFORMADO."), QStringLiteral("Informar."), false});
+    m->Fechar_Arquivo();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("antigo"));
+    EXPECT_TRUE(g.LstArqs.linhas.empty());
+    EXPECT_EQ(m->SeqLINHA, 1);
+    EXPECT_EQ(m->CdsLog.RecordCount(), 1);
+}
+
+TEST_P(Protocolo, WrittenFilesAreListedForRemovalWhenAsked)
+{
+    g.chkRemoverArq.estado = true;
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Arquivo_Vazio();
+    m->Fechar_Arquivo();
+    ASSERT_EQ(m->CdsNomesArquivos.RecordCount(), 1);
+    m->CdsNomesArquivos.First();
+    EXPECT_EQ(m->CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).AsString(),
+              QFileInfo(caminho("IDE.CSV")).absoluteFilePath());
+}
+
+// The run's own files, for its package, whatever the removal box says; a
+// log-only run writes none.
+TEST_P(Protocolo, EveryWrittenFileIsTheRunsOwn)
+{
+    for (const bool apenasLog : {false, true}) {
+        SCOPED_TRACE(apenasLog);
+        m->Iniciar_Arquivos_Execucao();
+        m->Apenas_Log = apenasLog;
+        for (const char* titulo : {"5.01 IDE - Identificação da Remessa", "5.03 CONSOR – Consórcios"}) {
+            ASSERT_TRUE(m->Abrir_Arquivo(QString::fromUtf8(titulo)));
+            m->Gravar_Arquivo_Vazio();
+            m->Fechar_Arquivo();
+        }
+        EXPECT_EQ(m->ArquivosExecucao,
+                  apenasLog ? QStringList()
+                            : QStringList({QFileInfo(caminho("IDE.CSV")).absoluteFilePath(),
+                                           QFileInfo(caminho("CONSOR.CSV")).absoluteFilePath()}));
+        EXPECT_EQ(m->CdsNomesArquivos.RecordCount(), 0);
+    }
+}
+
+// A folder the run cannot make is named in the error, before any file.
+TEST_P(Protocolo, FolderThatCannotBeMadeIsNamed)
+{
+    const QString arquivo = saida.path() + QStringLiteral("/ARQUIVO");
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct Caso {
+        QString pasta, mensagem;
+    };
+    const Caso casos[] = {
+        // Under a regular file: fails even for the superuser.
+        {arquivo + QStringLiteral("/ACOMP_MENS/"),
+         QStringLiteral("Não foi possível criar a pasta ") + arquivo + QStringLiteral("/ACOMP_MENS.")},
+        {arquivo + QLatin1Char('/'),
+         QStringLiteral("Não foi possível criar a pasta ") + arquivo
+             + QStringLiteral(": já existe um arquivo com esse nome.")},
+    };
+    for (const Caso& c : casos) {
+        m->PathCSV = c.pasta;
+        EXPECT_EQ(TMotorGerador::Preparar_Pasta(c.pasta), c.mensagem);
+        try {
+            m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa"));
+            ADD_FAILURE() << "no error for " << c.pasta.toStdString();
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message(), c.mensagem);
+        }
+        EXPECT_TRUE(g.LstArqs.linhas.empty());
+    }
+    EXPECT_EQ(TMotorGerador::Preparar_Pasta(saida.path() + QStringLiteral("/NOVA/")), QString());
+    EXPECT_TRUE(QFileInfo(saida.path() + QStringLiteral("/NOVA")).isDir());
+}
+
+struct Permissao : Protocolo {
+    void defineUsuario(const QString& login, bool recusaErro)
+    {
+        inst.Executa(inst.Ano(), QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME) VALUES (:C, :L, :N)"),
+                     {Variant(QStringLiteral("X9")), Variant(login), Variant(QStringLiteral("USUÁRIO"))});
+        if (recusaErro)
+            inst.Executa(inst.Ano(),
+                         QStringLiteral("INSERT INTO PERMISSAO (CODIGO, MODULO, OPCAO, CAD) "
+                                        "VALUES (:C, 'GAVRO', 'actArqErro', 'N')"),
+                         {Variant(QStringLiteral("X9"))});
+        TDM::TSessao s = inst.dm().Sessao();
+        s.Login = login;
+        inst.dm().setSessao(s);
+    }
+    void escreveComErro()
+    {
+        ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+        m->Gravar_Log({QStringLiteral("CNPJ"), QStringLiteral("NÃO ENCONTRADO"), QStringLiteral("Informar."), false});
+        m->Gravar_Linha(QStringLiteral("10;X;"));
+        m->Fechar_Arquivo();
+    }
+};
+
+TEST_P(Permissao, UserRefusedFilesWithErrorsGetsAnEmptyFile)
+{
+    defineUsuario(QStringLiteral("MARIA"), true);
+    escreveComErro();
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray());
+    EXPECT_TRUE(m->arquivo_com_erro);
+    EXPECT_EQ(m->CdsLog.RecordCount(), 2);
+    m->CdsLog.Last();
+    EXPECT_EQ(m->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString(),
+              QStringLiteral("Dados do arquivo não serão gerados com erro(s)! "));
+    EXPECT_EQ(m->CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString(),
+              QStringLiteral("Corrigir o(s) erro(s) apontado(s) acima! "));
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].imagem, 3);
+    EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(4), QStringLiteral("2 REGISTROS COM ERROS!"));
+}
+
+TEST_P(Permissao, OtherUsersAndAtLoginsKeepTheirFile)
+{
+    struct Caso {
+        QString login;
+        bool recusa;
+    };
+    for (const Caso& c : {Caso{QStringLiteral("@MARIA"), true}, Caso{QStringLiteral("JOAO"), false}}) {
+        inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM PERMISSAO"), QStringLiteral("DELETE FROM SENHA")});
+        m = GetParam().cria();
+        m->tela = g.tela();
+        m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
+        defineUsuario(c.login, c.recusa);
+        escreveComErro();
+        EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;X;\r\n")) << c.login.toStdString();
+        EXPECT_FALSE(m->arquivo_com_erro);
+    }
+}
+
+} // namespace CasosProtocolo_

@@ -1,0 +1,50 @@
+#pragma once
+// An engine the engine's own cases run on (CasosPosExecucao.h,
+// CasosProtocolo.h): the test profile's (PerfilMotor) or a layout year's data
+// module, with the profile's types of a run whose clean end moves the movement
+// lock, one that moves the journal lock and one that moves none. Each runner
+// instantiates the cases with its engines; the cross-year runner with every
+// year's module.
+#include "generators/common/TMotorGerador.h"
+#include "generators/common/tests/PerfilMotor.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+struct TMotorDeTeste {
+    const char* nome;
+    // Made on the session already open (DM).
+    std::function<std::unique_ptr<TMotorGerador>()> cria;
+    int tMovimento;
+    int tDiario;
+    int tSemTrava;
+};
+
+namespace MotorDeTeste {
+
+// The engine of the test profile.
+inline TMotorDeTeste Perfil()
+{
+    return {"Motor",
+            [] {
+                static const TPerfilAno perfil = PerfilMotor::Perfil();
+                return std::make_unique<TMotorGerador>(perfil);
+            },
+            PerfilMotor::tMovimento, PerfilMotor::tDiario, PerfilMotor::tSemTrava};
+}
+
+// A year's data module of the class `TDm`, named after its year, with the
+// types every year numbers alike: the monthly package (movement lock), the
+// trial balance (journal lock) and the works package (no lock).
+template <class TDm>
+TMotorDeTeste Ano(const char* ano)
+{
+    return {ano, [] { return std::unique_ptr<TMotorGerador>(std::make_unique<TDm>()); }, TDm::tAM, TDm::tBALANCETE,
+            TDm::tOBRA};
+}
+
+inline std::string Nome(const ::testing::TestParamInfo<TMotorDeTeste>& i) { return i.param.nome; }
+
+} // namespace MotorDeTeste
