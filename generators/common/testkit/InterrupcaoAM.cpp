@@ -1,0 +1,681 @@
+// A monthly run of May killed at any point, for any layout year: the runner
+// starts itself again as the child that runs the year's AM 05 on a copy of the
+// year's base month, and the child is killed (SIGKILL) at a point it sees on
+// its screen, or by the parent at a point the parent sees (a line of the
+// child, a file of the output folder). Wherever the kill lands: no lock moved
+// without its complete package, no package under the package's name with part
+// of the files, the database sound, and a new run on the same database and
+// folder completes.
+#include "generators/common/testkit/InterrupcaoAM.h"
+
+#include "generators/common/TModuloGerador.h"
+#include "generators/common/TPosExecucao.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/Configuracao.h"
+#include "core/TDM.h"
+#include "core/testkit/FixturaSQL.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDService.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
+#include "platform/testkit/TestDatabase.h"
+#include "platform/testkit/ZipLido.h"
+#include "platform/ui/ScriptedDialogService.h"
+#include "platform/zip/TPacoteZip.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace InterrupcaoAM {
+
+// Names the child's installation, output folder and kill point; the child
+// test does nothing without it.
+const char* const kVariavel = "GAVRO_TESTE_INTERRUPCAO";
+const char* const kMarca = "@@ ";
+const QStringList kArquivos{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
+                            QStringLiteral("PAREC.CSV")};
+
+// ---- the screen the engine writes to, reporting every verb
+
+using TEvento = std::function<void(const QString&)>;
+
+struct RotuloEspia : TelaGravador_::Rotulo {
+    QString nome;
+    TEvento* ev = nullptr;
+    void definirTexto(const QString& t) override
+    {
+        Rotulo::definirTexto(t);
+        (*ev)(QStringLiteral("ROTULO ") + nome + QLatin1Char(' ') + t);
+    }
+};
+
+struct BarraEspia : TelaGravador_::Barra {
+    QString nome;
+    TEvento* ev = nullptr;
+    void definirFeitas(int v) override
+    {
+        Barra::definirFeitas(v);
+        (*ev)(QStringLiteral("BARRA ") + nome + QStringLiteral(" FEITAS ") + QString::number(v));
+    }
+    void definirTotal(int v) override
+    {
+        Barra::definirTotal(v);
+        (*ev)(QStringLiteral("BARRA ") + nome + QStringLiteral(" TOTAL ") + QString::number(v));
+    }
+};
+
+struct ListaEspia : TelaGravador_::Lista {
+    TEvento* ev = nullptr;
+    int adicionarLinha(const QString& l) override
+    {
+        const int i = Lista::adicionarLinha(l);
+        (*ev)(QStringLiteral("LISTA LINHA ") + l);
+        return i;
+    }
+    void definirImagem(int i, int img) override
+    {
+        Lista::definirImagem(i, img);
+        (*ev)(QStringLiteral("LISTA IMAGEM %1 %2").arg(i).arg(img));
+    }
+};
+
+struct TelaEspia {
+    TelaGravador g;
+    RotuloEspia lblErros, lblArqAtual, lblRegAtual;
+    BarraEspia progTotal, progParcial;
+    ListaEspia LstArqs;
+    TEvento evento = [](const QString&) {};
+
+    TelaEspia()
+    {
+        const std::pair<RotuloEspia*, const char*> rotulos[] = {
+            {&lblErros, "lblErros"}, {&lblArqAtual, "lblArqAtual"}, {&lblRegAtual, "lblRegAtual"}};
+        for (const auto& [r, n] : rotulos) {
+            r->nome = QString::fromLatin1(n);
+            r->ev = &evento;
+        }
+        progTotal.nome = QStringLiteral("progTotal");
+        progParcial.nome = QStringLiteral("progParcial");
+        progTotal.ev = progParcial.ev = LstArqs.ev = &evento;
+    }
+    TTela tela()
+    {
+        TTela t = g.tela();
+        t.lblErros = &lblErros;
+        t.lblArqAtual = &lblArqAtual;
+        t.lblRegAtual = &lblRegAtual;
+        t.progTotal = &progTotal;
+        t.progParcial = &progParcial;
+        t.LstArqs = &LstArqs;
+        return t;
+    }
+};
+
+// The outcome message of the run, as the screen shows it.
+struct DialogosEspia : ScriptedDialogService {
+    TEvento* ev = nullptr;
+    int ShowMessageDlg(const MessageDlgRequest& r) override
+    {
+        (*ev)(QStringLiteral("MENSAGEM ") + r.text);
+        return ScriptedDialogService::ShowMessageDlg(r);
+    }
+};
+
+// The year's monthly run of May of entity 1 with its first four files ticked,
+// then what the window does after it (package, lock). The database is DM's.
+TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString& saida, bool& confirmou)
+{
+    TelaGravador& g = t.g;
+    const std::unique_ptr<TModuloGerador> dm = ano.cria();
+    dm->tela = t.tela();
+    dm->iniciaForm();
+    for (const TTipoGeracaoAno& tipo : dm->perfil().tipos)
+        g.comboTIPO.inserirItem(tipo.nome);
+    g.comboTIPO.selecionar(ano.tipoAM);
+    g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+    g.comboMUN.selecionar(0);
+    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+        g.comboMES.inserirItem(QString::fromUtf8(m));
+    g.comboMES.selecionar(4);
+    g.edPasta.valor = saida;
+    dm->CodigoSicom = QStringLiteral("02");
+    dm->tipoOrgao = QStringLiteral("02");
+    for (const QString& item : dm->perfil().tipos[size_t(ano.tipoAM)].itens)
+        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+    confirmou = ano.confirmar(*dm);
+    if (!confirmou)
+        return {};
+    TPosExecucao pos(*dm, ano.tipoAM, QStringLiteral("1"));
+    return pos.Executar();
+}
+
+// ---- kill points
+
+// Child side: the event of the child's own screen it dies at.
+bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t)
+{
+    if (ponto == QLatin1String("primeiro_arquivo")) // the first record of IDE written, the file still open
+        return ev.startsWith(QLatin1String("BARRA progParcial FEITAS ")) && t.LstArqs.linhas.size() == 1
+               && t.progParcial.f >= 1;
+    if (ponto == QLatin1String("entre_arquivos")) // IDE closed, ORGAO not yet opened
+        return ev == QLatin1String("LISTA LINHA ORGAO.CSV");
+    if (ponto == QLatin1String("ultimo_arquivo")) // PAREC closed, before the package
+        return ev.startsWith(QLatin1String("LISTA IMAGEM 3 ")) && !ev.endsWith(QLatin1String(" 2"));
+    if (ponto == QLatin1String("mensagem")) // package and lock done, the outcome shown
+        return ev.startsWith(QLatin1String("MENSAGEM "));
+    return false;
+}
+
+// Parent side: a line of the child or a file event ("CRIADO name" and
+// "RENOMEADO name" in the output folder, "BASE GRAVADA" for a write to the
+// database file) the parent kills at; the kill lands wherever the child has
+// got to by then.
+class PontoDoPai {
+public:
+    // `parouNaPreparacao`: the child is held inside the preparation (below).
+    PontoDoPai(const QString& ponto, const QString& pacote, std::function<bool()> parouNaPreparacao)
+        : m_ponto(ponto), m_pacote(pacote), m_parouNaPreparacao(std::move(parouNaPreparacao))
+    {
+    }
+    bool operator()(const QString& ev)
+    {
+        // The counters reset, the database preparation next.
+        if (ev == QLatin1String("ROTULO lblErros ..."))
+            m_preparando = true;
+        if (m_ponto == QLatin1String("meio_da_preparacao"))
+            return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parouNaPreparacao();
+        if (m_ponto == QLatin1String("escrita_consor")) // CONSOR being written in ISO-8859-1
+            return ev == QLatin1String("CRIADO CONSOR.CSV");
+        if (m_ponto == QLatin1String("zip_temporario")) // libzip writing the package beside its name
+            return ev.startsWith(QLatin1String("CRIADO ") + m_pacote + QLatin1Char('.'));
+        if (m_ponto == QLatin1String("pacote")) // the package in place, the lock next
+            return ev == QLatin1String("RENOMEADO ") + m_pacote;
+        return false;
+    }
+
+private:
+    QString m_ponto;
+    QString m_pacote;
+    std::function<bool()> m_parouNaPreparacao;
+    bool m_preparando = false;
+};
+
+// Holds the child inside the preparation, after the first two certificate
+// types and before the third: the insert of "(INSS)" says so in a
+// transaction of its own, then never ends.
+const QStringList kParaNaPreparacao{
+    QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
+    QStringLiteral("CREATE TRIGGER T_PARA_NO_INSS FOR DESFORCRC_PADRAO BEFORE INSERT AS "
+                   "DECLARE I BIGINT = 0; "
+                   "BEGIN "
+                   "IF (NEW.DESCR CONTAINING '(INSS)') THEN BEGIN "
+                   "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
+                   "WHILE (1 = 1) DO I = I + 1; "
+                   "END "
+                   "END"),
+};
+
+// ---- the child
+
+void Diz(const QString& linha)
+{
+    QByteArray b = kMarca + linha.toUtf8();
+    b.replace('\r', ' ').replace('\n', ' ');
+    b += '\n';
+    for (qsizetype feito = 0; feito < b.size();) {
+        const ssize_t n = ::write(STDOUT_FILENO, b.constData() + feito, size_t(b.size() - feito));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        feito += n;
+    }
+}
+
+void ExecutaFilho(const TAno& ano)
+{
+    const QStringList partes = qEnvironmentVariable(kVariavel).split(QLatin1Char('\n'));
+    if (partes.size() != 3)
+        GTEST_SKIP() << "only run by the kill tests, in a process of its own";
+    const QString programa = partes[0], saida = partes[1], ponto = partes[2];
+    RelogioFixo relogio{ano.ano->agora};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaEspia t;
+    DialogosEspia dialogos;
+    DialogServiceScope escopo{dialogos};
+    t.evento = [&](const QString& ev) {
+        Diz(ev);
+        if (PontoDoFilho(ponto, ev, t)) {
+            Diz(QStringLiteral("PONTO"));
+            raise(SIGKILL);
+        }
+    };
+    dialogos.ev = &t.evento;
+    Define_Pasta_Programa(programa);
+    DM = new TDM();
+    bool confirmou = false;
+    const TPosExecucao::TResultado r = ExecutaAM(ano, t, saida, confirmou);
+    Diz(QStringLiteral("FIM %1 %2 %3").arg(int(confirmou)).arg(int(r.pacoteCriado)).arg(int(r.travaGravada)));
+    // Waits for the parent's kill; the end of its pipe ends the wait as well.
+    char c;
+    while (::read(STDIN_FILENO, &c, 1) > 0) {
+    }
+    delete DM;
+    DM = nullptr;
+    Define_Pasta_Programa(QString());
+}
+
+// ---- the parent
+
+QStringList Nomes(const std::map<QString, QByteArray>& c)
+{
+    QStringList n;
+    for (const auto& [nome, bytes] : c)
+        n << nome;
+    return n;
+}
+
+QByteArray Le(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// How a child ended and what it said.
+struct Fim {
+    bool morto = false;     // ended by SIGKILL
+    bool chegou = false;    // reached its own kill point
+    bool disparou = false;  // the parent's point came
+    bool terminou = false;  // ran to its end
+    QStringList eventos;    // its lines after the mark
+    QString saidaTexto;     // everything else it wrote
+};
+
+class Filho {
+public:
+    Filho(const QString& variavel, const QString& pasta, const QString& base) : m_pasta(pasta)
+    {
+        int entrada[2], saida[2];
+        if (pipe2(entrada, O_CLOEXEC) != 0 || pipe2(saida, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe");
+        m_inotify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (m_inotify < 0 || inotify_add_watch(m_inotify, QFile::encodeName(pasta).constData(),
+                                               IN_CREATE | IN_MOVED_TO) < 0)
+            throw std::runtime_error("inotify");
+        m_base = inotify_add_watch(m_inotify, QFile::encodeName(base).constData(), IN_MODIFY);
+        if (m_base < 0)
+            throw std::runtime_error("inotify");
+        posix_spawn_file_actions_t acoes;
+        posix_spawn_file_actions_init(&acoes);
+        posix_spawn_file_actions_adddup2(&acoes, entrada[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&acoes, saida[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&acoes, saida[1], STDERR_FILENO);
+        const QByteArray exe = QFile::encodeName(QCoreApplication::applicationFilePath());
+        const QByteArray filtro = QByteArray("--gtest_filter=") + kFilho;
+        char* argv[] = {const_cast<char*>(exe.constData()), const_cast<char*>(filtro.constData()), nullptr};
+        std::vector<QByteArray> ambiente;
+        const QByteArray prefixo = QByteArray(kVariavel) + '=';
+        for (char** e = environ; *e; ++e)
+            if (!QByteArray(*e).startsWith(prefixo))
+                ambiente.emplace_back(*e);
+        ambiente.push_back(prefixo + variavel.toUtf8());
+        std::vector<char*> envp;
+        for (QByteArray& a : ambiente)
+            envp.push_back(a.data());
+        envp.push_back(nullptr);
+        const int erro = posix_spawn(&m_pid, exe.constData(), &acoes, nullptr, argv, envp.data());
+        posix_spawn_file_actions_destroy(&acoes);
+        ::close(entrada[0]);
+        ::close(saida[1]);
+        m_escrita = entrada[1];
+        m_leitura = saida[0];
+        if (erro != 0)
+            throw std::runtime_error("posix_spawn");
+    }
+    ~Filho()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            int st;
+            waitpid(m_pid, &st, 0);
+        }
+        for (int fd : {m_escrita, m_leitura, m_inotify})
+            if (fd >= 0)
+                ::close(fd);
+    }
+
+    // Reads the child to its end; `mata` tells on each line or file event
+    // whether the parent kills it now.
+    Fim Acompanha(const std::function<bool(const QString&)>& mata)
+    {
+        Fim fim;
+        QByteArray resto;
+        bool aberto = true;
+        auto sinal = [&](const QString& ev) {
+            if (!fim.disparou && mata(ev)) {
+                fim.disparou = true;
+                kill(m_pid, SIGKILL);
+            }
+        };
+        while (aberto) {
+            pollfd fds[2] = {{m_inotify, POLLIN, 0}, {m_leitura, POLLIN, 0}};
+            // A guard against a child that hangs, not a timing of the test.
+            const int n = poll(fds, 2, 120000);
+            if (n == 0) {
+                ADD_FAILURE() << "the child stopped answering";
+                kill(m_pid, SIGKILL);
+                break;
+            }
+            if (n < 0)
+                continue;
+            // The folder first: what the child did before its latest line.
+            if (fds[0].revents & POLLIN) {
+                alignas(inotify_event) char buf[4096];
+                ssize_t lidos;
+                while ((lidos = ::read(m_inotify, buf, sizeof buf)) > 0)
+                    for (char* p = buf; p < buf + lidos;) {
+                        const auto* e = reinterpret_cast<const inotify_event*>(p);
+                        const QString nome = e->len ? QFile::decodeName(e->name) : QString();
+                        if (e->wd == m_base)
+                            sinal(QStringLiteral("BASE GRAVADA"));
+                        else
+                            sinal(((e->mask & IN_MOVED_TO) ? QStringLiteral("RENOMEADO ")
+                                                           : QStringLiteral("CRIADO "))
+                                  + nome);
+                        p += sizeof(inotify_event) + e->len;
+                    }
+            }
+            if (fds[1].revents & (POLLIN | POLLHUP)) {
+                char buf[4096];
+                const ssize_t lidos = ::read(m_leitura, buf, sizeof buf);
+                if (lidos <= 0) {
+                    aberto = false;
+                } else {
+                    resto.append(buf, lidos);
+                    qsizetype fimLinha;
+                    while ((fimLinha = resto.indexOf('\n')) >= 0) {
+                        const QByteArray linha = resto.left(fimLinha);
+                        resto.remove(0, fimLinha + 1);
+                        if (!linha.startsWith(kMarca)) {
+                            fim.saidaTexto += QString::fromUtf8(linha) + QLatin1Char('\n');
+                            continue;
+                        }
+                        const QString ev = QString::fromUtf8(linha.mid(qsizetype(strlen(kMarca))));
+                        fim.eventos << ev;
+                        if (ev == QLatin1String("PONTO"))
+                            fim.chegou = true;
+                        if (ev.startsWith(QLatin1String("FIM "))) {
+                            fim.terminou = true;
+                            // Nothing more comes: the child waits for its end.
+                            if (!fim.disparou)
+                                kill(m_pid, SIGKILL);
+                        }
+                        sinal(ev);
+                    }
+                }
+            }
+        }
+        int st = 0;
+        waitpid(m_pid, &st, 0);
+        m_pid = -1;
+        fim.morto = WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL;
+        fim.saidaTexto += QString::fromUtf8(resto);
+        return fim;
+    }
+
+private:
+    QString m_pasta;
+    pid_t m_pid = -1;
+    int m_escrita = -1, m_leitura = -1, m_inotify = -1, m_base = -1;
+};
+
+// The parent's side of one case: the installation of the year's base month,
+// the output folder with or without the previous run's package, and what a
+// kill may leave of them.
+struct Interrupcao {
+    const TAno& ano;
+    const Caso caso;
+    const QString kPacote = QStringLiteral("AM_01338_02_05_") + ano.ano->ano + QStringLiteral(".zip");
+    const QDate kTravaAntes{ano.ano->agora.date().year(), 4, 30};
+    const QDate kTravaDepois{ano.ano->agora.date().year(), 5, 31};
+    TestInstalacao inst{ano.ano->ano, false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{ano.ano->agora};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    QTemporaryDir saida;
+    QByteArray pacoteAntigo;
+
+    Interrupcao(const TAno& a, const Caso& c) : ano(a), caso(c) {}
+
+    QString pasta() const { return saida.path() + QStringLiteral("/ACOMP_MENS/"); }
+    QString pacote() const { return pasta() + kPacote; }
+
+    void Prepara()
+    {
+        FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("base.sql"));
+        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B"), {Variant(kTravaAntes)});
+        ASSERT_TRUE(QDir().mkpath(pasta()));
+        if (!caso.pacoteAnterior)
+            return;
+        // The previous complete run of the month: its loose files and its package.
+        for (const QString& a : kArquivos) {
+            QFile f(pasta() + a);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("ANTERIOR;" + a.toLatin1() + ";\r\n");
+        }
+        ASSERT_EQ(TPacoteZip::Criar(pacote(), pasta(), {QStringLiteral("*.CSV")}), 4);
+        pacoteAntigo = Le(pacote());
+    }
+
+    QDate trava()
+    {
+        TFDConnection c;
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        return c.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI WHERE DB = 1")).toDate();
+    }
+
+    // The package holds the four files as the run left them in the folder.
+    ::testing::AssertionResult PacoteNovoCompleto()
+    {
+        const auto c = ZipLido::Conteudo(pacote());
+        if (!c)
+            return ::testing::AssertionFailure() << "no readable package";
+        if (Nomes(*c) != kArquivos)
+            return ::testing::AssertionFailure() << "entries: " << Nomes(*c).join(QLatin1Char(' ')).toStdString();
+        for (const auto& [nome, bytes] : *c) {
+            if (bytes.startsWith("ANTERIOR") || !bytes.endsWith("\r\n"))
+                return ::testing::AssertionFailure() << nome.toStdString() << " is not the run's file";
+            if (bytes != Le(pasta() + nome))
+                return ::testing::AssertionFailure() << nome.toStdString() << " differs from the file of the folder";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // The package as it was before the run: the old one, byte for byte, or none.
+    bool PacoteComoAntes() const
+    {
+        if (!caso.pacoteAnterior)
+            return !QFileInfo::exists(pacote());
+        const auto c = ZipLido::Conteudo(pacote());
+        return Le(pacote()) == pacoteAntigo && c && Nomes(*c) == kArquivos;
+    }
+
+    // What the run left beside the package under its name.
+    QStringList Sobras() const
+    {
+        QStringList r;
+        for (const QString& n : QDir(pasta()).entryList(QDir::Files | QDir::Hidden))
+            if (n.startsWith(kPacote, Qt::CaseInsensitive) && n != kPacote)
+                r << n;
+        return r;
+    }
+
+    qint64 Tipos_Certidao()
+    {
+        TFDConnection c;
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        return c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM DESFORCRC_PADRAO")).toInt64();
+    }
+
+    // The supplier certificate types of the preparation all there or none,
+    // each once; the online validation clean.
+    void BaseIntegra()
+    {
+        TFDConnection c;
+        c.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        c.Params().SetUserName(TestDatabase::TestUser());
+        QStringList achadas;
+        for (const char* m : {"(CNDT)", "(CVM)", "(INSS)", "(FGTS)"}) {
+            const qint64 n = c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM DESFORCRC_PADRAO WHERE DESCR "
+                                                            "CONTAINING :M"),
+                                             {Variant(QString::fromLatin1(m))})
+                                 .toInt64();
+            EXPECT_LE(n, 1) << m;
+            if (n > 0)
+                achadas << QString::fromLatin1(m);
+        }
+        EXPECT_TRUE(achadas.isEmpty() || achadas.size() == 4) << achadas.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(c.ExecSQLScalar(QStringLiteral("SELECT COUNT(DISTINCT CODIGO) - COUNT(*) FROM DESFORCRC_PADRAO"))
+                      .toInt64(),
+                  0);
+        c.Close();
+
+        QStringList linhas;
+        TFDService s({QString(), TestDatabase::TestUser(), QString()});
+        EXPECT_NO_THROW(s.Validate(inst.CaminhoBase(inst.Ano()), [&](const QString& l) { linhas << l; }));
+        ASSERT_FALSE(linhas.isEmpty());
+        const std::string todas = linhas.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(linhas.last().endsWith(QLatin1String("Validation finished"))) << todas;
+        // Every table it went through ends "is ok"; no line reports an error.
+        int tabelas = 0, boas = 0;
+        for (const QString& l : linhas) {
+            EXPECT_FALSE(l.contains(QLatin1String("error"), Qt::CaseInsensitive)) << l.toStdString();
+            const QString texto = l.section(QLatin1Char(' '), 1);
+            if (!texto.startsWith(QLatin1String("Relation ")))
+                continue;
+            if (texto.endsWith(QLatin1String(" is ok")))
+                ++boas;
+            else if (texto.endsWith(QLatin1Char(')')))
+                ++tabelas;
+        }
+        EXPECT_GT(tabelas, 0) << todas;
+        EXPECT_EQ(boas, tabelas) << todas;
+    }
+
+    void Verifica()
+    {
+        const QString ponto = QString::fromLatin1(caso.nome);
+        const bool segura = ponto == QLatin1String("meio_da_preparacao");
+        if (segura)
+            inst.Executa(inst.Ano(), kParaNaPreparacao);
+        TFDConnection espia;
+        espia.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
+        espia.Params().SetUserName(TestDatabase::TestUser());
+        PontoDoPai pai(ponto, kPacote, [&] {
+            return segura && espia.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM T_PAROU")).toInt64() > 0;
+        });
+        Fim fim;
+        {
+            Filho filho(inst.PastaPrograma() + QLatin1Char('\n') + saida.path() + QLatin1Char('\n') + ponto, pasta(),
+                        inst.CaminhoBase(inst.Ano()));
+            fim = filho.Acompanha([&](const QString& ev) { return caso.lado == TLado::Pai && pai(ev); });
+        }
+        const std::string relato = fim.eventos.join(QLatin1Char('\n')).toStdString() + "\n"
+                                   + fim.saidaTexto.toStdString();
+        espia.Close();
+        ASSERT_TRUE(fim.morto) << relato;
+        if (caso.lado == TLado::Filho)
+            ASSERT_TRUE(fim.chegou) << relato;
+        else
+            ASSERT_TRUE(fim.disparou) << relato;
+
+        // The lock and the package.
+        const QDate travaDepoisDaMorte = trava();
+        const bool travou = travaDepoisDaMorte == kTravaDepois;
+        EXPECT_TRUE(travou || travaDepoisDaMorte == kTravaAntes) << travaDepoisDaMorte.toString().toStdString();
+        const bool antes = !travou && PacoteComoAntes();
+        const bool novo = bool(PacoteNovoCompleto());
+        switch (caso.esperado) {
+        case TEsperado::Antes:
+            EXPECT_FALSE(travou);
+            EXPECT_TRUE(PacoteComoAntes());
+            break;
+        case TEsperado::Depois:
+            EXPECT_TRUE(travou);
+            EXPECT_TRUE(PacoteNovoCompleto());
+            break;
+        case TEsperado::Qualquer:
+            // A lock only beside its complete package; otherwise the old state
+            // or a complete new package whose lock the kill stopped.
+            EXPECT_TRUE(antes || novo) << relato;
+            if (travou) {
+                EXPECT_TRUE(PacoteNovoCompleto());
+            }
+            break;
+        }
+        // What is left under the package's name cannot be taken for a package.
+        const QStringList sobras = Sobras();
+        for (const QString& s : sobras)
+            EXPECT_FALSE(s.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) << s.toStdString();
+        if (!sobras.isEmpty())
+            ::testing::Test::RecordProperty("sobras", sobras.join(QLatin1Char(' ')).toStdString());
+
+        BaseIntegra();
+        if (segura) {
+            EXPECT_EQ(Tipos_Certidao(), 0);
+        }
+
+        // A new run on the same database and folder.
+        if (segura)
+            inst.Executa(inst.Ano(), {QStringLiteral("DROP TRIGGER T_PARA_NO_INSS")});
+        inst.CriaDM();
+        TelaEspia t;
+        bool confirmou = false;
+        const TPosExecucao::TResultado r = ExecutaAM(ano, t, saida.path(), confirmou);
+        ASSERT_TRUE(confirmou);
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_TRUE(r.travaGravada);
+        EXPECT_EQ(r.mensagem.section(QLatin1Char('\r'), 0, 0), QStringLiteral("Arquivos Gerados com Sucesso!"));
+        delete DM;
+        DM = nullptr;
+        EXPECT_EQ(trava(), kTravaDepois);
+        EXPECT_TRUE(PacoteNovoCompleto());
+        BaseIntegra();
+    }
+};
+
+void Verifica(const TAno& ano, const Caso& caso)
+{
+    Interrupcao i(ano, caso);
+    ASSERT_NO_FATAL_FAILURE(i.Prepara());
+    i.Verifica();
+}
+
+std::string Nome(const ::testing::TestParamInfo<Caso>& info)
+{
+    return std::string(info.param.nome) + (info.param.pacoteAnterior ? "_com_pacote_anterior" : "_sem_pacote");
+}
+
+} // namespace InterrupcaoAM

@@ -1,0 +1,68 @@
+#pragma once
+// The kill test of a layout year's monthly run (InterrupcaoAM.cpp says what
+// it proves). A year's runner defines, with its entry:
+//
+//   TEST(InterrupcaoFilho, ExecutaAteSerMorto) { InterrupcaoAM::ExecutaFilho(kAno); }
+//   struct Interrupcao : ::testing::TestWithParam<InterrupcaoAM::Caso> {};
+//   TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes) { InterrupcaoAM::Verifica(kAno, GetParam()); }
+//   INSTANTIATE_TEST_SUITE_P(AM, Interrupcao, ::testing::ValuesIn(InterrupcaoAM::kCasos), InterrupcaoAM::Nome);
+//
+// The child is the runner itself, started with a filter on kFilho.
+#include "generators/common/testkit/TAnoTeste.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+
+class TModuloGerador;
+
+namespace InterrupcaoAM {
+
+// The test the child runs.
+inline const char* const kFilho = "InterrupcaoFilho.ExecutaAteSerMorto";
+
+// A year's monthly run: its entry (exercise, fixtures' folder with
+// fixtures/AM/base.sql, clock), its data module, the monthly type's index and
+// the year's confirmar of entity 1 in production.
+struct TAno {
+    const TAnoTeste* ano;
+    std::function<std::unique_ptr<TModuloGerador>()> cria;
+    int tipoAM;
+    std::function<bool(TModuloGerador&)> confirmar;
+};
+
+enum class TLado { Filho, Pai };
+// What the kill must leave: the state before the run (the old package or
+// none, the old lock), the state after it (the new package and its lock), or
+// either of them.
+enum class TEsperado { Antes, Depois, Qualquer };
+
+struct Caso {
+    const char* nome;
+    TLado lado;
+    bool pacoteAnterior;
+    TEsperado esperado;
+};
+
+inline const Caso kCasos[] = {
+    {"meio_da_preparacao", TLado::Pai, true, TEsperado::Antes},
+    {"primeiro_arquivo", TLado::Filho, true, TEsperado::Antes},
+    {"entre_arquivos", TLado::Filho, false, TEsperado::Antes},
+    {"escrita_consor", TLado::Pai, true, TEsperado::Qualquer},
+    {"ultimo_arquivo", TLado::Filho, true, TEsperado::Antes},
+    {"zip_temporario", TLado::Pai, true, TEsperado::Qualquer},
+    {"zip_temporario", TLado::Pai, false, TEsperado::Qualquer},
+    {"pacote", TLado::Pai, true, TEsperado::Qualquer},
+    {"mensagem", TLado::Filho, true, TEsperado::Depois},
+};
+
+// The child: the year's run until its kill point kills it; skipped unless a
+// parent started it.
+void ExecutaFilho(const TAno& ano);
+// The parent: the child killed at the case's point, what is left checked,
+// then a new run.
+void Verifica(const TAno& ano, const Caso& caso);
+std::string Nome(const ::testing::TestParamInfo<Caso>& info);
+
+} // namespace InterrupcaoAM
