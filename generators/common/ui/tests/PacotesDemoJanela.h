@@ -1,0 +1,138 @@
+#pragma once
+// Not checks: with GAVRO_PACOTES_DEMO naming a copy of a demo folder that
+// scripts/demo builds (the folder of its KWIM.INI), a year's generation types
+// are run from the year's window on it as a user runs them (the demo user's
+// session, the entity typed in, every file ticked), the packages going below
+// that folder's "pacotes"; after each run the window's picture, its caption
+// above it, is saved there as <TYPE>.png (the log page as <TYPE>_log.png) and
+// what the user was told, the log rows, the packages' entries and the two
+// progress bars are printed. For a look at the real window (offscreen or under
+// xvfb-run); skipped otherwise.
+#include "core/Configuracao.h"
+#include "core/TDM.h"
+#include "generators/common/TModuloGerador.h"
+#include "platform/testkit/ZipLido.h"
+#include "platform/widgets/ImagemJanela.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <cstdio>
+#include <initializer_list>
+#include <gtest/gtest.h>
+
+namespace PacotesDemoJanela {
+
+struct Passo {
+    // The generation type, by its index in the type combo (the same in every year).
+    int tipo;
+    const char* nome;
+    int mes; // index in the window's month list
+};
+
+enum { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
+
+inline void Imprime(const char* rotulo, const QString& texto)
+{
+    std::printf("%s: %s\n", rotulo, texto.toUtf8().constData());
+}
+
+// The steps run one after the other in one window of `TJanela` (a year's
+// generator window, its module by dm()) of the given size. The suite's
+// modules that the year's types need (the chart of accounts, the attachment
+// store) are the caller's to install around it.
+template <class TJanela>
+void Percorre(std::initializer_list<Passo> passos, int largura, int altura)
+{
+    const QString demo = qEnvironmentVariable("GAVRO_PACOTES_DEMO");
+    if (demo.isEmpty())
+        GTEST_SKIP() << "GAVRO_PACOTES_DEMO not set";
+    Define_Pasta_Programa(QDir(demo).absolutePath());
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    DM = new TDM();
+    TDM::TSessao sessao;
+    sessao.Codigo = QStringLiteral("1");
+    sessao.Login = QStringLiteral("CONTADOR");
+    sessao.Usuario = QStringLiteral("HELENA MARQUES COSTA");
+    DM->setSessao(sessao);
+    const QString saida = QDir(demo).filePath(QStringLiteral("pacotes"));
+    QDir().mkpath(saida);
+    {
+        TJanela janela;
+        janela.resize(largura, altura);
+        janela.show();
+        QApplication::processEvents();
+        for (const Passo& p : passos) {
+            std::printf("==== %s (%s, %s)\n", p.nome, janela.ComboMUN->itemText(0).toUtf8().constData(),
+                        janela.ComboMes->itemText(p.mes).toUtf8().constData());
+            janela.ComboTipo->setCurrentIndex(p.tipo);
+            QApplication::processEvents();
+            janela.ComboMes->setCurrentIndex(p.mes);
+            // The demo's municipality code of the court is the list's first.
+            janela.ComboMUN->setCurrentIndex(0);
+            // A municipality of fewer than 50,000 inhabitants chooses its
+            // fiscal reports where the list is open.
+            if (janela.ComboLRF->isEnabled()) {
+                janela.ComboLRF->setCurrentIndex(1);
+                emit janela.ComboLRF->activated(1);
+            }
+            janela.EdEmpresa->setText(QStringLiteral("1"));
+            janela.EdEmpresaExit();
+            janela.Edpasta->setText(saida);
+            if (p.tipo == tEDITAL)
+                janela.edtSequencia->setText(QStringLiteral("1"));
+            if (p.tipo == tBASICO)
+                janela.edtSequenciaCadbas->setText(QStringLiteral("1"));
+            if (p.tipo == tBALANCETE)
+                janela.chkAtualizaSaldo->setChecked(true);
+            for (int i = 0; i < janela.CheckTXT->count(); ++i)
+                janela.CheckTXT->item(i)->setCheckState(Qt::Checked);
+            QApplication::processEvents();
+            dialogos.Clear();
+            janela.BtnConfirma->click();
+            QApplication::processEvents();
+            for (const auto& c : dialogos.Calls())
+                Imprime("mensagem", c.text);
+            TModuloGerador& dm = janela.dm();
+            for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next()) {
+                QStringList campos;
+                for (const char* c : {"STATUS", "ARQUIVO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
+                    campos << dm.CdsLog.FieldByName(QString::fromLatin1(c)).AsString().trimmed();
+                Imprime("log", campos.join(QStringLiteral(" | ")));
+            }
+            for (const QString& zip : {dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"),
+                                       dm.PathDOCS + dm.ArqZipDOCS + QStringLiteral(".zip")}) {
+                if (!QFileInfo(zip).isFile())
+                    continue;
+                Imprime("pacote", QDir(saida).relativeFilePath(zip));
+                if (const auto conteudo = ZipLido::Conteudo(zip))
+                    for (const auto& [nome, bytes] : *conteudo)
+                        std::printf("  %8lld  %s\n", static_cast<long long>(bytes.size()), nome.toUtf8().constData());
+            }
+            std::printf("barras: %d/%d %d/%d\n", janela.ProgParcial->value(), janela.ProgParcial->maximum(),
+                        janela.ProgTotal->value(), janela.ProgTotal->maximum());
+            if (janela.PageGeral->isTabVisible(janela.PageGeral->indexOf(janela.TabErros))) {
+                janela.PageGeral->setCurrentWidget(janela.TabErros);
+                QApplication::processEvents();
+                EXPECT_TRUE(ImagemComTitulo(janela).save(
+                    QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral("_log.png"))));
+            }
+            janela.PageGeral->setCurrentIndex(0);
+            QApplication::processEvents();
+            EXPECT_TRUE(ImagemComTitulo(janela).save(QDir(saida).filePath(QString::fromLatin1(p.nome) + QStringLiteral(".png"))));
+        }
+    }
+    delete DM;
+    DM = nullptr;
+}
+
+} // namespace PacotesDemoJanela
