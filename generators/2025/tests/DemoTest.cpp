@@ -42,15 +42,7 @@ struct DemoMaio2025 : ::testing::Test {
         dm.emplace();
         dm->tela = g.tela();
         dm->iniciaForm();
-        for (const TTipoGeracaoAno& tipo : Perfil2025().tipos)
-            g.comboTIPO.inserirItem(tipo.nome);
-        g.comboTIPO.selecionar(TdmGERA2025::tAM);
-        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-        g.comboMUN.selecionar(0);
-        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-            g.comboMES.inserirItem(QString::fromUtf8(m));
-        g.comboMES.selecionar(4);
-        g.edPasta.valor = saida.path();
+        g.EscolhasDeMaio(Perfil2025(), TdmGERA2025::tAM, saida.path());
         g.chkRemoverArq.estado = true;
         // The city hall as the window's lookup binds it.
         dm->CodigoSicom = QStringLiteral("02");

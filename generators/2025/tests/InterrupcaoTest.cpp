@@ -16,18 +16,6 @@ const InterrupcaoAM::TAno kAno{&Ano2025::kAno, [] { return std::unique_ptr<TModu
                                                                                   QString(), 0);
                                }};
 
-TEST(InterrupcaoFilho, ExecutaAteSerMorto)
-{
-    InterrupcaoAM::ExecutaFilho(kAno);
-}
-
-struct Interrupcao : ::testing::TestWithParam<InterrupcaoAM::Caso> {};
-
-TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes)
-{
-    InterrupcaoAM::Verifica(kAno, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(AM, Interrupcao, ::testing::ValuesIn(InterrupcaoAM::kCasos), InterrupcaoAM::Nome);
+INTERRUPCAO_AM_TESTES(kAno);
 
 } // namespace InterrupcaoTest2025_

@@ -42,15 +42,7 @@ protected:
         TdmGERA2026& dm = *m_dm;
         dm.tela = g.tela();
         dm.iniciaForm();
-        for (const TTipoGeracaoAno& tipo : Perfil2026().tipos)
-            g.comboTIPO.inserirItem(tipo.nome);
-        g.comboTIPO.selecionar(TdmGERA2026::tAM);
-        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-        g.comboMUN.selecionar(0);
-        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-            g.comboMES.inserirItem(QString::fromUtf8(m));
-        g.comboMES.selecionar(4);
-        g.edPasta.valor = saida.path();
+        g.EscolhasDeMaio(Perfil2026(), TdmGERA2026::tAM, saida.path());
         g.chkRemoverArq.estado = true;
         // The entity as the window's lookup binds it.
         dm.CodigoSicom = QStringLiteral("02");

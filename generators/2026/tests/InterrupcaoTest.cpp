@@ -21,19 +21,7 @@ const InterrupcaoAM::TAno kAno{&Ano2026::kAno, [] { return std::unique_ptr<TModu
                                                                                   QStringLiteral("PRODUCAO"));
                                }};
 
-TEST(InterrupcaoFilho, ExecutaAteSerMorto)
-{
-    InterrupcaoAM::ExecutaFilho(kAno);
-}
-
-struct Interrupcao : ::testing::TestWithParam<InterrupcaoAM::Caso> {};
-
-TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes)
-{
-    InterrupcaoAM::Verifica(kAno, GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(AM, Interrupcao, ::testing::ValuesIn(InterrupcaoAM::kCasos), InterrupcaoAM::Nome);
+INTERRUPCAO_AM_TESTES(kAno);
 
 // The run's preparation in one transaction: what a kill leaves of it is all
 // or nothing, and a statement that fails still leaves the others.

@@ -149,15 +149,7 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
     const std::unique_ptr<TModuloGerador> dm = ano.cria();
     dm->tela = t.tela();
     dm->iniciaForm();
-    for (const TTipoGeracaoAno& tipo : dm->perfil().tipos)
-        g.comboTIPO.inserirItem(tipo.nome);
-    g.comboTIPO.selecionar(ano.tipoAM);
-    g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-    g.comboMUN.selecionar(0);
-    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
-        g.comboMES.inserirItem(QString::fromUtf8(m));
-    g.comboMES.selecionar(4);
-    g.edPasta.valor = saida;
+    g.EscolhasDeMaio(dm->perfil(), ano.tipoAM, saida);
     dm->CodigoSicom = QStringLiteral("02");
     dm->tipoOrgao = QStringLiteral("02");
     for (const QString& item : dm->perfil().tipos[size_t(ano.tipoAM)].itens)

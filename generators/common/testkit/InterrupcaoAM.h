@@ -1,13 +1,8 @@
 #pragma once
 // The kill test of a layout year's monthly run (InterrupcaoAM.cpp says what
-// it proves). A year's runner defines, with its entry:
-//
-//   TEST(InterrupcaoFilho, ExecutaAteSerMorto) { InterrupcaoAM::ExecutaFilho(kAno); }
-//   struct Interrupcao : ::testing::TestWithParam<InterrupcaoAM::Caso> {};
-//   TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes) { InterrupcaoAM::Verifica(kAno, GetParam()); }
-//   INSTANTIATE_TEST_SUITE_P(AM, Interrupcao, ::testing::ValuesIn(InterrupcaoAM::kCasos), InterrupcaoAM::Nome);
-//
-// The child is the runner itself, started with a filter on kFilho.
+// it proves). A year's runner defines its tests with its entry, once:
+// INTERRUPCAO_AM_TESTES(kAno). The child is the runner itself, started with a
+// filter on kFilho.
 #include "generators/common/testkit/TAnoTeste.h"
 
 #include <functional>
@@ -66,3 +61,16 @@ void Verifica(const TAno& ano, const Caso& caso);
 std::string Nome(const ::testing::TestParamInfo<Caso>& info);
 
 } // namespace InterrupcaoAM
+
+// The child's test and the parent's cases on the year's entry `ano`.
+#define INTERRUPCAO_AM_TESTES(ano)                                                                                 \
+    TEST(InterrupcaoFilho, ExecutaAteSerMorto)                                                                     \
+    {                                                                                                              \
+        InterrupcaoAM::ExecutaFilho(ano);                                                                          \
+    }                                                                                                              \
+    struct Interrupcao : ::testing::TestWithParam<InterrupcaoAM::Caso> {};                                         \
+    TEST_P(Interrupcao, NothingHalfDoneIsLeftAndANewRunCompletes)                                                  \
+    {                                                                                                              \
+        InterrupcaoAM::Verifica(ano, GetParam());                                                                  \
+    }                                                                                                              \
+    INSTANTIATE_TEST_SUITE_P(AM, Interrupcao, ::testing::ValuesIn(InterrupcaoAM::kCasos), InterrupcaoAM::Nome)

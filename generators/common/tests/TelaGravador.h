@@ -1,6 +1,7 @@
 #pragma once
 // In-memory controls for the engine's tests: each keeps what the verbs did to
 // it, so a test reads the state a user would see.
+#include "generators/common/TPerfilAno.h"
 #include "generators/common/TTela.h"
 
 #include <QStringList>
@@ -92,6 +93,23 @@ struct TelaGravador {
     TelaGravador_::Edit edPasta;
     TelaGravador_::Botao btnConfirma, btnFechar;
     TelaGravador_::Memo Memo1;
+
+    // The choices a user leaves for a monthly package of May of the demo's and
+    // the fixtures' municipality: the profile's generation types with `tipo`
+    // chosen, its court code, the months January to May with May chosen, the
+    // folder.
+    void EscolhasDeMaio(const TPerfilAno& perfil, int tipo, const QString& pasta)
+    {
+        for (const TTipoGeracaoAno& t : perfil.tipos)
+            comboTIPO.inserirItem(t.nome);
+        comboTIPO.selecionar(tipo);
+        comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        comboMUN.selecionar(0);
+        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO"})
+            comboMES.inserirItem(QString::fromUtf8(m));
+        comboMES.selecionar(4);
+        edPasta.valor = pasta;
+    }
 
     TTela tela() 
     {
