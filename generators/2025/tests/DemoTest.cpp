@@ -6,6 +6,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -57,18 +58,6 @@ struct DemoMaio2025 : ::testing::Test {
         QStringList r;
         for (const auto& c : dialogos.Calls())
             r << c.text;
-        return r;
-    }
-    // Status | file | caption | description of each log row.
-    QStringList log()
-    {
-        QStringList r;
-        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
-            QStringList campos;
-            for (const char* n : {"STATUS", "ARQUIVO", "TIPOARQUIVO", "DESCRICAO"})
-                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString().trimmed();
-            r << campos.join(QStringLiteral(" | "));
-        }
         return r;
     }
     static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
@@ -161,7 +150,7 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     ASSERT_EQ(itens.size(), 37);
     ASSERT_EQ(int(kComRegistros.size() + kVazios.size()), 37);
     ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(log(), QStringList());
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2025"));
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
@@ -227,11 +216,10 @@ TEST_F(DemoMaio2025, LawsOfAprilAskForTheirPdfsAndSetNoLock)
         g.checkTXT.adicionar(item, codigo == QLatin1String("LAO") || codigo == QLatin1String("AOC"));
     }
     ASSERT_TRUE(roda());
-    const QStringList linhas = log();
-    ASSERT_FALSE(linhas.isEmpty());
-    for (const QString& l : linhas)
-        EXPECT_TRUE(l.startsWith(QStringLiteral("ADVERTENCIA | ")) && l.contains(QStringLiteral(
-                        " | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | ")))
+    const QByteArrayList linhas = ExecucaoAno::Texto_Log(*dm).split('\n');
+    ASSERT_GT(linhas.size(), 1);
+    for (const QByteArray& l : linhas.mid(0, linhas.size() - 1))
+        EXPECT_TRUE(l.startsWith("ADVERTENCIA") && l.contains(" | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | "))
             << l.toStdString();
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
