@@ -46,6 +46,10 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "TCE", &TdmGERA2025::GeraAM_TCE},
         {tAM, "DIPR", &TdmGERA2025::GeraAM_DIPR},
         {tAM, "CONSID", &TdmGERA2025::GeraAM_CONSID},
+        {tBALANCETE, "IDE", &TdmGERA2025::GeraBALANCETE_IDE},
+        {tBALANCETE, "FUNDOS", &TdmGERA2025::GeraBALANCETE_FUNDOS},
+        {tBALANCETE, "BALANCETE", &TdmGERA2025::GeraBALANCETE_BALANCETE},
+        {tBALANCETE, "CONSID", &TdmGERA2025::GeraBALANCETE_CONSID},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -66,6 +66,10 @@ TPerfilAno cria()
     // extra-budgetary ones, the rest on budgetary ones).
     p.caixaOutraContaSoTransferencia = true;
     p.liquidacaoRestosSoExtra = true;
+    // The trial balance: January lists the accounts of month "01" only; the
+    // type-20 year of a commitment without one; the debt detail ends at the
+    // law's date.
+    p.balanceteAnoTipo20 = QStringLiteral("2024");
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,

@@ -222,6 +222,15 @@ struct TPerfilAno {
     // extra-budgetary allocation and every other only on a budgetary one;
     // else the budgetary allocations and the unpaid commitments' extra ones.
     bool liquidacaoRestosSoExtra = false;
+    // BALANCETE: January's account list also takes the accounts that only
+    // have opening balances (month "00" of the monthly balances).
+    bool balanceteJaneiroComAbertura = false;
+    // BALANCETE: the year a type-20 detail of the listed accounts writes
+    // when its commitment has none.
+    QString balanceteAnoTipo20{};
+    // BALANCETE: a type-29 detail ends with the creditor's document type,
+    // digits and foreign name.
+    bool balanceteCredorTipo29 = false;
 
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.

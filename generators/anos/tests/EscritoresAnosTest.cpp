@@ -89,6 +89,8 @@ const std::vector<Linha> kLinhas = {
     // The considerations of the month's package, and none.
     {{"AM", "CONSID", "maio", "05"}, {"2026", "2025"}},
     {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025"}},
+    // The considerations of the month's trial balance.
+    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025"}},
     // The files always sent empty.
     {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025"}},
     {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025"}},
