@@ -5,6 +5,7 @@
 #include "generators/2025/tests/Ano2025.h"
 
 #include "core/TDM.h"
+#include "generators/common/TPosExecucao.h"
 #include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
 #include "pcasp/InstalaPCASP.h"
@@ -164,18 +165,28 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
 }
 
 // An account code too long for the balances table makes the month's writing
-// fail half-way: the month keeps the rows it had.
+// fail half-way: the month keeps the rows it had, alone or inside the run's
+// open transaction.
 TEST_F(Balancete, AFailedMonthLeavesItsStoredRowsAsTheyWere)
 {
     inst.Executa(inst.Ano(),
                  {QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('1111101009999', NULL, 'A')"),
                   QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
                                  "VALUES (1, '1111101009999', '01', 0, 3, 0, 3)")});
-    Prepara("01");
-    EXPECT_ANY_THROW(dm->Atualizar_Saldos_Balancete());
-    EXPECT_EQ(Linhas(1, 1), kSoAntigaDeJaneiro);
-    EXPECT_EQ(Linhas(2, 1), kCamara);
-    EXPECT_FALSE(dm->atualizaSaldos);
+    for (const bool dentro : {false, true}) {
+        SCOPED_TRACE(dentro);
+        Prepara("01");
+        if (dentro)
+            DM->Conexao.StartTransaction();
+        EXPECT_ANY_THROW(dm->Atualizar_Saldos_Balancete());
+        EXPECT_EQ(DM->Conexao.InTransaction(), dentro);
+        EXPECT_EQ(Linhas(1, 1), kSoAntigaDeJaneiro);
+        EXPECT_EQ(Linhas(2, 1), kCamara);
+        EXPECT_FALSE(dm->atualizaSaldos);
+        if (dentro)
+            DM->Conexao.Commit();
+        EXPECT_EQ(Linhas(1, 1), kSoAntigaDeJaneiro);
+    }
 }
 
 // The file of a month, record 10 before the account's details, and its log.
@@ -236,6 +247,66 @@ TEST_F(Balancete, TheOrganAndBankAccountDetailsAreCheckedWhereTheirValuesAre)
         EXPECT_EQ(Log(), c.log);
     }
 }
+
+// The package of January run as the window runs it, every file ticked, the
+// journal posted up to January: with an empty log the package moves the
+// journal lock to the month's end; a run with an error (no CNPJ of the city
+// hall) makes its package but moves no lock.
+struct CasoTrava {
+    const char* nome;
+    bool comErro;
+};
+
+void PrintTo(const CasoTrava& c, std::ostream* os) { *os << c.nome; }
+
+struct BalancetePacote : Balancete, ::testing::WithParamInterface<CasoTrava> {};
+
+TEST_P(BalancetePacote, ACleanRunMovesTheJournalLock)
+{
+    const CasoTrava& c = GetParam();
+    // The detail without surplus attribute gets one: no warning either.
+    QStringList comandos{QStringLiteral("UPDATE TABEMPRESA SET TRAVA = '2025-01-31' WHERE EMPRESA = 1"),
+                         QStringLiteral("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO = '111120100'")};
+    if (c.comErro)
+        comandos << QStringLiteral("UPDATE TABEMPRESA SET CGC = NULL WHERE EMPRESA = 1");
+    inst.Executa(inst.Ano(), comandos);
+    dm = std::make_unique<TdmGERA2025>();
+    dm->tela = g.tela();
+    dm->iniciaForm();
+    for (const TTipoGeracaoAno& tipo : Perfil2025().tipos)
+        g.comboTIPO.inserirItem(tipo.nome);
+    g.comboTIPO.selecionar(TdmGERA2025::tBALANCETE);
+    g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+    g.comboMUN.selecionar(0);
+    g.comboMES.inserirItem(QStringLiteral("01 - JANEIRO"));
+    g.comboMES.selecionar(0);
+    g.edPasta.valor = saida.path();
+    dm->CodigoSicom = QStringLiteral("02");
+    dm->tipoOrgao = QStringLiteral("02");
+    g.checkTXT = {};
+    for (const QString& item : Perfil2025().tipos[size_t(TdmGERA2025::tBALANCETE)].itens)
+        g.checkTXT.adicionar(item, true);
+    const bool ok = dm->confirmar(1, true, QStringLiteral("PRODUCAO"), QString(), 0);
+    QStringList mensagens;
+    for (const auto& m : dialogos.Calls())
+        mensagens << m.text;
+    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dm->CdsLog.RecordCount() > 0, c.comErro) << Log().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dm->ErrosGeral > 0, c.comErro);
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tBALANCETE, QStringLiteral("1")).Executar();
+    EXPECT_TRUE(r.pacoteCriado);
+    EXPECT_EQ(r.travaGravada, !c.comErro);
+    const Variant trava =
+        DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+    if (c.comErro)
+        EXPECT_TRUE(trava.isNull());
+    else
+        EXPECT_EQ(trava.toDate(), QDate(2025, 1, 31));
+}
+
+INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
+                         ::testing::Values(CasoTrava{"limpo", false}, CasoTrava{"com_erro", true}),
+                         [](const auto& i) { return std::string(i.param.nome); });
 
 // The funds file: the empty-file record alone, even with an entity of code 0.
 struct Fundos2025 : ::testing::TestWithParam<TCasoMes> {};
