@@ -189,6 +189,41 @@ TEST_F(Balancete, AFailedMonthLeavesItsStoredRowsAsTheyWere)
     }
 }
 
+// Every current-account type's detail query, as this year's chart rules give
+// its column lists, runs on the suite's tables, in January and with the
+// previous months' union: an account of the type gets its account row.
+TEST_F(Balancete, EveryTypesDetailQueryRuns)
+{
+    for (int tipo = 11; tipo <= 32; ++tipo) {
+        if (tipo == 15 || tipo == 22)
+            continue;
+        SCOPED_TRACE(tipo);
+        const QString conta = QStringLiteral("1111%1000").arg(tipo);
+        QStringList comandos{QStringLiteral("DELETE FROM CONPLA_TCE WHERE BALCO STARTING WITH '1111' AND "
+                                            "CHAR_LENGTH(BALCO) = 9 AND BALCO NOT IN ('111110100', '111120100')"),
+                             QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('%1', '(%2)', 'A')")
+                                 .arg(conta)
+                                 .arg(tipo)};
+        for (const char* mes : {"01", "02"})
+            comandos << QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
+                                       "SALDO_FINAL) VALUES (1, '%1', '%2', 0, 0, 0, 0)")
+                            .arg(conta, QString::fromLatin1(mes));
+        inst.Executa(inst.Ano(), comandos);
+        for (const char* mes : {"01", "02"}) {
+            SCOPED_TRACE(mes);
+            try {
+                Reconstroi(mes);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            EXPECT_TRUE(Linhas(1, QString::fromLatin1(mes).toInt())
+                            .contains(conta + QStringLiteral(" | 00 | ") + conta
+                                      + QStringLiteral(";00000000; | 0.00 | 0.00 | 0.00 | 0.00")));
+        }
+    }
+}
+
 // The file of a month, record 10 before the account's details, and its log.
 struct CasoArquivo {
     const char* caso;
