@@ -5,6 +5,7 @@
 #include "generators/2025/tests/Ano2025.h"
 
 #include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
 #include "generators/common/TPosExecucao.h"
 #include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
@@ -342,6 +343,36 @@ TEST_P(BalancetePacote, ACleanRunMovesTheJournalLock)
 INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,
                          ::testing::Values(CasoTrava{"limpo", false}, CasoTrava{"com_erro", true}),
                          [](const auto& i) { return std::string(i.param.nome); });
+
+// The demo's city hall in May 2025, updated from January: each month carries
+// the previous one's finals (150000 + 82000 - 61000 = 171000 in January, then
+// 180000, 175000, 180000), 237110100 is left out for a city hall, and the run
+// logs nothing.
+TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
+{
+    TestInstalacao inst{QStringLiteral("2025"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2025::kAno.agora};
+    TelaGravador g;
+    QTemporaryDir saida;
+    inst.CriaBasePCASP();
+    Instala_PCASP();
+    FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025"));
+    inst.CriaDM();
+    {
+        const TCasoMes caso{"BALANCETE", "BALANCETE", "", "05"};
+        const auto dm = Ano2025::Modulo(g, caso, QStringLiteral("2025"), saida.path() + QLatin1Char('/'));
+        dm->AtualizarSaldosAntes = true;
+        dm->GeraBALANCETE_BALANCETE();
+        EXPECT_EQ(FixturaDemo::Arquivo(dm->PathCSV, "BALANCETE"),
+                  QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                             "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
+                             "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
+        EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+    }
+    TDM::DefineFabricaPCASP({});
+}
 
 // The funds file: the empty-file record alone, even with an entity of code 0.
 struct Fundos2025 : ::testing::TestWithParam<TCasoMes> {};
