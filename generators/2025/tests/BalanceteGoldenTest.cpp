@@ -407,6 +407,7 @@ const std::vector<Coluna> kLinha = {
     {"ISF", "P"},
     {"FORN_IDENT", "12.345.678/0001-90"},
     {"TIPORECURSO", "1"},
+    {"FORN_TIPO", "2"},
     {"ANO_DOC", ""},
     {"DIVIDACONSOLIDADA", ""},
     {"PROCESSO", "0012/25"},
@@ -456,6 +457,12 @@ QString Chave(const CasoChave& c)
 }
 
 const CasoChave kChaves[] = {
+    // In January a source short of seven characters is the old code of its
+    // columns; later it is written as read.
+    {"18 January old source", 18, "621100000", "01", {{"FONTERECURSO", ""}}, "621100000;1;118;"},
+    {"18 February short source", 18, "621100000", "02", {{"FONTERECURSO", ""}}, "621100000;1;;"},
+    // The person's document type: "1" is written "2".
+    {"26 person type", 26, "111110100", "05", {{"FORN_TIPO", "1"}}, "111110100;1;2;12345678000190;P;"},
     // Type 20: the listed accounts keep the commitment's year, "2024" when it
     // has none, none when it is the exercise's outside the closing month.
     {"20 listed without year", 20, "853310000", "05", {},
