@@ -50,6 +50,9 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tBALANCETE, "FUNDOS", &TdmGERA2025::GeraBALANCETE_FUNDOS},
         {tBALANCETE, "BALANCETE", &TdmGERA2025::GeraBALANCETE_BALANCETE},
         {tBALANCETE, "CONSID", &TdmGERA2025::GeraBALANCETE_CONSID},
+        {tEDITAL, "IDE", &TdmGERA2025::GeraEDITAL_IDE},
+        {tEDITAL, "REGLIC", &TdmGERA2025::GeraEDITAL_REGLIC},
+        {tEDITAL, "PARTLIC", &TdmGERA2025::GeraEDITAL_PARTLIC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

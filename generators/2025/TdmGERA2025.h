@@ -95,4 +95,11 @@ public:
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    // ---- the procurement notices
+    void GeraEDITAL_IDE();
+    // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
+    // 'N' or blank), from 2024 on all; a blank year is no year, left out.
+    static QString SQL_Regra_Carona();
+    void GeraEDITAL_REGLIC();
+    void GeraEDITAL_PARTLIC();
 };

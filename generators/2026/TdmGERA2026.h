@@ -203,17 +203,6 @@ public:
     void GeraEDITAL_CONSID();
 
     // ---- the procurement notices: the rules every process record shares
-    // The responsible body and unit of a process record: the process's own,
-    // else the entity's as kept in the database of the process's earlier
-    // exercise, else the entity's of this year; for a consortium the body is
-    // the entity's court code and the unit moves to `unidadeConsorcio`.
-    struct TResponsavelEdital {
-        QString orgao, unidade, unidadeConsorcio;
-    };
-    // `semExercicioDaEntidade` false: a process without exercise keeps an
-    // empty body or unit (the responsibles' record 10).
-    TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
-                                          const QString& exercicio, bool semExercicioDaEntidade = true) const;
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
     static QString SQL_Regra_Carona();
@@ -229,7 +218,6 @@ public:
     static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
     // ---- the procurement-notice writers
     void GeraEDITAL_REGLIC();
-    void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
     void GeraEDITAL_ABERLIC();
     // The opening file's detail records (batches, items, quotes, works):
     // their selections, opened before the process loop, and one process's
@@ -332,8 +320,6 @@ protected:
 
 private:
 
-    // The art. 20 norm whose regulation the legislation file exported last.
-    std::optional<QString> m_ultimaNormaArt20;
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
     QString m_ultimoDocumentoDispensa;

@@ -220,16 +220,34 @@ public:
     // Whether the submission holds a tendering process of the package, a
     // process of the file group, one whose qualification or judgement is due.
     // A query that fails answers true: the writer's own selection decides.
+    // Without the new control, where the profile keeps the older one, the
+    // older control answers, whatever the environment.
     bool Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente);
     bool Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente);
     bool Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente);
     bool Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente);
     // The submission's processes of file group `arquivo` (GAVRO_CTRL_PROCESSO
     // with PROCLIC, REMESSA_NUMERO and the in-memory marks REG_10 'N' and
-    // REG_11_COUNT 0), ordered by process number; never written back.
+    // REG_11_COUNT 0), ordered by process number; never written back. On
+    // the older control its rows of the entity and sequence, with NUMLIC as
+    // CADLIC_NUMLIC and CODPUBL as PUBLICLIC_CODPUBL.
     TDataSetAux controleEdital;
     TClientDataSet& QControleEdital = controleEdital.cds;
     void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
+    // The legislation file's stored regulation of the art. 20 norm `Chave`
+    // beside the package, once per norm in a file; none stored is an error.
+    void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
+    // The responsible body and unit of a process record: the process's own,
+    // else the entity's as kept in the database of the process's earlier
+    // exercise, else the entity's of this year; for a consortium the body is
+    // the entity's court code and the unit moves to `unidadeConsorcio`.
+    struct TResponsavelEdital {
+        QString orgao, unidade, unidadeConsorcio;
+    };
+    // `semExercicioDaEntidade` false: a process without exercise keeps an
+    // empty body or unit (the responsibles' record 10).
+    TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
+                                          const QString& exercicio, bool semExercicioDaEntidade = true) const;
     // Positions QControleEdital on the process's row of the package (and of
     // the notice publication, when given); false when there is none.
     bool Localizar_Controle(const QString& numlic, int pacote);
@@ -356,6 +374,10 @@ public:
     // `nome` in their advice.
     void Verificar_Identificacao(const QString& municipio, const QString& cnpj, const QString& nome,
                                  const TLinhaLog& semCnpj);
+    // The identification of the chosen entity's packages: the client record
+    // of the base into CdsAux, the entities into CdsAux2, the checks above
+    // for `municipio` and the entity's own CNPJ; that CNPJ's digits.
+    QString Iniciar_Identificacao_Entidade(const QString& municipio);
     // The identification of the monthly packages, once its file is open:
     // the checks above for the run's entity, the city hall's CNPJ and the
     // municipality code CodMunENT, `semCnpj` the year's row for a city hall
@@ -595,6 +617,8 @@ protected:
     // The view the writers of the running package read (none outside them);
     // a repair made inside it is committed into it.
     TLeituraConsistente* m_leitura = nullptr;
+    // The art. 20 norm whose regulation the legislation file exported last.
+    std::optional<QString> m_ultimaNormaArt20;
 
 private:
     // By Abrir_Bases_Anteriores: one year's values per earlier exercise.

@@ -206,6 +206,9 @@ struct TPerfilAno {
     // A process rectified in the month (DTRETIF) is checked for its missing
     // sequence of phases as one whose notice was published in it.
     bool fasesPelaRetificacao = false;
+    // A run without the new submission control asks the older control
+    // (GAVRO_CONTROLE_EDITAL over CADLIC) what the procurement files hold.
+    bool contagemControleAntigo = false;
     // GAVRO.INI [GERADOR] ModoDesenvolvedor=1 gives a developer's copy of
     // the run: environment "TESTE", no pre-checks, no locks, the removal box
     // unticked; off by default, named in the caption and in the run's log.
