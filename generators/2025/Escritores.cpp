@@ -52,6 +52,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tBALANCETE, "CONSID", &TdmGERA2025::GeraBALANCETE_CONSID},
         {tEDITAL, "IDE", &TdmGERA2025::GeraEDITAL_IDE},
         {tEDITAL, "REGLIC", &TdmGERA2025::GeraEDITAL_REGLIC},
+        {tEDITAL, "RESPLIC", &TdmGERA2025::GeraEDITAL_RESPLIC},
         {tEDITAL, "PARTLIC", &TdmGERA2025::GeraEDITAL_PARTLIC},
     };
     for (const Escritor& e : tabela)

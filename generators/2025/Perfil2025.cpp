@@ -61,6 +61,7 @@ TPerfilAno cria()
     p.extensaoPacote = QStringLiteral(".zip");
     p.fasesPelaRetificacao = true;
     p.contagemControleAntigo = true;
+    p.caronasDesde = 2024;
     p.modoDesenvolvedor = true;
     // The cash file names no other account for a reversed transfer; a
     // liquidation counts on its allocation's kind only (unpaid commitments on

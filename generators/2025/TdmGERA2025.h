@@ -101,5 +101,6 @@ public:
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
     static QString SQL_Regra_Carona();
     void GeraEDITAL_REGLIC();
+    void GeraEDITAL_RESPLIC();
     void GeraEDITAL_PARTLIC();
 };

@@ -59,6 +59,7 @@ TPerfilAno cria()
     v.remessaCadastroBasico = {T::tBASICO};
 
     p.extensaoPacote = QStringLiteral(".zip");
+    p.caronasDesde = 2024;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,

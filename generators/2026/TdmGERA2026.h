@@ -206,12 +206,6 @@ public:
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
     static QString SQL_Regra_Carona();
-    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
-    // `noInicio`: the auctions by the start of their name.
-    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
-    // SQL over MODLIC ML: the court's modality code of the process ('0' for
-    // a dispensation, a non-competition or an unknown modality).
-    static QString SQL_Codigo_Modalidade();
     // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
     // (1 to 6, by modality, public call, price registration and the law of
     // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.

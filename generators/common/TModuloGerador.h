@@ -248,6 +248,16 @@ public:
     // empty body or unit (the responsibles' record 10).
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
                                           const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // SQL over CADLIC CL: before exercise `desde` only what no adhesion
+    // brought (CARONA 'N' or blank), from it on all; a blank year is no
+    // year, left out.
+    static QString SQL_Regra_Carona_Desde(int desde);
+    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
+    // `noInicio`: the auctions by the start of their name.
+    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+    // SQL over MODLIC ML: the court's modality code of the process ('0' for
+    // a dispensation, a non-competition or an unknown modality).
+    static QString SQL_Codigo_Modalidade();
     // Positions QControleEdital on the process's row of the package (and of
     // the notice publication, when given); false when there is none.
     bool Localizar_Controle(const QString& numlic, int pacote);

@@ -209,6 +209,9 @@ struct TPerfilAno {
     // A run without the new submission control asks the older control
     // (GAVRO_CONTROLE_EDITAL over CADLIC) what the procurement files hold.
     bool contagemControleAntigo = false;
+    // From this exercise on a process taken by adhesion (CARONA) counts in
+    // the procurement files like any other; before it only the others.
+    int caronasDesde = 0;
     // GAVRO.INI [GERADOR] ModoDesenvolvedor=1 gives a developer's copy of
     // the run: environment "TESTE", no pre-checks, no locks, the removal box
     // unticked; off by default, named in the caption and in the run's log.

@@ -83,9 +83,7 @@ void registro30(TdmGERA2025& dm, const QString& numero)
 
 QString TdmGERA2025::SQL_Regra_Carona()
 {
-    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
-    return QStringLiteral(" ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < 2024) OR %1 >= 2024) ")
-        .arg(ano);
+    return SQL_Regra_Carona_Desde(2024);
 }
 
 void TdmGERA2025::GeraEDITAL_REGLIC()

@@ -1,5 +1,5 @@
-// The first files of the 2025 procurement-notice package, IDE, REGLIC and
-// PARTLIC, against their golden files (May 2025 of fixtures/AM/base.sql plus
+// The first files of the 2025 procurement-notice package, IDE, REGLIC,
+// RESPLIC on the older control and PARTLIC, against their golden files (May 2025 of fixtures/AM/base.sql plus
 // each case's rows); the counts of what a submission holds on either
 // control; the regulation of art. 20 exported beside the package.
 #include "generators/2025/tests/Ano2025.h"
@@ -70,6 +70,9 @@ const Caso kCasos[] = {
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}},
     // The chamber sends no legislation.
     {{"EDITAL", "REGLIC", "camara", "05", 2, "01"}},
+    // The responsibles of the older control's publication package (the new
+    // control's rows are proven alike with 2026).
+    {{"EDITAL", "RESPLIC", "controle_antigo", "05"}, false},
     // The judgement package of the new control, once per participant.
     {{"EDITAL", "PARTLIC", "participantes", "05"}},
     // Nothing due in submission 2.

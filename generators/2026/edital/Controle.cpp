@@ -1,34 +1,9 @@
-// The SQL of the procurement notices' adhesions and modalities.
+// The SQL of the procurement notices' adhesions and exemption types.
 #include "generators/2026/TdmGERA2026.h"
 
 QString TdmGERA2026::SQL_Regra_Carona()
 {
-    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
-    return QStringLiteral(" ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < 2024) OR %1 >= 2024) ")
-        .arg(ano);
-}
-
-QString TdmGERA2026::SQL_Modalidade_Licitacao(bool noInicio)
-{
-    const QString inicio = noInicio ? QString() : QStringLiteral("%");
-    return QStringLiteral(" (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
-                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%1LEIL%' "
-                          "OR ML.DESCMODLEI LIKE '%1PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
-                          "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
-        .arg(inicio);
-}
-
-QString TdmGERA2026::SQL_Codigo_Modalidade()
-{
-    return QStringLiteral(" CASE WHEN ML.DESCMODLEI LIKE '%CONVITE%' THEN '1' "
-                          "WHEN ML.DESCMODLEI LIKE '%TOMADA%' THEN '2' "
-                          "WHEN ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' THEN '3' "
-                          "WHEN ML.DESCMODLEI LIKE '%CONCURSO%' THEN '4' "
-                          "WHEN ML.DESCMODLEI LIKE 'LEIL%' THEN '7' "
-                          "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' OR ML.DESCMODLEI LIKE 'INEX%' THEN '0' "
-                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO PRESENCIAL%' THEN '5' "
-                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO ELETRÔNICO%' THEN '6' "
-                          "ELSE '0' END ");
+    return SQL_Regra_Carona_Desde(2024);
 }
 
 QString TdmGERA2026::SQL_Tipo_Processo_Dispensa(const QString& semTipo)

@@ -47,6 +47,11 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
+    // The procurement responsibles of the publication package: the phases and
+    // commission members of the submission's processes, the missing ones, a
+    // selection without sessions.
+    {{"EDITAL", "RESPLIC", "comissao", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "RESPLIC", "sem_sessoes", "05"}, {"2026", "2025"}},
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025"}},
