@@ -75,6 +75,9 @@ const Caso kCasos[] = {
     {{"EDITAL", "RESPLIC", "controle_antigo", "05"}, false},
     // The judgement package of the new control, once per participant.
     {{"EDITAL", "PARTLIC", "participantes", "05"}},
+    // Processes without body or unit: of 2024 (that database's), of 2018
+    // (beyond the five earlier databases) and of 2025 (the entity's).
+    {{"EDITAL", "PARTLIC", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2024.sql"}},
     // Nothing due in submission 2.
     {{"EDITAL", "PARTLIC", "sem_pacote_2", "05"}, true, "2"},
     // The older control's judgement package.
