@@ -54,6 +54,14 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tEDITAL, "REGLIC", &TdmGERA2025::GeraEDITAL_REGLIC},
         {tEDITAL, "RESPLIC", &TdmGERA2025::GeraEDITAL_RESPLIC},
         {tEDITAL, "PARTLIC", &TdmGERA2025::GeraEDITAL_PARTLIC},
+        {tIP, "IDE", &TdmGERA2025::GeraIP_IDE},
+        {tIP, "ORGAO", &TdmGERA2025::GeraIP_ORGAO},
+        {tIP, "LOA", &TdmGERA2025::GeraIP_LOA},
+        {tIP, "UOC", &TdmGERA2025::GeraIP_UOC},
+        {tIP, "REC", &TdmGERA2025::GeraIP_REC},
+        {tIP, "MTFIS", &TdmGERA2025::GeraIP_MTFIS},
+        {tIP, "RFIS", &TdmGERA2025::GeraIP_RFIS},
+        {tIP, "MTBIARREC", &TdmGERA2025::GeraIP_MTBIARREC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -103,4 +103,14 @@ public:
     void GeraEDITAL_REGLIC();
     void GeraEDITAL_RESPLIC();
     void GeraEDITAL_PARTLIC();
+
+    // ---- the planning-instruments writers
+    void GeraIP_IDE();
+    void GeraIP_ORGAO();
+    void GeraIP_LOA();
+    void GeraIP_UOC();
+    void GeraIP_REC();
+    void GeraIP_MTFIS();
+    void GeraIP_RFIS();
+    void GeraIP_MTBIARREC();
 };

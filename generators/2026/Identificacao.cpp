@@ -6,14 +6,6 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
-int TdmGERA2026::Primeiro_Ano_PPA(int exercicio)
-{
-    int bissexto = exercicio;
-    while (!::Ano_Bissexto(bissexto))
-        --bissexto;
-    return exercicio >= bissexto + 2 ? bissexto + 2 : bissexto - 2;
-}
-
 void TdmGERA2026::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
 {
     const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio);

@@ -132,9 +132,6 @@ public:
     void GeraOBRA_LICOBRAS();
     void GeraOBRA_EXEOBRAS();
     void GeraBASICO_IDE();
-    // The first year of the multi-year plan in force in `exercicio`: the
-    // second year after the last leap year, once the exercise has reached it.
-    static int Primeiro_Ano_PPA(int exercicio);
     // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
     // checks of the municipality code, the CNPJ and the date, once; then one
     // line per row of the client record, `campos` between the first fields

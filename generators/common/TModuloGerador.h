@@ -370,6 +370,9 @@ public:
     // ---- the identification files
     // The identification's generation date: today, "DDMMYYYY".
     static QString Campo_Data_Geracao();
+    // The first year of the multi-year plan in force in `exercicio`: the
+    // second year after the last leap year, once the exercise has reached it.
+    static int Primeiro_Ano_PPA(int exercicio);
     // The CNPJ digits of the first city hall (TIPO 1) among `empresas`.
     static QString CNPJ_Prefeitura(TClientDataSet& empresas);
     // The municipality, the CNPJ, the body's code (`larguraOrgao` digits)

@@ -8,6 +8,14 @@
 #include "platform/os/Relogio.h"
 #include "platform/text/Regional.h"
 
+int TModuloGerador::Primeiro_Ano_PPA(int exercicio)
+{
+    int bissexto = exercicio;
+    while (!::Ano_Bissexto(bissexto))
+        --bissexto;
+    return exercicio >= bissexto + 2 ? bissexto + 2 : bissexto - 2;
+}
+
 QString TModuloGerador::Campo_Data_Geracao()
 {
     return Formata_Campo(QStringLiteral("DS"), 8, Regional::DateToStr(Relogio::hoje()));

@@ -38,8 +38,8 @@ const std::vector<Linha> kLinhas = {
     // per year (the statements' one needs the window's kind of statements).
     {{"AM", "IDE", "dois_cadcli", "05"}, {"2026"}},
     {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2026"}},
-    {{"IP", "IDE", "conta_unica"}, {"2026"}},
-    {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026"}},
+    {{"IP", "IDE", "conta_unica"}, {"2026", "2025"}},
+    {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026", "2025"}},
     {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026"}},
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
@@ -154,6 +154,34 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025"}},
+    // The planning instruments the years share: the single account's law
+    // missing, a type held twice, the bodies with and without code or
+    // manager, the budget law with and without parameters, the units, the
+    // revenue and its deductions, the fiscal goals with and without a pension
+    // fund, the risks and the collection targets.
+    {{"IP", "IDE", "conta_unica_sem_lei"}, {"2026", "2025"}},
+    {{"IP", "IDE", "tipo_duplicado"}, {"2026", "2025"}},
+    {{"IP", "ORGAO", "entidades"}, {"2026", "2025"}},
+    {{"IP", "ORGAO", "sem_codigo"}, {"2026", "2025"}},
+    {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025"}},
+    {{"IP", "LOA", "parametros"}, {"2026", "2025"}},
+    {{"IP", "LOA", "sem_lei"}, {"2026", "2025"}},
+    {{"IP", "LOA", "sem_data"}, {"2026", "2025"}},
+    {{"IP", "LOA", "sem_publicacao"}, {"2026", "2025"}},
+    {{"IP", "LOA", "sem_parametros"}, {"2026", "2025"}},
+    {{"IP", "UOC", "unidades"}, {"2026", "2025"}},
+    {{"IP", "UOC", "sem_nome"}, {"2026", "2025"}},
+    {{"IP", "UOC", "vazio"}, {"2026", "2025"}},
+    {{"IP", "REC", "orcamento"}, {"2026", "2025"}},
+    {{"IP", "REC", "vazio"}, {"2026", "2025"}},
+    {{"IP", "REC", "codigo_fora_padrao"}, {"2026", "2025"}},
+    {{"IP", "MTFIS", "sem_rpps"}, {"2026", "2025"}},
+    {{"IP", "MTFIS", "com_rpps"}, {"2026", "2025"}},
+    {{"IP", "RFIS", "riscos"}, {"2026", "2025"}},
+    {{"IP", "RFIS", "sem_riscos"}, {"2026", "2025"}},
+    {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025"}},
+    {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025"}},
+    {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
