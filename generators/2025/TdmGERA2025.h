@@ -107,7 +107,9 @@ public:
     // ---- the planning-instruments writers
     void GeraIP_IDE();
     void GeraIP_ORGAO();
+    void GeraIP_LPP();
     void GeraIP_LOA();
+    void GeraIP_LDO();
     void GeraIP_UOC();
     void GeraIP_REC();
     void GeraIP_MTFIS();

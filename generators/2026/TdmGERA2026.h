@@ -185,15 +185,6 @@ public:
     void GeraIP_LPP();
     void GeraIP_LOA();
     void GeraIP_LDO();
-    // The law lines of LPP and LDO from CdsAux: the law's number, date and
-    // publication (in the columns named), each checked, and its amending law.
-    struct TLinhasLei {
-        const char* lei;
-        const char* data;
-        const char* publicacao;
-        QString rotuloLei, rotuloData, rotuloPublicacao, conserto;
-    };
-    void Gravar_Linhas_Lei(const TLinhasLei& l);
     void GeraIP_CONSID();
     void GeraAIP_CONSID();
     void GeraBALANCETE_CONSID();

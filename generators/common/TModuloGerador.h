@@ -373,6 +373,16 @@ public:
     // The first year of the multi-year plan in force in `exercicio`: the
     // second year after the last leap year, once the exercise has reached it.
     static int Primeiro_Ano_PPA(int exercicio);
+    // ---- the planning laws
+    // The law lines of LPP and LDO from CdsAux: the law's number, date and
+    // publication (in the columns named), each checked, and its amending law.
+    struct TLinhasLei {
+        const char* lei;
+        const char* data;
+        const char* publicacao;
+        QString rotuloLei, rotuloData, rotuloPublicacao, conserto;
+    };
+    void Gravar_Linhas_Lei(const TLinhasLei& l);
     // The CNPJ digits of the first city hall (TIPO 1) among `empresas`.
     static QString CNPJ_Prefeitura(TClientDataSet& empresas);
     // The municipality, the CNPJ, the body's code (`larguraOrgao` digits)
