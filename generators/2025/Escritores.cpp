@@ -60,6 +60,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tIP, "LOA", &TdmGERA2025::GeraIP_LOA},
         {tIP, "LDO", &TdmGERA2025::GeraIP_LDO},
         {tIP, "UOC", &TdmGERA2025::GeraIP_UOC},
+        {tIP, "DSP", &TdmGERA2025::GeraIP_DSP},
         {tIP, "REC", &TdmGERA2025::GeraIP_REC},
         {tIP, "MTFIS", &TdmGERA2025::GeraIP_MTFIS},
         {tIP, "RFIS", &TdmGERA2025::GeraIP_RFIS},

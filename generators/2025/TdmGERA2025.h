@@ -111,6 +111,7 @@ public:
     void GeraIP_LOA();
     void GeraIP_LDO();
     void GeraIP_UOC();
+    void GeraIP_DSP();
     void GeraIP_REC();
     void GeraIP_MTFIS();
     void GeraIP_RFIS();

@@ -52,8 +52,6 @@ public:
     // ---- the planning-instruments writers: budget expenditure and revenue
     void GeraIP_DSP();
     void GeraIP_REC();
-    // The court numbers of the expenditure keys, stamped on the appropriations.
-    void Renumerar_Despesas_IP();
     // The DSP lines (by the key of their code, function, sub-function,
     // program, action and unit) that a municipal amendment is spent on; none
     // when the amendments cannot be read.

@@ -25,6 +25,11 @@ const TCasoMes kCasos[] = {
     {"IP", "LDO", "sem_lei"},
     {"IP", "LDO", "sem_data"},
     {"IP", "LDO", "sem_publicacao"},
+    // The budget's expenditure lines renumbered, a key kept under three
+    // sources; a source too short; a functional code out of pattern.
+    {"IP", "DSP", "orcamento"},
+    {"IP", "DSP", "fonte_invalida"},
+    {"IP", "DSP", "funcional_fora_padrao"},
 };
 
 struct ArquivosIP2025 : ::testing::TestWithParam<TCasoMes> {};
