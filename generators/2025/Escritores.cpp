@@ -60,6 +60,8 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tIP, "LOA", &TdmGERA2025::GeraIP_LOA},
         {tIP, "LDO", &TdmGERA2025::GeraIP_LDO},
         {tIP, "UOC", &TdmGERA2025::GeraIP_UOC},
+        {tIP, "PRO", &TdmGERA2025::GeraIP_PRO},
+        {tIP, "AMP", &TdmGERA2025::GeraIP_AMP},
         {tIP, "DSP", &TdmGERA2025::GeraIP_DSP},
         {tIP, "REC", &TdmGERA2025::GeraIP_REC},
         {tIP, "MTFIS", &TdmGERA2025::GeraIP_MTFIS},

@@ -111,6 +111,8 @@ public:
     void GeraIP_LOA();
     void GeraIP_LDO();
     void GeraIP_UOC();
+    void GeraIP_PRO();
+    void GeraIP_AMP();
     void GeraIP_DSP();
     void GeraIP_REC();
     void GeraIP_MTFIS();

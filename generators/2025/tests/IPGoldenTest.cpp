@@ -30,6 +30,16 @@ const TCasoMes kCasos[] = {
     {"IP", "DSP", "orcamento"},
     {"IP", "DSP", "fonte_invalida"},
     {"IP", "DSP", "funcional_fora_padrao"},
+    // The programs of the actions in force with their resources; names and
+    // objectives missing, one of blanks that is given; none at all.
+    {"IP", "PRO", "programas"},
+    {"IP", "PRO", "sem_nome_objetivo"},
+    {"IP", "PRO", "vazio"},
+    // The actions in force with the goals of every entity's rows of their
+    // code; names missing and of blanks; none at all.
+    {"IP", "AMP", "acoes_metas"},
+    {"IP", "AMP", "sem_nome"},
+    {"IP", "AMP", "vazio"},
 };
 
 struct ArquivosIP2025 : ::testing::TestWithParam<TCasoMes> {};
