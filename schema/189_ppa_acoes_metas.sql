@@ -1,50 +1,13 @@
 -- The multi-year plan's actions as the planning package reads them: the
--- action's code, its physical goals and resources for the four years of the
--- plan, and the plan's programs by their code.
+-- action's code and its physical goals for the four years of the plan, and
+-- the plan's programs by their code.
 ALTER TABLE PPA_ACOES
   ADD PROJATIV VARCHAR(10),
   ADD META1 NUMERIC(18,4),
   ADD META2 NUMERIC(18,4),
   ADD META3 NUMERIC(18,4),
-  ADD META4 NUMERIC(18,4),
-  ADD ANO1 NUMERIC(18,4),
-  ADD ANO2 NUMERIC(18,4),
-  ADD ANO3 NUMERIC(18,4),
-  ADD ANO4 NUMERIC(18,4);
+  ADD META4 NUMERIC(18,4);
 
 ALTER TABLE PPA_PROGRAMA
   ADD CODPROG VARCHAR(10),
   ADD PROGRAMA VARCHAR(10);
-
--- The actions in force at DATA as before, each also with its program's name
--- (TABPROGRAMA by the action's program code) and its resources for the four
--- years of the plan.
-SET TERM ^ ;
-ALTER PROCEDURE PPA_LISTA_ACOES (TIPO VARCHAR(1), DATA DATE)
-RETURNS (PK_PPA_ACOES INTEGER, EMPRESA INTEGER, PODER VARCHAR(2), ORGAO VARCHAR(2), UNIDADE VARCHAR(2),
-         FUNCAO VARCHAR(2), SUBFUNCAO VARCHAR(3), PROGRAMA VARCHAR(4), PROJATIV VARCHAR(10), CATEGORIA VARCHAR(1),
-         NOMEPROGRAMA VARCHAR(250), ANO1_FINAL NUMERIC(18,4), ANO2_FINAL NUMERIC(18,4), ANO3_FINAL NUMERIC(18,4),
-         ANO4_FINAL NUMERIC(18,4))
-AS
-BEGIN
-  IF (TIPO IS DISTINCT FROM 'A') THEN
-    EXIT;
-  FOR SELECT a.PK_PPA_ACOES, a.EMPRESA, a.PODER, a.ORGAO, a.UNIDADE, a.FUNCAO, a.SUBFUNCAO, a.CODPROG,
-             tpa.PROJATIV, a.CATEGORIA,
-             (SELECT FIRST 1 p.NOME FROM TABPROGRAMA p WHERE p.PROGRAMA = a.CODPROG ORDER BY p.PK_TABPROGRAMA),
-             a.ANO1, a.ANO2, a.ANO3, a.ANO4
-        FROM PPA_ACOES a
-        LEFT JOIN TABPROJATIV tpa ON tpa.PK_TABPROJATIV = a.FK_TABPROJATIV
-       WHERE (a.TIPO_LANC = 'NV'
-              OR (a.TIPO_LANC = 'IN'
-                  AND EXISTS (SELECT 1 FROM PPA_CADASTRO c WHERE c.CODLEI = a.CODLEI AND c.DTINIALT <= :DATA)))
-         AND NOT EXISTS (SELECT 1 FROM PPA_ACAOALT al
-                          INNER JOIN PPA_CADASTRO c ON c.CODLEI = al.CODLEI
-                          WHERE al.FK_PPA_ACOES = a.PK_PPA_ACOES AND al.SITUACAO = 'EX' AND c.DTINIALT <= :DATA)
-       ORDER BY a.PK_PPA_ACOES
-        INTO :PK_PPA_ACOES, :EMPRESA, :PODER, :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO, :PROGRAMA, :PROJATIV, :CATEGORIA,
-             :NOMEPROGRAMA, :ANO1_FINAL, :ANO2_FINAL, :ANO3_FINAL, :ANO4_FINAL
-  DO
-    SUSPEND;
-END^
-SET TERM ; ^
