@@ -67,6 +67,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tIP, "MTFIS", &TdmGERA2025::GeraIP_MTFIS},
         {tIP, "RFIS", &TdmGERA2025::GeraIP_RFIS},
         {tIP, "MTBIARREC", &TdmGERA2025::GeraIP_MTBIARREC},
+        {tIP, "CONSID", &TdmGERA2025::GeraIP_CONSID},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -118,4 +118,5 @@ public:
     void GeraIP_MTFIS();
     void GeraIP_RFIS();
     void GeraIP_MTBIARREC();
+    void GeraIP_CONSID();
 };

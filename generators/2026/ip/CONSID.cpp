@@ -1,21 +1,4 @@
-// 4.14 CONSID: the user's considerations on the planning files of the year.
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/escritores/IP/CONSID.h"
 
-#include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-
-void TdmGERA2026::GeraIP_CONSID()
-{
-    using CamposCds::campo;
-    Gravar_Consideracoes(
-        QStringLiteral("4.14 CONSID - Considerações"),
-        [this](TClientDataSet& consid) {
-            return campo(consid, "ANO_REMESSA") == AnoAtu && campo(consid, "MODULO") == QLatin1String("IP");
-        },
-        [](TClientDataSet& consid) {
-            return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                   + Formata_Campo(QStringLiteral("ST"), 20, campo(consid, "ARQUIVO"))
-                   + Formata_Campo(QStringLiteral("IN"), 4, campo(consid, "ANO_CONSID"))
-                   + Formata_Campo(QStringLiteral("ST"), 3000, campo(consid, "CONSIDERACOES"));
-        });
-}
+void TdmGERA2026::GeraIP_CONSID() { Escritores::GeraIP_CONSID(*this); }

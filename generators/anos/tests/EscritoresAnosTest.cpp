@@ -182,6 +182,10 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "RFIS", "providencia_sem_descricao"}, {"2026", "2025"}},
     {{"IP", "MTBIARREC", "previsao"}, {"2026", "2025"}},
     {{"IP", "MTBIARREC", "sem_previsao"}, {"2026", "2025"}},
+    // The planning considerations of the exercise, none, a long text.
+    {{"IP", "CONSID", "planejamento"}, {"2026", "2025"}},
+    {{"IP", "CONSID", "sem_documento"}, {"2026", "2025"}},
+    {{"IP", "CONSID", "texto_longo"}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
