@@ -72,6 +72,8 @@ TPerfilAno cria()
     // type-20 year of a commitment without one; the debt detail ends at the
     // law's date.
     p.balanceteAnoTipo20 = QStringLiteral("2024");
+    // The planning files count a description of blanks as given.
+    p.descricaoBrancaFalta = false;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,

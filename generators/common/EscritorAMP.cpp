@@ -105,7 +105,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString idAcao = campo(dm.CdsAux, "IDACAO");
-        registro10(dm, idAcao, ano.brancoFalta);
+        registro10(dm, idAcao, dm.perfil().descricaoBrancaFalta);
         ano.metas(idAcao);
         dm.Proximo_Registro();
     }

@@ -3,7 +3,7 @@
 // (record 10), each with its physical goals and resources per unit,
 // function, sub-function and program (record 12). Every action goes without
 // sub-actions, so no record 11. The years differ in where the goals come
-// from and in what counts as a missing name.
+// from.
 #include <QString>
 #include <functional>
 
@@ -13,8 +13,6 @@ class TModuloGerador;
 namespace EscritorAMP {
 
 struct TAno {
-    // A name of blanks only is missing too.
-    bool brancoFalta;
     // Called once the actions are read (CdsAux), before the first.
     std::function<void()> preparar;
     // Writes the goals of the action `idAcao` with Registro12.

@@ -37,7 +37,8 @@ void EscritorPRO::Gerar(TModuloGerador& dm, const TAno& ano)
                       dm.CdsAux, {{QStringLiteral("DATA"), Variant(QDate(dm.AnoAtu.toInt(), 1, 1))}});
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     const QString conserto = QStringLiteral("INFORMAR EM: MÓDULO PPA - PPA - PROGRAMAS. ");
-    const auto falta = [&ano](const QString& texto) { return (ano.brancoFalta ? texto.trimmed() : texto).isEmpty(); };
+    const bool brancoFalta = dm.perfil().descricaoBrancaFalta;
+    const auto falta = [brancoFalta](const QString& texto) { return (brancoFalta ? texto.trimmed() : texto).isEmpty(); };
     while (!dm.CdsAux.Eof()) {
         const QString nome = Remove_Quebra_Linha(campo(dm.CdsAux, "NOMEPROGRAMA").left(100));
         const QString objetivo = Remove_Quebra_Linha(campo(dm.CdsAux, "OBJETIVO").left(230));

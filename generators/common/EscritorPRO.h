@@ -1,8 +1,7 @@
 #pragma once
 // 4.07 PRO as the years write it: the programs of the multi-year plan with
 // their resources per plan year, as the plan lists its actions on the first
-// day of the exercise. The years differ in the list they read and in what
-// counts as a missing name or objective.
+// day of the exercise. The years differ in the list they read.
 class TModuloGerador;
 
 namespace EscritorPRO {
@@ -12,8 +11,6 @@ struct TAno {
     // column of the program's code.
     const char* lista;
     const char* programa;
-    // A name or objective of blanks only is missing too.
-    bool brancoFalta;
 };
 
 void Gerar(TModuloGerador& dm, const TAno& ano);

@@ -237,6 +237,9 @@ struct TPerfilAno {
     // BALANCETE: a type-29 detail ends with the creditor's document type,
     // digits and foreign name.
     bool balanceteCredorTipo29 = false;
+    // UOC, PRO and AMP: a description of blanks only is missing too; else
+    // only one without any character.
+    bool descricaoBrancaFalta = true;
 
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.

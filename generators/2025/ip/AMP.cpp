@@ -35,7 +35,7 @@ const char* const kMetas =
 
 void TdmGERA2025::GeraIP_AMP()
 {
-    EscritorAMP::Gerar(*this, {false, {},
+    EscritorAMP::Gerar(*this, {{},
                                [this](const QString& idAcao) {
                                    Abrir_Consulta(QString::fromLatin1(AMP_::kMetas), CdsAux2,
                                                   {{QStringLiteral("PROJATIV"), Variant(idAcao)}});

@@ -6,4 +6,4 @@
 
 #include "generators/common/EscritorPRO.h"
 
-void TdmGERA2025::GeraIP_PRO() { EscritorPRO::Gerar(*this, {"PPA_LISTA_ACOES('A', :DATA)", "PROGRAMA", false}); }
+void TdmGERA2025::GeraIP_PRO() { EscritorPRO::Gerar(*this, {"PPA_LISTA_ACOES('A', :DATA)", "PROGRAMA"}); }

@@ -25,6 +25,8 @@ const TCasoMes kCasos[] = {
     {"IP", "LDO", "sem_lei"},
     {"IP", "LDO", "sem_data"},
     {"IP", "LDO", "sem_publicacao"},
+    // A unit's name of blanks is given; one without any character is not.
+    {"IP", "UOC", "nome_em_branco"},
     // The budget's expenditure lines renumbered, a key kept under three
     // sources; a source too short; a functional code out of pattern.
     {"IP", "DSP", "orcamento"},

@@ -46,8 +46,7 @@ void TdmGERA2026::GeraIP_AMP()
     std::optional<CamposCds::TLinhasPorChave> metas;
     EscritorAMP::Gerar(
         *this,
-        {true,
-         [this, &metas] {
+        {[this, &metas] {
              // The goals of all actions at once, found by the action's code:
              // the rows and order of one query per action, without a query
              // per action.

@@ -4,4 +4,4 @@
 
 #include "generators/common/EscritorPRO.h"
 
-void TdmGERA2026::GeraIP_PRO() { EscritorPRO::Gerar(*this, {"PLA_PPA_LISTA_ACOES('A', :DATA)", "CODPROGRAMA", true}); }
+void TdmGERA2026::GeraIP_PRO() { EscritorPRO::Gerar(*this, {"PLA_PPA_LISTA_ACOES('A', :DATA)", "CODPROGRAMA"}); }
