@@ -87,4 +87,7 @@ public:
     void GeraAM_TCE();
     void GeraAM_DIPR();
     void GeraAM_CONSID();
+
+    // ---- the procurement-notice writers
+    void GeraEDITAL_CONSID();
 };

@@ -298,10 +298,6 @@ public:
     // SQL over MODLIC ML: the court's modality code of the process ('0' for
     // a dispensation, a non-competition or an unknown modality).
     static QString SQL_Codigo_Modalidade();
-    // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
-    // (1 to 6, by modality, public call, price registration and the law of
-    // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
-    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
     // ---- the procurement-notice writers
     void GeraEDITAL_REGLIC();
     void GeraEDITAL_REGLIC_Documentos(const QString& Chave);

@@ -481,6 +481,10 @@ public:
     void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
                               const std::function<QString(TClientDataSet&)>& linha,
                               const std::function<void()>& preparar = {});
+    // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
+    // (1 to 6, by modality, public call, price registration and the law of
+    // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
+    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
