@@ -89,5 +89,6 @@ public:
     void GeraAM_CONSID();
 
     // ---- the procurement-notice writers
+    void GeraEDITAL_PARELIC();
     void GeraEDITAL_CONSID();
 };

@@ -278,23 +278,8 @@ public:
     void GeraEDITAL_CONSID();
 
     // ---- the procurement notices: the rules every process record shares
-    // The responsible body and unit of a process record: the process's own,
-    // else the entity's as kept in the database of the process's earlier
-    // exercise, else the entity's of this year; for a consortium the body is
-    // the entity's court code and the unit moves to `unidadeConsorcio`.
-    struct TResponsavelEdital {
-        QString orgao, unidade, unidadeConsorcio;
-    };
-    // `semExercicioDaEntidade` false: a process without exercise keeps an
-    // empty body or unit (the responsibles' record 10).
-    TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
-                                          const QString& exercicio, bool semExercicioDaEntidade = true) const;
-    // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
-    // 'N' or blank), from 2024 on all; a blank year is no year, left out.
-    static QString SQL_Regra_Carona();
-    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
-    // `noInicio`: the auctions by the start of their name.
-    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+    // Adhesions of an earlier exercise count from 2024 on.
+    static QString SQL_Regra_Carona() { return TModuloGerador::SQL_Regra_Carona(2024); }
     // SQL over MODLIC ML: the court's modality code of the process ('0' for
     // a dispensation, a non-competition or an unknown modality).
     static QString SQL_Codigo_Modalidade();

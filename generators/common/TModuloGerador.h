@@ -229,6 +229,17 @@ public:
     TDataSetAux controleEdital;
     TClientDataSet& QControleEdital = controleEdital.cds;
     void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
+    // The responsible body and unit of a process record: the process's own,
+    // else the entity's as kept in the database of the process's earlier
+    // exercise, else the entity's of this year; for a consortium the body is
+    // the entity's court code and the unit moves to `unidadeConsorcio`.
+    struct TResponsavelEdital {
+        QString orgao, unidade, unidadeConsorcio;
+    };
+    // `semExercicioDaEntidade` false: a process without exercise keeps an
+    // empty body or unit (the responsibles' record 10).
+    TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
+                                          const QString& exercicio, bool semExercicioDaEntidade = true) const;
     // Positions QControleEdital on the process's row of the package (and of
     // the notice publication, when given); false when there is none.
     bool Localizar_Controle(const QString& numlic, int pacote);
@@ -485,6 +496,13 @@ public:
     // (1 to 6, by modality, public call, price registration and the law of
     // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
     static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
+    // SQL over CADLIC CL: before exercise `anoTodas` only what no adhesion
+    // brought (CARONA 'N' or blank), from it on all; a blank year is no
+    // year, left out.
+    static QString SQL_Regra_Carona(int anoTodas);
+    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
+    // `noInicio`: the auctions by the start of their name.
+    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;

@@ -251,6 +251,29 @@ QString TModuloGerador::Tipo_Cadastro_Edital(bool comAnulacao)
     return tipo;
 }
 
+TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Edital(const QString& orgao, const QString& unidade,
+                                                                const QString& exercicio,
+                                                                bool semExercicioDaEntidade) const
+{
+    const QString ano = exercicio.trimmed();
+    const auto completa = [&](const QString& valor, const char* coluna, const QString& daEntidade) {
+        QString r = valor.trimmed();
+        if (!r.isEmpty())
+            return r;
+        if (!ano.isEmpty() && ano < AnoAtu)
+            r = Valor_Base_Anterior(QString::fromLatin1(coluna), AnoAtu.toInt() - ano.toInt());
+        return r.isEmpty() && (semExercicioDaEntidade || !ano.isEmpty()) ? daEntidade : r;
+    };
+    TResponsavelEdital r{completa(orgao, "ORGAO_RESPLIC", CodOrgao_Resplic),
+                         completa(unidade, "UNID_RESPLIC", CodUnid_Resplic), QString()};
+    if (Consorcio()) {
+        r.orgao = CodigoSicom;
+        r.unidadeConsorcio = r.unidade;
+        r.unidade.clear();
+    }
+    return r;
+}
+
 // ---- documents
 
 namespace TModuloGeradorDocumentos_ {
