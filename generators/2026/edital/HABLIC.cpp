@@ -5,7 +5,7 @@
 // Records: registro10 (the qualified supplier), registro11 (the partners of a
 // company).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

@@ -6,7 +6,7 @@
 // (global prices), registro50 (dates), registro60 (who adjudicated and
 // homologated).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
