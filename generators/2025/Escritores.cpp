@@ -46,6 +46,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAM, "TCE", &TdmGERA2025::GeraAM_TCE},
         {tAM, "DIPR", &TdmGERA2025::GeraAM_DIPR},
         {tAM, "CONSID", &TdmGERA2025::GeraAM_CONSID},
+        {tEDITAL, "HABLIC", &TdmGERA2025::GeraEDITAL_HABLIC},
         {tEDITAL, "HOMOLIC", &TdmGERA2025::GeraEDITAL_HOMOLIC},
         {tEDITAL, "PARELIC", &TdmGERA2025::GeraEDITAL_PARELIC},
         {tEDITAL, "CONSID", &TdmGERA2025::GeraEDITAL_CONSID},

@@ -89,6 +89,7 @@ public:
     void GeraAM_CONSID();
 
     // ---- the procurement-notice writers
+    void GeraEDITAL_HABLIC();
     void GeraEDITAL_HOMOLIC();
     void GeraEDITAL_PARELIC();
     void GeraEDITAL_CONSID();

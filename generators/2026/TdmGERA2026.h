@@ -315,16 +315,6 @@ public:
                                        const QString& processoKwim, const QString& unidadeConsorcio);
     void GeraEDITAL_HOMOLIC();
     void GeraEDITAL_HABLIC();
-    // The working values of a qualification record 10: the candidate row of
-    // CdsAux completed by the rules, with the supplier checks logged.
-    struct THabilitacao {
-        QString codif, processo, tipoDocumento, nroDocumento, nomeEstrangeiro, objetoSocial, orgaoRegistro;
-        QString dataRegistro, nroRegistro, dataRegistroCVM, nroRegistroCVM, presencaLicitantes, renunciaRecurso;
-        QString tipoCadastro;
-        TResponsavelEdital responsavel;
-        bool vencedor = false;
-    };
-    void GeraEDITAL_HABLIC_LerCampos(THabilitacao& h);
     void GeraEDITAL_EVIC();
     // One event record, with what its term's name is made of; `inicial`: a
     // previous exercise's process of the initial EVIC submission.
