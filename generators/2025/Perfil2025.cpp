@@ -60,12 +60,18 @@ TPerfilAno cria()
 
     p.extensaoPacote = QStringLiteral(".zip");
     p.fasesPelaRetificacao = true;
+    p.contagemControleAntigo = true;
+    p.caronasDesde = 2024;
     p.modoDesenvolvedor = true;
     // The cash file names no other account for a reversed transfer; a
     // liquidation counts on its allocation's kind only (unpaid commitments on
     // extra-budgetary ones, the rest on budgetary ones).
     p.caixaOutraContaSoTransferencia = true;
     p.liquidacaoRestosSoExtra = true;
+    // The trial balance: January lists the accounts of month "01" only; the
+    // type-20 year of a commitment without one; the debt detail ends at the
+    // law's date.
+    p.balanceteAnoTipo20 = QStringLiteral("2024");
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,

@@ -20,10 +20,8 @@ public:
     // The generation types, by their index in the type combo.
     enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
 
-    // ---- set by the window before a run
-    // The trial balance's months before mesAtu rebuilt first (its option is
-    // read only for BALANCETE).
-    bool AtualizarSaldosAntes = false;
+    // ---- set by the window before a run: AtualizarSaldosAntes (the trial
+    // balance's months before mesAtu rebuilt first).
 
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
@@ -88,7 +86,23 @@ public:
     void GeraAM_DIPR();
     void GeraAM_CONSID();
 
-    // ---- the procurement-notice writers
+    // ---- the trial-balance writers
+    void GeraBALANCETE_IDE();
+    void GeraBALANCETE_FUNDOS();
+    void GeraBALANCETE_BALANCETE();
+    void GeraBALANCETE_CONSID();
+    // The trial balance's current accounts by this year's rules, without a module.
+    static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
+    static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
+    // ---- the procurement notices
+    void GeraEDITAL_IDE();
+    // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
+    // 'N' or blank), from 2024 on all; a blank year is no year, left out.
+    static QString SQL_Regra_Carona();
+    void GeraEDITAL_REGLIC();
+    void GeraEDITAL_RESPLIC();
+    void GeraEDITAL_PARTLIC();
     void GeraEDITAL_HABLIC();
     void GeraEDITAL_HOMOLIC();
     void GeraEDITAL_PARELIC();

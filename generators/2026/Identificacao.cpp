@@ -16,23 +16,7 @@ int TdmGERA2026::Primeiro_Ano_PPA(int exercicio)
 
 void TdmGERA2026::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
 {
-    Abrir_Cliente_Da_Base(CdsAux);
-    Abrir_Entidades_Da_Base();
-    QString nome;
-    QString cnpj;
-    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-        if (CdsAux2.FieldByName(QStringLiteral("EMPRESA")).AsInteger() == CodEntidade) {
-            nome = CdsAux2.FieldByName(QStringLiteral("NOME")).AsString();
-            cnpj = Somente_Numeros(CdsAux2.FieldByName(QStringLiteral("CGC")).AsString());
-            break;
-        }
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    Verificar_Identificacao(ide.municipio, cnpj, nome,
-                            {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
-                             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - "
-                                            "ABA DADOS DA ENTIDADE. ENTIDADE:  ")
-                                 + nome,
-                             false});
+    const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio);
     if (ide.vazio)
         Contador = 0;
     while (!CdsAux.Eof()) {

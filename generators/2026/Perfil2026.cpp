@@ -59,6 +59,7 @@ TPerfilAno cria()
     v.remessaCadastroBasico = {T::tBASICO};
 
     p.extensaoPacote = QStringLiteral(".zip");
+    p.caronasDesde = 2024;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::MES,
@@ -285,6 +286,12 @@ TPerfilAno cria()
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
     p.fonteTresDigitosAte = 2022;
+    // The trial balance: January also lists the accounts with opening
+    // balances alone; the type-20 year of a commitment without one; the
+    // debt detail's creditor.
+    p.balanceteJaneiroComAbertura = true;
+    p.balanceteAnoTipo20 = QStringLiteral("2025");
+    p.balanceteCredorTipo29 = true;
     // The court's code is 1575000: a six-digit entry could never equal a
     // seven-digit source.
     p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),

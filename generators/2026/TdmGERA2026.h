@@ -59,59 +59,10 @@ public:
     // when the amendments cannot be read.
     QSet<QString> Emendas_Municipais_IP();
 
-    // ---- the trial balance's current accounts: source conversions, detail keys, line checks
-    // An old three-digit source as seven digits ("1500000" when it has no
-    // conversion) and as the CO code (empty when none); pure.
-    static QString Converter_Fonte_7Digitos(const QString& valor);
-    static QString Converter_Fonte_CO(const QString& valor);
-    // A column of the current row by name; none when the query lacks it.
-    using TLerColuna = std::function<std::optional<QString>(const QString&)>;
-    // The earlier-year commitment as TCE_RESTOS keeps it.
-    struct TResto {
-        QString unidade, unidadeOrigem, numero;
-    };
-    struct TContextoChave {
-        QString conta, fundo, codigoSicom, anoAtu, mes;
-        int tamanhoEmp = 0;
-        // Type 14: TCE_RESTOS is open (it had rows this month), and its row
-        // of (NDOC, ANO_DOC), false when there is none.
-        bool restosAbertos = false;
-        std::function<bool(const QString& ndoc, const QString& ano, TResto& resto)> buscarResto;
-        // Type 29: the contract number of (CODIGO, DTASSI), none when no
-        // contract has them.
-        std::function<std::optional<QString>(const QString& codigo, const QString& data)> buscarContrato;
-    };
-    struct TChaveContaCorrente {
-        QString chave;       // empty: the type has no detail
-        QString alternativa; // type 14: the key on the units of CODLO
-    };
-    // Raises EDatabaseError for a column the type reads and the row lacks.
+    // ---- the trial balance's current accounts by this year's rules, without a module
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
-    // The detail query of a type without the chart's column lists: columns
-    // after those lists (before them for type 31, where TIPOLCTO and IE are
-    // among them and semIE is set), joins, group columns after the chart's
-    // (type 31: grupoAntes before them) and order; none for type 22.
-    struct TConsultaContaCorrente {
-        QString antesDaLista, extras;
-        bool semIE = false;
-        QString juncoes, grupoAntes, extrasGrupo, ordem;
-    };
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
-    // The columns of the dataset's current row for Chave_Conta_Corrente.
-    static TLerColuna Colunas_De(TClientDataSet& cds);
-    // A contract number up to its first "/" (unless the text begins with it).
-    static QString Numero_Contrato_Barra(const QString& numero);
-    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
-    // Type 14, once per account: TCE_RESTOS into CdsAux2 unless it was found
-    // empty this month (restosVazios, which the month's end clears); false
-    // when it stays closed. Its row of (NDOC, ANO_DOC): by the court's number,
-    // else by the suite's.
-    bool restosVazios = false;
-    bool Abrir_Restos_A_Pagar();
-    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
-    // Type 29: the number of the contract of CODIGO signed on `data`
-    // (dd.mm.yyyy), none when there is no such contract.
-    std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
 
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
@@ -159,33 +110,7 @@ public:
     void GeraBALANCETE_FUNDOS();
     // ---- the trial-balance file
     void GeraBALANCETE_BALANCETE();
-    // A balance's nature: C below zero, D above; zero by the account's first digit.
-    static QString Natureza_Saldo(const QString& conta, const Decimal& valor);
-    // The same, zero by the account's nature in the court chart of the client's year and state.
-    QString Natureza_Saldo_Plano(const QString& conta, const QString& naoUsada, const Decimal& valor);
-    std::optional<std::map<QString, QString>> m_naturezasPlano;
     void GeraDCASP_RPSD();
-    // ---- the trial-balance balances (SICOM_MG_SALDOS)
-    // Set by the window: rebuild every month from January up to mesAtu, so
-    // that the carried balances are current; the log stays muted only while
-    // the months before mesAtu are rebuilt.
-    bool AtualizarSaldosAntes = false;
-    // The entity's rows of mesAtu rebuilt (from January with the option);
-    // leaves mesAtu as it found it. The trial-balance writer calls it.
-    void Atualizar_Saldos_Balancete();
-    void Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
-                        const QString& conta, const QString& chave, const QString& IE, const QString& TipoLcto,
-                        const Decimal& inicial, const Decimal& debito, const Decimal& credito,
-                        const QString& segundaChave = QString());
-    Decimal Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
-                                 const QString& chave, const Decimal& padrao,
-                                 const QString& segundaChave = QString()) const;
-    void Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta, const Decimal& inicial,
-                        const Decimal& debito, const Decimal& credito, const Decimal& final,
-                        const QString& segundaChave = QString());
-    // The rebuild's fund code ("00000000" outside a pension body).
-    QString FundoSaldos = QStringLiteral("00000000");
-
     // ---- the planning-instruments writers: units, programs, actions
     void GeraIP_UOC();
     void GeraIP_PRO();
@@ -278,14 +203,11 @@ public:
     void GeraEDITAL_CONSID();
 
     // ---- the procurement notices: the rules every process record shares
-    // Adhesions of an earlier exercise count from 2024 on.
-    static QString SQL_Regra_Carona() { return TModuloGerador::SQL_Regra_Carona(2024); }
-    // SQL over MODLIC ML: the court's modality code of the process ('0' for
-    // a dispensation, a non-competition or an unknown modality).
-    static QString SQL_Codigo_Modalidade();
+    // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
+    // 'N' or blank), from 2024 on all; a blank year is no year, left out.
+    static QString SQL_Regra_Carona();
     // ---- the procurement-notice writers
     void GeraEDITAL_REGLIC();
-    void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
     void GeraEDITAL_ABERLIC();
     // The opening file's detail records (batches, items, quotes, works):
     // their selections, opened before the process loop, and one process's
@@ -378,19 +300,6 @@ protected:
 
 private:
 
-    // The rebuild's month: its new rows in order, found by type, account and
-    // key, and the previous month's final balances by type and key.
-    struct TLinhaSaldo {
-        QString tipo, conta, detalhe;
-        std::optional<Decimal> inicial;
-        Decimal debito, credito;
-    };
-    std::vector<TLinhaSaldo> m_saldosMes;
-    std::map<QString, size_t> m_indiceSaldosMes;
-    std::map<QString, Decimal> m_saldosAnteriores;
-    void Reconstruir_Saldos_Mes();
-    // The art. 20 norm whose regulation the legislation file exported last.
-    std::optional<QString> m_ultimaNormaArt20;
     // The process whose documents the opening file exported last.
     QString m_ultimoDocumentoAberlic;
     QString m_ultimoDocumentoDispensa;

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TField;
@@ -219,16 +220,23 @@ public:
     // Whether the submission holds a tendering process of the package, a
     // process of the file group, one whose qualification or judgement is due.
     // A query that fails answers true: the writer's own selection decides.
+    // Without the new control, where the profile keeps the older one, the
+    // older control answers, whatever the environment.
     bool Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente);
     bool Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente);
     bool Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente);
     bool Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente);
     // The submission's processes of file group `arquivo` (GAVRO_CTRL_PROCESSO
     // with PROCLIC, REMESSA_NUMERO and the in-memory marks REG_10 'N' and
-    // REG_11_COUNT 0), ordered by process number; never written back.
+    // REG_11_COUNT 0), ordered by process number; never written back. On
+    // the older control its rows of the entity and sequence, with NUMLIC as
+    // CADLIC_NUMLIC and CODPUBL as PUBLICLIC_CODPUBL.
     TDataSetAux controleEdital;
     TClientDataSet& QControleEdital = controleEdital.cds;
     void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
+    // The legislation file's stored regulation of the art. 20 norm `Chave`
+    // beside the package, once per norm in a file; none stored is an error.
+    void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
     // The responsible body and unit of a process record: the process's own,
     // else the entity's as kept in the database of the process's earlier
     // exercise, else the entity's of this year; for a consortium the body is
@@ -240,6 +248,16 @@ public:
     // empty body or unit (the responsibles' record 10).
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
                                           const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // SQL over CADLIC CL: before exercise `desde` only what no adhesion
+    // brought (CARONA 'N' or blank), from it on all; a blank year is no
+    // year, left out.
+    static QString SQL_Regra_Carona_Desde(int desde);
+    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
+    // `noInicio`: the auctions by the start of their name.
+    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+    // SQL over MODLIC ML: the court's modality code of the process ('0' for
+    // a dispensation, a non-competition or an unknown modality).
+    static QString SQL_Codigo_Modalidade();
     // Positions QControleEdital on the process's row of the package (and of
     // the notice publication, when given); false when there is none.
     bool Localizar_Controle(const QString& numlic, int pacote);
@@ -366,6 +384,10 @@ public:
     // `nome` in their advice.
     void Verificar_Identificacao(const QString& municipio, const QString& cnpj, const QString& nome,
                                  const TLinhaLog& semCnpj);
+    // The identification of the chosen entity's packages: the client record
+    // of the base into CdsAux, the entities into CdsAux2, the checks above
+    // for `municipio` and the entity's own CNPJ; that CNPJ's digits.
+    QString Iniciar_Identificacao_Entidade(const QString& municipio);
     // The identification of the monthly packages, once its file is open:
     // the checks above for the run's entity, the city hall's CNPJ and the
     // municipality code CodMunENT, `semCnpj` the year's row for a city hall
@@ -512,13 +534,97 @@ public:
     // supplier; a company's partners (:PK_DESFOR) as suppliers.
     static QString SQL_Habilitacao(const QString& regraCarona);
     static QString SQL_Socios_Habilitacao();
-    // SQL over CADLIC CL: before exercise `anoTodas` only what no adhesion
-    // brought (CARONA 'N' or blank), from it on all; a blank year is no
-    // year, left out.
-    static QString SQL_Regra_Carona(int anoTodas);
-    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
-    // `noInicio`: the auctions by the start of their name.
-    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+
+    // ---- the trial balance (BALANCETE): source conversions, detail keys,
+    // line checks, the balances of SICOM_MG_SALDOS and the file
+    // An old three-digit source as seven digits ("1500000" when it has no
+    // conversion) and as the CO code (empty when none); pure.
+    static QString Converter_Fonte_7Digitos(const QString& valor);
+    static QString Converter_Fonte_CO(const QString& valor);
+    // A column of the current row by name; none when the query lacks it.
+    using TLerColuna = std::function<std::optional<QString>(const QString&)>;
+    // The earlier-year commitment as TCE_RESTOS keeps it.
+    struct TResto {
+        QString unidade, unidadeOrigem, numero;
+    };
+    struct TContextoChave {
+        QString conta, fundo, codigoSicom, anoAtu, mes;
+        int tamanhoEmp = 0;
+        // Type 14: TCE_RESTOS is open (it had rows this month), and its row
+        // of (NDOC, ANO_DOC), false when there is none.
+        bool restosAbertos = false;
+        std::function<bool(const QString& ndoc, const QString& ano, TResto& resto)> buscarResto;
+        // Type 29: the contract number of (CODIGO, DTASSI), none when no
+        // contract has them.
+        std::function<std::optional<QString>(const QString& codigo, const QString& data)> buscarContrato;
+    };
+    struct TChaveContaCorrente {
+        QString chave;       // empty: the type has no detail
+        QString alternativa; // type 14: the key on the units of CODLO
+    };
+    // By the year's rules in `perfil`. Raises EDatabaseError for a column the
+    // type reads and the row lacks.
+    static TChaveContaCorrente Chave_Conta_Corrente(const TPerfilAno& perfil, int tipo, const TLerColuna& coluna,
+                                                    const TContextoChave& ctx);
+    // The detail query of a type without the chart's column lists: columns
+    // after those lists (before them for type 31, where TIPOLCTO and IE are
+    // among them and semIE is set), joins, group columns after the chart's
+    // (type 31: grupoAntes before them) and order; none for type 22.
+    struct TConsultaContaCorrente {
+        QString antesDaLista, extras;
+        bool semIE = false;
+        QString juncoes, grupoAntes, extrasGrupo, ordem;
+    };
+    static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(const TPerfilAno& perfil, int tipo,
+                                                                         bool atual);
+    // The columns of the dataset's current row for Chave_Conta_Corrente.
+    static TLerColuna Colunas_De(TClientDataSet& cds);
+    // A contract number up to its first "/" (unless the text begins with it).
+    static QString Numero_Contrato_Barra(const QString& numero);
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
+    // Type 14, once per account: TCE_RESTOS into CdsAux2 unless it was found
+    // empty this month (restosVazios, which the month's end clears); false
+    // when it stays closed. Its row of (NDOC, ANO_DOC): by the court's number,
+    // else by the suite's.
+    bool restosVazios = false;
+    bool Abrir_Restos_A_Pagar();
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    // Type 29: the number of the contract of CODIGO signed on `data`
+    // (dd.mm.yyyy), none when there is no such contract.
+    std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
+
+    // The trial-balance file (its title) of mesAtu: the event check, the
+    // balances rebuilt, then a record 10 per account and its details.
+    void Gravar_Balancete(const QString& titulo);
+    // A balance's nature: C below zero, D above; zero by the account's first digit.
+    static QString Natureza_Saldo(const QString& conta, const Decimal& valor);
+    // The same, zero by the account's nature in the court chart of the client's year and state.
+    QString Natureza_Saldo_Plano(const QString& conta, const QString& naoUsada, const Decimal& valor);
+    std::optional<std::map<QString, QString>> m_naturezasPlano;
+    // Set by the window: rebuild every month from January up to mesAtu, so
+    // that the carried balances are current; the log stays muted only while
+    // the months before mesAtu are rebuilt.
+    bool AtualizarSaldosAntes = false;
+    // The entity's rows of mesAtu rebuilt (from January with the option);
+    // leaves mesAtu as it found it. Each month's rows replace the stored
+    // ones all at once: a failure leaves them as they were.
+    void Atualizar_Saldos_Balancete();
+    void Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                        const QString& conta, const QString& chave, const QString& IE, const QString& TipoLcto,
+                        const Decimal& inicial, const Decimal& debito, const Decimal& credito,
+                        const QString& segundaChave = QString());
+    Decimal Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                                 const QString& chave, const Decimal& padrao,
+                                 const QString& segundaChave = QString()) const;
+    void Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta, const Decimal& inicial,
+                        const Decimal& debito, const Decimal& credito, const Decimal& final,
+                        const QString& segundaChave = QString());
+    // The chart rules' column list of a current-account type in a mode
+    // ("TCES" the court file's select list, "TCEG" its group list): the
+    // year's module reads the rules the session installed (DM->PCASP_OBJ).
+    virtual QString Campos_Conta_Corrente(int tipo, const QString& modo);
+    // The rebuild's fund code ("00000000" outside a pension body).
+    QString FundoSaldos = QStringLiteral("00000000");
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;
@@ -541,8 +647,23 @@ protected:
     // The view the writers of the running package read (none outside them);
     // a repair made inside it is committed into it.
     TLeituraConsistente* m_leitura = nullptr;
+    // The art. 20 norm whose regulation the legislation file exported last.
+    std::optional<QString> m_ultimaNormaArt20;
 
 private:
     // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
     std::vector<std::map<QString, QString>> m_basesAnteriores;
+    // The rebuild's month: its new rows in order, found by type, account and
+    // key, and the previous month's final balances by type and key.
+    struct TLinhaSaldo {
+        QString tipo, conta, detalhe;
+        std::optional<Decimal> inicial;
+        Decimal debito, credito;
+    };
+    std::vector<TLinhaSaldo> m_saldosMes;
+    std::map<QString, size_t> m_indiceSaldosMes;
+    std::map<QString, Decimal> m_saldosAnteriores;
+    void Reconstruir_Saldos_Mes();
+    // The month's rows in place of the stored ones, in one step.
+    void Gravar_Saldos_Mes(int mes, int ano);
 };

@@ -21,10 +21,15 @@ const char* const kJuncao = "FROM GAVRO_CTRL_PROCESSO proc "
                             "JOIN GAVRO_CTRL_REMESSA rem ON rem.PK_GAVRO_CTRL_REMESSA = proc.FK_GAVRO_CTRL_REMESSA "
                             "WHERE rem.NUMERO = :NUMERO AND rem.EMPRESA = :EMPRESA "
                             "AND UPPER(TRIM(rem.AMBIENTE)) = UPPER(TRIM(:AMBIENTE)) AND proc.ARQUIVO = :ARQUIVO ";
+// The older control knows no environment: a row of the sequence counts in any.
+const char* const kJuncaoAntiga = "FROM GAVRO_CONTROLE_EDITAL ctrl "
+                                  "JOIN CADLIC lic ON lic.NUMLIC = ctrl.NUMLIC AND lic.DB = ctrl.DB "
+                                  "WHERE ctrl.NROSEQ_REMESSA = :NUMERO AND lic.EMPRESA = :EMPRESA "
+                                  "AND ctrl.ARQUIVO = :ARQUIVO ";
 
-// The phase order of a control row: its first character, blank read as '1'.
-const char* const kOrdem1 = "COALESCE(NULLIF(TRIM(proc.CADLIC_SEQUENCIAFASES_TCE), ''), '1') STARTING WITH '1'";
-const char* const kOrdem2 = "COALESCE(NULLIF(TRIM(proc.CADLIC_SEQUENCIAFASES_TCE), ''), '1') STARTING WITH '2'";
+// The phase order of a control row (column %1): its first character, blank
+// read as '1'.
+const char* const kOrdem = "COALESCE(NULLIF(TRIM(%1), ''), '1') STARTING WITH '%2'";
 
 bool Comeca(const QString& texto, QChar c)
 {
@@ -79,17 +84,38 @@ void TModuloGerador::Numerar_Pacotes_Processo()
 
 namespace TModuloGeradorEdital_ {
 
-bool Conta(int numero, int empresa, const QString& arquivo, const QString& ambiente,
-           const QString& condicao, const TModuloGerador::TValores& extras = {})
+// The columns a count's condition names, by control: the package and the
+// phase order.
+struct TColunasControle {
+    const char* pacote;
+    const char* ordem;
+};
+constexpr TColunasControle kNovo{"proc.PACOTE", "proc.CADLIC_SEQUENCIAFASES_TCE"};
+constexpr TColunasControle kAntigo{"ctrl.PACOTE", "lic.SEQUENCIAFASES_TCE"};
+
+// Package `pacote` for phase order 1, `pacoteOrdem2` for order 2.
+QString Condicao_Ordem(const TColunasControle& c, int pacote, int pacoteOrdem2)
 {
+    const QString ordem = QLatin1String(c.ordem);
+    return QStringLiteral("AND ((%1 AND %3 = %4) OR (%2 AND %3 = %5))")
+        .arg(QLatin1String(kOrdem).arg(ordem, QStringLiteral("1")), QLatin1String(kOrdem).arg(ordem, QStringLiteral("2")),
+             QLatin1String(c.pacote), QString::number(pacote), QString::number(pacoteOrdem2));
+}
+
+bool Conta(const TModuloGerador& dm, int numero, int empresa, const QString& arquivo, const QString& ambiente,
+           QString (*condicao)(const TColunasControle&), const TModuloGerador::TValores& extras = {})
+{
+    const bool antigo = !dm.FUsarControleNovoEdital && dm.perfil().contagemControleAntigo;
     try {
         TFDQuery q;
         q.setConnection(&DM->Conexao);
-        q.setSQL(QStringLiteral("SELECT COUNT(0) AS REGISTROS ") + QLatin1String(kJuncao) + condicao
-                 + TModuloGerador::SQL_Da_Base(QStringLiteral("rem")));
+        q.setSQL(QStringLiteral("SELECT COUNT(0) AS REGISTROS ") + QLatin1String(antigo ? kJuncaoAntiga : kJuncao)
+                 + condicao(antigo ? kAntigo : kNovo)
+                 + TModuloGerador::SQL_Da_Base(QLatin1String(antigo ? "lic" : "rem")));
         q.ParamByName(QStringLiteral("NUMERO")).setValue(Variant(qint64(numero)));
         q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(empresa)));
-        q.ParamByName(QStringLiteral("AMBIENTE")).setValue(Variant(ambiente));
+        if (!antigo)
+            q.ParamByName(QStringLiteral("AMBIENTE")).setValue(Variant(ambiente));
         q.ParamByName(QStringLiteral("ARQUIVO")).setValue(Variant(arquivo));
         for (const auto& [nome, valor] : extras)
             q.ParamByName(nome).setValue(valor);
@@ -107,32 +133,52 @@ bool Conta(int numero, int empresa, const QString& arquivo, const QString& ambie
 
 bool TModuloGerador::Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
-                            QStringLiteral("AND proc.PACOTE = :PACOTE"),
-                            {{QStringLiteral("PACOTE"), Variant(qint64(Pacote))}});
+    return TModuloGeradorEdital_::Conta(
+        *this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+        [](const TModuloGeradorEdital_::TColunasControle& c) {
+            return QStringLiteral("AND %1 = :PACOTE").arg(QLatin1String(c.pacote));
+        },
+        {{QStringLiteral("PACOTE"), Variant(qint64(Pacote))}});
 }
 
 bool TModuloGerador::Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(Numero, Empresa, Arquivo, Ambiente, QString());
+    return TModuloGeradorEdital_::Conta(*this, Numero, Empresa, Arquivo, Ambiente,
+                                        [](const TModuloGeradorEdital_::TColunasControle&) { return QString(); });
 }
 
 bool TModuloGerador::Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
-                            QStringLiteral("AND ((%1 AND proc.PACOTE = 3) OR (%2 AND proc.PACOTE = 2))")
-                                .arg(QLatin1String(TModuloGeradorEdital_::kOrdem1), QLatin1String(TModuloGeradorEdital_::kOrdem2)));
+    return TModuloGeradorEdital_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+                                        [](const TModuloGeradorEdital_::TColunasControle& c) {
+                                            return TModuloGeradorEdital_::Condicao_Ordem(c, 3, 2);
+                                        });
 }
 
 bool TModuloGerador::Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
-                            QStringLiteral("AND ((%1 AND proc.PACOTE = 2) OR (%2 AND proc.PACOTE = 3))")
-                                .arg(QLatin1String(TModuloGeradorEdital_::kOrdem1), QLatin1String(TModuloGeradorEdital_::kOrdem2)));
+    return TModuloGeradorEdital_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+                                        [](const TModuloGeradorEdital_::TColunasControle& c) {
+                                            return TModuloGeradorEdital_::Condicao_Ordem(c, 2, 3);
+                                        });
 }
 
 void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo)
 {
+    if (!FUsarControleNovoEdital && perfil().contagemControleAntigo) {
+        // The older control's rows under the names the lookups use.
+        Abrir_Consulta(QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS REG_10, CAST(0 AS INTEGER) AS REG_11_COUNT, "
+                                      "c.*, c.NUMLIC AS CADLIC_NUMLIC, c.CODPUBL AS PUBLICLIC_CODPUBL, "
+                                      "c.NROSEQ_REMESSA AS REMESSA_NUMERO "
+                                      "FROM GAVRO_CONTROLE_EDITAL c "
+                                      "WHERE c.EMPRESA = :EMPRESA AND c.ARQUIVO = :ARQUIVO AND c.NROSEQ_REMESSA = :NUMERO ")
+                           + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.NUMLIC, c.PACOTE, c.CODIGO"),
+                       QControleEdital,
+                       {{QStringLiteral("ARQUIVO"), Variant(arquivo)},
+                        {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                        {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}});
+        return;
+    }
     Abrir_Consulta(QStringLiteral("SELECT p.*, p.CADLIC_PROCLIC AS PROCLIC, "
                                   "p.CADLIC_SEQUENCIAFASES_TCE AS SEQUENCIAFASES_TCE, r.NUMERO AS REMESSA_NUMERO, "
                                   "CAST('N' AS VARCHAR(1)) AS REG_10, CAST(0 AS INTEGER) AS REG_11_COUNT "
@@ -272,6 +318,63 @@ TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Edital(const QStr
         r.unidade.clear();
     }
     return r;
+}
+
+QString TModuloGerador::SQL_Regra_Carona_Desde(int desde)
+{
+    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
+    return QStringLiteral(" ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < %2) OR %1 >= %2) ")
+        .arg(ano, QString::number(desde));
+}
+
+QString TModuloGerador::SQL_Modalidade_Licitacao(bool noInicio)
+{
+    const QString inicio = noInicio ? QString() : QStringLiteral("%");
+    return QStringLiteral(" (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
+                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%1LEIL%' "
+                          "OR ML.DESCMODLEI LIKE '%1PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
+                          "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
+        .arg(inicio);
+}
+
+QString TModuloGerador::SQL_Codigo_Modalidade()
+{
+    return QStringLiteral(" CASE WHEN ML.DESCMODLEI LIKE '%CONVITE%' THEN '1' "
+                          "WHEN ML.DESCMODLEI LIKE '%TOMADA%' THEN '2' "
+                          "WHEN ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' THEN '3' "
+                          "WHEN ML.DESCMODLEI LIKE '%CONCURSO%' THEN '4' "
+                          "WHEN ML.DESCMODLEI LIKE 'LEIL%' THEN '7' "
+                          "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' OR ML.DESCMODLEI LIKE 'INEX%' THEN '0' "
+                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO PRESENCIAL%' THEN '5' "
+                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO ELETRÔNICO%' THEN '6' "
+                          "ELSE '0' END ");
+}
+
+void TModuloGerador::GeraEDITAL_REGLIC_Documentos(const QString& Chave)
+{
+    // Each norm is exported once per file.
+    if (m_ultimaNormaArt20 && *m_ultimaNormaArt20 == Chave)
+        return;
+    m_ultimaNormaArt20 = Chave;
+    // The client base's first stored regulation with contents, whatever its
+    // process: the regulation is the entity's, not a process's.
+    QAnexos.Close();
+    QAnexos.setCommandText(QStringLiteral("SELECT FIRST 1 A.ARQDIGITAL, A.TPARQDIGITAL FROM DOCUMENTOS_RTF A "
+                                          "WHERE A.TIPO = 888 AND A.ARQDIGITAL IS NOT NULL ")
+                           + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
+    QAnexos.Open();
+    QAnexos.First();
+    const bool achou = !QAnexos.IsEmpty();
+    // The body's place of the name holds the entity's court code (three
+    // digits for a consortium), the unit's the exercise.
+    if (achou)
+        Salvar_Documento(QStringLiteral("REGULAMENTACAO_ART20_") + Prefixo_Documento(CodigoSicom, AnoAtu),
+                         QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
+                         QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
+    QAnexos.Close();
+    if (!achou)
+        Gravar_Log({QStringLiteral("(DOCUMENTO) REGULAMENTAÇÃO DO ART. 20 "), QStringLiteral("NÃO INFORMADO."),
+                    QStringLiteral("INFORMAR EM MÓDULO GERADOR CSV >> CONFIGURAÇÕES >> ENTIDADES"), false});
 }
 
 // ---- documents

@@ -49,6 +49,28 @@ void TModuloGerador::Verificar_Identificacao(const QString& municipio, const QSt
                     QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS") + entidade, false});
 }
 
+QString TModuloGerador::Iniciar_Identificacao_Entidade(const QString& municipio)
+{
+    Abrir_Cliente_Da_Base(CdsAux);
+    Abrir_Entidades_Da_Base();
+    QString nome;
+    QString cnpj;
+    for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
+        if (CdsAux2.FieldByName(QStringLiteral("EMPRESA")).AsInteger() == CodEntidade) {
+            nome = CdsAux2.FieldByName(QStringLiteral("NOME")).AsString();
+            cnpj = Somente_Numeros(CdsAux2.FieldByName(QStringLiteral("CGC")).AsString());
+            break;
+        }
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    Verificar_Identificacao(municipio, cnpj, nome,
+                            {QStringLiteral("CNPJ DA ENTIDADE"), QStringLiteral("NÃO ENCONTRADO"),
+                             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES CONTABEIS - "
+                                            "ABA DADOS DA ENTIDADE. ENTIDADE:  ")
+                                 + nome,
+                             false});
+    return cnpj;
+}
+
 void TModuloGerador::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj)
 {
     Abrir_Cliente_Da_Base(CdsAux);

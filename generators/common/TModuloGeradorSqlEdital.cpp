@@ -1,5 +1,5 @@
-// The SQL every year's procurement and works files select their processes
-// with: adhesions, competitive modalities, the exemption's process type.
+// The process type of an exemption as every year's procurement and works
+// files read it.
 #include "generators/common/TModuloGerador.h"
 
 QString TModuloGerador::SQL_Tipo_Processo_Dispensa(const QString& semTipo)
@@ -20,22 +20,4 @@ QString TModuloGerador::SQL_Tipo_Processo_Dispensa(const QString& semTipo)
                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '4' "
                "ELSE ")
            + semTipo + QStringLiteral(" END");
-}
-
-QString TModuloGerador::SQL_Regra_Carona(int anoTodas)
-{
-    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
-    return QStringLiteral(" ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < %2) OR %1 >= %2) ")
-        .arg(ano)
-        .arg(anoTodas);
-}
-
-QString TModuloGerador::SQL_Modalidade_Licitacao(bool noInicio)
-{
-    const QString inicio = noInicio ? QString() : QStringLiteral("%");
-    return QStringLiteral(" (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
-                          "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%1LEIL%' "
-                          "OR ML.DESCMODLEI LIKE '%1PREGÃO%' OR ML.DESCMODLEI LIKE '%CONCURSO%') "
-                          "AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' ")
-        .arg(inicio);
 }

@@ -206,6 +206,12 @@ struct TPerfilAno {
     // A process rectified in the month (DTRETIF) is checked for its missing
     // sequence of phases as one whose notice was published in it.
     bool fasesPelaRetificacao = false;
+    // A run without the new submission control asks the older control
+    // (GAVRO_CONTROLE_EDITAL over CADLIC) what the procurement files hold.
+    bool contagemControleAntigo = false;
+    // From this exercise on a process taken by adhesion (CARONA) counts in
+    // the procurement files like any other; before it only the others.
+    int caronasDesde = 0;
     // GAVRO.INI [GERADOR] ModoDesenvolvedor=1 gives a developer's copy of
     // the run: environment "TESTE", no pre-checks, no locks, the removal box
     // unticked; off by default, named in the caption and in the run's log.
@@ -222,6 +228,15 @@ struct TPerfilAno {
     // extra-budgetary allocation and every other only on a budgetary one;
     // else the budgetary allocations and the unpaid commitments' extra ones.
     bool liquidacaoRestosSoExtra = false;
+    // BALANCETE: January's account list also takes the accounts that only
+    // have opening balances (month "00" of the monthly balances).
+    bool balanceteJaneiroComAbertura = false;
+    // BALANCETE: the year a type-20 detail of the listed accounts writes
+    // when its commitment has none.
+    QString balanceteAnoTipo20{};
+    // BALANCETE: a type-29 detail ends with the creditor's document type,
+    // digits and foreign name.
+    bool balanceteCredorTipo29 = false;
 
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.

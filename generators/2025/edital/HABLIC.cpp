@@ -171,7 +171,7 @@ void TdmGERA2025::GeraEDITAL_HABLIC()
     }
     {
         const TBasesAnteriores bases(*this);
-        Abrir_Consulta(SQL_Habilitacao(SQL_Regra_Carona(2024)), CdsAux,
+        Abrir_Consulta(SQL_Habilitacao(SQL_Regra_Carona()), CdsAux,
                        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
         Abrir_Controle_Edital();
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);

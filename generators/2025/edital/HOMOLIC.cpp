@@ -44,7 +44,7 @@ QString Base(std::initializer_list<const char*> aliases)
 QString Condicoes()
 {
     return QStringLiteral(" CL.EMPRESA = :EMPRESA AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND")
-           + TModuloGerador::SQL_Regra_Carona(2024) + QStringLiteral("AND") + TModuloGerador::SQL_Modalidade_Licitacao()
+           + TdmGERA2025::SQL_Regra_Carona() + QStringLiteral("AND") + TModuloGerador::SQL_Modalidade_Licitacao()
            + Base({"CL", "MA", "ML"});
 }
 

@@ -44,7 +44,7 @@ QString Sql()
                           "JOIN PARECERLIC PA ON PA.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
                           "WHERE F.SUBEM = 1 AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
                           "AND CL.EMPRESA = :EMPRESA AND")
-           + TModuloGerador::SQL_Regra_Carona(2024) + QStringLiteral("AND")
+           + TdmGERA2025::SQL_Regra_Carona() + QStringLiteral("AND")
            + TModuloGerador::SQL_Modalidade_Licitacao() + QStringLiteral("AND PA.PARECERRESPTPDOC = 'C' ")
            + TModuloGerador::SQL_Da_Base({"F", "CL", "MA", "ML", "PA"})
            + QStringLiteral(" ORDER BY EXERCICIOLICITACAO, NROPROCESSOLICITATORIO, NUMLIC, DATAPARECER, "

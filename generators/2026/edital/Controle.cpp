@@ -1,15 +1,7 @@
-// The SQL of the procurement notices' modality codes.
+// The SQL of the procurement notices' adhesions.
 #include "generators/2026/TdmGERA2026.h"
 
-QString TdmGERA2026::SQL_Codigo_Modalidade()
+QString TdmGERA2026::SQL_Regra_Carona()
 {
-    return QStringLiteral(" CASE WHEN ML.DESCMODLEI LIKE '%CONVITE%' THEN '1' "
-                          "WHEN ML.DESCMODLEI LIKE '%TOMADA%' THEN '2' "
-                          "WHEN ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' THEN '3' "
-                          "WHEN ML.DESCMODLEI LIKE '%CONCURSO%' THEN '4' "
-                          "WHEN ML.DESCMODLEI LIKE 'LEIL%' THEN '7' "
-                          "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' OR ML.DESCMODLEI LIKE 'INEX%' THEN '0' "
-                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO PRESENCIAL%' THEN '5' "
-                          "WHEN ML.DESCMODLEI LIKE '%PREGÃO ELETRÔNICO%' THEN '6' "
-                          "ELSE '0' END ");
+    return SQL_Regra_Carona_Desde(2024);
 }

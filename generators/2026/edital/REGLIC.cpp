@@ -116,30 +116,3 @@ void TdmGERA2026::GeraEDITAL_REGLIC()
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
 }
-
-void TdmGERA2026::GeraEDITAL_REGLIC_Documentos(const QString& Chave)
-{
-    // Each norm is exported once per file.
-    if (m_ultimaNormaArt20 && *m_ultimaNormaArt20 == Chave)
-        return;
-    m_ultimaNormaArt20 = Chave;
-    // The client base's first stored regulation with contents, whatever its
-    // process: the regulation is the entity's, not a process's.
-    QAnexos.Close();
-    QAnexos.setCommandText(QStringLiteral("SELECT FIRST 1 A.ARQDIGITAL, A.TPARQDIGITAL FROM DOCUMENTOS_RTF A "
-                                          "WHERE A.TIPO = 888 AND A.ARQDIGITAL IS NOT NULL ")
-                           + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
-    QAnexos.Open();
-    QAnexos.First();
-    const bool achou = !QAnexos.IsEmpty();
-    // The body's place of the name holds the entity's court code (three
-    // digits for a consortium), the unit's the exercise.
-    if (achou)
-        Salvar_Documento(QStringLiteral("REGULAMENTACAO_ART20_") + Prefixo_Documento(CodigoSicom, AnoAtu),
-                         QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
-                         QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
-    QAnexos.Close();
-    if (!achou)
-        Gravar_Log({QStringLiteral("(DOCUMENTO) REGULAMENTAÇÃO DO ART. 20 "), QStringLiteral("NÃO INFORMADO."),
-                    QString::fromUtf8(REGLIC_::kConserto), false});
-}

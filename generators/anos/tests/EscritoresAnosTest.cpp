@@ -42,11 +42,16 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026"}},
     {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026"}},
-    {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
-    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026"}},
+    {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
+    // The procurement responsibles of the publication package: the phases and
+    // commission members of the submission's processes, the missing ones, a
+    // selection without sessions.
+    {{"EDITAL", "RESPLIC", "comissao", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "RESPLIC", "sem_sessoes", "05"}, {"2026", "2025"}},
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
     {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025"}},
@@ -89,6 +94,8 @@ const std::vector<Linha> kLinhas = {
     // The considerations of the month's package, and none.
     {{"AM", "CONSID", "maio", "05"}, {"2026", "2025"}},
     {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025"}},
+    // The considerations of the month's trial balance.
+    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025"}},
     // The procurement package's considerations: every process type, another
     // entity's process, one unknown; a process of the year before.
     {{"EDITAL", "CONSID", "processos", "05"}, {"2026", "2025"}},

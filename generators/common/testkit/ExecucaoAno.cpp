@@ -107,6 +107,8 @@ void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& cas
     dm.OpcaoSemestral = 2;
     dm.nroSeqRemessaMes = QStringLiteral("1");
     dm.FAmbienteEdital = QStringLiteral("PRODUCAO");
+    // The new submission control, ticked in every window that offers it.
+    dm.FUsarControleNovoEdital = true;
     dm.FProcLicAnuladoLista = std::make_unique<QStringList>();
     dm.PathDOCS = saida + QStringLiteral("DOCUMENTOS_EDITAL/");
     QDir().mkpath(dm.PathDOCS);

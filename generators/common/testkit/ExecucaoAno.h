@@ -39,9 +39,9 @@ std::string Nome_Caso(const TCasoMes& caso);
 // A year's data module made ready as a run of the case's month of
 // `exercicio` makes it: the recorder as its window, the entity of base.sql
 // (its court code "02", municipality 01338), the period, today's date, the
-// procurement submission 1 of production, writing below `saida` (ending in
-// "/") with the documents' folder DOCUMENTOS_EDITAL/, `itens` ticked and
-// its log started.
+// procurement submission 1 of production on the new control, writing below
+// `saida` (ending in "/") with the documents' folder DOCUMENTOS_EDITAL/,
+// `itens` ticked and its log started.
 void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
                      const QString& saida, const QStringList& itens);
 

@@ -1,11 +1,11 @@
 // The trial-balance balances of an entity: the rows of SICOM_MG_SALDOS of a
 // month rebuilt from the court chart's monthly balances and the daily court
 // movements, the opening of each row carried from the previous month's final.
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
 
 #include "core/TDM.h"
+#include "generators/common/TLeituraConsistente.h"
 #include "generators/common/TMedidorFases.h"
-#include "pcasp/IPCASP.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
 
@@ -30,13 +30,6 @@ Decimal Valor(TClientDataSet& cds, const QString& campo)
     return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
 }
 
-// The text of a column-list answer (nothing when the rules gave none).
-QString Texto(const TCamposPCASP& campos)
-{
-    const QString* t = std::get_if<QString>(&campos);
-    return t ? *t : QString();
-}
-
 bool TemDetalhe(const QString& tipo)
 {
     bool ok = false;
@@ -50,12 +43,10 @@ class TComando {
 public:
     explicit TComando(const QString& sql)
     {
-        if (!DM->Conexao.Connected())
-            DM->Conexao.Open();
         m_q.setConnection(&DM->Conexao);
         m_q.setSQL(sql);
     }
-    void Executar(const TdmGERA2026::TValores& valores)
+    void Executar(const TModuloGerador::TValores& valores)
     {
         for (const auto& [nome, valor] : valores)
             m_q.ParamByName(nome).setValue(valor);
@@ -69,7 +60,7 @@ private:
 // The log and the bars come back whatever ends the rebuild, so that the
 // rest of the run, its error handler included, logs as usual.
 struct TRestaura {
-    TdmGERA2026& dm;
+    TModuloGerador& dm;
     QString mes;
     ~TRestaura()
     {
@@ -81,7 +72,7 @@ struct TRestaura {
 
 } // namespace Saldos_
 
-void TdmGERA2026::Atualizar_Saldos_Balancete()
+void TModuloGerador::Atualizar_Saldos_Balancete()
 {
     // The benchmark's meter tells the rebuild apart from the file it feeds.
     const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao, "Atualizar_Saldos_Balancete");
@@ -104,7 +95,7 @@ void TdmGERA2026::Atualizar_Saldos_Balancete()
     }
 }
 
-void TdmGERA2026::Reconstruir_Saldos_Mes()
+void TModuloGerador::Reconstruir_Saldos_Mes()
 {
     const int mes = mesAtu.toInt();
     const int ano = AnoAtu.toInt();
@@ -118,9 +109,6 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
         exclui = tipo == QLatin1String("1") || tipo == QLatin1String("2");
     }
 
-    Saldos_::TComando(QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
-                                     "AND EMPRESA = :EMPRESA"))
-        .Executar({{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
     m_saldosMes.clear();
     m_indiceSaldosMes.clear();
 
@@ -139,7 +127,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
     const QString fim = QStringLiteral(") X GROUP BY X.CONTACONTABIL, X.ESPECIFIC ORDER BY 1, 2");
     const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,4))");
     QString contas;
-    if (mes == 1) {
+    if (mes == 1 && perfil().balanceteJaneiroComAbertura) {
         contas = soma + QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, ") + zero
                  + QStringLiteral(" AS SALDOINICIAL, ") + zero + QStringLiteral(" AS TOTALDEBITOS, ") + zero
                  + QStringLiteral(" AS TOTALCREDITOS, CAST(M.SALDO_INICIAL AS NUMERIC(18,4)) AS SALDOFINAL") + base
@@ -170,7 +158,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
                  + QStringLiteral("AND M.MES IN ('13', '14') GROUP BY M.BALCO, T.ESPECIFIC") + fim;
     }
     TValores valores = {{QStringLiteral("UG"), CodEntidade}};
-    if (mes == 1 || mes == 13)
+    if ((mes == 1 && perfil().balanceteJaneiroComAbertura) || mes == 13)
         valores.push_back({QStringLiteral("UG2"), CodEntidade});
     else
         valores.push_back({QStringLiteral("MES"), mesAtu});
@@ -218,11 +206,11 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
                         QStringLiteral("CONTA CONTÁBIL: ") + conta, true});
 
         const std::optional<TConsultaContaCorrente> consulta =
-            Saldos_::TemDetalhe(tipo) ? Consulta_Conta_Corrente(tipo.toInt(), true) : std::nullopt;
+            Saldos_::TemDetalhe(tipo) ? Consulta_Conta_Corrente(perfil(), tipo.toInt(), true) : std::nullopt;
         if (consulta) {
             if (!DM || !DM->PCASP_OBJ)
                 throw Exception(QStringLiteral("As regras do plano de contas (PCASP) não estão instaladas."));
-            const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(tipo.toInt(), false).value_or(*consulta);
+            const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(perfil(), tipo.toInt(), false).value_or(*consulta);
             TContextoChave ctx;
             ctx.conta = conta;
             ctx.fundo = FundoSaldos;
@@ -240,16 +228,15 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
                 ctx.buscarContrato = [this](const QString& codigo, const QString& data) {
                     return Buscar_Contrato_Divida(codigo, data);
                 };
-            TCamposPCASP selecao, grupo;
-            DM->PCASP_OBJ->CamposContaCorrente(tipo.toInt(), QStringLiteral("TCES"), selecao);
-            DM->PCASP_OBJ->CamposContaCorrente(tipo.toInt(), QStringLiteral("TCEG"), grupo);
+            const QString selecao = Campos_Conta_Corrente(tipo.toInt(), QStringLiteral("TCES"));
+            const QString grupo = Campos_Conta_Corrente(tipo.toInt(), QStringLiteral("TCEG"));
             const auto parte = [&](bool atual) {
                 const TConsultaContaCorrente& c = atual ? *consulta : anterior;
                 const QString n = atual ? QString() : QStringLiteral("2");
                 // Columns before the chart's list (ended by ", ") carry the
                 // type's own TIPOLCTO and IE.
                 const bool proprios = !c.antesDaLista.isEmpty();
-                return QStringLiteral("SELECT ") + c.antesDaLista + Saldos_::Texto(selecao)
+                return QStringLiteral("SELECT ") + c.antesDaLista + selecao
                        + (c.extras.isEmpty() ? QString() : QStringLiteral(", ") + c.extras)
                        + (proprios ? QString()
                                    : atual ? QStringLiteral(", 'ATU' AS TIPOLCTO") : QStringLiteral(", 'ANT' AS TIPOLCTO"))
@@ -260,7 +247,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
                        + QStringLiteral(" FROM CONDIA_TCE ") + c.juncoes + QStringLiteral(" WHERE ")
                        + (atual ? doMes : anteriores) + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n
                        + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA") + n + QStringLiteral(" GROUP BY ")
-                       + c.grupoAntes + Saldos_::Texto(grupo)
+                       + c.grupoAntes + grupo
                        + (c.extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + c.extrasGrupo);
             };
             QString sql = parte(true);
@@ -282,7 +269,7 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
             }
             Abrir_Medida(CdsAux1, sql, valores);
             for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-                const TChaveContaCorrente k = Chave_Conta_Corrente(tipo.toInt(), Colunas_De(CdsAux1), ctx);
+                const TChaveContaCorrente k = Chave_Conta_Corrente(perfil(), tipo.toInt(), Colunas_De(CdsAux1), ctx);
                 const QString& chave = k.chave;
                 const QString& segunda = k.alternativa;
                 Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, chave,
@@ -296,30 +283,65 @@ void TdmGERA2026::Reconstruir_Saldos_Mes()
     }
 
     restosVazios = false;
-    Saldos_::TComando inclusao(
-        QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
-                       "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, :EMPRESA, "
-                       ":MES, :ANO, :CONTA, :TIPO, :DETALHE, :INICIAL, :DEBIT, :CREDIT, :FINAL)"));
-    for (const TLinhaSaldo& l : m_saldosMes) {
-        const Decimal inicial = l.inicial.value_or(Decimal(0, 4));
-        inclusao.Executar(
-            {{QStringLiteral("EMPRESA"), CodEntidade},
-             {QStringLiteral("MES"), mes},
-             {QStringLiteral("ANO"), ano},
-             {QStringLiteral("CONTA"), l.conta},
-             {QStringLiteral("TIPO"), l.tipo},
-             {QStringLiteral("DETALHE"), l.detalhe},
-             {QStringLiteral("INICIAL"), l.inicial ? Variant(*l.inicial) : Variant()},
-             {QStringLiteral("DEBIT"), l.debito},
-             {QStringLiteral("CREDIT"), l.credito},
-             {QStringLiteral("FINAL"), inicial + l.debito - l.credito}});
+    Gravar_Saldos_Mes(mes, ano);
+}
+
+void TModuloGerador::Gravar_Saldos_Mes(int mes, int ano)
+{
+    TFDConnection& c = DM->Conexao;
+    if (!c.Connected())
+        c.Open();
+    // Inside the run's view a savepoint keeps the step whole; alone, a
+    // transaction of its own.
+    const bool dentro = c.InTransaction();
+    try {
+        if (dentro)
+            c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_SALDOS"));
+        else
+            c.StartTransaction();
+        Saldos_::TComando(QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
+                                         "AND EMPRESA = :EMPRESA"))
+            .Executar({{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
+        Saldos_::TComando inclusao(
+            QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
+                           "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, :EMPRESA, "
+                           ":MES, :ANO, :CONTA, :TIPO, :DETALHE, :INICIAL, :DEBIT, :CREDIT, :FINAL)"));
+        for (const TLinhaSaldo& l : m_saldosMes) {
+            const Decimal inicial = l.inicial.value_or(Decimal(0, 4));
+            inclusao.Executar(
+                {{QStringLiteral("EMPRESA"), CodEntidade},
+                 {QStringLiteral("MES"), mes},
+                 {QStringLiteral("ANO"), ano},
+                 {QStringLiteral("CONTA"), l.conta},
+                 {QStringLiteral("TIPO"), l.tipo},
+                 {QStringLiteral("DETALHE"), l.detalhe},
+                 {QStringLiteral("INICIAL"), l.inicial ? Variant(*l.inicial) : Variant()},
+                 {QStringLiteral("DEBIT"), l.debito},
+                 {QStringLiteral("CREDIT"), l.credito},
+                 {QStringLiteral("FINAL"), inicial + l.debito - l.credito}});
+        }
+        if (dentro)
+            c.ExecSQL(QStringLiteral("RELEASE SAVEPOINT GAVRO_SALDOS"));
+        else
+            c.Commit();
+    } catch (...) {
+        try {
+            if (dentro)
+                c.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT GAVRO_SALDOS"));
+            else
+                c.Rollback();
+        } catch (...) {
+        }
+        throw;
     }
     // The next month, and the file, read these rows within the run's view.
     if (m_leitura)
         m_leitura->Gravar();
 }
 
-void TdmGERA2026::Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+QString TModuloGerador::Campos_Conta_Corrente(int /*tipo*/, const QString& /*modo*/) { return QString(); }
+
+void TModuloGerador::Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
                                  const QString& conta, const QString& chave, const QString& IE,
                                  const QString& TipoLcto, const Decimal& inicial, const Decimal& debito,
                                  const Decimal& credito, const QString& segundaChave)
@@ -337,7 +359,7 @@ void TdmGERA2026::Calcular_Saldo(const QString& ano, const QString& mes, int ent
     Acumular_Saldo(tipo, chave, conta, abertura, debito, credito, zero, segundaChave);
 }
 
-Decimal TdmGERA2026::Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+Decimal TModuloGerador::Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
                                           const QString& chave, const Decimal& padrao,
                                           const QString& segundaChave) const
 {
@@ -350,7 +372,7 @@ Decimal TdmGERA2026::Saldo_Final_Anterior(const QString& ano, const QString& mes
     return i == m_saldosAnteriores.end() ? padrao : i->second;
 }
 
-void TdmGERA2026::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
+void TModuloGerador::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
                                  const Decimal& inicial, const Decimal& debito, const Decimal& credito,
                                  const Decimal& final, const QString& segundaChave)
 {

@@ -1,6 +1,6 @@
 // The mandatory columns of a trial-balance detail line, by current-account
 // type; an empty one is logged and the line is written all the same.
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
 
 #include <QStringList>
 #include <vector>
@@ -59,7 +59,7 @@ const TTipoChecks kSimples[] = {
 
 } // namespace ValidacaoDetalhe_
 
-void TdmGERA2026::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
+void TModuloGerador::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
 {
     using ValidacaoDetalhe_::apara;
     const QStringList partes = linha.split(QLatin1Char(';'));
