@@ -68,6 +68,10 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tIP, "RFIS", &TdmGERA2025::GeraIP_RFIS},
         {tIP, "MTBIARREC", &TdmGERA2025::GeraIP_MTBIARREC},
         {tIP, "CONSID", &TdmGERA2025::GeraIP_CONSID},
+        {tEDITAL, "HABLIC", &TdmGERA2025::GeraEDITAL_HABLIC},
+        {tEDITAL, "HOMOLIC", &TdmGERA2025::GeraEDITAL_HOMOLIC},
+        {tEDITAL, "PARELIC", &TdmGERA2025::GeraEDITAL_PARELIC},
+        {tEDITAL, "CONSID", &TdmGERA2025::GeraEDITAL_CONSID},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

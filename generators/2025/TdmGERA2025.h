@@ -119,4 +119,8 @@ public:
     void GeraIP_RFIS();
     void GeraIP_MTBIARREC();
     void GeraIP_CONSID();
+    void GeraEDITAL_HABLIC();
+    void GeraEDITAL_HOMOLIC();
+    void GeraEDITAL_PARELIC();
+    void GeraEDITAL_CONSID();
 };

@@ -192,10 +192,6 @@ public:
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
     static QString SQL_Regra_Carona();
-    // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
-    // (1 to 6, by modality, public call, price registration and the law of
-    // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
-    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
     // ---- the procurement-notice writers
     void GeraEDITAL_REGLIC();
     void GeraEDITAL_ABERLIC();
@@ -227,16 +223,6 @@ public:
                                        const QString& processoKwim, const QString& unidadeConsorcio);
     void GeraEDITAL_HOMOLIC();
     void GeraEDITAL_HABLIC();
-    // The working values of a qualification record 10: the candidate row of
-    // CdsAux completed by the rules, with the supplier checks logged.
-    struct THabilitacao {
-        QString codif, processo, tipoDocumento, nroDocumento, nomeEstrangeiro, objetoSocial, orgaoRegistro;
-        QString dataRegistro, nroRegistro, dataRegistroCVM, nroRegistroCVM, presencaLicitantes, renunciaRecurso;
-        QString tipoCadastro;
-        TResponsavelEdital responsavel;
-        bool vencedor = false;
-    };
-    void GeraEDITAL_HABLIC_LerCampos(THabilitacao& h);
     void GeraEDITAL_EVIC();
     // One event record, with what its term's name is made of; `inicial`: a
     // previous exercise's process of the initial EVIC submission.

@@ -527,6 +527,26 @@ public:
     void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
                               const std::function<QString(TClientDataSet&)>& linha,
                               const std::function<void()>& preparar = {});
+    // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
+    // (1 to 6, by modality, public call, price registration and the law of
+    // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
+    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
+    // The working values of a qualification record 10: the candidate row of
+    // CdsAux completed by the rules, with the supplier checks logged.
+    struct THabilitacao {
+        QString codif, processo, tipoDocumento, nroDocumento, nomeEstrangeiro, objetoSocial, orgaoRegistro;
+        QString dataRegistro, nroRegistro, dataRegistroCVM, nroRegistroCVM, presencaLicitantes, renunciaRecurso;
+        QString tipoCadastro;
+        TResponsavelEdital responsavel;
+        bool vencedor = false;
+    };
+    void GeraEDITAL_HABLIC_LerCampos(THabilitacao& h);
+    // The qualification file's suppliers (before the judgement: accredited
+    // and qualified in a session; after it: the winners of the closed and
+    // homologated tenders admitted by `regraCarona`), by process and
+    // supplier; a company's partners (:PK_DESFOR) as suppliers.
+    static QString SQL_Habilitacao(const QString& regraCarona);
+    static QString SQL_Socios_Habilitacao();
 
     // ---- the trial balance (BALANCETE): source conversions, detail keys,
     // line checks, the balances of SICOM_MG_SALDOS and the file

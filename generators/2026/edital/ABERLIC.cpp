@@ -3,7 +3,7 @@
 // ABERLIC_Detalhes.cpp), with the notice documents exported beside the package.
 // Records: registro10 (the process; records 11 to 20 in ABERLIC_Detalhes.cpp).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/RegistrosEdital.h"
 #include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"

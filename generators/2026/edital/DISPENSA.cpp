@@ -11,7 +11,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/RegistrosEdital.h"
 #include "generators/common/CamposCds.h"
 
 namespace DISPENSA_ {

@@ -6,7 +6,8 @@
 // (global prices), registro50 (dates), registro60 (who adjudicated and
 // homologated).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/HomologacaoEdital.h"
+#include "generators/common/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -26,6 +27,10 @@ using RegistrosEdital::kNomeEstrangeiro;
 using RegistrosEdital::kTipoDocumento;
 using RegistrosEdital::Valor;
 using RegistrosEdital::Verificar_Tipo_Documento;
+using HomologacaoEdital::kFinal;
+using HomologacaoEdital::kTipoCadastro;
+using HomologacaoEdital::Processo;
+using HomologacaoEdital::Responsavel;
 
 const int kPacote = 3;
 
@@ -43,29 +48,9 @@ QString Condicoes()
            + Base({"CL", "MA", "ML"});
 }
 
-const char* const kTipoCadastro = "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END";
-
-// The homologated items of the first bid with their winner.
 QString Itens(const QString& juncoes)
 {
-    return QStringLiteral(" FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
-                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
-                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
-                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC ")
-           + QLatin1String(kModalidade) + juncoes
-           + QStringLiteral("JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
-                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ")
-           + Base({"DF"}) + QStringLiteral(" WHERE COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND ")
-           + Condicoes() + Base({"CP", "CE", "CD", "CPL", "P"});
-}
-
-// The first columns of the item records: record type, process, batch, item.
-QString Processo(const char* registro, const char* lote, const char* codItem)
-{
-    return QStringLiteral("'%1' AS TIPOREGISTRO, CL.PK_CADLIC, CL.DB, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
-                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, %2 AS NROLOTE, "
-                          "%3 AS CODITEM, ")
-        .arg(QLatin1String(registro), QLatin1String(lote), QLatin1String(codItem));
+    return HomologacaoEdital::Itens(juncoes, Condicoes());
 }
 
 // The process's numbers for messages and its body and unit, the supplier.
@@ -93,8 +78,6 @@ QString Selecao10()
                             "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 13, 17");
 }
 
-const char* const kFinal = "JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL ";
-
 QString Selecao20()
 {
     return QStringLiteral("SELECT DISTINCT ")
@@ -120,64 +103,12 @@ QString Selecao40()
            + QStringLiteral(" ORDER BY 5, 6, 11, 7, 8, 14");
 }
 
-// By exercise and process: the database asks for no order.
-QString Selecao50()
-{
-    return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CL.PROCLIC AS NROPROCESSO_KWIM, CL.ORGAO_TCE AS ORGAORESP, "
-                          "CL.UNIDADE_TCE AS UNIDRESP, CL.ANO AS EXERCICIOLICITACAO, "
-                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.DTHOM AS DTHOMOLOGACAO, "
-                          "CL.DTADJ AS DTADJUDICACAO, CASE WHEN CL.REGISTROPRECO = 'S' THEN '2' ELSE '1' END "
-                          "AS NATUREZAPROCEDIMENTO, ")
-           + QLatin1String(kTipoCadastro)
-           + QStringLiteral(" AS TIPOCADASTRO FROM CADLICITACAO LIC JOIN CADLIC CL ON CL.PK_CADLIC = LIC.FK_CADLIC ")
-           + QLatin1String(kModalidade) + QStringLiteral(" WHERE ") + Condicoes() + Base({"LIC"})
-           + QStringLiteral(" ORDER BY 5, 1");
-}
-
-QString Selecao60()
-{
-    return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, CL.PROCLIC AS NROPROCESSO_KWIM, "
-                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
-                          "CL.UNIDADE_TCE AS UNIDRESP, CASE WHEN RS.CODIGO_TCE = 6 THEN '01' ELSE '02' END "
-                          "AS TIPORESP, DF.INSMF AS NROCPFRESP, RS.COD_RESPFASE, CL.NUMERO, RS.CODIGO_TCE "
-                          "FROM CADPRO_FINAL CPF "
-                          "JOIN CADPRO_PROPOSTA CPP ON CPF.FK_CADPRO_PROPOSTA = CPP.PK_CADPRO_PROPOSTA "
-                          "JOIN CADLIC CL ON CL.NUMLIC = CPP.NUMLIC AND CL.DB = CPP.DB "
-                          "JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC ")
-           + QLatin1String(kModalidade)
-           + QStringLiteral("JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
-                            "JOIN RESPFASELIC RS ON RS.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
-                            "JOIN DESFOR DF ON DF.PK_DESFOR = RS.FK_DESFOR "
-                            "WHERE CPF.SUBEM = 1 AND RS.CODIGO_TCE IN (6, 7) AND ")
-           + Condicoes() + Base({"CPF", "CPP", "LIC", "CS", "RS", "DF"})
-           + QStringLiteral(" ORDER BY CL.NUMERO, RS.CODIGO_TCE");
-}
-
-// The body and unit of record 60: without an exercise, only the process's own.
-TdmGERA2026::TResponsavelEdital Responsavel_60(const TdmGERA2026& dm, TClientDataSet& cds)
-{
-    const QString orgao = campo(cds, "ORGAORESP").trimmed();
-    const QString unidade = campo(cds, "UNIDRESP").trimmed();
-    TdmGERA2026::TResponsavelEdital r = dm.Responsavel_Edital(orgao, unidade, campo(cds, "EXERCICIOLICITACAO"));
-    if (Texto_Em_Branco(campo(cds, "EXERCICIOLICITACAO"))) {
-        if (!dm.Consorcio())
-            r.orgao = orgao;
-        (dm.Consorcio() ? r.unidadeConsorcio : r.unidade) = unidade;
-    }
-    return r;
-}
-
-TdmGERA2026::TResponsavelEdital Responsavel(const TdmGERA2026& dm, TClientDataSet& cds)
-{
-    return dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOLICITACAO"));
-}
-
 // Each record writes the line of its selection's current row, its checks
 // logged before it.
-void registro10(TdmGERA2026& dm)
+void registro10(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux;
-    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
+    const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
     dm.Gravar_Linha(Cabecalho("TF", "10", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds, "TF")
                         + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4))
@@ -185,10 +116,10 @@ void registro10(TdmGERA2026& dm)
                     true);
 }
 
-void registro20(TdmGERA2026& dm)
+void registro20(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux1;
-    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
+    const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     RegistrosEdital::Verificar_Registro_20(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
     dm.Gravar_Linha(Cabecalho("TF", "20", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
@@ -196,38 +127,14 @@ void registro20(TdmGERA2026& dm)
                     true);
 }
 
-void registro40(TdmGERA2026& dm)
+void registro40(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux4;
-    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
+    const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
     dm.Gravar_Linha(Cabecalho("ST", "40", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
                         + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
                         + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
-                    true);
-}
-
-// A price registration adjudicates nothing.
-void registro50(TdmGERA2026& dm)
-{
-    TClientDataSet& cds = dm.CdsAux3;
-    const TdmGERA2026::TResponsavelEdital r = Responsavel(dm, cds);
-    const bool registroPreco = campo(cds, "NATUREZAPROCEDIMENTO").trimmed() == QLatin1String("2");
-    dm.Gravar_Linha(Cabecalho("TF", "50", dm.Tipo_Cadastro_Edital(), r, cds)
-                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTHOMOLOGACAO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8,
-                                        registroPreco ? QString() : CamposCds::data(cds, "DTADJUDICACAO")),
-                    true);
-}
-
-void registro60(TdmGERA2026& dm)
-{
-    TClientDataSet& cds = dm.CdsAux6;
-    const TdmGERA2026::TResponsavelEdital r = Responsavel_60(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "60", dm.Tipo_Cadastro_Edital(), r, cds)
-                        + Formata_Campo(QStringLiteral("ST"), 10, campo(cds, "COD_RESPFASE"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "TIPORESP"))
-                        + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(campo(cds, "NROCPFRESP"))),
                     true);
 }
 
@@ -267,7 +174,7 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
 
         // Records 20 to 60: each row whose process is in the package.
         const auto porProcesso = [&](const QString& sql, TClientDataSet& cds, bool progresso,
-                                     void (*registro)(TdmGERA2026&)) {
+                                     void (*registro)(TModuloGerador&)) {
             Abrir_Consulta(sql, cds, valores);
             if (progresso)
                 Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
@@ -282,8 +189,8 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
         };
         porProcesso(HOMOLIC_::Selecao20(), CdsAux1, true, HOMOLIC_::registro20);
         porProcesso(HOMOLIC_::Selecao40(), CdsAux4, true, HOMOLIC_::registro40);
-        porProcesso(HOMOLIC_::Selecao50(), CdsAux3, true, HOMOLIC_::registro50);
-        porProcesso(HOMOLIC_::Selecao60(), CdsAux6, false, HOMOLIC_::registro60);
+        porProcesso(HomologacaoEdital::Selecao50(HOMOLIC_::Condicoes()), CdsAux3, true, HomologacaoEdital::Registro50);
+        porProcesso(HomologacaoEdital::Selecao60(HOMOLIC_::Condicoes()), CdsAux6, false, HomologacaoEdital::Registro60);
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
         CdsAux1.Close();

@@ -5,7 +5,7 @@
 // Records: registro10 (selected proposals), registro20 (discounts), registro40
 // (global totals of works), registro50 (the process's judgement).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

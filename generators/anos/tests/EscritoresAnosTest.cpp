@@ -96,6 +96,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025"}},
+    // The procurement package's considerations: every process type, another
+    // entity's process, one unknown; a process of the year before.
+    {{"EDITAL", "CONSID", "processos", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
+     {"2026", "2025"}},
     // The files always sent empty.
     {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025"}},
     {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025"}},

@@ -2,7 +2,7 @@
 // What the judgement and homologation files share of their item records:
 // the SQL of the supplier and item columns, the first fields of a process
 // record, the supplier and item fields and their checks.
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
 
 #include <QString>
 
@@ -24,14 +24,15 @@ extern const char* const kModalidade;
 // Fields 1 to 7: record type (code `codigo`), registration type, body, unit,
 // consortium unit, exercise and process number for the court.
 QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TdmGERA2026::TResponsavelEdital& r, TClientDataSet& cds);
+                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);
 // The supplier and item fields that follow: document type (code
-// `codigoTipo`), document digits, foreign name, batch and item digits.
-QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo = "ST");
+// `codigoTipo`), document digits, foreign name (where the layout has it),
+// batch and item digits.
+QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo = "ST", bool comNomeEstrangeiro = true);
 // A supplier with a code and no document type.
-void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds);
+void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds);
 // Record 20: exercise, process number, document type and document digits.
-void Verificar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds);
+void Verificar_Registro_20(TModuloGerador& dm, TClientDataSet& cds);
 // The works documents a notice or an exemption exports after its own, by
 // court kind: the name after the file group's prefix and the caption of the
 // check of a missing one (none for the site photo, not required).

@@ -1,4 +1,4 @@
-#include "generators/2026/edital/RegistrosEdital.h"
+#include "generators/common/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -30,7 +30,7 @@ const char* const kOndeDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES
                                     "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
 
 QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TdmGERA2026::TResponsavelEdital& r, TClientDataSet& cds)
+                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
 {
     return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
            + Formata_Campo(QStringLiteral("ST"), 1, tipo)
@@ -40,16 +40,16 @@ QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
            + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
 }
 
-QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo)
+QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo, bool comNomeEstrangeiro)
 {
     return Formata_Campo(QLatin1String(codigoTipo), 1, campo(cds, "TIPODOCUMENTO"))
            + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
-           + Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO"))
+           + (comNomeEstrangeiro ? Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO")) : QString())
            + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
            + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
 }
 
-void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds)
+void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds)
 {
     const QString codif = campo(cds, "CODIF");
     if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
@@ -59,7 +59,7 @@ void Verificar_Tipo_Documento(TdmGERA2026& dm, TClientDataSet& cds)
                        false});
 }
 
-void Verificar_Registro_20(TdmGERA2026& dm, TClientDataSet& cds)
+void Verificar_Registro_20(TModuloGerador& dm, TClientDataSet& cds)
 {
     const auto falta = [&](const QString& valor, const char* rotulo) {
         if (Texto_Em_Branco(valor))

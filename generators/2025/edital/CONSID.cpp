@@ -1,0 +1,8 @@
+// 5.12 CONSID: the file every year that includes the shared writer writes alike.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/EDITAL/CONSID.h"
+
+void TdmGERA2025::GeraEDITAL_CONSID()
+{
+    Escritores::GeraEDITAL_CONSID(*this, perfil().Titulo_Escritor(tEDITAL, QStringLiteral("CONSID")));
+}

@@ -1,0 +1,220 @@
+// 5.07 HABLIC: the suppliers qualified in the submission's processes whose
+// qualification is due (package 2 when it precedes the judgement, package 3
+// when it follows it), with their registration and certificates (10) and the
+// members of a company's partnership (11).
+// Records: registro10 (the qualified supplier), registro11 (the partners of a
+// company), registro20 (reserved).
+// Unlike 2026: no foreign names nor the reserved field of record 10, record
+// 20 from the entity row of code 0, and a blank phase order due nowhere.
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/RegistrosEdital.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+namespace HABLIC_ {
+namespace {
+
+using CamposCds::campo;
+
+// The package a process's qualification goes in by its phase order: 3 after
+// the judgement, 2 before it, 0 for a blank or any other order.
+int Pacote_Habilitacao(const QString& sequencia)
+{
+    const QString s = sequencia.trimmed();
+    if (s.startsWith(u'1'))
+        return 3;
+    return s.startsWith(u'2') ? 2 : 0;
+}
+
+QString f(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// The records of CdsAux's current supplier, in the package its process's
+// qualification goes in; record 10 reads the supplier for its records 11.
+struct Escritor {
+    TdmGERA2025& dm;
+    int pacote;
+    TModuloGerador::THabilitacao h;
+
+    bool juridica() const { return h.tipoDocumento == QLatin1String("2"); }
+    void registro10();
+    void registro11();
+    void registro20();
+};
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.GeraEDITAL_HABLIC_LerCampos(h);
+    const TModuloGerador::TResponsavelEdital& r = h.responsavel;
+    dm.Gravar_Linha(RegistrosEdital::Cabecalho("TF", "10", h.tipoCadastro, r, cds) + f("TF", 1, h.tipoDocumento)
+                        + f("ST", 14, Somente_Numeros(h.nroDocumento))
+                        + f("ST", 2000, juridica() ? h.objetoSocial : QString()) + f("ST", 1, h.orgaoRegistro)
+                        + f("DS", 8, h.dataRegistro) + f("ST", 20, h.nroRegistro)
+                        + f("DS", 8, h.dataRegistroCVM) + f("ST", 20, h.nroRegistroCVM)
+                        + f("ST", 30, campo(cds, "NROINSCRICAOESTADUAL"))
+                        + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL"))
+                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULINSS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULINSS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULINSS"))
+                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULFGTS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULFGTS"))
+                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULFGTS"))
+                        + f("ST", 30, campo(cds, "NROCNDT")) + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCNDT"))
+                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECNDT"))
+                        + f("DS", 8, CamposCds::data(cds, "DTHABILITACAO")) + f("ST", 1, h.presencaLicitantes)
+                        + f("ST", 1, h.renunciaRecurso),
+                    true);
+    ++dm.Contador;
+    dm.Marcar_Controle();
+}
+
+void Escritor::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    TClientDataSet& socio = dm.CdsAux2;
+    TClientDataSet& controle = dm.QControleEdital;
+    const TModuloGerador::TResponsavelEdital& r = h.responsavel;
+    dm.Abrir_Consulta(TModuloGerador::SQL_Socios_Habilitacao(), socio,
+                      {{QStringLiteral("PK_DESFOR"), cds.FieldByName(QStringLiteral("PK_DESFOR")).Value()}});
+    const int socios = socio.RecordCount();
+    const QString informacoes =
+        pacote == 2 ? QStringLiteral("Completar Informações.") : QStringLiteral("Completar informações.");
+    for (socio.First(); !socio.Eof(); socio.Next()) {
+        if (!dm.Localizar_Controle(campo(cds, "NUMLIC"), pacote))
+            continue;
+        const QString participacao = campo(socio, "TIPOPARTICIPACAO");
+        const QString docSocio = campo(socio, "NRODOCUMENTOSOCIO");
+        if (h.vencedor) {
+            const QString p = participacao.trimmed();
+            if (!p.isEmpty() && socios <= 1 && (p == QLatin1String("1") || p == QLatin1String("2")))
+                dm.Gravar_Log({QStringLiteral("(11) HABLIC - PROCESSO: ") + h.processo,
+                               informacoes + QStringLiteral(" Fornecedor CÓDIGO: ") + h.codif
+                                   + QStringLiteral(", CNPJ: ") + h.nroDocumento,
+                               QStringLiteral(" É NECESSÁRIO INFORMAR TODOS OS TIPOS DE PARTICIPAÇÃO "
+                                              "(\"1-Representante Legal\" e \"2-Demais membros do "
+                                              "quadro societário\") NO QUADRO SOCIETÁRIO PARA EMPRESA "
+                                              "HABILITADA"),
+                               false});
+            if (p.isEmpty())
+                dm.Gravar_Log({QStringLiteral("(11) TIPO DE PARTICIPAÇÃO NO QUADRO SOCIETÁRIO"),
+                               QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
+                                   + QStringLiteral(" FORNECEDOR CÓDIGO: ") + h.codif
+                                   + QStringLiteral(", DOCUMENTO: ") + h.nroDocumento
+                                   + QStringLiteral(" DOCUMENTO DO SÓCIO: ") + docSocio,
+                               QStringLiteral("INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> "
+                                              "CADASTRO DE FORNECEDORES >> SÓCIOS"),
+                               false});
+            const QString codSocio = campo(socio, "CODIF");
+            if (!Texto_Em_Branco(codSocio) && Texto_Em_Branco(campo(socio, "TIPODOCUMENTOSOCIO")))
+                dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
+                               QStringLiteral("NÃO INFORMADO. PROCESSO: ") + h.processo
+                                   + QStringLiteral(" Fornecedor CÓDIGO: ") + codSocio,
+                               QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> "
+                                              "CADASTRO DE FORNECEDORES"),
+                               false});
+        }
+        dm.Gravar_Linha(f("TF", 2, QStringLiteral("11")) + f("TF", 3, r.orgao) + f("ST", 8, r.unidade)
+                            + f("ST", 4, r.unidadeConsorcio) + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+                            + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"))
+                            + f("ST", 14, Somente_Numeros(h.nroDocumento))
+                            + f("TF", 1, campo(socio, "TIPODOCUMENTOSOCIO")) + f("ST", 14, Somente_Numeros(docSocio))
+                            + f("TF", 1, participacao),
+                        true);
+        ++dm.Contador;
+        TField& conta = controle.FieldByName(QStringLiteral("REG_11_COUNT"));
+        controle.Edit();
+        conta.setAsInteger(conta.AsInteger() + 1);
+        controle.Post();
+    }
+    socio.Close();
+}
+
+// The reserved record has no source but the entity row of code 0: every
+// value empty, each one logged.
+void Escritor::registro20()
+{
+    for (const char* legenda :
+         {"(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(20) NÚMERO DO PROCESSO LICITATÓRIO",
+          "(20) TIPO DO DOCUMENTO", "(20) NÚMERO DO DOCUMENTO", "(20) DATA DO CREDENCIAMENTO",
+          "(20) CÓDIGO DO ITEM"})
+        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    QString linha = f("TF", 2, QStringLiteral("20"));
+    const std::pair<const char*, int> campos[] = {{"TF", 3},  {"ST", 8},  {"ST", 4},  {"ST", 4},  {"ST", 16},
+                                                  {"ST", 1},  {"ST", 14}, {"DS", 8},  {"ST", 4},  {"ST", 15},
+                                                  {"ST", 30}, {"ST", 2},  {"ST", 30}, {"DS", 8},  {"DS", 8},
+                                                  {"ST", 30}, {"DS", 8},  {"DS", 8},  {"ST", 30}, {"DS", 8},
+                                                  {"DS", 8}};
+    for (const auto& [codigo, largura] : campos)
+        linha += f(codigo, largura, QString());
+    dm.Gravar_Linha(linha, true);
+    ++dm.Contador;
+}
+
+} // namespace
+} // namespace HABLIC_
+
+void TdmGERA2025::GeraEDITAL_HABLIC()
+{
+    using HABLIC_::campo;
+    if (!Abrir_Arquivo(QStringLiteral("5.07 HABLIC - Habilitação da Licitação")))
+        return;
+    Contador = 0;
+    if (!Controle_Tem_Registros_Habilitacao(Numero_Remessa(), CodEntidade, FAmbienteEdital)) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+    {
+        const TBasesAnteriores bases(*this);
+        Abrir_Consulta(SQL_Habilitacao(SQL_Regra_Carona()), CdsAux,
+                       {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+        Abrir_Controle_Edital();
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        HABLIC_::Escritor e{*this, 0, {}};
+        while (!CdsAux.Eof()) {
+            e.pacote = HABLIC_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
+            if (e.pacote != 0 && Localizar_Controle(campo(CdsAux, "NUMLIC"), e.pacote)) {
+                e.registro10();
+                if (e.juridica())
+                    e.registro11();
+            }
+            Proximo_Registro();
+        }
+        Abrir_Consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = 0"), CdsAux3);
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
+        for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+            e.registro20();
+            Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        }
+        CdsAux3.Close();
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    Fechar_Arquivo();
+
+    // Every process due here must have reached both records.
+    const auto texto = [&](const char* nome) { return QControleEdital.FieldByName(QLatin1String(nome)).AsString(); };
+    for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
+        const int devido = HABLIC_::Pacote_Habilitacao(texto("SEQUENCIAFASES_TCE"));
+        const int pacote = QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger();
+        if (devido != 0 && devido != pacote)
+            continue;
+        const QString descricao = QStringLiteral(" PROCESSO: ") + texto("PROCLIC")
+                                  + QStringLiteral(" EXISTE NA REMESSA E NÃO CONSTA NO ARQUIVO");
+        const QString resolver = QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE");
+        if (texto("REG_10") != QLatin1String("S")) {
+            SeqLINHA = 0;
+            Gravar_Log({QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"), descricao, resolver, false});
+        }
+        if (QControleEdital.FieldByName(QStringLiteral("REG_11_COUNT")).AsInteger() < 1) {
+            SeqLINHA = 0;
+            Gravar_Log({QStringLiteral("SUBREGISTRO 11 NÃO RELACIONADO NO ARQUIVO"), descricao, resolver, false});
+        }
+    }
+    QControleEdital.Close();
+}
