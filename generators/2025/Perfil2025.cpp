@@ -298,6 +298,7 @@ TPerfilAno cria()
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
     p.fonteTresDigitosAte = 2022;
+    p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASSISTSOC");
     // The court lists the agreements' source 1575000 as "157500", which no
     // seven-digit source could equal; the list holds the court's code and
     // the message keeps the court's text.

@@ -237,6 +237,9 @@ struct TPerfilAno {
     // BALANCETE: a type-29 detail ends with the creditor's document type,
     // digits and foreign name.
     bool balanceteCredorTipo29 = false;
+    // BF: the stored sheet's column of record 10's receipts bound to social
+    // assistance.
+    QString colunaBFAssistenciaSocial{};
 
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.

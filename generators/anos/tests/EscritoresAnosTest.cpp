@@ -40,8 +40,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2026"}},
     {{"IP", "IDE", "conta_unica"}, {"2026"}},
     {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026"}},
-    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
-    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026"}},
+    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025"}},
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
@@ -154,6 +154,38 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025"}},
+    // The program inclusions: the month's laws and none, the units
+    // registered in the month, the single treasury account with and without
+    // its law, the package's considerations.
+    {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025"}},
+    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025"}},
+    {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025"}},
+    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025"}},
+    // The accounting statements copied from their sheets: every record type,
+    // the isolated kind, a record type or the whole statement missing,
+    // sheets of another kind or year. BF's record 10 reads a column each
+    // year names its own way: only its missing statement is alike.
+    {{"DCASP", "BO", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "BO", "isolado", "12", 1, "02", -1, 0, 0, nullptr, "ISOLADO"}, {"2026", "2025"}},
+    {{"DCASP", "BO", "sem_registro_50", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "BO", "outro_tipo_ou_ano", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "BO", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "BF", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "BP", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "BP", "isolado_sem_fontes", "12", 1, "02", -1, 0, 0, nullptr, "ISOLADO"}, {"2026", "2025"}},
+    {{"DCASP", "BP", "sem_registro_70", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "BP", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "DVP", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "DVP", "isolado_sem_registro_30", "12", 1, "02", -1, 0, 0, nullptr, "ISOLADO"}, {"2026", "2025"}},
+    {{"DCASP", "DVP", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "DFC", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "DFC", "sem_registro_100", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {{"DCASP", "DFC", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
