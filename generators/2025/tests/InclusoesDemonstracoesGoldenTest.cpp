@@ -18,7 +18,7 @@ const TCasoMes kCasos[] = {
     {"AIP", "INCAMP", "mes_sem_leis", "05"},
     // The social-assistance receipts read from this year's column; the
     // receipts' total does not match their sum.
-    {"DCASP", "BF", "soma_inconsistente", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"},
+    {.pacote = "DCASP", .arquivo = "BF", .caso = "soma_inconsistente", .mes = "12", .tipoDCASP = "CONSOLIDADO"},
 };
 
 struct InclusoesDemonstracoes2025 : ::testing::TestWithParam<TCasoMes> {};

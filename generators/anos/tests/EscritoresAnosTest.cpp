@@ -33,6 +33,12 @@ struct Linha {
     std::vector<const char*> anos;
 };
 
+// A December case of the accounting statements of the kind chosen.
+constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const char* tipo)
+{
+    return {.pacote = "DCASP", .arquivo = arquivo, .caso = caso, .mes = "12", .tipoDCASP = tipo};
+}
+
 const std::vector<Linha> kLinhas = {
     // The identification of every package: a title and a table of checks
     // per year (the statements' one needs the window's kind of statements).
@@ -170,22 +176,22 @@ const std::vector<Linha> kLinhas = {
     // the isolated kind, a record type or the whole statement missing,
     // sheets of another kind or year. BF's record 10 reads a column each
     // year names its own way: only its missing statement is alike.
-    {{"DCASP", "BO", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "BO", "isolado", "12", 1, "02", -1, 0, 0, nullptr, "ISOLADO"}, {"2026", "2025"}},
-    {{"DCASP", "BO", "sem_registro_50", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "BO", "outro_tipo_ou_ano", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "BO", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "BF", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "BP", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "BP", "isolado_sem_fontes", "12", 1, "02", -1, 0, 0, nullptr, "ISOLADO"}, {"2026", "2025"}},
-    {{"DCASP", "BP", "sem_registro_70", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "BP", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "DVP", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "DVP", "isolado_sem_registro_30", "12", 1, "02", -1, 0, 0, nullptr, "ISOLADO"}, {"2026", "2025"}},
-    {{"DCASP", "DVP", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "DFC", "completo", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "DFC", "sem_registro_100", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
-    {{"DCASP", "DFC", "sem_planilhas", "12", 1, "02", -1, 0, 0, nullptr, "CONSOLIDADO"}, {"2026", "2025"}},
+    {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "isolado", "ISOLADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "sem_registro_50", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "outro_tipo_ou_ano", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BF", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "isolado_sem_fontes", "ISOLADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "sem_registro_70", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DVP", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2026", "2025"}},
+    {Demonstracao("DVP", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
