@@ -11,7 +11,6 @@
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <optional>
 #include <gtest/gtest.h>
@@ -64,13 +63,10 @@ struct Demo2025 : ::testing::Test {
     // The file's lines, without their CR LF.
     QByteArrayList Linhas(const char* nome) const
     {
-        QFile f(dm->PathCSV + QString::fromLatin1(nome) + QStringLiteral(".CSV"));
-        QByteArrayList linhas;
-        if (!f.open(QIODevice::ReadOnly))
-            return linhas;
-        for (const QByteArray& l : f.readAll().split('\n'))
-            if (!l.isEmpty())
-                linhas << l.chopped(l.endsWith('\r') ? 1 : 0);
+        QByteArrayList linhas = FixturaDemo::Arquivo(dm->PathCSV, nome).split('\n');
+        linhas.removeAll(QByteArray());
+        for (QByteArray& l : linhas)
+            l.chop(l.endsWith('\r') ? 1 : 0);
         return linhas;
     }
 };
