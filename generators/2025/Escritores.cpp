@@ -65,6 +65,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tDCASP, "BP", &TdmGERA2025::GeraDCASP_BP},
         {tDCASP, "DVP", &TdmGERA2025::GeraDCASP_DVP},
         {tDCASP, "DFC", &TdmGERA2025::GeraDCASP_DFC},
+        {tDCASP, "RPSD", &TdmGERA2025::GeraDCASP_RPSD},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

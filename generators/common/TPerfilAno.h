@@ -240,6 +240,9 @@ struct TPerfilAno {
     // BF: the stored sheet's column of record 10's receipts bound to social
     // assistance.
     QString colunaBFAssistenciaSocial{};
+    // RPSD: the years of the commitments whose carried-over payments it sends.
+    int rpsdEmpenhosDesde = 0;
+    int rpsdEmpenhosAte = 0;
 
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.

@@ -33,10 +33,13 @@ struct Linha {
     std::vector<const char*> anos;
 };
 
-// A December case of the accounting statements of the kind chosen.
-constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const char* tipo)
+// A December case of the accounting statements of the kind chosen, with the
+// previous exercise's rows of `anterior` when given.
+constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const char* tipo,
+                                const char* anterior = nullptr)
 {
-    return {.pacote = "DCASP", .arquivo = arquivo, .caso = caso, .mes = "12", .tipoDCASP = tipo};
+    return {.pacote = "DCASP", .arquivo = arquivo, .caso = caso, .mes = "12", .anterior = anterior,
+            .tipoDCASP = tipo};
 }
 
 const std::vector<Linha> kLinhas = {
@@ -192,6 +195,14 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    // The payables paid without cash availability: the previous exercise's
+    // inscription with and without TCE_RESTOS, no previous database, no
+    // inscription document, an isolated run.
+    {Demonstracao("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "sem_restos", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2025.sql"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
