@@ -60,6 +60,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tAIP, "IUOC", &TdmGERA2025::GeraAIP_IUOC},
         {tAIP, "INCUTE", &TdmGERA2025::GeraAIP_INCUTE},
         {tAIP, "CONSID", &TdmGERA2025::GeraAIP_CONSID},
+        {tDCASP, "IDE", &TdmGERA2025::GeraDCASP_IDE},
         {tDCASP, "BO", &TdmGERA2025::GeraDCASP_BO},
         {tDCASP, "BF", &TdmGERA2025::GeraDCASP_BF},
         {tDCASP, "BP", &TdmGERA2025::GeraDCASP_BP},

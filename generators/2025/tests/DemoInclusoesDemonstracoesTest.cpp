@@ -93,7 +93,7 @@ TEST_F(Demo2025, AprilsInclusionsAreWrittenWithoutALogRow)
 TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
 {
     Prepara(TdmGERA2025::tDCASP, QStringLiteral("12"));
-    for (const char* arquivo : {"BO", "BF", "BP", "DVP", "DFC"}) {
+    for (const char* arquivo : {"IDE", "BO", "BF", "BP", "DVP", "DFC"}) {
         const auto gera = TdmGERA2025::Escritor(TdmGERA2025::tDCASP, QString::fromLatin1(arquivo));
         ASSERT_TRUE(gera) << arquivo;
         ((*dm).*gera)();

@@ -175,10 +175,18 @@ const std::vector<Linha> kLinhas = {
     {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025"}},
     {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025"}},
     {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025"}},
-    // The accounting statements copied from their sheets: every record type,
-    // the isolated kind, a record type or the whole statement missing,
-    // sheets of another kind or year. BF's record 10 reads a column each
-    // year names its own way: only its missing statement is alike.
+    // The accounting statements: the identification (two client records, the
+    // chamber's isolated run, no CNPJ); the statements copied from their
+    // sheets: every record type, the isolated kind, a record type or the
+    // whole statement missing, sheets of another kind or year. BF's record
+    // 10 reads a column each year names its own way: only its missing
+    // statement is alike.
+    {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
+     {"2026", "2025"}},
+    {{.pacote = "DCASP", .arquivo = "IDE", .caso = "isolado_camara", .mes = "12", .entidade = 2, .tipoOrgao = "01",
+      .tipoDCASP = "ISOLADO"},
+     {"2026", "2025"}},
+    {Demonstracao("IDE", "sem_cnpj", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("BO", "isolado", "ISOLADO"), {"2026", "2025"}},
     {Demonstracao("BO", "sem_registro_50", "CONSOLIDADO"), {"2026", "2025"}},
