@@ -72,6 +72,19 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tEDITAL, "HOMOLIC", &TdmGERA2025::GeraEDITAL_HOMOLIC},
         {tEDITAL, "PARELIC", &TdmGERA2025::GeraEDITAL_PARELIC},
         {tEDITAL, "CONSID", &TdmGERA2025::GeraEDITAL_CONSID},
+        {tAIP, "IDE", &TdmGERA2025::GeraAIP_IDE},
+        {tAIP, "INCPRO", &TdmGERA2025::GeraAIP_INCPRO},
+        {tAIP, "INCAMP", &TdmGERA2025::GeraAIP_INCAMP},
+        {tAIP, "IUOC", &TdmGERA2025::GeraAIP_IUOC},
+        {tAIP, "INCUTE", &TdmGERA2025::GeraAIP_INCUTE},
+        {tAIP, "CONSID", &TdmGERA2025::GeraAIP_CONSID},
+        {tDCASP, "IDE", &TdmGERA2025::GeraDCASP_IDE},
+        {tDCASP, "BO", &TdmGERA2025::GeraDCASP_BO},
+        {tDCASP, "BF", &TdmGERA2025::GeraDCASP_BF},
+        {tDCASP, "BP", &TdmGERA2025::GeraDCASP_BP},
+        {tDCASP, "DVP", &TdmGERA2025::GeraDCASP_DVP},
+        {tDCASP, "DFC", &TdmGERA2025::GeraDCASP_DFC},
+        {tDCASP, "RPSD", &TdmGERA2025::GeraDCASP_RPSD},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

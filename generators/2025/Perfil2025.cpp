@@ -300,6 +300,9 @@ TPerfilAno cria()
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
     p.fonteTresDigitosAte = 2022;
+    p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASSISTSOC");
+    p.rpsdEmpenhosDesde = 2012;
+    p.rpsdEmpenhosAte = 2019;
     // The court lists the agreements' source 1575000 as "157500", which no
     // seven-digit source could equal; the list holds the court's code and
     // the message keeps the court's text.

@@ -123,4 +123,19 @@ public:
     void GeraEDITAL_HOMOLIC();
     void GeraEDITAL_PARELIC();
     void GeraEDITAL_CONSID();
+    // ---- the program-inclusion writers
+    void GeraAIP_IDE();
+    void GeraAIP_INCPRO();
+    void GeraAIP_INCAMP();
+    void GeraAIP_IUOC();
+    void GeraAIP_INCUTE();
+    void GeraAIP_CONSID();
+    // ---- the accounting-statement writers
+    void GeraDCASP_IDE();
+    void GeraDCASP_BO();
+    void GeraDCASP_BF();
+    void GeraDCASP_BP();
+    void GeraDCASP_DVP();
+    void GeraDCASP_DFC();
+    void GeraDCASP_RPSD();
 };

@@ -292,6 +292,9 @@ TPerfilAno cria()
     p.balanceteJaneiroComAbertura = true;
     p.balanceteAnoTipo20 = QStringLiteral("2025");
     p.balanceteCredorTipo29 = true;
+    p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASS_SOC");
+    p.rpsdEmpenhosDesde = 2012;
+    p.rpsdEmpenhosAte = 2019;
     // The court's code is 1575000: a six-digit entry could never equal a
     // seven-digit source.
     p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),

@@ -638,6 +638,31 @@ public:
     virtual QString Campos_Conta_Corrente(int tipo, const QString& modo);
     // The rebuild's fund code ("00000000" outside a pension body).
     QString FundoSaldos = QStringLiteral("00000000");
+    // ---- the accounting statements, copied from the sheets the accounting
+    // module stores (XMLFORFILES) when the statements are viewed
+    // The stored sheet `nome` (listed in CdsAux) into `cds`; closed when none.
+    void Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds);
+    // One record type of a statement: its sheet's index and the line(s) of
+    // CdsAux1's current row; `preparar` runs once its sheet has rows.
+    struct TRegistroDemonstracao {
+        QString tipo;
+        QString indice;
+        std::function<void()> linha;
+        std::function<void()> preparar = {};
+    };
+    // A statement file: its item, its sheets' code and the texts of its
+    // missing-sheet warnings.
+    struct TDemonstracao {
+        QString titulo;
+        QString codigo;
+        QString nome;
+        QString descricao;
+        QString resolver;
+        std::vector<TRegistroDemonstracao> registros;
+    };
+    void Gravar_Demonstracao(const TDemonstracao& d);
+    // The amounts of the sheet row, each "VL" 14 from the column's text.
+    static QString Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas);
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;

@@ -240,6 +240,12 @@ struct TPerfilAno {
     // UOC, PRO and AMP: a description of blanks only is missing too; else
     // only one without any character.
     bool descricaoBrancaFalta = true;
+    // BF: the stored sheet's column of record 10's receipts bound to social
+    // assistance.
+    QString colunaBFAssistenciaSocial{};
+    // RPSD: the years of the commitments whose carried-over payments it sends.
+    int rpsdEmpenhosDesde = 0;
+    int rpsdEmpenhosAte = 0;
 
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.

@@ -1,31 +1,5 @@
-// 5.05 DVP: the statement of patrimonial variations from its stored sheets.
+// 5.05 DVP: written by the writer the layout years share.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/escritores/DCASP/DVP.h"
 
-#include "core/Funcoes.h"
-
-void TdmGERA2026::GeraDCASP_DVP()
-{
-    auto registro = [this](const char* tipo, std::vector<const char*> colunas) {
-        return TRegistroDemonstracao{
-            QString::fromLatin1(tipo), QStringLiteral("TIPO_REGISTRO"), [this, colunas] {
-                Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, CamposCds::campo(CdsAux1, "TIPO_REGISTRO"))
-                                 + Valores_Planilha(CdsAux1, colunas),
-                             true);
-            }};
-    };
-    Gravar_Demonstracao(
-        {QStringLiteral("5.05 DVP - Demonstração das Variações Patrimoniais"),
-         QStringLiteral("DVP"),
-         QStringLiteral("DEMONSTRAÇÃO VARIÁVEIS PATRIMONIAIS"),
-         QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
-         QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
-                        "BALANÇOS E DEMONSTRATIVOS"),
-         {registro("10", {"VL_IMPOSTOS", "VL_CONTRIBUICOES", "VL_EXPLORACAO_VENDA", "VL_AUMENT_FINANCEIRAS",
-                          "VL_TRANSF_DELEG_RECEBIDAS", "VL_VALORIZ_ATV_DESINC_PASS", "VL_OUTRAS_AUMENT",
-                          "VL_TOTAL_AUMENT"}),
-          registro("20", {"VL_DIMINUT_PESSO_ENCARG", "VL_BENEF_PREVI_ASSIST", "VL_SERVI_CAPIT_FIXO",
-                          "VL_DIMINUT_FINANCEIRAS", "VL_TRANSF_DELEG_CONCED", "VL_DESVAL_ATV_INCORP_PASS",
-                          "VL_DIMINUT_TRIBUT", "VL_MERCAD_VEND_SERV_PREST", "VL_OUTRAS_DIMINUT", "VL_TOTAL_DIMINUT"}),
-          registro("30", {"VL_RESULT_PATRIM"})}});
-}
+void TdmGERA2026::GeraDCASP_DVP() { Escritores::GeraDCASP_DVP(*this); }

@@ -33,6 +33,15 @@ struct Linha {
     std::vector<const char*> anos;
 };
 
+// A December case of the accounting statements of the kind chosen, with the
+// previous exercise's rows of `anterior` when given.
+constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const char* tipo,
+                                const char* anterior = nullptr)
+{
+    return {.pacote = "DCASP", .arquivo = arquivo, .caso = caso, .mes = "12", .anterior = anterior,
+            .tipoDCASP = tipo};
+}
+
 const std::vector<Linha> kLinhas = {
     // The identification of every package: a title and a table of checks
     // per year (the statements' one needs the window's kind of statements).
@@ -40,8 +49,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDE", "sem_cnpj_prefeitura", "05"}, {"2026"}},
     {{"IP", "IDE", "conta_unica"}, {"2026", "2025"}},
     {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026", "2025"}},
-    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
-    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026"}},
+    {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025"}},
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
@@ -191,6 +200,54 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "CONSID", "planejamento"}, {"2026", "2025"}},
     {{"IP", "CONSID", "sem_documento"}, {"2026", "2025"}},
     {{"IP", "CONSID", "texto_longo"}, {"2026", "2025"}},
+    // The program inclusions: the month's laws and none, the units
+    // registered in the month, the single treasury account with and without
+    // its law, the package's considerations.
+    {{"AIP", "INCPRO", "leis_do_mes", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCPRO", "mes_sem_leis", "05"}, {"2026", "2025"}},
+    {{"AIP", "IUOC", "unidades_do_mes", "03"}, {"2026", "2025"}},
+    {{"AIP", "IUOC", "mes_sem_unidades", "05"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "conta_unica", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "sem_lei", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "sem_data", "03"}, {"2026", "2025"}},
+    {{"AIP", "INCUTE", "sem_conta_unica", "03"}, {"2026", "2025"}},
+    {{"AIP", "CONSID", "inclusoes"}, {"2026", "2025"}},
+    // The accounting statements: the identification (two client records, the
+    // chamber's isolated run, no CNPJ); the statements copied from their
+    // sheets: every record type, the isolated kind, a record type or the
+    // whole statement missing, sheets of another kind or year. BF's record
+    // 10 reads a column each year names its own way: only its missing
+    // statement is alike.
+    {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
+     {"2026", "2025"}},
+    {{.pacote = "DCASP", .arquivo = "IDE", .caso = "isolado_camara", .mes = "12", .entidade = 2, .tipoOrgao = "01",
+      .tipoDCASP = "ISOLADO"},
+     {"2026", "2025"}},
+    {Demonstracao("IDE", "sem_cnpj", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "isolado", "ISOLADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "sem_registro_50", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "outro_tipo_ou_ano", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BO", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BF", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "isolado_sem_fontes", "ISOLADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "sem_registro_70", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BP", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DVP", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DVP", "isolado_sem_registro_30", "ISOLADO"), {"2026", "2025"}},
+    {Demonstracao("DVP", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    // The payables paid without cash availability: the previous exercise's
+    // inscription with and without TCE_RESTOS, no previous database, no
+    // inscription document, an isolated run.
+    {Demonstracao("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "sem_restos", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2025.sql"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};

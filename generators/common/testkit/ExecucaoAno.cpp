@@ -61,11 +61,13 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
     const std::unique_ptr<TModuloTeste> m = modulo.cria(g, caso, fixtura.ano, saida.path() + QLatin1Char('/'));
     if (!m)
         return s;
-    // The window's widths of commitment and liquidation numbers, which every
-    // year's module takes alike.
+    // The window's widths of commitment and liquidation numbers and its kind
+    // of statements, which every year's module takes alike.
     if (auto* dm = dynamic_cast<TModuloGerador*>(&m->Motor())) {
         dm->tamanhoEmp = caso.tamanhoEmp;
         dm->tamanhoLiq = caso.tamanhoLiq;
+        if (caso.tipoDCASP)
+            dm->tipoDCASP = QString::fromLatin1(caso.tipoDCASP);
     }
     if (!m->Escreve(caso)) {
         ADD_FAILURE() << modulo.ano.toStdString() << " has no writer of " << caso.pacote << " " << caso.arquivo;

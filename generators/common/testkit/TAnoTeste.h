@@ -32,6 +32,9 @@ struct TCasoMes {
     // Rows of the previous exercise's database (a file beside the case's),
     // which is created only for such a case.
     const char* anterior = nullptr;
+    // The kind of accounting statements chosen in the window ("ISOLADO",
+    // "CONSOLIDADO"); none leaves it unset.
+    const char* tipoDCASP = nullptr;
 };
 
 // A year's data module made for one case.

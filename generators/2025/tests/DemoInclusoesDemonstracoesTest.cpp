@@ -1,0 +1,113 @@
+// The demo database of scripts/demo --ano 2025: the city hall's program
+// inclusions of April 2025 and its consolidated statements of the exercise
+// are written from the demo's rows without a log row.
+#include "generators/2025/Perfil2025.h"
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QTemporaryDir>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoInclusoesDemonstracoesTest_ {
+
+struct Demo2025 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2025"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2026, 2, 10), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGERA2025> dm;
+
+    // The city hall's run of `tipo` for the month `mes` of 2025.
+    void Prepara(int tipo, const QString& mes)
+    {
+        FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025"));
+        inst.CriaDM();
+        dm.emplace();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        dm->CodEntidade = 1;
+        dm->FazPrefeitura = true;
+        dm->CodMunENT = QStringLiteral("01338");
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->AnoAtu = QStringLiteral("2025");
+        dm->mesAtu = mes;
+        dm->DataINI = QStringLiteral("01.") + mes + QStringLiteral(".2025");
+        dm->DataFIM = QString::number(TModuloGerador::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
+        dm->DataATU = Relogio::hoje().toString(QStringLiteral("ddMMyyyy"));
+        dm->tipoDCASP = QStringLiteral("CONSOLIDADO");
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        for (const QString& item : Perfil2025().tipos[size_t(tipo)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm->Iniciar_Log_Execucao();
+    }
+
+    QStringList Log()
+    {
+        QStringList log;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
+            log << dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")
+                       + dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
+        return log;
+    }
+
+    // The file's lines, without their CR LF.
+    QByteArrayList Linhas(const char* nome) const
+    {
+        QByteArrayList linhas = FixturaDemo::Arquivo(dm->PathCSV, nome).split('\n');
+        linhas.removeAll(QByteArray());
+        for (QByteArray& l : linhas)
+            l.chop(l.endsWith('\r') ? 1 : 0);
+        return linhas;
+    }
+};
+
+TEST_F(Demo2025, AprilsInclusionsAreWrittenWithoutALogRow)
+{
+    Prepara(TdmGERA2025::tAIP, QStringLiteral("04"));
+    for (const char* arquivo : {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"}) {
+        const auto gera = TdmGERA2025::Escritor(TdmGERA2025::tAIP, QString::fromLatin1(arquivo));
+        ASSERT_TRUE(gera) << arquivo;
+        ((*dm).*gera)();
+    }
+    const QStringList log = Log();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    // Law 1.280/2025 of the plan includes action 1041 with its goal in the health fund.
+    const QByteArrayList incamp = Linhas("INCAMP");
+    ASSERT_EQ(incamp.size(), 2);
+    EXPECT_TRUE(incamp[0].startsWith("10;2;1041;AQUISICAO DE AMBULANCIA;")) << incamp[0].toStdString();
+    EXPECT_TRUE(incamp[0].endsWith(";AMBULANCIA ADQUIRIDA;UN;")) << incamp[0].toStdString();
+    EXPECT_EQ(incamp[1], QByteArray("12;02;04001;10;301;0010;1041; ;1,00;0,00;0,00;0,00;120000,00;0,00;0,00;0,00;"));
+    EXPECT_EQ(Linhas("IUOC"), QByteArrayList{"10;02;04001;01;FUNDO MUNICIPAL DE SAUDE;2;"});
+}
+
+TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
+{
+    Prepara(TdmGERA2025::tDCASP, QStringLiteral("12"));
+    for (const char* arquivo : {"IDE", "BO", "BF", "BP", "DVP", "DFC"}) {
+        const auto gera = TdmGERA2025::Escritor(TdmGERA2025::tDCASP, QString::fromLatin1(arquivo));
+        ASSERT_TRUE(gera) << arquivo;
+        ((*dm).*gera)();
+    }
+    const QStringList log = Log();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    // The receipts' fourth amount comes from this year's social-assistance column.
+    const QByteArrayList bf = Linhas("BF");
+    ASSERT_EQ(bf.size(), 2);
+    EXPECT_TRUE(bf[0].startsWith("10;2500,50;5000,50;7500,50;10000,50;")) << bf[0].toStdString();
+    EXPECT_EQ(Linhas("BO").size(), 10);
+    EXPECT_EQ(Linhas("BP").size(), 9);
+    EXPECT_EQ(Linhas("DVP").size(), 3);
+    EXPECT_EQ(Linhas("DFC").size(), 11);
+}
+
+} // namespace DemoInclusoesDemonstracoesTest_

@@ -1,0 +1,78 @@
+// The frame of the accounting-statement files. The generator does not compute
+// the statements: the accounting module keeps each one, when it is viewed, as
+// one stored sheet per record type and kind of statement, and the statement
+// writers copy those sheets field by field.
+#include "generators/common/TModuloGerador.h"
+
+#include "generators/common/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/TDM.h"
+
+void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds)
+{
+    cds.Close();
+    cds.setFiltered(false);
+    cds.setFilter(QString());
+    cds.setIndexFieldNames(QString());
+    QString entreAspas = nome;
+    entreAspas.replace(QLatin1Char('\''), QStringLiteral("''"));
+    CdsAux.setFilter(QStringLiteral("NOMEARQUIVO = '") + entreAspas + QLatin1Char('\''));
+    CdsAux.setFiltered(true);
+    if (CdsAux.IsEmpty() || !DM)
+        return;
+    TClientDataSet& store = DM->cdsXML_DB;
+    store.Close();
+    store.Params().ParamByName(QStringLiteral("NOME")).setAsString(nome);
+    store.Open();
+    if (!store.IsEmpty())
+        cds.setXMLData(store.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), nome);
+    store.Close();
+}
+
+QString TModuloGerador::Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas)
+{
+    QString campos;
+    for (const char* coluna : colunas)
+        campos += Formata_Campo(QStringLiteral("VL"), 14, CamposCds::campo(cds, coluna));
+    return campos;
+}
+
+void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
+{
+    if (!Abrir_Arquivo(d.titulo))
+        return;
+    Limpar_Filtros();
+    // Every sheet of the statement, whatever its year or kind: the list tells
+    // a statement never viewed from one viewed for another kind or year.
+    Abrir_Consulta(QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO like :PREFIXO"), CdsAux,
+                   {{QStringLiteral("PREFIXO"), Variant(d.codigo + QStringLiteral("_REG%"))}});
+    // One part per record type: the list holds the sheets of every year and kind.
+    Atualizar_Progresso(tela.progParcial, 0, int(d.registros.size()), false);
+    if (CdsAux.IsEmpty()) {
+        Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
+        Atualizar_Progresso(tela.progParcial, -1, -99, false);
+    } else {
+        for (const TRegistroDemonstracao& r : d.registros) {
+            Carregar_XMLForFiles(d.codigo + QStringLiteral("_REG") + r.tipo + QLatin1Char('_') + tipoDCASP
+                                     + QLatin1Char('_') + AnoAtu + QStringLiteral(".XML"),
+                                 CdsAux1);
+            if (!CdsAux1.Active() || CdsAux1.IsEmpty()) {
+                Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + r.tipo, d.descricao, d.resolver, true});
+            } else {
+                if (r.preparar)
+                    r.preparar();
+                CdsAux1.setIndexFieldNames(r.indice);
+                for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
+                    r.linha();
+            }
+            Atualizar_Progresso(tela.progParcial, 0, 0, true);
+            Processar_Mensagens();
+            CdsAux1.Close();
+        }
+    }
+    CdsAux1.setIndexFieldNames(QString());
+    CdsAux.setFiltered(false);
+    CdsAux.setFilter(QString());
+    Fechar_Arquivo();
+}
