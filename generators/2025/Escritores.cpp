@@ -54,6 +54,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tEDITAL, "REGLIC", &TdmGERA2025::GeraEDITAL_REGLIC},
         {tEDITAL, "RESPLIC", &TdmGERA2025::GeraEDITAL_RESPLIC},
         {tEDITAL, "PARTLIC", &TdmGERA2025::GeraEDITAL_PARTLIC},
+        {tEDITAL, "JULGLIC", &TdmGERA2025::GeraEDITAL_JULGLIC},
         {tIP, "IDE", &TdmGERA2025::GeraIP_IDE},
         {tIP, "ORGAO", &TdmGERA2025::GeraIP_ORGAO},
         {tIP, "LPP", &TdmGERA2025::GeraIP_LPP},

@@ -103,6 +103,7 @@ public:
     void GeraEDITAL_REGLIC();
     void GeraEDITAL_RESPLIC();
     void GeraEDITAL_PARTLIC();
+    void GeraEDITAL_JULGLIC();
 
     // ---- the planning-instruments writers
     void GeraIP_IDE();

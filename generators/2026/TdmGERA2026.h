@@ -195,9 +195,6 @@ public:
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
     void GeraEDITAL_PARELIC();
-    void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
-                                       const QString& exercicio, const QString& processo,
-                                       const QString& processoKwim, const QString& unidadeConsorcio);
     void GeraEDITAL_HOMOLIC();
     void GeraEDITAL_HABLIC();
     void GeraEDITAL_EVIC();

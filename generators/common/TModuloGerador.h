@@ -237,6 +237,11 @@ public:
     // The legislation file's stored regulation of the art. 20 norm `Chave`
     // beside the package, once per norm in a file; none stored is an error.
     void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
+    // The judgement minutes of a process beside the package, under its
+    // municipality, body, unit, exercise and process; none stored is an error.
+    void GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
+                                       const QString& exercicio, const QString& processo,
+                                       const QString& processoKwim, const QString& unidadeConsorcio);
     // The responsible body and unit of a process record: the process's own,
     // else the entity's as kept in the database of the process's earlier
     // exercise, else the entity's of this year; for a consortium the body is

@@ -483,21 +483,3 @@ void TdmGERA2026::GeraEDITAL_JULGLIC()
     }
     Fechar_Arquivo();
 }
-
-void TdmGERA2026::GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao, const QString& unidade,
-                                                const QString& exercicio, const QString& processo,
-                                                const QString& processoKwim, const QString& unidadeConsorcio)
-{
-    const QString onde = QStringLiteral("INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
-                                        "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO");
-    const QString descricao = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
-    if (!Abrir_Documento_Processo(numlic, 9)) {
-        Gravar_Log({QStringLiteral("(DOCUMENTO) Ata de Julgamento "), descricao, onde, false});
-        return;
-    }
-    if (!Salvar_Documento(QStringLiteral("ATA_JULGAMENTO_") + Prefixo_Documento(orgao, unidade, unidadeConsorcio)
-                              + QLatin1Char('_') + exercicio + QLatin1Char('_') + processo,
-                          QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
-                          QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes()))
-        Gravar_Log({QStringLiteral("(DOCUMENTO) Ata de Julgamento"), descricao, onde, false});
-}
