@@ -10,7 +10,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
-#include "generators/common/TArquivoCSV.h"
+#include "generators/common/JulgamentoEdital.h"
 
 // Internal: the 2026 module has functions of the same names.
 namespace JULGLIC_ {
@@ -25,12 +25,11 @@ const char* const kDocumento = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSM
                                "WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC "
                                "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
 // The batch of a process priced globally, the court's item code, the lowest
-// global price of a works-kind process and the modality joins.
+// global price of a works-kind process.
 const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
 const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
 const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1'";
-const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-                                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
+using Julgamento::kModalidade;
 
 QString Valor(TClientDataSet& cds, const char* nome, int casas)
 {
@@ -69,7 +68,7 @@ void Verificar_Tipo_Documento(TdmGERA2025& dm, TClientDataSet& cds)
                        false});
 }
 
-// Each caption of `rotulos` whose value is blank: "NÃO INFORMADO.", no advice.
+// Each caption of `campos` whose value is blank: "NÃO INFORMADO.", no advice.
 void Verificar_Informados(TdmGERA2025& dm, std::initializer_list<std::pair<QString, const char*>> campos)
 {
     for (const auto& [valor, rotulo] : campos)
@@ -77,78 +76,24 @@ void Verificar_Informados(TdmGERA2025& dm, std::initializer_list<std::pair<QStri
             dm.Gravar_Log({QString::fromUtf8(rotulo), QStringLiteral("NÃO INFORMADO."), QString(), false});
 }
 
-const char* const kAntes = "1 – Julgamento antes da habilitação";
-const char* const kDepois = "2 – Habilitação antes do julgamento";
-
-QString Base(std::initializer_list<const char*> aliases)
-{
-    return TdmGERA2025::SQL_Da_Base(aliases);
-}
-
-QString Fase(const char* fase)
-{
-    return QStringLiteral(" AND CL.SEQUENCIAFASES_TCE = '%1' ").arg(QString::fromUtf8(fase));
-}
+using Julgamento::Base;
+using Julgamento::Consta_No_Original;
+using Julgamento::Fase;
+using Julgamento::Finais;
+using Julgamento::Homologado;
+using Julgamento::Julgado;
+using Julgamento::kAntes;
+using Julgamento::kDepois;
+using Julgamento::kTipoCadastro;
+using Julgamento::Positivo;
+using Julgamento::Processo;
+using Julgamento::Propostas;
 
 // The entity's tenders (adhesions only from 2024 on) of the competitive
 // modalities.
 QString Condicoes()
 {
-    return QStringLiteral(" AND CL.EMPRESA = :EMPRESA AND") + TdmGERA2025::SQL_Regra_Carona()
-           + QStringLiteral("AND") + TdmGERA2025::SQL_Modalidade_Licitacao() + Base({"CL", "MA", "ML"});
-}
-
-// The columns every record's rows begin with.
-QString Processo(const char* registro)
-{
-    return QStringLiteral("'%1' AS TIPOREGISTRO, CL.PK_CADLIC, CL.DB, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
-                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, ")
-        .arg(QLatin1String(registro));
-}
-
-const char* const kTipoCadastro = "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END";
-
-// The items of a process with their proposals, judged before qualification:
-// per batch or item, or (porProcesso) for the process as a whole.
-QString Propostas(bool porProcesso)
-{
-    QString s = QStringLiteral(" FROM CADLIC CL JOIN CADPROLIC CPL ON CPL.FK_CADLIC = CL.PK_CADLIC "
-                               "JOIN CADEST CE ON CE.PK_CADEST = CPL.FK_CADEST ")
-                + QLatin1String(kModalidade);
-    if (porProcesso)
-        s += QStringLiteral("JOIN CADPRO_PROPOSTA CP ON CP.NUMLIC = CPL.NUMLIC AND CP.DB = CPL.DB ");
-    else
-        // The item's own batch: a process's other batches carry other winners.
-        s += QStringLiteral("LEFT JOIN CADLOTELIC LT ON LT.PK_CADLOTELIC = CPL.FK_CADLOTELIC "
-                            "AND LT.FK_CADLIC = CL.PK_CADLIC ")
-             + Base({"LT"})
-             + QStringLiteral("JOIN CADPRO_PROPOSTA CP ON (CP.FK_CADLOTELIC = LT.PK_CADLOTELIC "
-                              "OR CP.FK_CADPROLIC = CPL.PK_CADPROLIC) ");
-    return s + QStringLiteral("AND CP.VAUN1 > 0 AND CP.QUAN1 > 0 AND CP.SUBEM >= 1 AND CP.STATUS = 'C' ");
-}
-
-// A process judged as a whole has a judgement row without batch or item.
-QString Julgado(bool porProcesso)
-{
-    if (!porProcesso)
-        return QString();
-    return QStringLiteral(" AND EXISTS (SELECT 1 FROM CADPRO_STATUS ST WHERE ST.NUMLIC = CL.NUMLIC "
-                          "AND ST.DB = CL.DB AND ST.FK_CADLOTELIC IS NULL AND ST.FK_CADPROLIC IS NULL) ");
-}
-
-// The final proposals of the items of a process qualified before judgement.
-QString Finais()
-{
-    return QStringLiteral(" FROM CADPRO CP JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST "
-                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
-                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
-                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC ")
-           + QLatin1String(kModalidade);
-}
-
-QString Homologado()
-{
-    return QStringLiteral(" WHERE CL.COMP = '3' AND CL.DTHOM IS NOT NULL ") + Fase(kDepois);
+    return Julgamento::Condicoes(TdmGERA2025::SQL_Regra_Carona());
 }
 
 QString Colunas10(const char* homologacao, const char* julgamento, const QString& valor, const QString& quantidade)
@@ -248,38 +193,9 @@ QString Colunas(const char* registro, const char* documento, const char* cadpro,
                       QLatin1String(codItem));
 }
 
-struct TSelecao {
-    // The columns of the proposals judged before qualification and of the
-    // final ones.
-    QString colunas, colunasFinais;
-    // What makes an item breakdown count, the record's own condition and the
-    // final proposal's amount that must be positive.
-    QString itemProposta, condicao, finalPositivo;
-};
-
-// Records 20 and 40: per batch or item, for the process as a whole, and the
-// final proposals of a process qualified before judgement.
-QString Selecao_Proposta(const TSelecao& s, const QString& ordem)
+QString Selecao_Proposta(const Julgamento::TSelecao& s, const QString& ordem)
 {
-    const auto antes = [&](bool porProcesso) {
-        return s.colunas + Propostas(porProcesso)
-               + QStringLiteral("LEFT JOIN CADPRO_PROPOSTA_ITEM CPI ON CPL.NUMLIC = CPI.NUMLIC "
-                                "AND CPL.ITEM = CPI.ITEM ")
-               + s.itemProposta + Base({"CPI"})
-               + QStringLiteral("LEFT JOIN CADPROLIC_DETALHE CD ON CD.FK_CADPROLIC = CPL.PK_CADPROLIC ") + Base({"CD"})
-               + QStringLiteral("LEFT JOIN PROLIC P ON CL.DB = P.DB AND CL.NUMLIC = P.NUMLIC "
-                                "AND P.CODIF = COALESCE(CPI.CODIF, CP.CODIF) "
-                                "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ")
-               + Base({"DF"}) + QStringLiteral(" WHERE CL.DTJULGAMENTO_TCE IS NOT NULL ") + Fase(kAntes) + s.condicao
-               + Condicoes() + Julgado(porProcesso) + Base({"CPL", "CE", "CP"});
-    };
-    return antes(false) + QStringLiteral(" UNION ") + antes(true) + QStringLiteral(" UNION ALL ") + s.colunasFinais
-           + Finais()
-           + QStringLiteral("JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL "
-                            "JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
-                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR ")
-           + Base({"DF"}) + Homologado() + s.finalPositivo + QStringLiteral(" AND CP.SUBEM = 1 ") + s.condicao
-           + Condicoes() + Base({"CP", "CE", "CD", "CPL", "CF", "P"}) + QStringLiteral(" ORDER BY ") + ordem;
+    return Julgamento::Selecao_Proposta(s, ordem, TdmGERA2025::SQL_Regra_Carona());
 }
 
 QString Selecao20()
@@ -314,27 +230,6 @@ QString Selecao40()
                             QStringLiteral("4, 5, 14, 15, 16"));
 }
 
-QString Selecao50()
-{
-    const auto parte = [](const char* homologacao, const char* julgamento, const QString& condicao) {
-        return QStringLiteral("SELECT ") + Processo("50")
-               + QStringLiteral("CL.PROCLIC AS NROPROCESSO_KWIM, CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' "
-                                "OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END AS LEILICITACAO, "
-                                "EXTRACT(YEAR FROM ")
-               + QLatin1String(homologacao)
-               + QStringLiteral(") AS EXERCICIOHOMOLOGACAO, CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, ")
-               + QLatin1String(julgamento)
-               + QStringLiteral(" AS DTJULGAMENTO, CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
-                                "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO, ")
-               + QLatin1String(kTipoCadastro) + QStringLiteral(" AS TIPOCADASTRO, CL.SEQUENCIAFASES_TCE FROM CADLIC CL")
-               + QLatin1String(kModalidade) + condicao + Condicoes();
-    };
-    return parte("CL.DATAE", "CL.DTJULGAMENTO_TCE",
-                 QStringLiteral(" WHERE CL.DTJULGAMENTO_TCE IS NOT NULL ") + Fase(kAntes))
-           + QStringLiteral(" UNION ALL ") + parte("CL.DTHOM", "CAST(CL.DTREAL AS DATE)", Homologado())
-           + QStringLiteral(" ORDER BY 4, 1, 2, 3");
-}
-
 // Common steps of a row: its package by its phase order, its row of the
 // process list (left current) and its responsible body and unit; false when
 // the row gives no line.
@@ -351,22 +246,6 @@ bool Localizar(TdmGERA2025& dm, TClientDataSet& cds, int& pacote, TModuloGerador
         return false;
     r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOLICITACAO"));
     return true;
-}
-
-bool Positivo(TClientDataSet& cds, const char* nome)
-{
-    return cds.FieldByName(QString::fromLatin1(nome)).AsCurrency() > Decimal();
-}
-
-// Whether a record 10 of the validated original file holds the key, taken
-// as the file holds it: an empty field is a blank before its ";".
-bool Consta_No_Original(const QStringList& linhas, const QString& chave)
-{
-    const QString escrita = TArquivoCSV::AplicarBrancos(chave);
-    for (const QString& linha : linhas)
-        if (linha.startsWith(QLatin1String("10;")) && linha.contains(escrita))
-            return true;
-    return false;
 }
 
 bool Controle_Antigo(const TdmGERA2025& dm)
@@ -510,35 +389,7 @@ void Escritor::registro40()
 
 void Escritor::registro50()
 {
-    TClientDataSet& cds = dm.CdsAux4;
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + campo(cds, "NROPROCESSO_KWIM");
-    const QString fases =
-        QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE LICITAÇÃO");
-    const QString data = CamposCds::data(cds, "DTJULGAMENTO");
-    if (Texto_Em_Branco(data))
-        dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado,
-                       campo(cds, "SEQUENCIAFASES_TCE").trimmed().startsWith(u'1')
-                           ? QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > CADASTRO DE LICITAÇÃO > "
-                                            "TRIBUNAL DE CONTAS")
-                           : fases,
-                       false});
-    // Under the new procurement law the court asks neither.
-    QString presenca, renuncia;
-    if (campo(cds, "LEILICITACAO").trimmed() == QLatin1String("2")) {
-        presenca = campo(cds, "PRESENCALICITANTES");
-        renuncia = campo(cds, "RENUNCIAPRAZO");
-        if (Texto_Em_Branco(presenca))
-            dm.Gravar_Log(
-                {QStringLiteral("(40) HOUVE A PRESENÇA DOS PREPOSTOS DOS LICITANTES?"), naoInformado, fases, false});
-        if (Texto_Em_Branco(renuncia))
-            dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
-    }
-    dm.Gravar_Linha(Cabecalho("TF", "50", Tipo_Cadastro(dm, cds), r, cds)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data)
-                        + Formata_Campo(QStringLiteral("ST"), 1, presenca)
-                        + Formata_Campo(QStringLiteral("ST"), 1, renuncia),
-                    true);
-    ++dm.Contador;
+    Julgamento::Registro50(dm, dm.CdsAux4, Cabecalho("TF", "50", Tipo_Cadastro(dm, dm.CdsAux4), r, dm.CdsAux4));
 }
 
 } // namespace
@@ -564,7 +415,7 @@ void TdmGERA2025::GeraEDITAL_JULGLIC()
         Abrir_Consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :ZERO"), CdsAux2,
                        {{QStringLiteral("ZERO"), Variant(qint64(0))}});
         Abrir_Consulta(JULGLIC_::Selecao40(), CdsAux3, valores);
-        Abrir_Consulta(JULGLIC_::Selecao50(), CdsAux4, valores);
+        Abrir_Consulta(Julgamento::Selecao50(SQL_Regra_Carona()), CdsAux4, valores);
         Abrir_Controle_Edital();
 
         JULGLIC_::Escritor e{*this, 0, {}, {}};
