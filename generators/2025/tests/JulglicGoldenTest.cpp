@@ -53,6 +53,8 @@ const Caso kCasos[] = {
     // The older control: each process's own registration type, "1" for a
     // first package sent again.
     {{"EDITAL", "JULGLIC", "controle_antigo", "05"}, false},
+    // An entity of code 0: record 30, blank, with its checks.
+    {{"EDITAL", "JULGLIC", "entidade_zero", "05"}},
     // A consortium: its court code as the body, the unit in its own field.
     {{"EDITAL", "JULGLIC", "julgamento", "05"}, true, "1", true},
 };
