@@ -25,6 +25,8 @@ struct Caso {
     bool controleNovo = true;
     const char* sequencia = "1";
     bool consorcio = false;
+    // The validated original file of the submission sent again.
+    bool original = false;
 };
 
 const Caso* g_caso = nullptr;
@@ -39,6 +41,12 @@ std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QSt
         dm->codMunicipio = QStringLiteral("99999");
         dm->CodigoSicom = QStringLiteral("12");
     }
+    // A record 10 with the key of the first judgement line (its empty fields
+    // as blanks) and a record 20 holding the key of another record 10.
+    if (g_caso->original)
+        dm->FConteudoRemessaOriginal = std::make_unique<QStringList>(QStringList{
+            QStringLiteral("10;1;002;02001; ;2025;7;1;21543876000109; ;050001001;10,0000;200,0000;"),
+            QStringLiteral("20;1;003;03001; ;2025;12;1;21543876000109; ;050003002;8,00;")});
     return std::make_unique<TModuloDoAno<TdmGERA2025>>(std::move(dm), Ano2025::Tipo(c.pacote));
 }
 
@@ -53,6 +61,9 @@ const Caso kCasos[] = {
     // The older control: each process's own registration type, "1" for a
     // first package sent again.
     {{"EDITAL", "JULGLIC", "controle_antigo", "05"}, false},
+    // Sent again with the validated original loaded: a record 10 of the
+    // judgement package is a rectification only when the original holds it.
+    {{"EDITAL", "JULGLIC", "retificacao", "05"}, true, "1", false, true},
     // An entity of code 0: record 30, blank, with its checks.
     {{"EDITAL", "JULGLIC", "entidade_zero", "05"}},
     // A consortium: its court code as the body, the unit in its own field.
