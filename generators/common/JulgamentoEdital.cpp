@@ -3,17 +3,17 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/RegistrosEdital.h"
 #include "generators/common/TArquivoCSV.h"
 
 namespace Julgamento {
 
 using CamposCds::campo;
+using RegistrosEdital::kModalidade;
 
 const char* const kAntes = "1 – Julgamento antes da habilitação";
 const char* const kDepois = "2 – Habilitação antes do julgamento";
 const char* const kTipoCadastro = "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END";
-const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-                                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
 
 QString Base(std::initializer_list<const char*> aliases)
 {

@@ -14,9 +14,8 @@ namespace Julgamento {
 // The phase orders as CADLIC.SEQUENCIAFASES_TCE holds them.
 extern const char* const kAntes;
 extern const char* const kDepois;
-// The process's own registration type; the joins to its modality.
+// The process's own registration type.
 extern const char* const kTipoCadastro;
-extern const char* const kModalidade;
 
 QString Base(std::initializer_list<const char*> aliases);
 QString Fase(const char* fase);

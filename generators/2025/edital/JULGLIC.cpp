@@ -11,6 +11,7 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
 #include "generators/common/JulgamentoEdital.h"
+#include "generators/common/RegistrosEdital.h"
 
 // Internal: the 2026 module has functions of the same names.
 namespace JULGLIC_ {
@@ -18,54 +19,20 @@ namespace {
 
 using CamposCds::campo;
 
-// The supplier's document type (1 CPF, 2 CNPJ, 3 foreign) and document (the
-// supplier code when there is none) over DESFOR DF.
-const char* const kTipoDocumento = "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END";
-const char* const kDocumento = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF "
-                               "WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC "
-                               "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
-// The batch of a process priced globally, the court's item code, the lowest
-// global price of a works-kind process.
-const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
-const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
-const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1'";
-using Julgamento::kModalidade;
+using RegistrosEdital::Cabecalho;
+using RegistrosEdital::kCodItem;
+using RegistrosEdital::kDocumento;
+using RegistrosEdital::kGlobal;
+using RegistrosEdital::kLote;
+using RegistrosEdital::kModalidade;
+using RegistrosEdital::kTipoDocumento;
+using RegistrosEdital::Valor;
+using RegistrosEdital::Verificar_Tipo_Documento;
 
-QString Valor(TClientDataSet& cds, const char* nome, int casas)
-{
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
-}
-
-// Fields 1 to 7: record type (code `codigo`), registration type, body, unit,
-// consortium unit, exercise and process number.
-QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
-{
-    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
-           + Formata_Campo(QStringLiteral("ST"), 1, tipo) + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-           + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-           + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
-           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
-// Document type, document digits, batch and item digits.
+// The layout of this year has no foreign name.
 QString Fornecedor_Item(TClientDataSet& cds)
 {
-    return Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "TIPODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
-           + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
-}
-
-void Verificar_Tipo_Documento(TdmGERA2025& dm, TClientDataSet& cds)
-{
-    const QString codif = campo(cds, "CODIF");
-    if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
-        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
-                       QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
-                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
-                       false});
+    return RegistrosEdital::Fornecedor_Item(cds, "ST", false);
 }
 
 // Each caption of `campos` whose value is blank: "NÃO INFORMADO.", no advice.
@@ -343,11 +310,7 @@ void Escritor::registro10()
 void Escritor::registro20()
 {
     TClientDataSet& cds = dm.CdsAux1;
-    Verificar_Informados(dm, {{campo(cds, "EXERCICIOLICITACAO"),
-                               "(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO"},
-                              {campo(cds, "NROPROCESSOLICITATORIO"), "(20) NÚMERO DO PROCESSO LICITATÓRIO"},
-                              {campo(cds, "TIPODOCUMENTO"), "(20) TIPO DO DOCUMENTO"},
-                              {Somente_Numeros(campo(cds, "NRODOCUMENTO")), "(20) NÚMERO DO DOCUMENTO"}});
+    RegistrosEdital::Verificar_Registro_20(dm, cds);
     dm.Gravar_Linha(Cabecalho("TF", "20", Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds)
                         + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
                     true);
