@@ -86,6 +86,10 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tDCASP, "DVP", &TdmGERA2025::GeraDCASP_DVP},
         {tDCASP, "DFC", &TdmGERA2025::GeraDCASP_DFC},
         {tDCASP, "RPSD", &TdmGERA2025::GeraDCASP_RPSD},
+        {tOBRA, "IDE", &TdmGERA2025::GeraOBRA_IDE},
+        {tBASICO, "IDE", &TdmGERA2025::GeraBASICO_IDE},
+        {tBASICO, "PESSOA", &TdmGERA2025::GeraBASICO_PESSOA},
+        {tBASICO, "ITEM", &TdmGERA2025::GeraBASICO_ITEM},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -139,4 +139,10 @@ public:
     void GeraDCASP_DVP();
     void GeraDCASP_DFC();
     void GeraDCASP_RPSD();
+    // ---- the works package
+    void GeraOBRA_IDE();
+    // ---- the basic-registration package
+    void GeraBASICO_IDE();
+    void GeraBASICO_PESSOA();
+    void GeraBASICO_ITEM();
 };

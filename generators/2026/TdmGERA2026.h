@@ -130,18 +130,6 @@ public:
     void GeraOBRA_LICOBRAS();
     void GeraOBRA_EXEOBRAS();
     void GeraBASICO_IDE();
-    // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
-    // checks of the municipality code, the CNPJ and the date, once; then one
-    // line per row of the client record, `campos` between the first fields
-    // (code of `larguraOrgao` digits) and the date.
-    struct TIdentificacaoEntidade {
-        QString municipio;
-        int larguraOrgao = 2;
-        std::function<QString()> campos;
-        // The empty-file record when no line was written.
-        bool vazio = false;
-    };
-    void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
     // ---- the accounting statements, copied from the sheets the accounting
     // module stores (XMLFORFILES) when the statements are viewed
     void GeraDCASP_BO();

@@ -412,6 +412,20 @@ public:
     // without CNPJ; then Linha_Identificacao_Mensal for the client record of
     // the run's base; the file closed.
     void Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj);
+    // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
+    // checks of the municipality code, the CNPJ and the date, once; then one
+    // line per row of the client record, `campos` between the first fields
+    // (code of `larguraOrgao` digits) and the date, `depois` after the
+    // reserved text; the file closed.
+    struct TIdentificacaoEntidade {
+        QString municipio;
+        int larguraOrgao = 2;
+        std::function<QString()> campos;
+        // The empty-file record when no line was written.
+        bool vazio = false;
+        QString depois{};
+    };
+    void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
     // ---- the revenue files (PAREC, REC, ARC): what their records share
     // The court's number of the contract `alias` as an SQL expression:
     // CONTRATO_XML (CONTRATONUM when it is empty) up to its first "/" unless

@@ -98,3 +98,21 @@ void TModuloGerador::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj)
     }
     Fechar_Arquivo();
 }
+
+void TModuloGerador::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
+{
+    const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio);
+    if (ide.vazio)
+        Contador = 0;
+    while (!CdsAux.Eof()) {
+        Gravar_Linha(Campos_Identificacao(ide.municipio, cnpj, ide.larguraOrgao) + ide.campos()
+                         + Campo_Data_Geracao() + Formata_Campo(QStringLiteral("ST"), 20, QString()) + ide.depois,
+                     true);
+        if (ide.vazio)
+            ++Contador;
+        Proximo_Registro();
+    }
+    if (ide.vazio && Contador == 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}

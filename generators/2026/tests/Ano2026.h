@@ -21,7 +21,7 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
         ADD_FAILURE() << "no generation type " << c.pacote;
         return nullptr;
     }
-    const FixturaPacote::Caso caso{tipo, c.arquivo, c.caso, c.mes, c.entidade, nullptr, c.tipoOrgao, "", c.base};
+    const FixturaPacote::Caso caso{tipo, c.arquivo, c.caso, c.mes, c.entidade, nullptr, c.tipoOrgao, c.sequencia, c.base};
     return std::make_unique<TModuloDoAno<TdmGERA2026>>(FixturaPacote::Modulo(g, caso, exercicio, saida), tipo);
 }
 

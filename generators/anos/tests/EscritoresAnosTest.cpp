@@ -54,7 +54,8 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
-    {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026"}},
+    {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025"}},
+    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     // The procurement responsibles of the publication package: the phases and
     // commission members of the submission's processes, the missing ones, a
@@ -248,6 +249,13 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2025.sql"), {"2026", "2025"}},
     {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2026", "2025"}},
+    // The basic registration's items: new and altered ones of a submission,
+    // an item without unit, rows of other months, one code twice, a long unit.
+    {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sequencia", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
+    {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sem_unidade", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
+    {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "fora_do_mes", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
+    {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "mesmo_codigo", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
+    {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sigla_longa", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};

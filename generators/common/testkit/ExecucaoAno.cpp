@@ -108,6 +108,7 @@ void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& cas
     dm.DataATU = Relogio::hoje().toString(QStringLiteral("ddMMyyyy"));
     dm.OpcaoSemestral = 2;
     dm.nroSeqRemessaMes = QStringLiteral("1");
+    dm.nroSeqRemessaCadBas = QString::fromLatin1(caso.sequencia);
     dm.FAmbienteEdital = QStringLiteral("PRODUCAO");
     // The new submission control, ticked in every window that offers it.
     dm.FUsarControleNovoEdital = true;

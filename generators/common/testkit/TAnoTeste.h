@@ -35,6 +35,8 @@ struct TCasoMes {
     // The kind of accounting statements chosen in the window ("ISOLADO",
     // "CONSOLIDADO"); none leaves it unset.
     const char* tipoDCASP = nullptr;
+    // The basic-registration submission typed in the window.
+    const char* sequencia = "1";
 };
 
 // A year's data module made for one case.
