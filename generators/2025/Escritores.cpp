@@ -87,6 +87,8 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tDCASP, "DFC", &TdmGERA2025::GeraDCASP_DFC},
         {tDCASP, "RPSD", &TdmGERA2025::GeraDCASP_RPSD},
         {tOBRA, "IDE", &TdmGERA2025::GeraOBRA_IDE},
+        {tOBRA, "LICOBRAS", &TdmGERA2025::GeraOBRA_LICOBRAS},
+        {tOBRA, "EXEOBRAS", &TdmGERA2025::GeraOBRA_EXEOBRAS},
         {tBASICO, "IDE", &TdmGERA2025::GeraBASICO_IDE},
         {tBASICO, "PESSOA", &TdmGERA2025::GeraBASICO_PESSOA},
         {tBASICO, "ITEM", &TdmGERA2025::GeraBASICO_ITEM},

@@ -141,6 +141,8 @@ public:
     void GeraDCASP_RPSD();
     // ---- the works package
     void GeraOBRA_IDE();
+    void GeraOBRA_LICOBRAS();
+    void GeraOBRA_EXEOBRAS();
     // ---- the basic-registration package
     void GeraBASICO_IDE();
     void GeraBASICO_PESSOA();

@@ -1,6 +1,6 @@
 // The legal bases the works-execution file leaves out as low-value
 // dispensations, and those it must still send.
-#include "generators/2026/obra/ContratosObra.h"
+#include "generators/common/ContratosObra.h"
 
 #include <gtest/gtest.h>
 

@@ -251,6 +251,13 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2026", "2025"}},
     // The basic registration's items: new and altered ones of a submission,
     // an item without unit, rows of other months, one code twice, a long unit.
+    // The works contracts of every entity but a consortium: a consortium's
+    // "99;", a month without contracts, one with only a low-value
+    // dispensation (the city hall's month needs the window's procurement
+    // unit: the 2025 golden cases have it).
+    {{"OBRA", "EXEOBRAS", "consorcio", "05"}, {"2026", "2025"}},
+    {{"OBRA", "EXEOBRAS", "mes_sem_contratos", "06"}, {"2026", "2025"}},
+    {{"OBRA", "EXEOBRAS", "so_baixo_valor", "05"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sequencia", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sem_unidade", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "fora_do_mes", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},

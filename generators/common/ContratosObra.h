@@ -4,12 +4,21 @@
 // dispensations; record 20: the dispensations and non-competitions), the
 // steps of the run, the checks of a record and the low-value dispensations
 // the execution file leaves out.
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
 
 #include <QString>
 #include <functional>
 
 namespace ContratosObra {
+
+// What a year's works contract files add to the files both years share:
+// the checks of the execution kind (record 10) and of the process type
+// (record 20), and the name of a foreign contractor in the tender file's
+// record 10.
+struct TAno {
+    bool verificaTipos = false;
+    bool nomeEstrangeiro = false;
+};
 
 // The consortium entity (TABEMPRESA tipo 11) reports the tender file, every
 // other entity the execution file.
@@ -20,30 +29,34 @@ enum class TArquivo { LICOBRAS, EXEOBRAS };
 // Parameters: those of Valores.
 QString Sql(TArquivo arquivo, int registro);
 // The run's entity and month.
-TdmGERA2026::TValores Valores(const TdmGERA2026& dm);
+TModuloGerador::TValores Valores(const TModuloGerador& dm);
 
 // Opens the file of `titulo` and runs the checks of the registrations the
 // contracts are read with; the line count starts at 0. False when the file
 // is not to be written.
-bool Iniciar_Arquivo(TdmGERA2026& dm, const QString& titulo);
+bool Iniciar_Arquivo(TModuloGerador& dm, const QString& titulo);
 // Record 20's rows on CdsAux1, in contract order.
-void Abrir_Registro_20(TdmGERA2026& dm, TArquivo arquivo, const TdmGERA2026::TValores& valores);
+void Abrir_Registro_20(TModuloGerador& dm, TArquivo arquivo, const TModuloGerador::TValores& valores);
 // Walks the record's rows with the progress bar: `gravar` writes the current
 // row's line and says whether it wrote one (counted in Contador). Record 10
 // from CdsAux's current row on, record 20 from CdsAux1's first.
 using TGravar = std::function<bool(TClientDataSet&)>;
-void Percorrer_Registro_10(TdmGERA2026& dm, const TGravar& gravar);
-void Percorrer_Registro_20(TdmGERA2026& dm, const TGravar& gravar);
+void Percorrer_Registro_10(TModuloGerador& dm, const TGravar& gravar);
+void Percorrer_Registro_20(TModuloGerador& dm, const TGravar& gravar);
 
 // The checks of the current row of `cds` for record `registro`, logged
 // before its line.
-void Verificar(TdmGERA2026& dm, TClientDataSet& cds, int registro);
+void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
 
 // A legal basis of a low-value dispensation: art. 24, I or II of the old law,
 // or art. 75, I or II of law 14.133.
 bool Dispensa_Baixo_Valor(const QString& artigoInciso);
 
 // CodigoSicom with three digits, as both files write it.
-QString Codigo_Orgao(const TdmGERA2026& dm);
+QString Codigo_Orgao(const TModuloGerador& dm);
+
+// The files: LICOBRAS (a consortium's) and EXEOBRAS (every other entity's).
+void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano);
+void GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano);
 
 } // namespace ContratosObra

@@ -1,0 +1,49 @@
+// The 2025 works package's own files against their golden files: the May
+// 2025 month of fixtures/AM/base.sql plus each case's rows (the 2026 cases
+// with the years moved), the file compared byte for byte and the log rows as
+// text beside it.
+#include "generators/2025/tests/Ano2025.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace ObraGoldenTest_ {
+
+// The entity's current procurement body and unit, as the window finds them.
+std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                   const QString& saida)
+{
+    std::unique_ptr<TdmGERA2025> dm = Ano2025::Modulo(g, c, exercicio, saida);
+    dm->CodOrgao_Resplic = QStringLiteral("03");
+    dm->CodUnid_Resplic = QStringLiteral("03001");
+    return std::make_unique<TModuloDoAno<TdmGERA2025>>(std::move(dm), Ano2025::Tipo(c.pacote));
+}
+
+const TAnoTeste kAno{Ano2025::kAno.ano, Ano2025::kAno.pasta, Ano2025::kAno.agora, &Cria};
+
+const TCasoMes kCasos[] = {
+    // A consortium's tender file: a dispensation as records 10 and 20,
+    // processes of 2024 (its database) and 2023 (none) without body or unit,
+    // a foreign contractor without the name field, the checks.
+    {"OBRA", "LICOBRAS", "consorcio", "05", 1, "02", -1, 0, 0, "anterior_2024.sql"},
+    // The city hall's execution file: a dispensation as record 20 only, the
+    // low-value ones left out, the unit by the homologation's exercise.
+    {"OBRA", "EXEOBRAS", "prefeitura", "05", 1, "02", -1, 0, 0, "anterior_2024.sql"},
+};
+
+struct Obra2025 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(Obra2025, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, c);
+    ExecucaoAno::Confere_Golden(kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(OBRA, Obra2025, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+} // namespace ObraGoldenTest_
