@@ -89,6 +89,7 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tOBRA, "IDE", &TdmGERA2025::GeraOBRA_IDE},
         {tOBRA, "LICOBRAS", &TdmGERA2025::GeraOBRA_LICOBRAS},
         {tOBRA, "EXEOBRAS", &TdmGERA2025::GeraOBRA_EXEOBRAS},
+        {tOBRA, "CADOBRAS", &TdmGERA2025::GeraOBRA_CADOBRAS},
         {tBASICO, "IDE", &TdmGERA2025::GeraBASICO_IDE},
         {tBASICO, "PESSOA", &TdmGERA2025::GeraBASICO_PESSOA},
         {tBASICO, "ITEM", &TdmGERA2025::GeraBASICO_ITEM},

@@ -303,6 +303,7 @@ TPerfilAno cria()
     p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASSISTSOC");
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
+    p.obraCodigoComContratoDesde = 2025;
     // The court lists the agreements' source 1575000 as "157500", which no
     // seven-digit source could equal; the list holds the court's code and
     // the message keeps the court's text.

@@ -143,6 +143,11 @@ public:
     void GeraOBRA_IDE();
     void GeraOBRA_LICOBRAS();
     void GeraOBRA_EXEOBRAS();
+    void GeraOBRA_CADOBRAS();
+    // One measurement photo saved into PathDOCS and counted (nothing when
+    // `foto` is null).
+    void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
+                                       const QString& seqMedicao, const QString& extensao, const TField& foto);
     // ---- the basic-registration package
     void GeraBASICO_IDE();
     void GeraBASICO_PESSOA();

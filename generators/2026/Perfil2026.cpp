@@ -295,6 +295,7 @@ TPerfilAno cria()
     p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASS_SOC");
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
+    p.obraCodigoComContratoDesde = 2025;
     // The court's code is 1575000: a six-digit entry could never equal a
     // seven-digit source.
     p.fontesConvenio = {{QStringLiteral("1570000"), QStringLiteral("1631000"), QStringLiteral("1700000"),

@@ -197,6 +197,9 @@ struct TPerfilAno {
     // The last exercise whose funding sources have the court's three
     // characters; the later ones have seven.
     int fonteTresDigitosAte = 0;
+    // The works detail file's works code carries the contract's number and
+    // year for contracts of this exercise on (0: never).
+    int obraCodigoComContratoDesde = 0;
     // The sources an agreement's and a credit operation's revenue must name.
     TFontesObrigatorias fontesConvenio{};
     TFontesObrigatorias fontesOperacaoCredito{};

@@ -8,6 +8,9 @@
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace ObraGoldenTest_ {
@@ -24,6 +27,21 @@ std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QSt
 
 const TAnoTeste kAno{Ano2025::kAno.ano, Ano2025::kAno.pasta, Ano2025::kAno.agora, &Cria};
 
+// The documents folder of the run, kept after it for the test to read.
+QTemporaryDir& Documentos()
+{
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+std::unique_ptr<TModuloTeste> Cria_Documentos(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                              const QString& saida)
+{
+    std::unique_ptr<TdmGERA2025> dm = Ano2025::Modulo(g, c, exercicio, saida);
+    dm->PathDOCS = Documentos().path() + QLatin1Char('/');
+    return std::make_unique<TModuloDoAno<TdmGERA2025>>(std::move(dm), Ano2025::Tipo(c.pacote));
+}
+
 const TCasoMes kCasos[] = {
     // A consortium's tender file: a dispensation as records 10 and 20,
     // processes of 2024 (its database) and 2023 (none) without body or unit,
@@ -32,6 +50,9 @@ const TCasoMes kCasos[] = {
     // The city hall's execution file: a dispensation as record 20 only, the
     // low-value ones left out, the unit by the homologation's exercise.
     {"OBRA", "EXEOBRAS", "prefeitura", "05", 1, "02", -1, 0, 0, "anterior_2024.sql"},
+    // Inspectors, situations with their stoppages and measurements of the
+    // works with contracts; the photo checks after their measurements.
+    {"OBRA", "CADOBRAS", "obras", "05"},
 };
 
 struct Obra2025 : ::testing::TestWithParam<TCasoMes> {};
@@ -41,6 +62,23 @@ TEST_P(Obra2025, FileAndLogAsTheCourtReceivesThem)
     const TCasoMes& c = GetParam();
     const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, c);
     ExecucaoAno::Confere_Golden(kAno, c, s);
+}
+
+// The photo of a measurement that has one, under the court's name (body,
+// works code, kind, sequence, extension); a photo without bytes, without
+// extension, of a kind that needs none, of a works without contract or of
+// another month is not saved.
+TEST(ObraFotosMedicao2025, OnlyTheMeasurementPhotosWithBytesAreSaved)
+{
+    ASSERT_TRUE(Documentos().isValid());
+    const TAnoTeste ano{Ano2025::kAno.ano, Ano2025::kAno.pasta, Ano2025::kAno.agora, &Cria_Documentos};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, {"OBRA", "CADOBRAS", "obras", "05"});
+    ASSERT_TRUE(s.existe);
+    const QDir pasta(Documentos().path());
+    EXPECT_EQ(pasta.entryList(QDir::Files), QStringList{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg")});
+    QFile foto(pasta.filePath(QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg")));
+    ASSERT_TRUE(foto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(foto.readAll(), QByteArray("FOTO1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(OBRA, Obra2025, ::testing::ValuesIn(kCasos),

@@ -2,8 +2,8 @@
 // 10), the works' situations (20, with 21 for a stoppage) and measurements
 // (30), each measurement's photos and bulletin saved beside the package from
 // the attachment store or the document-flow file server.
-// Records: registro10 (inspectors), registros20e21 (situations and
-// stoppages), registro30 (measurements).
+// Records: registro30 (measurements); the inspectors, situations and
+// stoppages as both years write them.
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -13,6 +13,7 @@
 #include "core/TDM.h"
 #include "documents/CriaKXFileManager.h"
 #include "documents/IKXFileManager.h"
+#include "generators/common/CadastroObras.h"
 #include "generators/common/CamposCds.h"
 #include "platform/base/Exception.h"
 
@@ -22,59 +23,19 @@ namespace CADOBRAS_ {
 
 using CamposCds::campo;
 
-const char* const kTitulo = "5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia";
-const char* const kCadastroObras = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS";
-const char* const kFiscaisObra = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> FISCAIS";
-const char* const kCadastroFiscais =
-    "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE FISCAIS DE OBRA";
-const char* const kMedicao =
-    "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> MEDIÇÃO";
 const char* const kAbaTce =
     "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> MEDIÇÃO >> ABA TCE";
 const char* const kFalhaRecuperar = "Falha ao tentar recuperar pasta/cadastro da medição no banco de anexos!";
 
-// The works and contract columns every selection carries for the works code.
-const char* const kColunasObra = "C.PK_CADOBRA, C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
-                                 "CT.PK_CONTRATOS, CT.ANO AS EXERCICIO_CONTRATO, CT.CONTRATO_XML, CT.CONTRATONUM, "
-                                 "CT.CODIGO AS CODIGO_CONTRATO";
-
-QString Sql_Fiscais()
-{
-    return QStringLiteral("SELECT ") + QLatin1String(kColunasObra)
-           + QStringLiteral(
-               ", A.PK_CADOBRAFISCAL, A.TIPOTCE, A.ART, A.DTINI, A.TIPOVINCULO_TCE, B.CPF, B.TIPO_REGISTRO, B.CREA, "
-               "B.CAU, DF.NOME AS NOME_CONTRATADO, DF.CODTIP "
-               "FROM CADOBRAFISCAL A "
-               "JOIN CADFISCAL B ON A.FK_CADFISCAL = B.PK_CADFISCAL "
-               "JOIN CADOBRA C ON C.PK_CADOBRA = A.FK_CADOBRA "
-               "JOIN CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA "
-               "JOIN CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS "
-               "LEFT JOIN DESFOR DF ON CT.FK_CODIF = DF.PK_DESFOR ")
-           + TdmGERA2026::SQL_Da_Base(QStringLiteral("DF"))
-           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND A.DTINI BETWEEN :INICIO AND :FIM ")
-           + TdmGERA2026::SQL_Da_Base({"A", "B", "C", "CO", "CT"})
-           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, CT.PK_CONTRATOS, A.DTINI, A.PK_CADOBRAFISCAL");
-}
-
-QString Sql_Situacoes()
-{
-    return QStringLiteral("SELECT ") + QLatin1String(kColunasObra)
-           + QStringLiteral(
-               ", CS.PK_CADOBRA_SITUACAO, CS.TIPO_SITUACAO, CS.DT_SITUACAO, CS.VEIC_PUBLICACAO, CS.DT_PUBLICACAO, "
-               "CS.DESC_SITUACAO, CS.MOTIVO "
-               "FROM CADOBRA_SITUACAO CS "
-               "JOIN CADOBRA C ON C.PK_CADOBRA = CS.FK_CADOBRA "
-               "JOIN CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA "
-               "JOIN CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS "
-               "WHERE C.EMPRESA = :EMPRESA AND CS.DT_SITUACAO BETWEEN :INICIO AND :FIM ")
-           + TdmGERA2026::SQL_Da_Base({"CS", "C", "CO", "CT"})
-           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, CT.PK_CONTRATOS, CS.DT_SITUACAO, CS.PK_CADOBRA_SITUACAO");
-}
+const CadastroObras::TAno kAno{.nomeEstrangeiro = true,
+                               .semPrefixoDobrado = true,
+                               .conselhoAntesDoTipo = false,
+                               .verificaJustificativa = false};
 
 // A measurement without contract still counts, under the works' own number.
 QString Sql_Medicoes()
 {
-    return QStringLiteral("SELECT ") + QLatin1String(kColunasObra)
+    return QStringLiteral("SELECT ") + QLatin1String(CadastroObras::kColunasObra)
            + QStringLiteral(
                ", B.PK_CADOBRAMEDICAO, B.FK_CADOBRA, B.NUMOBRA, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, B.DESCR_TIPOMED, "
                "B.SEQMEDOBRA, B.OBS, B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.USOU_PLANILHA_MODELO_SICOM, "
@@ -90,159 +51,12 @@ QString Sql_Medicoes()
            + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, B.SEQMEDOBRA, CT.PK_CONTRATOS, B.PK_CADOBRAMEDICAO");
 }
 
-// The contract's number: CONTRATO_XML (else CONTRATONUM) up to its first
-// "/", else the same of the contract's code.
-QString Numero_Contrato(TClientDataSet& cds)
-{
-    QString texto = campo(cds, "CONTRATO_XML").trimmed();
-    if (texto.isEmpty())
-        texto = campo(cds, "CONTRATONUM").trimmed();
-    QString numero = TdmGERA2026::Numero_Contrato_Barra(texto).trimmed();
-    if (numero.isEmpty())
-        numero = TdmGERA2026::Numero_Contrato_Barra(campo(cds, "CODIGO_CONTRATO").trimmed()).trimmed();
-    return numero;
-}
-
-// The works code the court knows: from contracts of 2025 on it carries the
-// contract's number and year, unless the works' court number already does.
-QString Codigo_Obra(TClientDataSet& cds)
-{
-    const QString numeroTce = campo(cds, "NUMEROTCE").trimmed();
-    const TField& exercicio = cds.FieldByName(QStringLiteral("EXERCICIO_CONTRATO"));
-    if (!exercicio.IsNull() && exercicio.AsInteger() >= 2025) {
-        const QString obra = numeroTce.isEmpty() ? campo(cds, "NUMOBRA_KWIM").trimmed() : numeroTce;
-        const QString prefixo = Numero_Contrato(cds) + exercicio.AsString().trimmed();
-        if (obra.startsWith(prefixo) && obra.size() > prefixo.size())
-            return obra;
-        return prefixo + obra;
-    }
-    if (!numeroTce.isEmpty())
-        return numeroTce;
-    return campo(cds, "NUMOBRA_KWIM").trimmed() + campo(cds, "ANO_OBRA").trimmed();
-}
-
-QString f(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
-
-// What a formatted field holds, without its separator, trimmed: the value the
-// checks look at.
-QString Valor(const QString& formatado)
-{
-    const QString separador = DM ? DM->Delimitador : QString();
-    QString v = formatado;
-    if (!separador.isEmpty() && v.endsWith(separador))
-        v.chop(separador.size());
-    return v.trimmed();
-}
-
-// Record type, body code and works code.
-QString Inicio(TdmGERA2026& dm, const char* registro, const QString& codObra)
-{
-    return f("IN", 2, QLatin1String(registro)) + f("ST", 3, Completa_Zeros(dm.CodigoSicom, 3)) + f("ST", 20, codObra);
-}
-
-void Erro(TdmGERA2026& dm, const char* legenda, const QString& obra, const char* resolver)
-{
-    dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO. Número da OBRA: ") + obra,
-                   QString::fromUtf8(resolver), false});
-}
-
-void registro10(TdmGERA2026& dm)
-{
-    TClientDataSet& cds = dm.CdsAux;
-    const QString obra = campo(cds, "NUMOBRA_KWIM");
-    const QString tipoRegistro = campo(cds, "TIPO_REGISTRO");
-    const QString f4 = f("ST", 1, campo(cds, "TIPOTCE"));
-    const QString f6 = f("ST", 14, Somente_Numeros(campo(cds, "CPF")));
-    const QString f7 = f("ST", 120, campo(cds, "CODTIP") == QLatin1String("03") ? campo(cds, "NOME_CONTRATADO") : QString());
-    const QString f8 = f("ST", 1, tipoRegistro);
-    // The selection has no council description: only a council of type 3
-    // would carry one.
-    const QString f9 = f("ST", 40, QString());
-    const QString registro = tipoRegistro.trimmed() == QLatin1String("1")   ? campo(cds, "CREA")
-                             : tipoRegistro.trimmed() == QLatin1String("2") ? campo(cds, "CAU")
-                                                                            : QString();
-    const QString f10 = f("ST", 10, registro);
-    const QString f11 = f("ST", 13, campo(cds, "ART"));
-    const QString f12 = f("ST", 8, CamposCds::digitosData(cds, "DTINI"));
-    const QString f13 = f("ST", 1, campo(cds, "TIPOVINCULO_TCE"));
-    if (Valor(f4).isEmpty())
-        Erro(dm, "(10) TIPO DO RESPONSÁVEL", obra, kFiscaisObra);
-    if (Valor(f6).isEmpty())
-        Erro(dm, "(10) CPF DO FISCAL", obra, kCadastroFiscais);
-    if (Valor(f8).isEmpty())
-        Erro(dm, "(10) TIPO DE REGISTRO NO CONSELHO REGIONAL", obra, kCadastroFiscais);
-    if (Valor(f8) == QLatin1String("3") && Valor(f9).isEmpty())
-        Erro(dm, "(10) DESCRIÇÃO DO CONSELHO", obra, kCadastroFiscais);
-    if (Valor(f10).isEmpty())
-        Erro(dm, "(10) NÚMERO DO REGISTRO NO CONSELHO REGIONAL", obra, kCadastroFiscais);
-    if (Valor(f12).isEmpty())
-        Erro(dm, "(10) DATA INICIAL DA ATIVIDADE DO ENGENHEIRO NA OBRA", obra, kFiscaisObra);
-    if (Valor(f13).isEmpty())
-        Erro(dm, "(10) TIPO DO VÍNCULO DO PROFISSIONAL COM A ADMINISTRAÇÃO", obra, kFiscaisObra);
-    dm.Gravar_Linha(Inicio(dm, "10", Codigo_Obra(cds)) + f4 + f("ST", 1, QStringLiteral("1")) + f6 + f7 + f8 + f9 + f10
-                        + f11 + f12 + f13,
-                    true);
-}
-
-void registros20e21(TdmGERA2026& dm)
-{
-    TClientDataSet& cds = dm.CdsAux1;
-    const QString obra = campo(cds, "NUMOBRA_KWIM");
-    const QString codObra = Codigo_Obra(cds);
-    const QString data = CamposCds::digitosData(cds, "DT_SITUACAO");
-    const QString f4 = f("ST", 1, campo(cds, "TIPO_SITUACAO").left(1));
-    const QString f5 = f("ST", 8, data);
-    if (Valor(f4).isEmpty())
-        Erro(dm, "(20) SITUAÇÃO DA EXECUÇÃO", obra, kCadastroObras);
-    if (Data_Vazia(Valor(f5)))
-        Erro(dm, "(20) DATA DA SITUAÇÃO", obra, kCadastroObras);
-    dm.Gravar_Linha(Inicio(dm, "20", codObra) + f4 + f5 + f("ST", 50, campo(cds, "VEIC_PUBLICACAO"))
-                        + f("ST", 8, CamposCds::digitosData(cds, "DT_PUBLICACAO"))
-                        + f("ST", 500, campo(cds, "DESC_SITUACAO")),
-                    true);
-    if (Valor(f4) != QLatin1String("3") && Valor(f4) != QLatin1String("4"))
-        return;
-    const QString motivo = campo(cds, "MOTIVO");
-    const QString p4 = f("ST", 8, data);
-    const QString p5 = f("ST", 2, motivo);
-    if (Data_Vazia(Valor(p4)))
-        Erro(dm, "(21) DATA DA PARALISAÇÃO", obra, kCadastroObras);
-    if (Valor(p5).isEmpty())
-        Erro(dm, "(21) MOTIVO DA PARALISAÇÃO", obra, kCadastroObras);
-    dm.Gravar_Linha(Inicio(dm, "21", codObra) + p4 + p5
-                        + f("ST", 150, Valor(p5) == QLatin1String("99") ? motivo : QString()),
-                    true);
-}
-
 void registro30(TdmGERA2026& dm, const QString& codObra)
 {
     TClientDataSet& cds = dm.CdsAux3;
-    const QString obra = campo(cds, "NUMOBRA_KWIM");
-    const QString f4 = f("ST", 1, campo(cds, "TIPOMED"));
-    const QString f5 = f("ST", 500, Valor(f4) == QLatin1String("9") ? campo(cds, "DESCR_TIPOMED") : QString());
-    const QString f6 = f("ST", 20, campo(cds, "SEQMEDOBRA"));
-    const QString f8 = f("ST", 8, CamposCds::digitosData(cds, "DTINI"));
-    const QString f9 = f("ST", 8, CamposCds::digitosData(cds, "DTFIM"));
-    const QString f10 = f("ST", 8, CamposCds::digitosData(cds, "DTMED"));
-    if (Valor(f4).isEmpty())
-        Erro(dm, "(30) TIPO DA MEDIÇÃO", obra, kMedicao);
-    if (Valor(f4) == QLatin1String("9") && Valor(f5).isEmpty())
-        Erro(dm, "(30) DESCRIÇÃO DO TIPO DA MEDIÇÃO", obra, kMedicao);
-    if (Valor(f6).isEmpty())
-        Erro(dm, "(30) NÚMERO SEQUENCIAL DA MEDIÇÃO", obra, kMedicao);
-    if (Data_Vazia(Valor(f8)))
-        Erro(dm, "(30) DATA INICIAL DA MEDIÇÃO", obra, kMedicao);
-    if (Data_Vazia(Valor(f9)))
-        Erro(dm, "(30) DATA FINAL DA MEDIÇÃO", obra, kMedicao);
-    if (Data_Vazia(Valor(f10)))
-        Erro(dm, "(30) DATA DA MEDIÇÃO", obra, kMedicao);
     const QString modelo = campo(cds, "USOU_PLANILHA_MODELO_SICOM") == QLatin1String("S") ? QStringLiteral("1")
                                                                                           : QStringLiteral("2");
-    dm.Gravar_Linha(Inicio(dm, "30", codObra) + f4 + f5 + f6 + f("ST", 500, campo(cds, "OBS")) + f8 + f9 + f10
-                        + f("VL", 15, CamposCds::valor(cds, "VALOR")) + f("ST", 1, modelo),
+    dm.Gravar_Linha(CadastroObras::Linha_Medicao(dm, cds, codObra) + Formata_Campo(QStringLiteral("ST"), 1, modelo),
                     true);
 }
 
@@ -294,35 +108,13 @@ QString Texto(const std::exception& e)
 void TdmGERA2026::GeraOBRA_CADOBRAS()
 {
     using namespace CADOBRAS_;
-    if (!Abrir_Arquivo(QString::fromUtf8(kTitulo)))
-        return;
-    Contador = 0;
     m_documentosMedicao.clear();
-    const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                           {QStringLiteral("INICIO"), Variant(QDate::fromString(DataINI, QStringLiteral("dd.MM.yyyy")))},
-                           {QStringLiteral("FIM"), Variant(QDate::fromString(DataFIM, QStringLiteral("dd.MM.yyyy")))}};
-    Abrir_Consulta(Sql_Fiscais(), CdsAux, valores);
-    Abrir_Consulta(Sql_Situacoes(), CdsAux1, valores);
-    Abrir_Consulta(Sql_Medicoes(), CdsAux3, valores);
-
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    while (!CdsAux.Eof()) {
-        registro10(*this);
-        ++Contador;
-        Proximo_Registro();
-    }
-
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux1.RecordCount(), false);
-    for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-        registros20e21(*this);
-        ++Contador;
-        Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        Processar_Mensagens();
-    }
-
+    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, kAno))
+        return;
+    Abrir_Consulta(Sql_Medicoes(), CdsAux3, CadastroObras::Valores(*this));
     Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
     for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        const QString codObra = Codigo_Obra(CdsAux3);
+        const QString codObra = CadastroObras::Codigo_Obra(*this, CdsAux3, kAno);
         registro30(*this, codObra);
         const QString tipo = campo(CdsAux3, "TIPOMED").trimmed();
         if (tipo != QLatin1String("2") && tipo != QLatin1String("9"))
@@ -334,7 +126,6 @@ void TdmGERA2026::GeraOBRA_CADOBRAS()
 
     if (Contador < 1)
         Gravar_Arquivo_Vazio();
-    CdsAux1.Close();
     CdsAux3.Close();
     CdsGetArquivoFileManager.Close();
     Fechar_Arquivo();

@@ -1,0 +1,93 @@
+// 5.04 CADOBRAS: the inspectors who began on a works in the month (record
+// 10), the works' situations (20, with 21 for a stoppage) and measurements
+// (30), each measurement's photo saved beside the package from its own blob.
+// Against 2026: no foreign contractor's name in record 10 and no bulletin
+// model mark in record 30; a measurement counts only with a contract; the
+// works code always takes the contract's prefix; the photo comes from
+// CADOBRAMEDICAO.ARQDIGITAL (no bulletin, no attachment store).
+// Records: registro30 (measurements); the inspectors, situations and
+// stoppages as both years write them.
+#include "generators/2025/TdmGERA2025.h"
+
+#include "core/Funcoes.h"
+#include "generators/common/CadastroObras.h"
+#include "generators/common/CamposCds.h"
+
+namespace CADOBRAS_ {
+namespace {
+
+using CamposCds::campo;
+
+const CadastroObras::TAno kAno{.nomeEstrangeiro = false,
+                               .semPrefixoDobrado = false,
+                               .conselhoAntesDoTipo = true,
+                               .verificaJustificativa = true};
+
+// Every contract of the works gives its measurements once more.
+QString Sql_Medicoes()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(CadastroObras::kColunasObra)
+           + QStringLiteral(
+               ", B.PK_CADOBRAMEDICAO, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, B.DESCR_TIPOMED, B.SEQMEDOBRA, B.OBS, "
+               "B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.TPARQDIGITAL, B.ARQDIGITAL "
+               "FROM CADOBRA C "
+               "JOIN CADOBRAMEDICAO B ON C.PK_CADOBRA = B.FK_CADOBRA "
+               "JOIN CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA "
+               "JOIN CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS "
+               "WHERE C.EMPRESA = :EMPRESA AND B.DTMED BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"C", "B", "CO", "CT"})
+           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, B.SEQMEDOBRA, CT.PK_CONTRATOS, B.PK_CADOBRAMEDICAO");
+}
+
+void registro30(TdmGERA2025& dm, const QString& codObra)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(CadastroObras::Linha_Medicao(dm, cds, codObra), true);
+    const QString tipo = campo(cds, "TIPOMED");
+    // Contract measurements of kind 2 and 9 carry no photo.
+    if (tipo.trimmed() == QLatin1String("2") || tipo.trimmed() == QLatin1String("9"))
+        return;
+    const QString extensao = campo(cds, "TPARQDIGITAL").trimmed();
+    if (extensao.isEmpty()) {
+        dm.Gravar_Log({QStringLiteral("(DOCUMENTO) FOTOS DA MEDIÇÃO"),
+                       QStringLiteral("NÃO INFORMADO. OBRA: ") + campo(cds, "NUMOBRA_KWIM")
+                           + QStringLiteral(", MEDIÇÃO Nº: ") + campo(cds, "MEDICAO_KWIM"),
+                       QString::fromUtf8(CadastroObras::kMedicao), false});
+        return;
+    }
+    dm.GeraOBRA_CADOBRAS_FotoMedicao(dm.CodigoSicom, codObra, tipo, campo(cds, "SEQMEDOBRA"), extensao,
+                                     cds.FieldByName(QStringLiteral("ARQDIGITAL")));
+}
+
+} // namespace
+} // namespace CADOBRAS_
+
+void TdmGERA2025::GeraOBRA_CADOBRAS()
+{
+    using namespace CADOBRAS_;
+    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, kAno))
+        return;
+    Abrir_Consulta(Sql_Medicoes(), CdsAux3, CadastroObras::Valores(*this));
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
+    for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+        registro30(*this, CadastroObras::Codigo_Obra(*this, CdsAux3, kAno));
+        ++Contador;
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+        Processar_Mensagens();
+    }
+    if (Contador < 1)
+        Gravar_Arquivo_Vazio();
+    CdsAux3.Close();
+    Fechar_Arquivo();
+}
+
+void TdmGERA2025::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra,
+                                                const QString& tipoMedicao, const QString& seqMedicao,
+                                                const QString& extensao, const TField& foto)
+{
+    // A measurement without a photo saves nothing, and leaves a photo of the
+    // same name saved in this run as it is.
+    Salvar_Documento_Medicao(Nome_Documento_Medicao(QStringLiteral("FOTO_MEDICAO_"), codigoSicom, codObra, tipoMedicao,
+                                                    seqMedicao, extensao),
+                             nullptr, &foto);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What the works detail file (CADOBRAS) of the years shares: the selections
+// of the month's inspectors and situations, the works code, the inspector,
+// situation and stoppage records with their checks, and the measurement
+// record's fields and checks. Each year reads its measurements and saves
+// their documents its own way.
+#include "generators/common/TModuloGerador.h"
+
+#include <QString>
+
+namespace CadastroObras {
+
+extern const char* const kTitulo;
+extern const char* const kMedicao;
+// The works and contract columns every selection carries for the works code.
+extern const char* const kColunasObra;
+
+// What a year's file adds to the records both years share.
+struct TAno {
+    // The foreign contractor's name in record 10.
+    bool nomeEstrangeiro = false;
+    // A works court number that already begins with the contract's number
+    // and year is not prefixed again.
+    bool semPrefixoDobrado = false;
+    // The council's description checked before its kind (else after), and
+    // the stoppage's justification checked.
+    bool conselhoAntesDoTipo = false;
+    bool verificaJustificativa = false;
+};
+
+// The run's entity and month (:EMPRESA, :INICIO, :FIM).
+TModuloGerador::TValores Valores(const TModuloGerador& dm);
+
+// The works code the court knows for the current row of `cds`.
+QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& ano);
+
+// Opens the file, writes records 10 (CdsAux) and 20/21 (CdsAux1) and counts
+// them; false when the file is not to be written.
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano);
+
+// Record 30 of the current row of `cds` after its checks; the caller adds
+// what its year writes after the measured value.
+QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra);
+
+} // namespace CadastroObras
