@@ -235,6 +235,23 @@ bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano)
     return true;
 }
 
+QString Sql_Medicoes(const QString& colunas, bool semContrato)
+{
+    const QString juncao = semContrato ? QStringLiteral("LEFT JOIN ") : QStringLiteral("JOIN ");
+    return QStringLiteral("SELECT ") + QLatin1String(kColunasObra)
+           + QStringLiteral(", B.PK_CADOBRAMEDICAO, B.FK_CADOBRA, B.NUMOBRA, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, "
+                            "B.DESCR_TIPOMED, B.SEQMEDOBRA, B.OBS, B.DTINI, B.DTFIM, B.DTMED, B.VALOR")
+           + colunas
+           + QStringLiteral(" FROM CADOBRA C JOIN CADOBRAMEDICAO B ON C.PK_CADOBRA = B.FK_CADOBRA ") + juncao
+           + QStringLiteral("CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + juncao
+           + QStringLiteral("CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CT"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND B.DTMED BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"C", "B"})
+           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, B.SEQMEDOBRA, CT.PK_CONTRATOS, B.PK_CADOBRAMEDICAO");
+}
+
 QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra)
 {
     using namespace CadastroObras_;

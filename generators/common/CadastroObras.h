@@ -38,6 +38,11 @@ QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& a
 // them; false when the file is not to be written.
 bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano);
 
+// The month's measurements of the entity's works (:EMPRESA, :INICIO, :FIM)
+// with the columns of the shared record and `colunas` (each after a comma);
+// `semContrato`: a works without contract gives its measurements too.
+QString Sql_Medicoes(const QString& colunas, bool semContrato);
+
 // Record 30 of the current row of `cds` after its checks; the caller adds
 // what its year writes after the measured value.
 QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra);

@@ -23,20 +23,11 @@ const CadastroObras::TAno kAno{.nomeEstrangeiro = false,
                                .conselhoAntesDoTipo = true,
                                .verificaJustificativa = true};
 
-// Every contract of the works gives its measurements once more.
+// Every contract of the works gives its measurements once more, and a works
+// without contract none.
 QString Sql_Medicoes()
 {
-    return QStringLiteral("SELECT ") + QLatin1String(CadastroObras::kColunasObra)
-           + QStringLiteral(
-               ", B.PK_CADOBRAMEDICAO, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, B.DESCR_TIPOMED, B.SEQMEDOBRA, B.OBS, "
-               "B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.TPARQDIGITAL, B.ARQDIGITAL "
-               "FROM CADOBRA C "
-               "JOIN CADOBRAMEDICAO B ON C.PK_CADOBRA = B.FK_CADOBRA "
-               "JOIN CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA "
-               "JOIN CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS "
-               "WHERE C.EMPRESA = :EMPRESA AND B.DTMED BETWEEN :INICIO AND :FIM ")
-           + TModuloGerador::SQL_Da_Base({"C", "B", "CO", "CT"})
-           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, B.SEQMEDOBRA, CT.PK_CONTRATOS, B.PK_CADOBRAMEDICAO");
+    return CadastroObras::Sql_Medicoes(QStringLiteral(", B.TPARQDIGITAL, B.ARQDIGITAL"), false);
 }
 
 void registro30(TdmGERA2025& dm, const QString& codObra)

@@ -35,20 +35,10 @@ const CadastroObras::TAno kAno{.nomeEstrangeiro = true,
 // A measurement without contract still counts, under the works' own number.
 QString Sql_Medicoes()
 {
-    return QStringLiteral("SELECT ") + QLatin1String(CadastroObras::kColunasObra)
-           + QStringLiteral(
-               ", B.PK_CADOBRAMEDICAO, B.FK_CADOBRA, B.NUMOBRA, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, B.DESCR_TIPOMED, "
-               "B.SEQMEDOBRA, B.OBS, B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.USOU_PLANILHA_MODELO_SICOM, "
-               "B.ID_ARQUIVO_TCE_PDF, B.ID_ARQUIVO_TCE_XLSX, B.ID_FX_ARQUIVO_TCE_PDF, B.ID_FX_ARQUIVO_TCE_XLSX "
-               "FROM CADOBRA C "
-               "JOIN CADOBRAMEDICAO B ON C.PK_CADOBRA = B.FK_CADOBRA "
-               "LEFT JOIN CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA ")
-           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CO"))
-           + QStringLiteral("LEFT JOIN CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS ")
-           + TdmGERA2026::SQL_Da_Base(QStringLiteral("CT"))
-           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND B.DTMED BETWEEN :INICIO AND :FIM ")
-           + TdmGERA2026::SQL_Da_Base({"C", "B"})
-           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, B.SEQMEDOBRA, CT.PK_CONTRATOS, B.PK_CADOBRAMEDICAO");
+    return CadastroObras::Sql_Medicoes(
+        QStringLiteral(", B.USOU_PLANILHA_MODELO_SICOM, B.ID_ARQUIVO_TCE_PDF, B.ID_ARQUIVO_TCE_XLSX, "
+                       "B.ID_FX_ARQUIVO_TCE_PDF, B.ID_FX_ARQUIVO_TCE_XLSX"),
+        true);
 }
 
 void registro30(TdmGERA2026& dm, const QString& codObra)
