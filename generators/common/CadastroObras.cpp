@@ -252,6 +252,23 @@ QString Sql_Medicoes(const QString& colunas, bool semContrato)
            + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, B.SEQMEDOBRA, CT.PK_CONTRATOS, B.PK_CADOBRAMEDICAO");
 }
 
+void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
+                     const std::function<void(const QString& codObra)>& gravar)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Abrir_Consulta(sql, cds, Valores(dm));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        gravar(Codigo_Obra(dm, cds, ano));
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    cds.Close();
+}
+
 QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra)
 {
     using namespace CadastroObras_;

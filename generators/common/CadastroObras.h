@@ -7,6 +7,7 @@
 #include "generators/common/TModuloGerador.h"
 
 #include <QString>
+#include <functional>
 
 namespace CadastroObras {
 
@@ -42,6 +43,12 @@ bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano);
 // with the columns of the shared record and `colunas` (each after a comma);
 // `semContrato`: a works without contract gives its measurements too.
 QString Sql_Medicoes(const QString& colunas, bool semContrato);
+
+// Records 30 from the selection `sql` on CdsAux3, each by `gravar` with its
+// works code and counted; then the empty-file record when the file has no
+// line at all. The file stays open.
+void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
+                     const std::function<void(const QString& codObra)>& gravar);
 
 // Record 30 of the current row of `cds` after its checks; the caller adds
 // what its year writes after the measured value.

@@ -58,17 +58,8 @@ void TdmGERA2025::GeraOBRA_CADOBRAS()
     using namespace CADOBRAS_;
     if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, kAno))
         return;
-    Abrir_Consulta(Sql_Medicoes(), CdsAux3, CadastroObras::Valores(*this));
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
-    for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        registro30(*this, CadastroObras::Codigo_Obra(*this, CdsAux3, kAno));
-        ++Contador;
-        Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        Processar_Mensagens();
-    }
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    CdsAux3.Close();
+    CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), kAno,
+                                   [this](const QString& codObra) { registro30(*this, codObra); });
     Fechar_Arquivo();
 }
 

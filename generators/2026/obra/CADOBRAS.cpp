@@ -101,22 +101,12 @@ void TdmGERA2026::GeraOBRA_CADOBRAS()
     m_documentosMedicao.clear();
     if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, kAno))
         return;
-    Abrir_Consulta(Sql_Medicoes(), CdsAux3, CadastroObras::Valores(*this));
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
-    for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        const QString codObra = CadastroObras::Codigo_Obra(*this, CdsAux3, kAno);
+    CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), kAno, [this](const QString& codObra) {
         registro30(*this, codObra);
         const QString tipo = campo(CdsAux3, "TIPOMED").trimmed();
         if (tipo != QLatin1String("2") && tipo != QLatin1String("9"))
             GeraOBRA_CADOBRAS_DocumentosMedicao(codObra);
-        ++Contador;
-        Atualizar_Progresso(tela.progParcial, -99, -99, true);
-        Processar_Mensagens();
-    }
-
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    CdsAux3.Close();
+    });
     CdsGetArquivoFileManager.Close();
     Fechar_Arquivo();
 }
