@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace ObraGoldenTest_ {
@@ -64,22 +65,46 @@ TEST_P(Obra2025, FileAndLogAsTheCourtReceivesThem)
     ExecucaoAno::Confere_Golden(kAno, c, s);
 }
 
-// The photo of a measurement that has one, under the court's name (body,
-// works code, kind, sequence, extension); a photo without bytes, without
-// extension, of a kind that needs none, of a works without contract or of
-// another month is not saved.
-TEST(ObraFotosMedicao2025, OnlyTheMeasurementPhotosWithBytesAreSaved)
+// The photos a run saves, by name, with their bytes.
+struct TFotos {
+    TCasoMes caso;
+    std::map<QString, QByteArray> fotos;
+};
+
+const TFotos kFotos[] = {
+    // The photo of a measurement that has one, under the court's name (body,
+    // works code, kind, sequence, extension); a photo without bytes, without
+    // extension, of a kind that needs none, of a works without contract or of
+    // another month is not saved.
+    {{"OBRA", "CADOBRAS", "obras", "05"}, {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "FOTO1"}}},
+    // One name for three measurements: the later photo replaces the earlier,
+    // and one without bytes leaves it.
+    {{"OBRA", "CADOBRAS", "fotos_mesmo_nome", "05"}, {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "SEGUNDA"}}},
+};
+
+struct ObraFotosMedicao2025 : ::testing::TestWithParam<TFotos> {};
+
+TEST_P(ObraFotosMedicao2025, OnlyTheMeasurementPhotosWithBytesAreSaved)
 {
-    ASSERT_TRUE(Documentos().isValid());
+    QTemporaryDir& pasta = Documentos();
+    ASSERT_TRUE(pasta.isValid());
+    const QDir dir(pasta.path());
+    for (const QString& nome : dir.entryList(QDir::Files))
+        QFile::remove(dir.filePath(nome));
     const TAnoTeste ano{Ano2025::kAno.ano, Ano2025::kAno.pasta, Ano2025::kAno.agora, &Cria_Documentos};
-    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, {"OBRA", "CADOBRAS", "obras", "05"});
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, GetParam().caso);
     ASSERT_TRUE(s.existe);
-    const QDir pasta(Documentos().path());
-    EXPECT_EQ(pasta.entryList(QDir::Files), QStringList{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg")});
-    QFile foto(pasta.filePath(QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg")));
-    ASSERT_TRUE(foto.open(QIODevice::ReadOnly));
-    EXPECT_EQ(foto.readAll(), QByteArray("FOTO1"));
+    std::map<QString, QByteArray> salvas;
+    for (const QString& nome : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        salvas[nome] = f.readAll();
+    }
+    EXPECT_EQ(salvas, GetParam().fotos);
 }
+
+INSTANTIATE_TEST_SUITE_P(OBRA, ObraFotosMedicao2025, ::testing::ValuesIn(kFotos),
+                         [](const auto& info) { return std::string(info.param.caso.caso); });
 
 INSTANTIATE_TEST_SUITE_P(OBRA, Obra2025, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
