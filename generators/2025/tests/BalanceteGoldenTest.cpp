@@ -200,16 +200,15 @@ TEST_F(Balancete, EveryTypesDetailQueryRuns)
             continue;
         SCOPED_TRACE(tipo);
         const QString conta = QStringLiteral("1111%1000").arg(tipo);
-        QStringList comandos{QStringLiteral("DELETE FROM CONPLA_TCE WHERE BALCO STARTING WITH '1111' AND "
-                                            "CHAR_LENGTH(BALCO) = 9 AND BALCO NOT IN ('111110100', '111120100')"),
-                             QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('%1', '(%2)', 'A')")
-                                 .arg(conta)
-                                 .arg(tipo)};
+        inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM CONPLA_TCE WHERE BALCO STARTING WITH '1111' AND "
+                                                 "CHAR_LENGTH(BALCO) = 9 AND BALCO NOT IN ('111110100', '111120100')")});
+        inst.Executa(inst.Ano(), QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES (:B, :E, 'A')"),
+                     {Variant(conta), Variant(QStringLiteral("(%1)").arg(tipo))});
         for (const char* mes : {"01", "02"})
-            comandos << QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
-                                       "SALDO_FINAL) VALUES (1, '%1', '%2', 0, 0, 0, 0)")
-                            .arg(conta, QString::fromLatin1(mes));
-        inst.Executa(inst.Ano(), comandos);
+            inst.Executa(inst.Ano(),
+                         QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
+                                        "SALDO_FINAL) VALUES (1, :B, :M, 0, 0, 0, 0)"),
+                         {Variant(conta), Variant(QString::fromLatin1(mes))});
         for (const char* mes : {"01", "02"}) {
             SCOPED_TRACE(mes);
             try {

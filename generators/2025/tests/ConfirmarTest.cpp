@@ -93,7 +93,7 @@ struct Confirmar2025 : ::testing::Test {
     bool roda() { return dm->confirmar(1, false, QStringLiteral("PRODUCAO"), QString(), 0); }
     void habitantes(int n)
     {
-        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET HABITANTES = %1").arg(n)});
+        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET HABITANTES = :H"), {Variant(qint64(n))});
         dm->iniciaForm();
     }
     // The audit switch of the run's connection ("S" on, "N" off).
