@@ -68,7 +68,12 @@ QString Selecao60(const QString& condicoes)
     return QStringLiteral("SELECT DISTINCT CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, CL.PROCLIC AS NROPROCESSO_KWIM, "
                           "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
                           "CL.UNIDADE_TCE AS UNIDRESP, CASE WHEN RS.CODIGO_TCE = 6 THEN '01' ELSE '02' END "
-                          "AS TIPORESP, DF.INSMF AS NROCPFRESP, RS.COD_RESPFASE, CL.NUMERO, RS.CODIGO_TCE "
+                          "AS TIPORESP, DF.INSMF AS NROCPFRESP, RS.COD_RESPFASE, CL.NUMERO, RS.CODIGO_TCE, "
+                          "CASE WHEN CL.HOUVE_RETIF = 'S' AND CAST(CL.DTRETIF AS DATE) >= CL.DTHOM "
+                          "AND EXTRACT(YEAR FROM CL.DTRETIF) * 12 + EXTRACT(MONTH FROM CL.DTRETIF) "
+                          "> EXTRACT(YEAR FROM CL.DTHOM) * 12 + EXTRACT(MONTH FROM CL.DTHOM) "
+                          "THEN COALESCE(NULLIF(SUBSTRING(TRIM(CL.TIPOCADASTRO_TCE) FROM 1 FOR 1), ''), 'X') "
+                          "ELSE '1' END AS TIPOCADASTRO "
                           "FROM CADPRO_FINAL CPF "
                           "JOIN CADPRO_PROPOSTA CPP ON CPF.FK_CADPRO_PROPOSTA = CPP.PK_CADPRO_PROPOSTA "
                           "JOIN CADLIC CL ON CL.NUMLIC = CPP.NUMLIC AND CL.DB = CPP.DB "
@@ -96,6 +101,11 @@ static TModuloGerador::TResponsavelEdital Responsavel_60(const TModuloGerador& d
     return r;
 }
 
+QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds)
+{
+    return dm.Tipo_Cadastro_Edital_Linha(campo(cds, "TIPOCADASTRO"), false);
+}
+
 TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds)
 {
     return dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOLICITACAO"));
@@ -107,7 +117,7 @@ void Registro50(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux3;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     const bool registroPreco = campo(cds, "NATUREZAPROCEDIMENTO").trimmed() == QLatin1String("2");
-    dm.Gravar_Linha(Cabecalho("TF", "50", dm.Tipo_Cadastro_Edital(), r, cds)
+    dm.Gravar_Linha(Cabecalho("TF", "50", Tipo_Cadastro(dm, cds), r, cds)
                         + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTHOMOLOGACAO"))
                         + Formata_Campo(QStringLiteral("DS"), 8,
                                         registroPreco ? QString() : CamposCds::data(cds, "DTADJUDICACAO")),
@@ -118,7 +128,7 @@ void Registro60(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux6;
     const TModuloGerador::TResponsavelEdital r = Responsavel_60(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "60", dm.Tipo_Cadastro_Edital(), r, cds)
+    dm.Gravar_Linha(Cabecalho("TF", "60", Tipo_Cadastro(dm, cds), r, cds)
                         + Formata_Campo(QStringLiteral("ST"), 10, campo(cds, "COD_RESPFASE"))
                         + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "TIPORESP"))
                         + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(campo(cds, "NROCPFRESP"))),

@@ -21,6 +21,9 @@ QString Selecao50(const QString& condicoes);
 QString Selecao60(const QString& condicoes);
 // The body and unit of an item record.
 TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClientDataSet& cds);
+// The registration type of the current row of `cds` (its TIPOCADASTRO on
+// the older control).
+QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds);
 // The lines of CdsAux3 (50) and CdsAux6 (60).
 void Registro50(TModuloGerador& dm);
 void Registro60(TModuloGerador& dm);

@@ -234,6 +234,17 @@ public:
     TDataSetAux controleEdital;
     TClientDataSet& QControleEdital = controleEdital.cds;
     void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
+    // What a writer's rows of the older control add: `fases` joins each row
+    // to its process for its phase order (SEQUENCIAFASES_TCE, a blank one read
+    // as judgement first; a row without its process is left out),
+    // `doExercicio` keeps the rows published in the exercise only.
+    struct TControleAntigo {
+        bool fases = false;
+        bool doExercicio = false;
+    };
+    void Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo);
+    // The run reads the older control (GAVRO_CONTROLE_EDITAL).
+    bool Controle_Edital_Antigo() const;
     // The legislation file's stored regulation of the art. 20 norm `Chave`
     // beside the package, once per norm in a file; none stored is an error.
     void GeraEDITAL_REGLIC_Documentos(const QString& Chave);
@@ -282,6 +293,11 @@ public:
     // type last. `comAnulacao` (the opening file): an annulment of a rectified
     // notice gives 3 and puts the process into FProcLicAnuladoLista.
     QString Tipo_Cadastro_Edital(bool comAnulacao = false);
+    // The registration type of a record of row type `doProcesso` (1 new, 2
+    // rectified process): on the older control that type, "1" for a first
+    // package sent again when `reenvio` (REENVIO_PRIMEIRO_PCTE 'S'), then the
+    // user's forced type; on the new control Tipo_Cadastro_Edital().
+    QString Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio);
 
     // ---- documents exported beside the package
     // A consortium's packages carry its own municipality code.

@@ -105,7 +105,7 @@ QString Condicao_Ordem(const TColunasControle& c, int pacote, int pacoteOrdem2)
 bool Conta(const TModuloGerador& dm, int numero, int empresa, const QString& arquivo, const QString& ambiente,
            QString (*condicao)(const TColunasControle&), const TModuloGerador::TValores& extras = {})
 {
-    const bool antigo = !dm.FUsarControleNovoEdital && dm.perfil().contagemControleAntigo;
+    const bool antigo = dm.Controle_Edital_Antigo();
     try {
         TFDQuery q;
         q.setConnection(&DM->Conexao);
@@ -163,20 +163,40 @@ bool TModuloGerador::Controle_Tem_Registros_Julgamento(int Numero, int Empresa, 
                                         });
 }
 
+bool TModuloGerador::Controle_Edital_Antigo() const
+{
+    return !FUsarControleNovoEdital && perfil().contagemControleAntigo;
+}
+
 void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo)
 {
-    if (!FUsarControleNovoEdital && perfil().contagemControleAntigo) {
+    Abrir_Controle_Edital(arquivo, TControleAntigo{});
+}
+
+void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo)
+{
+    if (Controle_Edital_Antigo()) {
         // The older control's rows under the names the lookups use.
-        Abrir_Consulta(QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS REG_10, CAST(0 AS INTEGER) AS REG_11_COUNT, "
-                                      "c.*, c.NUMLIC AS CADLIC_NUMLIC, c.CODPUBL AS PUBLICLIC_CODPUBL, "
-                                      "c.NROSEQ_REMESSA AS REMESSA_NUMERO "
-                                      "FROM GAVRO_CONTROLE_EDITAL c "
-                                      "WHERE c.EMPRESA = :EMPRESA AND c.ARQUIVO = :ARQUIVO AND c.NROSEQ_REMESSA = :NUMERO ")
-                           + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.NUMLIC, c.PACOTE, c.CODIGO"),
-                       QControleEdital,
-                       {{QStringLiteral("ARQUIVO"), Variant(arquivo)},
-                        {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                        {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}});
+        TValores valores{{QStringLiteral("ARQUIVO"), Variant(arquivo)},
+                         {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+                         {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}};
+        QString sql = QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS REG_10, CAST(0 AS INTEGER) AS REG_11_COUNT, "
+                                     "c.*, c.NUMLIC AS CADLIC_NUMLIC, c.CODPUBL AS PUBLICLIC_CODPUBL, "
+                                     "c.NROSEQ_REMESSA AS REMESSA_NUMERO");
+        if (antigo.fases)
+            sql += QStringLiteral(", IIF(TRIM(COALESCE(CL.SEQUENCIAFASES_TCE, '')) = '', "
+                                  "'1 – Julgamento antes da habilitação', CL.SEQUENCIAFASES_TCE) "
+                                  "AS SEQUENCIAFASES_TCE");
+        sql += QStringLiteral(" FROM GAVRO_CONTROLE_EDITAL c ");
+        if (antigo.fases)
+            sql += QStringLiteral("JOIN CADLIC CL ON CL.NUMLIC = c.NUMLIC AND CL.DB = c.DB ");
+        sql += QStringLiteral("WHERE c.EMPRESA = :EMPRESA AND c.ARQUIVO = :ARQUIVO AND c.NROSEQ_REMESSA = :NUMERO ");
+        if (antigo.doExercicio) {
+            sql += QStringLiteral("AND EXTRACT(YEAR FROM c.DTPUB) = :EXERCICIO ");
+            valores.push_back({QStringLiteral("EXERCICIO"), Variant(qint64(AnoAtu.trimmed().toInt()))});
+        }
+        Abrir_Consulta(sql + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.NUMLIC, c.PACOTE, c.CODIGO"),
+                       QControleEdital, valores);
         return;
     }
     Abrir_Consulta(QStringLiteral("SELECT p.*, p.CADLIC_PROCLIC AS PROCLIC, "
@@ -292,6 +312,20 @@ QString TModuloGerador::Tipo_Cadastro_Edital(bool comAnulacao)
                 FProcLicAnuladoLista->append(campo("CADLIC_NUMLIC").AsString());
         }
     }
+    if (FForcarTipoCadastroEdital == 1 || FForcarTipoCadastroEdital == 2)
+        tipo = QString::number(FForcarTipoCadastroEdital);
+    return tipo;
+}
+
+QString TModuloGerador::Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio)
+{
+    if (!Controle_Edital_Antigo())
+        return Tipo_Cadastro_Edital();
+    QString tipo = doProcesso.trimmed();
+    if (reenvio
+        && QControleEdital.FieldByName(QStringLiteral("REENVIO_PRIMEIRO_PCTE")).AsString().trimmed().toUpper()
+               == QLatin1String("S"))
+        tipo = QStringLiteral("1");
     if (FForcarTipoCadastroEdital == 1 || FForcarTipoCadastroEdital == 2)
         tipo = QString::number(FForcarTipoCadastroEdital);
     return tipo;

@@ -219,5 +219,5 @@ void TModuloGerador::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
                             false});
         }
     }
-    h.tipoCadastro = Tipo_Cadastro_Edital();
+    h.tipoCadastro = Tipo_Cadastro_Edital_Linha(campo(CdsAux, "TIPOCADASTRO"), true);
 }

@@ -173,7 +173,8 @@ void TdmGERA2025::GeraEDITAL_HABLIC()
         const TBasesAnteriores bases(*this);
         Abrir_Consulta(SQL_Habilitacao(SQL_Regra_Carona()), CdsAux,
                        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
-        Abrir_Controle_Edital();
+        // The older control reads each process's phase order from the process.
+        Abrir_Controle_Edital(QStringLiteral("EDITAL"), TControleAntigo{true, false});
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         HABLIC_::Escritor e{*this, 0, {}};
         while (!CdsAux.Eof()) {

@@ -111,7 +111,7 @@ void registro10(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "10", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds, "TF", false)
+    dm.Gravar_Linha(Cabecalho("TF", "10", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds, "TF", false)
                         + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4))
                         + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "VLHOMOLOGACAO", 4)),
                     true);
@@ -123,7 +123,7 @@ void registro20(TModuloGerador& dm)
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     RegistrosEdital::Verificar_Registro_20(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "20", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds, "ST", false)
+    dm.Gravar_Linha(Cabecalho("TF", "20", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds, "ST", false)
                         + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
                     true);
 }
@@ -158,7 +158,7 @@ void registro40(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux4;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("ST", "40", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds, "ST", false)
+    dm.Gravar_Linha(Cabecalho("ST", "40", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds, "ST", false)
                         + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
                         + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
                     true);

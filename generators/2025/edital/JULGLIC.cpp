@@ -217,22 +217,14 @@ bool Localizar(TdmGERA2025& dm, TClientDataSet& cds, int& pacote, TModuloGerador
 
 bool Controle_Antigo(const TdmGERA2025& dm)
 {
-    return !dm.FUsarControleNovoEdital && dm.perfil().contagemControleAntigo;
+    return dm.Controle_Edital_Antigo();
 }
 
 // The registration type of a row: on the older control the process's own,
 // "1" for the first package sent again, the user's forced type last.
 QString Tipo_Cadastro(TdmGERA2025& dm, TClientDataSet& cds)
 {
-    if (!Controle_Antigo(dm))
-        return dm.Tipo_Cadastro_Edital();
-    QString tipo = campo(cds, "TIPOCADASTRO").trimmed();
-    if (dm.QControleEdital.FieldByName(QStringLiteral("REENVIO_PRIMEIRO_PCTE")).AsString().trimmed().toUpper()
-        == QLatin1String("S"))
-        tipo = QStringLiteral("1");
-    if (dm.FForcarTipoCadastroEdital == 1 || dm.FForcarTipoCadastroEdital == 2)
-        tipo = QString::number(dm.FForcarTipoCadastroEdital);
-    return tipo;
+    return dm.Tipo_Cadastro_Edital_Linha(campo(cds, "TIPOCADASTRO"), true);
 }
 
 // The records of the current row of their selections, each in the package
@@ -379,7 +371,7 @@ void TdmGERA2025::GeraEDITAL_JULGLIC()
                        {{QStringLiteral("ZERO"), Variant(qint64(0))}});
         Abrir_Consulta(JULGLIC_::Selecao40(), CdsAux3, valores);
         Abrir_Consulta(Julgamento::Selecao50(SQL_Regra_Carona()), CdsAux4, valores);
-        Abrir_Controle_Edital();
+        Abrir_Controle_Edital(QStringLiteral("EDITAL"), TControleAntigo{true, false});
 
         JULGLIC_::Escritor e{*this, 0, {}, {}};
 

@@ -81,7 +81,8 @@ void TdmGERA2025::GeraEDITAL_PARELIC()
         Fechar_Arquivo();
         return;
     }
-    Abrir_Controle_Edital();
+    // The older control's rows of the submission published in the exercise.
+    Abrir_Controle_Edital(QStringLiteral("EDITAL"), TControleAntigo{false, true});
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         const QString numlic = campo(CdsAux, "NUMLIC").trimmed();
