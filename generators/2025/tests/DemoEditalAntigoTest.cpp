@@ -1,0 +1,145 @@
+// The demo database of scripts/demo --ano 2025 with the box of the new
+// submission control unticked: the city hall's procurement submission 1 of
+// May on the older control (schema/demo/2025/edital_controle_antigo.sql)
+// runs clean, its auction published, judged and homologated in every file
+// of the package that carries those phases.
+#include "generators/2025/Perfil2025.h"
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/TTituloLayout.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoEditalAntigoTest_ {
+
+// The files of the package this module writes (the opening, adhesion and
+// direct-contracting files are still to come).
+const QStringList kArquivos{QStringLiteral("IDE"),    QStringLiteral("REGLIC"),  QStringLiteral("RESPLIC"),
+                            QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"),
+                            QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("CONSID")};
+
+struct DemoEditalAntigo2025 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2025"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2025, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGERA2025> dm;
+
+    // The window as a user leaves it for submission 1 of May, every file of
+    // the package ticked and the new control's box unticked.
+    void SetUp() override
+    {
+        FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025"));
+        inst.CriaDM();
+        dm.emplace();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        g.EscolhasDeMaio(Perfil2025(), TdmGERA2025::tEDITAL, saida.path());
+        g.chkRemoverArq.estado = true;
+        // The city hall and its responsible body and unit, as the window's
+        // lookups bind them.
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->CodOrgao_Resplic = QStringLiteral("02");
+        dm->CodUnid_Resplic = QStringLiteral("02001");
+        dm->linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
+        dm->nroSeqRemessaMes = QStringLiteral("1");
+        for (const QString& item : Perfil2025().tipos[TdmGERA2025::tEDITAL].itens)
+            g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
+    }
+
+    QByteArray arquivo(const QString& codigo) const
+    {
+        QFile f(dm->PathCSV + codigo + QStringLiteral(".CSV"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// The record types of a file in the order of their first line.
+QByteArrayList Tipos(const QByteArray& conteudo)
+{
+    QByteArrayList r;
+    for (const QByteArray& linha : conteudo.split('\n')) {
+        const QByteArray tipo = linha.left(linha.indexOf(';'));
+        if (!linha.isEmpty() && !r.contains(tipo))
+            r << tipo;
+    }
+    return r;
+}
+
+TEST_F(DemoEditalAntigo2025, OlderControlSubmissionOfMayIsCleanInEveryFile)
+{
+    const bool ok = dm->confirmar(1, false, QStringLiteral("PRODUCAO"), QString(), 0);
+    QStringList mensagens;
+    for (const auto& m : dialogos.Calls())
+        mensagens << m.text;
+    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+    QStringList escritos = QDir(dm->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files);
+    for (QString& nome : escritos)
+        nome.chop(4);
+    QStringList esperados = kArquivos;
+    esperados.sort();
+    escritos.sort();
+    EXPECT_EQ(escritos, esperados);
+
+    // The submission's sequence; the month's decree and art. 20 norm (the
+    // other auction's); considerations, when there are any.
+    EXPECT_TRUE(arquivo(QStringLiteral("IDE")).endsWith(";1;\r\n")) << arquivo(QStringLiteral("IDE")).toStdString();
+    EXPECT_EQ(Tipos(arquivo(QStringLiteral("REGLIC"))), (QByteArrayList{"10", "30"}));
+    EXPECT_FALSE(arquivo(QStringLiteral("CONSID")).isEmpty());
+
+    // The auction 15/2025 of the city hall's body 02 and unit 02001, a
+    // process under law 14.133 (no bidders' presence, no waiver), a new
+    // registration (1) throughout; the stationer (CNPJ, document type 2)
+    // wins item 186.001.002 at 27,50 for 100, the distributor comes second.
+    const std::pair<const char*, const char*> esperado[] = {
+        // The responsibles of each phase by kind, the commission's agent.
+        {"RESPLIC", "10;002;02001; ;2025;15;01;11144477735;\r\n"
+                    "10;002;02001; ;2025;15;02;39053344705;\r\n"
+                    "10;002;02001; ;2025;15;03;39053344705;\r\n"
+                    "10;002;02001; ;2025;15;04;39053344705;\r\n"
+                    "10;002;02001; ;2025;15;05;39053344705;\r\n"
+                    "10;002;02001; ;2025;15;08;11144477735;\r\n"
+                    "20;002;02001; ;2025;15; ;1;32025;05012025;05012025;31122025;39053344705;7;"
+                    "Agente de Contratacao;1; ;\r\n"},
+        {"PARTLIC", "10;002;02001; ;2025;15;2;21543876000154;\r\n"
+                    "10;002;02001; ;2025;15;2;33000167000101;\r\n"},
+        // Judged on the 22nd: both classified proposals of the item.
+        {"JULGLIC", "10;1;002;02001; ;2025;15;2;21543876000154; ;186001002;27,5000;100,0000;\r\n"
+                    "10;1;002;02001; ;2025;15;2;33000167000101; ;186001002;28,1000;100,0000;\r\n"
+                    "50;1;002;02001; ;2025;15;22052025; ; ;\r\n"},
+        // Qualified after the judgement: the winner with its activities,
+        // commercial-board registration, state registration and the day of
+        // the session; its legal representative (1) and other member (2).
+        {"HABLIC", "10;1;002;02001; ;2025;15;2;21543876000154;COMERCIO VAREJISTA DE ARTIGOS DE PAPELARIA. "
+                   "COMERCIO VAREJISTA DE SUPRIMENTOS DE INFORMATICA;1;15032011;31205678901; ; ;0012345670081;MG;"
+                   " ; ; ; ; ; ; ; ; ;22052025; ; ;\r\n"
+                   "11;002;02001; ;2025;15;21543876000154;1;46813579282;1;\r\n"
+                   "11;002;02001; ;2025;15;21543876000154;1;57381629437;2;\r\n"},
+        // Homologated and adjudicated on the 27th, the homologation (6) by
+        // responsible type 01.
+        {"HOMOLIC", "10;1;002;02001; ;2025;15;2;21543876000154; ;186001002;100,0000;27,5000;\r\n"
+                    "50;1;002;02001; ;2025;15;27052025;27052025;\r\n"
+                    "60;1;002;02001; ;2025;15;6;01;11144477735;\r\n"},
+        // The legal opinion (3) of the session, signed by a CPF holder.
+        {"PARELIC", "10;002;02001; ;2025;15;05052025;3; ;39053344705;\r\n"},
+    };
+    for (const auto& [codigo, conteudo] : esperado)
+        EXPECT_EQ(arquivo(QLatin1String(codigo)), QByteArray(conteudo)) << codigo;
+}
+
+} // namespace DemoEditalAntigoTest_
