@@ -215,11 +215,6 @@ bool Localizar(TdmGERA2025& dm, TClientDataSet& cds, int& pacote, TModuloGerador
     return true;
 }
 
-bool Controle_Antigo(const TdmGERA2025& dm)
-{
-    return dm.Controle_Edital_Antigo();
-}
-
 // The registration type of a row: on the older control the process's own,
 // "1" for the first package sent again, the user's forced type last.
 QString Tipo_Cadastro(TdmGERA2025& dm, TClientDataSet& cds)
@@ -282,7 +277,7 @@ void Escritor::registro10()
     QString tipo = Tipo_Cadastro(dm, cds);
     // A process sent again in the judgement package: new unless the
     // validated original file already held the line.
-    if (pacote == 2 && !Controle_Antigo(dm) && dm.FConteudoRemessaOriginal
+    if (pacote == 2 && !dm.Controle_Edital_Antigo() && dm.FConteudoRemessaOriginal
         && dm.QControleEdital.FieldByName(QStringLiteral("REENVIOU")).AsString().trimmed().startsWith(u'2')) {
         tipo = Consta_No_Original(*dm.FConteudoRemessaOriginal, chave) ? QStringLiteral("2") : QStringLiteral("1");
         if (dm.FForcarTipoCadastroEdital == 1 || dm.FForcarTipoCadastroEdital == 2)
