@@ -1,0 +1,201 @@
+// The demo database of scripts/demo --ano 2025: the city hall's procurement
+// submissions of May 2025 on the new submission control, run as the window
+// runs them. Submission 1 carries the reverse auction 12/2025 in its
+// publication and judgement packages, submission 2 its homologation; each
+// package is clean, named after the municipality, body and exercise, and
+// takes the judgement minutes and the art. 20 regulation beside it.
+#include "generators/2025/Perfil2025.h"
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/common/TPosExecucao.h"
+#include "generators/common/TTituloLayout.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/ZipLido.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <map>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoEditalTest_ {
+
+// The files of the package this module writes; the opening (ABERLIC), the
+// price-registration adhesions (REGADESAO) and the direct contracting
+// (DISPENSA) are not written yet, so the run leaves them unticked.
+const QStringList kEscritos{
+    QStringLiteral("IDE"),    QStringLiteral("REGLIC"),  QStringLiteral("RESPLIC"),
+    QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"),
+    QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("CONSID"),
+};
+
+// What the May decree of the price registration and the entity's art. 20
+// norm of May give every submission of the month.
+const QByteArray kReglic = "10;02;2;45/2025;04052025;05052025;\r\n"
+                           "30;02;12/25;08052025;09052025;\r\n";
+// The consideration on the contract's auction 8/2025, homologated on 4 May:
+// a reverse auction is process type 0 (field 9 zero, field 10 empty).
+const QByteArray kConsid = "10;HOMOLIC;2025;002;02001; ;2025;8;0; ;O pregao 8/2025 foi homologado em 04/05/2025.;\r\n";
+const QByteArray kVazio = "99;\r\n";
+const QByteArray kRegulamento = "%PDF-1.4 regulamento do art. 20";
+
+struct RemessaDemo {
+    const char* nome;
+    const char* sequencia;
+    std::map<QString, QByteArray> arquivos;
+    std::map<QString, QByteArray> documentos;
+};
+
+const RemessaDemo kRemessas[] = {
+    // The notice's responsibles and commission, the session's bidders and
+    // their classified proposals with the judgement of the 20th (law 14.133:
+    // no presence or waiver fields). The judgement comes before the
+    // qualification, so the qualification, the homologation and the opinion
+    // wait for the homologation package.
+    {"PublicacaoEJulgamento",
+     "1",
+     {
+         {QStringLiteral("IDE"), "01338;11222333000181;002;02;2025;03062025; ;1;\r\n"},
+         {QStringLiteral("REGLIC"), kReglic},
+         {QStringLiteral("RESPLIC"),
+          "10;002;02001; ;2025;12;01;11144477735;\r\n"
+          "10;002;02001; ;2025;12;02;39053344705;\r\n"
+          "10;002;02001; ;2025;12;03;39053344705;\r\n"
+          "10;002;02001; ;2025;12;05;39053344705;\r\n"
+          "10;002;02001; ;2025;12;08;11144477735;\r\n"
+          "20;002;02001; ;2025;12; ;1;32025;05012025;05012025;31122025;39053344705;7;Agente de Contratacao;1; ;\r\n"},
+         {QStringLiteral("PARTLIC"),
+          "10;002;02001; ;2025;12;2;21543876000154;\r\n"
+          "10;002;02001; ;2025;12;2;33000167000101;\r\n"},
+         {QStringLiteral("JULGLIC"),
+          "10;1;002;02001; ;2025;12;2;21543876000154; ;186001001;26,9000;300,0000;\r\n"
+          "10;1;002;02001; ;2025;12;2;33000167000101; ;186001001;27,4000;300,0000;\r\n"
+          "10;1;002;02001; ;2025;12;2;33000167000101; ;186001002;39,8000;30,0000;\r\n"
+          "50;1;002;02001; ;2025;12;20052025; ; ;\r\n"},
+         {QStringLiteral("HABLIC"), kVazio},
+         {QStringLiteral("HOMOLIC"), kVazio},
+         {QStringLiteral("PARELIC"), kVazio},
+         {QStringLiteral("CONSID"), kConsid},
+     },
+     {{QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2025_12.PDF"), "%PDF-1.4 ata de julgamento do pregao 12/2025"},
+      {QStringLiteral("REGULAMENTACAO_ART20_01338_02_2025.PDF"), kRegulamento}}},
+    // The two winning companies qualified on the session's day with their
+    // registration and partners (representative 1, other member 2), each
+    // one's homologated item (quantity, then price), the homologation of the
+    // 25th without an adjudication date (a price registration) and its
+    // responsible (kind 6, type 01), the legal opinion (3).
+    {"Homologacao",
+     "2",
+     {
+         {QStringLiteral("IDE"), "01338;11222333000181;002;02;2025;03062025; ;2;\r\n"},
+         {QStringLiteral("REGLIC"), kReglic},
+         {QStringLiteral("RESPLIC"), kVazio},
+         {QStringLiteral("PARTLIC"), kVazio},
+         {QStringLiteral("JULGLIC"), kVazio},
+         {QStringLiteral("HABLIC"),
+          "10;1;002;02001; ;2025;12;2;21543876000154;COMERCIO VAREJISTA DE ARTIGOS DE PAPELARIA. COMERCIO VAREJISTA DE "
+          "SUPRIMENTOS DE INFORMATICA;1;15032011;31205678901; ; ;0012345670081;MG; ; ; ; ; ; ; ; ; ;19052025; ; ;\r\n"
+          "11;002;02001; ;2025;12;21543876000154;1;46813579282;1;\r\n"
+          "11;002;02001; ;2025;12;21543876000154;1;57381629437;2;\r\n"
+          "10;1;002;02001; ;2025;12;2;33000167000101;COMERCIO ATACADISTA DE ARTIGOS DE ESCRITORIO E PAPELARIA;1;02092008;"
+          "31206543210; ; ;0023456780099;MG; ; ; ; ; ; ; ; ; ;19052025; ; ;\r\n"
+          "11;002;02001; ;2025;12;33000167000101;1;61528734955;1;\r\n"
+          "11;002;02001; ;2025;12;33000167000101;1;73294158637;2;\r\n"},
+         {QStringLiteral("HOMOLIC"),
+          "10;1;002;02001; ;2025;12;2;21543876000154; ;186001001;300,0000;26,9000;\r\n"
+          "10;1;002;02001; ;2025;12;2;33000167000101; ;186001002;30,0000;39,8000;\r\n"
+          "50;1;002;02001; ;2025;12;25052025; ;\r\n"
+          "60;1;002;02001; ;2025;12;6;01;11144477735;\r\n"},
+         {QStringLiteral("PARELIC"), "10;002;02001; ;2025;12;03052025;3; ;39053344705;\r\n"},
+         {QStringLiteral("CONSID"), kConsid},
+     },
+     {{QStringLiteral("REGULAMENTACAO_ART20_01338_02_2025.PDF"), kRegulamento}}},
+};
+
+class DemoEdital2025 : public ::testing::TestWithParam<RemessaDemo> {
+protected:
+    TestInstalacao inst{QStringLiteral("2025"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2025, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGERA2025> dm;
+
+    void SetUp() override
+    {
+        FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025"));
+        inst.CriaDM();
+        dm.emplace();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        g.EscolhasDeMaio(Perfil2025(), TdmGERA2025::tEDITAL, saida.path());
+        g.chkRemoverArq.estado = true;
+        for (const QString& item : Perfil2025().tipos[TdmGERA2025::tEDITAL].itens)
+            g.checkTXT.adicionar(item, kEscritos.contains(TTituloLayout(item).CodigoArquivo()));
+        // The city hall with its responsible body and unit, as the window's
+        // lookups bind them, and the documents' address of GAVROPARAM.ini.
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->CodOrgao_Resplic = QStringLiteral("02");
+        dm->CodUnid_Resplic = QStringLiteral("02001");
+        dm->linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
+    }
+
+    QString mensagens() const
+    {
+        QStringList r;
+        for (const auto& c : dialogos.Calls())
+            r << c.text;
+        return r.join(QLatin1Char('\n'));
+    }
+};
+
+TEST_P(DemoEdital2025, SubmissionOnTheNewControlIsWholeAndClean)
+{
+    const RemessaDemo& p = GetParam();
+    for (const QString& codigo : kEscritos)
+        ASSERT_NE(TdmGERA2025::Escritor(TdmGERA2025::tEDITAL, codigo), nullptr) << codigo.toStdString();
+    dm->nroSeqRemessaMes = QString::fromLatin1(p.sequencia);
+    ASSERT_TRUE(dm->confirmar(1, true, QStringLiteral("PRODUCAO"), QString(), 0)) << mensagens().toStdString();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+    EXPECT_EQ(dm->ArqZIP, QStringLiteral("EDITAL_01338_02_2025"));
+    EXPECT_EQ(dm->ArqZipDOCS, QStringLiteral("EDITAL_ANEXO_01338_02_2025"));
+
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tEDITAL, QString::fromLatin1(p.sequencia)).Executar();
+    ASSERT_TRUE(r.pacoteCriado) << mensagens().toStdString();
+    const QDir pasta(saida.path());
+    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+              QFileInfo(pasta.filePath(QStringLiteral("EDITAL/EDITAL_01338_02_2025.zip"))).absoluteFilePath());
+    const auto conteudo = ZipLido::Conteudo(r.pacote);
+    ASSERT_TRUE(conteudo.has_value());
+    std::map<QString, QByteArray> esperados;
+    for (const auto& [codigo, bytes] : p.arquivos)
+        esperados[codigo + QStringLiteral(".CSV")] = bytes;
+    ASSERT_EQ(p.arquivos.size(), size_t(kEscritos.size()));
+    for (const auto& [nome, bytes] : esperados) {
+        SCOPED_TRACE(nome.toStdString());
+        ASSERT_TRUE(conteudo->count(nome));
+        EXPECT_EQ(conteudo->at(nome), bytes);
+    }
+    EXPECT_EQ(conteudo->size(), esperados.size());
+
+    ASSERT_TRUE(r.documentosCriados);
+    const QString anexos = pasta.filePath(QStringLiteral("DOCUMENTOS_EDITAL/EDITAL_ANEXO_01338_02_2025.zip"));
+    EXPECT_EQ(QFileInfo(dm->PathDOCS + dm->ArqZipDOCS + QStringLiteral(".zip")).absoluteFilePath(),
+              QFileInfo(anexos).absoluteFilePath());
+    const auto documentos = ZipLido::Conteudo(anexos);
+    ASSERT_TRUE(documentos.has_value());
+    EXPECT_EQ(*documentos, p.documentos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoEdital2025, ::testing::ValuesIn(kRemessas),
+                         [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace DemoEditalTest_
