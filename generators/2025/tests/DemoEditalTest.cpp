@@ -4,24 +4,15 @@
 // publication and judgement packages, submission 2 its homologation; each
 // package is clean, named after the municipality, body and exercise, and
 // takes the judgement minutes and the art. 20 regulation beside it.
-#include "generators/2025/Perfil2025.h"
-#include "generators/2025/TdmGERA2025.h"
+#include "generators/2025/tests/DemoAno2025.h"
 #include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/TelaGravador.h"
 
-#include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
-#include "platform/os/Relogio.h"
 #include "platform/testkit/ZipLido.h"
-#include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <map>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoEditalTest_ {
@@ -118,42 +109,17 @@ const RemessaDemo kRemessas[] = {
      {{QStringLiteral("REGULAMENTACAO_ART20_01338_02_2025.PDF"), kRegulamento}}},
 };
 
-class DemoEdital2025 : public ::testing::TestWithParam<RemessaDemo> {
+class DemoEdital2025 : public DemoAno2025::Demo, public ::testing::WithParamInterface<RemessaDemo> {
 protected:
-    TestInstalacao inst{QStringLiteral("2025"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2025, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2025> dm;
-
     void SetUp() override
     {
-        FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025"));
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        g.EscolhasDeMaio(Perfil2025(), TdmGERA2025::tEDITAL, saida.path());
-        g.chkRemoverArq.estado = true;
-        for (const QString& item : Perfil2025().tipos[TdmGERA2025::tEDITAL].itens)
-            g.checkTXT.adicionar(item, kEscritos.contains(TTituloLayout(item).CodigoArquivo()));
-        // The city hall with its responsible body and unit, as the window's
-        // lookups bind them, and the documents' address of GAVROPARAM.ini.
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
+        Demo::SetUp();
+        Prepara(TdmGERA2025::tEDITAL, [](const QString& codigo) { return kEscritos.contains(codigo); });
+        // The entity's responsible body and unit, as the window's lookup
+        // binds them, and the documents' address of GAVROPARAM.ini.
         dm->CodOrgao_Resplic = QStringLiteral("02");
         dm->CodUnid_Resplic = QStringLiteral("02001");
         dm->linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
-    }
-
-    QString mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r.join(QLatin1Char('\n'));
     }
 };
 

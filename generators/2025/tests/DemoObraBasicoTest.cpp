@@ -1,56 +1,20 @@
 // The demo database of scripts/demo --ano 2025: the city hall's works
 // package of May 2025 and the basic registration's sequence 1 run clean,
 // with the files of the 2025 layout.
-#include "generators/2025/Perfil2025.h"
-#include "generators/2025/TdmGERA2025.h"
+#include "generators/2025/tests/DemoAno2025.h"
 #include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/TelaGravador.h"
 
-#include "core/TDM.h"
-#include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
-#include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/ZipLido.h"
-#include "platform/ui/ScriptedDialogService.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <map>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoObraBasicoTest_ {
 
-struct DemoObraBasico2025 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2025"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2025, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2025> dm;
-
-    void SetUp() override { FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025")); }
-
-    // The window as a user leaves it for May with every file of `tipo` ticked.
-    void Prepara(int tipo)
-    {
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        g.EscolhasDeMaio(Perfil2025(), tipo, saida.path());
-        g.chkRemoverArq.estado = true;
-        // The city hall as the window's lookup binds it.
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        for (const QString& item : Perfil2025().tipos[size_t(tipo)].itens)
-            g.checkTXT.adicionar(item, true);
-    }
-
+struct DemoObraBasico2025 : DemoAno2025::Demo {
     bool roda() { return dm->confirmar(1, false, QStringLiteral("PRODUCAO"), QString(), 0); }
 
     QByteArray arquivo(const char* codigo) const
