@@ -1,0 +1,35 @@
+#include "generators/2024/TdmGERA2024.h"
+
+#include "generators/2024/Perfil2024.h"
+
+TdmGERA2024::TdmGERA2024() : TModuloGerador(Perfil2024()) {}
+
+TdmGERA2024::~TdmGERA2024() = default;
+
+QString TdmGERA2024::PegaTipoOrgao(int tipo)
+{
+    return TModuloGerador::PegaTipoOrgao(tipo, Perfil2024().tipoOrgao);
+}
+
+void TdmGERA2024::Adicionar_Fornecedor_Remessa(const QString& codif)
+{
+    if (!listaFornRemessa.contains(codif))
+        listaFornRemessa << codif;
+}
+
+bool TdmGERA2024::confirmar(int Entidade)
+{
+    listaFornRemessa.clear();
+    listaItensRemessa.clear();
+    // One submission control only: the procurement files travel in the
+    // monthly package.
+    const bool escreveu = Executar_Confirmar({Entidade, false, QStringLiteral("PRODUCAO"), QString(), 0},
+                                             [this](int tipo, const QString& codigo) -> TEscritorTipo {
+                                                 if (const TEscritor gera = Escritor(tipo, codigo))
+                                                     return [this, gera] { (this->*gera)(); };
+                                                 return {};
+                                             });
+    listaFornRemessa.clear();
+    listaItensRemessa.clear();
+    return escreveu;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The 2024 generator's data module: the run dispatcher, the database
+// preparation and the writers of the court files, one member per file
+// (GeraAM_IDE ...). A writer whose file is the same as another year's calls
+// the shared writer; the year's own ones sit in a source file named after
+// their file.
+#include "generators/common/TModuloGerador.h"
+
+#include <QString>
+#include <QStringList>
+
+class TdmGERA2024 : public TModuloGerador {
+public:
+    TdmGERA2024();
+    ~TdmGERA2024() override;
+
+    // The generation types, by their index in the type combo.
+    enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA };
+
+    // The run; false when a validation or a pre-check stopped it
+    // (ComponenteFocus then names the control to focus).
+    bool confirmar(int Entidade);
+
+    using TEscritor = void (TdmGERA2024::*)();
+    // The type's writer of a file code (null: a file this module does not
+    // write yet); the run calls them in the profile's order.
+    static TEscritor Escritor(int tipo, const QString& codigo);
+
+    // This year's table logs no type, so the window asks it before a run.
+    static QString PegaTipoOrgao(int tipo);
+
+    // The persons (CODIF, each once) and the products (CADPRO, repeats
+    // allowed) the monthly files cited; empty at every run's start and end,
+    // read by the persons and items files, which the run calls last.
+    QStringList listaFornRemessa;
+    QStringList listaItensRemessa;
+    // A person's code into listaFornRemessa unless it is there.
+    void Adicionar_Fornecedor_Remessa(const QString& codif);
+
+    // ---- the monthly follow-up writers
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The 2024 layout year as the golden tests run it: its tests folder, the
+// clock of its golden files and its data module prepared as a run of the
+// case's month prepares it.
+#include "generators/2024/Perfil2024.h"
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/TAnoTeste.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace Ano2024 {
+
+inline const char* const kPacotes[] = {"IP", "AIP", "AM", "BALANCETE", "DCASP", "EDITAL", "OBRA"};
+
+// The generation type of a packages' folder name (-1: none).
+inline int Tipo(const char* pacote)
+{
+    for (int t = TdmGERA2024::tIP; t <= TdmGERA2024::tOBRA; ++t)
+        if (QLatin1String(kPacotes[t]) == QLatin1String(pacote))
+            return t;
+    return -1;
+}
+
+// The 2024 module ready for the case, every file of its type ticked.
+inline std::unique_ptr<TdmGERA2024> Modulo(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                           const QString& saida)
+{
+    auto dm = std::make_unique<TdmGERA2024>();
+    dm->tela = g.tela();
+    dm->iniciaForm();
+    const int tipo = Tipo(c.pacote);
+    ExecucaoAno::Preparar_Modulo(*dm, g, c, exercicio, saida, Perfil2024().tipos[size_t(tipo)].itens);
+    dm->Iniciar_Log_Execucao();
+    return dm;
+}
+
+inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                          const QString& saida)
+{
+    const int tipo = Tipo(c.pacote);
+    if (tipo < 0) {
+        ADD_FAILURE() << "no generation type " << c.pacote;
+        return nullptr;
+    }
+    return std::make_unique<TModuloDoAno<TdmGERA2024>>(Modulo(g, c, exercicio, saida), tipo);
+}
+
+inline const TAnoTeste kAno{QStringLiteral("2024"), QStringLiteral("generators/2024/tests/"),
+                            QDateTime(QDate(2024, 6, 3), QTime(8, 0)), &Cria};
+
+} // namespace Ano2024
