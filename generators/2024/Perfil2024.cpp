@@ -57,7 +57,7 @@ TPerfilAno cria()
         "As movimentações retroativas dos Módulos Contas e Compras até a data '{data}' serão bloqueadas.\r"
         "Esse bloqueio pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações da Entidade.");
     p.travas.tiposDiario = {T::tBALANCETE};
-    p.travas.textoDiario = QStringLiteral("Trava do Diário atualizada para '{data}'!");
+    p.travas.textoDiario = QStringLiteral("Trava do Diário atualizada para '{data}!'");
     p.travas.juntorTravas = QStringLiteral("\r");
 
     TValidacoesAno& v = p.validacoes;

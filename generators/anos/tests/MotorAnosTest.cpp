@@ -2,6 +2,7 @@
 // year's data module: a package holds exactly its run's files, a cancelled,
 // log-only or emptied run makes none and moves no lock, a lock follows only a
 // clean run, each as the year's profile sets the engine.
+#include "generators/2024/TdmGERA2024.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/tests/CasosPosExecucao.h"
@@ -9,7 +10,8 @@
 
 namespace MotorAnosTest_ {
 
-const TMotorDeTeste kAnos[] = {MotorDeTeste::Ano<TdmGERA2026>("2026"), MotorDeTeste::Ano<TdmGERA2025>("2025")};
+const TMotorDeTeste kAnos[] = {MotorDeTeste::Ano<TdmGERA2026>("2026"), MotorDeTeste::Ano<TdmGERA2025>("2025"),
+                               MotorDeTeste::Ano<TdmGERA2024>("2024")};
 
 } // namespace MotorAnosTest_
 

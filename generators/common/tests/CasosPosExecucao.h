@@ -62,7 +62,9 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste> {
         m->Gravar_Linha(QStringLiteral("10;X;"));
         m->Fechar_Arquivo();
     }
-    QString pacote() const { return m->PathCSV + m->ArqZIP + QStringLiteral(".zip"); }
+    // The packages end with the year's extension.
+    QString ext() const { return m->perfil().extensaoPacote; }
+    QString pacote() const { return m->PathCSV + m->ArqZIP + ext(); }
     // A file an earlier run left in `pasta`.
     static void deixa(const QString& pasta, const QString& nome, const QByteArray& bytes)
     {
@@ -283,7 +285,7 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
     };
     const auto documentos = [&](const char* mes) {
         return ZipLido::Conteudo(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_") + QString::fromLatin1(mes)
-                                 + QStringLiteral("_2031.zip"));
+                                 + QStringLiteral("_2031") + ext());
     };
 
     executa("05", "31.05.2031");
@@ -296,7 +298,7 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
     const std::map<QString, QByteArray> maio{{QStringLiteral("BOLETIM_MEDICAO_02_1_1_1.XLSX"), "PK maio"},
                                              {QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF"), "%PDF maio"}};
     EXPECT_EQ(documentos("05"), maio);
-    const QByteArray pacoteMaio = le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031.zip"));
+    const QByteArray pacoteMaio = le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031") + ext());
 
     executa("06", "30.06.2031");
     escreve("5.01 IDE - Identificação da Remessa");
@@ -304,7 +306,7 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
     EXPECT_TRUE(TPosExecucao(*m, tSemTrava, QStringLiteral("1")).Executar().documentosCriados);
     EXPECT_EQ(documentos("06"),
               (std::map<QString, QByteArray>{{QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF"), "%PDF junho"}}));
-    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031.zip")), pacoteMaio);
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031") + ext()), pacoteMaio);
     EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF")), QByteArray("%PDF maio"));
 
     // June again, now without documents: June's older documents package went
@@ -314,8 +316,8 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
     const auto r = TPosExecucao(*m, tSemTrava, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.documentosCriados);
-    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_06_2031.zip")));
-    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031.zip")), pacoteMaio);
+    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_06_2031") + ext()));
+    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031") + ext()), pacoteMaio);
     EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF")), QByteArray("%PDF junho"));
 }
 

@@ -60,8 +60,13 @@ TEST_P(Protocolo, TickedFileIsWrittenConvertedAndListed)
     EXPECT_EQ(m->SeqLINHA, 2);
     m->Gravar_Linha(QStringLiteral("11;Ação–€;"), false);
     m->Fechar_Arquivo();
-    // One blank between adjacent separators, CR LF on every line, ISO-8859-1.
-    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10; ; ;X;\r\n11;A\xe7\xe3o-E;\r\n"));
+    // One blank between adjacent separators; ISO-8859-1 with CR LF on every
+    // line, or CP1252 with each line as written ("–" and "€" have their bytes
+    // there).
+    if (m->perfil().codificacao == TCodificacaoSaida::AnsiEntaoIso88591)
+        EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10; ; ;X;\r\n11;A\xe7\xe3o-E;\r\n"));
+    else
+        EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10; ; ;X;\r\n11;A\xe7\xe3o\x96\x80;"));
     ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
     EXPECT_EQ(g.LstArqs.linhas[0].imagem, 1);
     EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(1), QStringLiteral("2"));
