@@ -17,6 +17,10 @@ public:
     // The generation types, by their index in the type combo.
     enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA };
 
+    // ---- set by the window before a run: AtualizarSaldosAntes (the trial
+    // balance's months before mesAtu rebuilt first).
+    bool AtualizarSaldosAntes = false;
+
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
