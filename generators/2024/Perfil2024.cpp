@@ -46,7 +46,7 @@ TPerfilAno cria()
     p.esvaziarComErros = true;
     p.logChaveComLinha = true;
     p.logMaxArquivos = 500;
-    p.logMudoPorPara = true;
+    p.logMudoPorPara = false;
     p.logSeparadorDetalhe.clear();
     // The database audit log stays on while the run writes.
     p.auditoriaDesligada = false;
@@ -72,6 +72,10 @@ TPerfilAno cria()
     v.lancamentosDiario = {T::tBALANCETE};
     v.responsaveisLicitacao = {T::tAM};
     v.sequenciaRemessa = {T::tEDITAL};
+
+    // No check of the budget alterations' import into the multi-year plan.
+    p.semImportacaoPPADesde = 2024;
+    p.descricoesItensUnicas = true;
 
     p.extensaoPacote = QStringLiteral(".ZIP");
     p.modoDesenvolvedor = true;
@@ -307,7 +311,8 @@ TPerfilAno cria()
                         QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1570000, 1631000, 1700000, 1665000, "
                                        "1700007, 1571000, 1572000, 1575000, 1632000, 1633000, 1636000, 1701000, "
                                        "1702000, 1703000")};
-    p.fontesOperacaoCredito = {{QStringLiteral("1574000"), QStringLiteral("1634000"), QStringLiteral("1754000")},
+    p.fontesOperacaoCredito = {{QStringLiteral("1574000"), QStringLiteral("1634000"), QStringLiteral("1754000"),
+                                QStringLiteral("1754000")},
                                QStringLiteral("OBRIGATÓRIO PARA AS FONTES DE RECURSOS 1.574.000, 1.634.000, 1.754.000, "
                                               "1.754.000")};
     // The court's CO codes per funding source, tried in order; a code is

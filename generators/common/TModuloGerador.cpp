@@ -478,3 +478,23 @@ void TModuloGerador::Preparar_Base_Entidade()
     Executar_SQL(QStringLiteral(
         "UPDATE DESFOR SET DT_INSERIR = '2014-01-01' WHERE DT_INSERIR BETWEEN '2014-05-01' AND '2014-05-31'"));
 }
+
+void TModuloGerador::Preparar_Base_Descricoes_Itens()
+{
+    // The keys first: the statement that renames must not see its own renames.
+    std::vector<std::pair<QString, qint64>> itens;
+    sqlBusca.Close();
+    sqlBusca.setSQL(QStringLiteral(
+        "SELECT E.CADPRO, E.DB FROM CADEST E WHERE E.DISC1 IS NOT NULL AND EXISTS (SELECT 1 FROM CADEST O "
+        "WHERE (O.CADPRO <> E.CADPRO OR O.DB <> E.DB) AND SUBSTRING(O.DISC1 FROM 1 FOR 250) = "
+        "SUBSTRING(E.DISC1 FROM 1 FOR 250) AND O.UNID1 IS NOT DISTINCT FROM E.UNID1) ORDER BY E.CADPRO, E.DB"));
+    sqlBusca.Open();
+    for (; !sqlBusca.Eof(); sqlBusca.Next())
+        itens.emplace_back(sqlBusca.FieldByName(QStringLiteral("CADPRO")).AsString(),
+                           sqlBusca.FieldByName(QStringLiteral("DB")).AsInteger());
+    sqlBusca.Close();
+    for (const auto& [cadpro, db] : itens)
+        Executar_SQL(QStringLiteral("UPDATE CADEST SET DISC1 = SUBSTRING(DISC1 FROM 1 FOR 250) || ' - ' || CADPRO "
+                                    "WHERE CADPRO = :CADPRO AND DB = :BASE"),
+                     {{QStringLiteral("CADPRO"), Variant(cadpro)}, {QStringLiteral("BASE"), Variant(db)}});
+}

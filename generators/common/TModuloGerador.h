@@ -338,6 +338,9 @@ public:
     // The repairs of one client base's data, keyed on the tax number in
     // GAVRO.INI [GERADOR] CNPJ_Reparos (none without it).
     void Preparar_Base_Entidade();
+    // Items of one unit whose descriptions agree in their first 250
+    // characters each get their own: those characters, " - " and the code.
+    void Preparar_Base_Descricoes_Itens();
     // The preparation's statements share one transaction, committed by
     // Gravar once they have all run, so a run stopped midway leaves none of
     // them half done. A statement that fails is undone by itself and the

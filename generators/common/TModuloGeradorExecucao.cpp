@@ -315,6 +315,8 @@ void TModuloGerador::Preparar_Base()
     TPreparacaoInteira inteira;
     Preparar_Base_Certidoes();
     Preparar_Base_Entidade();
+    if (perfil().descricoesItensUnicas)
+        Preparar_Base_Descricoes_Itens();
     inteira.Gravar();
     CdsAux.Close();
 }

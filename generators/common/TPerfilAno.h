@@ -206,6 +206,9 @@ struct TPerfilAno {
     // From this exercise on the budget alterations are not checked for
     // their import into the multi-year plan (0: always checked).
     int semImportacaoPPADesde = 0;
+    // The preparation gives the items of one unit sharing a description
+    // each its own (Preparar_Base_Descricoes_Itens).
+    bool descricoesItensUnicas = false;
     // A process rectified in the month (DTRETIF) is checked for its missing
     // sequence of phases as one whose notice was published in it.
     bool fasesPelaRetificacao = false;

@@ -153,4 +153,55 @@ TEST_F(Confirmar2024, AnEmptyMonthReachesItsWriters)
     EXPECT_NE(sessaoLog(), QStringLiteral("N"));
 }
 
+// Items of one unit sharing a description (in its first 250 characters)
+// each get their own, once: a second run finds nothing more to change.
+TEST_F(Confirmar2024, ThePreparationGivesItemsOfOneUnitTheirOwnDescription)
+{
+    const QString longa = QString(250, QLatin1Char('L'));
+    const struct {
+        const char* cadpro;
+        QString descricao;
+        const char* unidade; // null: none
+        QString depois;
+    } casos[] = {
+        {"001.001.001", QStringLiteral("CANETA AZUL"), "UN", QStringLiteral("CANETA AZUL - 001.001.001")},
+        {"001.001.002", QStringLiteral("CANETA AZUL"), "UN", QStringLiteral("CANETA AZUL - 001.001.002")},
+        {"001.001.003", QStringLiteral("CANETA AZUL"), "CX", QStringLiteral("CANETA AZUL")},
+        {"001.001.004", QStringLiteral("LÁPIS"), nullptr, QStringLiteral("LÁPIS - 001.001.004")},
+        {"001.001.005", QStringLiteral("LÁPIS"), nullptr, QStringLiteral("LÁPIS - 001.001.005")},
+        {"001.001.006", longa + QStringLiteral("A"), "UN", longa + QStringLiteral(" - 001.001.006")},
+        {"001.001.007", longa + QStringLiteral("B"), "UN", longa + QStringLiteral(" - 001.001.007")},
+        {"001.001.008", QStringLiteral("BORRACHA"), "UN", QStringLiteral("BORRACHA")},
+    };
+    for (const auto& c : casos)
+        inst.Executa(inst.Ano(), QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES (:C, :D, :U)"),
+                     {Variant(QString::fromLatin1(c.cadpro)), Variant(c.descricao),
+                      c.unidade ? Variant(QString::fromLatin1(c.unidade)) : Variant()});
+    escolhe(T::tAM, 4);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_TRUE(roda());
+        for (const auto& c : casos)
+            EXPECT_EQ(DM->Conexao
+                          .ExecSQLScalar(QStringLiteral("SELECT DISC1 FROM CADEST WHERE CADPRO = :C"),
+                                         {Variant(QString::fromLatin1(c.cadpro))})
+                          .toString(),
+                      c.depois)
+                << c.cadpro;
+    }
+}
+
+// The budget alterations are not checked for their import into the
+// multi-year plan in 2024.
+TEST_F(Confirmar2024, NoCheckOfTheAlterationsImportIntoThePlan)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA) VALUES (1, 1)"),
+                              QStringLiteral("INSERT INTO DESALD (NLANC, FICHA, DTLAN, IE) VALUES (1, 1, '2024-05-02', 1)")});
+    dm->CodEntidade = 1;
+    dm->mesAtu = QStringLiteral("05");
+    dm->Iniciar_Log_Execucao();
+    dm->Verificar_Importacao_PPA();
+    EXPECT_EQ(dm->CdsLog.RecordCount(), 0);
+}
+
 } // namespace Confirmar2024Test_
