@@ -76,6 +76,7 @@ TPerfilAno cria()
     // No check of the budget alterations' import into the multi-year plan.
     p.semImportacaoPPADesde = 2024;
     p.descricoesItensUnicas = true;
+    p.avisoParametroDescontos = true;
 
     p.extensaoPacote = QStringLiteral(".ZIP");
     p.modoDesenvolvedor = true;

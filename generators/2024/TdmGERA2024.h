@@ -41,5 +41,15 @@ public:
     // A person's code into listaFornRemessa unless it is there.
     void Adicionar_Fornecedor_Remessa(const QString& codif);
 
+    // This year's names of the bank checks the CTB file runs; the month is
+    // the caller's, the dates alone select.
+    void Verificar_Lancamentos_Caixa() { Verificar_Movimento_Caixa(); }
+    void Verificar_Abertura_Conta(const QString& Entidade, const QString& /*Mes*/, const QString& DataInicio,
+                                  const QString& DataFim)
+    {
+        Verificar_Data_Abertura_Conta(Entidade, DataInicio, DataFim);
+    }
+    static QString Descrever_Tipo_Movimentacao(const QString& codigo) { return Descricao_Tipo_Movimentacao(codigo); }
+
     // ---- the monthly follow-up writers
 };

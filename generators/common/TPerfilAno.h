@@ -209,6 +209,9 @@ struct TPerfilAno {
     // The preparation gives the items of one unit sharing a description
     // each its own (Preparar_Base_Descricoes_Itens).
     bool descricoesItensUnicas = false;
+    // The bank check that switches the accounting module's payment of
+    // discounts off (CTA_PAG_DESCO) says so in the log, as a warning.
+    bool avisoParametroDescontos = false;
     // A process rectified in the month (DTRETIF) is checked for its missing
     // sequence of phases as one whose notice was published in it.
     bool fasesPelaRetificacao = false;

@@ -252,10 +252,28 @@ void TModuloGerador::Verificar_Movimento_Caixa()
     if (retidas) {
         // The accounting module must not pay discounts into the account
         // again until the payment orders are redone.
-        Executar_Reparo({{QStringLiteral("UPDATE CONFIG_KWIM SET VALOR = 'N' WHERE MODULO = 'CONTAS' AND "
-                                         "PARAMETRO = 'CTA_PAG_DESCO' AND (VALOR <> 'N' OR VALOR IS NULL)")
-                              + SQL_Da_Base(QStringLiteral("CONFIG_KWIM")),
-                          {}}});
+        const QString onde = QStringLiteral(" WHERE MODULO = 'CONTAS' AND PARAMETRO = 'CTA_PAG_DESCO' "
+                                            "AND (VALOR <> 'N' OR VALOR IS NULL)")
+                             + SQL_Da_Base(QStringLiteral("CONFIG_KWIM"));
+        bool muda = true;
+        if (perfil().avisoParametroDescontos) {
+            sqlBusca.Close();
+            sqlBusca.setSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM CONFIG_KWIM") + onde);
+            Vincular_Base(sqlBusca);
+            sqlBusca.Open();
+            muda = sqlBusca.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+            sqlBusca.Close();
+        }
+        if (muda)
+            Executar_Reparo({{QStringLiteral("UPDATE CONFIG_KWIM SET VALOR = 'N'") + onde, {}}});
+        if (muda && perfil().avisoParametroDescontos)
+            // A setting of the accounting module changed by a check: the user is told.
+            Gravar_Log({QStringLiteral("Parâmetro CTA_PAG_DESCO alterado para 'N'!"),
+                        QStringLiteral("O pagamento de descontos na conta bancária foi desligado no Módulo Contas por "
+                                       "causa dos repasses de receitas retidas apontados acima."),
+                        QStringLiteral("Refazer as Ordens de Pagamento apontadas e religar o parâmetro no Módulo "
+                                       "Contas."),
+                        true});
     }
     grupo(QStringLiteral("SELECT DISTINCT ") + movimento
               + QStringLiteral(", R.NLANC, RZ.NLANC AS NLANC_REPASSE") + repasse + conta + doMes + condicaoRepasse
