@@ -79,7 +79,9 @@ TPerfilAno cria()
     p.avisoParametroDescontos = true;
 
     p.extensaoPacote = QStringLiteral(".ZIP");
+    // The developer's copy only goes without the pre-checks and the locks.
     p.modoDesenvolvedor = true;
+    p.desenvolvedorAmbienteTeste = false;
     // The trial balance's type-20 year of a commitment without one.
     p.balanceteAnoTipo20 = QStringLiteral("2023");
 

@@ -21,6 +21,9 @@ bool TdmGERA2024::confirmar(int Entidade)
 {
     listaFornRemessa.clear();
     listaItensRemessa.clear();
+    // The month is the one chosen: none leaves it empty (the planning and
+    // statements types take no month).
+    mesAtu.clear();
     // One submission control only: the procurement files travel in the
     // monthly package.
     const bool escreveu = Executar_Confirmar({Entidade, false, QStringLiteral("PRODUCAO"), QString(), 0},

@@ -234,8 +234,9 @@ void TModuloGerador::Iniciar_Escrita(const QString& municipio)
         NomeARQ.clear();
         SeqLINHA = 0;
         Gravar_Log({QStringLiteral("MODO DE DESENVOLVIMENTO"),
-                    QStringLiteral("Remessa gerada em modo de desenvolvimento: ambiente TESTE, sem as verificações "
-                                   "prévias e sem as travas."),
+                    QStringLiteral("Remessa gerada em modo de desenvolvimento: ")
+                        + (perfil().desenvolvedorAmbienteTeste ? QStringLiteral("ambiente TESTE, ") : QString())
+                        + QStringLiteral("sem as verificações prévias e sem as travas."),
                     QStringLiteral("Para a remessa de produção, desligar ModoDesenvolvedor em GAVRO.INI [GERADOR]."),
                     true});
     }

@@ -225,6 +225,9 @@ struct TPerfilAno {
     // the run: environment "TESTE", no pre-checks, no locks, the removal box
     // unticked; off by default, named in the caption and in the run's log.
     bool modoDesenvolvedor = false;
+    // The developer's copy is one of the court's test environment, with the
+    // removal box unticked; else it only goes without pre-checks and locks.
+    bool desenvolvedorAmbienteTeste = true;
     // The packages' extension (the name ending with it in any case keeps its own).
     QString extensaoPacote = QStringLiteral(".ZIP");
 

@@ -53,7 +53,7 @@ struct Confirmar2024 : ::testing::Test {
         g.comboMUN.itens = MunicipiosTCE();
         for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO", "06 - JUNHO",
                               "07 - JULHO", "08 - AGOSTO", "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO",
-                              "12 - DEZEMBRO"})
+                              "12 - DEZEMBRO", "13"})
             g.comboMES.inserirItem(QString::fromUtf8(m));
         g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
         g.comboLRF.inserirItem(QStringLiteral("2 - NÃO SEMESTRAL"));
@@ -75,6 +75,30 @@ struct Confirmar2024 : ::testing::Test {
             g.checkTXT.adicionar(item, true);
     }
     bool roda() { return dm->confirmar(1); }
+    void habitantes(int n)
+    {
+        inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET HABITANTES = :H"), {Variant(qint64(n))});
+        dm->iniciaForm();
+    }
+    QStringList mensagens() const
+    {
+        QStringList r;
+        for (const auto& c : dialogos.Calls())
+            r << c.text;
+        return r;
+    }
+    // Status | file | line | heading | description | advice of each row.
+    QStringList log()
+    {
+        QStringList linhas;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
+            QStringList campos;
+            for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
+                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString().trimmed();
+            linhas << campos.join(QStringLiteral(" | "));
+        }
+        return linhas;
+    }
     QString sessaoLog()
     {
         return DM->Conexao
@@ -151,6 +175,179 @@ TEST_F(Confirmar2024, AnEmptyMonthReachesItsWriters)
     EXPECT_TRUE(dm->listaItensRemessa.isEmpty());
     // The audit log was never switched off.
     EXPECT_NE(sessaoLog(), QStringLiteral("N"));
+}
+
+// A month combo whose text was typed: no item is chosen.
+struct MesDigitado : TelaGravador_::Combo {
+    QString digitado;
+    QString texto() const override { return digitado; }
+    int indice() const override { return -1; }
+};
+
+TEST_F(Confirmar2024, ValidationStopsInOrderWithFocus)
+{
+    struct Caso {
+        int tipo, municipio, mes, lrf, habitantes;
+        const char* pasta; // "ok", "falta" or the text itself
+        const char* sequencia;
+        const char* mesDigitado; // a typed month: no item chosen
+        const char* mensagem;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {-1, 0, 4, 0, 12000, "ok", "1", nullptr, "Selecione pelo menos um Tipo de Geração.", "ComboTipo"},
+        {T::tAM, -1, 4, 0, 12000, "ok", "1", nullptr, "Escolha o Município!", "ComboMUN"},
+        {T::tEDITAL, 0, 4, 0, 12000, "", " ", nullptr, "Informe o número sequencial da remessa no mês de referência!",
+         "edtSequencia"},
+        {T::tAM, 0, 4, 0, 12000, "  ", "1", nullptr, "Escolha o local onde será gravados os arquivos!", "Edpasta"},
+        {T::tAM, 0, 4, 0, 12000, "falta", "1", nullptr, "Local onde o Arquivo será gerado Inexistente!", "Edpasta"},
+        {T::tIP, 0, -1, 0, 0, "ok", "1", nullptr, "Informe o nº de Habitantes do Município em Configurações / Entidades",
+         ""},
+        {T::tDCASP, 0, -1, -1, 49999, "ok", "1", nullptr, "Selecione o Relatório LRF", "ComboLRF"},
+        {T::tAM, 0, -1, 0, 12000, "ok", "1", nullptr, "Escolha o Mês de Referência!", "ComboMes"},
+        {T::tEDITAL, 0, -1, 0, 12000, "ok", "1", nullptr, "Escolha o Mês de Referência!", "ComboMes"},
+        {T::tOBRA, 0, -1, 0, 12000, "ok", "1", "05", "Escolha o Mes!", "ComboMes"},
+        {T::tAIP, 0, -1, 0, 12000, "ok", "1", "05 - MAIO", "Escolha o Mes!", "ComboMes"},
+        {T::tBALANCETE, 0, -1, 0, 12000, "ok", "1", "13", "Escolha o Mes!", "ComboMes"},
+    };
+    MesDigitado digitado;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        dialogos.Clear();
+        habitantes(c.habitantes);
+        if (c.tipo >= 0)
+            escolhe(c.tipo, c.mes);
+        else
+            g.comboTIPO.selecionar(-1);
+        g.comboMUN.selecionar(c.municipio);
+        g.comboLRF.selecionar(c.lrf);
+        dm->tela.comboMES = &g.comboMES;
+        if (c.mesDigitado) {
+            digitado.digitado = QString::fromUtf8(c.mesDigitado);
+            dm->tela.comboMES = &digitado;
+        }
+        const QString pasta = QString::fromLatin1(c.pasta);
+        g.edPasta.valor = pasta == QLatin1String("ok")      ? saida.path()
+                          : pasta == QLatin1String("falta") ? saida.path() + QStringLiteral("/nao-existe")
+                                                            : pasta;
+        dm->nroSeqRemessaMes = QString::fromLatin1(c.sequencia);
+        EXPECT_FALSE(roda());
+        EXPECT_EQ(mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
+        ASSERT_EQ(dialogos.Calls().size(), 1u);
+        EXPECT_EQ(dialogos.Calls()[0].type, mtWarning);
+        EXPECT_EQ(dm->ComponenteFocus, QLatin1String(c.foco));
+    }
+}
+
+// The chosen month; the planning and statements runs without one have none.
+TEST_F(Confirmar2024, PeriodOfTheRun)
+{
+    struct Caso {
+        int tipo, mes;
+        const char* antes;
+        const char* mesAtu;
+        const char* inicio;
+        const char* fim;
+    };
+    const Caso casos[] = {
+        {T::tAM, 1, "", "02", "01.02.2024", "29.02.2024"},
+        {T::tAIP, 3, "", "04", "01.04.2024", "30.04.2024"},
+        {T::tBALANCETE, 12, "", "13", "01.13.2024", "31.13.2024"},
+        {T::tEDITAL, 5, "03", "06", "01.06.2024", "30.06.2024"},
+        {T::tDCASP, -1, "03", "", "01..2024", "31..2024"},
+        {T::tIP, -1, "11", "", "01..2024", "31..2024"},
+        {T::tDCASP, 4, "03", "05", "01.05.2024", "31.05.2024"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.mesAtu);
+        escolhe(c.tipo, c.mes);
+        dm->mesAtu = QString::fromLatin1(c.antes);
+        EXPECT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dm->mesAtu, QLatin1String(c.mesAtu));
+        EXPECT_EQ(dm->AnoAtu, QStringLiteral("2024"));
+        EXPECT_EQ(dm->DataINI, QLatin1String(c.inicio));
+        EXPECT_EQ(dm->DataFIM, QLatin1String(c.fim));
+        EXPECT_EQ(dm->DataATU, QStringLiteral("03062024"));
+    }
+}
+
+// Folder and package names of every type: the procurement notices and the
+// works with their month and documents.
+TEST_F(Confirmar2024, FoldersAndPackagesOfTheTypes)
+{
+    struct Caso {
+        int tipo;
+        const char* pasta;
+        const char* pacote;
+        const char* documentos; // folder, empty: none
+        const char* pacoteDocumentos;
+    };
+    const Caso casos[] = {
+        {T::tIP, "INSTR_PLAN", "IP_01338_2024", "", ""},
+        {T::tAIP, "INCL_PROG", "AIP_01338_2024", "", ""},
+        {T::tAM, "ACOMP_MENS", "AM_01338_02_05_2024", "", ""},
+        {T::tBALANCETE, "BALANCETE", "BALANCETE_01338_02_05_2024", "", ""},
+        {T::tDCASP, "DEMO_CONTABEIS", "DCASP_ISOLADO_01338_02_2024", "", ""},
+        {T::tEDITAL, "EDITAL", "EDITAL_01338_02_05_2024", "DOCUMENTOS_EDITAL", "EDITAL_TERMO_01338_02_05_2024"},
+        {T::tOBRA, "OBRA", "OBRA_01338_02_05_2024", "DOCUMENTOS_OBRA", "FOTO_MEDICAO_01338_02_05_2024"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pacote);
+        escolhe(c.tipo, 4);
+        EXPECT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dm->PathCSV, saida.path() + QLatin1Char('/') + QLatin1String(c.pasta) + QLatin1Char('/'));
+        EXPECT_EQ(dm->ArqZIP, QLatin1String(c.pacote));
+        EXPECT_EQ(dm->ArqZipDOCS, QLatin1String(c.pacoteDocumentos));
+        if (*c.documentos) {
+            EXPECT_EQ(dm->PathDOCS,
+                      saida.path() + QLatin1Char('/') + QLatin1String(c.documentos) + QLatin1Char('/'));
+            EXPECT_TRUE(QDir(dm->PathDOCS).exists());
+        } else {
+            EXPECT_EQ(dm->PathDOCS, QString());
+        }
+    }
+}
+
+// The journal lock and the cash bulletin refuse the run, each with its text;
+// the developer's copy goes without them and says so, in production.
+TEST_F(Confirmar2024, PreChecksAndTheDeveloperCopy)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TRAVA) "
+                                             "VALUES (1, 'PREFEITURA', 1, '2024-04-30')"),
+                              QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (1, 1)"),
+                              // A withdrawal of May 12 with nothing behind it.
+                              QStringLiteral("INSERT INTO ORDCAI (REG, CONTA, DTLAN, DEBIT, CREDI) "
+                                             "VALUES (1, 1, '2024-05-12', 100, 0)")});
+    const QString diario = QStringLiteral("Não foram feitos os lançamentos do Diário referentes ao mês 05 - MAIO! "
+                                          "Efetuar o lançamento no módulo Diário / Razão!");
+    const QString boletim = QStringLiteral("Foram encontradas inconsistências no mês 05 - MAIO! \rVerifique no "
+                                           "módulo CONTAS >> Relatórios >> Boletim Caixa >> Analisar Inconsistências");
+    struct Caso {
+        int tipo, mes;
+        bool apenasLog, desenvolvedor;
+        QString recusa; // empty: the run goes on
+    };
+    const Caso casos[] = {
+        {T::tBALANCETE, 4, false, false, diario},   {T::tBALANCETE, 3, false, false, QString()},
+        {T::tBALANCETE, 4, true, false, QString()}, {T::tBALANCETE, 4, false, true, QString()},
+        {T::tAM, 4, false, false, boletim},         {T::tAM, 4, true, false, boletim},
+        {T::tAM, 4, false, true, QString()},
+    };
+    const QString aviso = QStringLiteral("ADVERTENCIA |  | 0 | MODO DE DESENVOLVIMENTO | Remessa gerada em modo "
+                                         "de desenvolvimento: sem as verificações prévias e sem as travas. | Para a "
+                                         "remessa de produção, desligar ModoDesenvolvedor em GAVRO.INI [GERADOR].");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + (c.apenasLog ? " log" : "") + (c.desenvolvedor ? " dev" : ""));
+        dialogos.Clear();
+        escolhe(c.tipo, c.mes);
+        dm->Apenas_Log = c.apenasLog;
+        dm->ModoDesenvolvedor = c.desenvolvedor;
+        EXPECT_EQ(roda(), c.recusa.isEmpty());
+        EXPECT_EQ(mensagens(), c.recusa.isEmpty() ? QStringList() : QStringList{c.recusa});
+        if (c.recusa.isEmpty())
+            EXPECT_EQ(log().contains(aviso), c.desenvolvedor);
+        EXPECT_EQ(dm->FAmbienteEdital, QStringLiteral("PRODUCAO"));
+    }
 }
 
 // Items of one unit sharing a description (in its first 250 characters)

@@ -217,19 +217,21 @@ void TControladorGerador::montaBarra(QVBoxLayout* raiz)
     barra->addWidget(c.BtnFechar);
     raiz->addLayout(barra);
     // The developer keeps the loose files.
-    c.chkRemoverArq->setChecked(!m_motor.ModoDesenvolvedor);
+    c.chkRemoverArq->setChecked(!(m_motor.ModoDesenvolvedor && m_perfil.desenvolvedorAmbienteTeste));
 }
 
 QString TControladorGerador::titulo() const
 {
-    return m_motor.ModoDesenvolvedor
-               ? TControladorGerador_::kTitulo + QStringLiteral(" - MODO DE DESENVOLVIMENTO (AMBIENTE TESTE)")
-               : TControladorGerador_::kTitulo;
+    if (!m_motor.ModoDesenvolvedor)
+        return TControladorGerador_::kTitulo;
+    return TControladorGerador_::kTitulo + QStringLiteral(" - MODO DE DESENVOLVIMENTO")
+           + (m_perfil.desenvolvedorAmbienteTeste ? QStringLiteral(" (AMBIENTE TESTE)") : QString());
 }
 
 QString TControladorGerador::Ambiente() const
 {
-    return m_motor.ModoDesenvolvedor ? QStringLiteral("TESTE") : QStringLiteral("PRODUCAO");
+    return m_motor.ModoDesenvolvedor && m_perfil.desenvolvedorAmbienteTeste ? QStringLiteral("TESTE")
+                                                                              : QStringLiteral("PRODUCAO");
 }
 
 QWidget* TControladorGerador::montaGeracao(const QString& cabecalho, TEspacos& espacos)

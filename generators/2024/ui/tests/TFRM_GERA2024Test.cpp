@@ -1,5 +1,6 @@
 #include "generators/2024/ui/TFRM_GERA2024.h"
 
+#include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2024/Perfil2024.h"
@@ -243,6 +244,24 @@ TEST_F(Gerador2024, CancelSetsTheFlagAndSaysSo)
     EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(j.BtnConfirma->isEnabled());
     EXPECT_TRUE(j.isVisible());
+}
+
+// The developer's copy is named in the caption and keeps the removal box;
+// it runs in production, only without pre-checks and locks.
+TEST_F(Gerador2024, DeveloperCopyOfTheRun)
+{
+    for (const bool ligado : {false, true}) {
+        SCOPED_TRACE(ligado);
+        QFile f(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ligado ? "[GERADOR]\r\nModoDesenvolvedor=1\r\n" : "[GERADOR]\r\n");
+        f.close();
+        Janela& j = abre();
+        EXPECT_EQ(j.windowTitle(), ligado ? QStringLiteral("GERADOR DE ARQUIVO - MODO DE DESENVOLVIMENTO")
+                                          : QStringLiteral("GERADOR DE ARQUIVO"));
+        EXPECT_TRUE(j.chkRemoverArq->isChecked());
+        EXPECT_EQ(j.dm().ModoDesenvolvedor, ligado);
+    }
 }
 
 } // namespace TFRM_GERA2024Test_
