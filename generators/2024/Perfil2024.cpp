@@ -1,41 +1,13 @@
 #include "generators/2024/Perfil2024.h"
 
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/TipoGeracao.h"
 
 #include <utility>
 
 namespace Perfil2024_ {
 
 using T = TdmGERA2024::TTipo;
-
-using TTitulos = std::vector<std::pair<QString, QString>>;
-
-// A writer of `codigo` opening its file with its item's text unless
-// `titulos` gives the writer's own.
-TEscritorAno escritor(const QStringList& itens, const QString& codigo, const TTitulos& titulos)
-{
-    TEscritorAno e{codigo, QString()};
-    for (const QString& item : itens)
-        if (TTituloLayout(item).CodigoArquivo() == codigo)
-            e.titulo = item;
-    for (const auto& [c, titulo] : titulos)
-        if (c == codigo)
-            e.titulo = titulo;
-    return e;
-}
-
-// A type whose writers run in `ordem` (empty: the order of its check list).
-TTipoGeracaoAno tipo(TTipoGeracaoAno t, const TTitulos& titulos = {}, const QStringList& ordem = {})
-{
-    QStringList codigos = ordem;
-    if (codigos.isEmpty())
-        for (const QString& item : t.itens)
-            codigos << TTituloLayout(item).CodigoArquivo();
-    for (const QString& codigo : codigos)
-        t.escritores.push_back(escritor(t.itens, codigo, titulos));
-    return t;
-}
 
 TPerfilAno cria()
 {
@@ -111,7 +83,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(tipo({
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
         .versaoLayout = QStringLiteral("Versão 13.0"),
         .itens = {
@@ -133,7 +105,7 @@ TPerfilAno cria()
         .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"), .nome = QStringLiteral("IP_{municipio}_{ano}")},
         .lrfAtivo = true,
     }));
-    p.tipos.push_back(tipo({
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
         .versaoLayout = QStringLiteral("Versão 13.0"),
         .itens = {
@@ -149,7 +121,7 @@ TPerfilAno cria()
     }));
     // The procurement files travel in the monthly package; the persons and
     // items files come last, as they send what the others cited.
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 13.1"),
@@ -236,7 +208,7 @@ TPerfilAno cria()
                     QStringLiteral("IDERP"),     QStringLiteral("CONGE"),    QStringLiteral("TCE"),
                     QStringLiteral("DIPR"),      QStringLiteral("CONSID"),   QStringLiteral("PESSOA"),
                     QStringLiteral("ITEM")}));
-    p.tipos.push_back(tipo({
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 10.0"),
         .itens = {
@@ -251,7 +223,7 @@ TPerfilAno cria()
         .mes13 = true,
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     }));
-    p.tipos.push_back(tipo({
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
         .versaoLayout = QStringLiteral("Versão 9.0"),
         .itens = {
@@ -269,7 +241,7 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     }));
-    p.tipos.push_back(tipo({
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 5.0"),
         .itens = {
@@ -284,7 +256,7 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     }));
-    p.tipos.push_back(tipo({
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 5.0"),
         .itens = {

@@ -1,27 +1,13 @@
 #include "generators/2025/Perfil2025.h"
 
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/TipoGeracao.h"
 
 #include <utility>
 
 namespace Perfil2025_ {
 
 using T = TdmGERA2025::TTipo;
-
-// A type whose writers run in the order of its check list, each opening its
-// file with its item's text unless `titulos` gives the writer's own.
-TTipoGeracaoAno tipo(TTipoGeracaoAno t, const std::vector<std::pair<QString, QString>>& titulos = {})
-{
-    for (const QString& item : t.itens) {
-        TEscritorAno e{TTituloLayout(item).CodigoArquivo(), item};
-        for (const auto& [codigo, titulo] : titulos)
-            if (codigo == e.codigo)
-                e.titulo = titulo;
-        t.escritores.push_back(e);
-    }
-    return t;
-}
 
 TPerfilAno cria()
 {
@@ -98,7 +84,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -126,7 +112,7 @@ TPerfilAno cria()
             {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
             {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -145,7 +131,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -193,7 +179,7 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("BALANCETE CONTÁBIL"),
             .versaoLayout = QStringLiteral("Versão 10.0"),
@@ -212,7 +198,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
             .versaoLayout = QStringLiteral(""),
@@ -230,7 +216,7 @@ TPerfilAno cria()
             .lrfAtivo = true,
             .controles = {QStringLiteral("ckbGerarConsolidado")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -260,7 +246,7 @@ TPerfilAno cria()
             {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
             {QStringLiteral("CONSID"), QStringLiteral("5.12 CONSID – Considerações")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -276,7 +262,7 @@ TPerfilAno cria()
                        .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{codMunicipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("CADASTRO BÁSICO"),
             .versaoLayout = QStringLiteral("Versão 1.0"),

@@ -1,27 +1,13 @@
 #include "generators/2026/Perfil2026.h"
 
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/TipoGeracao.h"
 
 #include <utility>
 
 namespace Perfil2026_ {
 
 using T = TdmGERA2026::TTipo;
-
-// A type whose writers run in the order of its check list, each opening its
-// file with its item's text unless `titulos` gives the writer's own.
-TTipoGeracaoAno tipo(TTipoGeracaoAno t, const std::vector<std::pair<QString, QString>>& titulos = {})
-{
-    for (const QString& item : t.itens) {
-        TEscritorAno e{TTituloLayout(item).CodigoArquivo(), item};
-        for (const auto& [codigo, titulo] : titulos)
-            if (codigo == e.codigo)
-                e.titulo = titulo;
-        t.escritores.push_back(e);
-    }
-    return t;
-}
 
 TPerfilAno cria()
 {
@@ -84,7 +70,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -112,7 +98,7 @@ TPerfilAno cria()
             {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
             {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -131,7 +117,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -179,7 +165,7 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("BALANCETE CONTÁBIL"),
             .versaoLayout = QStringLiteral("Versão 10.0"),
@@ -198,7 +184,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
             .versaoLayout = QStringLiteral(""),
@@ -216,7 +202,7 @@ TPerfilAno cria()
             .lrfAtivo = true,
             .controles = {QStringLiteral("ckbGerarConsolidado")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -248,7 +234,7 @@ TPerfilAno cria()
             {QStringLiteral("EVIC"), QStringLiteral("5.12 EVIC – Evento Imprevisível do Certame")},
             {QStringLiteral("CONSID"), QStringLiteral("5.13 CONSID – Considerações")},
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -264,7 +250,7 @@ TPerfilAno cria()
                        .nomeDocumentos = QStringLiteral("OBRA_ANEXOS_{codMunicipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
         }));
-    p.tipos.push_back(tipo(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("CADASTRO BÁSICO"),
             .versaoLayout = QStringLiteral("Versão 1.0"),
