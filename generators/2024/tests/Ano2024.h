@@ -36,6 +36,8 @@ inline std::unique_ptr<TdmGERA2024> Modulo(TelaGravador& g, const TCasoMes& c, c
     dm->iniciaForm();
     const int tipo = Tipo(c.pacote);
     ExecucaoAno::Preparar_Modulo(*dm, g, c, exercicio, saida, Perfil2024().tipos[size_t(tipo)].itens);
+    // The year knows one submission control, the older one.
+    dm->FUsarControleNovoEdital = false;
     dm->Iniciar_Log_Execucao();
     return dm;
 }
