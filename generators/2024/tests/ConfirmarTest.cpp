@@ -374,6 +374,11 @@ TEST_F(Confirmar2024, ThePreparationGivesItemsOfOneUnitTheirOwnDescription)
         inst.Executa(inst.Ano(), QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES (:C, :D, :U)"),
                      {Variant(QString::fromLatin1(c.cadpro)), Variant(c.descricao),
                       c.unidade ? Variant(QString::fromLatin1(c.unidade)) : Variant()});
+    // Each changed row records whether the audit log was on when written.
+    inst.Executa(inst.Ano(), {QStringLiteral("ALTER TABLE CADEST ADD AUDITADA VARCHAR(1)"),
+                              QStringLiteral("CREATE TRIGGER CADEST_AUD FOR CADEST BEFORE UPDATE AS BEGIN "
+                                             "NEW.AUDITADA = COALESCE(RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG'), "
+                                             "'S'); END")});
     escolhe(T::tAM, 4);
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
@@ -385,6 +390,14 @@ TEST_F(Confirmar2024, ThePreparationGivesItemsOfOneUnitTheirOwnDescription)
                           .toString(),
                       c.depois)
                 << c.cadpro;
+        // The renames were written with the audit log on.
+        EXPECT_EQ(DM->Conexao
+                      .ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADEST WHERE AUDITADA IS DISTINCT FROM 'S' "
+                                                    "AND DISC1 CONTAINING ' - 001.001.'"))
+                      .toInt64(),
+                  0);
+        EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADEST WHERE AUDITADA = 'S'")).toInt64(),
+                  6);
     }
 }
 
