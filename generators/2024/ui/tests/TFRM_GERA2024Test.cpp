@@ -246,6 +246,29 @@ TEST_F(Gerador2024, CancelSetsTheFlagAndSaysSo)
     EXPECT_TRUE(j.isVisible());
 }
 
+// The entity's court data; the monthly package alone warns of its missing
+// procurement responsibles.
+TEST_F(Gerador2024, EntityLookupWarnsOfMissingResponsiblesForTheMonthlyPackage)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, CODAUDESP) "
+                                             "VALUES (1, 'PREFEITURA MUNICIPAL', '18.000.000/0001-00', 7, ' 2')")});
+    const QString aviso = QStringLiteral("Preencha os responsáveis pelo processo de licitação para essa entidade!\r"
+                                         "Informação obrigatória para alguns arquivos de envio ao SICOM!\r"
+                                         "(Configurações > Entidades)");
+    for (const auto& [tipo, avisa] : {std::pair{T::tAM, true}, {T::tEDITAL, false}, {T::tBALANCETE, false}}) {
+        SCOPED_TRACE(tipo);
+        escreveParametros("ENTIDADE=1\r\nTIPODOC=" + QByteArray::number(tipo) + "\r\n");
+        dialogos.Clear();
+        Janela& j = abre();
+        EXPECT_EQ(j.LblNome->text(), QStringLiteral("PREFEITURA MUNICIPAL"));
+        EXPECT_EQ(j.dm().CodigoSicom, QStringLiteral("02"));
+        // Entity type 7 is "08" in 2024.
+        EXPECT_EQ(j.dm().tipoOrgao, QStringLiteral("08"));
+        EXPECT_EQ(j.dm().cgcEntidade, QStringLiteral("18.000.000/0001-00"));
+        EXPECT_EQ(mensagens(), avisa ? QStringList{aviso} : QStringList());
+    }
+}
+
 // The developer's copy is named in the caption and keeps the removal box;
 // it runs in production, only without pre-checks and locks.
 TEST_F(Gerador2024, DeveloperCopyOfTheRun)
