@@ -3,6 +3,7 @@
 // preparation and the writers of the court files, one member per file
 // (GeraAM_IDE ...), each in a source file named after its file.
 #include "core/FuncoesBD.h"
+#include "generators/common/AberturaEdital.h"
 #include "generators/common/TLeituraConsistente.h"
 #include "generators/common/TModuloGerador.h"
 #include "platform/decimal/Decimal.h"
@@ -163,11 +164,7 @@ public:
     // The opening file's detail records (batches, items, quotes, works):
     // their selections, opened before the process loop, and one process's
     // records with the values its record 10 worked out.
-    struct TProcessoAberlic {
-        QString pkCadlic, numlic, processoKwim;
-        QString orgao, unidade, unidadeConsorcio, exercicio, nroProcesso;
-        QString naturezaObjeto, criterioAdjudicacao;
-    };
+    using TProcessoAberlic = Abertura::TProcesso;
     void Abrir_Detalhes_ABERLIC();
     void Gravar_Detalhes_ABERLIC(const TProcessoAberlic& p);
     // The notice of the process (type 5: the one dated on the rectification
