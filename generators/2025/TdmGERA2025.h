@@ -101,6 +101,7 @@ public:
     // 'N' or blank), from 2024 on all; a blank year is no year, left out.
     static QString SQL_Regra_Carona();
     void GeraEDITAL_REGLIC();
+    void GeraEDITAL_ABERLIC();
     void GeraEDITAL_RESPLIC();
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
