@@ -30,8 +30,10 @@
 
 namespace AberturaGoldenTest_ {
 
+const char* const kLink = "https://abadia.mg.gov.br/licitacoes";
+
 // A case: its fixture, its golden name, the control in use, the submission,
-// the forced registration type and a consortium.
+// the forced registration type, a consortium and the documents' link.
 struct Caso {
     TCasoMes caso;
     const char* golden;
@@ -39,6 +41,7 @@ struct Caso {
     const char* sequencia = "1";
     int forcado = 0;
     bool consorcio = false;
+    const char* link = kLink;
 };
 
 void PrintTo(const Caso& c, std::ostream* os)
@@ -47,14 +50,13 @@ void PrintTo(const Caso& c, std::ostream* os)
 }
 
 const Caso* g_caso = nullptr;
-const char* const kLink = "https://abadia.mg.gov.br/licitacoes";
 
 void Ajusta(TdmGERA2025& dm, const Caso& c)
 {
     dm.FUsarControleNovoEdital = c.controleNovo;
     dm.nroSeqRemessaMes = QString::fromLatin1(c.sequencia);
     dm.FForcarTipoCadastroEdital = c.forcado;
-    dm.linkEdital = QString::fromLatin1(kLink);
+    dm.linkEdital = QString::fromLatin1(c.link);
     if (c.consorcio) {
         dm.codMunicipio = QStringLiteral("99999");
         dm.CodigoSicom = QStringLiteral("12");
@@ -85,6 +87,9 @@ const Caso kCasos[] = {
     {{"EDITAL", "ABERLIC", "remessa", "05"}, "nada_devido", true, "2"},
     // The older control's month: each process's own registration type.
     {{"EDITAL", "ABERLIC", "controle_antigo", "05"}, "controle_antigo", false},
+    // The checks of records 10 and 20, without the documents' link; a
+    // contest with a blank phase order.
+    {{"EDITAL", "ABERLIC", "verificacoes", "05"}, "verificacoes", true, "30", 0, false, "  "},
     // Rows without a package yet: counted before they are numbered.
     {{"EDITAL", "ABERLIC", "sem_pacote", "05"}, "sem_pacote", true, "5"},
 };
