@@ -4,6 +4,7 @@
 // prepares it.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaPacote.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/testkit/TAnoTeste.h"
 
 #include <QDate>
@@ -22,7 +23,9 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
         return nullptr;
     }
     const FixturaPacote::Caso caso{tipo, c.arquivo, c.caso, c.mes, c.entidade, nullptr, c.tipoOrgao, c.sequencia, c.base};
-    return std::make_unique<TModuloDoAno<TdmGERA2026>>(FixturaPacote::Modulo(g, caso, exercicio, saida), tipo);
+    std::unique_ptr<TdmGERA2026> dm = FixturaPacote::Modulo(g, caso, exercicio, saida);
+    ExecucaoAno::Preparar_Edital(*dm, c);
+    return std::make_unique<TModuloDoAno<TdmGERA2026>>(std::move(dm), tipo);
 }
 
 inline const TAnoTeste kAno{QStringLiteral("2026"), QStringLiteral("generators/2026/tests/"),

@@ -258,6 +258,11 @@ const std::vector<Linha> kLinhas = {
     {{"OBRA", "EXEOBRAS", "consorcio", "05"}, {"2026", "2025"}},
     {{"OBRA", "EXEOBRAS", "mes_sem_contratos", "06"}, {"2026", "2025"}},
     {{"OBRA", "EXEOBRAS", "so_baixo_valor", "05"}, {"2026", "2025"}},
+    // The opening file's records 10 and the works documents on submission 30:
+    // works of three funding sources, a process of two works.
+    {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "origem_obra", .mes = "05", .remessa = "30",
+      .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
+     {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sequencia", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sem_unidade", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "fora_do_mes", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},

@@ -88,6 +88,14 @@ QString Golden(const TAnoTeste& ano, const TCasoMes& caso)
                                   + QString::fromLatin1(caso.caso));
 }
 
+void Preparar_Edital(TModuloGerador& dm, const TCasoMes& caso)
+{
+    if (caso.remessa)
+        dm.nroSeqRemessaMes = QString::fromLatin1(caso.remessa);
+    if (caso.linkEdital)
+        dm.linkEdital = QString::fromLatin1(caso.linkEdital);
+}
+
 void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
                      const QString& saida, const QStringList& itens)
 {
@@ -113,6 +121,7 @@ void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& cas
     // The new submission control, ticked in every window that offers it.
     dm.FUsarControleNovoEdital = true;
     dm.FProcLicAnuladoLista = std::make_unique<QStringList>();
+    Preparar_Edital(dm, caso);
     dm.PathDOCS = saida + QStringLiteral("DOCUMENTOS_EDITAL/");
     QDir().mkpath(dm.PathDOCS);
     dm.PathCSV = saida;

@@ -45,6 +45,10 @@ std::string Nome_Caso(const TCasoMes& caso);
 void Preparar_Modulo(TModuloGerador& dm, TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
                      const QString& saida, const QStringList& itens);
 
+// The case's procurement-notice submission and documents' link, where it
+// names them.
+void Preparar_Edital(TModuloGerador& dm, const TCasoMes& caso);
+
 // The log rows of a run, one a line: status, file, line, caption,
 // description, advice.
 QByteArray Texto_Log(TMotorGerador& motor);

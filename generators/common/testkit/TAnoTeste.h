@@ -37,6 +37,10 @@ struct TCasoMes {
     const char* tipoDCASP = nullptr;
     // The basic-registration submission typed in the window.
     const char* sequencia = "1";
+    // The procurement-notice submission and the documents' link typed in the
+    // window; none leaves the year's test module's own.
+    const char* remessa = nullptr;
+    const char* linkEdital = nullptr;
 };
 
 // A year's data module made for one case.
