@@ -42,6 +42,8 @@ struct Caso {
     int forcado = 0;
     bool consorcio = false;
     const char* link = kLink;
+    // The entity's own responsible body and unit of this year.
+    bool responsavel = false;
 };
 
 void PrintTo(const Caso& c, std::ostream* os)
@@ -57,6 +59,10 @@ void Ajusta(TdmGERA2025& dm, const Caso& c)
     dm.nroSeqRemessaMes = QString::fromLatin1(c.sequencia);
     dm.FForcarTipoCadastroEdital = c.forcado;
     dm.linkEdital = QString::fromLatin1(c.link);
+    if (c.responsavel) {
+        dm.CodOrgao_Resplic = QStringLiteral("03");
+        dm.CodUnid_Resplic = QStringLiteral("03001");
+    }
     if (c.consorcio) {
         dm.codMunicipio = QStringLiteral("99999");
         dm.CodigoSicom = QStringLiteral("12");
@@ -90,6 +96,10 @@ const Caso kCasos[] = {
     // The checks of records 10 and 20, without the documents' link; a
     // contest with a blank phase order.
     {{"EDITAL", "ABERLIC", "verificacoes", "05"}, "verificacoes", true, "30", 0, false, "  "},
+    // Processes without their own body and unit: of this exercise (the
+    // entity's), of 2024 (that year's database), of 2019 (the entity's).
+    {{.pacote = "EDITAL", .arquivo = "ABERLIC", .caso = "responsavel", .mes = "05", .anterior = "responsavel_2024.sql"},
+     "responsavel", true, "30", 0, false, kLink, true},
     // Rows without a package yet: counted before they are numbered.
     {{"EDITAL", "ABERLIC", "sem_pacote", "05"}, "sem_pacote", true, "5"},
 };
