@@ -9,7 +9,14 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         TEscritor gera;
     };
     static const Escritor tabela[] = {
-        {-1, "", nullptr},
+        {tAM, "IDE", &TdmGERA2024::GeraAM_IDE},
+        {tAM, "ORGAO", &TdmGERA2024::GeraAM_ORGAO},
+        {tAM, "CONSOR", &TdmGERA2024::GeraAM_CONSOR},
+        {tAM, "PAREC", &TdmGERA2024::GeraAM_PAREC},
+        {tAM, "REC", &TdmGERA2024::GeraAM_REC},
+        {tAM, "ARC", &TdmGERA2024::GeraAM_ARC},
+        {tAM, "LAO", &TdmGERA2024::GeraAM_LAO},
+        {tAM, "AOC", &TdmGERA2024::GeraAM_AOC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -321,6 +321,9 @@ TPerfilAno cria()
     };
     p.coFonte.semRegra = {{QStringLiteral("706000"), QStringLiteral("3110")},
                           {QStringLiteral("710000"), QStringLiteral("3210")}};
+    // The six CO codes a revenue's funding source keeps in REC and ARC.
+    p.cosReceita = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
+                    QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
     return p;
 }
 } // namespace Perfil2024_

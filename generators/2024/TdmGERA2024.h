@@ -52,4 +52,12 @@ public:
     static QString Descrever_Tipo_Movimentacao(const QString& codigo) { return Descricao_Tipo_Movimentacao(codigo); }
 
     // ---- the monthly follow-up writers
+    void GeraAM_IDE();
+    void GeraAM_ORGAO();
+    void GeraAM_CONSOR();
+    void GeraAM_PAREC();
+    void GeraAM_REC();
+    void GeraAM_ARC();
+    void GeraAM_LAO();
+    void GeraAM_AOC();
 };

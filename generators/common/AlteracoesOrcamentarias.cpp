@@ -35,8 +35,9 @@ const char* const kReserva = "EXISTS (SELECT 1 FROM desald rs JOIN desdis rd ON 
 
 enum class TOrigem { Decreto, Acrescimo, Reducao };
 
-// The origin of an alteration's resources, tested in the court's order.
-QString sqlOrigem(TOrigem tipo)
+// The origin of an alteration's resources, tested in the court's order;
+// `reaberto`: a reopened credit's is the surplus in record 13 too.
+QString sqlOrigem(TOrigem tipo, bool reaberto = false)
 {
     const QString semOrigem =
         QStringLiteral("WHEN c.tipo_decreto IN ('05', '08', '09', '10', '12', '13', '14', '15') THEN '98' ");
@@ -48,7 +49,7 @@ QString sqlOrigem(TOrigem tipo)
     if (tipo == TOrigem::Reducao)
         return QStringLiteral("CAST(CASE ") + semOrigem + reserva + anulacao
                + QStringLiteral("ELSE '' END AS VARCHAR(2))");
-    const QString superavit = tipo == TOrigem::Acrescimo
+    const QString superavit = tipo == TOrigem::Acrescimo || reaberto
                                   ? QStringLiteral("WHEN (ds.ie = 3 OR c.tipo_decreto IN ('06', '07')) "
                                                    "AND dd.dotac >= 0 THEN '01' ")
                                   : QStringLiteral("WHEN ds.ie = 3 AND dd.dotac >= 0 THEN '01' ");
@@ -197,19 +198,20 @@ void verificarIncorporadas(TModuloGerador& dm)
     }
 }
 
-// The decree `decreto`: the current row of CdsAux, its PDF asked for.
-void registro10(TModuloGerador& dm, const QString& decreto)
+// The decree `decreto`: the current row of CdsAux, its PDF asked for; with
+// its publication when `publicacao`.
+void registro10(TModuloGerador& dm, const QString& decreto, bool publicacao)
 {
     TClientDataSet& cds = dm.CdsAux;
     const QString dataPub = campo(cds, "DATAPUBLIDECRETO");
     const QString localPub = campo(cds, "LOCALPUBLIDECRETO");
-    if (dataPub.trimmed().isEmpty())
+    if (publicacao && dataPub.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(10) Data de Publicação não informada do DECRETO ") + decreto,
                        QStringLiteral("Não Informado!"),
                        QStringLiteral("Informar a data da publicação do decreto ") + decreto
                            + QStringLiteral(" no Modulo Contas > Despesa > Manutenção de Dotação!"),
                        false});
-    if (localPub.trimmed().isEmpty())
+    if (publicacao && localPub.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(10) Local da Publicação não informada do DECRETO ") + decreto,
                        QStringLiteral("Não Informado!"),
                        QStringLiteral("Informar a local da publicação do decreto ") + decreto
@@ -227,8 +229,9 @@ void registro10(TModuloGerador& dm, const QString& decreto)
                         + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
                         + Formata_Campo(QStringLiteral("ST"), 8, decreto)
                         + Formata_Campo(QStringLiteral("DS"), 8, campo(cds, "DATADECRETO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
-                        + Formata_Campo(QStringLiteral("ST"), 1000, localPub),
+                        + (publicacao ? Formata_Campo(QStringLiteral("DS"), 8, dataPub)
+                                            + Formata_Campo(QStringLiteral("ST"), 1000, localPub)
+                                      : QString()),
                     true);
 }
 
@@ -365,7 +368,8 @@ void abrirDecretos(TModuloGerador& dm, const AlteracoesOrcamentarias::TRegras& r
                  QStringLiteral("1, 2, 3, 4, 5, 6"), QStringLiteral("1, 2")),
         dm.CdsAux2, periodo);
     dm.Abrir_Consulta(agrupado(QStringLiteral("x.decretonum, x.dtlan, x.origem"),
-                               QStringLiteral("SELECT c.decretonum, c.dtlan, ") + sqlOrigem(TOrigem::Decreto)
+                               QStringLiteral("SELECT c.decretonum, c.dtlan, ")
+                                   + sqlOrigem(TOrigem::Decreto, regras.reabertoComSuperavit)
                                    + QStringLiteral(" AS origem, ds.valor") + mes,
                                QStringLiteral("1, 2, 3"), QStringLiteral("1, 2, 3")),
                       dm.CdsAux3, periodo);
@@ -381,7 +385,7 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
     using CamposCds::campo;
     dm.Verificar_Decreto_Duplicado();
     A::abrirDecretos(dm, regras);
-    if (!dm.CdsAux.Eof())
+    if (regras.incorporadas && !dm.CdsAux.Eof())
         A::verificarIncorporadas(dm);
 
     // The details of a decree are picked by comparing here rather than by
@@ -389,7 +393,7 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString decreto = campo(dm.CdsAux, "DECRETONUM");
-        A::registro10(dm, decreto);
+        A::registro10(dm, decreto, regras.publicacao);
         ++dm.Contador;
 
         QString tipoDecreto;

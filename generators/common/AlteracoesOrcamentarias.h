@@ -26,6 +26,16 @@ struct TRegras {
     // The contract number a credit operation must name, over the contract ct.
     QString numeroContrato;
     TTipoAlteracao comTipo;
+    // Record 10 carries the decree's publication (date and medium, both
+    // checked); else only the decree's number and date.
+    bool publicacao = true;
+    // The incorporated entities are checked when there is a decree.
+    bool incorporadas = true;
+    // A reopened credit's decree (types 06 and 07) has its resources'
+    // origin (13) as financial surplus, as its credits added (14) have;
+    // else its origin follows the alteration and the credits added, which
+    // name the surplus, find no origin of theirs to go under.
+    bool reabertoComSuperavit = false;
 };
 
 // The city hall's records: the duplicate-link check, the month's decrees

@@ -51,6 +51,7 @@ TEntidade lerEntidade(TModuloGerador& dm, const QString& cnpjSoftware, const QSt
         e.nroDocAssessoria = Somente_Numeros(campo(cds, "NRODOCASSESSORIA"));
     }
     e.nomeAssessoriaEstrangeiro = campo(cds, "NOMEASSESSORIAESTRANGEIRO");
+    e.codifAssessoria = campo(cds, "CODIFASSESSORIA");
     e.cnpjSoftware = cnpjSoftware;
     e.versao = versao;
     const QString resolver =
@@ -85,6 +86,8 @@ TResponsavel lerResponsavel(TModuloGerador& dm, const TipoResponsavel& t, const 
     r.cargo = campo(cds, "CARGO");
     r.email = campo(cds, "EMAIL");
     r.fone = Somente_Numeros(campo(cds, "DDDFONE") + campo(cds, "FONE"));
+    r.rg = Somente_Numeros(campo(cds, "RG").left(10));
+    r.orgaoExp = campo(cds, "ORGAO_EXP").left(10);
     r.inicio = inicioMes;
     const QDate dataInicio = cds.FieldByName(QStringLiteral("DATA_INICIO")).AsDate();
     if (dataInicio.isValid() && dataInicio > r.inicio)
@@ -106,7 +109,7 @@ void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano)
     for (int i = 0; i < 6; ++i)
         valores.emplace_back(QStringLiteral("TIPO%1").arg(i + 1), Variant(QString::fromUtf8(kTipos[i].tipo)));
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT r.TIPO_RELAT, r.CPF, r.CRC, r.UF_CRC, r.CARGO, r.DATA_INICIO, "
-                                     "r.DATA_FIM, r.EMAIL, r.DDDFONE, r.FONE "
+                                     "r.DATA_FIM, r.EMAIL, r.DDDFONE, r.FONE, r.RG, r.ORGAO_EXP "
                                      "FROM RESPONSAVEIS r "
                                      "WHERE r.EMPRESA = :EMPRESA "
                                      "AND r.TIPO_RELAT IN (:TIPO2, :TIPO1, :TIPO4, :TIPO3, :TIPO5, :TIPO6) "
@@ -134,7 +137,8 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
                                      "AS tpDocAssessoria, "
                                      "CASE f.codtip WHEN '01' THEN f.INSMF WHEN '02' THEN f.INSMF "
                                      "WHEN '03' THEN CAST(f.CODIF AS VARCHAR(18)) END AS nroDocAssessoria, "
-                                     "CASE f.codtip WHEN '03' THEN f.NOME END AS nomeAssessoriaEstrangeiro "
+"CASE f.codtip WHEN '03' THEN f.NOME END AS nomeAssessoriaEstrangeiro, "
+                                     "f.CODIF AS codifAssessoria "
                                      "FROM TABEMPRESA te "
                                      "LEFT JOIN DESFOR f ON f.codif = te.codif_assess_contabil AND f.db = te.db "
                                      "WHERE te.EMPRESA = :EMPRESA")
@@ -200,7 +204,7 @@ QString Campos_Versao_Assessoria(const TEntidade& e)
            + Formata_Campo(QStringLiteral("ST"), 14, e.nroDocAssessoria);
 }
 
-void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r)
+void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade)
 {
     if (r.contador && r.crc.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("CRC DO ") + r.legenda, naoInformado(), r.resolver, false});
@@ -208,6 +212,10 @@ void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r)
         dm.Gravar_Log({QStringLiteral("UF DO CRC DO ") + r.legenda, naoInformado(), r.resolver, false});
     if (r.comCargo && r.cargo.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("CARGO DO ") + r.legenda, naoInformado(), r.resolver, false});
+    if (identidade && r.rg.isEmpty())
+        dm.Gravar_Log({QStringLiteral("RG DO ") + r.legenda, naoInformado(), r.resolver, false});
+    if (identidade && r.orgaoExp.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("ORGÃO EMISSOR DO RG DO ") + r.legenda, naoInformado(), r.resolver, false});
     if (r.cpf.isEmpty())
         dm.Gravar_Log({QStringLiteral("CPF DO ") + r.legenda, naoInformado(), r.resolver, false});
 }
@@ -229,10 +237,14 @@ void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r)
 
 QString Linha_Registro11(const TResponsavel& r)
 {
-    const QString formato = QStringLiteral("ddMMyyyy");
     return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-           + Formata_Campo(QStringLiteral("TF"), 2, r.codigo)
-           + Formata_Campo(QStringLiteral("ST"), 11, r.cpf)
+           + Formata_Campo(QStringLiteral("TF"), 2, r.codigo) + Campos_Responsavel(r);
+}
+
+QString Campos_Responsavel(const TResponsavel& r)
+{
+    const QString formato = QStringLiteral("ddMMyyyy");
+    return Formata_Campo(QStringLiteral("ST"), 11, r.cpf)
            + Formata_Campo(QStringLiteral("ST"), 11, r.contador ? r.crc.left(11) : QString())
            + Formata_Campo(QStringLiteral("ST"), 2, r.contador ? r.ufCrc : QString())
            + Formata_Campo(QStringLiteral("ST"), 50, r.comCargo ? r.cargo : QString())

@@ -18,6 +18,8 @@ struct TEntidade {
     QString empresa, nome, cnpj, assessoria, tpDocAssessoria, nroDocAssessoria;
     // The advisory's name when it is a foreign one, for the layouts that carry it.
     QString nomeAssessoriaEstrangeiro;
+    // The advisory's supplier code; empty without an advisory supplier.
+    QString codifAssessoria;
     QString cnpjSoftware, versao;
 };
 
@@ -30,6 +32,9 @@ struct TResponsavel {
     // Ordenador, tesoureiro and resp. orçamento: the position is written.
     bool comCargo = false;
     QString cpfGravado, cpf, crc, ufCrc, cargo, email, fone;
+    // The identity card's digits among its first 10 characters and the
+    // first 10 characters of its issuer, for the layouts that carry them.
+    QString rg, orgaoExp;
     QDate inicio, fim;
     // Where its data is fixed, naming the entity.
     QString resolver;
@@ -48,11 +53,15 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
 QString Campos_Orgao_Fornecedor(const TModuloGerador& dm, const TEntidade& e);
 QString Campos_Versao_Assessoria(const TEntidade& e);
 
-// The checks of a person's CRC and its state (contador), its position and
-// its CPF; of its e-mail and of its CPF in the supplier register.
-void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r);
+// The checks of a person's CRC and its state (contador), its position,
+// `identidade` its identity card and issuer, and its CPF; of its e-mail and
+// of its CPF in the supplier register.
+void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade = false);
 void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r);
 // Record 11.
 QString Linha_Registro11(const TResponsavel& r);
+// Record 11's fields from the CPF on: CRC and state, position, term, e-mail
+// and telephone.
+QString Campos_Responsavel(const TResponsavel& r);
 
 } // namespace ResponsaveisOrgao

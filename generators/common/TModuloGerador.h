@@ -429,8 +429,9 @@ public:
     // the checks above for the run's entity, the city hall's CNPJ and the
     // municipality code CodMunENT, `semCnpj` the year's row for a city hall
     // without CNPJ; then Linha_Identificacao_Mensal for the client record of
-    // the run's base; the file closed.
-    void Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj);
+    // the run's base; the file closed. `soCnpj`: the city hall's CNPJ is
+    // the only check.
+    void Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool soCnpj = false);
     // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
     // checks of the municipality code, the CNPJ and the date, once; then one
     // line per row of the client record, `campos` between the first fields

@@ -79,7 +79,7 @@ QString TModuloGerador::Iniciar_Identificacao_Entidade(const QString& municipio)
     return cnpj;
 }
 
-void TModuloGerador::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj)
+void TModuloGerador::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool soCnpj)
 {
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
@@ -91,7 +91,10 @@ void TModuloGerador::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj)
             break;
         }
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-    Verificar_Identificacao(CodMunENT, cnpjPrefeitura, nome, semCnpj);
+    if (!soCnpj)
+        Verificar_Identificacao(CodMunENT, cnpjPrefeitura, nome, semCnpj);
+    else if (cnpjPrefeitura.isEmpty())
+        Gravar_Log(semCnpj);
     while (!CdsAux.Eof()) {
         Gravar_Linha(Linha_Identificacao_Mensal(cnpjPrefeitura), true);
         Proximo_Registro();

@@ -37,6 +37,11 @@ QString TModuloGerador::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deduc
     // The collections of the month (REC) or their reversals (ARC): a plain
     // revenue collects with a positive amount, a deduction with a negative one.
     const QString fonte = SQL_Fonte_Recurso(QStringLiteral("rd"), false);
+    // The year's CO codes, constants of its profile.
+    QStringList aceitos;
+    for (const QString& co : perfil().cosReceita)
+        aceitos << QLatin1Char('\'') + co + QLatin1Char('\'');
+    const QString cos = aceitos.join(QStringLiteral(", "));
     const QString colunas = [&] {
         QString c = QStringLiteral("SUBSTRING(rto.codrenumero FROM 1 FOR 8) AS naturezaReceita, "
                                    "CASE WHEN re.regularizacao_repasse = 'S' THEN '1' ELSE '2' END AS regularizacaoRepasse, "
@@ -46,10 +51,9 @@ QString TModuloGerador::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deduc
         if (!detalhe)
             return c;
         return c + fonte + QStringLiteral(" AS codFontRecursos, "
-                                          "CASE WHEN COALESCE(rd.fonro, '0') IN ('3110', '3111', '3120', '3121', '3210', "
-                                          "'3211', '3220', '3221', '7000', '7001', '7002', '7003') "
-                                          "THEN COALESCE(rd.fonro, '0') ELSE '0' END AS codCo, "
-                                          "CASE WHEN (")
+                                          "CASE WHEN COALESCE(rd.fonro, '0') IN (")
+               + cos + QStringLiteral(") THEN COALESCE(rd.fonro, '0') ELSE '0' END AS codCo, "
+                                      "CASE WHEN (")
                + SQL_Receita_RPPS(QStringLiteral("rto"))
                + QStringLiteral(") THEN CASE f.codtip WHEN '02' THEN '1' WHEN '01' THEN '2' END END AS tipoDocumento, "
                                 "CASE WHEN (")

@@ -203,6 +203,12 @@ struct TPerfilAno {
     // The sources an agreement's and a credit operation's revenue must name.
     TFontesObrigatorias fontesConvenio{};
     TFontesObrigatorias fontesOperacaoCredito{};
+    // The CO codes a funding source of a revenue collected or reversed
+    // keeps (REC, ARC); any other is sent as 0.
+    QStringList cosReceita{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
+                           QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
+                           QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
+                           QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
     // From this exercise on the budget alterations are not checked for
     // their import into the multi-year plan (0: always checked).
     int semImportacaoPPADesde = 0;

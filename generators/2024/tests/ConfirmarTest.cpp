@@ -150,26 +150,29 @@ TEST_F(Confirmar2024, AnEmptyMonthReachesItsWriters)
     EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2024"));
     EXPECT_EQ(dm->DataINI, QStringLiteral("01.05.2024"));
     EXPECT_EQ(dm->DataFIM, QStringLiteral("31.05.2024"));
-    // The files the run reached, in the order it reached them, follow the call order.
-    QStringList vistos;
+    // The files the run reached follow the call order: those it wrote in
+    // the order of the file list, those with log rows (the ones not written
+    // yet among them) in the order of their rows.
+    QStringList escritos, registrados;
+    for (const auto& linha : g.LstArqs.linhas)
+        escritos << linha.legenda.chopped(4);
     for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
         const QString arquivo = dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed();
-        if (!arquivo.isEmpty() && !vistos.contains(arquivo))
-            vistos << arquivo;
+        if (!arquivo.isEmpty() && !registrados.contains(arquivo))
+            registrados << arquivo;
     }
-    for (const QString& arquivo : QDir(dm->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files))
-        if (!vistos.contains(arquivo.chopped(4)))
-            vistos << arquivo.chopped(4);
-    EXPECT_FALSE(vistos.isEmpty());
-    int posicao = -1;
+    EXPECT_FALSE(escritos.isEmpty() && registrados.isEmpty());
     QStringList ordem;
     for (const char* c : kOrdemAM)
         ordem << QString::fromLatin1(c);
-    for (const QString& arquivo : vistos) {
-        const int i = int(ordem.indexOf(arquivo));
-        EXPECT_GE(i, 0) << arquivo.toStdString();
-        EXPECT_GT(i, posicao) << arquivo.toStdString();
-        posicao = std::max(posicao, i);
+    for (const QStringList& vistos : {escritos, registrados}) {
+        int posicao = -1;
+        for (const QString& arquivo : vistos) {
+            const int i = int(ordem.indexOf(arquivo));
+            EXPECT_GE(i, 0) << arquivo.toStdString();
+            EXPECT_GT(i, posicao) << arquivo.toStdString();
+            posicao = std::max(posicao, i);
+        }
     }
     EXPECT_TRUE(dm->listaFornRemessa.isEmpty());
     EXPECT_TRUE(dm->listaItensRemessa.isEmpty());

@@ -64,10 +64,10 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "RESPLIC", "sem_sessoes", "05"}, {"2026", "2025"}},
     // The consortia: their transfers and accountability, December's balances,
     // a month without them, another client base's rows left out.
-    {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025"}},
+    {{"AM", "CONSOR", "mes_nao_dezembro", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONSOR", "dezembro", "12"}, {"2026", "2025"}},
-    {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025"}},
-    {{"AM", "CONSOR", "outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"AM", "CONSOR", "sem_consorcio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONSOR", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "CONSOR", "dezembro_outra_base", "12", 1, "02", 1}, {"2026", "2025"}},
     // The fiscal-responsibility and planning files: December's credit
     // operations of the run's base and another month, the pension fund's
@@ -125,15 +125,23 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
-    {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025"}},
-    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025"}},
-    {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025"}},
-    {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025"}},
-    {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025"}},
-    {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025"}},
-    {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025"}},
-    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025"}},
-    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025"}},
+    {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "PAREC", "duas_deducoes", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "PAREC", "codigo_receita_fora_do_padrao", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "ARC", "estorno_e_deducao", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "ARC", "repasse_sem_exercicio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "ARC", "sem_estorno", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "LAO", "leis_do_mes", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "LAO", "lei_sem_numero", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "LAO", "camara", "05", 2}, {"2026", "2025", "2024"}},
+    // The revenue collected: a revenue and a deduction with their sources,
+    // a deduction without code, the documents a source must carry, another
+    // client base's rows, a month without revenue.
+    {{"AM", "REC", "receita_e_deducao", "05"}, {"2026", "2024"}},
+    {{"AM", "REC", "deducao_sem_codigo", "05"}, {"2026", "2024"}},
+    {{"AM", "REC", "documentos_obrigatorios", "05"}, {"2026", "2024"}},
+    {{"AM", "REC", "outra_base", "05", 1, "02", 1}, {"2026", "2024"}},
+    {{"AM", "REC", "sem_receita", "05"}, {"2026", "2024"}},
     // The extra-budget payments annulled.
     {{"AM", "AEX", "anulacao", "05"}, {"2026", "2025"}},
     {{"AM", "AEX", "sem_anulacao", "05"}, {"2026", "2025"}},

@@ -1,8 +1,12 @@
 #pragma once
 // 5.06 ARC: the month's revenue reversals per nature, transfer year and
 // amendment type (record 20) and per funding source (record 21).
+#include <QString>
+
 class TModuloGerador;
 
 namespace Escritores {
 void GeraAM_ARC(TModuloGerador& dm);
+// The same file under the year's layout title `titulo`.
+void GeraAM_ARC(TModuloGerador& dm, const QString& titulo);
 }

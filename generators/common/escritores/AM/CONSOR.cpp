@@ -82,12 +82,35 @@ void registro40(TModuloGerador& dm)
                     true);
 }
 
+// December's balances per consortium and source: what the detail rows of
+// the exercise's accountability received less what their budget lines paid,
+// both summed over the same rows.
+QString sqlRecebidoMenosPago(const TModuloGerador& dm)
+{
+    return QStringLiteral("SELECT b.insmf, ") + dm.SQL_Fonte_Recurso(QStringLiteral("a"), true)
+           + QStringLiteral(" AS fonte_recurso, COALESCE(SUM(p.vlr_recebido), 0) AS repassado, "
+                            "COALESCE(SUM(a.vlr_pago), 0) AS pago "
+                            "FROM consorcio_ficha a "
+                            "JOIN consorcio e ON e.pk_consorcio = a.fk_consorcio "
+                            "JOIN contratos c ON c.pk_contratos = e.fk_contratos "
+                            "JOIN desfor b ON b.codif = c.fk_codif AND b.db = c.db "
+                            "JOIN consorcio_pdetalhe p ON p.fk_consorcio_ficha = a.pk_consorcio_ficha "
+                            "JOIN consorcio_prest r ON r.pk_consorcio_prest = p.fk_consorcio_prest "
+                            "WHERE e.empresa = :EMPRESA AND r.anoref = :ANOREF "
+                            "GROUP BY e.pk_consorcio, b.insmf, 2 ORDER BY 1, 2");
+}
+
 } // namespace CONSOR_
 
 void Escritores::GeraAM_CONSOR(TModuloGerador& dm)
 {
+    GeraAM_CONSOR(dm, QStringLiteral("5.03 CONSOR – Consórcios"), TSaldoConsorcio::RepassadoMenosPago);
+}
+
+void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, TSaldoConsorcio saldo)
+{
     using namespace CONSOR_;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     dm.Contador = 0;
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
@@ -176,7 +199,8 @@ void Escritores::GeraAM_CONSOR(TModuloGerador& dm)
 
     // Record 40: the balances at the end of the exercise.
     if (dm.mesAtu == QLatin1String("12")) {
-        dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT b.insmf, ")
+        dm.Abrir_Consulta(saldo == TSaldoConsorcio::RecebidoMenosPago ? sqlRecebidoMenosPago(dm) :
+                          QStringLiteral("SELECT DISTINCT b.insmf, ")
                               + dm.SQL_Fonte_Recurso(QStringLiteral("a"), true)
                               + QStringLiteral(" AS fonte_recurso, "
                                                "COALESCE(e.ente_repassado, 0) AS repassado, "

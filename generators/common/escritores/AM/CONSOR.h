@@ -9,4 +9,16 @@ namespace Escritores {
 // December, the balances of their accounts (40).
 void GeraAM_CONSOR(TModuloGerador& dm);
 
+// What December's balance of a consortium and source (record 40) is.
+enum class TSaldoConsorcio {
+    // The amount passed to the consortium less what its detail rows paid.
+    RepassadoMenosPago,
+    // What the detail rows of the exercise's accountability received less
+    // what their budget lines paid.
+    RecebidoMenosPago,
+};
+
+// The same file under the year's layout title `titulo`, with its balances.
+void GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, TSaldoConsorcio saldo);
+
 } // namespace Escritores

@@ -1,0 +1,32 @@
+// 5.09 AOC: the month's budget-alteration decrees (10) with their types (11),
+// the laws behind them (12), the origins of their resources (13) and the
+// credits added (14) and reduced (15). Only the city hall sends them; the
+// alterations are the municipality's.
+// Unlike 2025: record 10 has no publication, the incorporated entities are
+// not checked, and a reopened credit's origin is the surplus in record 13
+// as in its credits added.
+// Records: the shared AlteracoesOrcamentarias write them.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/AlteracoesOrcamentarias.h"
+
+void TdmGERA2024::GeraAM_AOC()
+{
+    if (!Abrir_Arquivo(QStringLiteral("5.09 AOC - Alterações Orçamentárias")))
+        return;
+    Contador = 0;
+    if (FazPrefeitura)
+        AlteracoesOrcamentarias::Gravar_Decretos(
+            *this, {.decretos = QString(),
+                    .numeroLei = QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) "
+                                                "FROM pega_numero(a.lei) p)"),
+                    .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
+                    .comTipo = [](const QString& tipoLei) {
+                        return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");
+                    },
+                    .publicacao = false,
+                    .incorporadas = false,
+                    .reabertoComSuperavit = true});
+    if (Contador <= 0)
+        Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}

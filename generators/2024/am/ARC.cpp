@@ -1,0 +1,8 @@
+// 5.07 ARC: the file every year that includes the shared writer writes alike.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/ARC.h"
+
+void TdmGERA2024::GeraAM_ARC()
+{
+    Escritores::GeraAM_ARC(*this, QStringLiteral("5.07 ARC - Detalhamento das Correções de Receitas"));
+}

@@ -1,0 +1,11 @@
+// 5.04 CONSOR: the file every year that includes the shared writer writes
+// alike but for December's balances, here what the consortium received less
+// what it paid.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/CONSOR.h"
+
+void TdmGERA2024::GeraAM_CONSOR()
+{
+    Escritores::GeraAM_CONSOR(*this, QStringLiteral("5.04 CONSOR – Consórcios"),
+                              Escritores::TSaldoConsorcio::RecebidoMenosPago);
+}

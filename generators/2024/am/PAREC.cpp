@@ -1,0 +1,8 @@
+// 5.05 PAREC: the file every year that includes the shared writer writes alike.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/PAREC.h"
+
+void TdmGERA2024::GeraAM_PAREC()
+{
+    Escritores::GeraAM_PAREC(*this, QStringLiteral("5.05 PAREC - Previsão Atualizada da Receita"));
+}

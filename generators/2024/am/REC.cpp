@@ -1,0 +1,8 @@
+// 5.06 REC: the file every year that includes the shared writer writes alike.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/REC.h"
+
+void TdmGERA2024::GeraAM_REC()
+{
+    Escritores::GeraAM_REC(*this, QStringLiteral("5.06 REC - Detalhamento das Receitas do Mês"));
+}
