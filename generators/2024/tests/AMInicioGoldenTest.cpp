@@ -1,7 +1,7 @@
-// The 2024 monthly files IDE, ORGAO, CONSOR, REC and AOC against their golden
+// The 2024 monthly files IDE, ORGAO, CONSOR, REC, ARC and AOC against their golden
 // files: the base month of fixtures/AM/base.sql plus each case's rows, the
 // year's writer run with the year's clock, the file compared byte for byte
-// and the log rows as text. PAREC, ARC, LAO and the rest of CONSOR and REC
+// and the log rows as text. PAREC, LAO and the rest of CONSOR, REC and ARC
 // are the other years' files (generators/anos).
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -20,10 +20,12 @@ const TCasoMes kCasos[] = {
     // The identity cards and their issuers, cut and checked; a person
     // without position, telephone or supplier row.
     {"AM", "ORGAO", "responsaveis", "05"},
-    // December's balances: received less paid per source, one negative.
+    // December's balances: received less paid per source, one negative; a
+    // consortium registered without contract.
     {"AM", "CONSOR", "dezembro", "12"},
     // A CO code outside the year's six is sent as 0.
     {"AM", "REC", "codigos_co", "05"},
+    {"AM", "ARC", "codigos_co", "05"},
     // No publication in record 10; the reserve's reduction in two equal
     // parts counts whole; a law not registered keeps its kind of
     // alteration, no incorporated entity is checked; a reopened credit goes

@@ -104,10 +104,10 @@ QString sqlRecebidoMenosPago(const TModuloGerador& dm)
 
 void Escritores::GeraAM_CONSOR(TModuloGerador& dm)
 {
-    GeraAM_CONSOR(dm, QStringLiteral("5.03 CONSOR – Consórcios"), TSaldoConsorcio::RepassadoMenosPago);
+    GeraAM_CONSOR(dm, QStringLiteral("5.03 CONSOR – Consórcios"), TRegrasConsorcio{});
 }
 
-void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, TSaldoConsorcio saldo)
+void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, const TRegrasConsorcio& regras)
 {
     using namespace CONSOR_;
     if (!dm.Abrir_Arquivo(titulo))
@@ -122,11 +122,12 @@ void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, TSaldo
     periodoPrest.emplace_back(QStringLiteral("ANOREF"), Variant(dm.AnoAtu));
 
     // Record 10.
+    const QString juncao = regras.cadastroSemFornecedor ? QStringLiteral("LEFT JOIN ") : QStringLiteral("JOIN ");
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT f.insmf, a.atuacao, a.desc_atuacao "
-                                     "FROM consorcio a "
-                                     "JOIN contratos c ON c.pk_contratos = a.fk_contratos "
-                                     "JOIN desfor f ON f.codif = c.fk_codif AND f.db = c.db "
-                                     "WHERE a.empresa = :EMPRESA "
+                                     "FROM consorcio a ")
+                          + juncao + QStringLiteral("contratos c ON c.pk_contratos = a.fk_contratos ") + juncao
+                          + QStringLiteral("desfor f ON f.codif = c.fk_codif AND f.db = c.db "
+                                           "WHERE a.empresa = :EMPRESA "
                                      "AND EXTRACT(MONTH FROM a.dt_cadastro) = :MES "
                                      "AND EXTRACT(YEAR FROM a.dt_cadastro) = :ANO"),
                       dm.CdsAux, periodo);
@@ -199,7 +200,7 @@ void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, TSaldo
 
     // Record 40: the balances at the end of the exercise.
     if (dm.mesAtu == QLatin1String("12")) {
-        dm.Abrir_Consulta(saldo == TSaldoConsorcio::RecebidoMenosPago ? sqlRecebidoMenosPago(dm) :
+        dm.Abrir_Consulta(regras.saldo == TSaldoConsorcio::RecebidoMenosPago ? sqlRecebidoMenosPago(dm) :
                           QStringLiteral("SELECT DISTINCT b.insmf, ")
                               + dm.SQL_Fonte_Recurso(QStringLiteral("a"), true)
                               + QStringLiteral(" AS fonte_recurso, "

@@ -18,7 +18,14 @@ enum class TSaldoConsorcio {
     RecebidoMenosPago,
 };
 
-// The same file under the year's layout title `titulo`, with its balances.
-void GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, TSaldoConsorcio saldo);
+struct TRegrasConsorcio {
+    TSaldoConsorcio saldo = TSaldoConsorcio::RepassadoMenosPago;
+    // A consortium registered in the month without a contract or supplier
+    // has its record 10 too, without CNPJ.
+    bool cadastroSemFornecedor = false;
+};
+
+// The same file under the year's layout title `titulo`, by its rules.
+void GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, const TRegrasConsorcio& regras);
 
 } // namespace Escritores
