@@ -6,9 +6,17 @@
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDScript.h"
+#include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
+#include "platform/ui/ScriptedDialogService.h"
 
+#include <QTemporaryDir>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace AMInicioGoldenTest_ {
@@ -98,5 +106,69 @@ INSTANTIATE_TEST_SUITE_P(AM, FornecedoresDoOrgao2024,
                          ::testing::Values(Fornecedores{{"AM", "ORGAO", "responsaveis", "05"}, {QStringLiteral("20")}},
                                            Fornecedores{{"AM", "ORGAO", "camara", "05", 2, "01"}, {QString()}}),
                          [](const auto& info) { return std::string(info.param.caso.caso); });
+
+// The demo's exercise 2024 (scripts/demo --ano 2024: the rows of
+// schema/demo/2024): May's first files of the city hall's monthly package
+// hold each record type their rows give, with the layout's number of fields,
+// and log no error.
+struct DemoMaio2024 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2024"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2024::kAno.agora};
+    TelaGravador g;
+    QTemporaryDir saida;
+
+    void SetUp() override
+    {
+        TFDConnection c;
+        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+        TFDScript script(c);
+        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024")));
+        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+            script.ExecuteFile(demo.filePath(arquivo));
+        inst.CriaDM();
+    }
+};
+
+// A file's record types (the first field; "" for a file without one) and
+// the numbers of fields their lines have.
+std::map<QByteArray, std::set<int>> Tipos(const QByteArray& arquivo, bool semTipo)
+{
+    std::map<QByteArray, std::set<int>> tipos;
+    for (QByteArray linha : arquivo.split('\n')) {
+        if (!linha.endsWith(";\r"))
+            continue;
+        linha.chop(2);
+        const QByteArrayList campos = linha.split(';');
+        tipos[semTipo ? QByteArray() : campos.first()].insert(int(campos.size()));
+    }
+    return tipos;
+}
+
+TEST_F(DemoMaio2024, MaysFirstFilesHoldTheirRecords)
+{
+    const std::map<QString, std::map<QByteArray, std::set<int>>> esperados{
+        {QStringLiteral("IDE"), {{"", {8}}}},
+        {QStringLiteral("ORGAO"), {{"10", {10}}, {"11", {12}}}},
+        {QStringLiteral("CONSOR"), {{"10", {5}}, {"30", {15}}}},
+        {QStringLiteral("PAREC"), {{"10", {8}}, {"11", {4}}}},
+        {QStringLiteral("REC"), {{"10", {7}}, {"11", {11}}}},
+        {QStringLiteral("LAO"), {{"10", {4}}, {"11", {6}}, {"20", {4}}, {"21", {6}}}},
+        {QStringLiteral("AOC"), {{"10", {4}}, {"11", {6}}, {"12", {7}}, {"13", {4}}, {"14", {14}}, {"15", {14}}}},
+    };
+    const TCasoMes maio{"AM", "IDE", "demo", "05"};
+    const auto dm = Ano2024::Modulo(g, maio, QStringLiteral("2024"), saida.path() + QLatin1Char('/'));
+    for (const auto& [codigo, tipos] : esperados) {
+        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, codigo);
+        ASSERT_TRUE(gera) << codigo.toStdString();
+        ((*dm).*gera)();
+        const QByteArray arquivo = FixturaDemo::Arquivo(dm->PathCSV, codigo.toLatin1().constData());
+        EXPECT_EQ(Tipos(arquivo, codigo == QLatin1String("IDE")), tipos) << codigo.toStdString() << "\n"
+                                                                          << arquivo.toStdString();
+    }
+    EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)).count(QStringLiteral("ERRO |")), 0)
+        << ExecucaoAno::Texto_Log(*dm).toStdString();
+}
 
 } // namespace AMInicioGoldenTest_
