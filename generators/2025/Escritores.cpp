@@ -73,6 +73,8 @@ TdmGERA2025::TEscritor TdmGERA2025::Escritor(int tipo, const QString& codigo)
         {tEDITAL, "HABLIC", &TdmGERA2025::GeraEDITAL_HABLIC},
         {tEDITAL, "HOMOLIC", &TdmGERA2025::GeraEDITAL_HOMOLIC},
         {tEDITAL, "PARELIC", &TdmGERA2025::GeraEDITAL_PARELIC},
+        {tEDITAL, "REGADESAO", &TdmGERA2025::GeraEDITAL_REGADESAO},
+        {tEDITAL, "DISPENSA", &TdmGERA2025::GeraEDITAL_DISPENSA},
         {tEDITAL, "CONSID", &TdmGERA2025::GeraEDITAL_CONSID},
         {tAIP, "IDE", &TdmGERA2025::GeraAIP_IDE},
         {tAIP, "INCPRO", &TdmGERA2025::GeraAIP_INCPRO},

@@ -124,6 +124,8 @@ public:
     void GeraEDITAL_HABLIC();
     void GeraEDITAL_HOMOLIC();
     void GeraEDITAL_PARELIC();
+    void GeraEDITAL_REGADESAO();
+    void GeraEDITAL_DISPENSA();
     void GeraEDITAL_CONSID();
     // ---- the program-inclusion writers
     void GeraAIP_IDE();

@@ -76,4 +76,20 @@ QString Valor(TClientDataSet& cds, const char* nome, int casas)
     return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
 }
 
+bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo)
+{
+    if (!dm.Abrir_Arquivo(titulo))
+        return false;
+    if (!dm.Controle_Tem_Registros(dm.Numero_Remessa(), dm.CodEntidade, arquivo, dm.FAmbienteEdital)) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return false;
+    }
+    dm.Verificar_Ano_Modalidade();
+    dm.Verificar_Processo_Licitatorio();
+    dm.Verificar_Solicitacao();
+    dm.Verificar_Codigo_Produto();
+    return true;
+}
+
 } // namespace RegistrosEdital

@@ -23,11 +23,12 @@
 
 namespace DemoEditalAntigoTest_ {
 
-// The files of the package this module writes (the opening, adhesion and
-// direct-contracting files are still to come).
+// The files of the package this module writes (the opening file is still to
+// come).
 const QStringList kArquivos{QStringLiteral("IDE"),    QStringLiteral("REGLIC"),  QStringLiteral("RESPLIC"),
                             QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"),
-                            QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("CONSID")};
+                            QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("REGADESAO"),
+                            QStringLiteral("DISPENSA"), QStringLiteral("CONSID")};
 
 struct DemoEditalAntigo2025 : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2025"), false};
@@ -101,6 +102,9 @@ TEST_F(DemoEditalAntigo2025, OlderControlSubmissionOfMayIsCleanInEveryFile)
     EXPECT_TRUE(arquivo(QStringLiteral("IDE")).endsWith(";1;\r\n")) << arquivo(QStringLiteral("IDE")).toStdString();
     EXPECT_EQ(Tipos(arquivo(QStringLiteral("REGLIC"))), (QByteArrayList{"10", "30"}));
     EXPECT_FALSE(arquivo(QStringLiteral("CONSID")).isEmpty());
+    // The submission lists no adhesion and no exemption.
+    EXPECT_EQ(arquivo(QStringLiteral("REGADESAO")), QByteArray("99;\r\n"));
+    EXPECT_EQ(arquivo(QStringLiteral("DISPENSA")), QByteArray("99;\r\n"));
 
     // The auction 15/2025 of the city hall's body 02 and unit 02001, a
     // process under law 14.133 (no bidders' presence, no waiver), a new

@@ -17,13 +17,14 @@
 
 namespace DemoEditalTest_ {
 
-// The files of the package this module writes; the opening (ABERLIC), the
-// price-registration adhesions (REGADESAO) and the direct contracting
-// (DISPENSA) are not written yet, so the run leaves them unticked.
+// The files of the package this module writes; the opening (ABERLIC) is not
+// written yet, so the run leaves it unticked. The demo's submissions list no
+// adhesion or exemption: REGADESAO and DISPENSA are "99;".
 const QStringList kEscritos{
     QStringLiteral("IDE"),    QStringLiteral("REGLIC"),  QStringLiteral("RESPLIC"),
     QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"),
-    QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("CONSID"),
+    QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"),
+    QStringLiteral("CONSID"),
 };
 
 // What the May decree of the price registration and the entity's art. 20
@@ -72,6 +73,8 @@ const RemessaDemo kRemessas[] = {
          {QStringLiteral("HABLIC"), kVazio},
          {QStringLiteral("HOMOLIC"), kVazio},
          {QStringLiteral("PARELIC"), kVazio},
+         {QStringLiteral("REGADESAO"), kVazio},
+         {QStringLiteral("DISPENSA"), kVazio},
          {QStringLiteral("CONSID"), kConsid},
      },
      {{QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2025_12.PDF"), "%PDF-1.4 ata de julgamento do pregao 12/2025"},
@@ -104,6 +107,8 @@ const RemessaDemo kRemessas[] = {
           "50;1;002;02001; ;2025;12;25052025; ;\r\n"
           "60;1;002;02001; ;2025;12;6;01;11144477735;\r\n"},
          {QStringLiteral("PARELIC"), "10;002;02001; ;2025;12;03052025;3; ;39053344705;\r\n"},
+         {QStringLiteral("REGADESAO"), kVazio},
+         {QStringLiteral("DISPENSA"), kVazio},
          {QStringLiteral("CONSID"), kConsid},
      },
      {{QStringLiteral("REGULAMENTACAO_ART20_01338_02_2025.PDF"), kRegulamento}}},

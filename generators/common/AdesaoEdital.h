@@ -1,0 +1,37 @@
+#pragma once
+// The price-registration adhesion file REGADESAO as every year that sends it
+// writes it: the adhesion (10), its batches, items, items by batch and
+// quotations (11 to 14), the winners' items (20) and, after every process,
+// the discounts (30) and administration fees (40); the adhesion term goes
+// beside the package. A year gives what its layout and selection change.
+#include "generators/common/TModuloGerador.h"
+
+#include <QString>
+
+namespace Adesao {
+
+struct TAno {
+    // The file's item in the package ("5.10 REGADESAO - ...").
+    const char* titulo;
+    // SQL over CADLIC CL: the process is priced globally; record 30's
+    // criterion.
+    const char* global;
+    const char* desconto;
+    // SQL over CADEST CE: the court's item code.
+    const char* codItem;
+    // Record 30's order (its first columns).
+    const char* ordem30;
+    // Records 20 to 40 end with the foreign winner's name.
+    bool nomeEstrangeiro;
+};
+
+void Gerar(TModuloGerador& dm, const TAno& ano);
+
+// The adhesion term of a process beside the package, under its
+// municipality, body, unit, adhesion number and exercise; none stored is an
+// error.
+void Exportar_Termo(TModuloGerador& dm, const QString& numlic, const QString& orgao, const QString& unidade,
+                    const QString& unidadeConsorcio, const QString& exercicioAdesao, const QString& nroProcessoAdesao,
+                    const QString& processoKwim);
+
+} // namespace Adesao
