@@ -109,8 +109,8 @@ void Percorre(std::initializer_list<Passo> passos, int largura, int altura)
                     campos << dm.CdsLog.FieldByName(QString::fromLatin1(c)).AsString().trimmed();
                 Imprime("log", campos.join(QStringLiteral(" | ")));
             }
-            for (const QString& zip : {dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"),
-                                       dm.PathDOCS + dm.ArqZipDOCS + QStringLiteral(".zip")}) {
+            const QString extensao = dm.perfil().extensaoPacote;
+            for (const QString& zip : {dm.PathCSV + dm.ArqZIP + extensao, dm.PathDOCS + dm.ArqZipDOCS + extensao}) {
                 if (!QFileInfo(zip).isFile())
                     continue;
                 Imprime("pacote", QDir(saida).relativeFilePath(zip));
