@@ -3,7 +3,8 @@
 // runs them. Submission 1 carries the reverse auction 12/2025 in its
 // publication and judgement packages, submission 2 its homologation; each
 // package is clean, named after the municipality, body and exercise, and
-// takes the judgement minutes and the art. 20 regulation beside it.
+// takes the notice, the judgement minutes and the art. 20 regulation beside
+// it.
 #include "generators/2025/tests/DemoAno2025.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -17,11 +18,10 @@
 
 namespace DemoEditalTest_ {
 
-// The files of the package this module writes; the opening (ABERLIC) is not
-// written yet, so the run leaves it unticked. The demo's submissions list no
-// adhesion or exemption: REGADESAO and DISPENSA are "99;".
+// Every file of the package. The demo's submissions list no adhesion or
+// exemption: REGADESAO and DISPENSA are "99;".
 const QStringList kEscritos{
-    QStringLiteral("IDE"),    QStringLiteral("REGLIC"),  QStringLiteral("RESPLIC"),
+    QStringLiteral("IDE"),    QStringLiteral("REGLIC"),  QStringLiteral("ABERLIC"), QStringLiteral("RESPLIC"),
     QStringLiteral("PARTLIC"), QStringLiteral("JULGLIC"), QStringLiteral("HABLIC"),
     QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"),
     QStringLiteral("CONSID"),
@@ -45,6 +45,16 @@ struct RemessaDemo {
 };
 
 const RemessaDemo kRemessas[] = {
+    // The notice of the 4th, published in the official gazette on the 5th:
+    // an electronic reverse auction (06) under law 14.133 (1), a price
+    // registration (2) judged before qualification (1), at the lowest price
+    // (1) by item (2, adjudication 3 with its criterion), open dispute (3),
+    // purchases (2), public budget (1) of 9850,00 without works (origin 9),
+    // 12 months (2) to deliver, small businesses favoured (1), no PNCP
+    // publication and no contact address; its two items (code, then number)
+    // and their quotes of 20 April (unit value, quantity), the notice beside
+    // the package.
+    //
     // The notice's responsibles and commission, the session's bidders and
     // their classified proposals with the judgement of the 20th (law 14.133:
     // no presence or waiver fields). The judgement comes before the
@@ -55,6 +65,14 @@ const RemessaDemo kRemessas[] = {
      {
          {QStringLiteral("IDE"), "01338;11222333000181;002;02;2025;03062025; ;1;\r\n"},
          {QStringLiteral("REGLIC"), kReglic},
+         {QStringLiteral("ABERLIC"),
+          "10;1;002;02001; ;2025;12; ;1;06;2;1;28042025;2;2025;05052025;https://valedasacacias.mg.gov.br/licitacoes; ;"
+          " ;19052025;19052025;1;3;2;REGISTRO DE PRECOS DE MATERIAL DE EXPEDIENTE;1;9850,00;9;"
+          "Outras origens de recurso; ; ;2;12;EM ATE 15 DIAS;MENOR PRECO POR ITEM;3;MENOR PRECO POR ITEM;2;1; ;\r\n"
+          "12;002;02001; ;2025;12;186001001;1;\r\n"
+          "12;002;02001; ;2025;12;186001002;2;\r\n"
+          "14;002;02001; ;2025;12; ;186001001;20042025;0,00;28,5000;300,0000;0,00;\r\n"
+          "14;002;02001; ;2025;12; ;186001002;20042025;0,00;42,0000;30,0000;0,00;\r\n"},
          {QStringLiteral("RESPLIC"),
           "10;002;02001; ;2025;12;01;11144477735;\r\n"
           "10;002;02001; ;2025;12;02;39053344705;\r\n"
@@ -77,18 +95,21 @@ const RemessaDemo kRemessas[] = {
          {QStringLiteral("DISPENSA"), kVazio},
          {QStringLiteral("CONSID"), kConsid},
      },
-     {{QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2025_12.PDF"), "%PDF-1.4 ata de julgamento do pregao 12/2025"},
+     {{QStringLiteral("EDITAL_01338_02_02001_2025_12.PDF"), "%PDF-1.4 edital do pregao 12/2025"},
+      {QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2025_12.PDF"), "%PDF-1.4 ata de julgamento do pregao 12/2025"},
       {QStringLiteral("REGULAMENTACAO_ART20_01338_02_2025.PDF"), kRegulamento}}},
     // The two winning companies qualified on the session's day with their
     // registration and partners (representative 1, other member 2), each
     // one's homologated item (quantity, then price), the homologation of the
     // 25th without an adjudication date (a price registration) and its
-    // responsible (kind 6, type 01), the legal opinion (3).
+    // responsible (kind 6, type 01), the legal opinion (3). The submission
+    // carries no publication package: no opening, no notice.
     {"Homologacao",
      "2",
      {
          {QStringLiteral("IDE"), "01338;11222333000181;002;02;2025;03062025; ;2;\r\n"},
          {QStringLiteral("REGLIC"), kReglic},
+         {QStringLiteral("ABERLIC"), kVazio},
          {QStringLiteral("RESPLIC"), kVazio},
          {QStringLiteral("PARTLIC"), kVazio},
          {QStringLiteral("JULGLIC"), kVazio},
