@@ -3,22 +3,11 @@
 // May on the older control (schema/demo/2025/edital_controle_antigo.sql)
 // runs clean, its auction published, judged and homologated in every file
 // of the package that carries those phases.
-#include "generators/2025/Perfil2025.h"
-#include "generators/2025/TdmGERA2025.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/2025/tests/DemoAno2025.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/TelaGravador.h"
-
-#include "core/TDM.h"
-#include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
-#include "platform/os/Relogio.h"
-#include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoEditalAntigoTest_ {
@@ -30,36 +19,19 @@ const QStringList kArquivos{QStringLiteral("IDE"),    QStringLiteral("REGLIC"), 
                             QStringLiteral("HOMOLIC"), QStringLiteral("PARELIC"), QStringLiteral("REGADESAO"),
                             QStringLiteral("DISPENSA"), QStringLiteral("CONSID")};
 
-struct DemoEditalAntigo2025 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2025"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2025, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2025> dm;
-
+struct DemoEditalAntigo2025 : DemoAno2025::Demo {
     // The window as a user leaves it for submission 1 of May, every file of
     // the package ticked and the new control's box unticked.
     void SetUp() override
     {
-        FixturaDemo::CarregaAnoAntes(inst, QStringLiteral("2025"));
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        g.EscolhasDeMaio(Perfil2025(), TdmGERA2025::tEDITAL, saida.path());
-        g.chkRemoverArq.estado = true;
-        // The city hall and its responsible body and unit, as the window's
-        // lookups bind them.
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
+        Demo::SetUp();
+        Prepara(TdmGERA2025::tEDITAL, [](const QString& codigo) { return kArquivos.contains(codigo); });
+        // The city hall's responsible body and unit, as the window's lookup
+        // binds them.
         dm->CodOrgao_Resplic = QStringLiteral("02");
         dm->CodUnid_Resplic = QStringLiteral("02001");
         dm->linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
         dm->nroSeqRemessaMes = QStringLiteral("1");
-        for (const QString& item : Perfil2025().tipos[TdmGERA2025::tEDITAL].itens)
-            g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
     }
 
     QByteArray arquivo(const QString& codigo) const
@@ -83,11 +55,7 @@ QByteArrayList Tipos(const QByteArray& conteudo)
 
 TEST_F(DemoEditalAntigo2025, OlderControlSubmissionOfMayIsCleanInEveryFile)
 {
-    const bool ok = dm->confirmar(1, false, QStringLiteral("PRODUCAO"), QString(), 0);
-    QStringList mensagens;
-    for (const auto& m : dialogos.Calls())
-        mensagens << m.text;
-    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(dm->confirmar(1, false, QStringLiteral("PRODUCAO"), QString(), 0)) << mensagens().toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     QStringList escritos = QDir(dm->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files);
     for (QString& nome : escritos)
