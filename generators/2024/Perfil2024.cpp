@@ -53,6 +53,8 @@ TPerfilAno cria()
     p.extensaoPacote = QStringLiteral(".ZIP");
     // The developer's copy only goes without the pre-checks and the locks.
     p.modoDesenvolvedor = true;
+    // The cash file names the other account of a transfer received or sent only.
+    p.caixaOutraContaSoTransferencia = true;
     p.desenvolvedorAmbienteTeste = false;
     // The trial balance's type-20 year of a commitment without one.
     p.balanceteAnoTipo20 = QStringLiteral("2023");

@@ -60,4 +60,7 @@ public:
     void GeraAM_ARC();
     void GeraAM_LAO();
     void GeraAM_AOC();
+    void GeraAM_CONCIBANC();
+    void GeraAM_CAIXA();
+    void GeraAM_CUTE();
 };

@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraAM_CONCIBANC()
 {
-    Escritores::GeraAM_CONCIBANC(*this);
+    Escritores::GeraAM_CONCIBANC(*this, {QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"), true});
 }

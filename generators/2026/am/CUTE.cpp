@@ -2,4 +2,4 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/CUTE.h"
 
-void TdmGERA2026::GeraAM_CUTE() { Escritores::GeraAM_CUTE(*this); }
+void TdmGERA2026::GeraAM_CUTE() { Escritores::GeraAM_CUTE(*this, QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal")); }

@@ -122,7 +122,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025"}},
     // The bank reconciliation: both balances and every kind of open item.
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
-    {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025"}},
+    {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
     {{"AM", "PAREC", "reducao", "05"}, {"2026", "2025", "2024"}},
@@ -155,12 +155,12 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     // The cash, the commitments' annulments, the unpaid commitments of
     // earlier years and the liquidations.
-    {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025"}},
-    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2026", "2025"}},
-    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2026", "2025"}},
-    {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025"}},
-    {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025"}},
-    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025"}},
+    {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "sem_caixa", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025"}},
     {{"AM", "ANL", "outra_base", "05", 1, "02", 1}, {"2026", "2025"}},

@@ -25,6 +25,7 @@ struct Fonte {
 struct Movimento {
     QString codReduzido, fonte, tipo, entrSaida, descricao, outraConta, fonteOutra;
     double valor = 0;
+    QString identificaFR;
 };
 
 struct Receita {
@@ -76,7 +77,7 @@ void registro12(TModuloGerador& dm, const Movimento& m)
                         + Formata_Campo(QStringLiteral("VL"), 14, valor(m.valor))
                         + Formata_Campo(QStringLiteral("ST"), 20, m.outraConta)
                         + Formata_Campo(QStringLiteral("ST"), 7, m.fonteOutra)
-                        + Formata_Campo(QStringLiteral("ST"), 3, QString()),
+                        + Formata_Campo(QStringLiteral("ST"), 3, m.identificaFR),
                     true);
 }
 
@@ -95,11 +96,11 @@ void registro13(TModuloGerador& dm, const Receita& r)
 
 } // namespace CAIXA_
 
-void Escritores::GeraAM_CAIXA(TModuloGerador& dm)
+void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
 {
     using namespace CAIXA_;
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.13 CAIXA - Caixa")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     const int mes = dm.mesAtu.toInt();
     const int ano = dm.AnoAtu.toInt();
@@ -131,24 +132,74 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm)
     const double inicial = centavos(dm.CdsAux.FieldByName(QStringLiteral("INICIAL")).AsFloat());
     const double final_ = centavos(dm.CdsAux.FieldByName(QStringLiteral("FINAL_")).AsFloat());
     const double volume = centavos(dm.CdsAux.FieldByName(QStringLiteral("VOLUME")).AsFloat());
-    const bool temPosicao = inicial != 0 || final_ != 0 || volume != 0;
+    const bool temPosicao = inicial != 0 || final_ != 0 || (regras.posicaoPeloMovimento && volume != 0);
 
     // Record 11: per source of the details that have movements (an entry of
     // no amount moves nothing).
-    dm.Abrir_Consulta(QStringLiteral("SELECT ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-                          + QStringLiteral(" AS FONTE, ") + saldos
-                          + QStringLiteral("FROM DESCON D "
-                                           "JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA AND DD.DB = D.DB "
-                                           "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD "
-                                           "AND O.DTLAN <= :FIM AND (O.CREDI <> 0 OR O.DEBIT <> 0) "
-                                           "WHERE D.DTLAN <= :FIM AND ")
-                          + caixa + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
-                      dm.CdsAux1, periodo);
+    const QString detalhes = QStringLiteral("FROM DESCON D "
+                                            "JOIN DESCON_DETALHE DD ON DD.CONTA = D.CONTA AND DD.DB = D.DB "
+                                            "JOIN ORDCAI O ON O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD "
+                                            "AND O.DTLAN <= :FIM AND (O.CREDI <> 0 OR O.DEBIT <> 0) "
+                                            "WHERE D.DTLAN <= :FIM AND ")
+                             + caixa;
     std::vector<Fonte> fontes;
-    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
-        fontes.push_back({dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString(),
-                          dm.CdsAux1.FieldByName(QStringLiteral("INICIAL")).AsFloat(),
-                          dm.CdsAux1.FieldByName(QStringLiteral("FINAL_")).AsFloat()});
+    std::vector<Movimento> movimentos;
+    const auto fonte = [&fontes](const QString& codigo) -> Fonte* {
+        for (Fonte& f : fontes)
+            if (f.codigo == codigo)
+                return &f;
+        return nullptr;
+    };
+    // January: the year opens the sources of groups 720 and 721 with what
+    // their old code of group 704 held, moved to them by two "94" movements.
+    // A source moved here keeps its final balance from this step alone.
+    QStringList corrigidas;
+    if (regras.fontesAntigasEmJaneiro && mes == 1) {
+        dm.Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(DD.FONINDUSO FROM 1 FOR 1) || '704' || "
+                                         "SUBSTRING(DD.FONCODIGO FROM 1 FOR 3) AS ANTIGA, ")
+                              + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false) + QStringLiteral(" AS FONTE, ")
+                              + saldos + detalhes
+                              + QStringLiteral(" AND TRIM(DD.FONGRUPO) IN ('720', '721') GROUP BY 1, 2 ORDER BY 1, 2"),
+                          dm.CdsAux1, periodo);
+        for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+            const QString antiga = dm.CdsAux1.FieldByName(QStringLiteral("ANTIGA")).AsString().trimmed();
+            const QString codigo = dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();
+            const double p = dm.CdsAux1.FieldByName(QStringLiteral("INICIAL")).AsFloat();
+            const double q = dm.CdsAux1.FieldByName(QStringLiteral("FINAL_")).AsFloat();
+            if (!antiga.isEmpty() && centavos(p) != 0) {
+                if (Fonte* f = fonte(antiga))
+                    f->inicial += p;
+                else
+                    fontes.push_back({antiga, p, 0});
+                if (!fonte(codigo))
+                    fontes.push_back({codigo, 0, 0});
+                const auto movimento = [&](const QString& f, const char* tipo) {
+                    movimentos.push_back({QString::number(movimentos.size() + 1), f, QLatin1String(tipo),
+                                          QStringLiteral("94"), QString(), QString(), QString(), p, antiga});
+                };
+                movimento(antiga, "2");
+                movimento(codigo, "1");
+            }
+            if (Fonte* f = fonte(codigo))
+                f->final_ += q;
+            else
+                fontes.push_back({codigo, p, q});
+            corrigidas << codigo;
+        }
+    }
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+                          + QStringLiteral(" AS FONTE, ") + saldos + detalhes + QStringLiteral(" GROUP BY 1 ORDER BY 1"),
+                      dm.CdsAux1, periodo);
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        const QString codigo = dm.CdsAux1.FieldByName(QStringLiteral("FONTE")).AsString();
+        const double final_ = dm.CdsAux1.FieldByName(QStringLiteral("FINAL_")).AsFloat();
+        if (corrigidas.contains(codigo))
+            continue;
+        if (Fonte* f = fonte(codigo))
+            f->final_ += final_;
+        else
+            fontes.push_back({codigo, dm.CdsAux1.FieldByName(QStringLiteral("INICIAL")).AsFloat(), final_});
+    }
 
     // Records 12 and 13: the month's cash book of the cash accounts.
     const QString transf = QString::fromLatin1(kTransferencia);
@@ -206,7 +257,6 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm)
     valoresMov.emplace_back(QStringLiteral("MES"), Variant(qint64(mes)));
     dm.Abrir_Consulta(sqlMov, dm.CdsAux2, valoresMov);
 
-    std::vector<Movimento> movimentos;
     std::vector<Receita> receitas;
     for (const Fonte& f : fontes) {
         for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
@@ -232,7 +282,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm)
                     m = &x;
             if (!m) {
                 movimentos.push_back({QString::number(movimentos.size() + 1), f.codigo, tipo, codigo, descricao,
-                                      outraConta, fonteOutra, 0});
+                                      outraConta, fonteOutra, 0, QString()});
                 m = &movimentos.back();
             }
             m->valor += v;
@@ -254,7 +304,8 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm)
     if (temPosicao) {
         ++dm.Contador;
         registro10(dm, inicial, final_);
-    }
+    } else if (!regras.posicaoPeloMovimento)
+        fontes.clear();
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(fontes.size()), false);
     for (const Fonte& f : fontes) {
         ++dm.Contador;

@@ -110,11 +110,11 @@ void registro11(TModuloGerador& dm, const QString& codigo, const Pendencia& p)
 
 } // namespace CONCIBANC_
 
-void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm)
+void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras)
 {
     using namespace CONCIBANC_;
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.12 CONCIBANC – Conciliação Bancária")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     const int mes = dm.mesAtu.toInt();
     const int ano = dm.AnoAtu.toInt();
@@ -156,8 +156,12 @@ void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm)
         "(B.DTCONCILIA IS NULL OR (EXTRACT(YEAR FROM B.DTCONTABILIZADO) < :ANO AND B.DTCONCILIA > :FIM))");
     const QString conciliadoAntes = QStringLiteral(
         "B.DTCONCILIA <= :FIM AND (B.DTCONTABILIZADO > :FIM OR B.DTCONTABILIZADO IS NULL)");
-    const QString numLivro = QStringLiteral("COALESCE(NULLIF(TRIM(O.CHEQN), ''), CAST(O.REG AS VARCHAR(20)))");
-    const QString numBanco = QStringLiteral("COALESCE(NULLIF(TRIM(B.CHEQN), ''), CAST(B.NLANC AS VARCHAR(20)))");
+    const QString numLivro = regras.numeroDoLancamento
+                                 ? QStringLiteral("COALESCE(NULLIF(TRIM(O.CHEQN), ''), CAST(O.REG AS VARCHAR(20)))")
+                                 : QStringLiteral("O.CHEQN");
+    const QString numBanco = regras.numeroDoLancamento
+                                 ? QStringLiteral("COALESCE(NULLIF(TRIM(B.CHEQN), ''), CAST(B.NLANC AS VARCHAR(20)))")
+                                 : QStringLiteral("B.CHEQN");
     const QString sqlItens =
         parte("1", true, "CREDI", naoConciliado, QStringLiteral("O.DTLAN"), numLivro, "05", base)
         + QStringLiteral(" UNION ALL ")

@@ -5,6 +5,13 @@
 
 namespace Escritores {
 
-void GeraAM_CONCIBANC(TModuloGerador& dm);
+// The year's rules: the file's title, and whether an item of the cash book
+// or statement without cheque number is sent with its entry's number.
+struct TRegrasConcibanc {
+    QString titulo;
+    bool numeroDoLancamento = true;
+};
+
+void GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& regras);
 
 } // namespace Escritores

@@ -3,10 +3,10 @@
 
 #include "generators/common/TModuloGerador.h"
 
-void Escritores::GeraAM_CUTE(TModuloGerador& dm)
+void Escritores::GeraAM_CUTE(TModuloGerador& dm, const QString& titulo)
 {
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();

@@ -1,7 +1,9 @@
 #pragma once
 // 5.14 CUTE: the municipal treasury's single account, always sent empty.
+#include <QString>
+
 class TModuloGerador;
 
 namespace Escritores {
-void GeraAM_CUTE(TModuloGerador& dm);
+void GeraAM_CUTE(TModuloGerador& dm, const QString& titulo);
 }

@@ -1,0 +1,8 @@
+// 5.26 CUTE: written by the writer the layout years share.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/CUTE.h"
+
+void TdmGERA2024::GeraAM_CUTE()
+{
+    Escritores::GeraAM_CUTE(*this, QStringLiteral("5.26 CUTE - Conta Única do Tesouro Municipal"));
+}
