@@ -17,6 +17,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "ARC", &TdmGERA2024::GeraAM_ARC},
         {tAM, "LAO", &TdmGERA2024::GeraAM_LAO},
         {tAM, "AOC", &TdmGERA2024::GeraAM_AOC},
+        {tAM, "CTB", &TdmGERA2024::GeraAM_CTB},
         {tAM, "CONCIBANC", &TdmGERA2024::GeraAM_CONCIBANC},
         {tAM, "CAIXA", &TdmGERA2024::GeraAM_CAIXA},
         {tAM, "CUTE", &TdmGERA2024::GeraAM_CUTE},

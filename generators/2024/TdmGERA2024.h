@@ -60,6 +60,9 @@ public:
     void GeraAM_ARC();
     void GeraAM_LAO();
     void GeraAM_AOC();
+    void GeraAM_CTB();
+    // The December listing of the accounts whose bank statements go with the package.
+    void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
     void GeraAM_CONCIBANC();
     void GeraAM_CAIXA();
     void GeraAM_CUTE();

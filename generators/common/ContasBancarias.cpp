@@ -144,7 +144,7 @@ void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
             + Formata_Campo(QStringLiteral("ST"), 20, daCaixa ? QString() : m[mContaTransf])
             + Formata_Campo(QStringLiteral("ST"), 7, m[mFonteTransf])
             + Formata_Campo(QStringLiteral("ST"), 1, daCaixa ? QString() : m[mCecTransf])
-            + Formata_Campo(QStringLiteral("ST"), 7, QString()),
+            + Formata_Campo(QStringLiteral("ST"), 7, m[mIdentFR]),
         true);
 }
 
@@ -266,12 +266,13 @@ QString Tipo_Conta(const char* a)
     return QStringLiteral("COALESCE(%1.TIPOCONTABANCARIA_MA, 1)").arg(QLatin1String(a));
 }
 
-QString Saldo_CEC(const char* d, const char* c, bool movimento)
+QString Saldo_CEC(const char* d, const char* c, bool movimento, bool previdencia)
 {
     const QString conta1 = QStringLiteral(" WHEN %1.BALCO_TCE LIKE '111%' AND %1.BALCO_TCE NOT LIKE '1113%' AND "
                                           "%1.BALCO_TCE NOT IN ('111110100', '111110200', '111113000', '111210100') "
                                           "THEN '1' WHEN %1.BALCO_TCE LIKE '1113%' THEN '3'");
-    const QString quatro = QStringLiteral(" WHEN %1.BALCO_TCE LIKE '114%' AND %1.ISF = 'P' THEN '4'");
+    const QString quatro =
+        previdencia ? QStringLiteral(" WHEN %1.BALCO_TCE LIKE '114%' AND %1.ISF = 'P' THEN '4'") : QString();
     QString corpo = movimento ? quatro
                                     + QStringLiteral(" WHEN %1.BALCO_TCE LIKE '114%' OR %1.TIPOCONTA_TCE = '2' THEN '2'")
                                     + conta1
@@ -293,6 +294,11 @@ QString Antes_Do_Traco(const QString& t)
 {
     const qsizetype i = t.indexOf(QLatin1Char('-'));
     return i < 0 ? t : t.left(i);
+}
+
+QString Segunda_Parte(const QString& t)
+{
+    return t.contains(QLatin1Char('-')) ? t.section(QLatin1Char('-'), 1, 1) : QString();
 }
 
 std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito)
@@ -330,7 +336,7 @@ QString Soma_Caixa()
            + TModuloGerador::SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("), 0)");
 }
 
-Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p)
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras)
 {
     Saldos saldos;
     const QString somaCaixa = Soma_Caixa();
@@ -338,7 +344,7 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p)
                                      "FROM (SELECT ")
                           + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
                           + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS FONTE, ")
-                          + Saldo_CEC("dd", "dc", false) + QStringLiteral(" AS SALDOCEC, ")
+                          + Saldo_CEC("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
                           + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
                           + somaCaixa.arg(QStringLiteral("<= :FIM"))
                           + QStringLiteral(" AS FINAL FROM DESCON_DETALHE dd "
@@ -361,7 +367,8 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p)
     return saldos;
 }
 
-void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas, int& numero)
+void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas, int& numero,
+                       const TRegras& regras)
 {
     TClientDataSet& cds = dm.CdsAux2;
     const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
@@ -408,14 +415,14 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     const QString outroCec = QStringLiteral("CASE WHEN %1 AND COALESCE(OC.TIPOCONTABANCARIA_MA, 1) = 0 THEN "
                                             "CASE WHEN OD.BALCO_TCE LIKE '1113%' THEN '3' ELSE '1' END ELSE ")
                                  .arg(outraSaida)
-                             + Saldo_CEC("OD", "OC", true) + QStringLiteral(" END");
+                             + Saldo_CEC("OD", "OC", true, regras.previdencia) + QStringLiteral(" END");
     const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, "
                        "CASE WHEN E.DEBIT < 0 OR E.CREDIT > 0 THEN '1' ELSE '2' END AS TIPOMOV, "
                        "ABS(CASE WHEN COALESCE(E.DEBIT, 0) <> 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
             + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
-            + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + Saldo_CEC("DD", "DC", true)
+            + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + Saldo_CEC("DD", "DC", true, regras.previdencia)
             + QStringLiteral(" AS SALDOCEC, CASE WHEN ") + transf + QStringLiteral(" THEN ") + Codigo_Conta("OC")
             + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("OD"), false) + QStringLiteral(" END AS FONTEOUTRACONTA, CASE WHEN ")
@@ -446,7 +453,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                              " WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) "
                              "AND DC.EMPRESA = :EMPRESA AND ")
             + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("DC")
-            + Nao_Encerrada("DD") + TModuloGerador::SQL_Da_Base(QStringLiteral("E")),
+            + Nao_Encerrada("DD") + TModuloGerador::SQL_Da_Base(QStringLiteral("E")) + regras.condicaoMovimentos,
         cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
 
     // The entries grouped by what they report, with the revenue entry and
@@ -454,10 +461,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gCodco, gNlanc,
            gOrdpg, gDesc };
     std::map<QStringList, Decimal, MenorSemCaixa> grupos;
-    static const QStringList cos{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
-                                 QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
-                                 QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
-                                 QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
+    const QStringList& cos = regras.codigosCO;
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (; !cds.Eof(); cds.Next()) {
         const QString codigo = texto(cds, "TIPO");
@@ -550,7 +554,7 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
     }
 }
 
-void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas)
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas, bool detalhesNoFim)
 {
     const QString somaCaixa = Soma_Caixa();
     const QString detalhes =
@@ -591,7 +595,7 @@ void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condica
         const QString conta = texto(dm.CdsAux3, "CODCTB").right(15);
         registro30(dm, dm.CdsAux3, conta);
         ++dm.Contador;
-        if (conta != contaAnterior) {
+        if (!detalhesNoFim && conta != contaAnterior) {
             for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
                 if (texto(dm.CdsAux4, "CODCTB").right(15) != conta)
                     continue;
@@ -602,6 +606,11 @@ void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condica
         contaAnterior = conta;
         passo(dm);
     }
+    if (detalhesNoFim)
+        for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+            registro31(dm, dm.CdsAux4, texto(dm.CdsAux4, "CODCTB").right(15));
+            ++dm.Contador;
+        }
     dm.CdsAux4.Close();
 }
 

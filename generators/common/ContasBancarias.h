@@ -68,12 +68,28 @@ QString Nao_Encerrada(const char* alias);
 // The account's kind, a blank one taken as 1.
 QString Tipo_Conta(const char* alias);
 // The balance kind of detail `d` of account `c`: the balances test the
-// investment kinds first, the movements the pension-fund kind "4" first.
-QString Saldo_CEC(const char* d, const char* c, bool movimento);
+// investment kinds first, the movements the pension-fund kind "4" first;
+// without `previdencia` there is no kind "4".
+QString Saldo_CEC(const char* d, const char* c, bool movimento, bool previdencia = true);
 // A movement type followed by its revenue detail (record 22).
 bool Eh_Receita(const QString& tipo);
 // The part of a text before the first "-" (all of it without one).
 QString Antes_Do_Traco(const QString& texto);
+// Its second "-" part, empty without a "-".
+QString Segunda_Parte(const QString& texto);
+
+// The year's rules of the balances and movements: the pension fund's kind
+// "4", the CO codes a revenue detail keeps (any other is "0") and a
+// condition of the year on the movements (" AND ...", on the cash book E
+// and its detail DD).
+struct TRegras {
+    bool previdencia = true;
+    QStringList codigosCO{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
+                          QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
+                          QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
+                          QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
+    QString condicaoMovimentos;
+};
 
 // Record 10 of an opened account: CodCtb, Banco, Agencia, AgenciaDV,
 // ContaBancaria, ContaBancariaDV, TipoConta, nroSeqAplicacao,
@@ -90,12 +106,12 @@ std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigit
 
 // The balances of the entity's open details per account, source and kind;
 // kind "4" without source.
-Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p);
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras = TRegras());
 
 // The month's cash book by kind of movement into `movimentos` (a new one
 // numbered after `numero`) and the revenue of each into `receitas`.
 void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,
-                       int& numero);
+                       int& numero, const TRegras& regras = TRegras());
 
 // Records 10, then each balance's 20 with its movements' 21 and their 22;
 // each line counted.
@@ -106,9 +122,11 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
 // movement in the month, of the accounts `condicao` keeps (an SQL condition
 // on DESCON dc, empty for all). A record 30 per agency CNPJ and account with
 // the sums of its details' balances (`distintas`: details of equal balances
-// counted once) and, after the first of each account, a record 31 per detail
-// with credits or debits in the month; each line counted.
-void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas);
+// counted once) and, after the first of each account (`detalhesNoFim`: after
+// every record 30), a record 31 per detail with credits or debits in the
+// month; each line counted.
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas,
+                    bool detalhesNoFim = false);
 
 // Records 40 (the accounts changed, or linked to an agreement due in the
 // period) and 50 (those closed or reopened in the month); each line counted.

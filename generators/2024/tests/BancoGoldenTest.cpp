@@ -5,13 +5,32 @@
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "core/testkit/FixturaSQL.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
 #include "platform/testkit/Printers.h"
+#include "platform/ui/ScriptedDialogService.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace BancoGoldenTest_ {
 
 const TCasoMes kCasos[] = {
+    // January: a transfer inside an account from a source of group 704 to
+    // one of group 720 is sent as a "94" exit and entry naming the 704
+    // source, and not as a movement of the month.
+    {"AM", "CTB", "janeiro", "01"},
+    // The accounts opened in the month with their checks, a revenue whose
+    // CO code is not one of the year's, a source of group 704 that does not
+    // move, a movement before its account's opening, and every record 31
+    // after the records 30.
+    {"AM", "CTB", "maio", "05"},
+    // December: the balances of an account without movement; the listing
+    // goes beside the file.
+    {"AM", "CTB", "dezembro", "12"},
     // January: a source of group 720 opens under its old code of group 704
     // and moves by two "94" movements; one of group 721 without opening
     // balance keeps the month's movement once.
@@ -33,5 +52,31 @@ TEST_P(ArquivosBanco2024, FileAndLogAsTheCourtReceivesThem)
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosBanco2024, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// Whether the bank-accounts file of the case leaves the listing of the
+// accounts for the bank statements in the package's folder.
+bool Deixa_Listagem(const TCasoMes& c)
+{
+    TestInstalacao inst{QStringLiteral("2024"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2024::kAno.agora};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaGravador g;
+    QTemporaryDir saida;
+    const QString fixturas = Ano2024::kAno.pasta + QStringLiteral("fixtures/AM/");
+    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("base.sql"));
+    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("CTB/") + QString::fromLatin1(c.caso) + QStringLiteral(".sql"));
+    inst.CriaDM();
+    const auto dm = Ano2024::Modulo(g, c, QStringLiteral("2024"), saida.path() + QLatin1Char('/'));
+    dm->GeraAM_CTB();
+    return QFile::exists(dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2024.pdf"));
+}
+
+TEST(ListagemExtratos2024, OnlyDecemberLeavesTheListing)
+{
+    EXPECT_TRUE(Deixa_Listagem({"AM", "CTB", "dezembro", "12"}));
+    EXPECT_FALSE(Deixa_Listagem({"AM", "CTB", "maio", "05"}));
+}
 
 } // namespace BancoGoldenTest_

@@ -11,12 +11,6 @@ namespace CTB_ {
 
 using namespace ContasBancarias;
 
-// The check digit of a number kept as one text: its second "-" part.
-QString segundaParte(const QString& t)
-{
-    return t.contains(QLatin1Char('-')) ? t.section(QLatin1Char('-'), 1, 1) : QString();
-}
-
 // January: each pension-fund (kind "4") balance of an account opens the year
 // in kind "2", without source, and moves to kind "4" by a "93" exit of kind
 // "2" and a "93" entry of kind "4". The kind "2" row it opens in is made
@@ -61,7 +55,7 @@ void TdmGERA2025::GeraAM_CTB()
     const Periodo p = Periodo_Do_Mes(*this);
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_::segundaParte);
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
 
     // ---- record 20: the balances per source and kind
     Saldos saldos = Saldos_Do_Mes(*this, p);
