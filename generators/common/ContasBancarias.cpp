@@ -301,7 +301,7 @@ QString Segunda_Parte(const QString& t)
     return t.contains(QLatin1Char('-')) ? t.section(QLatin1Char('-'), 1, 1) : QString();
 }
 
-std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito)
+std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito, bool agenciaPeloNumero)
 {
     std::vector<Conta10> contas;
     TField* contaTce = DM && DM->CdsCliente.Active() ? DM->CdsCliente.FindField(QStringLiteral("CONTATCE")) : nullptr;
@@ -312,9 +312,11 @@ std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigit
                           + Tipo_Conta("dc")
                           + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
                                            "cv.DTASSI, emp.TIPO AS TIPOEMPRESA "
-                                           "FROM DESCON dc "
-                                           "JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "
-                                           "LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
+                                           "FROM DESCON dc ")
+                          + (agenciaPeloNumero
+                                 ? QStringLiteral("LEFT JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB ")
+                                 : QStringLiteral("JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "))
+                          + QStringLiteral("LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
                                            "AND cv.TIPO BETWEEN 4 AND 7 "
                                            "LEFT JOIN TABEMPRESA emp ON emp.EMPRESA = dc.EMPRESA AND emp.DB = dc.DB "
                                            "WHERE dc.EMPRESA = :EMPRESA AND ")
@@ -686,6 +688,18 @@ void Listagem_Extratos(TModuloGerador& dm, const Periodo& p,
         imprime(dm.cdsAux7, dm.PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_")
                                 + dm.AnoAtu + QStringLiteral(".pdf"));
     dm.cdsAux7.Close();
+}
+
+void Concluir_Arquivo(TModuloGerador& dm, const Periodo& p,
+                      const std::function<void(TClientDataSet&, const QString&)>& imprime)
+{
+    Gravar_Alteradas(dm, p);
+    Gravar_Encerradas(dm, p);
+    if (dm.mesAtu == QLatin1String("12"))
+        Listagem_Extratos(dm, p, imprime);
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
 }
 
 void Relatorio_Extratos(TClientDataSet& contas, const QString& arquivo, const std::vector<const char*>& colunas)

@@ -101,8 +101,12 @@ struct Conta10 {
 // it holds no "-": the year's rule.
 using TDigito = QString (*)(const QString& texto);
 // The accounts opened in the month, read and checked for record 10 (the
-// file writes them only after the balances), in the selection's order.
-std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito);
+// file writes them only after the balances), in the selection's order;
+// `agenciaPeloNumero`: the agency found by its number, an account at an
+// agency not registered written all the same (else only those at their
+// registered agency).
+std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito,
+                                    bool agenciaPeloNumero = false);
 
 // The balances of the entity's open details per account, source and kind;
 // kind "4" without source.
@@ -138,6 +142,10 @@ void Gravar_Encerradas(TModuloGerador& dm, const Periodo& p);
 // log-only run).
 void Listagem_Extratos(TModuloGerador& dm, const Periodo& p,
                        const std::function<void(TClientDataSet&, const QString&)>& imprime);
+// The end of the file alike in every year: records 40 and 50, December's
+// listing through `imprime`, "99;" when nothing was written, and the close.
+void Concluir_Arquivo(TModuloGerador& dm, const Periodo& p,
+                      const std::function<void(TClientDataSet&, const QString&)>& imprime);
 // The listing's report: its columns by field (ARQUIVO, BANCO, AGENCIA,
 // CONTAC, CONTA, CODIGO_TCE, NOME) in the year's order.
 void Relatorio_Extratos(TClientDataSet& contas, const QString& arquivo, const std::vector<const char*>& colunas);

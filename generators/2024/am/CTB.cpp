@@ -1,5 +1,6 @@
 // 5.23 CTB: the entity's bank accounts, as the layout years write them
-// (ContasBancarias) but for: three balance kinds, no pension-fund kind; the
+// (ContasBancarias) but for: an account opened at an agency not registered
+// is written; three balance kinds, no pension-fund kind; the
 // year's six CO codes; sources of group 704 never move, and in January the
 // transfers between 704 and 720/721 inside an account are sent as "94"
 // movements naming the source they came from; every record 31 follows the
@@ -90,7 +91,7 @@ void TdmGERA2024::GeraAM_CTB()
     const TRegras regras = CTB_::regras(*this);
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte);
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte, true);
 
     // ---- record 20: the balances per source and kind
     const Saldos saldos = Saldos_Do_Mes(*this, p, regras);
@@ -110,17 +111,8 @@ void TdmGERA2024::GeraAM_CTB()
     // the account's kind
     Gravar_Agentes(*this, p, QString(), true, true);
 
-    // ---- records 40 and 50
-    Gravar_Alteradas(*this, p);
-    Gravar_Encerradas(*this, p);
-
-    // ---- December: the listing that helps sending the bank statements
-    if (mesAtu == QLatin1String("12"))
-        Listagem_Extratos(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
-
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    // ---- records 40 and 50, December's listing for the bank statements
+    Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
 }
 
 void TdmGERA2024::Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo)

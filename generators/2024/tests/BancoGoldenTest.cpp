@@ -23,10 +23,10 @@ const TCasoMes kCasos[] = {
     // one of group 720 is sent as a "94" exit and entry naming the 704
     // source, and not as a movement of the month.
     {"AM", "CTB", "janeiro", "01"},
-    // The accounts opened in the month with their checks, a revenue whose
-    // CO code is not one of the year's, a source of group 704 that does not
-    // move, a movement before its account's opening, and every record 31
-    // after the records 30.
+    // The accounts opened in the month with their checks, one at an agency
+    // not registered; a revenue whose CO code is not one of the year's; a
+    // source of group 704 that does not move; a movement before its
+    // account's opening; every record 31 after the records 30.
     {"AM", "CTB", "maio", "05"},
     // December: the balances of an account without movement; the listing
     // goes beside the file.

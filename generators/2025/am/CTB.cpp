@@ -75,17 +75,8 @@ void TdmGERA2025::GeraAM_CTB()
     // details summed whatever the account's kind
     Gravar_Agentes(*this, p, QString(), false);
 
-    // ---- records 40 and 50
-    Gravar_Alteradas(*this, p);
-    Gravar_Encerradas(*this, p);
-
-    // ---- December: the listing that helps sending the bank statements
-    if (mesAtu == QLatin1String("12"))
-        Listagem_Extratos(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
-
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    // ---- records 40 and 50, December's listing for the bank statements
+    Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
 }
 
 void TdmGERA2025::Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo)

@@ -75,18 +75,8 @@ void TdmGERA2026::GeraAM_CTB()
     // accounts reported, each combination of balances once
     Gravar_Agentes(*this, p, QStringLiteral(" AND ") + Tipo_Conta("dc") + QStringLiteral(" <> 0"), true);
 
-    // ---- records 40 and 50: the accounts changed or linked to an
-    // agreement, and those closed or reopened in the month
-    Gravar_Alteradas(*this, p);
-    Gravar_Encerradas(*this, p);
-
-    // ---- December: the listing that helps sending the bank statements
-    if (mesAtu == QLatin1String("12"))
-        Listagem_Extratos(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
-
-    if (Contador < 1)
-        Gravar_Arquivo_Vazio();
-    Fechar_Arquivo();
+    // ---- records 40 and 50, December's listing for the bank statements
+    Concluir_Arquivo(*this, p, [this](TClientDataSet& c, const QString& a) { Rel_ContaBancaria(c, a); });
 }
 
 void TdmGERA2026::Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo)
