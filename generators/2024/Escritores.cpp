@@ -21,6 +21,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "CONCIBANC", &TdmGERA2024::GeraAM_CONCIBANC},
         {tAM, "CAIXA", &TdmGERA2024::GeraAM_CAIXA},
         {tAM, "CUTE", &TdmGERA2024::GeraAM_CUTE},
+        {tAM, "CONTRATOS", &TdmGERA2024::GeraAM_CONTRATOS},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

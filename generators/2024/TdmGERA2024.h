@@ -66,4 +66,5 @@ public:
     void GeraAM_CONCIBANC();
     void GeraAM_CAIXA();
     void GeraAM_CUTE();
+    void GeraAM_CONTRATOS();
 };

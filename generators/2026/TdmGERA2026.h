@@ -227,9 +227,7 @@ public:
     void Nome_Pasta_Anexos_Obra(int numeroObra, QString& nome, qint64 chaveObra);
 
     // ---- helpers of the writers
-    // The contracts file's allocations of an earlier year take their source
-    // from that year's database, empty when it is missing; its inspectors.
-    QString Fonte_Ficha_Anterior(int ano, int ficha);
+    // The contracts file's inspectors.
     void Gravar_Fiscais_Contratos();
 
     // Validar_CO_Fonte by this year's table, without a module.

@@ -61,6 +61,7 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
     const QString A = QString::fromUtf8(kA);
     const QString B = QString::fromUtf8(kB);
     const QString naoInformado = QString::fromUtf8(kNaoInformado);
+    const QString& p = regras.prefixo10;
 
     const QString codigo = campo(dm.CdsAux, "CODIGO");
     const QString db = campo(dm.CdsAux, "DB");
@@ -84,7 +85,7 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
 
     QString origem = campo(dm.CdsAux, "EXECUCAO_OBRA").trimmed();
     if (origem.isEmpty())
-        origem = QStringLiteral("99");
+        origem = regras.origemVazia;
     const QString descmod = campo(dm.CdsAux, "DESCMODLEI").toUpper();
     const bool chamada
         = (campo(dm.CdsAux, "CHAMADAPUB").isEmpty() ? QStringLiteral("N") : campo(dm.CdsAux, "CHAMADAPUB"))
@@ -130,9 +131,9 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
         const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
         const QString advice = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS.");
         if (nroProcesso.isEmpty())
-            erro(dm, QStringLiteral("(10) - NÚMERO DO PROCESSO LICITATÓRIO"), desc, advice);
+            erro(dm, p + QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, advice);
         if (anoProcesso.isEmpty())
-            erro(dm, QStringLiteral("(10) - EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, advice);
+            erro(dm, p + QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, advice);
         if (pequenaCompra.contains(campo(dm.CdsAux, "NUMLIC") + QLatin1Char(';') + db)) {
             nroProcesso.clear();
             anoProcesso.clear();
@@ -142,16 +143,16 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
                 "VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> CADASTRO DE LICITAÇÃO");
             QString titulo, parte, conserto;
             if (origem == QLatin1String("2")) {
-                titulo = QStringLiteral("(10) - DT. ASSI. DO CONTRATO MENOR QUE A DT. DE HOMOLOG. DA LICIT.");
+                titulo = p + QStringLiteral("DT. ASSI. DO CONTRATO MENOR QUE A DT. DE HOMOLOG. DA LICIT.");
                 parte = QStringLiteral(", DATA DE HOMOLOGAÇÃO DA LICITAÇÃO: ");
                 conserto = cadastro;
             } else if (origem == QLatin1String("3")) {
-                titulo = QStringLiteral("(10) - DT. ASSI. DO CONTRATO MENOR QUE A DT. DE PUB. DA DISP./INEX.");
+                titulo = p + QStringLiteral("DT. ASSI. DO CONTRATO MENOR QUE A DT. DE PUB. DA DISP./INEX.");
                 parte = QStringLiteral(", DATA DE PUBLICAÇÃO DO TERMO DE RATIFICAÇÃO DA DISPENSA/INEXIGIBILIDADE: ");
                 conserto
                     = QStringLiteral("VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> PUBLICAÇÕES");
             } else if (origem == QLatin1String("4")) {
-                titulo = QStringLiteral("(10) - DT. ASSI. DO CONTRATO MENOR QUE A DT. ABERTURA DO PROCESSO.");
+                titulo = p + QStringLiteral("DT. ASSI. DO CONTRATO MENOR QUE A DT. ABERTURA DO PROCESSO.");
                 parte = QStringLiteral(", DATA DE ABERTURA DO PROCESSO: ");
                 conserto = cadastro;
             }
@@ -245,30 +246,30 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
     // The checks, in the court's order.
     if (!semItens) {
         if (garantia.isEmpty())
-            erro(dm, QStringLiteral("(10) - GARANTIA DO CONTRATO: ") + numeroContrato + QLatin1Char('/') + anoContrato,
+            erro(dm, p + QStringLiteral("GARANTIA DO CONTRATO: ") + numeroContrato + QLatin1Char('/') + anoContrato,
                  naoInformado, A);
         const QString prazoConserto
             = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES > CONTRATOS > ABA TCE");
         if (unidPrazo.isEmpty())
-            erro(dm, QStringLiteral("(10) - UNIDADE DE MEDIDA DO PRAZO PARA ENTREGA DO OBJETO OU EXECUÇÃO DO CONTRATO"),
+            erro(dm, p + QStringLiteral("UNIDADE DE MEDIDA DO PRAZO PARA ENTREGA DO OBJETO OU EXECUÇÃO DO CONTRATO"),
                  QStringLiteral("NÃO INFORMADO. Contrato: ") + codigo, prazoConserto);
         if (prazo.isEmpty())
-            erro(dm, QStringLiteral("(10) - PRAZO DE EXECUÇÃO"), QStringLiteral("NÃO INFORMADO. Contrato: ") + codigo,
+            erro(dm, p + QStringLiteral("PRAZO DE EXECUÇÃO"), QStringLiteral("NÃO INFORMADO. Contrato: ") + codigo,
                  prazoConserto);
     }
     if (reajuste) {
         if (dataReajuste.isEmpty())
-            erro(dm, QStringLiteral("(10) - DATA REAJUSTE DO CONTRATO"), naoInformado, B);
+            erro(dm, p + QStringLiteral("DATA REAJUSTE DO CONTRATO"), naoInformado, B);
         if (periodicidade.isEmpty())
-            erro(dm, QStringLiteral("(10) - PERIODICIDADE DO REAJUSTE DO CONTRATO"), naoInformado, B);
+            erro(dm, p + QStringLiteral("PERIODICIDADE DO REAJUSTE DO CONTRATO"), naoInformado, B);
         if (criterio.isEmpty())
-            erro(dm, QStringLiteral("(10) - TIPO DE CRITÉRIO REAJUSTE DO CONTRATO"), naoInformado, B);
+            erro(dm, p + QStringLiteral("TIPO DE CRITÉRIO REAJUSTE DO CONTRATO"), naoInformado, B);
         if (dscCriterio.isEmpty() && (criterio == QLatin1String("2") || criterio == QLatin1String("3")))
-            erro(dm, QStringLiteral("(10) - DESCRIÇÃO DO INDICE REAJUSTE DO CONTRATO"), naoInformado, B);
+            erro(dm, p + QStringLiteral("DESCRIÇÃO DO INDICE REAJUSTE DO CONTRATO"), naoInformado, B);
         if (indice.isEmpty())
-            erro(dm, QStringLiteral("(10) - INDICE UNICO DE REAJUSTE DO CONTRATO"), naoInformado, B);
+            erro(dm, p + QStringLiteral("INDICE UNICO DE REAJUSTE DO CONTRATO"), naoInformado, B);
         if (dscIndice.isEmpty() && indice == QLatin1String("6"))
-            erro(dm, QStringLiteral("(10) - DESCRIÇÃO DO INDICE UNICO DE REAJUSTE DO CONTRATO"), naoInformado, B);
+            erro(dm, p + QStringLiteral("DESCRIÇÃO DO INDICE UNICO DE REAJUSTE DO CONTRATO"), naoInformado, B);
     }
     if (criterio != QLatin1String("1"))
         indice.clear();
@@ -277,26 +278,26 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
     if (indice != QLatin1String("6"))
         dscIndice.clear();
     if (numeroContrato.isEmpty())
-        erro(dm, QStringLiteral("(10) - NÚMERO DO CONTRATO"), naoInformado,
+        erro(dm, p + QStringLiteral("NÚMERO DO CONTRATO"), naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS. "));
     if (!dtassi.isValid())
-        erro(dm, QStringLiteral("(10) - DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
+        erro(dm, p + QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
     if (!naturezaObjeto.isEmpty() && natureza == 0)
-        erro(dm, QStringLiteral("(10) - NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
+        erro(dm, p + QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
     if (objeto.isEmpty())
-        erro(dm, QStringLiteral("(10) - NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
+        erro(dm, p + QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
     const QString cpfSignatario = Somente_Numeros(campo(dm.CdsAux, "CPFSIGNATARIO"));
     if (cpfSignatario.isEmpty())
-        erro(dm, QStringLiteral("(10) - CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
+        erro(dm, p + QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
     if (data(dm.CdsAux, "DTPUBL").isEmpty())
-        erro(dm, QStringLiteral("(10) - DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+        erro(dm, p + QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
     if (campo(dm.CdsAux, "VEICPUB").isEmpty())
-        erro(dm, QStringLiteral("(10) - VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+        erro(dm, p + QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
     if (campo(dm.CdsAux, "TIPO_INSTRU").isEmpty())
-        erro(dm, QStringLiteral("(10) - TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
+        erro(dm, p + QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
     if (codunidade.isEmpty())
-        erro(dm, QStringLiteral("(10) - CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + codigo, naoInformado,
+        erro(dm, p + QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + codigo, naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CONTRATOS - COMPLEMENTOS. "));
 
     const bool pequena = pequenaCompra.contains(campo(dm.CdsAux, "NUMLIC") + QLatin1Char(';') + db);
@@ -312,7 +313,7 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
             + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
             + Formata_Campo(QStringLiteral("ST"), 4, anoContrato)
             + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "DTASSI"))
-            + Formata_Campo(QStringLiteral("TF"), 2, origem) + Formata_Campo(QStringLiteral("ST"), 14, cnpjGestor)
+            + Formata_Campo(QStringLiteral("TF"), regras.larguraOrigem, origem) + Formata_Campo(QStringLiteral("ST"), 14, cnpjGestor)
             + Formata_Campo(QStringLiteral("ST"), 8, unidResp)
             + Formata_Campo(QStringLiteral("ST"), 16, semProcesso ? QString() : Somente_Numeros(nroProcesso))
             + Formata_Campo(QStringLiteral("ST"), 4, semProcesso ? QString() : Somente_Numeros(anoProcesso))
@@ -453,7 +454,10 @@ void Contratos::Abrir_Signatarios(TModuloGerador& dm, const TValores& valores)
             "df.estrangeiro_doc, cpf.cpf, cpf.tipoassinatura, con.db, "
             "(SELECT FIRST 1 r.codtip FROM desfor r WHERE COALESCE(r.bloq_opcao, 'S') <> 'B' AND r.db = con.db "
             "AND r.audesp_numero = REPLACE(REPLACE(REPLACE(cpf.cpf, '.', ''), '/', ''), '-', '') ORDER BY r.codif) "
-            "AS codtiprepresentante "
+            "AS codtiprepresentante, "
+            "(SELECT FIRST 1 r.codif FROM desfor r WHERE COALESCE(r.bloq_opcao, 'S') <> 'B' AND r.db = con.db "
+            "AND r.audesp_numero = REPLACE(REPLACE(REPLACE(cpf.cpf, '.', ''), '/', ''), '-', '') ORDER BY r.codif) "
+            "AS codifrepresentante "
             "FROM contratos con "
             "LEFT JOIN desfor df ON df.codif = con.fk_codif AND df.db = con.db "
             "JOIN cpfcontratos cpf ON (cpf.fk_contratos = con.pk_contratos OR (cpf.contrato = con.codigo "
@@ -547,6 +551,22 @@ QString Contratos::Documento_Contratado(TModuloGerador& dm)
     return Somente_Numeros(doc);
 }
 
+void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
+{
+    const QString cpf = Documento_Representante(dm, c, regras);
+    // The representative is a company or a person; any other kind is not said.
+    const QString codtipRep = Contratos_::campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
+    const QString tipoRep = codtipRep == QLatin1String("01") || codtipRep == QLatin1String("02")
+        ? Tipo_Documento(codtipRep)
+        : QString();
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
+            + Formata_Campo(QStringLiteral("ST"), 1, Tipo_Documento(Contratos_::campo(dm.CdsAux3, "CODTIP")))
+            + Formata_Campo(QStringLiteral("ST"), 14, Documento_Contratado(dm))
+            + Formata_Campo(QStringLiteral("ST"), 1, tipoRep) + Formata_Campo(QStringLiteral("ST"), 14, cpf),
+        true);
+}
+
 QString Contratos::Tipo_Documento(const QString& codtip)
 {
     if (codtip == QLatin1String("01"))
@@ -557,7 +577,7 @@ QString Contratos::Tipo_Documento(const QString& codtip)
 }
 
 QString Contratos::Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
-                                    const QString& contrato)
+                                    const QString& contrato, bool naoInformadoNoTitulo)
 {
     using Contratos_::campo;
     const QString codItem = Somente_Numeros(campo(cds, "CODITEM"));
@@ -567,36 +587,45 @@ QString Contratos::Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, con
         const QString aba = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA TCE");
         const QString produtos = QStringLiteral(
             "INFORMAR EM: MÓDULO COMPRAS > CADASTROS  > PRODUTOS > CADASTRO DE PRODUTOS > ABA TRIBUNAL DE CONTAS");
-        const QString doItem
-            = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + contrato + QStringLiteral(", ITEM KWIM: ") + cadpro;
+        // Where the caption says what is missing, the description names
+        // only the contract and the item.
+        const QString falta = naoInformadoNoTitulo ? QStringLiteral(" - NÃO INFORMADO") : QString();
+        const QString doContrato = (naoInformadoNoTitulo ? QStringLiteral(" ") : QStringLiteral("NÃO INFORMADO. "))
+            + QStringLiteral("CONTRATO: ") + contrato;
+        const QString doItem = doContrato + QStringLiteral(", ITEM KWIM: ") + cadpro;
         tabela = campo(cds, "TABELA_OBRA");
         planilha = campo(cds, "ITEMPLANILHA_TCE");
         if (tabela.isEmpty())
-            dm.Gravar_Log({registro + QStringLiteral(" TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA"),
-                           QStringLiteral("NÃO INFORMADO. CONTRATO: ") + contrato, aba, false});
+            dm.Gravar_Log(
+                {registro + QStringLiteral(" TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA") + falta, doContrato,
+                 aba, false});
         if (tabela == QLatin1String("1")) {
             sinapi = campo(cds, "CODIGO_SINAPI");
             if (sinapi.isEmpty())
-                dm.Gravar_Log(
-                    {registro + QStringLiteral(" CÓDIGO DO ITEM SINAPI"), doItem + QLatin1Char(' '), produtos, false});
+                dm.Gravar_Log({registro + QStringLiteral(" CÓDIGO DO ITEM SINAPI") + falta, doItem + QLatin1Char(' '),
+                               produtos, false});
         } else if (tabela == QLatin1String("2")) {
             sicro = campo(cds, "CODIGO_SICRO");
             if (sicro.isEmpty())
-                dm.Gravar_Log(
-                    {registro + QStringLiteral(" CÓDIGO DO ITEM SICRO"), doItem + QLatin1Char(' '), produtos, false});
+                dm.Gravar_Log({registro + QStringLiteral(" CÓDIGO DO ITEM SICRO") + falta, doItem + QLatin1Char(' '),
+                               produtos, false});
         } else if (tabela == QLatin1String("3")) {
             item = codItem;
             descricao = campo(cds, "DESCR_TABELA_OBRA");
             if (descricao.isEmpty())
                 dm.Gravar_Log(
-                    {registro + QStringLiteral(" DESCRIÇÃO DA TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA"),
-                     QStringLiteral("NÃO INFORMADO. CONTRATO: ") + contrato, aba, false});
+                    {registro + QStringLiteral(" DESCRIÇÃO DA TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA")
+                         + (naoInformadoNoTitulo ? falta + QLatin1Char(' ') : QString()),
+                     doContrato, aba, false});
         } else if (tabela == QLatin1String("4")) {
             item = codItem;
         }
         if (planilha.isEmpty())
             dm.Gravar_Log(
-                {registro + QStringLiteral(" ITEM SEQUENCIAL DA PLANILHA DE ORÇAMENTO"), doItem,
+                {registro + QStringLiteral(" ITEM SEQUENCIAL DA PLANILHA DE ORÇAMENTO") + falta,
+                 naoInformadoNoTitulo
+                     ? QStringLiteral("OBRIGATÓRIO CONTRATO: ") + contrato + QStringLiteral(", ITEM KWIM: ") + cadpro
+                     : doItem,
                  QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA ITENS LIC."),
                  false});
     } else {
@@ -612,4 +641,80 @@ QString Contratos::Lote_Item(const QString& discr7, const QString& lotelic)
     if (!discr7.contains(QLatin1String("GLOBAL")))
         return QString();
     return TModuloGerador::Zeros_Esquerda(lotelic.trimmed().toInt(), 8).mid(4, 4);
+}
+
+void Contratos::Abrir_Dotacoes(TModuloGerador& dm, const TValores& valores)
+{
+    TValores v = valores;
+    v.emplace_back(QStringLiteral("EXERCICIO"), Variant(qint64(dm.AnoAtu.toInt())));
+    dm.Abrir_Consulta(
+        QStringLiteral(
+            "SELECT DISTINCT con.codigo AS codigo2, te.codaudesp AS codorgao2, "
+            "COALESCE(NULLIF(TRIM(tu.codtce), ''), SUBSTRING(cd.codlo FROM 3 FOR 2) || '0' || "
+            "SUBSTRING(cd.codlo FROM 5 FOR 2)) AS codunidade2, "
+            "SUBSTRING(cd.cfpro FROM 1 FOR 2) AS codfuncao, SUBSTRING(cd.cfpro FROM 4 FOR 3) AS codsubfuncao, "
+            "SUBSTRING(cd.cfpro FROM 8 FOR 4) AS codprograma, SUBSTRING(cd.cfpro FROM 13 FOR 4) AS idacao, "
+            "SUBSTRING(cd.catec FROM 1 FOR 1) || SUBSTRING(cd.catec FROM 3 FOR 1) || "
+            "SUBSTRING(cd.catec FROM 5 FOR 2) || SUBSTRING(cd.catec FROM 8 FOR 2) AS elementodespesa, ")
+            + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+            + QStringLiteral(" AS codfonterecursos, con.db, cd.ficha, cd.ano_ficha "
+                             "FROM contratos con "
+                             "JOIN contratos_dotacao cd ON cd.contrato = con.codigo AND cd.db = con.db "
+                             "LEFT JOIN desdis dd ON dd.ficha = cd.ficha AND dd.db = cd.db "
+                             "AND cd.ano_ficha = :EXERCICIO "
+                             "LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                             "LEFT JOIN tabunidade tu ON tu.codlo = cd.codlo AND tu.db = cd.db WHERE ")
+            + SQL_Contratos_Do_Periodo(QStringLiteral("con")) + SQL_Com_Fornecimento()
+            + QStringLiteral(" ORDER BY cd.ficha"),
+        dm.CdsAux2, v);
+}
+
+void Contratos::Gravar_Dotacao(TModuloGerador& dm, const TContrato& c)
+{
+    using Contratos_::campo;
+    QString fonte = campo(dm.CdsAux2, "CODFONTERECURSOS").trimmed();
+    const int anoFicha = dm.CdsAux2.FieldByName(QStringLiteral("ANO_FICHA")).AsInteger();
+    if (fonte.isEmpty() && anoFicha > 0 && anoFicha < dm.AnoAtu.toInt())
+        fonte = Fonte_Ficha_Anterior(dm, anoFicha, dm.CdsAux2.FieldByName(QStringLiteral("FICHA")).AsInteger());
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
+                        + Formata_Campo(QStringLiteral("ST"), 2,
+                                        TModuloGerador::Zeros_Esquerda(campo(dm.CdsAux2, "CODORGAO2").toInt(), 2))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux2, "CODUNIDADE2"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, campo(dm.CdsAux2, "CODFUNCAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 3, campo(dm.CdsAux2, "CODSUBFUNCAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "CODPROGRAMA"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "IDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 6, campo(dm.CdsAux2, "ELEMENTODESPESA"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte),
+                    true);
+}
+
+QString Contratos::Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha)
+{
+    // An allocation of an earlier year: its source is in that year's
+    // database; whatever fails there leaves it empty.
+    if (!DM)
+        return QString();
+    try {
+        if (!DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(dm.AnoAtu.toInt() - ano), false))
+            return QString();
+        TClientDataSet& ant = DM->cdsAnt;
+        ant.Close();
+        const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("d"));
+        ant.setCommandText(QStringLiteral("select d.foninduso||d.fongrupo||d.foncodigo as fonte from desdis d "
+                                          "where d.ficha = :FICHA")
+                           + base);
+        ant.Params().ParamByName(QStringLiteral("FICHA")).setValue(Variant(qint64(ficha)));
+        if (!base.isEmpty())
+            ant.Params().ParamByName(QStringLiteral("DB")).setValue(Variant(qint64(DM->CadCli->DB())));
+        ant.Open();
+        const QString fonte = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("FONTE")).AsString().trimmed();
+        ant.Close();
+        return fonte;
+    } catch (const std::exception&) {
+        DM->cdsAnt.Close();
+        return QString();
+    }
 }

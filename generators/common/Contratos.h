@@ -32,6 +32,17 @@ struct TRegras {
     // Record 13: a representative without document has the contracting
     // signatory's document when that is blank too.
     bool documentosVaziosIguais = false;
+    // Record 10: what its log captions begin with; the origin of a contract
+    // whose process does not say one, and the origin's width.
+    QString prefixo10 = QStringLiteral("(10) - ");
+    QString origemVazia = QStringLiteral("99");
+    int larguraOrigem = 2;
+    // Record 20: a readjustment without its percentage is logged (else it is
+    // sent as zero).
+    bool percentualAditivoObrigatorio = true;
+    // Record 21: the works checks name what is missing in their caption
+    // ("... - NÃO INFORMADO").
+    bool obraAditadaNaoInformado = false;
 };
 
 // ---- the contracts of the month
@@ -88,15 +99,31 @@ QString Documento_Representante(TModuloGerador& dm, const TContrato& c, const TR
 QString Documento_Contratado(TModuloGerador& dm);
 // The works fields of an item (records 11 and 21), checked.
 QString Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
-                         const QString& contrato);
+                         const QString& contrato, bool naoInformadoNoTitulo = false);
 QString Lote_Item(const QString& discr7, const QString& lotelic);
 // The document kind of a supplier's CODTIP: company '01' is 2, person '02'
 // 1, any other 3.
 QString Tipo_Documento(const QString& codtip);
+// Record 13 of six fields (contractor and representative, each a document
+// kind and number) of CdsAux3's current row; the representative's kind only
+// for a company or a person.
+void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
+
+// ---- the budget allocations of the contracts (record 12)
+// The allocations of the month's contracts (CdsAux2, by contract code).
+void Abrir_Dotacoes(TModuloGerador& dm, const TValores& valores);
+// Record 12 of CdsAux2's current row; one of an earlier year without source
+// takes it from that year's database.
+void Gravar_Dotacao(TModuloGerador& dm, const TContrato& c);
+// The source of an earlier year's allocation in that year's database, empty
+// when it is missing.
+QString Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha);
 
 // ---- the terms that follow the contracts
-// Records 20 and 21, then 30, then 40, each counted but 21.
-void Gravar_Termos(TModuloGerador& dm, const TRegras& regras);
+// Records 20 and 21, then 30, then 40, each counted but 21; `itemAditado`
+// hears the product of each record 21.
+void Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
+                   const std::function<void(const QString& cadpro)>& itemAditado = {});
 // The contract number of records 20 to 50 (false when its text has no
 // digit) and a term's number (false when it is not a whole number; with
 // `porDigitos` when its first part has no digit).

@@ -41,7 +41,7 @@ struct Aditamento {
 
 // The amendment of CdsAux4's current row, numbered `seq` in the file; a
 // readjustment (type 04) carries its index and criterion.
-Aditamento registro20(TModuloGerador& dm, const QString& seq, bool termoPorDigitos)
+Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::TRegras& regras)
 {
     const QString A = QString::fromUtf8(kA);
     const QString naoInformado = QString::fromUtf8(kNaoInformado);
@@ -52,7 +52,7 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, bool termoPorDigit
         = TModuloGerador::Zeros_Esquerda(dm.CdsAux4.FieldByName(QStringLiteral("TIPOTERMOADITIVO")).AsInteger(), 2);
     const QString numeroContrato = Contratos::Numero_Do_Contrato(dm, dm.CdsAux4, "(20)", codigo);
     QString numeroTermo;
-    if (!Contratos::Numero_Termo(termo, numeroTermo, termoPorDigitos))
+    if (!Contratos::Numero_Termo(termo, numeroTermo, regras.termoPorDigitos))
         Contratos::Numero_Nao_Numerico(dm, QStringLiteral("(20)"), QStringLiteral("DO TERMO"), codigo, termo);
     if (unidade.isEmpty())
         Contratos::Sem_Unidade(dm, codigo);
@@ -60,7 +60,8 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, bool termoPorDigit
     if (tipo == QLatin1String("04")) {
         const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
         TField& pct = dm.CdsAux4.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
-        if (!pct.IsNull())
+        // Unless the layout asks for it, a missing percentage is sent as zero.
+        if (!pct.IsNull() || !regras.percentualAditivoObrigatorio)
             percentual = Formata_Valor(Arredonda(pct.AsFloat(), 2), 2);
         indice = campo(dm.CdsAux4, "INDICEREAJUSTE");
         dscIndice = campo(dm.CdsAux4, "DSCINDICEREAJUSTE");
@@ -132,10 +133,10 @@ QString chaveAditamento(const QString& contrato, const QString& termo, const QDa
 }
 
 // An item the amendment changed: CdsAux5's current row.
-void registro21(TModuloGerador& dm, const Aditamento& a, int natureza)
+void registro21(TModuloGerador& dm, const Aditamento& a, int natureza, const Contratos::TRegras& regras)
 {
-    const QString obra
-        = Contratos::Campos_Item_Obra(dm, dm.CdsAux5, QStringLiteral("(21)"), natureza, campo(dm.CdsAux5, "CONTRATO"));
+    const QString obra = Contratos::Campos_Item_Obra(dm, dm.CdsAux5, QStringLiteral("(21)"), natureza,
+                                                     campo(dm.CdsAux5, "CONTRATO"), regras.obraAditadaNaoInformado);
     dm.Gravar_Linha(
         Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 15, a.seq)
             + Formata_Campo(QStringLiteral("ST"), 4,
@@ -343,7 +344,8 @@ QString Contratos::SQL_Da_Entidade()
         + TModuloGerador::SQL_Da_Base(QStringLiteral("con"));
 }
 
-void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras)
+void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
+                              const std::function<void(const QString& cadpro)>& itemAditado)
 {
     using ContratosTermos_::campo;
     const TValores valores = Valores_Contratos(dm);
@@ -410,7 +412,7 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras)
     for (; !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
         ++sequencia;
         const ContratosTermos_::Aditamento aditamento
-            = ContratosTermos_::registro20(dm, QString::number(sequencia), regras.termoPorDigitos);
+            = ContratosTermos_::registro20(dm, QString::number(sequencia), regras);
         ++dm.Contador;
 
         if (!QStringLiteral("09,10,11,14").contains(aditamento.tipo))
@@ -423,7 +425,9 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras)
             chaveAditamento(aditamento.codigo, aditamento.termo, aditamento.assinatura, campo(dm.CdsAux4, "DB")));
         for (const int linha : itens) {
             dm.CdsAux5.setRecNo(linha);
-            ContratosTermos_::registro21(dm, aditamento, natureza);
+            if (itemAditado)
+                itemAditado(campo(dm.CdsAux5, "CADPRO"));
+            ContratosTermos_::registro21(dm, aditamento, natureza, regras);
         }
         if (itens.empty())
             ContratosTermos_::erro(

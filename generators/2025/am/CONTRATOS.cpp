@@ -8,7 +8,6 @@
 // origin 9 sends no process number; a contract without nature sends no
 // items; an amendment's number is the digits of its term; only contracts
 // with a procurement process have changed items.
-// Records: registro13 (a legal representative).
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/CamposCds.h"
 #include "generators/common/Contratos.h"
@@ -19,8 +18,6 @@
 
 namespace CONTRATOS_ {
 
-using CamposCds::campo;
-
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras kRegras{
     .origensSemProcesso = {QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("99")},
@@ -28,25 +25,6 @@ const Contratos::TRegras kRegras{
     .itensAditadosComProcesso = true,
     .documentosVaziosIguais = true,
 };
-
-// A legal representative of the contractor: CdsAux3's current row.
-void registro13(TdmGERA2025& dm, const Contratos::TContrato& c)
-{
-    const QString cpf = Contratos::Documento_Representante(dm, c, kRegras);
-    // The representative is a company or a person; any other kind is not said.
-    const QString codtipRep = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    QString tipoRep;
-    if (codtipRep == QLatin1String("01"))
-        tipoRep = QStringLiteral("2");
-    else if (codtipRep == QLatin1String("02"))
-        tipoRep = QStringLiteral("1");
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
-            + Formata_Campo(QStringLiteral("ST"), 1, Contratos::Tipo_Documento(campo(dm.CdsAux3, "CODTIP")))
-            + Formata_Campo(QStringLiteral("ST"), 14, Contratos::Documento_Contratado(dm))
-            + Formata_Campo(QStringLiteral("ST"), 1, tipoRep) + Formata_Campo(QStringLiteral("ST"), 14, cpf),
-        true);
-}
 
 } // namespace CONTRATOS_
 
@@ -79,7 +57,7 @@ void TdmGERA2025::GeraAM_CONTRATOS()
         if (!contrato.semItens && !contrato.semNatureza)
             Contratos::Gravar_Itens(*this, contrato, itens);
         Contratos::Gravar_Representantes(*this, contrato, signatarios,
-                                         [&] { CONTRATOS_::registro13(*this, contrato); });
+                                         [&] { Contratos::Gravar_Representante(*this, contrato, CONTRATOS_::kRegras); });
         Proximo_Registro();
     }
     Contratos::Gravar_Termos(*this, CONTRATOS_::kRegras);
