@@ -84,8 +84,10 @@ void TdmGERA2024::GeraAM_CONTRATOS()
             CONTRATOS_::dotacoes(*this, contrato, dotacoes);
         }
         Contratos::Gravar_Representantes(*this, contrato, signatarios, [&] {
-            Adicionar_Fornecedor_Remessa(CONTRATOS_::campo(CdsAux3, "CODIF"));
-            Adicionar_Fornecedor_Remessa(CONTRATOS_::campo(CdsAux3, "CODIFREPRESENTANTE"));
+            // A representative without a supplier row is no person to send.
+            for (const char* codif : {"CODIF", "CODIFREPRESENTANTE"})
+                if (!CONTRATOS_::campo(CdsAux3, codif).isEmpty())
+                    Adicionar_Fornecedor_Remessa(CONTRATOS_::campo(CdsAux3, codif));
             Contratos::Gravar_Representante(*this, contrato, CONTRATOS_::kRegras);
         });
         Proximo_Registro();

@@ -1,0 +1,91 @@
+// The 2024 contracts file against its golden files: the base month of
+// fixtures/AM/base.sql plus each case's rows, the writer run as a run of May
+// 2024 runs it, the file compared byte for byte and its log rows as text;
+// and the products and persons it leaves for the items and persons files.
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace ContratosGoldenTest_ {
+
+const TCasoMes kCasos[] = {
+    // Records 10 to 13: a contract with items, an allocation and two
+    // representatives; a rectified one of 2023 without nature; a lease; a
+    // purchase without process, items or allocations; those not sent.
+    {"AM", "CONTRATOS", "contratos_do_mes", "05"},
+    // Amendments (a readjustment without percentage, a suppression of a
+    // works item, an unpublished extension), an apostille, a rescission.
+    {"AM", "CONTRATOS", "termos", "05"},
+    // Nothing of the entity in the month.
+    {"AM", "CONTRATOS", "sem_contratos", "05"},
+};
+
+struct Contratos2024 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(Contratos2024, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2024::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, Contratos2024, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
+// The module's lists once the writer has run.
+QStringList g_itens, g_fornecedores;
+
+class ModuloComListas : public TModuloTeste {
+public:
+    explicit ModuloComListas(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes&) override
+    {
+        m_dm->GeraAM_CONTRATOS();
+        g_itens = m_dm->listaItensRemessa;
+        g_fornecedores = m_dm->listaFornRemessa;
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGERA2024> m_dm;
+};
+
+std::unique_ptr<TModuloTeste> CriaComListas(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                            const QString& saida)
+{
+    return std::make_unique<ModuloComListas>(Ano2024::Modulo(g, c, exercicio, saida));
+}
+
+const TAnoTeste kAnoComListas{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComListas};
+
+struct Listas {
+    TCasoMes caso;
+    QStringList itens, fornecedores;
+};
+
+struct ListasDaRemessa2024 : ::testing::TestWithParam<Listas> {};
+
+// Every item of records 11 and 21, repeats kept; the contractor and each
+// representative found among the suppliers, once.
+TEST_P(ListasDaRemessa2024, ItemsAndPersonsCitedGoToTheSubmission)
+{
+    g_itens = g_fornecedores = {QStringLiteral("antes")};
+    ExecucaoAno::Executa(kAnoComListas, Ano2024::kAno, GetParam().caso);
+    EXPECT_EQ(g_itens, GetParam().itens);
+    EXPECT_EQ(g_fornecedores, GetParam().fornecedores);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AM, ListasDaRemessa2024,
+    ::testing::Values(Listas{kCasos[0],
+                             {QStringLiteral("001.001"), QStringLiteral("001.002")},
+                             {QStringLiteral("50"), QStringLiteral("32"), QStringLiteral("52")}},
+                      Listas{kCasos[1], {QStringLiteral("001.001")}, {}}),
+    [](const auto& info) { return std::string(info.param.caso.caso); });
+
+} // namespace ContratosGoldenTest_
