@@ -22,6 +22,13 @@ const TCasoMes kCasos[] = {
     {"AM", "CONTRATOS", "termos", "05"},
     // Nothing of the entity in the month.
     {"AM", "CONTRATOS", "sem_contratos", "05"},
+    // Each origin of a contract and its process: origin 9 sends its
+    // process's number and exercise.
+    {"AM", "CONTRATOS", "origens", "05"},
+    // A works contract of the small-purchase list with its works items.
+    {"AM", "CONTRATOS", "obra_pequena_compra", "05"},
+    // A base without the previous managing unit gets its column.
+    {"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"},
 };
 
 struct Contratos2024 : ::testing::TestWithParam<TCasoMes> {};
@@ -85,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Listas{kCasos[0],
                              {QStringLiteral("001.001"), QStringLiteral("001.002")},
                              {QStringLiteral("50"), QStringLiteral("32"), QStringLiteral("52")}},
-                      Listas{kCasos[1], {QStringLiteral("001.001")}, {}}),
+                      Listas{kCasos[1], {QStringLiteral("001.001")}, {}},
+                      Listas{kCasos[4],
+                             {QStringLiteral("003.001"), QStringLiteral("003.002"), QStringLiteral("003.003")},
+                             {QStringLiteral("50"), QStringLiteral("31")}}),
     [](const auto& info) { return std::string(info.param.caso.caso); });
 
 } // namespace ContratosGoldenTest_
