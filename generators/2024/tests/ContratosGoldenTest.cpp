@@ -29,6 +29,10 @@ const TCasoMes kCasos[] = {
     {"AM", "CONTRATOS", "obra_pequena_compra", "05"},
     // A base without the previous managing unit gets its column.
     {"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"},
+    // What the earlier exercises' databases give: the responsible unit of a
+    // process homologated in 2023, the source of allocations of earlier
+    // years (none without that year's database).
+    {"AM", "CONTRATOS", "exercicios_anteriores", "05", 1, "02", -1, 0, 0, "exercicios_anteriores_2023.sql"},
 };
 
 struct Contratos2024 : ::testing::TestWithParam<TCasoMes> {};
