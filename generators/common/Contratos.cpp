@@ -313,7 +313,8 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
             + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
             + Formata_Campo(QStringLiteral("ST"), 4, anoContrato)
             + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "DTASSI"))
-            + Formata_Campo(QStringLiteral("TF"), regras.larguraOrigem, origem) + Formata_Campo(QStringLiteral("ST"), 14, cnpjGestor)
+            + Formata_Campo(QStringLiteral("TF"), regras.larguraOrigem, origem)
+            + Formata_Campo(QStringLiteral("ST"), 14, cnpjGestor)
             + Formata_Campo(QStringLiteral("ST"), 8, unidResp)
             + Formata_Campo(QStringLiteral("ST"), 16, semProcesso ? QString() : Somente_Numeros(nroProcesso))
             + Formata_Campo(QStringLiteral("ST"), 4, semProcesso ? QString() : Somente_Numeros(anoProcesso))
@@ -478,6 +479,21 @@ QSet<QString> Contratos::Pequenas_Compras(TModuloGerador& dm)
                                                 + dm.Aux8(QStringLiteral("DB")));
                        });
     return pequenaCompra;
+}
+
+Contratos::TFontes Contratos::Abrir_Fontes(TModuloGerador& dm, bool comDotacoes)
+{
+    const TValores valores = Valores_Contratos(dm);
+    Abrir_Contratos(dm, valores);
+    Abrir_Itens(dm, valores);
+    if (comDotacoes)
+        Abrir_Dotacoes(dm, valores);
+    Abrir_Signatarios(dm, valores);
+    TFontes f{Pequenas_Compras(dm), Por_Contrato(dm.CdsAux1, "CODIGO1"), Por_Contrato(dm.CdsAux3, "CODIGO3"), {}};
+    if (comDotacoes)
+        f.dotacoes.emplace(Por_Contrato(dm.CdsAux2, "CODIGO2"));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    return f;
 }
 
 CamposCds::TLinhasPorChave Contratos::Por_Contrato(TClientDataSet& cds, const char* codigo)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace Contratos {
 
@@ -70,6 +71,17 @@ QString SQL_Com_Fornecimento();
 // A detail source's rows by their contract (column `codigo`) and base.
 CamposCds::TLinhasPorChave Por_Contrato(TClientDataSet& cds, const char* codigo);
 QString Chave_Linhas(const QString& codigo, const QString& db);
+
+// The month's sources a writer walks: the contracts on CdsAux, in the order
+// of their code, with their items, allocations (when the year sends them)
+// and signatories by contract, and the small-purchase processes; the
+// record-progress total set to the contracts.
+struct TFontes {
+    QSet<QString> pequenaCompra;
+    CamposCds::TLinhasPorChave itens, signatarios;
+    std::optional<CamposCds::TLinhasPorChave> dotacoes;
+};
+TFontes Abrir_Fontes(TModuloGerador& dm, bool comDotacoes);
 
 // What the records that follow record 10 repeat of their contract and find
 // their rows by.

@@ -13,8 +13,6 @@
 #include "generators/common/CamposCds.h"
 #include "generators/common/Contratos.h"
 
-#include <QSet>
-
 namespace CONTRATOS_ {
 
 using CamposCds::campo;
@@ -61,29 +59,20 @@ void TdmGERA2024::GeraAM_CONTRATOS()
     // the entity's in that year's database.
     const TBasesAnteriores basesAnteriores(*this);
     Contador = 0;
-    const TValores valores = Contratos::Valores_Contratos(*this);
-    Contratos::Abrir_Contratos(*this, valores);
-    Contratos::Abrir_Itens(*this, valores);
-    Contratos::Abrir_Dotacoes(*this, valores);
-    Contratos::Abrir_Signatarios(*this, valores);
-    const QSet<QString> pequenaCompra = Contratos::Pequenas_Compras(*this);
-    // Each contract visits its own items, allocations and signatories.
-    const CamposCds::TLinhasPorChave itens = Contratos::Por_Contrato(CdsAux1, "CODIGO1");
-    const CamposCds::TLinhasPorChave dotacoes = Contratos::Por_Contrato(CdsAux2, "CODIGO2");
-    const CamposCds::TLinhasPorChave signatarios = Contratos::Por_Contrato(CdsAux3, "CODIGO3");
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    const Contratos::TFontes fontes = Contratos::Abrir_Fontes(*this, true);
     while (!CdsAux.Eof()) {
-        const Contratos::TContrato contrato = Contratos::Gravar_Contrato(*this, pequenaCompra, CONTRATOS_::kRegras);
+        const Contratos::TContrato contrato
+            = Contratos::Gravar_Contrato(*this, fontes.pequenaCompra, CONTRATOS_::kRegras);
         ++Contador;
         if (!contrato.semItens && !contrato.semNatureza) {
-            Contratos::Gravar_Itens(*this, contrato, itens);
-            for (const int linha : itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db))) {
+            Contratos::Gravar_Itens(*this, contrato, fontes.itens);
+            for (const int linha : fontes.itens.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db))) {
                 CdsAux1.setRecNo(linha);
                 listaItensRemessa << CONTRATOS_::campo(CdsAux1, "CADPRO");
             }
-            CONTRATOS_::dotacoes(*this, contrato, dotacoes);
+            CONTRATOS_::dotacoes(*this, contrato, *fontes.dotacoes);
         }
-        Contratos::Gravar_Representantes(*this, contrato, signatarios, [&] {
+        Contratos::Gravar_Representantes(*this, contrato, fontes.signatarios, [&] {
             // A representative without a supplier row is no person to send.
             for (const char* codif : {"CODIF", "CODIFREPRESENTANTE"})
                 if (!CONTRATOS_::campo(CdsAux3, codif).isEmpty())

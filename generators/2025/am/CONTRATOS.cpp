@@ -14,8 +14,6 @@
 
 #include "core/Funcoes.h"
 
-#include <QSet>
-
 namespace CONTRATOS_ {
 
 // This year's reading of the records it shares with the other years.
@@ -42,22 +40,16 @@ void TdmGERA2025::GeraAM_CONTRATOS()
     // the entity's in that year's database.
     const TBasesAnteriores basesAnteriores(*this);
     Contador = 0;
-    const TValores valores = Contratos::Valores_Contratos(*this);
-    Contratos::Abrir_Contratos(*this, valores);
-    Contratos::Abrir_Itens(*this, valores);
-    Contratos::Abrir_Signatarios(*this, valores);
-    const QSet<QString> pequenaCompra = Contratos::Pequenas_Compras(*this);
-    // Each contract visits its own items and signatories.
-    const CamposCds::TLinhasPorChave itens = Contratos::Por_Contrato(CdsAux1, "CODIGO1");
-    const CamposCds::TLinhasPorChave signatarios = Contratos::Por_Contrato(CdsAux3, "CODIGO3");
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    const Contratos::TFontes fontes = Contratos::Abrir_Fontes(*this, false);
     while (!CdsAux.Eof()) {
-        const Contratos::TContrato contrato = Contratos::Gravar_Contrato(*this, pequenaCompra, CONTRATOS_::kRegras);
+        const Contratos::TContrato contrato
+            = Contratos::Gravar_Contrato(*this, fontes.pequenaCompra, CONTRATOS_::kRegras);
         ++Contador;
         if (!contrato.semItens && !contrato.semNatureza)
-            Contratos::Gravar_Itens(*this, contrato, itens);
-        Contratos::Gravar_Representantes(*this, contrato, signatarios,
-                                         [&] { Contratos::Gravar_Representante(*this, contrato, CONTRATOS_::kRegras); });
+            Contratos::Gravar_Itens(*this, contrato, fontes.itens);
+        Contratos::Gravar_Representantes(*this, contrato, fontes.signatarios, [&] {
+            Contratos::Gravar_Representante(*this, contrato, CONTRATOS_::kRegras);
+        });
         Proximo_Registro();
     }
     Contratos::Gravar_Termos(*this, CONTRATOS_::kRegras);

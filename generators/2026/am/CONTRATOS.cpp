@@ -11,7 +11,6 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
-#include <QSet>
 
 namespace CONTRATOS_ {
 
@@ -51,29 +50,19 @@ void TdmGERA2026::GeraAM_CONTRATOS()
     // the one EMP names: the entity's in that year's database.
     const TBasesAnteriores basesAnteriores(*this);
     Contador = 0;
-    const TValores valores = Contratos::Valores_Contratos(*this);
-
-    Contratos::Abrir_Contratos(*this, valores);
-    Contratos::Abrir_Itens(*this, valores);
-    Contratos::Abrir_Dotacoes(*this, valores);
-    Contratos::Abrir_Signatarios(*this, valores);
-    const QSet<QString> pequenaCompra = Contratos::Pequenas_Compras(*this);
-    // Each contract visits its own items, allocations and signatories.
-    const CamposCds::TLinhasPorChave itens = Contratos::Por_Contrato(CdsAux1, "CODIGO1");
-    const CamposCds::TLinhasPorChave dotacoes = Contratos::Por_Contrato(CdsAux2, "CODIGO2");
-    const CamposCds::TLinhasPorChave signatarios = Contratos::Por_Contrato(CdsAux3, "CODIGO3");
-    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    const Contratos::TFontes fontes = Contratos::Abrir_Fontes(*this, true);
     while (!CdsAux.Eof()) {
-        const Contratos::TContrato contrato = Contratos::Gravar_Contrato(*this, pequenaCompra, CONTRATOS_::kRegras);
+        const Contratos::TContrato contrato
+            = Contratos::Gravar_Contrato(*this, fontes.pequenaCompra, CONTRATOS_::kRegras);
         ++Contador;
         if (!contrato.semItens) {
-            Contratos::Gravar_Itens(*this, contrato, itens);
-            for (const int linha : dotacoes.linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db))) {
+            Contratos::Gravar_Itens(*this, contrato, fontes.itens);
+            for (const int linha : fontes.dotacoes->linhas(Contratos::Chave_Linhas(contrato.codigo, contrato.db))) {
                 CdsAux2.setRecNo(linha);
                 Contratos::Gravar_Dotacao(*this, contrato);
             }
         }
-        Contratos::Gravar_Representantes(*this, contrato, signatarios,
+        Contratos::Gravar_Representantes(*this, contrato, fontes.signatarios,
                                          [&] { CONTRATOS_::registro13(*this, contrato); });
         Proximo_Registro();
     }
