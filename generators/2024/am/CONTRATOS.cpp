@@ -5,10 +5,9 @@
 // (40), written as every year writes them (Contratos.h) with this year's
 // reading of them; the products and persons cited go to the submission's
 // lists.
-// Against 2025: allocations (12), logged when missing; record-10 captions
-// "(10) ..."; an origin of one digit, "1" when the process has none, and
-// origin 9 keeps its process; a readjustment amendment without percentage
-// sends zero unlogged; the changed items' works checks name what is missing.
+// Against 2025: allocations (12, logged when missing); "(10) " captions; a
+// one-digit origin, "1" without one, 9 keeping its process; a readjustment
+// amendment without percentage sends 0; record 21's works checks differ.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/CamposCds.h"
 #include "generators/common/Contratos.h"
