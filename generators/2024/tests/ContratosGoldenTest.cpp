@@ -18,7 +18,8 @@ const TCasoMes kCasos[] = {
     // purchase without process, items or allocations; those not sent.
     {"AM", "CONTRATOS", "contratos_do_mes", "05"},
     // Amendments (a readjustment without percentage, a suppression of a
-    // works item, an unpublished extension), an apostille, a rescission.
+    // works item, an unpublished extension), apostilles (one of readjustment
+    // without its descriptions), a rescission.
     {"AM", "CONTRATOS", "termos", "05"},
     // Nothing of the entity in the month.
     {"AM", "CONTRATOS", "sem_contratos", "05"},
