@@ -5,9 +5,16 @@
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "core/testkit/FixturaSQL.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
+#include "platform/ui/ScriptedDialogService.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace ContratosGoldenTest_ {
@@ -102,5 +109,41 @@ INSTANTIATE_TEST_SUITE_P(
                              {QStringLiteral("003.001"), QStringLiteral("003.002"), QStringLiteral("003.003")},
                              {QStringLiteral("50"), QStringLiteral("31")}}),
     [](const auto& info) { return std::string(info.param.caso.caso); });
+
+// An allocation of 2022 without source here: its source is in the database
+// of 2022, in that year's own folder two years back, not in last year's.
+TEST(ContratosAnteriores2024, AnAllocationTwoYearsBackTakesItsSourceFromThatYearsFolder)
+{
+    TestInstalacao inst{QStringLiteral("2024"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2024::kAno.agora};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaGravador g;
+    QTemporaryDir saida;
+    const QString fixturas = Ano2024::kAno.pasta + QStringLiteral("fixtures/AM/");
+    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("base.sql"));
+    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("CONTRATOS/exercicios_anteriores.sql"));
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("UPDATE CONTRATOS_DOTACAO SET ANO_FICHA = 2022 WHERE PK_CONTRATOS_DOTACAO = 3")});
+    inst.CriaBase(QStringLiteral("2022"));
+    inst.Executa(QStringLiteral("2022"),
+                 {QStringLiteral("INSERT INTO DESDIS (FICHA, DB, EXTRA, EMPRESA, CATEC, FONINDUSO, FONGRUPO, FONCODIGO) "
+                                 "VALUES (41, 1, 'N', 1, '3.3.90.30.00', '1', '500', '000')")});
+    inst.CriaDM();
+    const TCasoMes caso{"AM", "CONTRATOS", "exercicios_anteriores", "05"};
+    const auto dm = Ano2024::Modulo(g, caso, QStringLiteral("2024"), saida.path() + QLatin1Char('/'));
+    dm->GeraAM_CONTRATOS();
+    QFile f(dm->PathCSV + QStringLiteral("CONTRATOS.CSV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArrayList dotacoes;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith("12;"))
+            dotacoes << linha.trimmed();
+    // This year's account, then 2022's (2023 has no database here).
+    EXPECT_EQ(dotacoes, (QByteArrayList{"12;20240030;02;02003;10;301;0002;2020; ;339030;1600000;",
+                                        "12;20240030;00;02003;10;301;0002;2020; ;339030; ;",
+                                        "12;20240030;00;02003;10;301;0002;2020; ;339030;1500000;"}));
+}
 
 } // namespace ContratosGoldenTest_
