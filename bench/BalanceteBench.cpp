@@ -1,25 +1,27 @@
 // The trial-balance package ("BALANCETE CONTÁBIL") of a large synthetic
-// municipality whose court journal covers the whole year, run the way the
-// start button runs it (confirmar, then the post-run steps) on a screen
-// without a window, with "Atualizar Saldos" from January for each chosen
-// month, then the last one alone without it. Prints per run the package time,
-// the rebuild of the balances, the time per month rebuilt, the package without
-// the rebuild beside the bare fetch of the writer's queries (its baseline) and
-// their ratio, the rows of the file and of the balances, the phases and the
-// peak memory.
+// municipality whose court journal covers the whole year, run in the layout
+// year of --ano the way the start button runs it (confirmar, then the
+// post-run steps) on a screen without a window, with "Atualizar Saldos" from
+// January for each chosen month, then the last one alone without it, --rodadas
+// times. Prints per run the package time with the rebuild of the balances and
+// without it, the time per month rebuilt, the bare fetch of the writer's
+// queries (its baseline; the rebuild's own apart) and the ratios, the
+// process's CPU, the rows of the file and of the balances, the phases and the
+// peak memory; then each figure at its best over the rounds.
 #include "bench/municipio/MunicipioSintetico.h"
+#include "bench/municipio/TAnoBench.h"
+#include "bench/municipio/TBuscaPura.h"
 #include "bench/municipio/TInstalacaoBench.h"
 #include "bench/municipio/TTelaSemJanela.h"
 
 #include "core/TDM.h"
-#include "generators/2026/Perfil2026.h"
-#include "generators/2026/TdmGERA2026.h"
+#include "generators/common/TModuloGerador.h"
+#include "generators/common/TPerfilAno.h"
 #include "generators/common/TMedidorFases.h"
 #include "generators/common/TPosExecucao.h"
 #include "pcasp/IPCASP.h"
 #include "pcasp/InstalaPCASP.h"
 #include "platform/db/FirebirdEnv.h"
-#include "platform/db/TFDCommand.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/ProcessLocale.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -31,6 +33,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <vector>
 #include <sys/resource.h>
 
@@ -55,12 +59,35 @@ qint64 contagem(const QString& sql, const std::vector<Variant>& valores = {})
     return DM->Conexao.ExecSQLScalar(sql, valores).toInt64();
 }
 
+// User and system CPU of the process (the embedded engine runs in it) and
+// of the thread the run is on, in nanoseconds.
+struct TCpu {
+    qint64 processo = 0;
+    qint64 linha = 0;
+    static TCpu Agora()
+    {
+        const auto ns = [](int quem) {
+            rusage uso{};
+            getrusage(quem, &uso);
+            return (qint64(uso.ru_utime.tv_sec) + qint64(uso.ru_stime.tv_sec)) * 1000000000
+                   + (qint64(uso.ru_utime.tv_usec) + qint64(uso.ru_stime.tv_usec)) * 1000;
+        };
+        return {ns(RUSAGE_SELF), ns(RUSAGE_THREAD)};
+    }
+    TCpu operator-(const TCpu& o) const { return {processo - o.processo, linha - o.linha}; }
+};
+
 struct TExecucao {
+    int rodada = 0; // 0 for the cold run
     int mes = 0;
     bool desdeJaneiro = false;
     bool ok = false;
     qint64 nsTotal = 0;
+    qint64 nsPacote = 0; // the writers, the rebuild within them, and the zip and locks
     qint64 nsReconstrucao = 0;
+    qint64 nsBusca = 0;       // the bare fetch of the writer's queries, the rebuild's included (median of 3)
+    qint64 nsBuscaSaldos = 0; // of those, the rebuild's
+    TCpu cpu;
     qint64 linhasCsv = 0;
     qint64 linhasSaldos = 0;
     int linhasLog = 0;
@@ -69,35 +96,19 @@ struct TExecucao {
     bool trava = false;
     double memoria = 0;
     qint64 nsFase[IMedidorFases::kFases] = {};
-    qint64 nsBusca = 0; // the bare fetch of the writer's queries
     QString mensagem;
 
     int mesesReconstruidos() const { return desdeJaneiro ? mes : 1; }
+    double razao() const { return double(nsPacote) / double(std::max<qint64>(nsBusca, 1)); }
+    double razaoSemSaldos() const
+    {
+        return double(nsPacote - nsReconstrucao) / double(std::max<qint64>(nsBusca - nsBuscaSaldos, 1));
+    }
 };
 
-// The writer's queries again, in one snapshot as the package reads, each
-// read to its end and its rows let go: their bare cost.
-qint64 BuscaPura(const std::vector<TMedidorFases::TConsulta>& consultas)
-{
-    TFDConnection& c = DM->Conexao;
-    QElapsedTimer t;
-    t.start();
-    c.StartTransaction(TFDConnection::TIsolation::Snapshot);
-    for (const TMedidorFases::TConsulta& q : consultas) {
-        if (q.origem != TFase::Formatacao)
-            continue;
-        TFDCommand cmd(c);
-        cmd.SetCommandText(q.sql);
-        for (const auto& [nome, valor] : q.valores)
-            cmd.Params().ParamByName(nome).SetValue(valor);
-        cmd.Execute();
-    }
-    c.Commit();
-    return t.nsecsElapsed();
-}
-
 // One run of the trial balance of `mes` as the start button runs it.
-TExecucao Executar(TdmGERA2026& dm, ScriptedDialogService& dialogos, int mes, bool desdeJaneiro)
+TExecucao Executar(TModuloGerador& dm, const TAnoBench& ano, ScriptedDialogService& dialogos, int mes,
+                   bool desdeJaneiro)
 {
     TExecucao r;
     r.mes = mes;
@@ -108,11 +119,12 @@ TExecucao Executar(TdmGERA2026& dm, ScriptedDialogService& dialogos, int mes, bo
     TMedidorFases medidor;
     dm.medidor = &medidor;
     const size_t mensagens = dialogos.Calls().size();
+    const TCpu cpu = TCpu::Agora();
     QElapsedTimer relogio;
     relogio.start();
-    r.ok = dm.confirmar(MunicipioSintetico::kEntidade, false, 0, QString(), QStringLiteral("PRODUCAO"));
+    r.ok = ano.confirmar(dm);
     if (r.ok) {
-        TPosExecucao pos(dm, TdmGERA2026::tBALANCETE, QString::number(MunicipioSintetico::kEntidade));
+        TPosExecucao pos(dm, TAnoBench::Tipo(QStringLiteral("BALANCETE")), QString::number(MunicipioSintetico::kEntidade));
         const TPosExecucao::TResultado resultado = pos.Executar();
         r.pacote = resultado.pacoteCriado;
         r.trava = resultado.travaGravada;
@@ -121,10 +133,16 @@ TExecucao Executar(TdmGERA2026& dm, ScriptedDialogService& dialogos, int mes, bo
         r.mensagem = dialogos.Calls().back().text;
     }
     r.nsTotal = relogio.nsecsElapsed();
+    r.cpu = TCpu::Agora() - cpu;
     dm.medidor = nullptr;
+    // The rebuild enters the writers' phase inside the writers' own entry:
+    // its inclusive time is already in theirs, and is counted once.
+    r.nsPacote = medidor.Total(TFase::Formatacao).nsInclusivo + medidor.Total(TFase::Pacote).nsInclusivo;
     for (const auto& [rotulo, total] : medidor.Rotulos(TFase::Formatacao))
-        if (std::strcmp(rotulo, kReconstrucao) == 0)
+        if (std::strcmp(rotulo, kReconstrucao) == 0) {
             r.nsReconstrucao += total.nsInclusivo;
+            r.nsPacote -= total.nsInclusivo;
+        }
     for (int f = 0; f < IMedidorFases::kFases; ++f)
         r.nsFase[f] = medidor.Total(TFase(f)).ns;
 
@@ -138,25 +156,74 @@ TExecucao Executar(TdmGERA2026& dm, ScriptedDialogService& dialogos, int mes, bo
     r.linhasLog = dm.Total_Linhas();
     r.erros = dm.ErrosGeral;
     r.memoria = picoMemoriaMB();
-    r.nsBusca = BuscaPura(medidor.Consultas());
+    const TBuscaPura::TPorArquivo busca =
+        TBuscaPura::Mediana(DM->Conexao, TBuscaPura::PorEtapa(medidor.Consultas()), TFase::Formatacao);
+    r.nsBusca = TBuscaPura::Soma(busca);
+    if (const auto saldos = busca.find(QString::fromLatin1(kReconstrucao)); saldos != busca.end())
+        r.nsBuscaSaldos = saldos->second.nsPura;
     return r;
 }
 
-void Imprimir(const TExecucao& e, const char* nome)
+const char* Nome(const TExecucao& e)
+{
+    return e.rodada == 0 ? "a frio" : e.desdeJaneiro ? "desde janeiro" : "só o mês";
+}
+
+void Cabecalho()
+{
+    std::printf("%-14s %3s %2s %6s %9s %9s %9s %5s %8s %9s %8s %6s %6s %9s %9s %8s %7s %7s %4s %4s %5s %7s\n", "execução",
+                "rod", "mês", "saldos", "total ms", "pacote ms", "saldos ms", "meses", "ms/mês", "busca ms", "dela sld",
+                "razão", "s/sld", "cpu ms", "cpu th ms", "csv", "saldos", "log", "err", "zip", "trava", "memória");
+}
+
+void Imprimir(const TExecucao& e)
 {
     const int meses = e.mesesReconstruidos();
-    const qint64 semSaldos = e.nsTotal - e.nsReconstrucao;
-    std::printf("%-18s %02d %7s %10.1f %10.1f %8d %9.1f %10.1f %10.1f %6.2f %10lld %10lld %6d %5d %4s %5s %8.1f\n", nome,
-                e.mes, e.desdeJaneiro ? "jan" : "-", ms(e.nsTotal), ms(e.nsReconstrucao), meses,
-                ms(e.nsReconstrucao) / meses, ms(semSaldos), ms(e.nsBusca),
-                double(semSaldos) / double(std::max<qint64>(e.nsBusca, 1)), qlonglong(e.linhasCsv),
+    std::printf("%-14s %3d %02d %6s %9.1f %9.1f %9.1f %5d %8.1f %9.1f %8.1f %6.2f %6.2f %9.1f %9.1f %8lld %7lld %7d %4d "
+                "%4s %5s %7.1f\n",
+                Nome(e), e.rodada, e.mes, e.desdeJaneiro ? "jan" : "-", ms(e.nsTotal), ms(e.nsPacote),
+                ms(e.nsReconstrucao), meses, ms(e.nsReconstrucao) / meses, ms(e.nsBusca), ms(e.nsBuscaSaldos),
+                e.razao(), e.razaoSemSaldos(), ms(e.cpu.processo), ms(e.cpu.linha), qlonglong(e.linhasCsv),
                 qlonglong(e.linhasSaldos), e.linhasLog, e.erros, e.pacote ? "sim" : "não", e.trava ? "sim" : "não",
                 e.memoria);
 }
 
+// Per month and mode, over the measured rounds: the package and the bare
+// fetch each at its best (a shared machine only ever adds time), their
+// ratio, and the spread of the rounds' ratios.
+void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
+{
+    std::map<std::pair<bool, int>, std::vector<const TExecucao*>> grupos;
+    for (const TExecucao& e : execucoes)
+        if (e.rodada > 0 && e.ok)
+            grupos[{!e.desdeJaneiro, e.mes}].push_back(&e);
+    std::printf("\n%-14s %2s %7s %9s %9s %9s %9s %6s %13s %9s %9s\n", "melhor de", "mês", "rodadas", "pacote ms",
+                "saldos ms", "busca ms", "dela sld", "razão", "faixa", "s/sld", "cpu ms");
+    for (const auto& [chave, lista] : grupos) {
+        qint64 pacote = lista.front()->nsPacote, saldos = lista.front()->nsReconstrucao;
+        qint64 busca = lista.front()->nsBusca, buscaSaldos = lista.front()->nsBuscaSaldos;
+        qint64 cpu = lista.front()->cpu.processo;
+        double menor = lista.front()->razao(), maior = menor;
+        for (const TExecucao* e : lista) {
+            pacote = std::min(pacote, e->nsPacote);
+            saldos = std::min(saldos, e->nsReconstrucao);
+            busca = std::min(busca, e->nsBusca);
+            buscaSaldos = std::min(buscaSaldos, e->nsBuscaSaldos);
+            cpu = std::min(cpu, e->cpu.processo);
+            menor = std::min(menor, e->razao());
+            maior = std::max(maior, e->razao());
+        }
+        std::printf("%-14s %02d %7zu %9.1f %9.1f %9.1f %9.1f %6.2f %6.2f a %4.2f %9.2f %9.1f\n",
+                    chave.first ? "só o mês" : "desde janeiro", chave.second, lista.size(), ms(pacote), ms(saldos),
+                    ms(busca), ms(buscaSaldos), double(pacote) / double(std::max<qint64>(busca, 1)), menor, maior,
+                    double(pacote - saldos) / double(std::max<qint64>(busca - buscaSaldos, 1)), ms(cpu));
+    }
+}
+
 int uso()
 {
-    std::fprintf(stderr, "uso: balancete_bench [--semente N] [--mes MM] [--escala N] [--meses MM,MM,...] [--refazer] [--cache PASTA]\n");
+    std::fprintf(stderr, "uso: balancete_bench [--ano 2025|2026] [--semente N] [--mes MM] [--escala N] "
+                         "[--meses MM,MM,...] [--rodadas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }
 
@@ -173,6 +240,7 @@ int main(int argc, char** argv)
     // month of movement is --mes); the journal covers the whole year.
     TInstalacaoBench::TOpcoes opcoes(QStringLiteral(GAVRO_SCHEMA_DIR));
     std::vector<int> meses = {1, 3, 6, 9, 12};
+    int rodadas = 3;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool valido = true;
@@ -185,6 +253,10 @@ int main(int argc, char** argv)
                 meses.push_back(n);
             }
             if (meses.empty())
+                return uso();
+        } else if (args[i] == QLatin1String("--rodadas") && i + 1 < args.size()) {
+            rodadas = args[++i].toInt(&valido);
+            if (!valido || rodadas < 1)
                 return uso();
         } else if (!opcoes.Ler(args, i, valido) || !valido) {
             return uso();
@@ -203,13 +275,16 @@ int main(int argc, char** argv)
             return 1;
         }
 
+        const TAnoBench& ano = TAnoBench::De(opcoes.municipio.ano);
+        const int tipo = TAnoBench::Tipo(QStringLiteral("BALANCETE"));
         TTelaSemJanela tela;
-        TdmGERA2026 dm;
+        const std::unique_ptr<TModuloGerador> modulo = ano.criar();
+        TModuloGerador& dm = *modulo;
         dm.tela = tela.tela();
         tela.edPasta.valor = inst.PastaSaida();
-        tela.checkTXT.itens = Perfil2026().tipos[TdmGERA2026::tBALANCETE].itens;
+        tela.checkTXT.itens = ano.perfil().tipos[size_t(tipo)].itens;
         dm.iniciaForm();
-        TInstalacaoBench::PrepararGeracao(dm, Perfil2026(), TdmGERA2026::tBALANCETE, meses.front());
+        TInstalacaoBench::PrepararGeracao(dm, ano.perfil(), tipo, meses.front());
         dm.tipoDCASP = QStringLiteral("ISOLADO");
 
         const std::vector<Variant> entidade = {Variant(qint64(MunicipioSintetico::kEntidade))};
@@ -224,41 +299,44 @@ int main(int argc, char** argv)
                         "SELECT COUNT(*) FROM (SELECT UG, DATAE FROM CONDIA_TCE GROUP BY UG, DATAE "
                         "HAVING SUM(DEBIT) <> SUM(CREDI))"))));
 
-        std::printf("\nbalancete contábil da entidade %d\n", MunicipioSintetico::kEntidade);
-        std::printf("%-18s %2s %7s %10s %10s %8s %9s %10s %10s %6s %10s %10s %6s %5s %4s %5s %8s\n", "execução", "mês",
-                    "saldos", "total ms", "saldos ms", "meses", "ms/mês", "pacote ms", "busca ms", "razão",
-                    "linhas csv", "saldos", "log", "erros", "zip", "trava", "memória");
-        std::vector<std::pair<TExecucao, const char*>> execucoes;
-        const auto executa = [&](int mes, bool desdeJaneiro, const char* nome) {
-            execucoes.emplace_back(Executar(dm, dialogos, mes, desdeJaneiro), nome);
-            Imprimir(execucoes.back().first, nome);
+        std::printf("\nbalancete contábil de %s da entidade %d (%s)\n", qPrintable(dm.AnoAtu),
+                    MunicipioSintetico::kEntidade, qPrintable(ano.perfil().tipos[size_t(tipo)].nome));
+        Cabecalho();
+        std::vector<TExecucao> execucoes;
+        const auto executa = [&](int rodada, int mes, bool desdeJaneiro) {
+            execucoes.push_back(Executar(dm, ano, dialogos, mes, desdeJaneiro));
+            execucoes.back().rodada = rodada;
+            Imprimir(execucoes.back());
             std::fflush(stdout);
-            return execucoes.back().first.ok;
+            return execucoes.back().ok;
         };
         // A first run brings the journal's pages into the engine's cache; its
         // time is what the user's first run costs.
-        if (!executa(meses.front(), true, "a frio")) {
-            std::fprintf(stderr, "a execução parou: %s\n", qPrintable(execucoes.back().first.mensagem));
+        if (!executa(0, meses.front(), true)) {
+            std::fprintf(stderr, "a execução parou: %s\n", qPrintable(execucoes.back().mensagem));
             return 1;
         }
-        for (int mes : meses)
-            executa(mes, true, "desde janeiro");
-        // The last month alone: its previous month's balances are those just rebuilt.
-        executa(meses.back(), false, "só o mês");
+        for (int rodada = 1; rodada <= rodadas; ++rodada) {
+            for (int mes : meses)
+                executa(rodada, mes, true);
+            // The last month alone: its previous month's balances are those just rebuilt.
+            executa(rodada, meses.back(), false);
+        }
+        ImprimirMelhores(execucoes);
 
-        std::printf("\n%-18s %2s", "etapa (tempo próprio, ms)", "mês");
+        std::printf("\n%-18s %3s %2s", "etapa (tempo próprio, ms)", "rod", "mês");
         for (int f = 0; f < IMedidorFases::kFases; ++f)
             std::printf(" %12.12s", qPrintable(TMedidorFases::Nome(TFase(f))));
         std::printf("\n");
-        for (const auto& [e, nome] : execucoes) {
-            std::printf("%-18s %02d", nome, e.mes);
+        for (const TExecucao& e : execucoes) {
+            std::printf("%-18s %3d %02d", Nome(e), e.rodada, e.mes);
             for (qint64 ns : e.nsFase)
                 std::printf(" %12.1f", ms(ns));
             std::printf("\n");
         }
-        for (const auto& [e, nome] : execucoes)
+        for (const TExecucao& e : execucoes)
             if (!e.ok || e.erros)
-                std::printf("\n%s %02d: %s\n", nome, e.mes,
+                std::printf("\n%s %d %02d: %s\n", Nome(e), e.rodada, e.mes,
                             qPrintable(QString(e.mensagem).replace(QLatin1Char('\r'), QLatin1Char(' '))));
         // Each account's row against the sum of its details, in the last month rebuilt.
         std::printf("\ncontas do mês %02d cujos detalhes não somam a linha da conta: %lld\n", meses.back(),

@@ -5,12 +5,12 @@
 // per file, the ratio and the peak memory. With --tipos, each generation type
 // of the year (or those named) the same way, one after the other.
 #include "bench/municipio/MunicipioSintetico.h"
+#include "bench/municipio/TAnoBench.h"
+#include "bench/municipio/TBuscaPura.h"
 #include "bench/municipio/TInstalacaoBench.h"
 #include "bench/municipio/TTelaSemJanela.h"
 
 #include "core/TDM.h"
-#include "generators/2025/Perfil2025.h"
-#include "generators/2025/TdmGERA2025.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/TMedidorFases.h"
@@ -19,8 +19,6 @@
 #include "pcasp/InstalaPCASP.h"
 #include "platform/base/Exception.h"
 #include "platform/db/FirebirdEnv.h"
-#include "platform/db/IFDRowSink.h"
-#include "platform/db/TFDCommand.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/os/ProcessLocale.h"
@@ -121,75 +119,26 @@ struct Janela {
     }
 };
 
-// The rows of a fetch, decoded into values and let go.
-struct Descarte : IFDRowSink {
-    void Describe(const std::vector<TFDColumnDesc>&) override {}
-    bool AddRow(std::vector<Variant>&&) override { return true; }
-};
-
-struct TBusca {
-    qint64 linhas = 0;
-    qint64 nsPura = 0;
-    qint64 nsDecodificada = 0;
-    int consultas = 0;
-};
+using TBusca = TBuscaPura::TBusca;
 
 double ms(qint64 ns) { return double(ns) / 1e6; }
 
-// The writers' queries again, in one snapshot like the package, each text
-// prepared once as the engine keeps it prepared in the run's transaction:
-// the engine's rows only (`decodificar` false) or decoded into values, blobs
-// read.
-std::map<QString, TBusca> BuscaPura(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
-                                    TFase origem, bool decodificar)
-{
-    std::map<QString, TBusca> r;
-    std::map<QString, std::unique_ptr<TFDCommand>> preparados;
-    c.StartTransaction(TFDConnection::TIsolation::Snapshot);
-    for (const TMedidorFases::TConsulta& q : consultas) {
-        if (q.origem != origem)
-            continue;
-        QElapsedTimer t;
-        t.start();
-        std::unique_ptr<TFDCommand>& cmd = preparados[q.sql];
-        if (!cmd) {
-            cmd = std::make_unique<TFDCommand>(c);
-            cmd->SetCommandText(q.sql);
-        }
-        for (const auto& [nome, valor] : q.valores)
-            cmd->Params().ParamByName(nome).SetValue(valor);
-        Descarte descarte;
-        const qint64 n = decodificar ? cmd->Open(descarte) : cmd->Execute();
-        TBusca& b = r[q.arquivo];
-        (decodificar ? b.nsDecodificada : b.nsPura) += t.nsecsElapsed();
-        b.linhas = decodificar ? b.linhas : b.linhas + n;
-        b.consultas += decodificar ? 0 : 1;
-    }
-    c.Commit();
-    return r;
-}
-
 // ---- --tipos: every generation type of the year, one after the other
-
-// The types by the short names the option takes, in the year's order.
-const char* const kTipos[] = {"IP", "AIP", "AM", "BALANCETE", "DCASP", "EDITAL", "OBRA", "BASICO"};
 
 // "todos", or names separated by commas; false when a name is unknown.
 bool LerTipos(const QString& valor, std::vector<int>& tipos)
 {
     tipos.clear();
     if (valor.compare(QLatin1String("todos"), Qt::CaseInsensitive) == 0) {
-        for (int t = 0; t < int(std::size(kTipos)); ++t)
+        for (int t = 0; t < TAnoBench::kQuantosTipos; ++t)
             tipos.push_back(t);
         return true;
     }
     for (const QString& nome : valor.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const auto achado = std::find_if(std::begin(kTipos), std::end(kTipos), [&](const char* t) {
-            return nome.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0;
-        });
-        if (achado == std::end(kTipos))
+        const int tipo = TAnoBench::Tipo(nome);
+        if (tipo < 0)
             return false;
-        tipos.push_back(int(achado - std::begin(kTipos)));
+        tipos.push_back(tipo);
     }
     return !tipos.empty();
 }
@@ -265,25 +214,6 @@ private:
     std::vector<std::pair<TFase, const char*>> m_pilha;
     std::map<QString, qint64> m_porArquivo;
 };
-
-// The writers' queries of a run, each filed under its labelled step when it
-// was opened in one, else under its file.
-std::vector<TMedidorFases::TConsulta> PorEtapa(const std::vector<TMedidorFases::TConsulta>& consultas)
-{
-    std::vector<TMedidorFases::TConsulta> r = consultas;
-    for (TMedidorFases::TConsulta& c : r)
-        if (c.rotulo)
-            c.arquivo = QString::fromLatin1(c.rotulo);
-    return r;
-}
-
-qint64 SomaPura(const std::map<QString, TBusca>& m)
-{
-    qint64 ns = 0;
-    for (const auto& [a, b] : m)
-        ns += b.nsPura;
-    return ns;
-}
 
 struct TArquivoTipo {
     QString nome;
@@ -422,12 +352,8 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     r.nsSemEtapas = r.nsPacote - r.nsEtapas;
     r.porArquivo = medidor.PorArquivo();
 
-    const std::vector<TMedidorFases::TConsulta> consultas = PorEtapa(medidor.Consultas());
-    std::vector<std::map<QString, TBusca>> buscas;
-    for (int i = 0; i < 3; ++i)
-        buscas.push_back(BuscaPura(DM->Conexao, consultas, TFase::Formatacao, false));
-    std::sort(buscas.begin(), buscas.end(), [](const auto& a, const auto& b) { return SomaPura(a) < SomaPura(b); });
-    r.pura = buscas[1];
+    const std::vector<TMedidorFases::TConsulta> consultas = TBuscaPura::PorEtapa(medidor.Consultas());
+    r.pura = TBuscaPura::Mediana(DM->Conexao, consultas, TFase::Formatacao);
     for (const auto& [arquivo, b] : r.pura) {
         const auto etapa = std::find_if(r.etapas.begin(), r.etapas.end(), [&](const TEtapa& e) { return e.nome == arquivo; });
         if (etapa != r.etapas.end()) {
@@ -437,38 +363,11 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
             r.nsPura += b.nsPura;
         }
     }
-    for (const auto& [arquivo, b] : BuscaPura(DM->Conexao, consultas, TFase::Formatacao, true))
+    for (const auto& [arquivo, b] : TBuscaPura::Buscar(DM->Conexao, consultas, TFase::Formatacao, true))
         if (!EhEtapa(arquivo, consultas))
             r.nsDecodificada += b.nsDecodificada;
     return r;
 }
-
-// A layout year's module as the bench runs it: made, and started as the
-// start button starts it (the years order confirmar's arguments apart).
-struct TAnoBench {
-    const TPerfilAno& (*perfil)();
-    std::unique_ptr<TModuloGerador> (*criar)();
-    bool (*confirmar)(TModuloGerador& dm);
-};
-
-const TAnoBench kAno2026{
-    &Perfil2026,
-    [] { return std::unique_ptr<TModuloGerador>(new TdmGERA2026); },
-    [](TModuloGerador& m) {
-        auto& dm = static_cast<TdmGERA2026&>(m);
-        dm.AtualizarSaldosAntes = false;
-        return dm.confirmar(MunicipioSintetico::kEntidade, true, 0, QString(), QStringLiteral("PRODUCAO"));
-    },
-};
-const TAnoBench kAno2025{
-    &Perfil2025,
-    [] { return std::unique_ptr<TModuloGerador>(new TdmGERA2025); },
-    [](TModuloGerador& m) {
-        auto& dm = static_cast<TdmGERA2025&>(m);
-        dm.AtualizarSaldosAntes = false;
-        return dm.confirmar(MunicipioSintetico::kEntidade, true, QStringLiteral("PRODUCAO"), QString(), 0);
-    },
-};
 
 // The window's fields: submission 1, the basic registration's latest
 // sequence, the notices' link, no box ticked.
@@ -480,9 +379,8 @@ void Campos(TModuloGerador& dm, int tipo)
     dm.ApenasObras = false;
     dm.tamanhoEmp = 0;
     dm.tamanhoLiq = 0;
+    dm.AtualizarSaldosAntes = false;
 }
-
-const TAnoBench& Ano(int ano) { return ano == 2025 ? kAno2025 : kAno2026; }
 
 // One type the way the window runs it: its files ticked, the fields as the
 // window proposes them, a cold run, then `rodadas` measured runs, each with
@@ -578,7 +476,7 @@ QString UmaLinha(QString texto)
 
 void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
 {
-    std::printf("\n==== %s – %s\n", kTipos[r.tipo], qPrintable(perfil.tipos[size_t(r.tipo)].nome));
+    std::printf("\n==== %s – %s\n", TAnoBench::kTipos[r.tipo], qPrintable(perfil.tipos[size_t(r.tipo)].nome));
     if (!r.parada.isEmpty()) {
         std::printf("a execução parou: %s\n", qPrintable(UmaLinha(r.parada)));
         std::printf("pico de memória: %.1f MB\n", r.picoMB);
@@ -636,7 +534,7 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
                 "busca ms", "razão", "faixa", "arquivos", "linhas csv", "bytes", "log", "início MB", "pico MB");
     for (const TResultadoTipo& r : resultados) {
         if (!r.parada.isEmpty()) {
-            std::printf("%-10s parou: %s\n", kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
+            std::printf("%-10s parou: %s\n", TAnoBench::kTipos[r.tipo], qPrintable(UmaLinha(r.parada).left(90)));
             continue;
         }
         qint64 linhas = 0, bytes = 0;
@@ -647,7 +545,7 @@ void ImprimirResumo(const std::vector<TResultadoTipo>& resultados)
         const TRodada& m = r.rodada();
         const auto [menor, maior] = r.faixa();
         std::printf("%-10s %10.1f %10.1f %10.1f %7.2f %6.2f a %4.2f %8zu %11lld %10lld %6d %9.1f %8.1f\n",
-                    kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), menor, maior,
+                    TAnoBench::kTipos[r.tipo], ms(r.nsFrio), ms(m.nsSemEtapas), ms(m.nsPura), m.razao(), menor, maior,
                     r.arquivos.size(), qlonglong(linhas), qlonglong(bytes), r.linhasLog, r.inicioMB, r.picoMB);
         // A labelled step on a line of its own, outside its type's figures.
         for (const TEtapa& e : m.etapas)
@@ -690,7 +588,7 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
     AtualizarEstatisticas(DM->Conexao);
     std::vector<TResultadoTipo> resultados;
     for (const int tipo : tipos) {
-        const TAnoBench& ano = Ano(opcoes.municipio.ano);
+        const TAnoBench& ano = TAnoBench::De(opcoes.municipio.ano);
         resultados.push_back(ExecutarTipo(inst, dialogos, ano, tipo, opcoes.municipio.mes, janela, rodadas));
         ImprimirTipo(resultados.back(), ano.perfil());
         std::fflush(stdout);
@@ -816,19 +714,9 @@ int main(int argc, char** argv)
 
         // The bare fetch three times, the middle one kept: on a shared machine
         // one fetch alone can be off by a tenth.
-        std::vector<std::map<QString, TBusca>> rodadas;
-        for (int i = 0; i < 3; ++i)
-            rodadas.push_back(BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, false));
-        const auto soma = [](const std::map<QString, TBusca>& m) {
-            qint64 ns = 0;
-            for (const auto& [a, b] : m)
-                ns += b.nsPura;
-            return ns;
-        };
-        std::sort(rodadas.begin(), rodadas.end(), [&](const auto& a, const auto& b) { return soma(a) < soma(b); });
-        const auto pura = rodadas[1];
-        const auto decodificada = BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Formatacao, true);
-        const auto puraPreparacao = BuscaPura(DM->Conexao, medidor.Consultas(), TFase::Preparacao, false);
+        const auto pura = TBuscaPura::Mediana(DM->Conexao, medidor.Consultas(), TFase::Formatacao);
+        const auto decodificada = TBuscaPura::Buscar(DM->Conexao, medidor.Consultas(), TFase::Formatacao, true);
+        const auto puraPreparacao = TBuscaPura::Buscar(DM->Conexao, medidor.Consultas(), TFase::Preparacao, false);
 
         // ---- the figures
         const qint64 nsPreparacao = medidor.Total(TFase::Preparacao).nsInclusivo - medidor.Total(TFase::Formatacao).nsInclusivo;

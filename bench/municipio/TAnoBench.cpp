@@ -1,0 +1,43 @@
+#include "bench/municipio/TAnoBench.h"
+
+#include "bench/municipio/MunicipioSintetico.h"
+#include "generators/2025/Perfil2025.h"
+#include "generators/2025/TdmGERA2025.h"
+#include "generators/2026/Perfil2026.h"
+#include "generators/2026/TdmGERA2026.h"
+
+namespace TAnoBench_ {
+
+const TAnoBench kAno2026{
+    &Perfil2026,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGERA2026); },
+    [](TModuloGerador& m) {
+        return static_cast<TdmGERA2026&>(m).confirmar(MunicipioSintetico::kEntidade, true, 0, QString(),
+                                                      QStringLiteral("PRODUCAO"));
+    },
+};
+const TAnoBench kAno2025{
+    &Perfil2025,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGERA2025); },
+    [](TModuloGerador& m) {
+        return static_cast<TdmGERA2025&>(m).confirmar(MunicipioSintetico::kEntidade, true, QStringLiteral("PRODUCAO"),
+                                                      QString(), 0);
+    },
+};
+
+// The short names stand for the same type in both years.
+static_assert(int(TdmGERA2026::tBALANCETE) == 3 && int(TdmGERA2025::tBALANCETE) == 3);
+static_assert(int(TdmGERA2026::tBASICO) == TAnoBench::kQuantosTipos - 1
+              && int(TdmGERA2025::tBASICO) == TAnoBench::kQuantosTipos - 1);
+
+} // namespace TAnoBench_
+
+const TAnoBench& TAnoBench::De(int ano) { return ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026; }
+
+int TAnoBench::Tipo(const QString& curto)
+{
+    for (int t = 0; t < kQuantosTipos; ++t)
+        if (curto.trimmed().compare(QLatin1String(kTipos[t]), Qt::CaseInsensitive) == 0)
+            return t;
+    return -1;
+}

@@ -1,0 +1,74 @@
+#include "bench/municipio/TBuscaPura.h"
+
+#include "platform/db/IFDRowSink.h"
+#include "platform/db/TFDCommand.h"
+#include "platform/db/TFDConnection.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <memory>
+
+namespace TBuscaPura_ {
+
+struct Descarte : IFDRowSink {
+    void Describe(const std::vector<TFDColumnDesc>&) override {}
+    bool AddRow(std::vector<Variant>&&) override { return true; }
+};
+
+} // namespace TBuscaPura_
+
+TBuscaPura::TPorArquivo TBuscaPura::Buscar(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                                           IMedidorFases::TFase origem, bool decodificar)
+{
+    TPorArquivo r;
+    std::map<QString, std::unique_ptr<TFDCommand>> preparados;
+    c.StartTransaction(TFDConnection::TIsolation::Snapshot);
+    for (const TMedidorFases::TConsulta& q : consultas) {
+        if (q.origem != origem)
+            continue;
+        QElapsedTimer t;
+        t.start();
+        std::unique_ptr<TFDCommand>& cmd = preparados[q.sql];
+        if (!cmd) {
+            cmd = std::make_unique<TFDCommand>(c);
+            cmd->SetCommandText(q.sql);
+        }
+        for (const auto& [nome, valor] : q.valores)
+            cmd->Params().ParamByName(nome).SetValue(valor);
+        TBuscaPura_::Descarte descarte;
+        const qint64 n = decodificar ? cmd->Open(descarte) : cmd->Execute();
+        TBusca& b = r[q.arquivo];
+        (decodificar ? b.nsDecodificada : b.nsPura) += t.nsecsElapsed();
+        b.linhas = decodificar ? b.linhas : b.linhas + n;
+        b.consultas += decodificar ? 0 : 1;
+    }
+    c.Commit();
+    return r;
+}
+
+TBuscaPura::TPorArquivo TBuscaPura::Mediana(TFDConnection& c, const std::vector<TMedidorFases::TConsulta>& consultas,
+                                            IMedidorFases::TFase origem, int vezes)
+{
+    std::vector<TPorArquivo> buscas;
+    for (int i = 0; i < vezes; ++i)
+        buscas.push_back(Buscar(c, consultas, origem, false));
+    std::sort(buscas.begin(), buscas.end(), [](const auto& a, const auto& b) { return Soma(a) < Soma(b); });
+    return buscas[buscas.size() / 2];
+}
+
+std::vector<TMedidorFases::TConsulta> TBuscaPura::PorEtapa(const std::vector<TMedidorFases::TConsulta>& consultas)
+{
+    std::vector<TMedidorFases::TConsulta> r = consultas;
+    for (TMedidorFases::TConsulta& c : r)
+        if (c.rotulo)
+            c.arquivo = QString::fromLatin1(c.rotulo);
+    return r;
+}
+
+qint64 TBuscaPura::Soma(const TPorArquivo& m)
+{
+    qint64 ns = 0;
+    for (const auto& [a, b] : m)
+        ns += b.nsPura;
+    return ns;
+}
