@@ -743,4 +743,7 @@ private:
     void Reconstruir_Saldos_Mes();
     // The month's rows in place of the stored ones, in one step.
     void Gravar_Saldos_Mes(int mes, int ano);
+    // True when the stored rows of the month are already exactly the ones
+    // computed (as many, each key once, CODIGO 0, the same amounts).
+    bool Saldos_Mes_Inalterados(int mes, int ano);
 };

@@ -37,6 +37,19 @@ bool TemDetalhe(const QString& tipo)
     return ok && tipo.size() == 2 && n >= 11 && n <= 32 && n != 22;
 }
 
+// A stored amount (a double) against the one computed: the same when the
+// computed value, at its own scale, is what the double holds, while its
+// digits fit a double; beyond that it counts as changed and is written.
+bool Igual(const TField& f, const std::optional<Decimal>& valor)
+{
+    if (!valor || f.IsNull())
+        return !valor && f.IsNull();
+    constexpr qint64 kDigitosDouble = 1000000000000000; // 15 digits
+    if (valor->mantissa() >= kDigitosDouble || valor->mantissa() <= -kDigitosDouble)
+        return false;
+    return Decimal::fromDouble(f.AsFloat(), valor->scale()) == *valor;
+}
+
 // A statement of the rebuild on the main connection, prepared once for all
 // the rows it is run for: a month writes tens of thousands of them.
 class TComando {
@@ -286,8 +299,47 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
     Gravar_Saldos_Mes(mes, ano);
 }
 
+bool TModuloGerador::Saldos_Mes_Inalterados(int mes, int ano)
+{
+    Abrir_Consulta(QStringLiteral("SELECT CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, "
+                                  "SALDOFINAL FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
+                                  "AND EMPRESA = :EMPRESA"),
+                   CdsAux5,
+                   {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
+    if (size_t(CdsAux5.RecordCount()) != m_saldosMes.size())
+        return false;
+    const TField& codigo = CdsAux5.FieldByName(QStringLiteral("CODIGO"));
+    const TField& conta = CdsAux5.FieldByName(QStringLiteral("CONTACONTABIL"));
+    const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
+    const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
+    const TField& inicial = CdsAux5.FieldByName(QStringLiteral("SALDOINICIAL"));
+    const TField& debito = CdsAux5.FieldByName(QStringLiteral("DEBIT"));
+    const TField& credito = CdsAux5.FieldByName(QStringLiteral("CREDIT"));
+    const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
+    std::vector<bool> achadas(m_saldosMes.size(), false);
+    for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
+        if (codigo.IsNull() || codigo.AsInteger() != 0 || detalhe.IsNull())
+            return false;
+        const auto i = m_indiceSaldosMes.find(Saldos_::Indice(tipo.AsString(), conta.AsString(), detalhe.AsString()));
+        if (i == m_indiceSaldosMes.end() || achadas[i->second])
+            return false;
+        achadas[i->second] = true;
+        const TLinhaSaldo& l = m_saldosMes[i->second];
+        if (l.detalhe.isEmpty() || !Saldos_::Igual(inicial, l.inicial) || !Saldos_::Igual(debito, l.debito)
+            || !Saldos_::Igual(credito, l.credito)
+            || !Saldos_::Igual(final, l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito))
+            return false;
+    }
+    return true;
+}
+
 void TModuloGerador::Gravar_Saldos_Mes(int mes, int ano)
 {
+    // Rebuilding from January computes every earlier month again, and those
+    // have seldom changed since the last run: a month whose stored rows are
+    // already the ones computed is not deleted and written again.
+    if (Saldos_Mes_Inalterados(mes, ano))
+        return;
     TFDConnection& c = DM->Conexao;
     if (!c.Connected())
         c.Open();
