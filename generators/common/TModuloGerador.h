@@ -10,6 +10,7 @@
 #include "platform/decimal/Decimal.h"
 
 #include <QDate>
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class TField;
@@ -738,8 +740,14 @@ private:
         Decimal debito, credito;
     };
     std::vector<TLinhaSaldo> m_saldosMes;
-    std::map<QString, size_t> m_indiceSaldosMes;
-    std::map<QString, Decimal> m_saldosAnteriores;
+    // Looked up for every journal row of the month: hashed, as the keys of
+    // one account share long beginnings that an ordered map compares again
+    // at every step.
+    struct THashTexto {
+        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+    };
+    std::unordered_map<QString, size_t, THashTexto> m_indiceSaldosMes;
+    std::unordered_map<QString, Decimal, THashTexto> m_saldosAnteriores;
     void Reconstruir_Saldos_Mes();
     // The month's rows in place of the stored ones, in one step.
     void Gravar_Saldos_Mes(int mes, int ano);

@@ -11,6 +11,16 @@
 
 namespace Saldos_ {
 
+// The columns of a detail query's row that the balance takes.
+struct TColunasMovimento {
+    const TField &ie, &tipoLcto, &debito, &credito;
+    explicit TColunasMovimento(TClientDataSet& cds)
+        : ie(cds.FieldByName(QStringLiteral("IE"))), tipoLcto(cds.FieldByName(QStringLiteral("TIPOLCTO"))),
+          debito(cds.FieldByName(QStringLiteral("DEBIT"))), credito(cds.FieldByName(QStringLiteral("CREDI")))
+    {
+    }
+};
+
 // "No opening": the row keeps an empty opening balance.
 const Decimal kSemInicial(9999999990000, 4);
 
@@ -24,10 +34,14 @@ QString IndiceAnterior(const QString& tipo, const QString& chave)
     return tipo + QChar(0x1f) + chave;
 }
 
+Decimal Valor(const TField& f)
+{
+    return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
+}
+
 Decimal Valor(TClientDataSet& cds, const QString& campo)
 {
-    const TField& f = cds.FieldByName(campo);
-    return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
+    return Valor(cds.FieldByName(campo));
 }
 
 bool TemDetalhe(const QString& tipo)
@@ -281,15 +295,18 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
                 valores.push_back({QStringLiteral("CONTA2"), conta});
             }
             Abrir_Medida(CdsAux1, sql, valores);
+            // The columns are looked up once, at the account's first row.
+            const TLerColuna colunas = Colunas_De(CdsAux1);
+            const int numeroTipo = tipo.toInt();
+            const Saldos_::TColunasMovimento* movimento = nullptr;
+            std::optional<Saldos_::TColunasMovimento> colunasMovimento;
             for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-                const TChaveContaCorrente k = Chave_Conta_Corrente(perfil(), tipo.toInt(), Colunas_De(CdsAux1), ctx);
-                const QString& chave = k.chave;
-                const QString& segunda = k.alternativa;
-                Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, chave,
-                               CdsAux1.FieldByName(QStringLiteral("IE")).AsString().trimmed(),
-                               CdsAux1.FieldByName(QStringLiteral("TIPOLCTO")).AsString().trimmed(), Decimal(0, 4),
-                               Saldos_::Valor(CdsAux1, QStringLiteral("DEBIT")),
-                               Saldos_::Valor(CdsAux1, QStringLiteral("CREDI")), segunda);
+                const TChaveContaCorrente k = Chave_Conta_Corrente(perfil(), numeroTipo, colunas, ctx);
+                if (!movimento)
+                    movimento = &colunasMovimento.emplace(CdsAux1);
+                Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, k.chave, movimento->ie.AsString().trimmed(),
+                               movimento->tipoLcto.AsString().trimmed(), Decimal(0, 4),
+                               Saldos_::Valor(movimento->debito), Saldos_::Valor(movimento->credito), k.alternativa);
             }
         }
         Proximo_Registro();
