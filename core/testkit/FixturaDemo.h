@@ -58,6 +58,20 @@ inline void CarregaAnoAntes(TestInstalacao& inst, const QString& ano)
         script.ExecuteText(texto, arquivo);
 }
 
+// The exercise `ano` of the demo as scripts/demo puts it beside a later one
+// (the previous base some writers read): a fresh database of that year in
+// the installation with the scripts of schema/demo/<ano>, in name order.
+inline void CarregaAnoAnterior(TestInstalacao& inst, const QString& ano)
+{
+    inst.CriaBase(ano);
+    TFDConnection c;
+    Configura_Conexao_Suite(c, inst.CaminhoBase(ano));
+    TFDScript script(c);
+    const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + ano));
+    for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        script.ExecuteFile(doAno.filePath(arquivo));
+}
+
 // The court file `nome` (without ".CSV") of the folder, empty when there is none.
 inline QByteArray Arquivo(const QString& pasta, const char* nome)
 {

@@ -1,6 +1,7 @@
 // The demo database of scripts/demo --ano 2025: the city hall's program
 // inclusions of April 2025 and its consolidated statements of the exercise
-// are written from the demo's rows without a log row.
+// (the payables of earlier years read from the exercise 2024 beside it) are
+// written from the demo's rows without a log row.
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -92,8 +93,10 @@ TEST_F(Demo2025, AprilsInclusionsAreWrittenWithoutALogRow)
 
 TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
 {
+    // The exercise 2024 beside it, as scripts/demo --ano 2025 puts it.
+    FixturaDemo::CarregaAnoAnterior(inst, QStringLiteral("2024"));
     Prepara(TdmGERA2025::tDCASP, QStringLiteral("12"));
-    for (const char* arquivo : {"IDE", "BO", "BF", "BP", "DVP", "DFC"}) {
+    for (const char* arquivo : {"IDE", "BO", "BF", "BP", "DVP", "DFC", "RPSD"}) {
         const auto gera = TdmGERA2025::Escritor(TdmGERA2025::tDCASP, QString::fromLatin1(arquivo));
         ASSERT_TRUE(gera) << arquivo;
         ((*dm).*gera)();
@@ -108,6 +111,11 @@ TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
     EXPECT_EQ(Linhas("BP").size(), 9);
     EXPECT_EQ(Linhas("DVP").size(), 3);
     EXPECT_EQ(Linhas("DFC").size(), 11);
+    // The payables of earlier years paid in March 2025 that the 2024
+    // inscription lists without cash: the health fund's commitment 2118 of
+    // 2018, processed, in its unit 04001; 2119, inscribed with cash, is left out.
+    EXPECT_EQ(Linhas("RPSD"), (QByteArrayList{"10;1;02;04001;04001;2118;2018;12062018;1;1500,50;",
+                                              "11;1;1500000;1002;1500,50;"}));
 }
 
 } // namespace DemoInclusoesDemonstracoesTest_
