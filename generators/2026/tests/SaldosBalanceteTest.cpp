@@ -1,7 +1,8 @@
 // The trial-balance balances rebuilt into SICOM_MG_SALDOS over two months of
 // the city hall (fixtures/BALANCETE/SALDOS): the account and detail rows of
 // each month, the carry-over of the final balances, the rebuild from
-// January, and the log of the run while the earlier months are rebuilt.
+// January, the months left as they are when their stored rows are the ones
+// computed, and the log of the run while the earlier months are rebuilt.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "core/testkit/FixturaDemo.h"
@@ -318,6 +319,100 @@ TEST_F(Saldos, EveryTypesDetailQueryRuns)
                                       + QStringLiteral(";00000000; | 0.00 | 0.00 | 0.00 | 0.00")));
         }
     }
+}
+
+// The records of one month of the city hall, by their keys: the same keys
+// after a rebuild mean that its rows were left as they were.
+QStringList Registros(int mes)
+{
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT RDB$DB_KEY AS REGISTRO FROM SICOM_MG_SALDOS WHERE EMPRESA = 1 AND MES = :MES "
+                            "AND EXERCICIO = 2026"));
+    q.ParamByName(QStringLiteral("MES")).setValue(mes);
+    q.Open();
+    QStringList r;
+    for (; !q.Eof(); q.Next())
+        r << QString::fromLatin1(q.FieldByName(QStringLiteral("REGISTRO")).AsBytes().toHex());
+    r.sort();
+    return r;
+}
+
+// Rebuilt from January again with nothing changed, both months keep their
+// records: neither is deleted and written anew.
+TEST_F(Saldos, RebuildingUnchangedMonthsKeepsTheirRecords)
+{
+    Reconstroi("02", true);
+    const QStringList janeiro = Registros(1), fevereiro = Registros(2);
+    Reconstroi("02", true);
+    EXPECT_EQ(Linhas(1, 1), kJaneiro);
+    EXPECT_EQ(Linhas(1, 2), kFevereiro);
+    EXPECT_EQ(Registros(1), janeiro);
+    EXPECT_EQ(Registros(2), fevereiro);
+    EXPECT_TRUE(Log().isEmpty());
+}
+
+// January's stored rows changed behind the rebuild in any way: January is
+// written anew with the computed rows; February, whose computed rows are the
+// stored ones again, keeps its records.
+TEST_F(Saldos, AMonthWhoseStoredRowsDifferIsWrittenAnew)
+{
+    const QString janeiro = QStringLiteral(" WHERE EMPRESA = 1 AND EXERCICIO = 2026 AND MES = 1");
+    const QString contaF = janeiro + QStringLiteral(" AND CONTACORRENTE = '15' AND DETALHE = '111110100;00000000;F;'");
+    const QString contaP = janeiro + QStringLiteral(" AND CONTACORRENTE = '15' AND DETALHE = '111110100;00000000;P;'");
+    const QString colunas = QStringLiteral("CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, DETALHE, "
+                                           "SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL");
+    const struct {
+        const char* caso;
+        QString comando;
+    } casos[] = {
+        {"a debit changed", QStringLiteral("UPDATE SICOM_MG_SALDOS SET DEBIT = 301") + contaF},
+        {"a final changed by a cent", QStringLiteral("UPDATE SICOM_MG_SALDOS SET SALDOFINAL = 1100.01") + contaF},
+        {"an opening where none is computed", QStringLiteral("UPDATE SICOM_MG_SALDOS SET SALDOINICIAL = 0") + contaP},
+        {"no opening where one is computed", QStringLiteral("UPDATE SICOM_MG_SALDOS SET SALDOINICIAL = NULL") + contaF},
+        {"another CODIGO", QStringLiteral("UPDATE SICOM_MG_SALDOS SET CODIGO = 7") + contaF},
+        {"a row missing", QStringLiteral("DELETE FROM SICOM_MG_SALDOS") + contaP},
+        {"a row twice", QStringLiteral("INSERT INTO SICOM_MG_SALDOS (") + colunas + QStringLiteral(") SELECT ")
+                            + colunas + QStringLiteral(" FROM SICOM_MG_SALDOS") + contaF},
+        {"a row of an account not computed",
+         QStringLiteral("INSERT INTO SICOM_MG_SALDOS (") + colunas
+             + QStringLiteral(") VALUES (0, 1, 1, 2026, '999999999', '00', '999999999;00000000;', 0, 0, 0, 0)")},
+        {"a row without a key", QStringLiteral("UPDATE SICOM_MG_SALDOS SET DETALHE = NULL") + contaP},
+    };
+    Reconstroi("02", true);
+    const QStringList fevereiro = Registros(2);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QStringList antes = Registros(1);
+        inst.Executa(inst.Ano(), {c.comando});
+        Reconstroi("02", true);
+        EXPECT_EQ(Linhas(1, 1), kJaneiro);
+        EXPECT_NE(Registros(1), antes);
+        EXPECT_EQ(Linhas(1, 2), kFevereiro);
+        EXPECT_EQ(Registros(2), fevereiro);
+    }
+}
+
+// A new movement of February in the journal: February gets the new amounts,
+// January keeps its records.
+TEST_F(Saldos, ANewMovementRewritesOnlyItsMonth)
+{
+    Reconstroi("02", true);
+    const QStringList janeiro = Registros(1);
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) VALUES "
+                                 "(1, '111110100', '2026-02-12', '10', 40, 0, 'F')"),
+                  QStringLiteral("UPDATE CONPLA_TCE_MES SET DEBIT = 140, SALDO_FINAL = 1390 WHERE UG = 1 "
+                                 "AND BALCO = '111110100' AND MES = '02'")});
+    Reconstroi("02", true);
+    EXPECT_EQ(Registros(1), janeiro);
+    const QStringList fevereiro = Linhas(1, 2);
+    ASSERT_EQ(fevereiro.size(), kFevereiro.size());
+    // The account: January's final 1300 carried, 100 + 40 of debits; its "F"
+    // detail: January's final 1100, 100 + 40 of debits.
+    EXPECT_EQ(fevereiro[0], QStringLiteral("111110100 | 00 | 111110100;00000000; | 1300.00 | 140.00 | 0.00 | 1440.00"));
+    EXPECT_EQ(fevereiro[1], QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1100.00 | 140.00 | 0.00 | 1240.00"));
+    EXPECT_EQ(fevereiro.mid(2), kFevereiro.mid(2));
 }
 
 } // namespace SaldosBalanceteTest_
