@@ -196,10 +196,14 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
                    CdsAux5,
                    {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
     m_saldosAnteriores.clear();
-    for (; !CdsAux5.Eof(); CdsAux5.Next())
-        m_saldosAnteriores.emplace(Saldos_::IndiceAnterior(CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE")).AsString(),
-                                                           CdsAux5.FieldByName(QStringLiteral("DETALHE")).AsString()),
-                                   Saldos_::Valor(CdsAux5, QStringLiteral("SALDOFINAL")));
+    m_saldosAnteriores.reserve(size_t(CdsAux5.RecordCount()));
+    {
+        const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
+        const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
+        const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
+        for (; !CdsAux5.Eof(); CdsAux5.Next())
+            m_saldosAnteriores.emplace(Saldos_::IndiceAnterior(tipo.AsString(), detalhe.AsString()), Saldos_::Valor(final));
+    }
 
     Abrir_Consulta(contas, CdsAux, valores);
     Atualizar_Progresso(tela.progParcial, 0, CdsAux.RecordCount(), false);
