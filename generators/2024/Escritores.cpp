@@ -22,6 +22,11 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "CAIXA", &TdmGERA2024::GeraAM_CAIXA},
         {tAM, "CUTE", &TdmGERA2024::GeraAM_CUTE},
         {tAM, "CONTRATOS", &TdmGERA2024::GeraAM_CONTRATOS},
+        {tAM, "REGLIC", &TdmGERA2024::GeraAM_REGLIC},
+        {tAM, "PARTLIC", &TdmGERA2024::GeraAM_PARTLIC},
+        {tAM, "JULGLIC", &TdmGERA2024::GeraAM_JULGLIC},
+        {tAM, "HOMOLIC", &TdmGERA2024::GeraAM_HOMOLIC},
+        {tAM, "PARELIC", &TdmGERA2024::GeraAM_PARELIC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -67,4 +67,25 @@ public:
     void GeraAM_CAIXA();
     void GeraAM_CUTE();
     void GeraAM_CONTRATOS();
+    void GeraAM_REGLIC();
+    void GeraAM_PARTLIC();
+
+    // ---- the procurement files
+    // SQL over CADLIC CL: the ratified processes of the month that no
+    // adhesion brought (ratified in the month of the exercise, sent to the
+    // court or rectified within the period); its values :MES, :INICIO, :FIM.
+    static QString SQL_Licitacoes_Mes();
+    TValores Valores_Licitacoes_Mes() const;
+    // SQL over MODLIC ML: the tendering modalities, never a contest or a
+    // dispensation.
+    static QString SQL_Modalidades_Licitacao();
+    // The body and unit of a process record: the process's own, else, by
+    // its year of ratification, the entity's as kept in that exercise's
+    // database (empty when it has none) or of this year; empty without a
+    // year.
+    TResponsavelEdital Responsavel_Homologacao(const QString& orgao, const QString& unidade,
+                                               const QString& exercicioHomologacao) const;
+    void GeraAM_JULGLIC();
+    void GeraAM_HOMOLIC();
+    void GeraAM_PARELIC();
 };

@@ -135,7 +135,7 @@ bool Consta_No_Original(const QStringList& linhas, const QString& chave)
     return false;
 }
 
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalho)
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalho, bool conselhoPorFase)
 {
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + campo(cds, "NROPROCESSO_KWIM");
     const QString fases =
@@ -143,7 +143,7 @@ void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalh
     const QString data = CamposCds::data(cds, "DTJULGAMENTO");
     if (Texto_Em_Branco(data))
         dm.Gravar_Log({QStringLiteral("(40) DATA DO JULGAMENTO"), naoInformado,
-                       campo(cds, "SEQUENCIAFASES_TCE").trimmed().startsWith(u'1')
+                       conselhoPorFase && campo(cds, "SEQUENCIAFASES_TCE").trimmed().startsWith(u'1')
                            ? QStringLiteral("INFORMAR EM COMPRAS > LICITAÇÕES > CADASTRO DE LICITAÇÃO > "
                                             "TRIBUNAL DE CONTAS")
                            : fases,

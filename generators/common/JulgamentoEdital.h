@@ -50,7 +50,9 @@ bool Positivo(TClientDataSet& cds, const char* nome);
 // Whether a record 10 of the validated original file holds the key, taken
 // as the file holds it: an empty field is a blank before its ";".
 bool Consta_No_Original(const QStringList& linhas, const QString& chave);
-// Record 50 of the current row of `cds` after its fields 1 to 7, with its checks.
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalho);
+// Record 50 of the current row of `cds` after its fields 1 to 7, with its checks;
+// `conselhoPorFase` false: a missing date's advice is the phases' whatever
+// the phase order (the row then needs no SEQUENCIAFASES_TCE).
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalho, bool conselhoPorFase = true);
 
 } // namespace Julgamento

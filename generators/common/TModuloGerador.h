@@ -266,6 +266,9 @@ public:
     // empty body or unit (the responsibles' record 10).
     TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
                                           const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // The same without the consortium's rule (the years before it).
+    TResponsavelEdital Responsavel_Licitacao(const QString& orgao, const QString& unidade,
+                                             const QString& exercicio, bool semExercicioDaEntidade = true) const;
     // SQL over CADLIC CL: before exercise `desde` only what no adhesion
     // brought (CARONA 'N' or blank), from it on all; a blank year is no
     // year, left out.

@@ -335,6 +335,19 @@ TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Edital(const QStr
                                                                 const QString& exercicio,
                                                                 bool semExercicioDaEntidade) const
 {
+    TResponsavelEdital r = Responsavel_Licitacao(orgao, unidade, exercicio, semExercicioDaEntidade);
+    if (Consorcio()) {
+        r.orgao = CodigoSicom;
+        r.unidadeConsorcio = r.unidade;
+        r.unidade.clear();
+    }
+    return r;
+}
+
+TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Licitacao(const QString& orgao, const QString& unidade,
+                                                                   const QString& exercicio,
+                                                                   bool semExercicioDaEntidade) const
+{
     const QString ano = exercicio.trimmed();
     const auto completa = [&](const QString& valor, const char* coluna, const QString& daEntidade) {
         QString r = valor.trimmed();
@@ -344,14 +357,8 @@ TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Edital(const QStr
             r = Valor_Base_Anterior(QString::fromLatin1(coluna), AnoAtu.toInt() - ano.toInt());
         return r.isEmpty() && (semExercicioDaEntidade || !ano.isEmpty()) ? daEntidade : r;
     };
-    TResponsavelEdital r{completa(orgao, "ORGAO_RESPLIC", CodOrgao_Resplic),
-                         completa(unidade, "UNID_RESPLIC", CodUnid_Resplic), QString()};
-    if (Consorcio()) {
-        r.orgao = CodigoSicom;
-        r.unidadeConsorcio = r.unidade;
-        r.unidade.clear();
-    }
-    return r;
+    return {completa(orgao, "ORGAO_RESPLIC", CodOrgao_Resplic), completa(unidade, "UNID_RESPLIC", CodUnid_Resplic),
+            QString()};
 }
 
 QString TModuloGerador::SQL_Regra_Carona_Desde(int desde)

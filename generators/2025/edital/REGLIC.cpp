@@ -2,11 +2,12 @@
 // month (10) and the entity's regulation of art. 20 of the procurement law
 // (30), whose document goes beside the package. Against 2026: record 30
 // also reports the norm's missing date.
-// Records: registro10 (a decree), registro30 (the art. 20 norm).
+// Records: the shared decree record 10, registro30 (the art. 20 norm).
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/LegislacaoLicitacao.h"
 
 // Internal: the 2026 module has functions of the same names.
 namespace REGLIC_ {
@@ -17,16 +18,7 @@ namespace {
 // year (its conversion would end the run; the year check reports it).
 QString Sql()
 {
-    return QStringLiteral("SELECT DISTINCT TE.CODAUDESP, "
-                          "CASE WHEN CL.REGISTROPRECO = 'N' THEN '1' ELSE '2' END AS TIPODECRETO, "
-                          "CL.DECRETO, CL.DTDECRETO, CL.DTPUBDECRETO "
-                          "FROM CADLIC CL "
-                          "LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = CL.EMPRESA "
-                          "WHERE TE.EMPRESA = :EMPRESA "
-                          "AND EXTRACT(YEAR FROM CL.DTDECRETO) = :ANO AND EXTRACT(MONTH FROM CL.DTDECRETO) = :MES "
-                          "AND")
-           + TdmGERA2025::SQL_Regra_Carona() + TdmGERA2025::SQL_Da_Base({"CL", "TE"})
-           + QStringLiteral(" ORDER BY CL.DECRETO, CL.DTDECRETO");
+    return LegislacaoLicitacao::SQL_Decretos(TdmGERA2025::SQL_Regra_Carona());
 }
 
 // The entity's art. 20 norm when it is dated in the month of the exercise.
@@ -42,20 +34,6 @@ const char* const kConserto = "INFORMAR EM MÓDULO GERADOR CSV >> CONFIGURAÇÕE
 
 using CamposCds::campo;
 using CamposCds::data;
-
-// The decree of CdsAux's current row.
-void registro10(TdmGERA2025& dm)
-{
-    TClientDataSet& cds = dm.CdsAux;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPODECRETO"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "DECRETO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTDECRETO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPUBDECRETO")),
-                    true);
-    ++dm.Contador;
-}
 
 // The norm `numero` of CdsAux2's current row.
 void registro30(TdmGERA2025& dm, const QString& numero)
@@ -110,7 +88,7 @@ void TdmGERA2025::GeraEDITAL_REGLIC()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
-        REGLIC_::registro10(*this);
+        LegislacaoLicitacao::Gravar_Decreto(*this);
         Proximo_Registro();
     }
 

@@ -5,39 +5,16 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/ParticipantesLicitacao.h"
 
 namespace PARTLIC_ {
 
-// Grouped rather than DISTINCT so that a participant of several sessions is
-// one row while the order still reaches its first session and supplier. A
-// blank year is no year (its conversion would end the run).
 QString Sql()
 {
-    const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
-    const QString colunas = QStringLiteral(
-        "CL.ORGAO_TCE, CL.UNIDADE_TCE, CL.ANO, COALESCE(CL.CODTCE, CL.NUMERO), "
-        "CASE DF.CODTIP WHEN '01' THEN 2 WHEN '02' THEN 1 ELSE 3 END, DF.AUDESP_NUMERO, CL.NUMLIC, "
-        "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END, CL.PK_CADLIC");
-    return QStringLiteral("SELECT CL.ORGAO_TCE AS CODORGAO, CL.UNIDADE_TCE AS CODUNIDADESUB, "
-                          "CL.ANO AS EXERCICIOLICITACAO, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
-                          "CASE DF.CODTIP WHEN '01' THEN 2 WHEN '02' THEN 1 ELSE 3 END AS TIPODOCUMENTO, "
-                          "DF.AUDESP_NUMERO AS NRODOCUMENTO, CL.NUMLIC, "
-                          "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMEESTRANGEIRO, CL.PK_CADLIC, "
-                          "MIN(CS.PK_CADLIC_SESSAO) AS PRIMEIRA_SESSAO, MIN(DF.CODIF) AS PRIMEIRO_CODIF "
-                          "FROM PROLICS PS "
-                          "JOIN CADLIC_SESSAO CS ON CS.PK_CADLIC_SESSAO = PS.FK_CADLIC_SESSAO "
-                          "JOIN CADLIC CL ON CL.PK_CADLIC = CS.FK_CADLIC "
-                          "JOIN MODLICANO MA ON CL.FK_MODLICANO = MA.PK_MODLICANO "
-                          "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
-                          "JOIN DESFOR DF ON DF.PK_DESFOR = PS.FK_DESFOR "
-                          "WHERE CL.EMPRESA = :EMPRESA AND ML.DESCMODLEI NOT LIKE '%DISPENSA%' "
-                          "AND ML.DESCMODLEI NOT LIKE '%INEXIGIBILIDADE%' AND CL.DATAE IS NOT NULL "
-                          "AND")
-           + TdmGERA2026::SQL_Regra_Carona() + TdmGERA2026::SQL_Da_Base({"PS", "CS", "CL", "MA", "ML", "DF"})
-           + QStringLiteral(" GROUP BY ") + colunas
-           + QStringLiteral(" ORDER BY %1, CL.PK_CADLIC, "
-                            "PRIMEIRA_SESSAO, PRIMEIRO_CODIF")
-               .arg(ano);
+    return ParticipantesLicitacao::SQL(QStringLiteral(" CL.DATAE IS NOT NULL AND") + TdmGERA2026::SQL_Regra_Carona(),
+                                       {{QStringLiteral("CL.NUMLIC"), QStringLiteral("NUMLIC")},
+                                        {QStringLiteral("CASE WHEN DF.CODTIP = '03' THEN DF.NOME END"),
+                                         QStringLiteral("NOMEESTRANGEIRO")}});
 }
 
 } // namespace PARTLIC_

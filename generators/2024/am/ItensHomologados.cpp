@@ -1,0 +1,190 @@
+#include "generators/2024/am/ItensHomologados.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+#include "generators/common/HomologacaoEdital.h"
+#include "generators/common/RegistrosEdital.h"
+
+namespace ItensHomologados {
+
+using CamposCds::campo;
+using RegistrosEdital::Valor;
+
+QString Condicoes()
+{
+    return QStringLiteral(" CL.EMPRESA = :EMPRESA AND") + TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND")
+           + TdmGERA2024::SQL_Modalidades_Licitacao() + TModuloGerador::SQL_Da_Base({"CL", "MA", "ML"});
+}
+
+QString Itens(const QString& juncoes)
+{
+    return HomologacaoEdital::Itens(juncoes, Condicoes());
+}
+
+QString Colunas(const char* registro, const char* lote, bool soSemLote, const char* documento)
+{
+    const auto semLote = [&](const QString& expressao) {
+        return soSemLote ? QStringLiteral("CASE WHEN CPL.LOTELIC IS NULL THEN %1 END").arg(expressao) : expressao;
+    };
+    return HomologacaoEdital::Processo(registro, lote,
+                                       semLote(QLatin1String(RegistrosEdital::kCodItem)).toLatin1().constData())
+           + QStringLiteral("%1 AS CADPRO, CL.PROCLIC AS NROPROCESSO_KWIM, CL.ORGAO_TCE AS ORGAORESP, "
+                            "CL.UNIDADE_TCE AS UNIDRESP, CP.CODIF, %2 AS TIPODOCUMENTO, %3 AS NRODOCUMENTO, "
+                            "EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, ")
+                 .arg(semLote(QStringLiteral("CE.CADPRO")), QLatin1String(RegistrosEdital::kTipoDocumento),
+                      QLatin1String(documento ? documento : RegistrosEdital::kDocumento));
+}
+
+const char* const kCriterio = "CASE WHEN CL.CHAMADAPUB = 'S' THEN '3' WHEN CL.REGISTROPRECO = 'S' THEN '2' "
+                              "ELSE '1' END AS NATUREZAPROCEDIMENTO, "
+                              "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
+                              "WHEN CL.DISCR7 LIKE '%MENOR ACRESCIMO%' THEN '2' "
+                              "WHEN CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' "
+                              "THEN '4' ELSE '3' END AS CRITERIOADJUDICACAO";
+
+TModuloGerador::TResponsavelEdital Responsavel(const TdmGERA2024& dm, TClientDataSet& cds)
+{
+    return dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
+                                      campo(cds, "EXERCICIOHOMOLOGACAO"));
+}
+
+QString Cabecalho(const char* codigo, const char* registro, const char* codigoOrgao,
+                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
+{
+    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
+           + Formata_Campo(QLatin1String(codigoOrgao), 2, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
+}
+
+QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo)
+{
+    return RegistrosEdital::Fornecedor_Item(cds, codigoTipo, false);
+}
+
+QString Selecao10(const char* preco, const QString& juncoes, const char* condicao)
+{
+    return QStringLiteral("SELECT ") + Colunas("10", RegistrosEdital::kLote)
+           + QStringLiteral("CP.VAUN1 AS %1, ").arg(QLatin1String(preco)) + QLatin1String(kCriterio)
+           + QStringLiteral(", SUM(CP.QUAN1) AS QUANTIDADE") + Itens(juncoes) + QLatin1String(condicao)
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19 "
+                            "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 13, 17");
+}
+
+void Registro10(TdmGERA2024& dm, const char* codigoTipo, const char* primeiro, const char* segundo)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.listaItensRemessa << campo(cds, "CADPRO");
+    const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
+    RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
+    dm.Gravar_Linha(Cabecalho("TF", "10", "TF", r, cds) + Fornecedor_Item(cds, codigoTipo)
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, primeiro, 4))
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, segundo, 4)),
+                    true);
+}
+
+void Terminar(TdmGERA2024& dm)
+{
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    for (TClientDataSet* cds : {&dm.CdsAux1, &dm.CdsAux2, &dm.CdsAux3, &dm.CdsAux4})
+        cds->Close();
+}
+
+void Gravar_Por_Linha(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds, const TModuloGerador::TValores& valores,
+                      void (*registro)(TdmGERA2024&))
+{
+    dm.Abrir_Consulta(sql, cds, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        registro(dm);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+    }
+}
+
+namespace {
+
+// The product of an item without a batch: a batch is priced whole.
+QString Selecao20(const char* condicao)
+{
+    return QStringLiteral("SELECT DISTINCT ") + Colunas("20", RegistrosEdital::kLote, true)
+           + QStringLiteral("CF.PERCF")
+           + Itens(QLatin1String(HomologacaoEdital::kFinal) + TModuloGerador::SQL_Da_Base({"CF"})
+                   + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%' ") + QLatin1String(condicao))
+           + QStringLiteral(" ORDER BY 2, 3, 4, 5, 6, 14, 15, 7, 8");
+}
+
+// By exercise, process number and item; then batch and supplier.
+QString Selecao50(const char* valor)
+{
+    return QStringLiteral("SELECT DISTINCT ")
+           + Colunas("50", "SUBSTRING(CPL.LOTELIC FROM 5 FOR 4)", false,
+                     "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO "
+                     "ELSE CAST(DF.CODIF AS VARCHAR(20)) END")
+           + QStringLiteral("'2' AS INDIDESONERAFOLHA, %1 AS VATOF").arg(QLatin1String(valor))
+           + Itens(QLatin1String(HomologacaoEdital::kFinal) + TModuloGerador::SQL_Da_Base({"CF"})
+                   + QStringLiteral(" AND CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' "
+                                    "AND COALESCE(CL.ESPECIETCE, '2') = '1' AND CF.VATOF > 0 "))
+           + QStringLiteral(" ORDER BY 5, 6, 8, 7, 15, 13");
+}
+
+} // namespace
+
+void Gravar_Descontos(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const TDescontos& regras)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Abrir_Consulta(Selecao20(regras.condicao), cds, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        if (regras.comItem)
+            dm.listaItensRemessa << campo(cds, "CADPRO");
+        dm.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
+        const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
+        RegistrosEdital::Verificar_Registro_20(dm, cds);
+        if (regras.comDocumento)
+            RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
+        dm.Gravar_Linha(Cabecalho("TF", "20", "ST", r, cds) + Fornecedor_Item(cds, "ST")
+                            + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
+                        true);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+    }
+}
+
+void Gravar_Reservado(TdmGERA2024& dm)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.Abrir_Consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = 0"), cds);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        for (const char* legenda :
+             {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(30) NÚMERO DO PROCESSO LICITATÓRIO",
+              "(30) TIPO DO DOCUMENTO", "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
+            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+        QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"));
+        for (const int largura : {2, 8, 4, 16, 1, 14, 4, 15})
+            linha += Formata_Campo(QStringLiteral("ST"), largura, QString());
+        dm.Gravar_Linha(linha + Formata_Campo(QStringLiteral("VL"), 6, Formata_Valor(0.0, 2)), true);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+    }
+}
+
+void Gravar_Globais(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const char* valor)
+{
+    Gravar_Por_Linha(dm, Selecao50(valor), dm.CdsAux4, valores, [](TdmGERA2024& m) {
+        TClientDataSet& cds = m.CdsAux4;
+        m.listaItensRemessa << campo(cds, "CADPRO");
+        m.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
+        const TModuloGerador::TResponsavelEdital r = Responsavel(m, cds);
+        RegistrosEdital::Verificar_Tipo_Documento(m, cds);
+        m.Gravar_Linha(Cabecalho("ST", "50", "ST", r, cds) + Fornecedor_Item(cds, "ST")
+                           + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
+                           + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
+                       true);
+    });
+}
+
+} // namespace ItensHomologados

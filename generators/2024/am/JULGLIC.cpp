@@ -1,0 +1,74 @@
+// 5.16 JULGLIC: the judgement of the month's ratified processes: the final
+// prices per item and supplier (10), the discounts (20), the reserved record
+// 30, the judgement of each process (40) and the global prices of works (50).
+// Unlike 2025: the month selects, the final prices only, no submission
+// control, registration type, consortium unit or minutes; judgement in 40
+// and global prices in 50, the body two digits wide by the year of
+// ratification; the cited suppliers and products go to the submission's
+// persons and items.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/am/ItensHomologados.h"
+
+#include "core/Funcoes.h"
+#include "generators/common/CamposCds.h"
+#include "generators/common/JulgamentoEdital.h"
+#include "generators/common/RegistrosEdital.h"
+
+namespace JULGLIC_ {
+namespace {
+
+using CamposCds::campo;
+
+// One row per process, judged on its session's date.
+QString Selecao40()
+{
+    return QStringLiteral("SELECT CL.PK_CADLIC, CL.DB, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.PROCLIC AS NROPROCESSO_KWIM, "
+                          "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' "
+                          "ELSE '2' END AS LEILICITACAO, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
+                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, "
+                          "CAST(CL.DTREAL AS DATE) AS DTJULGAMENTO, CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
+                          "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO FROM CADLIC CL")
+           + QLatin1String(RegistrosEdital::kModalidade) + QStringLiteral(" WHERE ") + ItensHomologados::Condicoes()
+           + QStringLiteral(" ORDER BY 4, 1, 2, 3");
+}
+
+} // namespace
+} // namespace JULGLIC_
+
+void TdmGERA2024::GeraAM_JULGLIC()
+{
+    using JULGLIC_::campo;
+    if (!Abrir_Arquivo(QStringLiteral("5.16 JULGLIC - Julgamento da Licitação")))
+        return;
+    const TBasesAnteriores bases(*this);
+    Verificar_Cota_Reservada();
+    Contador = 0;
+    const TValores valores = Valores_Licitacoes_Mes();
+
+    // Record 10; the lowest global price of a works process goes in record 50.
+    // The final prices of every item with a quantity.
+    Abrir_Consulta(ItensHomologados::Selecao10("VLUNITARIO", QString(), " AND CP.QUAN1 > 0 "), CdsAux, valores);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        Adicionar_Fornecedor_Remessa(campo(CdsAux, "CODIF"));
+        if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4")) {
+            ItensHomologados::Registro10(*this, "ST", "VLUNITARIO", "QUANTIDADE");
+            ++Contador;
+        }
+        Proximo_Registro();
+    }
+    ItensHomologados::Gravar_Descontos(*this, valores, {.condicao = " AND CF.VAUNF > 0 ", .comItem = true});
+    ItensHomologados::Gravar_Reservado(*this);
+    // Record 40 counts its own lines.
+    Abrir_Consulta(JULGLIC_::Selecao40(), CdsAux3, valores);
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
+    for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
+        const TResponsavelEdital r = ItensHomologados::Responsavel(*this, CdsAux3);
+        Julgamento::Registro50(*this, CdsAux3, ItensHomologados::Cabecalho("TF", "40", "TF", r, CdsAux3), false);
+        Atualizar_Progresso(tela.progParcial, -99, -99, true);
+    }
+    ItensHomologados::Gravar_Globais(*this, valores, "CP.VATO1");
+    ItensHomologados::Terminar(*this);
+    Fechar_Arquivo();
+}

@@ -1,0 +1,75 @@
+// 5.18 PARELIC: the opinions issued in the sessions of the month's ratified
+// processes, with the CPF of the one who signed them (record 10).
+// Unlike 2025: the month selects, no submission control, a two-digit body
+// by the year of ratification without default, no consortium unit and no
+// description of another kind of opinion; a proposal needs its own status.
+#include "generators/2024/TdmGERA2024.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+namespace PARELIC_ {
+namespace {
+
+// One row per process and opinion of the session its winning final prices
+// were decided in, signed by a CPF holder.
+QString Sql()
+{
+    return QStringLiteral("SELECT DISTINCT CL.PROCLIC, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
+                          "CL.ANO AS EXERCICIOLICITACAO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
+                          "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, PA.PARECERDT AS DATAPARECER, "
+                          "PA.PARECERRESPDOC AS NROCPF, "
+                          "CASE PA.PARECER WHEN 'T' THEN '1' WHEN 'E' THEN '2' WHEN 'J' THEN '3' ELSE '4' END "
+                          "AS TIPOPARECER, PA.PARECERRESP "
+                          "FROM CADPRO_FINAL F "
+                          "JOIN CADPRO_PROPOSTA CP ON CP.PK_CADPRO_PROPOSTA = F.FK_CADPRO_PROPOSTA "
+                          "JOIN CADPRO_STATUS ST ON ST.PK_CADPRO_STATUS = CP.FK_CADPRO_STATUS "
+                          "JOIN CADLIC_SESSAO CS ON CS.PK_CADLIC_SESSAO = ST.FK_CADLIC_SESSAO "
+                          "JOIN CADLIC CL ON CL.PK_CADLIC = CS.FK_CADLIC "
+                          "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                          "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+                          "JOIN CADLICITACAO CLT ON CLT.FK_CADLIC = CL.PK_CADLIC "
+                          "JOIN PARECERLIC PA ON PA.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
+                          "WHERE F.SUBEM = 1 AND CL.EMPRESA = :EMPRESA AND")
+           + TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND") + TdmGERA2024::SQL_Modalidades_Licitacao()
+           + QStringLiteral("AND PA.PARECERRESPTPDOC = 'C' ")
+           + TModuloGerador::SQL_Da_Base({"F", "CL", "MA", "ML", "PA"})
+           // A stable file: the court reads no order.
+           + QStringLiteral(" ORDER BY EXERCICIOLICITACAO, NROPROCESSOLICITATORIO, PROCLIC, DATAPARECER, "
+                            "TIPOPARECER, NROCPF");
+}
+
+} // namespace
+} // namespace PARELIC_
+
+void TdmGERA2024::GeraAM_PARELIC()
+{
+    using CamposCds::campo;
+    if (!Abrir_Arquivo(QStringLiteral("5.18 PARELIC - Parecer da Licitação")))
+        return;
+    const TBasesAnteriores bases(*this);
+    Abrir_Consulta(PARELIC_::Sql(), CdsAux, Valores_Licitacoes_Mes());
+    if (CdsAux.IsEmpty()) {
+        Gravar_Arquivo_Vazio();
+        Fechar_Arquivo();
+        return;
+    }
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    while (!CdsAux.Eof()) {
+        const TResponsavelEdital r = Responsavel_Homologacao(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"),
+                                                             campo(CdsAux, "EXERCICIOHOMOLOGACAO"));
+        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                         + Formata_Campo(QStringLiteral("TF"), 2, r.orgao)
+                         + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+                         + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux, "EXERCICIOLICITACAO").trimmed())
+                         + Formata_Campo(QStringLiteral("ST"), 16, campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
+                         + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux, "DATAPARECER"))
+                         + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPOPARECER"))
+                         + Formata_Campo(QStringLiteral("ST"), 11, Extrai_Numeros(campo(CdsAux, "NROCPF"))),
+                     true);
+        Proximo_Registro();
+    }
+    Fechar_Arquivo();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The participants query of PARTLIC, which the years share but for their
+// selection and a few columns.
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace ParticipantesLicitacao {
+
+// A column beyond the common ones: its SQL and its name.
+using TColuna = std::pair<QString, QString>;
+// The suppliers that took part in the sessions of :EMPRESA's processes
+// (PROLICS PS, CADLIC_SESSAO CS, CADLIC CL, MODLICANO MA, MODLIC ML,
+// DESFOR DF), never of a dispensation or an unenforceability, with the
+// year's `condicao` (SQL after AND) and `extras`; grouped rather than
+// DISTINCT so that a participant of several sessions is one row while the
+// order still reaches its first session and supplier. A blank year is no
+// year (its conversion would end the run).
+QString SQL(const QString& condicao, const std::vector<TColuna>& extras = {});
+
+} // namespace ParticipantesLicitacao
