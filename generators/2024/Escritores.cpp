@@ -27,6 +27,10 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "JULGLIC", &TdmGERA2024::GeraAM_JULGLIC},
         {tAM, "HOMOLIC", &TdmGERA2024::GeraAM_HOMOLIC},
         {tAM, "PARELIC", &TdmGERA2024::GeraAM_PARELIC},
+        {tAM, "EMP", &TdmGERA2024::GeraAM_EMP},
+        {tAM, "ANL", &TdmGERA2024::GeraAM_ANL},
+        {tAM, "LQD", &TdmGERA2024::GeraAM_LQD},
+        {tAM, "ALQ", &TdmGERA2024::GeraAM_ALQ},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -88,4 +88,8 @@ public:
     void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
+    void GeraAM_EMP();
+    void GeraAM_ANL();
+    void GeraAM_LQD();
+    void GeraAM_ALQ();
 };

@@ -39,9 +39,11 @@ const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)
 const char* const kEmpenho = " d.tpem IN ('OR', 'GL', 'ES', 'AD') AND d.vadem <> 0 AND COALESCE(d.reforco, 'N') <> 'S' ";
 
 // CdsAux1's current row: one source of the commitment.
-void registro11(TModuloGerador& dm, const TEmpenho& e)
+void registro11(TModuloGerador& dm, const TEmpenho& e, const TRegras& regras)
 {
     const QString fonte = campo(dm.CdsAux1, "CODFONTERECURSOS");
+    if (regras.fonte11)
+        regras.fonte11(e, fonte);
     dm.Gravar_Linha(
         Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
             + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad) + Formata_Campo(QStringLiteral("TF"), 7, fonte)
@@ -179,7 +181,9 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                          "d.nempg AS nroempenho, d.datae AS dtempenho, "
                          "CASE d.tpem WHEN 'ES' THEN 2 WHEN 'GL' THEN 3 ELSE 1 END AS modalidadeempenho, "
                          "CASE WHEN d.elemento = '71' THEN '02' ELSE '01' END AS tpempenho, "
-                         "(SELECT FIRST 1 SUBSTRING(TRIM(x.produ) FROM 1 FOR 2000) FROM despes x "
+                         "(SELECT FIRST 1 SUBSTRING(TRIM(x.produ) FROM 1 FOR ")
+        + QString::number(ano.regras.especificacao)
+        + QStringLiteral(") FROM despes x "
                          "JOIN desdis xd ON xd.ficha = x.ficha WHERE x.db = d.db AND x.nempg = d.nempg "
                          "AND x.datae = d.datae AND x.codif IS NOT DISTINCT FROM d.codif "
                          "AND x.catec IS NOT DISTINCT FROM d.catec "
@@ -197,7 +201,8 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
         + assinado("cv.dtassi")
         + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END AS despdecconvconge, "
                          "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, "
-                         "COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '99') AS despdeclicitacao, ")
+                         "COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '")
+        + ano.regras.semLicitacao + QStringLiteral("') AS despdeclicitacao, ")
         + tipoProcesso
         + QStringLiteral(" AS tipoprocesso, COALESCE(cl.codtce, cl.numero) AS nroprocessolicitatorio, "
                          "cl.ano AS exercicioproclicitatorio, EXTRACT(YEAR FROM cl.dthom) AS exerciciohomologacao, "
@@ -288,7 +293,11 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
                              "AS VARCHAR(20)) AS codunidadesubrespcontrato, "
                              "CAST(COALESCE(c.contrato_xml, c.contratonum) AS VARCHAR(30)) AS contrato_numero, "
                              "CAST(c.ano AS INTEGER) AS exerciciocontrato, CAST(c.codigo AS VARCHAR(10)) AS contrato_kwim, "
-                             "CAST(SUBSTRING(d.termo FROM 3 FOR 3) AS VARCHAR(3)) AS nrosequencialtermoaditivo, "
+                             "CAST(SUBSTRING(d.termo FROM ")
+            + QString::number(ano.regras.inicioTermo) + QStringLiteral(" FOR ")
+            + QString::number(ano.regras.tamanhoTermo) + QStringLiteral(") AS VARCHAR(")
+            + QString::number(ano.regras.tamanhoTermo)
+            + QStringLiteral(")) AS nrosequencialtermoaditivo, "
                              "CAST(NULL AS VARCHAR(30)) AS nroconvenio, CAST(NULL AS DATE) AS dataassinaturaconvenio, "
                              "CAST(NULL AS VARCHAR(30)) AS nroconvenioconge, CAST(NULL AS DATE) AS dataassinaturaconge")
             + mais(ano.contrato30) + liquidado
@@ -299,7 +308,9 @@ void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
             + liquidadoOnde + QStringLiteral("AND TRIM(COALESCE(d.contrato, '')) <> '' AND ") + mesPosterior("c.dtassi")
             + QStringLiteral(" UNION SELECT CAST(") + unidade
             + QStringLiteral(" AS VARCHAR(20)), d.nempg, d.datae, CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(30)), "
-                             "CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(3)), "
+                             "CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(")
+            + QString::number(ano.regras.tamanhoTermo)
+            + QStringLiteral(")), "
                              "CAST(CASE WHEN cv.tipo IN ('4', '5', '6', '7') "
                              "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
                              "AS VARCHAR(30)), "
@@ -326,7 +337,7 @@ QString Data(TClientDataSet& cds, const char* nome)
 }
 
 // The steps as the layout numbers them.
-TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS)
+TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TRegras& regras)
 {
     auto c = [&dm](const char* nome) { return campo(dm.CdsAux, nome); };
     TEmpenho e;
@@ -342,10 +353,10 @@ TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS)
     e.especificacao = Remove_Caracteres_Especiais(
         Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500));
 
-    // The amendment term: characters 3 to 5 of TERMO as a number.
+    // The amendment term: its characters of TERMO as a number.
     e.termo = c("NROSEQTERMOADITIVO");
     if (!e.termo.isEmpty()) {
-        const QString digitos = Somente_Numeros(e.termo.mid(2, 3));
+        const QString digitos = Somente_Numeros(e.termo.mid(regras.inicioTermo - 1, regras.tamanhoTermo));
         if (digitos.isEmpty()) {
             // Not a number: the record goes out without a term rather than
             // the whole run ending here.
@@ -391,7 +402,7 @@ TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS)
     return e;
 }
 
-void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e)
+void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e, const TRegras& regras)
 {
     auto c = [&dm](const char* nome) { return campo(dm.CdsAux, nome); };
     const QDate dataEmp = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
@@ -454,11 +465,17 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
         e.licitacao = QStringLiteral("1");
         e.tipoProcesso.clear();
     } else {
-        bool numero = false;
-        int kind = e.licitacao.trimmed().toInt(&numero);
-        if (!numero)
-            kind = 0;
-        if (kind != 99) {
+        bool comProcesso = false;
+        if (regras.comProcesso.isEmpty()) {
+            bool numero = false;
+            int kind = e.licitacao.trimmed().toInt(&numero);
+            if (!numero)
+                kind = 0;
+            comProcesso = kind != regras.semLicitacao.toInt();
+        } else {
+            comProcesso = regras.comProcesso.contains(e.licitacao);
+        }
+        if (comProcesso) {
             e.nroProcesso = c("NROPROCESSOLICITATORIO");
             e.anoProcesso = c("EXERCICIOPROCLICITATORIO");
         }
@@ -472,10 +489,12 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
         e.anoProcesso.clear();
         e.tipoProcesso.clear();
     }
-    if ((e.licitacao == QLatin1String("N") || e.licitacao == QLatin1String("S")) && !e.nroProcesso.isEmpty())
-        dm.Gravar_Log({QStringLiteral("10 - EMPENHO: ") + e.numero + QStringLiteral(" Proc. Licit. ") + e.nroProcesso
-                           + QStringLiteral(" sem tipo de modalidade informada"),
-                       QStringLiteral("Sem Modalidade Informada"),
+    // The process's own number: a year may leave it out of the record.
+    const QString processo = c("NROPROCESSOLICITATORIO");
+    if ((e.licitacao == QLatin1String("N") || e.licitacao == QLatin1String("S")) && !processo.isEmpty())
+        dm.Gravar_Log({QStringLiteral("10 - EMPENHO: ") + e.numero + regras.modalidadeProcesso + processo
+                           + regras.modalidadeFim,
+                       regras.modalidadeDescricao,
                        QStringLiteral("VERIFIQUE EM: COMPRAS > CAD. LICITAÇÃO > ABA TRIBUNAL > Tipo Modalidade da "
                                       "Licitação"),
                        false});
@@ -546,9 +565,9 @@ QString Campos_Empenho(TModuloGerador& dm, const TEmpenho& e)
            + Formata_Campo(QStringLiteral("ST"), 30, e.nroConge);
 }
 
-QString Campos_Licitacao(const TEmpenho& e)
+QString Campos_Licitacao(const TEmpenho& e, const TRegras& regras)
 {
-    return Formata_Campo(QStringLiteral("TF"), 2, e.licitacao) + Formata_Campo(QStringLiteral("ST"), 14, e.orgaoResp)
+    return Formata_Campo(regras.codigoLicitacao, regras.tamanhoLicitacao, e.licitacao) + Formata_Campo(QStringLiteral("ST"), 14, e.orgaoResp)
            + Formata_Campo(QStringLiteral("ST"), 8, e.unidResp) + Formata_Campo(QStringLiteral("ST"), 16, e.nroProcesso)
            + Formata_Campo(QStringLiteral("ST"), 4, e.anoProcesso) + Formata_Campo(QStringLiteral("ST"), 1, e.tipoProcesso)
            + Formata_Campo(QStringLiteral("ST"), 11, e.cpf);
@@ -604,7 +623,7 @@ QString Campos_Vinculo(TModuloGerador& dm)
 
 void Gerar(TModuloGerador& dm, const TAno& ano)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês")))
+    if (!dm.Abrir_Arquivo(ano.regras.titulo))
         return;
     dm.Verificar_Funcional_Programatica();
     const TModuloGerador::TBasesAnteriores basesAnteriores(dm);
@@ -627,7 +646,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
         const TEmpenho empenho = ano.registro10(consultas);
         for (const int linha : fontes.linhas(empenho.chave)) {
             dm.CdsAux1.setRecNo(linha);
-            EmpenhosMes_::registro11(dm, empenho);
+            EmpenhosMes_::registro11(dm, empenho, ano.regras);
             ++dm.Contador;
         }
         for (const int linha : credores.linhas(empenho.chave)) {

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <utility>
@@ -39,6 +40,35 @@ struct TConsultas {
     bool semLicitacao = false;
 };
 
+struct TEmpenho;
+
+// What a layout year states otherwise in the rules all years share; the
+// defaults are the newer years'.
+struct TRegras {
+    QString titulo = QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês");
+    // The characters of the description the selection keeps before cleaning.
+    int especificacao = 2000;
+    // Where the amendment sequence stands in TERMO (first character 1).
+    int inicioTermo = 3;
+    int tamanhoTermo = 3;
+    // The procurement kind of a commitment without a process, and field 29's
+    // code and width.
+    QString semLicitacao = QStringLiteral("99");
+    QString codigoLicitacao = QStringLiteral("TF");
+    int tamanhoLicitacao = 2;
+    // The kinds whose process number and year are written; empty: every kind
+    // but the one without a process.
+    QStringList comProcesso{};
+    // The process without modality: the caption's words around the process
+    // number and the description.
+    QString modalidadeProcesso = QStringLiteral(" Proc. Licit. ");
+    QString modalidadeFim = QStringLiteral(" sem tipo de modalidade informada");
+    QString modalidadeDescricao = QStringLiteral("Sem Modalidade Informada");
+    // A year's check of CdsAux1's current row, a source of the commitment,
+    // before its record 11.
+    std::function<void(const TEmpenho&, const QString& fonte)> fonte11{};
+};
+
 // The commitment of CdsAux's current row with the values record 10 writes,
 // and the key its records 11 and 12 are found by.
 struct TEmpenho {
@@ -57,15 +87,16 @@ QString Data(TClientDataSet& cds, const char* nome);
 // The rules up to the agreements: the description, the amendment term, the
 // pension fund's commitment type (logged with the year's advice
 // `resolverRPPS`) and the agreement or congener agreement written.
-TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS);
+TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TRegras& regras = TRegras());
 // The rest: the authorising officer, the procurement kind and its process,
 // the contract and the procurement's responsible organ and unit, each
 // check logged.
-void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e);
+void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e,
+                       const TRegras& regras = TRegras());
 // Record 10 up to the congener agreement's number, and from the
 // procurement kind to the authorising officer.
 QString Campos_Empenho(TModuloGerador& dm, const TEmpenho& e);
-QString Campos_Licitacao(const TEmpenho& e);
+QString Campos_Licitacao(const TEmpenho& e, const TRegras& regras = TRegras());
 
 // Record 12 of CdsAux2's current row, a creditor of the commitment, up to
 // the document's number.
@@ -77,6 +108,7 @@ QString Campos_Vinculo(TModuloGerador& dm);
 
 // What a year's file adds to the shared selections, and its own records.
 struct TAno {
+    TRegras regras{};
     // The commitments' further columns (name, expression over d, dd, cv ...),
     // grouped as the others.
     std::vector<std::pair<QString, QString>> colunas10;

@@ -2,4 +2,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/escritores/AM/ALQ.h"
 
-void TdmGERA2025::GeraAM_ALQ() { Escritores::GeraAM_ALQ(*this); }
+void TdmGERA2025::GeraAM_ALQ()
+{
+    Escritores::GeraAM_ALQ(*this, QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa"));
+}

@@ -2,4 +2,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/escritores/AM/ANL.h"
 
-void TdmGERA2025::GeraAM_ANL() { Escritores::GeraAM_ANL(*this); }
+void TdmGERA2025::GeraAM_ANL()
+{
+    Escritores::GeraAM_ANL(*this, QStringLiteral("5.16 ANL - Empenhos Anulados no Mês"));
+}

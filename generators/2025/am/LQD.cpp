@@ -2,4 +2,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/escritores/AM/LQD.h"
 
-void TdmGERA2025::GeraAM_LQD() { Escritores::GeraAM_LQD(*this); }
+void TdmGERA2025::GeraAM_LQD()
+{
+    Escritores::GeraAM_LQD(*this, QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa"));
+}

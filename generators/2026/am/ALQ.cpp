@@ -2,4 +2,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/ALQ.h"
 
-void TdmGERA2026::GeraAM_ALQ() { Escritores::GeraAM_ALQ(*this); }
+void TdmGERA2026::GeraAM_ALQ()
+{
+    Escritores::GeraAM_ALQ(*this, QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa"));
+}

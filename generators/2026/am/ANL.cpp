@@ -2,4 +2,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/ANL.h"
 
-void TdmGERA2026::GeraAM_ANL() { Escritores::GeraAM_ANL(*this); }
+void TdmGERA2026::GeraAM_ANL()
+{
+    Escritores::GeraAM_ANL(*this, QStringLiteral("5.16 ANL - Empenhos Anulados no Mês"));
+}

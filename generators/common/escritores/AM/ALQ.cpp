@@ -67,10 +67,10 @@ void registro11(TModuloGerador& dm)
 
 } // namespace ALQ_
 
-void Escritores::GeraAM_ALQ(TModuloGerador& dm)
+void Escritores::GeraAM_ALQ(TModuloGerador& dm, const QString& titulo)
 {
     using ALQ_::campo;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     const TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},

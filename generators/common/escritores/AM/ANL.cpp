@@ -66,9 +66,9 @@ void registro11(TModuloGerador& dm, const Anulacao& a)
 
 } // namespace ANL_
 
-void Escritores::GeraAM_ANL(TModuloGerador& dm)
+void Escritores::GeraAM_ANL(TModuloGerador& dm, const QString& titulo)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.16 ANL - Empenhos Anulados no Mês")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     dm.Contador = 0;
     const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},

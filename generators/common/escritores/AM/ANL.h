@@ -1,7 +1,10 @@
 #pragma once
 // 5.16 ANL: the month's annulments of commitments and their funding sources.
+#include <QString>
+
 class TModuloGerador;
 
 namespace Escritores {
-void GeraAM_ANL(TModuloGerador& dm);
+// The file under the year's layout title `titulo`.
+void GeraAM_ANL(TModuloGerador& dm, const QString& titulo);
 }

@@ -13,6 +13,7 @@
 #include "core/TDM.h"
 
 #include <QDate>
+#include <set>
 #include <vector>
 
 namespace LQD_ {
@@ -29,7 +30,9 @@ struct Liquidante {
 
 // The liquidation: the current row of CdsAux. Its responsible person is the
 // one of its unit over the period (RESP_LIQ "N"), else its own.
-void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq)
+// With `pessoasFisicas`, a CPF, as read, that no natural person has is logged.
+void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq,
+                const std::set<QString>* pessoasFisicas)
 {
     TClientDataSet& cds = dm.CdsAux;
     const auto c = [&](const char* nome) { return campo(cds, nome); };
@@ -61,6 +64,10 @@ void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, 
                                           "Liquidação\" "),
                            false});
     }
+    if (pessoasFisicas && !pessoasFisicas->count(cpf))
+        dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
+                       QStringLiteral("Cadastrar CPF como pessoa fisica: ") + cpf,
+                       QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Fornecedores "), false});
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                         + Formata_Campo(QStringLiteral("ST"), 15, c("CODREDUZIDO"))
                         + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
@@ -156,11 +163,11 @@ void Escritores::Gravar_Competencia_Liquidacao(TModuloGerador& dm, TClientDataSe
     }
 }
 
-void Escritores::GeraAM_LQD(TModuloGerador& dm)
+void Escritores::GeraAM_LQD(TModuloGerador& dm, const QString& titulo, bool pessoaFisica)
 {
     using LQD_::campo;
     using LQD_::digitosData;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     const QString respLiq = DM ? DM->RETORNA_PARAMETRO(QStringLiteral("CONTAS"), QStringLiteral("RESP_LIQ")) : QString();
 
@@ -180,6 +187,16 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm)
                                dm.CdsAux3.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(dm.CdsAux3, "CODLO"),
                                campo(dm.CdsAux3, "CPF")});
     dm.CdsAux3.Close();
+    // The natural persons' tax numbers.
+    std::set<QString> pessoasFisicas;
+    if (pessoaFisica) {
+        dm.Abrir_Consulta(QStringLiteral("SELECT f.insmf FROM desfor f WHERE f.codtip = '02' AND f.insmf IS NOT NULL ")
+                              + dm.SQL_Da_Base(QStringLiteral("f")),
+                          dm.CdsAux4);
+        for (; !dm.CdsAux4.Eof(); dm.CdsAux4.Next())
+            pessoasFisicas.insert(campo(dm.CdsAux4, "INSMF"));
+        dm.CdsAux4.Close();
+    }
 
     const QString restos = SQL_Liquidacao_Restos(QStringLiteral("dd"));
     const QString colunas =
@@ -251,7 +268,7 @@ void Escritores::GeraAM_LQD(TModuloGerador& dm)
     });
     while (!dm.CdsAux.Eof()) {
         const QString chave = campo(dm.CdsAux, "CODREDUZIDO");
-        LQD_::registro10(dm, liquidantes, respLiq);
+        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr);
         for (const int linha : fontes.linhas(TLinhasPorChave::chave(
                  {chave, campo(dm.CdsAux, "CODUNIDADE"), campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
                   digitosData(dm.CdsAux, "DTLIQUIDACAO")}))) {

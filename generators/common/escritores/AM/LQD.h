@@ -8,7 +8,9 @@ class TClientDataSet;
 class TModuloGerador;
 
 namespace Escritores {
-void GeraAM_LQD(TModuloGerador& dm);
+// The file under the year's layout title `titulo`; with `pessoaFisica` each
+// liquidator's CPF is also looked up among the natural persons' tax numbers.
+void GeraAM_LQD(TModuloGerador& dm, const QString& titulo, bool pessoaFisica = false);
 
 // SQL condition: a liquidation of an unpaid commitment (balance 3211 on the
 // allocation `alias`).

@@ -1,0 +1,8 @@
+// 5.31 ALQ: the file every year that includes the shared writer writes alike.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/ALQ.h"
+
+void TdmGERA2024::GeraAM_ALQ()
+{
+    Escritores::GeraAM_ALQ(*this, QStringLiteral("5.31 ALQ - Detalhamento da Anulação da liquidação da despesa"));
+}

@@ -1,0 +1,8 @@
+// 5.28 ANL: the file every year that includes the shared writer writes alike.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/ANL.h"
+
+void TdmGERA2024::GeraAM_ANL()
+{
+    Escritores::GeraAM_ANL(*this, QStringLiteral("5.28 ANL - Empenhos Anulados no mês"));
+}
