@@ -1,0 +1,84 @@
+// The 2024 commitment and liquidation files against their golden files: the
+// May 2024 month of fixtures/AM/base.sql plus each case's rows, the 2024
+// module's writer, the file byte for byte and its log rows. The cases show
+// what the 2024 layout writes otherwise than 2025's; what the years write
+// alike is proven in the cross-year test.
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace EmpenhoGoldenTest2024_ {
+
+struct ArquivosEmpenho2024 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosEmpenho2024, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2024::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, c, s);
+}
+
+const TCasoMes kCasos[] = {
+    // The commitments: numbers padded to 8, a contract number read from
+    // 0045/2024, the amendment in characters 4 and 5, a source of group 704
+    // written and logged, the one-character procurement kind ("2" with its
+    // process, "N" logged, "1" without process), a reinforcement and a late
+    // contract; a month without any.
+    {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 8},
+    {"AM", "EMP", "sem_empenho", "05"},
+};
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2024, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// The persons of the package the writer leaves for the persons file.
+QStringList g_fornecedores;
+
+class ModuloComFornecedores : public TModuloTeste {
+public:
+    explicit ModuloComFornecedores(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo));
+        if (!gera)
+            return false;
+        ((*m_dm).*gera)();
+        g_fornecedores = m_dm->listaFornRemessa;
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGERA2024> m_dm;
+};
+
+std::unique_ptr<TModuloTeste> CriaComFornecedores(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                  const QString& saida)
+{
+    return std::make_unique<ModuloComFornecedores>(Ano2024::Modulo(g, c, exercicio, saida));
+}
+
+// A creditor of two commitments is one person of the package; a month
+// without commitments adds none.
+TEST(FornecedoresDosEmpenhos2024, EachCreditorOnceInTheOrderMet)
+{
+    const TAnoTeste ano{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComFornecedores};
+    const struct {
+        TCasoMes caso;
+        QStringList esperados;
+    } casos[] = {
+        {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 8}, {QStringLiteral("31"), QStringLiteral("20")}},
+        {{"AM", "EMP", "sem_empenho", "05"}, {}},
+    };
+    for (const auto& c : casos) {
+        g_fornecedores = {QStringLiteral("antes")};
+        ExecucaoAno::Executa(ano, Ano2024::kAno, c.caso);
+        EXPECT_EQ(g_fornecedores, c.esperados) << c.caso.caso;
+    }
+}
+
+} // namespace EmpenhoGoldenTest2024_
