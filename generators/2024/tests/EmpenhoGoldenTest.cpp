@@ -30,6 +30,9 @@ const TCasoMes kCasos[] = {
     // contract; a month without any.
     {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 8},
     {"AM", "EMP", "sem_empenho", "05"},
+    // The liquidator's CPF that no natural person has, also an empty one, is
+    // logged; an unpaid commitment on a budgetary line is liquidation kind 2.
+    {"AM", "LQD", "cpf_pessoa_fisica", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2024, ::testing::ValuesIn(kCasos),
