@@ -29,6 +29,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "PARELIC", &TdmGERA2024::GeraAM_PARELIC},
         {tAM, "EMP", &TdmGERA2024::GeraAM_EMP},
         {tAM, "ANL", &TdmGERA2024::GeraAM_ANL},
+        {tAM, "RSP", &TdmGERA2024::GeraAM_RSP},
         {tAM, "LQD", &TdmGERA2024::GeraAM_LQD},
         {tAM, "ALQ", &TdmGERA2024::GeraAM_ALQ},
     };

@@ -90,6 +90,7 @@ public:
     void GeraAM_PARELIC();
     void GeraAM_EMP();
     void GeraAM_ANL();
+    void GeraAM_RSP();
     void GeraAM_LQD();
     void GeraAM_ALQ();
 };

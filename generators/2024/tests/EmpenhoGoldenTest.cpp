@@ -33,6 +33,11 @@ const TCasoMes kCasos[] = {
     // The liquidator's CPF that no natural person has, also an empty one, is
     // logged; an unpaid commitment on a budgetary line is liquidation kind 2.
     {"AM", "LQD", "cpf_pessoa_fisica", "05"},
+    // January's unpaid commitments: a source 720 carried from its 704 moves
+    // out of the old source and into the new one, numbered before the
+    // month's cancellation; a 720 without its 704 logs and moves nothing.
+    {"AM", "RSP", "janeiro_reclassificacao", "01"},
+    {"AM", "RSP", "janeiro_sem_apuracao", "01"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2024, ::testing::ValuesIn(kCasos),
@@ -66,7 +71,8 @@ std::unique_ptr<TModuloTeste> CriaComFornecedores(TelaGravador& g, const TCasoMe
 }
 
 // A creditor of two commitments is one person of the package; a month
-// without commitments adds none.
+// without commitments adds none; the unpaid commitments' movements add
+// their creditors.
 TEST(FornecedoresDosEmpenhos2024, EachCreditorOnceInTheOrderMet)
 {
     const TAnoTeste ano{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComFornecedores};
@@ -76,6 +82,8 @@ TEST(FornecedoresDosEmpenhos2024, EachCreditorOnceInTheOrderMet)
     } casos[] = {
         {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 8}, {QStringLiteral("31"), QStringLiteral("20")}},
         {{"AM", "EMP", "sem_empenho", "05"}, {}},
+        // The reclassified commitment's creditor, then the cancellation's.
+        {{"AM", "RSP", "janeiro_reclassificacao", "01"}, {QStringLiteral("31"), QStringLiteral("33")}},
     };
     for (const auto& c : casos) {
         g_fornecedores = {QStringLiteral("antes")};

@@ -2,4 +2,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/escritores/AM/RSP.h"
 
-void TdmGERA2025::GeraAM_RSP() { Escritores::GeraAM_RSP(*this); }
+void TdmGERA2025::GeraAM_RSP()
+{
+    Escritores::GeraAM_RSP(*this, QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores"));
+}

@@ -2,4 +2,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/RSP.h"
 
-void TdmGERA2026::GeraAM_RSP() { Escritores::GeraAM_RSP(*this); }
+void TdmGERA2026::GeraAM_RSP()
+{
+    Escritores::GeraAM_RSP(*this, QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores"));
+}

@@ -108,24 +108,11 @@ void registro20(TModuloGerador& dm, const QString& codigo)
         dm.Gravar_Log({QStringLiteral("(20) ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro, false});
     if (dataAto.isEmpty())
         dm.Gravar_Log({QStringLiteral("(20) DATA DO ATO QUE AUTORIZOU O CANCELAMENTO"), naoInformado, abaGavro, false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "UNIDADE_TCE"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "UNIDADE_ORIGEM_TCE"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, campo(dm.CdsAux, "NRO_EMP_TCE"))
-                        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOEMPENHO2"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO2"))
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPORESTOSPAGAR"))
-                        + Formata_Campo(QStringLiteral("TF"), 1, campo(cds, "TIPOMOVIMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTMOVIMENTACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 21, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLMOVIMENTACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 5, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 500, justificativa)
-                        + Formata_Campo(QStringLiteral("ST"), 20, ato)
-                        + Formata_Campo(QStringLiteral("ST"), 8, dataAto),
+    dm.Gravar_Linha(Escritores::Linha_Movimento_RSP(
+                        dm, codigo,
+                        {campo(cds, "EXERCICIOEMPENHO2"), digitosData(cds, "DTEMPENHO2"), campo(cds, "TIPORESTOSPAGAR"),
+                         campo(cds, "TIPOMOVIMENTO"), digitosData(cds, "DTMOVIMENTACAO"),
+                         positivo(cds, "VLMOVIMENTACAO"), justificativa, ato, dataAto}),
                     true);
 }
 
@@ -134,24 +121,47 @@ void registro21(TModuloGerador& dm, const QString& codigo)
 {
     TClientDataSet& cds = dm.CdsAux4;
     const QString fonte = campo(cds, "CODFONTERECURSOS2");
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                        + Formata_Campo(QStringLiteral("TF"), 7, fonte)
-                        + Formata_Campo(QStringLiteral("TF"), 4,
-                                        dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
-                        + Formata_Campo(QStringLiteral("ST"), 3, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLMOVIMENTACAO")),
+    dm.Gravar_Linha(Escritores::Linha_Fonte_RSP(codigo, fonte, dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")),
+                                                QString(), positivo(cds, "VLMOVIMENTACAO")),
                     true);
 }
 
 } // namespace RSP_
 
-void Escritores::GeraAM_RSP(TModuloGerador& dm)
+QString Escritores::Linha_Movimento_RSP(TModuloGerador& dm, const QString& codigo, const TMovimentoRSP& m)
 {
     using RSP_::campo;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores")))
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+           + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "UNIDADE_TCE"))
+           + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "UNIDADE_ORIGEM_TCE"))
+           + Formata_Campo(QStringLiteral("ST"), 22, campo(dm.CdsAux, "NRO_EMP_TCE"))
+           + Formata_Campo(QStringLiteral("ST"), 4, m.exercicio) + Formata_Campo(QStringLiteral("ST"), 8, m.dataEmpenho)
+           + Formata_Campo(QStringLiteral("TF"), 1, m.tipoResto) + Formata_Campo(QStringLiteral("TF"), 1, m.tipo)
+           + Formata_Campo(QStringLiteral("ST"), 8, m.data) + Formata_Campo(QStringLiteral("ST"), 21, QString())
+           + Formata_Campo(QStringLiteral("VL"), 14, m.valor) + Formata_Campo(QStringLiteral("ST"), 2, QString())
+           + Formata_Campo(QStringLiteral("ST"), 5, QString()) + Formata_Campo(QStringLiteral("ST"), 500, m.justificativa)
+           + Formata_Campo(QStringLiteral("ST"), 20, m.ato) + Formata_Campo(QStringLiteral("ST"), 8, m.dataAto);
+}
+
+QString Escritores::Linha_Fonte_RSP(const QString& codigo, const QString& fonte, const QString& co,
+                                    const QString& anterior, const QString& valor)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+           + Formata_Campo(QStringLiteral("TF"), 7, fonte) + Formata_Campo(QStringLiteral("TF"), 4, co)
+           + (anterior.isEmpty() ? Formata_Campo(QStringLiteral("ST"), 3, QString())
+                                 : Formata_Campo(QStringLiteral("TF"), 7, anterior))
+           + Formata_Campo(QStringLiteral("VL"), 14, valor);
+}
+
+void Escritores::GeraAM_RSP(TModuloGerador& dm, const QString& titulo, const TRegrasRSP& regras)
+{
+    using RSP_::campo;
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     dm.Contador = 0;
+    if (regras.abrir)
+        regras.abrir();
     const bool janeiro = dm.mesAtu == QLatin1String("01");
     const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
 
@@ -246,6 +256,8 @@ void Escritores::GeraAM_RSP(TModuloGerador& dm)
                 RSP_::registro11(dm, chave);
                 ++dm.Contador;
             }
+            if (regras.movimentos)
+                regras.movimentos(chave, movimento);
             if (exercicio < QLatin1String("2013")) {
                 RSP_::registro12(dm, chave);
                 ++dm.Contador;
@@ -255,6 +267,8 @@ void Escritores::GeraAM_RSP(TModuloGerador& dm)
         for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
             if (!RSP_::doEmpenho(dm.CdsAux2, numero, exercicio))
                 continue;
+            if (regras.credor)
+                regras.credor(campo(dm.CdsAux2, "CODIF"));
             ++movimento;
             const QString codigo = QString::number(movimento);
             RSP_::registro20(dm, codigo);
