@@ -621,6 +621,25 @@ QString Campos_Vinculo(TModuloGerador& dm)
            + Formata_Campo(QStringLiteral("ST"), 30, conge);
 }
 
+void Agrupar_Por_Credor(TAno& ano)
+{
+    ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
+                     {QStringLiteral("descmodlei"), QStringLiteral("ml.descmodlei")},
+                     {QStringLiteral("chamadapub"), QStringLiteral("cl.chamadapub")},
+                     {QStringLiteral("artigo_inciso"), QStringLiteral("cl.artigo_inciso")},
+                     {QStringLiteral("registropreco"), QStringLiteral("cl.registropreco")},
+                     {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
+                     {QStringLiteral("catec"), QStringLiteral("d.catec")},
+                     {QStringLiteral("codif"), QStringLiteral("d.codif")}};
+    ano.colunas12 = QStringLiteral(", d.codif");
+    ano.ordem12 = QStringLiteral("5");
+}
+
+QString Linha_Vinculo(TModuloGerador& dm)
+{
+    return Campos_Vinculo(dm) + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux4, "DATAASSINATURACONGE"));
+}
+
 void Gerar(TModuloGerador& dm, const TAno& ano)
 {
     if (!dm.Abrir_Arquivo(ano.regras.titulo))

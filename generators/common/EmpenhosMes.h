@@ -125,6 +125,13 @@ struct TAno {
     std::function<void()> registro30;
 };
 
+// The years that group the commitments also by agreement, modality, public
+// call, article, price registration, classification and creditor, and list
+// the creditors with their code by document number.
+void Agrupar_Por_Credor(TAno& ano);
+// Record 30 of CdsAux4's current row ending with the congener agreement's date.
+QString Linha_Vinculo(TModuloGerador& dm);
+
 // 5.15 EMP: the file opened, the checks of the classifications, the
 // earlier exercises' databases and the look-ups, the selections, then each
 // commitment with its sources and creditors, the reinforcements and the

@@ -70,9 +70,7 @@ void registro12(TdmGERA2024& dm, const TEmpenho& e)
 
 void registro30(TdmGERA2024& dm)
 {
-    dm.Gravar_Linha(EmpenhosMes::Campos_Vinculo(dm)
-                        + Formata_Campo(QStringLiteral("DS"), 8, EmpenhosMes::Data(dm.CdsAux4, "DATAASSINATURACONGE")),
-                    true);
+    dm.Gravar_Linha(EmpenhosMes::Linha_Vinculo(dm), true);
 }
 
 } // namespace EMP_2024_
@@ -81,16 +79,7 @@ void TdmGERA2024::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano;
     ano.regras = EMP_2024_::regras(*this);
-    ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
-                     {QStringLiteral("descmodlei"), QStringLiteral("ml.descmodlei")},
-                     {QStringLiteral("chamadapub"), QStringLiteral("cl.chamadapub")},
-                     {QStringLiteral("artigo_inciso"), QStringLiteral("cl.artigo_inciso")},
-                     {QStringLiteral("registropreco"), QStringLiteral("cl.registropreco")},
-                     {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
-                     {QStringLiteral("catec"), QStringLiteral("d.catec")},
-                     {QStringLiteral("codif"), QStringLiteral("d.codif")}};
-    ano.colunas12 = QStringLiteral(", d.codif");
-    ano.ordem12 = QStringLiteral("5");
+    EmpenhosMes::Agrupar_Por_Credor(ano);
     const EmpenhosMes::TRegras& r = ano.regras;
     ano.registro10 = [this, &r](const EmpenhosMes::TConsultas& c) { return EMP_2024_::registro10(*this, c, r); };
     ano.registro12 = [this](const EmpenhosMes::TEmpenho& e) { EMP_2024_::registro12(*this, e); };

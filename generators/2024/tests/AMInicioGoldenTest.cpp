@@ -4,6 +4,7 @@
 // and the log rows as text. PAREC, LAO and the rest of CONSOR, REC and ARC
 // are the other years' files (generators/anos).
 #include "generators/2024/tests/Ano2024.h"
+#include "generators/2024/tests/ModuloComFornecedores.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/testkit/FixturaDemo.h"
@@ -60,28 +61,10 @@ INSTANTIATE_TEST_SUITE_P(AM, ArquivosAMInicio2024, ::testing::ValuesIn(kCasos),
 // after the run: the module's list once its writer has run.
 QStringList g_fornecedores;
 
-class ModuloComLista : public TModuloTeste {
-public:
-    explicit ModuloComLista(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo));
-        if (!gera)
-            return false;
-        ((*m_dm).*gera)();
-        g_fornecedores = m_dm->listaFornRemessa;
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGERA2024> m_dm;
-};
-
 std::unique_ptr<TModuloTeste> CriaComLista(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
                                            const QString& saida)
 {
-    return std::make_unique<ModuloComLista>(Ano2024::Modulo(g, c, exercicio, saida));
+    return std::make_unique<Ano2024::ModuloComFornecedores>(Ano2024::Modulo(g, c, exercicio, saida), g_fornecedores);
 }
 
 const TAnoTeste kAnoComLista{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComLista};

@@ -4,6 +4,7 @@
 // what the 2024 layout writes otherwise than 2025's; what the years write
 // alike is proven in the cross-year test.
 #include "generators/2024/tests/Ano2024.h"
+#include "generators/2024/tests/ModuloComFornecedores.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "platform/testkit/GoldenFile.h"
@@ -46,28 +47,10 @@ INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2024, ::testing::ValuesIn(kCasos),
 // The persons of the package the writer leaves for the persons file.
 QStringList g_fornecedores;
 
-class ModuloComFornecedores : public TModuloTeste {
-public:
-    explicit ModuloComFornecedores(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo));
-        if (!gera)
-            return false;
-        ((*m_dm).*gera)();
-        g_fornecedores = m_dm->listaFornRemessa;
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGERA2024> m_dm;
-};
-
 std::unique_ptr<TModuloTeste> CriaComFornecedores(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
                                                   const QString& saida)
 {
-    return std::make_unique<ModuloComFornecedores>(Ano2024::Modulo(g, c, exercicio, saida));
+    return std::make_unique<Ano2024::ModuloComFornecedores>(Ano2024::Modulo(g, c, exercicio, saida), g_fornecedores);
 }
 
 // A creditor of two commitments is one person of the package; a month

@@ -38,9 +38,7 @@ void registro12(TdmGERA2025& dm, const TEmpenho& e)
 
 void registro30(TdmGERA2025& dm)
 {
-    dm.Gravar_Linha(EmpenhosMes::Campos_Vinculo(dm)
-                        + Formata_Campo(QStringLiteral("DS"), 8, EmpenhosMes::Data(dm.CdsAux4, "DATAASSINATURACONGE")),
-                    true);
+    dm.Gravar_Linha(EmpenhosMes::Linha_Vinculo(dm), true);
 }
 
 } // namespace EMP_
@@ -48,16 +46,7 @@ void registro30(TdmGERA2025& dm)
 void TdmGERA2025::GeraAM_EMP()
 {
     EmpenhosMes::TAno ano;
-    ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
-                     {QStringLiteral("descmodlei"), QStringLiteral("ml.descmodlei")},
-                     {QStringLiteral("chamadapub"), QStringLiteral("cl.chamadapub")},
-                     {QStringLiteral("artigo_inciso"), QStringLiteral("cl.artigo_inciso")},
-                     {QStringLiteral("registropreco"), QStringLiteral("cl.registropreco")},
-                     {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
-                     {QStringLiteral("catec"), QStringLiteral("d.catec")},
-                     {QStringLiteral("codif"), QStringLiteral("d.codif")}};
-    ano.colunas12 = QStringLiteral(", d.codif");
-    ano.ordem12 = QStringLiteral("5");
+    EmpenhosMes::Agrupar_Por_Credor(ano);
     ano.registro10 = [this](const EmpenhosMes::TConsultas& c) { return EMP_::registro10(*this, c); };
     ano.registro12 = [this](const EmpenhosMes::TEmpenho& e) { EMP_::registro12(*this, e); };
     ano.registro30 = [this] { EMP_::registro30(*this); };
