@@ -31,6 +31,10 @@ const TCasoMes kCasos[] = {
     // contract; a month without any.
     {"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 8},
     {"AM", "EMP", "sem_empenho", "05"},
+    // A pension fund: the RPPS advice of this year, a process marked 3 that
+    // is not executed as 2 written "1" without its fields, a kind 5 with its
+    // responsible organ and unit but without its number and year.
+    {"AM", "EMP", "rpps_e_dispensa", "05", 1, "05"},
     // The liquidator's CPF that no natural person has, also an empty one, is
     // logged; an unpaid commitment on a budgetary line is liquidation kind 2.
     {"AM", "LQD", "cpf_pessoa_fisica", "05"},
