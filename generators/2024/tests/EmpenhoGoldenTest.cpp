@@ -48,6 +48,24 @@ const TCasoMes kCasos[] = {
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosEmpenho2024, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
+// The window's hidden option "Não Exportar Nº de Licitação nos Empenhos"
+// ticked: every commitment of kind "1" without process fields, and no
+// process without modality logged.
+std::unique_ptr<TModuloTeste> CriaSemLicitacao(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                               const QString& saida)
+{
+    g.chLicitacao.estado = true;
+    return Ano2024::Cria(g, c, exercicio, saida);
+}
+
+TEST(EmpenhosSemNumeroLicitacao2024, EveryCommitmentOfKindOneWithoutItsProcess)
+{
+    const TAnoTeste ano{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaSemLicitacao};
+    const TCasoMes caso{"AM", "EMP", "sem_numero_licitacao", "05", 1, "02", -1, 8};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, Ano2024::kAno, caso);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, caso, s);
+}
+
 // The persons of the package the writer leaves for the persons file.
 QStringList g_fornecedores;
 
