@@ -1,5 +1,5 @@
-// The 2024 commitment and liquidation files against their golden files: the
-// May 2024 month of fixtures/AM/base.sql plus each case's rows, the 2024
+// The 2024 commitment, unpaid-commitment and liquidation files against their
+// golden files: the month of fixtures/AM/base.sql plus each case's rows, the
 // module's writer, the file byte for byte and its log rows. The cases show
 // what the 2024 layout writes otherwise than 2025's; what the years write
 // alike is proven in the cross-year test.
@@ -38,6 +38,9 @@ const TCasoMes kCasos[] = {
     // The liquidator's CPF that no natural person has, also an empty one, is
     // logged; an unpaid commitment on a budgetary line is liquidation kind 2.
     {"AM", "LQD", "cpf_pessoa_fisica", "05"},
+    // The annulment of an unpaid commitment's liquidation on a budgetary line
+    // is written too, as kind 2.
+    {"AM", "ALQ", "resto_orcamentario", "05"},
     // January's unpaid commitments: a source 720 carried from its 704 moves
     // out of the old source and into the new one, numbered before the
     // month's cancellation; a 720 without its 704 logs and moves nothing.
