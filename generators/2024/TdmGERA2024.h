@@ -68,6 +68,7 @@ public:
     void GeraAM_CUTE();
     void GeraAM_CONTRATOS();
     void GeraAM_REGLIC();
+    void GeraAM_RESPLIC();
     void GeraAM_PARTLIC();
 
     // ---- the procurement files

@@ -1,4 +1,4 @@
-// The 2024 procurement files of the monthly package REGLIC and PARTLIC
+// The 2024 procurement files of the monthly package REGLIC, RESPLIC and PARTLIC
 // against their golden files: the base month of fixtures/AM/base.sql plus
 // each case's rows, the year's writer run with the year's clock, the file
 // compared byte for byte and the log rows as text.
@@ -14,6 +14,11 @@ const TCasoMes kCasos[] = {
     // distinct decree, nothing of the art. 20 norm; the chamber's "99;".
     {"AM", "REGLIC", "decretos", "05"},
     {"AM", "REGLIC", "camara", "05", 2, "01"},
+    // Every type required, 06 and 07 too, type 10 of works only, the body
+    // of an earlier ratification year, the auctioneer and member checks.
+    {"AM", "RESPLIC", "responsaveis", "05"},
+    // A process of the month whose rows all stay out: "99;" all the same.
+    {"AM", "RESPLIC", "so_tipo_10", "05"},
     // Ratified in the month, sent to the court or rectified in it; a
     // three-digit body cut to two, an empty body "00"; nothing of the month.
     {"AM", "PARTLIC", "participantes", "05"},

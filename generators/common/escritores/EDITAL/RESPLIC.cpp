@@ -9,8 +9,8 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/ResponsaveisLicitacao.h"
 
-#include <QHash>
 #include <optional>
 
 namespace RESPLIC_ {
@@ -18,21 +18,6 @@ namespace RESPLIC_ {
 using CamposCds::campo;
 
 const char* const kFases = "INFORMAR EM: MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > RESPONSÁVEIS DAS FASES";
-
-// The court's names of the phase types that a process must have.
-struct TipoResponsavel {
-    const char* tipo;
-    const char* nome;
-};
-const TipoResponsavel kTipos[] = {
-    {"01", "1 - AUTORIZAÇÃO PARA ABERTURA DO PROCEDIMENTO LICITATÓRIO"},
-    {"02", "2 – EMISSÃO DO EDITAL"},
-    {"03", "3 – PESQUISA DE PREÇOS"},
-    {"04", "4 – INFORMAÇÃO DE EXISTÊNCIA DE RECURSOS ORÇAMENTÁRIOS"},
-    {"05", "5 – CONDUÇÃO DO PROCEDIMENTO LICITATÓRIO"},
-    {"08", "8 – PUBLICAÇÃO EM ÓRGÃO OFICIAL"},
-    {"09", "9 – AVALIAÇÃO DE BENS"},
-};
 
 // The types a process of this object nature, modality and procedure must
 // carry, in the order the checks report them.
@@ -48,14 +33,6 @@ QStringList Tipos_Exigidos(const QString& natureza, const QString& modalidade, c
                 QStringLiteral("08")};
     return {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04"),
             QStringLiteral("05"), QStringLiteral("08")};
-}
-
-QString Nome_Tipo(const QString& tipo)
-{
-    for (const TipoResponsavel& t : kTipos)
-        if (tipo == QLatin1String(t.tipo))
-            return QString::fromUtf8(t.nome);
-    return tipo;
 }
 
 // Record 10: one row per process and phase responsible of its sessions; a
@@ -97,26 +74,8 @@ QString Sql_Registro_20()
                "SELECT DISTINCT CL.NUMERO, CL.PK_CADLIC, CL.NUMLIC, CL.ANO AS EXERCICIOLICITACAO, "
                "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
                "CL.UNIDADE_TCE AS UNIDRESP, CL.PROCLIC AS NROPROCESSO_KWIM, "
-               "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
-               "AS LEILICITACAO, "
-               "CASE WHEN CO.TIPO = 'E' THEN '1' ELSE '2' END AS TIPOCOMISSAO, "
-               "CASE ME.CARGO WHEN 'Leiloeiro' THEN '1' WHEN 'Membro' THEN '2' WHEN 'Presidente' THEN '3' "
-               "WHEN 'Secretario' THEN '4' WHEN 'Servidor Designado' THEN '5' WHEN 'Pregoeiro' THEN '6' "
-               "WHEN 'Agente de Contratação' THEN '7' ELSE '2' END AS CODATRIBUICAO, "
-               "ME.CPF AS CPFMEMBROCOMISSAO, CO.PORTARIA AS NROATONOMEACAO, CO.DATA AS DATAATONOMEACAO, "
-               "CO.DT_INI_PI AS INICIOVIGENCIA, CO.DT_FIM_PI AS FINALVIGENCIA, ME.CARGO, "
-               "CASE WHEN CO.PORTARIADECRETO = 'Portaria' THEN 1 ELSE 2 END AS DESCRICAOATONOMEACAO, "
-               "CASE ME.CARGOTP WHEN 'Servidor Efetivo' THEN '1' WHEN 'Emprego Temporário' THEN '2' "
-               "WHEN 'Cargo Comissão' THEN '3' WHEN 'Empregado Público' THEN '4' WHEN 'Agente Político' THEN '5' "
-               "ELSE '6' END AS NATUREZACARGO "
-               "FROM CADLICITACAO LICIT "
-               "JOIN CADLIC CL ON CL.PK_CADLIC = LICIT.FK_CADLIC "
-               "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-               "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
-               "JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC "
-               "JOIN COMISSAO CO ON CO.PK_COMISSAO = LC.FK_COMISSAO "
-               "JOIN MEMBROS ME ON ME.PK_MEMBROS = LC.FK_MEMBROS "
-               "WHERE")
+               "CASE WHEN CO.PORTARIADECRETO = 'Portaria' THEN 1 ELSE 2 END AS DESCRICAOATONOMEACAO, ")
+           + QString::fromUtf8(ResponsaveisLicitacao::kComissao) + QStringLiteral("WHERE")
            + TModuloGerador::SQL_Modalidade_Licitacao()
            + TModuloGerador::SQL_Da_Base({"LICIT", "CL", "MA", "ML", "LC", "CO", "ME"})
            + QStringLiteral(" ORDER BY CL.NUMERO, CL.PK_CADLIC, CPFMEMBROCOMISSAO, CODATRIBUICAO");
@@ -132,37 +91,14 @@ bool Anulado(const TModuloGerador& dm, const QString& numlic)
     return dm.FProcLicAnuladoLista && dm.FProcLicAnuladoLista->contains(numlic.trimmed());
 }
 
-// The process's types as "[01],[02],[05]", by process number.
-QHash<QString, QString> Tipos_Por_Processo(TClientDataSet& cds)
-{
-    QHash<QString, QString> tipos;
-    for (cds.First(); !cds.Eof(); cds.Next()) {
-        QString& lista = tipos[campo(cds, "NROPROCESSO_KWIM").trimmed()];
-        if (!lista.isEmpty())
-            lista += QLatin1Char(',');
-        lista += QLatin1Char('[') + Completa_Zeros(campo(cds, "TIPORESP").trimmed(), 2) + QLatin1Char(']');
-    }
-    cds.First();
-    return tipos;
-}
-
 // Every required type missing from the process's list.
 void Verificar_Tipos(TModuloGerador& dm, const QString& processo, const QString& lista)
 {
     TClientDataSet& cds = dm.CdsAux;
-    const QStringList exigidos =
+    ResponsaveisLicitacao::Verificar_Tipos(
+        dm, processo, lista,
         Tipos_Exigidos(campo(cds, "NATUREZAOBJETO").trimmed(), campo(cds, "CODMODALIDADELICITACAO").trimmed(),
-                       campo(cds, "NATUREZAPROCEDIMENTO").trimmed());
-    for (const QString& tipo : exigidos) {
-        if (lista.contains(QLatin1Char('[') + tipo + QLatin1Char(']')))
-            continue;
-        dm.Gravar_Log({QStringLiteral("(10) TIPO DE RESPONSABILIDADE"),
-                       QStringLiteral("(ERRO SICOM CÓD. 345) RESPONSÁVEIS INCOMPLETOS PARA O PROCESSO NRO.: ")
-                           + processo + QLatin1Char(' '),
-                       QStringLiteral("OBRIGATÓRIO INFORMAR PELO MENOS UM RESPONSÁVEL DO TIPO \"") + Nome_Tipo(tipo)
-                           + QStringLiteral("\".\r\n") + QString::fromUtf8(kFases),
-                       false});
-    }
+                       campo(cds, "NATUREZAPROCEDIMENTO").trimmed()));
 }
 
 // The records of the current row of their selections.
@@ -215,23 +151,11 @@ void Escritor::registro20()
     const TModuloGerador::TResponsavelEdital r =
         dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio);
     const QString cpf = campo(cds, "CPFMEMBROCOMISSAO");
-    const QString resolver = QStringLiteral("Membro: ") + cpf
-                             + QStringLiteral(" Completar em Comissões da Licitação: ")
-                             + campo(cds, "NROPROCESSO_KWIM").trimmed();
     const QString inicio = campo(cds, "INICIOVIGENCIA");
     const QString fim = campo(cds, "FINALVIGENCIA");
     const QString ato = campo(cds, "NROATONOMEACAO");
     const QString dataAto = campo(cds, "DATAATONOMEACAO");
-    if (inicio.isEmpty())
-        dm.Gravar_Log({QStringLiteral("Data Inicio Vigência"), QStringLiteral("Não Informado"), resolver, false});
-    if (fim.isEmpty())
-        dm.Gravar_Log({QStringLiteral("Data Final Vigência"), QStringLiteral("Não Informado"), resolver, false});
-    if (ato.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("NÚMERO DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
-                       false});
-    if (dataAto.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("DATA DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
-                       false});
+    ResponsaveisLicitacao::Verificar_Membro(dm, cds);
     const QString natureza = campo(cds, "NATUREZACARGO").trimmed();
     dm.Gravar_Linha(
         F("TF", 2, QStringLiteral("20")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
@@ -271,7 +195,7 @@ void Escritores::GeraEDITAL_RESPLIC(TModuloGerador& dm)
         comSelecao = !dm.CdsAux.IsEmpty();
         if (comSelecao) {
             dm.Abrir_Controle_Edital();
-            RESPLIC_::Escritor e{dm, RESPLIC_::Tipos_Por_Processo(dm.CdsAux), {}};
+            RESPLIC_::Escritor e{dm, ResponsaveisLicitacao::Tipos_Por_Processo(dm.CdsAux), {}};
             while (!dm.CdsAux.Eof()) {
                 if (e.daRemessa(dm.CdsAux))
                     e.registro10();

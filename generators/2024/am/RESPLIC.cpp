@@ -1,0 +1,203 @@
+// 5.13 RESPLIC: the persons responsible for the phases of each process of
+// the month with a winning proposal (10) and the members of its procurement
+// commissions (20). Against 2025: the processes of the month, every phase
+// type with 06 and 07 required, body TF 2 from the year of ratification,
+// no consortium unit, the act of appointment always of type 1, and the
+// auctioneer check of the reverse auctions.
+// Records: registro10 (phase responsibles), registro20 (commission members).
+#include "generators/2024/TdmGERA2024.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+#include "generators/common/ResponsaveisLicitacao.h"
+
+#include <optional>
+
+namespace RESPLIC2024_ {
+
+using CamposCds::campo;
+
+// The processes of CADLIC P with a winning proposal of the first award.
+const char* const kVencedores = "SELECT P.PK_CADLIC FROM CADPRO_FINAL CPF "
+                                "JOIN CADPRO_PROPOSTA CPP ON CPP.PK_CADPRO_PROPOSTA = CPF.FK_CADPRO_PROPOSTA "
+                                "JOIN CADLIC P ON P.NUMLIC = CPP.NUMLIC AND P.DB = CPP.DB "
+                                "JOIN CADLICITACAO PL ON PL.FK_CADLIC = P.PK_CADLIC "
+                                "WHERE CPF.SUBEM = 1";
+
+// Record 10: one row per process of the month with a winning proposal and
+// phase responsible of its sessions.
+QString Sql_Registro_10()
+{
+    return QStringLiteral("SELECT DISTINCT CL.NUMERO, CL.PK_CADLIC, CL.DB, CL.ANO AS EXERCICIOLICITACAO, "
+                          "CL.PROCLIC AS NROPROCESSO_KWIM, COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
+                          "COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, ")
+           + TModuloGerador::SQL_Codigo_Modalidade()
+           + QStringLiteral(" AS CODMODALIDADELICITACAO, "
+                            "CASE WHEN CL.REGISTROPRECO = 'S' THEN '2' ELSE '1' END AS NATUREZAPROCEDIMENTO, "
+                            "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, RS.CODIGO_TCE, "
+                            "LPAD(CAST(RS.CODIGO_TCE AS VARCHAR(2)), 2, '0') AS TIPORESP, DF.INSMF AS NROCPFRESP, "
+                            "EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO "
+                            "FROM CADPRO_FINAL CPF "
+                            "JOIN CADPRO_PROPOSTA CPP ON CPP.PK_CADPRO_PROPOSTA = CPF.FK_CADPRO_PROPOSTA "
+                            "JOIN CADLIC CL ON CL.NUMLIC = CPP.NUMLIC AND CL.DB = CPP.DB "
+                            "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                            "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+                            "JOIN CADLICITACAO LICIT ON LICIT.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                            "JOIN RESPFASELIC RS ON RS.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO "
+                            "JOIN DESFOR DF ON DF.PK_DESFOR = RS.FK_DESFOR "
+                            "WHERE CPF.SUBEM = 1 AND CL.EMPRESA = :EMPRESA AND")
+           + TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND") + TdmGERA2024::SQL_Modalidades_Licitacao()
+           + TModuloGerador::SQL_Da_Base({"CPF", "CL", "MA", "ML", "LICIT", "CS", "RS", "DF"})
+           + QStringLiteral(" ORDER BY CL.NUMERO, RS.CODIGO_TCE, CL.PK_CADLIC, NROCPFRESP");
+}
+
+// Record 20: the commission members of the same processes.
+QString Sql_Registro_20()
+{
+    return QStringLiteral("SELECT DISTINCT CL.NUMERO, CL.PK_CADLIC, CL.DB, CL.ANO AS EXERCICIOLICITACAO, "
+                          "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, CL.ORGAO_TCE AS ORGAORESP, "
+                          "CL.UNIDADE_TCE AS UNIDRESP, CL.PROCLIC AS NROPROCESSO_KWIM, CL.CARONA, "
+                          "EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, '1' AS TIPOATONOMEACAO, "
+                          "CASE ML.DESCMODLEI WHEN 'PREGÃO PRESENCIAL' THEN '5' WHEN 'PREGÃO ELETRÔNICO' THEN '6' "
+                          "END AS CODMODALIDADELICIT, ")
+           + QString::fromUtf8(ResponsaveisLicitacao::kComissao)
+           + QStringLiteral("WHERE CL.EMPRESA = :EMPRESA AND CL.PK_CADLIC IN (") + QString::fromUtf8(kVencedores)
+           + QStringLiteral(") AND") + TdmGERA2024::SQL_Licitacoes_Mes() + QStringLiteral("AND")
+           + TdmGERA2024::SQL_Modalidades_Licitacao()
+           + TModuloGerador::SQL_Da_Base({"LICIT", "CL", "MA", "ML", "LC", "CO", "ME"})
+           + QStringLiteral(" ORDER BY CL.NUMERO, CL.PK_CADLIC, CPFMEMBROCOMISSAO, CODATRIBUICAO");
+}
+
+// The types a process of this object nature, modality and procedure must
+// carry, in the order the checks report them.
+QStringList Tipos_Exigidos(const QString& natureza, const QString& modalidade, const QString& procedimento)
+{
+    const auto tipos = [](std::initializer_list<const char*> l) {
+        QStringList r;
+        for (const char* t : l)
+            r << QString::fromLatin1(t);
+        return r;
+    };
+    if (natureza == QLatin1String("6"))
+        return tipos({"01", "02", "05", "06", "07", "08", "09"});
+    if (modalidade == QLatin1String("4"))
+        return tipos({"01", "02", "05", "06", "07", "08"});
+    if (procedimento == QLatin1String("2"))
+        return tipos({"01", "02", "03", "05", "06", "08"});
+    return tipos({"01", "02", "03", "04", "05", "06", "07", "08"});
+}
+
+QString F(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QString::fromLatin1(codigo), largura, valor);
+}
+
+// The first fields of both records.
+QString Cabecalho(TdmGERA2024& dm, const char* registro, TClientDataSet& cds)
+{
+    const TModuloGerador::TResponsavelEdital r = dm.Responsavel_Homologacao(
+        campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
+    return F("TF", 2, QString::fromLatin1(registro)) + F("TF", 2, r.orgao) + F("ST", 8, r.unidade)
+           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO").trimmed())
+           + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed());
+}
+
+void registro10(TdmGERA2024& dm, const QHash<QString, QString>& tipos, std::optional<QString>& ultimo)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString processo = campo(cds, "NROPROCESSO_KWIM").trimmed();
+    if (!ultimo || *ultimo != processo) {
+        ultimo = processo;
+        ResponsaveisLicitacao::Verificar_Tipos(
+            dm, processo, tipos.value(processo),
+            Tipos_Exigidos(campo(cds, "NATUREZAOBJETO").trimmed(), campo(cds, "CODMODALIDADELICITACAO").trimmed(),
+                           campo(cds, "NATUREZAPROCEDIMENTO").trimmed()));
+    }
+    const QString tipo = campo(cds, "TIPORESP").trimmed();
+    // Type 10 is reported for works only (object nature 1).
+    if (tipo.isEmpty()
+        || (campo(cds, "NATUREZAOBJETO").trimmed() != QLatin1String("1") && tipo == QLatin1String("10")))
+        return;
+    dm.Gravar_Linha(Cabecalho(dm, "10", cds) + F("ST", 2, tipo) + F("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
+                    true);
+    ++dm.Contador;
+}
+
+// Every reverse auction of the base of the last record-10 row whose
+// commission has no auctioneer.
+void Verificar_Pregoeiro(TdmGERA2024& dm)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    dm.CdsAux.Last();
+    const QString base = campo(dm.CdsAux, "DB");
+    const auto doFiltro = [&] {
+        const QString modalidade = campo(cds, "CODMODALIDADELICIT").trimmed();
+        return (modalidade == QLatin1String("5") || modalidade == QLatin1String("6")) && campo(cds, "DB") == base;
+    };
+    QHash<QString, bool> comPregoeiro;
+    for (cds.First(); !cds.Eof(); cds.Next())
+        if (doFiltro())
+            comPregoeiro[campo(cds, "NROPROCESSO_KWIM")] |= campo(cds, "CODATRIBUICAO").trimmed() == QLatin1String("6");
+    std::optional<QString> ultimo;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        const QString processo = campo(cds, "NROPROCESSO_KWIM");
+        if (!doFiltro() || campo(cds, "CARONA").trimmed() == QLatin1String("S") || (ultimo && *ultimo == processo))
+            continue;
+        ultimo = processo;
+        if (!comPregoeiro.value(processo))
+            dm.Gravar_Log({QStringLiteral("(20) PREGOEIRO"), QStringLiteral("NÃO INFORMADO. Processo: ") + processo,
+                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> CADASTRO DE COMISSÕES/PORTARIAS "),
+                           false});
+    }
+}
+
+void registro20(TdmGERA2024& dm)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    ResponsaveisLicitacao::Verificar_Membro(dm, cds);
+    dm.Gravar_Linha(
+        Cabecalho(dm, "20", cds)
+            + F("ST", 1,
+                campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString() : campo(cds, "TIPOCOMISSAO"))
+            + F("TF", 1, campo(cds, "TIPOATONOMEACAO")) + F("ST", 7, Somente_Numeros(campo(cds, "NROATONOMEACAO")))
+            + F("DS", 8, campo(cds, "DATAATONOMEACAO")) + F("DS", 8, campo(cds, "INICIOVIGENCIA"))
+            + F("DS", 8, campo(cds, "FINALVIGENCIA")) + F("ST", 11, Extrai_Numeros(campo(cds, "CPFMEMBROCOMISSAO")))
+            + F("ST", 1, campo(cds, "CODATRIBUICAO")) + F("ST", 50, campo(cds, "CARGO"))
+            + F("ST", 1, campo(cds, "NATUREZACARGO").trimmed()),
+        true);
+    ++dm.Contador;
+}
+
+} // namespace RESPLIC2024_
+
+void TdmGERA2024::GeraAM_RESPLIC()
+{
+    if (!Abrir_Arquivo(QStringLiteral("5.13 RESPLIC - Responsáveis pela Licitação")))
+        return;
+    {
+        const TBasesAnteriores bases(*this);
+        Contador = 0;
+        const TValores valores = Valores_Licitacoes_Mes();
+        Abrir_Consulta(RESPLIC2024_::Sql_Registro_10(), CdsAux, valores);
+        Abrir_Consulta(RESPLIC2024_::Sql_Registro_20(), CdsAux2, valores);
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        if (!CdsAux.IsEmpty()) {
+            const QHash<QString, QString> tipos = ResponsaveisLicitacao::Tipos_Por_Processo(CdsAux);
+            std::optional<QString> ultimo;
+            while (!CdsAux.Eof()) {
+                RESPLIC2024_::registro10(*this, tipos, ultimo);
+                Proximo_Registro();
+            }
+            RESPLIC2024_::Verificar_Pregoeiro(*this);
+            for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
+                RESPLIC2024_::registro20(*this);
+        }
+        // A file without a line still says it is empty.
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    CdsAux2.Close();
+    Fechar_Arquivo();
+}
