@@ -33,6 +33,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "RSP", &TdmGERA2024::GeraAM_RSP},
         {tAM, "LQD", &TdmGERA2024::GeraAM_LQD},
         {tAM, "ALQ", &TdmGERA2024::GeraAM_ALQ},
+        {tAM, "HABLIC", &TdmGERA2024::GeraAM_HABLIC},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -70,12 +70,14 @@ public:
     void GeraAM_REGLIC();
     void GeraAM_RESPLIC();
     void GeraAM_PARTLIC();
+    void GeraAM_HABLIC();
 
     // ---- the procurement files
     // SQL over CADLIC CL: the ratified processes of the month that no
     // adhesion brought (ratified in the month of the exercise, sent to the
-    // court or rectified within the period); its values :MES, :INICIO, :FIM.
-    static QString SQL_Licitacoes_Mes();
+    // court or rectified within the period), over CADLIC `alias`; its
+    // values :MES, :INICIO, :FIM.
+    static QString SQL_Licitacoes_Mes(const QString& alias = QStringLiteral("CL"));
     TValores Valores_Licitacoes_Mes() const;
     // SQL over MODLIC ML: the tendering modalities, never a contest or a
     // dispensation.

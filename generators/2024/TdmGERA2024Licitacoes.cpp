@@ -3,7 +3,7 @@
 
 #include <QDate>
 
-QString TdmGERA2024::SQL_Licitacoes_Mes()
+QString TdmGERA2024::SQL_Licitacoes_Mes(const QString& alias)
 {
     // CADCLI holds one exercise; IN rather than = keeps a database of two
     // client bases running.
@@ -11,7 +11,8 @@ QString TdmGERA2024::SQL_Licitacoes_Mes()
                           "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
                           "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
                           "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
-                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM))) ");
+                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM))) ")
+        .replace(QStringLiteral("CL."), alias + QLatin1Char('.'));
 }
 
 TModuloGerador::TValores TdmGERA2024::Valores_Licitacoes_Mes() const

@@ -92,4 +92,18 @@ bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QStr
     return true;
 }
 
+void Gravar_Habilitacao_Reservada(TModuloGerador& dm, std::initializer_list<std::pair<const char*, int>> campos)
+{
+    for (const char* legenda :
+         {"(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(20) NÚMERO DO PROCESSO LICITATÓRIO",
+          "(20) TIPO DO DOCUMENTO", "(20) NÚMERO DO DOCUMENTO", "(20) DATA DO CREDENCIAMENTO",
+          "(20) CÓDIGO DO ITEM"})
+        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"));
+    for (const auto& [codigo, largura] : campos)
+        linha += Formata_Campo(QLatin1String(codigo), largura, QString());
+    dm.Gravar_Linha(linha, true);
+    ++dm.Contador;
+}
+
 } // namespace RegistrosEdital

@@ -50,5 +50,8 @@ QString Valor(TClientDataSet& cds, const char* nome, int casas);
 // ticked, or when the submission lists nothing under it (then the file holds
 // "99;" alone); otherwise the registration checks are run into it.
 bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo);
+// The qualification file's reserved record 20: every field after the type
+// (code and width each) empty, each of its six values logged, counted.
+void Gravar_Habilitacao_Reservada(TModuloGerador& dm, std::initializer_list<std::pair<const char*, int>> campos);
 
 } // namespace RegistrosEdital

@@ -591,6 +591,10 @@ public:
     // supplier; a company's partners (:PK_DESFOR) as suppliers.
     static QString SQL_Habilitacao(const QString& regraCarona);
     static QString SQL_Socios_Habilitacao();
+    // The suppliers taking part in :EMPRESA's processes with the columns of
+    // the qualification record (its date `dtHabilitacao`) and `colunas`,
+    // under `condicao` (SQL after the entity's, from AND).
+    static QString SQL_Habilitados(const char* dtHabilitacao, const QString& colunas, const QString& condicao);
 
     // ---- the trial balance (BALANCETE): source conversions, detail keys,
     // line checks, the balances of SICOM_MG_SALDOS and the file

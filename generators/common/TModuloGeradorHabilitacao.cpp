@@ -121,6 +121,12 @@ QString TModuloGerador::SQL_Habilitacao(const QString& regraCarona)
            + QStringLiteral(" ORDER BY 2, 11");
 }
 
+QString TModuloGerador::SQL_Habilitados(const char* dtHabilitacao, const QString& colunas, const QString& condicao)
+{
+    using namespace TModuloGeradorHabilitacao_;
+    return Colunas(dtHabilitacao) + colunas + Juncoes("") + condicao;
+}
+
 QString TModuloGerador::SQL_Socios_Habilitacao()
 {
     using TModuloGeradorHabilitacao_::Base;

@@ -1,4 +1,4 @@
-// The 2024 procurement files of the monthly package REGLIC, RESPLIC and PARTLIC
+// The 2024 procurement files of the monthly package REGLIC, RESPLIC, PARTLIC and HABLIC
 // against their golden files: the base month of fixtures/AM/base.sql plus
 // each case's rows, the year's writer run with the year's clock, the file
 // compared byte for byte and the log rows as text.
@@ -23,6 +23,11 @@ const TCasoMes kCasos[] = {
     // three-digit body cut to two, an empty body "00"; nothing of the month.
     {"AM", "PARTLIC", "participantes", "05"},
     {"AM", "PARTLIC", "sem_processos", "05"},
+    // A company winner without activities, its partners and their checks;
+    // its record in a process it did not win without them; a person; the
+    // law 14.133 without presence and waiver; nothing of the month.
+    {"AM", "HABLIC", "habilitacao", "05"},
+    {"AM", "HABLIC", "sem_processos", "05"},
 };
 
 struct ArquivosLicitacaoInicio2024 : ::testing::TestWithParam<TCasoMes> {};
@@ -36,5 +41,43 @@ TEST_P(ArquivosLicitacaoInicio2024, FileAndLogAsTheCourtReceivesThem)
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivosLicitacaoInicio2024, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// The persons the qualification file cited, as the persons file reads them
+// after the run.
+QStringList g_fornecedores;
+
+class ModuloComLista : public TModuloTeste {
+public:
+    explicit ModuloComLista(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo));
+        if (!gera)
+            return false;
+        ((*m_dm).*gera)();
+        g_fornecedores = m_dm->listaFornRemessa;
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGERA2024> m_dm;
+};
+
+std::unique_ptr<TModuloTeste> CriaComLista(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                           const QString& saida)
+{
+    return std::make_unique<ModuloComLista>(Ano2024::Modulo(g, c, exercicio, saida));
+}
+
+// Every supplier and partner written, once each, in the order first cited.
+TEST(FornecedoresDaHabilitacao2024, SuppliersAndPartnersGoToTheSubmissionsPersons)
+{
+    const TAnoTeste comLista{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComLista};
+    g_fornecedores.clear();
+    ExecucaoAno::Executa(comLista, Ano2024::kAno, {"AM", "HABLIC", "habilitacao", "05"});
+    EXPECT_EQ(g_fornecedores, (QStringList{QStringLiteral("3501"), QStringLiteral("3601"), QStringLiteral("3602"),
+                                           QStringLiteral("3502")}));
+}
 
 } // namespace LicitacaoInicioGoldenTest_

@@ -138,21 +138,10 @@ void Escritor::registro11()
 // value empty, each one logged.
 void Escritor::registro20()
 {
-    for (const char* legenda :
-         {"(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(20) NÚMERO DO PROCESSO LICITATÓRIO",
-          "(20) TIPO DO DOCUMENTO", "(20) NÚMERO DO DOCUMENTO", "(20) DATA DO CREDENCIAMENTO",
-          "(20) CÓDIGO DO ITEM"})
-        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    QString linha = f("TF", 2, QStringLiteral("20"));
-    const std::pair<const char*, int> campos[] = {{"TF", 3},  {"ST", 8},  {"ST", 4},  {"ST", 4},  {"ST", 16},
-                                                  {"ST", 1},  {"ST", 14}, {"DS", 8},  {"ST", 4},  {"ST", 15},
-                                                  {"ST", 30}, {"ST", 2},  {"ST", 30}, {"DS", 8},  {"DS", 8},
-                                                  {"ST", 30}, {"DS", 8},  {"DS", 8},  {"ST", 30}, {"DS", 8},
-                                                  {"DS", 8}};
-    for (const auto& [codigo, largura] : campos)
-        linha += f(codigo, largura, QString());
-    dm.Gravar_Linha(linha, true);
-    ++dm.Contador;
+    RegistrosEdital::Gravar_Habilitacao_Reservada(
+        dm, {{"TF", 3},  {"ST", 8},  {"ST", 4},  {"ST", 4},  {"ST", 16}, {"ST", 1},  {"ST", 14},
+             {"DS", 8},  {"ST", 4},  {"ST", 15}, {"ST", 30}, {"ST", 2},  {"ST", 30}, {"DS", 8},
+             {"DS", 8},  {"ST", 30}, {"DS", 8},  {"DS", 8},  {"ST", 30}, {"DS", 8},  {"DS", 8}});
 }
 
 } // namespace
