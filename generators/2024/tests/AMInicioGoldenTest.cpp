@@ -5,11 +5,11 @@
 // are the other years' files (generators/anos).
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/2024/tests/ModuloComFornecedores.h"
+#include "generators/2024/tests/DemoAno2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
-#include "platform/db/TFDScript.h"
 #include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
@@ -104,12 +104,7 @@ struct DemoMaio2024 : ::testing::Test {
 
     void SetUp() override
     {
-        TFDConnection c;
-        Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
-        TFDScript script(c);
-        const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo/2024")));
-        for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-            script.ExecuteFile(demo.filePath(arquivo));
+        DemoAno2024::Carrega(inst);
         inst.CriaDM();
     }
 };
@@ -134,9 +129,10 @@ TEST_F(DemoMaio2024, MaysFirstFilesHoldTheirRecords)
     const std::map<QString, std::map<QByteArray, std::set<int>>> esperados{
         {QStringLiteral("IDE"), {{"", {8}}}},
         {QStringLiteral("ORGAO"), {{"10", {10}}, {"11", {12}}}},
-        {QStringLiteral("CONSOR"), {{"10", {5}}, {"30", {15}}}},
+        {QStringLiteral("CONSOR"), {{"10", {5}}, {"20", {7}}, {"30", {15}}}},
         {QStringLiteral("PAREC"), {{"10", {8}}, {"11", {4}}}},
         {QStringLiteral("REC"), {{"10", {7}}, {"11", {11}}}},
+        {QStringLiteral("ARC"), {{"20", {7}}, {"21", {11}}}},
         {QStringLiteral("LAO"), {{"10", {4}}, {"11", {6}}, {"20", {4}}, {"21", {6}}}},
         {QStringLiteral("AOC"), {{"10", {4}}, {"11", {6}}, {"12", {7}}, {"13", {4}}, {"14", {14}}, {"15", {14}}}},
     };

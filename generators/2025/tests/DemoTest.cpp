@@ -7,6 +7,7 @@
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -63,28 +64,9 @@ struct DemoMaio2025 : ::testing::Test {
     static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
 };
 
-// What a file of the package holds: its record types in the order of their
-// first line, each with its number of fields (the layout's record tables of
-// 2025); a file without record types (the identification) shows as "".
-using TRegistros = std::vector<std::pair<QByteArray, int>>;
-
-TRegistros Registros(const QByteArray& arquivo, bool semTipo = false)
-{
-    TRegistros r;
-    for (const QByteArray& linha : arquivo.split('\n')) {
-        if (linha.isEmpty())
-            continue;
-        QByteArrayList campos = linha.chopped(1).split(';');
-        campos.removeLast(); // every field ends with ";"
-        const QByteArray tipo = semTipo ? QByteArray() : campos[0];
-        const auto achado = std::find_if(r.begin(), r.end(), [&](const auto& p) { return p.first == tipo; });
-        if (achado == r.end())
-            r.emplace_back(tipo, int(campos.size()));
-        else if (achado->second != int(campos.size()))
-            r.emplace_back(tipo, int(campos.size())); // a second width of one record shows as a second entry
-    }
-    return r;
-}
+// What a file of the package holds, by the layout's record tables of 2025.
+using RegistrosArquivo::Registros;
+using RegistrosArquivo::TRegistros;
 
 // The files with records, by what the demo's rows of May give them.
 const std::map<QString, TRegistros> kComRegistros{
