@@ -40,8 +40,8 @@ const std::map<QString, TRegistros> kArquivos{
     // The health consortium registered in May, its apportionment paid and
     // its accountability.
     {QStringLiteral("CONSOR"), {{"10", 5}, {"20", 7}, {"30", 15}}},
-    // The IPTU estimate raised; the month's collections and deductions; the
-    // IPTU active-debt payment made twice and reversed.
+    // The IPTU estimate raised; the month's collections; the IPTU
+    // active-debt payment made twice and reversed.
     {QStringLiteral("PAREC"), {{"10", 8}, {"11", 4}}},
     {QStringLiteral("REC"), {{"10", 7}, {"11", 11}}},
     {QStringLiteral("ARC"), {{"20", 7}, {"21", 11}}},
