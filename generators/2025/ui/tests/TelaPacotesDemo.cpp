@@ -1,10 +1,14 @@
-// Not checks: the monthly package of May 2025 run from the 2025 window, at
+// Not checks: every generation type of 2025 run from the 2025 window, at
 // 1366x768, on the demo's exercise 2025 (scripts/demo --ano 2025) named by
 // GAVRO_PACOTES_DEMO (PacotesDemoJanela); skipped otherwise.
 #include "generators/2025/ui/TFRM_GERA2025.h"
 
+#include "core/TDM.h"
+#include "documents/CriaKXFileManager.h"
+#include "documents/TKXFileManager.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/ui/tests/PacotesDemoJanela.h"
+#include "pcasp/InstalaPCASP.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +16,25 @@ namespace TelaPacotesDemo2025_ {
 
 using namespace PacotesDemoJanela;
 
-TEST(TelaPacotesDemo2025, MonthlyPackageOfMayFromTheWindow)
+// The months the demo's packages are of: the program inclusions of April,
+// the rest of May. The trial balance reads the chart of accounts, the works
+// package the attachment store.
+TEST(TelaPacotesDemo2025, EveryGenerationTypeFromTheWindow)
 {
-    Percorre<TFRM_GERA2025>({{tAM, "AM", 4}}, 1366, 768);
+    Instala_PCASP();
+    Registra_Classes_KXFileManager();
+    Percorre<TFRM_GERA2025>({{tIP, "IP", 4},
+                             {tAIP, "AIP", 3},
+                             {tAM, "AM", 4},
+                             {tBALANCETE, "BALANCETE", 4},
+                             {tDCASP, "DCASP", 4},
+                             {tEDITAL, "EDITAL", 4},
+                             {tOBRA, "OBRA", 4},
+                             {tBASICO, "BASICO", 4}},
+                            1366, 768);
+    TKXFileManager::ClasseConfiguracao = {};
+    TKXFileManager::ClasseEventos = {};
+    TDM::DefineFabricaPCASP({});
 }
 
 } // namespace TelaPacotesDemo2025_
