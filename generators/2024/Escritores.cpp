@@ -34,6 +34,8 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "LQD", &TdmGERA2024::GeraAM_LQD},
         {tAM, "ALQ", &TdmGERA2024::GeraAM_ALQ},
         {tAM, "HABLIC", &TdmGERA2024::GeraAM_HABLIC},
+        {tAM, "CRONEM", &TdmGERA2024::GeraAM_CRONEM},
+        {tAM, "CONSID", &TdmGERA2024::GeraAM_CONSID},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

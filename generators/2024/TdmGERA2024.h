@@ -96,4 +96,6 @@ public:
     void GeraAM_RSP();
     void GeraAM_LQD();
     void GeraAM_ALQ();
+    void GeraAM_CRONEM();
+    void GeraAM_CONSID();
 };

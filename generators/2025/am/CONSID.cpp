@@ -2,4 +2,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/escritores/AM/CONSID.h"
 
-void TdmGERA2025::GeraAM_CONSID() { Escritores::GeraAM_CONSID(*this); }
+void TdmGERA2025::GeraAM_CONSID()
+{
+    Escritores::GeraAM_CONSID(*this, QStringLiteral("5.37 CONSID – Considerações"));
+}

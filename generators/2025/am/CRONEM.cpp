@@ -2,4 +2,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/escritores/AM/CRONEM.h"
 
-void TdmGERA2025::GeraAM_CRONEM() { Escritores::GeraAM_CRONEM(*this); }
+void TdmGERA2025::GeraAM_CRONEM()
+{
+    Escritores::GeraAM_CRONEM(*this, QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso"));
+}

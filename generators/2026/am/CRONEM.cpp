@@ -2,4 +2,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/CRONEM.h"
 
-void TdmGERA2026::GeraAM_CRONEM() { Escritores::GeraAM_CRONEM(*this); }
+void TdmGERA2026::GeraAM_CRONEM()
+{
+    Escritores::GeraAM_CRONEM(*this, QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso"));
+}

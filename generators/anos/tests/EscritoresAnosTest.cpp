@@ -79,9 +79,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025"}},
     {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025"}},
     // The disbursement schedule: groups left out, none at all, no budget.
-    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025"}},
-    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025"}},
-    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025"}},
+    {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
@@ -102,8 +102,8 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
     {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025"}},
     // The considerations of the month's package, and none.
-    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025"}},
-    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025"}},
+    {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025"}},
     // The procurement package's considerations: every process type, another

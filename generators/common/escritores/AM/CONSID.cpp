@@ -1,4 +1,4 @@
-// 5.37 CONSID: the user's considerations on the files of this monthly
+// CONSID: the user's considerations on the files of this monthly
 // package, as the considerations window keeps them (GAVRO_CONSID.XML). The
 // other packages' CONSID files share the reading of the document.
 #include "generators/common/escritores/AM/CONSID.h"
@@ -6,11 +6,11 @@
 #include "core/Funcoes.h"
 #include "generators/common/CamposCds.h"
 
-void Escritores::GeraAM_CONSID(TModuloGerador& dm)
+void Escritores::GeraAM_CONSID(TModuloGerador& dm, const QString& titulo)
 {
     using CamposCds::campo;
     dm.Gravar_Consideracoes(
-        QStringLiteral("5.37 CONSID – Considerações"),
+        titulo,
         // The considerations of other submissions and of other packages
         // (planning, trial balance ...) stay out.
         [&dm](TClientDataSet& consid) {

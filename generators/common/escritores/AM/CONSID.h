@@ -1,11 +1,11 @@
 #pragma once
-// 5.37 CONSID, the same file in every year that includes this header.
+// CONSID, the same file in every year that includes this header.
 #include "generators/common/TModuloGerador.h"
 
 namespace Escritores {
 
 // The user's considerations on the files of the monthly package, as the
 // considerations window keeps them (GAVRO_CONSID.XML).
-void GeraAM_CONSID(TModuloGerador& dm);
+void GeraAM_CONSID(TModuloGerador& dm, const QString& titulo);
 
 } // namespace Escritores

@@ -1,4 +1,4 @@
-// 5.31 CRONEM: the monthly disbursement schedule, a twelfth of the budget of
+// CRONEM: the monthly disbursement schedule, a twelfth of the budget of
 // each unit and expense group.
 #include "generators/common/escritores/AM/CRONEM.h"
 #include "generators/common/CamposCds.h"
@@ -17,10 +17,10 @@ bool somenteComValor(const QString& grupo)
 
 } // namespace CRONEM_
 
-void Escritores::GeraAM_CRONEM(TModuloGerador& dm)
+void Escritores::GeraAM_CRONEM(TModuloGerador& dm, const QString& titulo)
 {
     using CamposCds::campo;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     dm.Contador = 0;
     dm.Abrir_Consulta(QStringLiteral("SELECT COALESCE(tu.codtce, SUBSTRING(a.codlo FROM 3 FOR 2) || '0' "

@@ -1,11 +1,11 @@
 #pragma once
-// 5.31 CRONEM, the same file in every year that includes this header.
+// CRONEM, the same file in every year that includes this header.
 #include "generators/common/TModuloGerador.h"
 
 namespace Escritores {
 
 // The monthly disbursement schedule, a twelfth of the budget of each unit
 // and expense group.
-void GeraAM_CRONEM(TModuloGerador& dm);
+void GeraAM_CRONEM(TModuloGerador& dm, const QString& titulo);
 
 } // namespace Escritores
