@@ -97,5 +97,6 @@ public:
     void GeraAM_LQD();
     void GeraAM_ALQ();
     void GeraAM_CRONEM();
+    void GeraAM_DIPR();
     void GeraAM_CONSID();
 };

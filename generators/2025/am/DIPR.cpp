@@ -2,4 +2,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/escritores/AM/DIPR.h"
 
-void TdmGERA2025::GeraAM_DIPR() { Escritores::GeraAM_DIPR(*this); }
+void TdmGERA2025::GeraAM_DIPR()
+{
+    Escritores::GeraAM_DIPR(*this, {QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")});
+}

@@ -2,4 +2,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/DIPR.h"
 
-void TdmGERA2026::GeraAM_DIPR() { Escritores::GeraAM_DIPR(*this); }
+void TdmGERA2026::GeraAM_DIPR()
+{
+    Escritores::GeraAM_DIPR(*this, {QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")});
+}

@@ -93,14 +93,14 @@ const std::vector<Linha> kLinhas = {
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
-    {{"AM", "DIPR", "maio", "05", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "DIPR", "julho", "07", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "DIPR", "janeiro", "01", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "DIPR", "sem_documento", "05", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "DIPR", "sem_cabecalho_proprio", "05", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "DIPR", "documento_ilegivel", "05", 3, "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "maio", "05", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "DIPR", "julho", "07", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "DIPR", "janeiro", "01", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "DIPR", "sem_documento", "05", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "DIPR", "sem_cabecalho_proprio", "05", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "DIPR", "documento_ilegivel", "05", 3, "05"}, {"2026", "2025", "2024"}},
     {{"AM", "DIPR", "sem_codigo", "05", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025"}},
+    {{"AM", "DIPR", "prefeitura", "05"}, {"2026", "2025", "2024"}},
     // The considerations of the month's package, and none.
     {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024"}},

@@ -1,4 +1,4 @@
-// 5.36 DIPR: the pension fund's statement of social-security information and
+// DIPR: the pension fund's statement of social-security information and
 // transfers, as the DIPR window keeps it in the XML-document store: the
 // statement's header (10), the contribution bases (20), the contributions
 // transferred (30), their deductions (31) and the other contributions and
@@ -66,6 +66,7 @@ void erro(TModuloGerador& dm, const QString& campo, const QString& descricao)
 // carry by their own entity.
 struct Escritor {
     TModuloGerador& dm;
+    bool verificaCodigoDetalhe = true;
     std::map<int, QString> codigosEntidade{};
 
     QString codigoTribunal(TClientDataSet& cds) const
@@ -85,7 +86,7 @@ struct Escritor {
 
 QString Escritor::semCodigoDetalhe(TClientDataSet& cds, const QString& registro) const
 {
-    if (texto(cds, "codDIPR").isEmpty())
+    if (verificaCodigoDetalhe && texto(cds, "codDIPR").isEmpty())
         erro(dm, QLatin1Char('(') + registro
                      + QStringLiteral(") CÓDIGO DO DETALHAMENTO DA BASE DE CÁLCULO DA CONTRIBUIÇÃO PATRONAL E SEGURADOS"),
              QStringLiteral("NÃO INFORMADO."));
@@ -277,11 +278,11 @@ void Escritor::registro40(TClientDataSet& cds)
 
 } // namespace DIPR_
 
-void Escritores::GeraAM_DIPR(TModuloGerador& dm)
+void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras)
 {
     using DIPR_::numero;
     using DIPR_::texto;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Contador = 0;
     // Only the pension fund sends the statement.
@@ -295,7 +296,7 @@ void Escritores::GeraAM_DIPR(TModuloGerador& dm)
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
     };
-    DIPR_::Escritor escritor{dm};
+    DIPR_::Escritor escritor{dm, regras.verificaCodigoDetalhe};
 
     // Record 10. The details belong to their header by its code: those of
     // the headers written for the month are the month's.

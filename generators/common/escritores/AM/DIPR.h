@@ -1,5 +1,5 @@
 #pragma once
-// 5.36 DIPR, the same file in every year that includes this header.
+// DIPR, the same file in every year that includes this header.
 #include "generators/common/TModuloGerador.h"
 
 namespace Escritores {
@@ -8,6 +8,12 @@ namespace Escritores {
 // transfers sent in the month: header (10), contribution bases (20),
 // contributions transferred (30), their deductions (31) and other
 // contributions and transfers (40).
-void GeraAM_DIPR(TModuloGerador& dm);
+// The year's rules: the file's title and whether a detail row without its
+// statement code is logged for it.
+struct TRegrasDIPR {
+    QString titulo;
+    bool verificaCodigoDetalhe = true;
+};
+void GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras);
 
 } // namespace Escritores
