@@ -15,6 +15,10 @@ namespace LRFGoldenTest_ {
 const TCasoMes kCasos[] = {
     // A statement saved without its code keeps its details without one,
     // and no detail is logged for the missing code.
+    // The same commitment number on two dates as two commitments, one
+    // without availability written without its sources, group 704 out of
+    // the cash per source; numbers padded to five digits.
+    {"AM", "IDERP", "dezembro", "12", 1, "02", -1, 5},
     {"AM", "DIPR", "sem_codigo", "05", 3, "05"},
 };
 

@@ -2,4 +2,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/IDERP.h"
 
-void TdmGERA2026::GeraAM_IDERP() { Escritores::GeraAM_IDERP(*this); }
+void TdmGERA2026::GeraAM_IDERP()
+{
+    Escritores::GeraAM_IDERP(*this, {QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar")});
+}

@@ -85,9 +85,9 @@ const std::vector<Linha> kLinhas = {
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
-    {{"AM", "IDERP", "maio", "05"}, {"2026", "2025"}},
-    {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025"}},
-    {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025"}},
+    {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
+    {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The special audits, always empty.
     {{"AM", "TCE", "maio", "05"}, {"2026", "2025"}},
     // The pension fund's statement: every record type of the month, another

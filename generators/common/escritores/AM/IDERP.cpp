@@ -1,4 +1,4 @@
-// 5.33 IDERP: in December, the exercise's commitments inscribed as payables
+// IDERP: in December, the exercise's commitments inscribed as payables
 // (10) with their split by funding source (11), as the unpaid-commitments
 // window keeps them in GAVRO_IDERP.XML, and per funding source the cash
 // against the payables of earlier exercises (20). Other months: "99" only.
@@ -27,6 +27,7 @@ struct Chave {
     QString nroEmpenho;
     QString tipoResto;
     QString dispCaixa;
+    QString datae;
     bool operator==(const Chave&) const = default;
 };
 
@@ -69,7 +70,7 @@ QString duasCasas(TClientDataSet& cds, const char* nome)
 // The document's rows of the entity: one commitment per key, in the order
 // its key first appears, with the sum of its amounts, and every row as a
 // source of its commitment.
-void CarregarXML(TModuloGerador& dm, std::vector<Empenho>& empenhos, std::vector<Fonte>& fontes)
+void CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& empenhos, std::vector<Fonte>& fontes)
 {
     const QString nome = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_IDERP.XML");
     TClientDataSet documento;
@@ -92,6 +93,8 @@ void CarregarXML(TModuloGerador& dm, std::vector<Empenho>& empenhos, std::vector
         chave.nroEmpenho = numero(campo(documento, "NEMPG"));
         chave.tipoResto = campo(documento, "TIPORESTO").left(1);
         chave.dispCaixa = campo(documento, "DISPCAIXA").left(1);
+        if (dataNaChave)
+            chave.datae = campo(documento, "DATAE").left(10);
         const double aPagar = moeda(documento.FieldByName(QStringLiteral("APAGAR")).AsFloat());
         auto e = std::find_if(empenhos.begin(), empenhos.end(), [&](const Empenho& x) { return x.chave == chave; });
         if (e == empenhos.end())
@@ -151,9 +154,9 @@ void registro20(TModuloGerador& dm)
 
 } // namespace IDERP_
 
-void Escritores::GeraAM_IDERP(TModuloGerador& dm)
+void Escritores::GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Contador = 0;
     if (dm.mesAtu != QLatin1String("12")) {
@@ -164,13 +167,15 @@ void Escritores::GeraAM_IDERP(TModuloGerador& dm)
 
     std::vector<IDERP_::Empenho> empenhos;
     std::vector<IDERP_::Fonte> fontes;
-    IDERP_::CarregarXML(dm, empenhos, fontes);
+    IDERP_::CarregarXML(dm, regras.dataNaChave, empenhos, fontes);
     int sequencia = 0;
     for (const IDERP_::Empenho& e : empenhos) {
         const QString seq = QString::number(++sequencia);
         IDERP_::registro10(dm, e, seq);
         ++dm.Contador;
         if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
+            continue;
+        if (regras.fontesSoComMarcas && (e.chave.tipoResto.trimmed().isEmpty() || e.chave.dispCaixa.trimmed().isEmpty()))
             continue;
         for (const IDERP_::Fonte& f : fontes) {
             if (!(f.chave == e.chave))
@@ -183,7 +188,7 @@ void Escritores::GeraAM_IDERP(TModuloGerador& dm)
     // Cash and payables of earlier exercises per funding source at the end
     // of the exercise.
     const QString caixa =
-        QStringLiteral("SELECT c.empresa, dd.foninduso || dd.fongrupo || dd.foncodigo AS fonte, "
+        QStringLiteral("SELECT c.empresa, dd.foninduso || dd.fongrupo || dd.foncodigo AS fonte, dd.fongrupo AS grupo, "
                        "SUM(o.credi - o.debit) AS saldo, CAST(0 AS NUMERIC(18, 4)) AS nprocessado, "
                        "CAST(0 AS NUMERIC(18, 4)) AS processado "
                        "FROM ordcai o "
@@ -194,24 +199,31 @@ void Escritores::GeraAM_IDERP(TModuloGerador& dm)
         + QStringLiteral("WHERE o.dtlan <= :FIM AND COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
                          "AND dd.balco_tce LIKE '111%' "
                          "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') ")
-        + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("GROUP BY 1, 2 ");
+        + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("GROUP BY 1, 2, 3 ");
     const QString aPagar =
         QStringLiteral("SELECT dd.empresa, COALESCE(d.fri, dd.foninduso) || COALESCE(d.frg, dd.fongrupo) "
-                       "|| COALESCE(d.frc, dd.foncodigo) AS fonte, CAST(0 AS NUMERIC(18, 4)) AS saldo, "
+                       "|| COALESCE(d.frc, dd.foncodigo) AS fonte, COALESCE(d.frg, dd.fongrupo) AS grupo, "
+                       "CAST(0 AS NUMERIC(18, 4)) AS saldo, "
                        "SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.nprocessado ELSE 0 END) AS nprocessado, "
                        "SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.processado ELSE 0 END) AS processado "
                        "FROM calcula_apagar(:FIM) a "
                        "JOIN despes d ON d.pkemp = a.pkemp ")
         + dm.SQL_Da_Base(QStringLiteral("d"))
-        + QStringLiteral("JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db GROUP BY 1, 2 ");
+        + QStringLiteral("JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db GROUP BY 1, 2, 3 ");
+    TMotorGerador::TValores parametros{{QStringLiteral("FIM"), Variant(QDate(dm.AnoAtu.toInt(), 12, 31))},
+                                       {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    QString foraDoCaixa;
+    if (!regras.grupoForaDoCaixa.isEmpty()) {
+        foraDoCaixa = QStringLiteral("AND COALESCE(TRIM(x.grupo), '') <> :GRUPO ");
+        parametros.push_back({QStringLiteral("GRUPO"), Variant(regras.grupoForaDoCaixa)});
+    }
     dm.Abrir_Consulta(QStringLiteral("SELECT x.fonte, SUM(x.saldo) AS vlcaixabruta, "
                                      "SUM(x.nprocessado + x.processado) AS vlrspexerciciosanteriores, "
                                      "SUM(x.saldo) - SUM(x.nprocessado + x.processado) AS vlsaldodispcaixa FROM (")
                           + caixa + QStringLiteral("UNION ALL ") + aPagar
-                          + QStringLiteral(") x WHERE x.empresa = :EMPRESA GROUP BY 1 ORDER BY 1"),
-                      dm.CdsAux,
-                      {{QStringLiteral("FIM"), Variant(QDate(dm.AnoAtu.toInt(), 12, 31))},
-                       {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
+                          + QStringLiteral(") x WHERE x.empresa = :EMPRESA ") + foraDoCaixa
+                          + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+                      dm.CdsAux, parametros);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         IDERP_::registro20(dm);
