@@ -35,6 +35,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "ALQ", &TdmGERA2024::GeraAM_ALQ},
         {tAM, "HABLIC", &TdmGERA2024::GeraAM_HABLIC},
         {tAM, "CRONEM", &TdmGERA2024::GeraAM_CRONEM},
+        {tAM, "METAREAL", &TdmGERA2024::GeraAM_METAREAL},
         {tAM, "IDERP", &TdmGERA2024::GeraAM_IDERP},
         {tAM, "DIPR", &TdmGERA2024::GeraAM_DIPR},
         {tAM, "CONSID", &TdmGERA2024::GeraAM_CONSID},

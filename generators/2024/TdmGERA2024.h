@@ -97,6 +97,7 @@ public:
     void GeraAM_LQD();
     void GeraAM_ALQ();
     void GeraAM_CRONEM();
+    void GeraAM_METAREAL();
     void GeraAM_IDERP();
     void GeraAM_DIPR();
     void GeraAM_CONSID();

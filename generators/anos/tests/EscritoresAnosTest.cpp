@@ -82,6 +82,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CRONEM", "sem_orcamento", "05"}, {"2026", "2025", "2024"}},
+    // The city hall's goals achieved in December; another month; the chamber.
+    {{"AM", "METAREAL", "dezembro", "12"}, {"2025", "2024"}},
+    {{"AM", "METAREAL", "novembro", "11"}, {"2025", "2024"}},
+    {{"AM", "METAREAL", "camara", "12", 2, "01"}, {"2025", "2024"}},
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
