@@ -39,6 +39,8 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "IDERP", &TdmGERA2024::GeraAM_IDERP},
         {tAM, "DIPR", &TdmGERA2024::GeraAM_DIPR},
         {tAM, "CONSID", &TdmGERA2024::GeraAM_CONSID},
+        {tAM, "PESSOA", &TdmGERA2024::GeraAM_PESSOA},
+        {tAM, "ITEM", &TdmGERA2024::GeraAM_ITEM},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -101,4 +101,8 @@ public:
     void GeraAM_IDERP();
     void GeraAM_DIPR();
     void GeraAM_CONSID();
+
+    // ---- written last, from the lists above
+    void GeraAM_PESSOA();
+    void GeraAM_ITEM();
 };

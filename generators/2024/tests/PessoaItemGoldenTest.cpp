@@ -1,0 +1,119 @@
+// The 2024 persons and items files against their golden files: the month's
+// registrations and changes, an empty month, and a month whose commitments
+// and contracts files cite a person and products registered in June, which
+// May then sends and marks as sent.
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+
+#include <QFile>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace PessoaItemGoldenTest_ {
+
+const TCasoMes kCasos[] = {
+    // New, changed, invalid, foreign and unnamed persons of May.
+    {"AM", "PESSOA", "mes", "05"},
+    {"AM", "PESSOA", "sem_pessoas", "05"},
+    // New and changed products of May, to the evening of its last day.
+    {"AM", "ITEM", "mes", "05"},
+    {"AM", "ITEM", "sem_itens", "05"},
+};
+
+struct ArquivosPessoaItem2024 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(ArquivosPessoaItem2024, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2024::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosPessoaItem2024, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// What the run below left: each file's bytes and log, the send dates.
+struct TResultado {
+    std::map<QString, ExecucaoAno::TSaida> arquivos;
+    std::map<QString, QString> envios;
+};
+TResultado g_resultado;
+bool g_apenasLog = false;
+
+// May's run as the package makes it: the commitments' and contracts' files,
+// then the persons and items files, each file's log of its own.
+class ModuloDaExecucao : public TModuloTeste {
+public:
+    explicit ModuloDaExecucao(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes&) override
+    {
+        TdmGERA2024& dm = *m_dm;
+        for (const char* codigo : {"EMP", "CONTRATOS", "PESSOA", "ITEM"}) {
+            const QString arquivo = QString::fromLatin1(codigo);
+            const bool ultimos = arquivo == QLatin1String("PESSOA") || arquivo == QLatin1String("ITEM");
+            dm.Apenas_Log = ultimos && g_apenasLog;
+            dm.Iniciar_Log_Execucao();
+            ((dm).*TdmGERA2024::Escritor(TdmGERA2024::tAM, arquivo))();
+            if (!ultimos)
+                continue;
+            ExecucaoAno::TSaida& s = g_resultado.arquivos[arquivo];
+            s.log = ExecucaoAno::Texto_Log(dm);
+            QFile f(dm.PathCSV + arquivo + QStringLiteral(".CSV"));
+            s.existe = f.open(QIODevice::ReadOnly);
+            s.arquivo = s.existe ? f.readAll() : QByteArray();
+        }
+        dm.Para_Cada_Linha(QStringLiteral("SELECT CAST(CODIF AS VARCHAR(20)) AS CHAVE, "
+                                          "CAST(DTENVIO_TCE AS DATE) AS ENVIO FROM DESFOR "
+                                          "UNION ALL SELECT CADPRO, CAST(ENVIADO_TCE AS DATE) FROM CADEST"),
+                           {}, [&] { g_resultado.envios[dm.Aux8(QStringLiteral("CHAVE"))] = dm.Aux8(QStringLiteral("ENVIO")); });
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGERA2024> m_dm;
+};
+
+std::unique_ptr<TModuloTeste> CriaDaExecucao(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                             const QString& saida)
+{
+    return std::make_unique<ModuloDaExecucao>(Ano2024::Modulo(g, c, exercicio, saida));
+}
+
+const TAnoTeste kAnoDaExecucao{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaDaExecucao};
+
+struct PessoasItensDaExecucao2024 : ::testing::TestWithParam<bool> {};
+
+// The send dates are set in a run of the log alone too: the next run of the
+// month sends the same.
+TEST_P(PessoasItensDaExecucao2024, TheMonthsFilesBringLaterRegistrationsIntoTheMonth)
+{
+    g_apenasLog = GetParam();
+    g_resultado = {};
+    const TCasoMes caso{"AM", "PESSOA", "da_execucao", "05"};
+    ExecucaoAno::Executa(kAnoDaExecucao, Ano2024::kAno, caso);
+    for (const char* codigo : {"PESSOA", "ITEM"}) {
+        const TCasoMes doArquivo{"AM", codigo, "da_execucao", "05"};
+        const ExecucaoAno::TSaida& s = g_resultado.arquivos[QString::fromLatin1(codigo)];
+        const QString golden = ExecucaoAno::Golden(Ano2024::kAno, doArquivo);
+        if (!g_apenasLog) {
+            EXPECT_TRUE(s.existe) << codigo;
+            EXPECT_TRUE(GoldenFile::CompareBytes(s.arquivo, golden + QStringLiteral(".CSV"))) << codigo;
+        }
+        EXPECT_TRUE(GoldenFile::CompareBytes(s.log, golden + QStringLiteral(".log"))) << codigo;
+    }
+    const QString maio = QStringLiteral("01/05/2024");
+    const std::map<QString, QString> esperados{
+        {QStringLiteral("130"), maio},       {QStringLiteral("131"), QString()},  {QStringLiteral("50"), QStringLiteral("01/03/2023")},
+        {QStringLiteral("001.001"), maio},   {QStringLiteral("001.002"), maio},   {QStringLiteral("001.009"), QString()},
+    };
+    for (const auto& [chave, envio] : esperados)
+        EXPECT_EQ(g_resultado.envios[chave], envio) << chave.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, PessoasItensDaExecucao2024, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "apenas_log" : "arquivos"; });
+
+} // namespace PessoaItemGoldenTest_
