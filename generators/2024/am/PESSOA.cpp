@@ -5,11 +5,10 @@
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/am/EnvioNoMes.h"
 
-#include "controls/TEvCheckCNPJ.h"
-#include "controls/TEvCheckCPF.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/Pessoas.h"
 
 namespace PESSOA_ {
 
@@ -49,15 +48,6 @@ QString Sql()
            + QStringLiteral("ORDER BY 4, 2, 1");
 }
 
-bool Documento_Valido(const QString& tipo, const QString& digitos)
-{
-    if (tipo == QLatin1String("1"))
-        return TEvCheckCPF::IsValid(digitos);
-    if (tipo == QLatin1String("2"))
-        return TEvCheckCNPJ::IsValid(digitos);
-    return tipo == QLatin1String("3");
-}
-
 } // namespace PESSOA_
 
 void TdmGERA2024::GeraAM_PESSOA()
@@ -78,9 +68,9 @@ void TdmGERA2024::GeraAM_PESSOA()
     while (!CdsAux.Eof()) {
         const QString tipoDocumento = PESSOA_::campo(CdsAux, "TIPODOCUMENTO");
         const QString digitos = Somente_Numeros(PESSOA_::campo(CdsAux, "NRODOCUMENTO"));
-        const QString nome = Remove_Quebra_Linha(Remove_Acentos(PESSOA_::campo(CdsAux, "NOME"))).toUpper();
+        const QString nome = Escritores::Pessoa::Nome(PESSOA_::campo(CdsAux, "NOME"));
         const QString tipoCadastro = PESSOA_::campo(CdsAux, "TIPOCADASTRO");
-        if (!PESSOA_::Documento_Valido(tipoDocumento, digitos))
+        if (!Escritores::Pessoa::Documento_Valido(tipoDocumento, digitos))
             Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO"),
                         QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ")
                             + PESSOA_::campo(CdsAux, "CODIF") + QStringLiteral(" - ") + nome + QStringLiteral("."),

@@ -17,9 +17,12 @@ const TCasoMes kCasos[] = {
     // New, changed, invalid, foreign and unnamed persons of May.
     {"AM", "PESSOA", "mes", "05"},
     {"AM", "PESSOA", "sem_pessoas", "05"},
+    // June after May sent what June registered.
+    {"AM", "PESSOA", "enviado_antes", "06"},
     // New and changed products of May, to the evening of its last day.
     {"AM", "ITEM", "mes", "05"},
     {"AM", "ITEM", "sem_itens", "05"},
+    {"AM", "ITEM", "enviado_antes", "06"},
 };
 
 struct ArquivosPessoaItem2024 : ::testing::TestWithParam<TCasoMes> {};

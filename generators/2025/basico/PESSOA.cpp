@@ -4,11 +4,10 @@
 // Records: registro10 (national), registro20 (foreign).
 #include "generators/2025/TdmGERA2025.h"
 
-#include "controls/TEvCheckCNPJ.h"
-#include "controls/TEvCheckCPF.h"
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/Pessoas.h"
 
 namespace PESSOA_ {
 
@@ -75,8 +74,7 @@ void registro10(TModuloGerador& dm, TClientDataSet& cds)
     const QString tipo = campo(cds, "TIPODOCUMENTO");
     const QString numero = campo(cds, "NRODOCUMENTO");
     const QString digitos = Somente_Numeros(numero);
-    const bool valido = tipo == QLatin1String("1") ? TEvCheckCPF::IsValid(digitos) : TEvCheckCNPJ::IsValid(digitos);
-    if (!valido)
+    if (!Escritores::Pessoa::Documento_Valido(tipo, digitos))
         dm.Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO"),
                        QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ") + numero,
                        QStringLiteral("CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), false});
@@ -86,7 +84,7 @@ void registro10(TModuloGerador& dm, TClientDataSet& cds)
 void registro20(TModuloGerador& dm, TClientDataSet& cds)
 {
     const QString tipo = campo(cds, "TIPOCADASTRO");
-    const QString nome = Remove_Quebra_Linha(Remove_Acentos(campo(cds, "NOME"))).toUpper();
+    const QString nome = Escritores::Pessoa::Nome(campo(cds, "NOME"));
     dm.Gravar_Linha(f("TF", 2, QStringLiteral("20")) + f("TF", 1, tipo)
                         + f("ST", 14, Somente_Numeros(campo(cds, "NRODOCUMENTO"))) + f("ST", 120, nome)
                         + f("ST", 100, tipo == QLatin1String("2") ? QStringLiteral("Atualização de Cadastro")
