@@ -3,8 +3,10 @@
 // amounts in the shapes the court files take.
 #include "core/FuncoesTexto.h"
 #include "platform/dataset/TClientDataSet.h"
+#include "platform/text/Regional.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -15,39 +17,39 @@ namespace CamposCds {
 
 inline QString campo(TClientDataSet& cds, const char* nome)
 {
-    return cds.FieldByName(QString::fromLatin1(nome)).AsString();
+    return cds.FieldByName(QLatin1StringView(nome)).AsString();
 }
 
 // DD/MM/YYYY; empty for a null date.
 inline QString data(TClientDataSet& cds, const char* nome)
 {
-    const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
-    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    const QDate d = cds.FieldByName(QLatin1StringView(nome)).AsDate();
+    return Regional::DateToStr(d);
 }
 
 // DDMMYYYY; empty for a null date.
 inline QString digitosData(TClientDataSet& cds, const char* nome)
 {
-    const QDate d = cds.FieldByName(QString::fromLatin1(nome)).AsDate();
-    return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QString();
+    const QDate d = cds.FieldByName(QLatin1StringView(nome)).AsDate();
+    return Regional::DateDigits(d);
 }
 
 // The amount with two decimals in the regional notation.
 inline QString valor(TClientDataSet& cds, const char* nome)
 {
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
+    return Formata_Valor(cds.FieldByName(QLatin1StringView(nome)).AsFloat(), 2);
 }
 
 // The same, rounded to cents first.
 inline QString valorArredondado(TClientDataSet& cds, const char* nome)
 {
-    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+    return Formata_Valor(Arredonda(cds.FieldByName(QLatin1StringView(nome)).AsFloat(), 2), 2);
 }
 
 // A negative amount (an annulment's) as the positive one the files carry.
 inline QString positivo(TClientDataSet& cds, const char* nome)
 {
-    return Formata_Valor(Arredonda(-cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+    return Formata_Valor(Arredonda(-cds.FieldByName(QLatin1StringView(nome)).AsFloat(), 2), 2);
 }
 // A text as the database compares it: trailing blanks do not count.
 inline QString comoComparado(const QString& texto)
@@ -72,7 +74,7 @@ public:
     {
         static const std::vector<int> nenhuma;
         const auto k = m_linhas.find(chave);
-        return k == m_linhas.end() ? nenhuma : k->second;
+        return k == m_linhas.end() ? nenhuma : k.value();
     }
     static QString chave(std::initializer_list<QString> partes)
     {
@@ -83,7 +85,7 @@ public:
     }
 
 private:
-    std::map<QString, std::vector<int>> m_linhas;
+    QHash<QString, std::vector<int>> m_linhas;
 };
 
 } // namespace CamposCds

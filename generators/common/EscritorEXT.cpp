@@ -251,17 +251,16 @@ void Escritor::registro31()
     ++linhas;
 }
 
-// Whether the document row (CdsAux4) is of the payment of record 30's row;
-// `comFonte`: by its funding source too.
-bool Do_Pagamento(TModuloGerador& dm, bool comFonte)
+// The payment of a document (CdsAux4) or of record 30 (CdsAux3), as they
+// are matched: code, date, order and unit, and with `comFonte` the funding
+// source too.
+QString chavePagamento(TClientDataSet& cds, bool comFonte)
 {
-    TClientDataSet& doc = dm.CdsAux4;
-    TClientDataSet& pag = dm.CdsAux3;
-    return campo(doc, "CODEXT") == campo(pag, "CODEXT")
-           && (!comFonte || campo(doc, "CODFONTERECURSO") == campo(pag, "CODFONTERECURSO"))
-           && doc.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate()
-                  == pag.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate()
-           && campo(doc, "NROOP") == campo(pag, "NROOP") && campo(doc, "CODUNIDADE") == campo(pag, "CODUNIDADE");
+    const QDate data = cds.FieldByName(QLatin1StringView("DTPAGAMENTO")).AsDate();
+    return CamposCds::TLinhasPorChave::chave(
+        {campo(cds, "CODEXT"), comFonte ? campo(cds, "CODFONTERECURSO") : QString(),
+         data.isValid() ? QString::number(data.toJulianDay()) : QString(), campo(cds, "NROOP"),
+         campo(cds, "CODUNIDADE")});
 }
 
 // The walk of the file, from its opening to its closing.
@@ -463,7 +462,16 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
         dm.Proximo_Registro();
     }
 
-    // Records 30 and 31, by balance row again.
+    // Records 30 and 31, by balance row again: the payments of a code (and
+    // source) and the documents of a payment looked up by key, in their
+    // datasets' order.
+    using CamposCds::TLinhasPorChave;
+    const TLinhasPorChave pagamentosDoCodigo(dm.CdsAux3, [&] { return campo(dm.CdsAux3, "CODEXT"); });
+    const TLinhasPorChave pagamentosDaFonte(dm.CdsAux3, [&] {
+        return TLinhasPorChave::chave({campo(dm.CdsAux3, "CODEXT"), campo(dm.CdsAux3, "CODFONTERECURSO")});
+    });
+    const TLinhasPorChave documentosComFonte(dm.CdsAux4, [&] { return chavePagamento(dm.CdsAux4, true); });
+    const TLinhasPorChave documentosSemFonte(dm.CdsAux4, [&] { return chavePagamento(dm.CdsAux4, false); });
     const bool janeiro = dm.mesAtu == QLatin1String("01");
     for (dm.CdsAux.First(); !dm.CdsAux.Eof(); dm.CdsAux.Next()) {
         const QString extra = campo(dm.CdsAux, "CODEXT");
@@ -474,24 +482,21 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
             continue;
         }
         const QString fonte = campo(dm.CdsAux, "CODFONTERECURSO");
-        bool algum = false;
-        for (dm.CdsAux3.First(); !dm.CdsAux3.Eof() && !algum; dm.CdsAux3.Next())
-            algum = campo(dm.CdsAux3, "CODEXT") == extra && campo(dm.CdsAux3, "CODFONTERECURSO") == fonte;
+        const std::vector<int>& daFonte = pagamentosDaFonte.linhas(TLinhasPorChave::chave({extra, fonte}));
         // An old three-digit source matches any payment of the code, outside January.
-        const bool soCodigo = !algum && !janeiro && fonte.size() == 3;
-        for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
-            if (campo(dm.CdsAux3, "CODEXT") != extra || (!soCodigo && campo(dm.CdsAux3, "CODFONTERECURSO") != fonte))
-                continue;
+        const bool soCodigo = daFonte.empty() && !janeiro && fonte.size() == 3;
+        for (const int pagamento : soCodigo ? pagamentosDoCodigo.linhas(extra) : daFonte) {
+            dm.CdsAux3.setRecNo(pagamento);
             e.registro30();
             // An old three-digit source matches any document of the payment, outside January.
-            bool documento = false;
-            for (dm.CdsAux4.First(); !dm.CdsAux4.Eof() && !documento; dm.CdsAux4.Next())
-                documento = Do_Pagamento(dm, true);
+            const std::vector<int>& comFonte = documentosComFonte.linhas(chavePagamento(dm.CdsAux3, true));
             const QString fontePag = campo(dm.CdsAux3, "CODFONTERECURSO");
-            const bool comFonte = documento || janeiro || fontePag.size() != 3;
-            for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next())
-                if (Do_Pagamento(dm, comFonte))
-                    e.registro31();
+            const bool porFonte = !comFonte.empty() || janeiro || fontePag.size() != 3;
+            for (const int documento :
+                 porFonte ? comFonte : documentosSemFonte.linhas(chavePagamento(dm.CdsAux3, false))) {
+                dm.CdsAux4.setRecNo(documento);
+                e.registro31();
+            }
         }
     }
     dm.CdsAux.Close();

@@ -47,6 +47,8 @@ public:
     const TFields& Fields() const { return m_fields; }
     TField& FieldByName(const QString& name) const { return m_fields.FieldByName(name); }
     TField* FindField(const QString& name) const { return m_fields.FindField(name); }
+    TField& FieldByName(QLatin1StringView name) const { return m_fields.FieldByName(name); }
+    TField* FindField(QLatin1StringView name) const { return m_fields.FindField(name); }
     // A persistent field, declared before opening: a data field binds to the
     // column of its name, a calculated one is filled by OnCalcFields.
     TField& AddField(const QString& name, TFieldType type, int size = 0, TFieldKind kind = TFieldKind::fkData);

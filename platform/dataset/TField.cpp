@@ -25,11 +25,34 @@ QStringList boolTexts(const QString& displayValues)
     return parts;
 }
 
+template <typename Texto>
+quint32 nameKey(const Texto& name)
+{
+    quint32 h = 2166136261u;
+    for (const auto c : name) {
+        const char16_t u = char16_t(QChar(c).unicode());
+        if (u >= 0x80)
+            return 0;
+        h = (h ^ ((u >= u'A' && u <= u'Z') ? u + 32 : u)) * 16777619u;
+    }
+    return h | 1u;
+}
+
 } // namespace TField_
 
+quint32 TField::nameKey(QStringView name)
+{
+    return TField_::nameKey(name);
+}
+
+quint32 TField::nameKey(QLatin1StringView name)
+{
+    return TField_::nameKey(name);
+}
+
 TField::TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int size, TFieldKind kind)
-    : m_dataSet(dataSet), m_active(dataSet ? &dataSet->m_active : nullptr), m_fieldName(fieldName), m_type(type),
-      m_kind(kind), m_size(size)
+    : m_dataSet(dataSet), m_active(dataSet ? &dataSet->m_active : nullptr), m_fieldName(fieldName),
+      m_nameKey(nameKey(QStringView(fieldName))), m_type(type), m_kind(kind), m_size(size)
 {
     if (type == TFieldType::ftCurrency)
         m_size = 4;
@@ -38,6 +61,7 @@ TField::TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int
 void TField::reset(const QString& fieldName, int size)
 {
     m_fieldName = fieldName;
+    m_nameKey = nameKey(QStringView(fieldName));
     m_size = m_type == TFieldType::ftCurrency ? 4 : size;
     m_precision = 0;
     m_required = m_readOnly = false;

@@ -22,6 +22,11 @@ public:
 
     TDataSet* DataSet() const { return m_dataSet; }
     const QString& FieldName() const { return m_fieldName; }
+    // A hash of the name with its ASCII letters folded, 0 when it holds any
+    // other character: names of different keys, both non-zero, never match.
+    quint32 NameKey() const { return m_nameKey; }
+    static quint32 nameKey(QStringView name);
+    static quint32 nameKey(QLatin1StringView name);
     TFieldType DataType() const { return m_type; }
     TFieldKind FieldKind() const { return m_kind; }
     bool isCalculated() const { return m_kind != TFieldKind::fkData; }
@@ -145,6 +150,7 @@ private:
     TDataSet* m_dataSet;
     std::vector<Variant>* const* m_active; // the dataset's active record
     QString m_fieldName;
+    quint32 m_nameKey = 0;
     TFieldType m_type;
     TFieldKind m_kind;
     int m_size;

@@ -4,15 +4,42 @@
 
 #include <algorithm>
 
-TField* TFields::FindField(const QString& name) const
+namespace TFields_ {
+
+// The first field of the name, the keys sparing the letter-case comparison
+// of names that cannot match: writers look fields up by name on every row.
+template <typename Texto>
+TField* find(const std::vector<std::unique_ptr<TField>>& items, const Texto& name)
 {
-    for (const auto& f : m_items)
-        if (f->FieldName().size() == name.size() && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+    const quint32 key = TField::nameKey(name);
+    for (const auto& f : items)
+        if (f->FieldName().size() == name.size() && (key == 0 || f->NameKey() == 0 || f->NameKey() == key)
+            && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
     return nullptr;
 }
 
+} // namespace TFields_
+
+TField* TFields::FindField(const QString& name) const
+{
+    return TFields_::find(m_items, QStringView(name));
+}
+
+TField* TFields::FindField(QLatin1StringView name) const
+{
+    return TFields_::find(m_items, name);
+}
+
 TField& TFields::FieldByName(const QString& name) const
+{
+    TField* f = FindField(name);
+    if (!f)
+        m_dataSet->raise(QStringLiteral("Field '%1' not found").arg(name));
+    return *f;
+}
+
+TField& TFields::FieldByName(QLatin1StringView name) const
 {
     TField* f = FindField(name);
     if (!f)

@@ -13,8 +13,10 @@ public:
     TField& operator[](int i) const { return *m_items[size_t(i)]; }
     // Names compare without regard to letter case.
     TField* FindField(const QString& name) const;
+    TField* FindField(QLatin1StringView name) const;
     // Raises EDatabaseError "<dataset>: Field 'X' not found".
     TField& FieldByName(const QString& name) const;
+    TField& FieldByName(QLatin1StringView name) const;
     int IndexOf(const TField* f) const;
 
     TField& Add(std::unique_ptr<TField> f);

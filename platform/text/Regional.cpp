@@ -79,10 +79,50 @@ QString DecimalToStr(const Decimal& v)
     return v.normalized().toString(DecimalSeparator);
 }
 
+namespace Regional_ {
+
+// Day, month and four-digit year, with or without the slashes, for the years
+// of four digits; a date on every row of a file is worth no format parser.
+bool fastDate(const QDate& d, bool slashes, QString& out)
+{
+    int y = 0, m = 0, dd = 0;
+    d.getDate(&y, &m, &dd);
+    if (y < 1 || y > 9999)
+        return false;
+    char16_t b[10];
+    int n = 0;
+    const auto two = [&](int v) {
+        b[n++] = char16_t(u'0' + v / 10);
+        b[n++] = char16_t(u'0' + v % 10);
+    };
+    two(dd);
+    if (slashes)
+        b[n++] = u'/';
+    two(m);
+    if (slashes)
+        b[n++] = u'/';
+    two(y / 100);
+    two(y % 100);
+    out = QString(reinterpret_cast<const QChar*>(b), n);
+    return true;
+}
+
+} // namespace Regional_
+
+QString DateDigits(const QDate& d)
+{
+    if (!d.isValid())
+        return QString();
+    QString r;
+    return Regional_::fastDate(d, false, r) ? r : d.toString(QStringLiteral("ddMMyyyy"));
+}
+
 QString DateToStr(const QDate& d)
 {
     if (!d.isValid())
         return QString();
+    if (QString r; Regional_::fastDate(d, true, r))
+        return r;
     return QStringLiteral("%1/%2/%3")
         .arg(d.day(), 2, 10, QLatin1Char('0'))
         .arg(d.month(), 2, 10, QLatin1Char('0'))

@@ -25,6 +25,7 @@ QString FloatToStr(double v);
 // Without trailing zero decimals: 12.50 -> "12,5", 7.0000 -> "7".
 QString DecimalToStr(const Decimal& v);
 QString DateToStr(const QDate& d);          // dd/mm/yyyy
+QString DateDigits(const QDate& d);         // ddmmyyyy; empty for an invalid date
 QString TimeToStr(const QTime& t);          // hh:nn:ss
 QString DateTimeToStr(const QDateTime& dt); // date, and the time unless it is 00:00:00
 
