@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -122,6 +123,38 @@ bool casaMascara(QStringView nome, QStringView mascara)
 [[noreturn]] void erroArquivo(const char* formato, const QString& arquivo, const QString& motivo)
 {
     throw EInOutError(QString::fromLatin1(formato).arg(QDir::toNativeSeparators(arquivo), motivo));
+}
+
+// The value of a number Formata_Valor wrote ("-123,45"), when its digits fit
+// a double exactly: the digits over the power of ten is then the double
+// nearest the text, as its parse would give, without the parse.
+std::optional<double> valorDoTexto(const QString& t)
+{
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const bool negativo = !t.isEmpty() && t[0] == u'-';
+    i += negativo ? 1 : 0;
+    quint64 m = 0;
+    int digitos = 0, casas = -1;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++digitos > 15)
+                return std::nullopt;
+            m = m * 10 + quint64(c - u'0');
+            casas += casas >= 0 ? 1 : 0;
+        } else if (c == Regional::DecimalSeparator.unicode() && casas < 0) {
+            casas = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitos == 0 || casas == 0)
+        return std::nullopt;
+    const double v = double(m) / kPotencias[std::max(casas, 0)];
+    return negativo ? -v : v;
 }
 
 } // namespace FuncoesTexto_
@@ -291,7 +324,10 @@ QString Formata_Valor(double Valor, int Decimais)
 
 double Arredonda(double Valor, int Decimais)
 {
-    return Regional::StrToFloat(Formata_Valor(Valor, Decimais));
+    const QString texto = Formata_Valor(Valor, Decimais);
+    if (const std::optional<double> v = FuncoesTexto_::valorDoTexto(texto))
+        return *v;
+    return Regional::StrToFloat(texto);
 }
 
 QString Versao_Sistema(const QString& Texto)

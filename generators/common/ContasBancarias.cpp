@@ -214,10 +214,31 @@ void registro50(TModuloGerador& dm)
         true);
 }
 
+// The order of QString::compare without case; ASCII texts, nearly all of the
+// keys, compared here with their letters folded, as it folds them.
+int MenorSemCaixa::compara(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = pa[i].unicode(), y = pb[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive);
+        if (x == y)
+            continue;
+        x = (x >= u'A' && x <= u'Z') ? char16_t(x + 32) : x;
+        y = (y >= u'A' && y <= u'Z') ? char16_t(y + 32) : y;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 bool MenorSemCaixa::operator()(const QStringList& a, const QStringList& b) const
 {
     for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (const int c = a[i].compare(b[i], Qt::CaseInsensitive); c != 0)
+        if (const int c = compara(a[i], b[i]); c != 0)
             return c < 0;
     return a.size() < b.size();
 }

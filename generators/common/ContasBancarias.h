@@ -23,6 +23,7 @@ namespace ContasBancarias {
 // Keys of the working sets: their fields compared without case, in order.
 struct MenorSemCaixa {
     bool operator()(const QStringList& a, const QStringList& b) const;
+    static int compara(const QString& a, const QString& b);
 };
 
 struct Saldo {
