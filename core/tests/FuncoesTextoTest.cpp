@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace FuncoesTextoTest_ {
@@ -189,6 +190,11 @@ TEST(Numeros, FormataValorRoundsHalvesAwayFromZeroOnTheDecimalExpansion)
     EXPECT_EQ(Arredonda(2.345, 2), 2.35);
     EXPECT_EQ(Arredonda(-0.125, 2), -0.13);
     EXPECT_EQ(Arredonda(1.005, 2), 1.0);
+    EXPECT_EQ(Arredonda(-2.5, 0), -3.0);
+    EXPECT_EQ(Arredonda(0.1 + 0.2, 2), 0.3);
+    EXPECT_EQ(Arredonda(1234567.891, 2), 1234567.89);
+    EXPECT_EQ(Arredonda(123456789012.345, 4), 123456789012.345); // 16 digits
+    EXPECT_FALSE(std::signbit(Arredonda(-0.001, 2))); // "0,00"
 }
 
 TEST(Versao, FourNumbersAndTheCallersText)

@@ -242,4 +242,33 @@ TEST(FieldLength, ATextLongerThanATableColumnIsRefusedNamingTheField)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("MEMO")).AsString(), "ABCDE");
 }
 
+TEST(FieldNames, AFieldIsFoundByItsNameInAnyLetterCase)
+{
+    TClientDataSet ds;
+    for (const char* nome : {"CODIGO", "AÇÃO", "Valor_Total", "DATA"})
+        ds.FieldDefs().Add(QString::fromUtf8(nome), TFieldType::ftString, 10);
+    ds.CreateDataSet();
+    const struct {
+        const char* pedido;
+        int campo; // -1: none
+    } casos[] = {
+        {"CODIGO", 0},  {"codigo", 0},     {"CoDiGo", 0},      {"ação", 1}, {"AçÃo", 1},
+        {"AÇÃO", 1},    {"VALOR_TOTAL", 2}, {"valor_total", 2}, {"data", 3}, {"CODIG", -1},
+        {"CODIGOS", -1}, {"VALOR-TOTAL", -1}, {"ACAO", -1},      {"", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        const QString pedido = QString::fromUtf8(c.pedido);
+        TField* esperado = c.campo < 0 ? nullptr : &ds.Fields()[c.campo];
+        EXPECT_EQ(ds.FindField(pedido), esperado);
+        // The same name as Latin-1 text, as writers pass their literals.
+        const QByteArray latin1 = pedido.toLatin1();
+        EXPECT_EQ(ds.FindField(QLatin1StringView(latin1)), esperado);
+        if (!esperado) {
+            EXPECT_THROW(ds.FieldByName(pedido), EDatabaseError);
+            EXPECT_THROW(ds.FieldByName(QLatin1StringView(latin1)), EDatabaseError);
+        }
+    }
+}
+
 } // namespace DatasetFieldTest_

@@ -1,5 +1,6 @@
 #include "platform/base/Exception.h"
 #include "platform/text/Format.h"
+#include "platform/text/Regional.h"
 #include "platform/testkit/Printers.h"
 
 #include <gtest/gtest.h>
@@ -249,6 +250,28 @@ TEST_F(FormatDateTimeTest, DatesTimesAndNames)
     EXPECT_EQ(LongDayName(6), QString::fromUtf8("sábado"));
     EXPECT_EQ(ShortDayName(7), QStringLiteral("dom"));
     EXPECT_EQ(LongMonthName(13), QString());
+}
+
+
+TEST(DateText, DayMonthAndFourDigitYear)
+{
+    const struct {
+        QDate data;
+        const char* comBarras;
+        const char* digitos;
+    } casos[] = {
+        {QDate(2025, 5, 31), "31/05/2025", "31052025"},
+        {QDate(2026, 1, 2), "02/01/2026", "02012026"},
+        {QDate(1, 12, 9), "09/12/0001", "09120001"},
+        {QDate(999, 7, 4), "04/07/0999", "04070999"},
+        {QDate(9999, 12, 31), "31/12/9999", "31129999"},
+        {QDate(), "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comBarras);
+        EXPECT_EQ(Regional::DateToStr(c.data), QString::fromLatin1(c.comBarras));
+        EXPECT_EQ(Regional::DateDigits(c.data), QString::fromLatin1(c.digitos));
+    }
 }
 
 } // namespace FormatTest_
