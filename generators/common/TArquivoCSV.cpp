@@ -196,8 +196,52 @@ void TArquivoCSV::acumula(QByteArrayView bytes)
         descarrega();
 }
 
+// AplicarBrancos, the line end and acumula in one pass, for the plain-letter
+// lines nearly every file is made of: the same bytes, counts and state.
+void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
+{
+    const qsizetype antes = m_buffer.size();
+    m_buffer.resize(antes + 2 * linha.size() + 4);
+    char* o = m_buffer.data() + antes;
+    qint64 bytes = 0;
+    const auto byte = [&](char b) {
+        ++bytes;
+        if (b == '\n' && m_depoisDeCR) {
+            m_depoisDeCR = false;
+        } else if (b == '\r' || b == '\n') {
+            *o++ = '\r';
+            *o++ = '\n';
+            m_linhaAberta = false;
+            m_depoisDeCR = b == '\r';
+            ++m_linhas;
+        } else {
+            *o++ = b;
+            m_linhaAberta = true;
+            m_depoisDeCR = false;
+        }
+    };
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const char c = char(linha[i].unicode());
+        if (c == ';' && i > 0 && linha[i - 1] == u';')
+            byte(' ');
+        byte(c);
+    }
+    if (fimDeLinha) {
+        byte('\r');
+        byte('\n');
+    }
+    m_buffer.resize(o - m_buffer.data());
+    m_gravados += bytes;
+    if (m_buffer.size() >= TArquivoCSV_::kBloco)
+        descarrega();
+}
+
 void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
 {
+    if (m_iso && m_arquivo.isOpen() && TArquivoCSV_::ascii(linha)) {
+        acumulaAscii(linha, fimDeLinha);
+        return;
+    }
     QString texto = AplicarBrancos(linha);
     if (fimDeLinha)
         texto.append(QLatin1String("\r\n"));

@@ -73,6 +73,7 @@ private:
     void grava(const QByteArray& bytes);
     // ISO-8859-1 form: the bytes with their line ends made CR LF, into the buffer.
     void acumula(QByteArrayView bytes);
+    void acumulaAscii(QStringView linha, bool fimDeLinha);
     void descarrega();
 
     QFile m_arquivo;

@@ -8,14 +8,35 @@ namespace TFields_ {
 
 // The first field of the name, the keys sparing the letter-case comparison
 // of names that cannot match: writers look fields up by name on every row.
+// Two ASCII names of one size, equal but for the case of their letters.
+template <typename Texto>
+bool asciiIgual(const QString& a, const Texto& b)
+{
+    const QChar* pa = a.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = pa[i].unicode(), y = char16_t(QChar(b[i]).unicode());
+        x = (x >= u'A' && x <= u'Z') ? char16_t(x + 32) : x;
+        y = (y >= u'A' && y <= u'Z') ? char16_t(y + 32) : y;
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
 template <typename Texto>
 TField* find(const std::vector<std::unique_ptr<TField>>& items, const Texto& name)
 {
     const quint32 key = TField::nameKey(name);
-    for (const auto& f : items)
-        if (f->FieldName().size() == name.size() && (key == 0 || f->NameKey() == 0 || f->NameKey() == key)
-            && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+    for (const auto& f : items) {
+        if (f->FieldName().size() != name.size())
+            continue;
+        if (key != 0 && f->NameKey() != 0) {
+            if (f->NameKey() == key && asciiIgual(f->FieldName(), name))
+                return f.get();
+        } else if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) {
             return f.get();
+        }
+    }
     return nullptr;
 }
 
