@@ -121,6 +121,11 @@ void TModuloGerador::Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const
                        + QStringLiteral(") x GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3, 4"),
                    CdsAux, periodo);
     Abrir_Consulta(sqlFontes, CdsAux1, periodo);
+    // A revenue's sources looked up by deduction flag and nature, in their order.
+    using CamposCds::TLinhasPorChave;
+    const TLinhasPorChave fontes(CdsAux1, [this] {
+        return TLinhasPorChave::chave({campo(CdsAux1, "DEDUCAORECEITA"), campo(CdsAux1, "NATUREZARECEITA")});
+    });
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     int sequencia = 0;
     while (!CdsAux.Eof()) {
@@ -138,9 +143,9 @@ void TModuloGerador::Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const
                          + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(CdsAux, "VLARRECADADO")),
                      true);
         ++Contador;
-        for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-            if (campo(CdsAux1, "DEDUCAORECEITA") != deducao || campo(CdsAux1, "NATUREZARECEITA") != natureza
-                || (tambem && !tambem(CdsAux, CdsAux1)))
+        for (const int linha : fontes.linhas(TLinhasPorChave::chave({deducao, natureza}))) {
+            CdsAux1.setRecNo(linha);
+            if (tambem && !tambem(CdsAux, CdsAux1))
                 continue;
             // Signed as collected.
             Verificar_Detalhe_Receita(QStringLiteral("11"), natureza, CdsAux1);

@@ -43,12 +43,17 @@ Anulacao registro10(TModuloGerador& dm)
     return a;
 }
 
-bool daAnulacao(TModuloGerador& dm, const Anulacao& a)
+QString chave(const Anulacao& a)
+{
+    return CamposCds::TLinhasPorChave::chave({a.unidade, a.numero, a.data, a.anulacao});
+}
+
+// The annulment a source row (CdsAux1's current row) is of, as record 10 reads it.
+QString chaveDaFonte(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux1;
-    return campo(cds, "CODUNIDADE") == a.unidade
-           && Completa_Zeros(campo(cds, "NROEMPENHO"), dm.tamanhoEmp) == a.numero
-           && digitosData(cds, "DTEMPENHO") == a.data && campo(cds, "NROANULACAO") == a.anulacao;
+    return chave({campo(cds, "CODUNIDADE"), Completa_Zeros(campo(cds, "NROEMPENHO"), dm.tamanhoEmp),
+                  digitosData(cds, "DTEMPENHO"), campo(cds, "NROANULACAO")});
 }
 
 void registro11(TModuloGerador& dm, const Anulacao& a)
@@ -102,13 +107,13 @@ void Escritores::GeraAM_ANL(TModuloGerador& dm, const QString& titulo)
                                            "SUM(d.vadem) AS vlanulacaofonte")
                           + origem + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 2, 4, 5"),
                       dm.CdsAux1, periodo);
+    const CamposCds::TLinhasPorChave fontes(dm.CdsAux1, [&dm] { return ANL_::chaveDaFonte(dm); });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const ANL_::Anulacao a = ANL_::registro10(dm);
         ++dm.Contador;
-        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-            if (!ANL_::daAnulacao(dm, a))
-                continue;
+        for (const int linha : fontes.linhas(ANL_::chave(a))) {
+            dm.CdsAux1.setRecNo(linha);
             ANL_::registro11(dm, a);
             ++dm.Contador;
         }

@@ -104,19 +104,22 @@ void Escritores::GeraAM_PAREC(TModuloGerador& dm, const QString& titulo)
                                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
     dm.Abrir_Consulta(PAREC_::sqlAtualizacoes(dm, false), dm.CdsAux, periodo);
     dm.Abrir_Consulta(PAREC_::sqlAtualizacoes(dm, true), dm.CdsAux1, periodo);
+    // An update's sources looked up by deduction flag, nature and kind, in their order.
+    using CamposCds::TLinhasPorChave;
+    const auto chave = [](TClientDataSet& cds) {
+        return TLinhasPorChave::chave(
+            {campo(cds, "DEDUCAORECEITA"), campo(cds, "NATUREZARECEITA"), campo(cds, "TIPOATUALIZACAO")});
+    };
+    const TLinhasPorChave fontes(dm.CdsAux1, [&] { return chave(dm.CdsAux1); });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     int sequencia = 0;
     while (!dm.CdsAux.Eof()) {
         const QString seq = QString::number(++sequencia);
-        const QString deducao = campo(dm.CdsAux, "DEDUCAORECEITA");
-        const QString natureza = campo(dm.CdsAux, "NATUREZARECEITA");
-        const QString tipo = campo(dm.CdsAux, "TIPOATUALIZACAO");
+        const QString daAtualizacao = chave(dm.CdsAux);
         PAREC_::registro10(dm, seq);
         ++dm.Contador;
-        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-            if (campo(dm.CdsAux1, "DEDUCAORECEITA") != deducao || campo(dm.CdsAux1, "NATUREZARECEITA") != natureza
-                || campo(dm.CdsAux1, "TIPOATUALIZACAO") != tipo)
-                continue;
+        for (const int linha : fontes.linhas(daAtualizacao)) {
+            dm.CdsAux1.setRecNo(linha);
             PAREC_::registro11(dm, seq);
             ++dm.Contador;
         }
