@@ -389,7 +389,22 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
         A::verificarIncorporadas(dm);
 
     // The details of a decree are picked by comparing here rather than by
-    // a filter text, which a quote in a code would break.
+    // a filter text, which a quote in a code would break: each detail set
+    // looked up by decree (and origin, and origin code), in its order.
+    using CamposCds::TLinhasPorChave;
+    const auto porDecreto = [&dm](TClientDataSet& cds) {
+        return TLinhasPorChave(cds, [&cds] { return campo(cds, "DECRETONUM"); });
+    };
+    const TLinhasPorChave tipos = porDecreto(dm.CdsAux1);
+    const TLinhasPorChave leis = porDecreto(dm.CdsAux2);
+    const TLinhasPorChave origens = porDecreto(dm.CdsAux3);
+    const TLinhasPorChave suplementados(dm.CdsAux4, [&dm] {
+        return TLinhasPorChave::chave({campo(dm.CdsAux4, "DECRETONUM"), campo(dm.CdsAux4, "ORIGEM").trimmed()});
+    });
+    const TLinhasPorChave reduzidos(dm.CdsAux5, [&dm] {
+        return TLinhasPorChave::chave({campo(dm.CdsAux5, "DECRETONUM"), campo(dm.CdsAux5, "ORIGEM").trimmed(),
+                                       campo(dm.CdsAux5, "CODORIGEM")});
+    });
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString decreto = campo(dm.CdsAux, "DECRETONUM");
@@ -397,42 +412,35 @@ void AlteracoesOrcamentarias::Gravar_Decretos(TModuloGerador& dm, const TRegras&
         ++dm.Contador;
 
         QString tipoDecreto;
-        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-            if (campo(dm.CdsAux1, "DECRETONUM") != decreto)
-                continue;
+        for (const int linha : tipos.linhas(decreto)) {
+            dm.CdsAux1.setRecNo(linha);
             tipoDecreto = campo(dm.CdsAux1, "TIPODECRETO");
             A::registro11(dm, decreto);
             ++dm.Contador;
         }
 
         if (!A::semLei(tipoDecreto)) {
-            for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
-                if (campo(dm.CdsAux2, "DECRETONUM") != decreto)
-                    continue;
+            for (const int linha : leis.linhas(decreto)) {
+                dm.CdsAux2.setRecNo(linha);
                 A::registro12(dm, decreto, regras.comTipo);
                 ++dm.Contador;
             }
         }
 
-        for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
-            if (campo(dm.CdsAux3, "DECRETONUM") != decreto)
-                continue;
+        for (const int origem : origens.linhas(decreto)) {
+            dm.CdsAux3.setRecNo(origem);
             const QString origemRec = campo(dm.CdsAux3, "ORIGEM").trimmed();
             A::registro13(dm, decreto, origemRec);
             ++dm.Contador;
-            for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
-                if (campo(dm.CdsAux4, "DECRETONUM") != decreto || campo(dm.CdsAux4, "ORIGEM").trimmed() != origemRec)
-                    continue;
+            for (const int suplementado : suplementados.linhas(TLinhasPorChave::chave({decreto, origemRec}))) {
+                dm.CdsAux4.setRecNo(suplementado);
                 const QString codOrigem = campo(dm.CdsAux4, "CODORIGEM");
                 A::registro14(dm, decreto, origemRec);
                 ++dm.Contador;
                 if (codOrigem.trimmed().isEmpty())
                     continue;
-                for (dm.CdsAux5.First(); !dm.CdsAux5.Eof(); dm.CdsAux5.Next()) {
-                    if (campo(dm.CdsAux5, "DECRETONUM") != decreto
-                        || campo(dm.CdsAux5, "ORIGEM").trimmed() != origemRec
-                        || campo(dm.CdsAux5, "CODORIGEM") != codOrigem)
-                        continue;
+                for (const int reduzido : reduzidos.linhas(TLinhasPorChave::chave({decreto, origemRec, codOrigem}))) {
+                    dm.CdsAux5.setRecNo(reduzido);
                     A::registro15(dm, decreto, origemRec);
                     ++dm.Contador;
                 }
