@@ -91,6 +91,7 @@ public:
     void GeraAM_JULGLIC();
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
+    void GeraAM_REGADESAO();
     void GeraAM_EMP();
     void GeraAM_ANL();
     void GeraAM_RSP();

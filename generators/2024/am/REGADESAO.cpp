@@ -1,0 +1,406 @@
+// 5.19 REGADESAO: the entity's adhesions to another body's price registration
+// that the month brings (ratified in the month, sent or rectified in the
+// period). Against 2025: no submission control, term or opening-date check;
+// no consortium unit nor other criterion's text; the procedure's nature in
+// record 10; body TF 2 in 10 to 14 and text in 20 to 40, without the entity's
+// fallback; the month's rectification kind as registration type.
+#include "generators/2024/TdmGERA2024.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/CamposCds.h"
+
+namespace AdesaoMes_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+QString Origem()
+{
+    return QStringLiteral("FROM CADPRO CP "
+                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
+                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
+                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
+                          "JOIN REGPRECODOC DOC ON DOC.FK_CADLIC = CL.PK_CADLIC ");
+}
+
+// The month's adhesions; the quotations leave out those only rectified in
+// the period.
+QString Condicoes(bool retificadas = true)
+{
+    return QStringLiteral(" WHERE CL.COMP = '3' AND CP.SUBEM = 1 AND CL.REGISTROPRECO = 'S' AND DOC.ULTIMA = 'S' "
+                          "AND CL.CARONA = 'S' AND CL.DTHOM IS NOT NULL AND CL.EMPRESA = :EMPRESA "
+                          "AND (((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
+                          "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
+                          "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM)")
+           + (retificadas ? QStringLiteral(" OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM)")
+                          : QString())
+           + QStringLiteral(") ") + TModuloGerador::SQL_Da_Base({"CP", "CD", "CPL", "CL", "DOC"});
+}
+
+const char* const kChave = "CL.PK_CADLIC, CAST(CL.ANO AS VARCHAR(4)) AS EXERCICIOADESAO, "
+                           "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
+const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
+const char* const kCodItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)";
+const char* const kTaxa = "UPPER(CL.DISCR7) CONTAINING 'MENOR ACRESCIMO' AND CL.REDUZ = 'P' "
+                          "AND CL.FLG_TABELA_REF = 'S'";
+const char* const kVencedor =
+    "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
+    "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO ELSE CAST(DF.CODIF AS VARCHAR(20)) END "
+    "AS NRODOCUMENTO ";
+const char* const kProduto = "JOIN CADEST CE ON CE.PK_CADEST = CP.FK_CADEST";
+const char* const kProposta = " JOIN PROLIC P ON P.PK_PROLIC = CP.FK_PROLIC "
+                              "JOIN DESFOR DF ON DF.PK_DESFOR = P.FK_DESFOR";
+
+QString L(const char* texto)
+{
+    return QLatin1String(texto);
+}
+
+QString Selecao10()
+{
+    return QStringLiteral("SELECT DISTINCT ") + L(kChave)
+           // Rectified in a later month than the ratification: the kind the
+           // process says (X when none).
+           + QStringLiteral(
+                 ", CASE WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF >= CL.DTHOM "
+                 "AND EXTRACT(MONTH FROM CL.DTRETIF) > EXTRACT(MONTH FROM CL.DTHOM) "
+                 "THEN COALESCE(NULLIF(SUBSTRING(CL.TIPOCADASTRO_TCE FROM 1 FOR 1), ''), 'X') ELSE '1' END "
+                 "AS TIPOCADASTRO, CL.PROCLIC_ORGAO_CARONA, "
+                 "CAST(CL.ANO_ORGAO_CARONA AS VARCHAR(4)) AS EXERCICIOLICITACAO, "
+                 "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                 "CL.PROCLIC AS NROPROCESSO_KWIM, CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
+                 "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, CL.NUMLIC, CL.PROCESSO_DATA AS DATAABERTURAPROC, "
+                 "COALESCE(NULLIF(TRIM(CL.ORGAORESPLIC_TCE), ''), FF.AUDESP_NUMERO) AS CNPJ, "
+                 "CAST(CL.NUMPRO AS VARCHAR(20)) AS NROEDITAL, CAST(CL.ANOMOD AS VARCHAR(4)) AS EXERCICIOEDITAL, "
+                 "CL.DT_ATA_ORGAO_CARONA AS DATAATAREGPRECO, DOC.DTPRAZO AS DATAVALIDADE, "
+                 "'1' AS NATUREZAPROCEDIMENTO, "
+                 "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = CL.NUMLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("P"))
+           + QStringLiteral(" ORDER BY P.NUMLIC) AS DTPUBLICACAOAVISOINTENC, "
+                            "CL.DISCR AS OBJETOADESAO, DF.AUDESP_NUMERO AS NROCPFRESPONSAVEL, "
+                            "CASE WHEN UPPER(CL.DISCR7) CONTAINING 'MAIOR DESCONTO' THEN '1' WHEN ")
+           + L(kTaxa)
+           + QStringLiteral(" THEN '2' ELSE '3' END AS TIPOSCRITERIO, "
+                            "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC L "
+                            "WHERE L.FK_CADLIC = CL.PK_CADLIC AND L.LOTELIC IS NULL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("L"))
+           + QStringLiteral(
+                 ") THEN 'LOTE' WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN 'GLOBAL' ELSE 'ITEM' END AS PROCESSOPORLOTE, "
+                 "CASE WHEN CL.ARTIGO_INCISO CONTAINING '14133' OR CL.ARTIGO_INCISO CONTAINING '14.133' "
+                 "THEN '1' ELSE '2' END AS LEI_LICITACAO, UPPER(ML.DESCMODLEI) AS LICIT ")
+           + Origem()
+           + QStringLiteral("JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                            "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+                            "LEFT JOIN RESPFASELIC RSP ON RSP.CODIGO_TCE = 1 "
+                            "AND RSP.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO AND RSP.DB = CS.DB "
+                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = RSP.FK_DESFOR AND DF.DB = CL.DB "
+                            "LEFT JOIN DESFOR FF ON FF.CODIF = CL.CODIF_ORGAO_CARONA AND FF.DB = CL.DB")
+           + Condicoes() + TModuloGerador::SQL_Da_Base({"MA", "ML", "CS"})
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, NROCPFRESPONSAVEL NULLS LAST");
+}
+
+QString Selecao11()
+{
+    return QStringLiteral("SELECT DISTINCT ") + L(kChave) + QStringLiteral(", ") + L(kLote)
+           + QStringLiteral(" AS LOTE, CLL.DESCR AS DSCLOTE ") + Origem()
+           + QStringLiteral("JOIN CADLOTELIC CLL ON CLL.PK_CADLOTELIC = CPL.FK_CADLOTELIC") + Condicoes()
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CLL"))
+           + QStringLiteral(" AND CPL.LOTELIC IS NOT NULL ORDER BY 1, 2, 3, 4");
+}
+
+QString Selecao12()
+{
+    return QStringLiteral("SELECT DISTINCT ") + L(kChave) + QStringLiteral(", CP.CADPRO, ") + L(kCodItem)
+           + QStringLiteral(" AS CODITEM, CPL.ITEM_AG AS NROITEM ") + Origem() + L(kProduto) + Condicoes()
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
+}
+
+QString Selecao13()
+{
+    return QStringLiteral("SELECT DISTINCT ") + L(kChave)
+           + QStringLiteral(", CP.CADPRO, SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) AS NROLOTE, ") + L(kCodItem)
+           + QStringLiteral(" AS CODITEM ") + Origem() + L(kProduto) + Condicoes()
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CE"))
+           + QStringLiteral(" AND CPL.LOTELIC IS NOT NULL AND CL.DISCR7 LIKE '%GLOBAL%' ORDER BY 1, 2, 3, 4, 5, 6");
+}
+
+QString Selecao14()
+{
+    return QStringLiteral("SELECT DISTINCT ") + L(kChave) + QStringLiteral(", CP.CADPRO, ") + L(kLote)
+           + QStringLiteral(" AS NROLOTE, ") + L(kCodItem)
+           + QStringLiteral(" AS CODITEM, CO.DTORC AS DTCOTACAO, CPL.VAMED1 AS PRECOUNI, CPL.QUAN1 AS QUANTIDADE ")
+           + Origem() + L(kProduto)
+           + QStringLiteral(" LEFT JOIN ICADORC IC ON IC.PK_ICADORC = CPL.FK_ICADORC AND IC.DB = CPL.DB "
+                            "LEFT JOIN CADORC CO ON CO.PK_CADORC = IC.FK_CADORC AND CO.DB = CPL.DB")
+           + Condicoes(false) + TModuloGerador::SQL_Da_Base(QStringLiteral("CE"))
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+}
+
+QString Selecao20()
+{
+    return QStringLiteral("SELECT ") + L(kChave) + QStringLiteral(", CP.CADPRO, ") + L(kLote)
+           + QStringLiteral(" AS NROLOTE, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, ") + L(kVencedor)
+           + QStringLiteral(", SUM(CP.VAUN1) AS PRECOUNITARIO, SUM(CP.QUAN1) AS QUANTIDADELICITADA, "
+                            "SUM(CP.QTDADT) AS QUANTIDADEADERIDA ")
+           + Origem() + L(kProduto) + L(kProposta) + Condicoes() + TModuloGerador::SQL_Da_Base({"CE", "P", "DF"})
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5");
+}
+
+QString Selecao30_40(bool taxa)
+{
+    return QStringLiteral("SELECT DISTINCT ") + L(kChave)
+           + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                            "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "
+                            "CAST(CL.UNIDADE_TCE AS VARCHAR(10)) AS UNIDRESP, CP.CADPRO, ")
+           + L(kLote) + QStringLiteral(" AS NROLOTE, ") + L(kCodItem) + QStringLiteral(" AS CODITEM, CF.PERCF AS ")
+           + L(taxa ? "PERCTAXAADM, " : "PERCDESCONTO, ") + L(kVencedor) + Origem() + L(kProduto)
+           + QStringLiteral(" JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC") + L(kProposta)
+           + QStringLiteral(" JOIN CADPRO_FINAL CF ON CF.PK_CADPRO_FINAL = CP.FK_CADPRO_FINAL")
+           + (taxa ? QStringLiteral(" WHERE ") + L(kTaxa) + Condicoes().replace(0, 6, QStringLiteral(" AND"))
+                   : Condicoes() + QStringLiteral(" AND CL.DISCR7 LIKE '%MAIOR DESCONTO%'"))
+           + TModuloGerador::SQL_Da_Base({"CE", "CS", "P", "DF", "CF"})
+           + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
+}
+
+QString F(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+QString Valor4(TClientDataSet& cds, const char* coluna)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(coluna)).AsFloat(), 4);
+}
+
+QString Processo_Licitatorio(const QString& proclic)
+{
+    const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
+    return antes.isEmpty() ? proclic : antes;
+}
+
+CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
+{
+    return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
+}
+
+struct Gravador {
+    explicit Gravador(TdmGERA2024& modulo)
+        : dm(modulo), lotes(Por_Processo(modulo.CdsAux1)), itens(Por_Processo(modulo.CdsAux2)),
+          itensLote(Por_Processo(modulo.CdsAux3)), cotacoes(Por_Processo(modulo.CdsAux4)),
+          vencedores(Por_Processo(modulo.CdsAux5))
+    {
+    }
+
+    TdmGERA2024& dm;
+    const CamposCds::TLinhasPorChave lotes, itens, itensLote, cotacoes, vencedores;
+    QString chave, nroProcesso, orgao, unidade;
+
+    TModuloGerador::TResponsavelEdital responsavel(TClientDataSet& cds) const
+    {
+        return dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
+                                          campo(cds, "EXERCICIOHOMOLOGACAO"));
+    }
+    // Records 11 to 14: the body zero-filled.
+    QString cabecalho(const char* tipo, TClientDataSet& cds) const
+    {
+        return F("TF", 2, L(tipo)) + F("TF", 2, orgao) + F("ST", 8, unidade)
+               + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"));
+    }
+    void linha(const QString& texto, TClientDataSet* item)
+    {
+        dm.Gravar_Linha(texto, true);
+        ++dm.Contador;
+        if (item)
+            dm.listaItensRemessa.append(campo(*item, "CADPRO"));
+    }
+    void registro10();
+    void detalhes();
+    void registro30ou40(TClientDataSet& cds, const char* tipo, const char* percentual);
+};
+
+void Gravador::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString tipoCadastro = campo(cds, "TIPOCADASTRO");
+    if (tipoCadastro.trimmed() == u"X")
+        dm.Gravar_Log({QStringLiteral("(10) TIPO - RETIFICAÇÃO/ANULAÇÃO/REVOGAÇÃO/MODIFICAÇÃO"),
+                       QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + campo(cds, "NROPROCESSO_KWIM"),
+                       QStringLiteral("INFORMAR EM COMPRAS >> CAD. LICITAÇÃO >> TRIBUNAL DE CONTAS"), false});
+    const TModuloGerador::TResponsavelEdital r = responsavel(cds);
+    orgao = r.orgao;
+    unidade = r.unidade;
+    nroProcesso = campo(cds, "NROPROCESSOADESAO");
+    chave = campo(cds, "PK_CADLIC");
+    const QString exercicio = campo(cds, "EXERCICIOADESAO");
+    const QString cpf = Extrai_Numeros(campo(cds, "NROCPFRESPONSAVEL"));
+    if (cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
+                       QStringLiteral("Não informado para processo: ") + nroProcesso + QLatin1Char('/') + exercicio,
+                       QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
+                       false});
+    const QString porLote =
+        campo(cds, "PROCESSOPORLOTE").trimmed() == u"LOTE" ? QStringLiteral("1") : QStringLiteral("2");
+    const QString licit = campo(cds, "LICIT");
+    QString modalidade = QStringLiteral("1");
+    if (licit.contains(u"PREGÃO") && licit.contains(u"ELETR"))
+        modalidade = QStringLiteral("3");
+    else if (licit.contains(u"PREGÃO") && licit.contains(u"PRESENCIAL"))
+        modalidade = QStringLiteral("2");
+    const QString lei = campo(cds, "LEI_LICITACAO");
+    QString natureza = QStringLiteral("1");
+    if (lei == u"1" && licit.contains(u"DISPENSA"))
+        natureza = QStringLiteral("2");
+    else if (lei == u"1" && licit.contains(u"INEXIGIBILIDADE"))
+        natureza = QStringLiteral("3");
+    QString nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
+    QString exercicioEdital = campo(cds, "EXERCICIOEDITAL");
+    if (natureza != u"1") {
+        modalidade.clear();
+        nroEdital.clear();
+        exercicioEdital.clear();
+    }
+    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro) + F("ST", 1, lei) + F("TF", 2, orgao)
+                        + F("ST", 8, unidade) + F("ST", 16, nroProcesso) + F("ST", 4, exercicio)
+                        + F("DS", 8, data(cds, "DATAABERTURAPROC"))
+                        + F("ST", 14, Somente_Numeros(campo(cds, "CNPJ")))
+                        + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+                        + F("ST", 20, Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
+                        + F("ST", 1, natureza) + F("ST", 1, modalidade)
+                        + F("TF", 1, Extrai_Numeros(campo(cds, "TIPOSCRITERIO"))) + F("ST", 10, nroEdital)
+                        + F("ST", 4, exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
+                        + F("DS", 8, data(cds, "DATAVALIDADE")) + F("TF", 1, campo(cds, "NATUREZAPROCEDIMENTO"))
+                        + F("DS", 8, data(cds, "DTPUBLICACAOAVISOINTENC"))
+                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, cpf) + F("TF", 1, porLote),
+                    true);
+}
+
+void Gravador::detalhes()
+{
+    TClientDataSet& c1 = dm.CdsAux1;
+    for (const int n : lotes.linhas(chave)) {
+        c1.setRecNo(n);
+        if (Texto_Em_Branco(campo(c1, "DSCLOTE")))
+            dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
+                           QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + nroProcesso
+                               + QStringLiteral(". Lote: ") + campo(c1, "LOTE"),
+                           QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
+        linha(cabecalho("11", c1) + F("ST", 4, campo(c1, "LOTE")) + F("ST", 250, campo(c1, "DSCLOTE")), nullptr);
+    }
+    TClientDataSet& c2 = dm.CdsAux2;
+    for (const int n : itens.linhas(chave)) {
+        c2.setRecNo(n);
+        linha(cabecalho("12", c2) + F("ST", 15, Somente_Numeros(campo(c2, "CODITEM")))
+                  + F("ST", 5, campo(c2, "NROITEM")),
+              &c2);
+    }
+    TClientDataSet& c3 = dm.CdsAux3;
+    for (const int n : itensLote.linhas(chave)) {
+        c3.setRecNo(n);
+        linha(cabecalho("13", c3) + F("ST", 4, campo(c3, "NROLOTE"))
+                  + F("ST", 15, Somente_Numeros(campo(c3, "CODITEM"))),
+              &c3);
+    }
+    TClientDataSet& c4 = dm.CdsAux4;
+    for (const int n : cotacoes.linhas(chave)) {
+        c4.setRecNo(n);
+        linha(cabecalho("14", c4) + F("ST", 4, campo(c4, "NROLOTE"))
+                  + F("ST", 15, Somente_Numeros(campo(c4, "CODITEM"))) + F("DS", 8, data(c4, "DTCOTACAO"))
+                  + F("VL4", 14, Valor4(c4, "PRECOUNI")) + F("VL4", 14, Valor4(c4, "QUANTIDADE")),
+              &c4);
+    }
+    if (campo(dm.CdsAux, "TIPOSCRITERIO") != u"3")
+        return;
+    TClientDataSet& c5 = dm.CdsAux5;
+    const auto naoInformado = [&](bool falta, const char* legenda) {
+        if (falta)
+            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    };
+    for (const int n : vencedores.linhas(chave)) {
+        c5.setRecNo(n);
+        const QString codItem = Somente_Numeros(campo(c5, "CODITEM"));
+        const QString documento = Somente_Numeros(campo(c5, "NRODOCUMENTO"));
+        naoInformado(Texto_Em_Branco(campo(c5, "NROPROCESSOADESAO")), "(20) NÚMERO DO PROCESSO DE ADESÃO");
+        naoInformado(Texto_Em_Branco(campo(c5, "EXERCICIOADESAO")), "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
+        naoInformado(Texto_Em_Branco(codItem), "(20) CÓDIGO DO ITEM");
+        naoInformado(Texto_Em_Branco(campo(c5, "TIPODOCUMENTO")), "(20) TIPO DO DOCUMENTO DO VENCEDOR");
+        naoInformado(Texto_Em_Branco(documento), "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
+        linha(F("TF", 2, QStringLiteral("20")) + F("ST", 2, orgao) + F("ST", 8, unidade)
+                  + F("ST", 16, campo(c5, "NROPROCESSOADESAO")) + F("ST", 4, campo(c5, "EXERCICIOADESAO"))
+                  + F("ST", 4, campo(c5, "NROLOTE")) + F("ST", 15, codItem)
+                  + F("VL4", 14, Valor4(c5, "PRECOUNITARIO")) + F("VL4", 14, Valor4(c5, "QUANTIDADELICITADA"))
+                  + F("VL4", 14, Valor4(c5, "QUANTIDADEADERIDA")) + F("ST", 1, campo(c5, "TIPODOCUMENTO"))
+                  + F("ST", 14, documento),
+              &c5);
+    }
+}
+
+// Every discount (30) or fee (40) row of the month, its body and unit its own.
+void Gravador::registro30ou40(TClientDataSet& cds, const char* tipo, const char* percentual)
+{
+    const bool taxa = tipo == std::string_view("40");
+    const auto falta = [&](bool branco, const char* texto) {
+        if (branco)
+            dm.Gravar_Log({QStringLiteral("(") + L(tipo) + QStringLiteral(") ") + QString::fromUtf8(texto),
+                           QStringLiteral("NÃO INFORMADO."), QString(), false});
+    };
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        const TModuloGerador::TResponsavelEdital d = responsavel(cds);
+        const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+        const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
+        falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), "NÚMERO DO PROCESSO DE ADESÃO");
+        falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), "EXERCÍCIO DO PROCESSO DE ADESÃO");
+        falta(taxa && percentualCampo.IsNull(),
+              "Percentual referente à taxa de administração ou de acréscimo sobre tabela. ");
+        falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), "TIPO DE DOCUMENTO DO VENCEDOR");
+        falta(Texto_Em_Branco(documento), "NÚMERO DO DOCUMENTO DO VENCEDOR");
+        dm.Gravar_Linha(F("TF", 2, L(tipo)) + F("ST", 2, d.orgao) + F("ST", 8, d.unidade)
+                            + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
+                            + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                            + F("VL", 6, Formata_Valor(percentualCampo.AsFloat(), 2))
+                            + F("ST", 1, campo(cds, "TIPODOCUMENTO")) + F("ST", 14, documento),
+                        true);
+        ++dm.Contador;
+    }
+}
+
+} // namespace AdesaoMes_
+
+void TdmGERA2024::GeraAM_REGADESAO()
+{
+    using namespace AdesaoMes_;
+    if (!Abrir_Arquivo(QStringLiteral("5.19 REGADESAO - Adesão a Registro de Preços")))
+        return;
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Solicitacao();
+    Verificar_Codigo_Produto();
+    {
+        const TBasesAnteriores bases(*this);
+        Contador = 0;
+        const TValores valores = Valores_Licitacoes_Mes();
+        Abrir_Consulta(Selecao10(), CdsAux, valores);
+        Abrir_Consulta(Selecao11(), CdsAux1, valores);
+        Abrir_Consulta(Selecao12(), CdsAux2, valores);
+        Abrir_Consulta(Selecao13(), CdsAux3, valores);
+        Abrir_Consulta(Selecao14(), CdsAux4, valores);
+        Abrir_Consulta(Selecao20(), CdsAux5, valores);
+        Abrir_Consulta(Selecao30_40(false), CdsAux6, valores);
+        Abrir_Consulta(Selecao30_40(true), CdsAux8, valores);
+        Gravador e(*this);
+        Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+        // Every row writes its process, two phase-1 responsibles twice.
+        for (CdsAux.First(); !CdsAux.Eof(); Proximo_Registro()) {
+            e.registro10();
+            e.detalhes();
+            ++Contador;
+        }
+        e.registro30ou40(CdsAux6, "30", "PERCDESCONTO");
+        e.registro30ou40(CdsAux8, "40", "PERCTAXAADM");
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    Fechar_Arquivo();
+}

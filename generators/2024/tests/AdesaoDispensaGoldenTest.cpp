@@ -1,0 +1,94 @@
+// The 2024 monthly adhesion file REGADESAO against its golden files: the base
+// month of fixtures/AM/base.sql plus each case's rows, the year's writer run
+// with the entity's procurement body and unit of this year set, the file
+// compared byte for byte, the log rows as text, and the products the file
+// cited as the items file reads them.
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <ostream>
+#include <gtest/gtest.h>
+
+namespace AdesaoDispensaGoldenTest_ {
+
+struct Caso {
+    TCasoMes caso;
+    QStringList fornecedores;
+    QStringList itens;
+};
+
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << ExecucaoAno::Nome_Caso(c.caso);
+}
+
+QStringList Itens(std::initializer_list<const char*> codigos)
+{
+    QStringList r;
+    for (const char* c : codigos)
+        r.append(QString::fromLatin1(c));
+    return r;
+}
+
+const Caso kCasos[] = {
+    // Ratified in May by batch (batch, items, items by batch, quotations and
+    // winners, body "1"); ratified in March and rectified in May without the
+    // rectification's kind (X), without responsible, own body or quotation,
+    // its discount; ratified in April and sent in May, its fee missing; one
+    // of April and one never ratified left out.
+    {{"AM", "REGADESAO", "adesoes", "05"},
+     {},
+     Itens({"070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001",
+            "070.001.002", "070.001.002", "070.001.001", "070.001.001"})},
+    {{"AM", "REGADESAO", "sem_adesoes", "05"}},
+};
+
+QStringList g_fornecedores;
+QStringList g_itens;
+
+class ModuloDoMes : public TModuloTeste {
+public:
+    explicit ModuloDoMes(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm))
+    {
+        m_dm->CodOrgao_Resplic = QStringLiteral("04");
+        m_dm->CodUnid_Resplic = QStringLiteral("04001");
+    }
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo));
+        if (!gera)
+            return false;
+        ((*m_dm).*gera)();
+        g_fornecedores = m_dm->listaFornRemessa;
+        g_itens = m_dm->listaItensRemessa;
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGERA2024> m_dm;
+};
+
+std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
+{
+    return std::make_unique<ModuloDoMes>(Ano2024::Modulo(g, c, exercicio, saida));
+}
+
+const TAnoTeste kAnoDoMes{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &Cria};
+
+struct ArquivosAdesaoDispensa2024 : ::testing::TestWithParam<Caso> {};
+
+TEST_P(ArquivosAdesaoDispensa2024, FileLogAndCitedCodesAsTheCourtReceivesThem)
+{
+    const Caso& c = GetParam();
+    g_fornecedores = g_itens = {QStringLiteral("antes")};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAnoDoMes, Ano2024::kAno, c.caso);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, c.caso, s);
+    EXPECT_EQ(g_fornecedores, c.fornecedores);
+    EXPECT_EQ(g_itens, c.itens);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, ArquivosAdesaoDispensa2024, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
+
+} // namespace AdesaoDispensaGoldenTest_
