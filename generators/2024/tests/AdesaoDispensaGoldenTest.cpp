@@ -40,6 +40,14 @@ const Caso kCasos[] = {
      {},
      Itens({"070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001", "070.001.002", "070.001.001",
             "070.001.002", "070.001.002", "070.001.001", "070.001.001"})},
+    // Rectified in the month of the ratification, in May after a November
+    // ratification (an initial registration both), after a March one (the
+    // annulment, no quotation); the 2023 database without body or unit; two
+    // phase-1 responsibles writing the adhesion twice.
+    {{.pacote = "AM", .arquivo = "REGADESAO", .caso = "retificacoes", .mes = "05", .anterior = "retificacoes_2023.sql"},
+     {},
+     Itens({"070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001",
+            "070.002.001"})},
     {{"AM", "REGADESAO", "sem_adesoes", "05"}},
 };
 
