@@ -208,13 +208,6 @@ QString Processo(TClientDataSet& cds)
     return campo(cds, "NROPROCESSOADESAO") + QLatin1Char('/') + campo(cds, "EXERCICIOADESAO");
 }
 
-// The managing body's process number: what comes before its first "/".
-QString Processo_Licitatorio(const QString& proclic)
-{
-    const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
-    return antes.isEmpty() ? proclic : antes;
-}
-
 // The records of the file. Record 10 keeps its process for the process's
 // records 11 to 20, which the process's key finds in their selections.
 struct Escritor {
@@ -281,33 +274,7 @@ void Escritor::registro10()
     TClientDataSet& cds = dm.CdsAux;
     r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
     const QString processo = Processo(cds);
-    const QString cpf = Extrai_Numeros(campo(cds, "NROCPFRESPONSAVEL"));
-    if (cpf.isEmpty())
-        dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
-                       QStringLiteral("Não informado para processo: ") + processo,
-                       QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
-                       false});
-    const QString porLote =
-        campo(cds, "PROCESSOPORLOTE").trimmed() == u"LOTE" ? QStringLiteral("1") : QStringLiteral("2");
-    const QString licit = campo(cds, "LICIT");
-    QString modalidade = QStringLiteral("1");
-    if (licit.contains(u"PREGÃO") && licit.contains(u"ELETR"))
-        modalidade = QStringLiteral("3");
-    else if (licit.contains(u"PREGÃO") && licit.contains(u"PRESENCIAL"))
-        modalidade = QStringLiteral("2");
-    const QString lei = campo(cds, "LEI_LICITACAO");
-    QString natureza = QStringLiteral("1");
-    if (lei == u"1" && licit.contains(u"DISPENSA"))
-        natureza = QStringLiteral("2");
-    else if (lei == u"1" && licit.contains(u"INEXIGIBILIDADE"))
-        natureza = QStringLiteral("3");
-    QString nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
-    QString exercicioEdital = campo(cds, "EXERCICIOEDITAL");
-    if (natureza != u"1") {
-        modalidade.clear();
-        nroEdital.clear();
-        exercicioEdital.clear();
-    }
+    const Adesao::TProcedimento p = Adesao::Procedimento(dm, cds, processo);
     const QString abertura = data(cds, "DATAABERTURAPROC");
     if (abertura.isEmpty())
         dm.Gravar_Log({QStringLiteral("Data de abertura do processo de adesão não informada!"),
@@ -319,17 +286,17 @@ void Escritor::registro10()
     exercicio = campo(cds, "EXERCICIOADESAO");
     chave = campo(cds, "PK_CADLIC");
     responsavel = F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, r.unidadeConsorcio);
-    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro(cds)) + F("ST", 1, lei)
+    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro(cds)) + F("ST", 1, campo(cds, "LEI_LICITACAO"))
                         + responsavel + F("ST", 16, nroProcesso) + F("ST", 4, exercicio) + F("DS", 8, abertura)
                         + F("ST", 14, Somente_Numeros(campo(cds, "CNPJ")))
                         + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                        + F("ST", 20, Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
-                        + F("ST", 1, natureza) + F("ST", 1, modalidade)
+                        + F("ST", 20, Adesao::Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
+                        + F("ST", 1, p.natureza) + F("ST", 1, p.modalidade)
                         + F("TF", 1, Extrai_Numeros(campo(cds, "TIPOSCRITERIO")))
-                        + F("ST", 150, campo(cds, "DSCTIPOSCRITERIO")) + F("ST", 10, nroEdital)
-                        + F("ST", 4, exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
+                        + F("ST", 150, campo(cds, "DSCTIPOSCRITERIO")) + F("ST", 10, p.nroEdital)
+                        + F("ST", 4, p.exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
                         + F("DS", 8, data(cds, "DATAVALIDADE")) + F("DS", 8, data(cds, "DTPUBLICACAOAVISOINTENC"))
-                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, cpf) + F("TF", 1, porLote),
+                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, p.cpf) + F("TF", 1, p.porLote),
                     true);
     dm.Marcar_Controle();
     ++dm.Contador;
@@ -518,4 +485,43 @@ void Adesao::Exportar_Termo(TModuloGerador& dm, const QString& numlic, const QSt
         dm.Gravar_Log({QStringLiteral("(DOCUMENTO) Adesão a Ata de Registros de Preços "),
                        QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim,
                        QString::fromUtf8(RegistrosEdital::kOndeDocumentos), false});
+}
+
+Adesao::TProcedimento Adesao::Procedimento(TModuloGerador& dm, TClientDataSet& cds, const QString& processo)
+{
+    using REGADESAO_::campo;
+    TProcedimento p;
+    p.cpf = Extrai_Numeros(campo(cds, "NROCPFRESPONSAVEL"));
+    if (p.cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
+                       QStringLiteral("Não informado para processo: ") + processo,
+                       QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
+                       false});
+    p.porLote = campo(cds, "PROCESSOPORLOTE").trimmed() == u"LOTE" ? QStringLiteral("1") : QStringLiteral("2");
+    const QString licit = campo(cds, "LICIT");
+    p.modalidade = QStringLiteral("1");
+    if (licit.contains(u"PREGÃO") && licit.contains(u"ELETR"))
+        p.modalidade = QStringLiteral("3");
+    else if (licit.contains(u"PREGÃO") && licit.contains(u"PRESENCIAL"))
+        p.modalidade = QStringLiteral("2");
+    const QString lei = campo(cds, "LEI_LICITACAO");
+    p.natureza = QStringLiteral("1");
+    if (lei == u"1" && licit.contains(u"DISPENSA"))
+        p.natureza = QStringLiteral("2");
+    else if (lei == u"1" && licit.contains(u"INEXIGIBILIDADE"))
+        p.natureza = QStringLiteral("3");
+    p.nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
+    p.exercicioEdital = campo(cds, "EXERCICIOEDITAL");
+    if (p.natureza != u"1") {
+        p.modalidade.clear();
+        p.nroEdital.clear();
+        p.exercicioEdital.clear();
+    }
+    return p;
+}
+
+QString Adesao::Processo_Licitatorio(const QString& proclic)
+{
+    const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
+    return antes.isEmpty() ? proclic : antes;
 }

@@ -27,6 +27,17 @@ struct TAno {
 
 void Gerar(TModuloGerador& dm, const TAno& ano);
 
+// What record 10 derives from its row (LICIT, LEI_LICITACAO, NROEDITAL,
+// EXERCICIOEDITAL, PROCESSOPORLOTE, NROCPFRESPONSAVEL): a missing CPF is an
+// error; a dispensation's or inexigibility's modality and notice stay empty.
+struct TProcedimento {
+    QString cpf, porLote, modalidade, natureza, nroEdital, exercicioEdital;
+};
+TProcedimento Procedimento(TModuloGerador& dm, TClientDataSet& cds, const QString& processo);
+
+// The managing body's process number: what comes before its first "/".
+QString Processo_Licitatorio(const QString& proclic);
+
 // The adhesion term of a process beside the package, under its
 // municipality, body, unit, adhesion number and exercise; none stored is an
 // error.

@@ -8,6 +8,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
+#include "generators/common/AdesaoEdital.h"
 #include "generators/common/CamposCds.h"
 
 namespace AdesaoMes_ {
@@ -174,12 +175,6 @@ QString Valor4(TClientDataSet& cds, const char* coluna)
     return Formata_Valor(cds.FieldByName(QString::fromLatin1(coluna)).AsFloat(), 4);
 }
 
-QString Processo_Licitatorio(const QString& proclic)
-{
-    const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
-    return antes.isEmpty() ? proclic : antes;
-}
-
 CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
 {
     return CamposCds::TLinhasPorChave(cds, [&cds] { return campo(cds, "PK_CADLIC"); });
@@ -234,45 +229,19 @@ void Gravador::registro10()
     nroProcesso = campo(cds, "NROPROCESSOADESAO");
     chave = campo(cds, "PK_CADLIC");
     const QString exercicio = campo(cds, "EXERCICIOADESAO");
-    const QString cpf = Extrai_Numeros(campo(cds, "NROCPFRESPONSAVEL"));
-    if (cpf.isEmpty())
-        dm.Gravar_Log({QStringLiteral("CPF do Responsável pela Adesão a Registro de Preço"),
-                       QStringLiteral("Não informado para processo: ") + nroProcesso + QLatin1Char('/') + exercicio,
-                       QStringLiteral("Informar em: Módulo Gerador > Compras/Licitação > Resp.Licitação > fase 01."),
-                       false});
-    const QString porLote =
-        campo(cds, "PROCESSOPORLOTE").trimmed() == u"LOTE" ? QStringLiteral("1") : QStringLiteral("2");
-    const QString licit = campo(cds, "LICIT");
-    QString modalidade = QStringLiteral("1");
-    if (licit.contains(u"PREGÃO") && licit.contains(u"ELETR"))
-        modalidade = QStringLiteral("3");
-    else if (licit.contains(u"PREGÃO") && licit.contains(u"PRESENCIAL"))
-        modalidade = QStringLiteral("2");
-    const QString lei = campo(cds, "LEI_LICITACAO");
-    QString natureza = QStringLiteral("1");
-    if (lei == u"1" && licit.contains(u"DISPENSA"))
-        natureza = QStringLiteral("2");
-    else if (lei == u"1" && licit.contains(u"INEXIGIBILIDADE"))
-        natureza = QStringLiteral("3");
-    QString nroEdital = Extrai_Numeros(campo(cds, "NROEDITAL"));
-    QString exercicioEdital = campo(cds, "EXERCICIOEDITAL");
-    if (natureza != u"1") {
-        modalidade.clear();
-        nroEdital.clear();
-        exercicioEdital.clear();
-    }
-    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro) + F("ST", 1, lei) + F("TF", 2, orgao)
+    const Adesao::TProcedimento p = Adesao::Procedimento(dm, cds, nroProcesso + QLatin1Char('/') + exercicio);
+    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro) + F("ST", 1, campo(cds, "LEI_LICITACAO")) + F("TF", 2, orgao)
                         + F("ST", 8, unidade) + F("ST", 16, nroProcesso) + F("ST", 4, exercicio)
                         + F("DS", 8, data(cds, "DATAABERTURAPROC"))
                         + F("ST", 14, Somente_Numeros(campo(cds, "CNPJ")))
                         + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                        + F("ST", 20, Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
-                        + F("ST", 1, natureza) + F("ST", 1, modalidade)
-                        + F("TF", 1, Extrai_Numeros(campo(cds, "TIPOSCRITERIO"))) + F("ST", 10, nroEdital)
-                        + F("ST", 4, exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
+                        + F("ST", 20, Adesao::Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
+                        + F("ST", 1, p.natureza) + F("ST", 1, p.modalidade)
+                        + F("TF", 1, Extrai_Numeros(campo(cds, "TIPOSCRITERIO"))) + F("ST", 10, p.nroEdital)
+                        + F("ST", 4, p.exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
                         + F("DS", 8, data(cds, "DATAVALIDADE")) + F("TF", 1, campo(cds, "NATUREZAPROCEDIMENTO"))
                         + F("DS", 8, data(cds, "DTPUBLICACAOAVISOINTENC"))
-                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, cpf) + F("TF", 1, porLote),
+                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, p.cpf) + F("TF", 1, p.porLote),
                     true);
 }
 
