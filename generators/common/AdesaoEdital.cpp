@@ -358,19 +358,11 @@ void Escritor::registro14()
 void Escritor::registro20()
 {
     TClientDataSet& cds = dm.CdsAux5;
-    const auto naoInformado = [&](bool falta, const char* legenda) {
-        if (falta)
-            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    };
     for (const int n : vencedores.linhas(chave)) {
         cds.setRecNo(n);
         const QString codItem = Somente_Numeros(campo(cds, "CODITEM"));
         const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        naoInformado(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), "(20) NÚMERO DO PROCESSO DE ADESÃO");
-        naoInformado(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
-        naoInformado(Texto_Em_Branco(codItem), "(20) CÓDIGO DO ITEM");
-        naoInformado(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), "(20) TIPO DO DOCUMENTO DO VENCEDOR");
-        naoInformado(Texto_Em_Branco(documento), "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
+        Adesao::Verificar_Registro20(dm, cds, codItem, documento);
         dm.Gravar_Linha(F("TF", 2, QStringLiteral("20")) + F("TF", 1, tipoCadastro(cds)) + responsavel
                             + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
                             + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, codItem)
@@ -388,13 +380,6 @@ void Escritor::registro20()
 void Escritor::registro30ou40(TClientDataSet& cds, const QString& tipo, const char* percentual)
 {
     const bool taxa = tipo == u"40";
-    const auto legenda = [&](const char* texto) {
-        return "(" + tipo + ") " + QString::fromUtf8(texto);
-    };
-    const auto falta = [&](bool branco, const QString& texto) {
-        if (branco)
-            dm.Gravar_Log({texto, QStringLiteral("NÃO INFORMADO."), QString(), false});
-    };
     for (cds.First(); !cds.Eof(); cds.Next()) {
         if (!daRemessa(cds))
             continue;
@@ -402,12 +387,7 @@ void Escritor::registro30ou40(TClientDataSet& cds, const QString& tipo, const ch
             campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
         const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
         const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
-        falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), legenda("NÚMERO DO PROCESSO DE ADESÃO"));
-        falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), legenda("EXERCÍCIO DO PROCESSO DE ADESÃO"));
-        falta(taxa && percentualCampo.IsNull(),
-              legenda("Percentual referente à taxa de administração ou de acréscimo sobre tabela. "));
-        falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), legenda("TIPO DE DOCUMENTO DO VENCEDOR"));
-        falta(Texto_Em_Branco(documento), legenda("NÚMERO DO DOCUMENTO DO VENCEDOR"));
+        Adesao::Verificar_Registro30ou40(dm, cds, tipo, documento, taxa && percentualCampo.IsNull());
         dm.Gravar_Linha(F("TF", 2, tipo) + F("TF", 1, tipoCadastro(cds)) + F("TF", 3, d.orgao)
                             + F("ST", 8, d.unidade) + F("ST", 4, d.unidadeConsorcio)
                             + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
@@ -524,4 +504,42 @@ QString Adesao::Processo_Licitatorio(const QString& proclic)
 {
     const QString antes = proclic.section(QLatin1Char('/'), 0, 0);
     return antes.isEmpty() ? proclic : antes;
+}
+
+namespace REGADESAO_ {
+
+void Nao_Informado(TModuloGerador& dm, bool falta, const QString& legenda)
+{
+    if (falta)
+        dm.Gravar_Log({legenda, QStringLiteral("NÃO INFORMADO."), QString(), false});
+}
+
+} // namespace REGADESAO_
+
+void Adesao::Verificar_Registro20(TModuloGerador& dm, TClientDataSet& cds, const QString& codItem,
+                                  const QString& documento)
+{
+    using REGADESAO_::campo;
+    const auto falta = [&](bool branco, const char* legenda) {
+        REGADESAO_::Nao_Informado(dm, branco, QString::fromUtf8(legenda));
+    };
+    falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), "(20) NÚMERO DO PROCESSO DE ADESÃO");
+    falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
+    falta(Texto_Em_Branco(codItem), "(20) CÓDIGO DO ITEM");
+    falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), "(20) TIPO DO DOCUMENTO DO VENCEDOR");
+    falta(Texto_Em_Branco(documento), "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
+}
+
+void Adesao::Verificar_Registro30ou40(TModuloGerador& dm, TClientDataSet& cds, const QString& tipo,
+                                      const QString& documento, bool semPercentual)
+{
+    using REGADESAO_::campo;
+    const auto falta = [&](bool branco, const char* texto) {
+        REGADESAO_::Nao_Informado(dm, branco, QStringLiteral("(") + tipo + QStringLiteral(") ") + QString::fromUtf8(texto));
+    };
+    falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), "NÚMERO DO PROCESSO DE ADESÃO");
+    falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), "EXERCÍCIO DO PROCESSO DE ADESÃO");
+    falta(semPercentual, "Percentual referente à taxa de administração ou de acréscimo sobre tabela. ");
+    falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), "TIPO DE DOCUMENTO DO VENCEDOR");
+    falta(Texto_Em_Branco(documento), "NÚMERO DO DOCUMENTO DO VENCEDOR");
 }

@@ -35,6 +35,13 @@ struct TProcedimento {
 };
 TProcedimento Procedimento(TModuloGerador& dm, TClientDataSet& cds, const QString& processo);
 
+// The winner's checks of a record 20 row (the item code's and document's
+// digits given), and of a record 30 or 40 row ("30" or "40"; a fee row
+// without its percentage also).
+void Verificar_Registro20(TModuloGerador& dm, TClientDataSet& cds, const QString& codItem, const QString& documento);
+void Verificar_Registro30ou40(TModuloGerador& dm, TClientDataSet& cds, const QString& tipo, const QString& documento,
+                              bool semPercentual);
+
 // The managing body's process number: what comes before its first "/".
 QString Processo_Licitatorio(const QString& proclic);
 

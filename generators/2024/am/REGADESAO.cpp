@@ -282,19 +282,11 @@ void Gravador::detalhes()
     if (campo(dm.CdsAux, "TIPOSCRITERIO") != u"3")
         return;
     TClientDataSet& c5 = dm.CdsAux5;
-    const auto naoInformado = [&](bool falta, const char* legenda) {
-        if (falta)
-            dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    };
     for (const int n : vencedores.linhas(chave)) {
         c5.setRecNo(n);
         const QString codItem = Somente_Numeros(campo(c5, "CODITEM"));
         const QString documento = Somente_Numeros(campo(c5, "NRODOCUMENTO"));
-        naoInformado(Texto_Em_Branco(campo(c5, "NROPROCESSOADESAO")), "(20) NÚMERO DO PROCESSO DE ADESÃO");
-        naoInformado(Texto_Em_Branco(campo(c5, "EXERCICIOADESAO")), "(20) EXERCÍCIO DO PROCESSO DE ADESÃO");
-        naoInformado(Texto_Em_Branco(codItem), "(20) CÓDIGO DO ITEM");
-        naoInformado(Texto_Em_Branco(campo(c5, "TIPODOCUMENTO")), "(20) TIPO DO DOCUMENTO DO VENCEDOR");
-        naoInformado(Texto_Em_Branco(documento), "(20) NÚMERO DO DOCUMENTO DO VENCEDOR");
+        Adesao::Verificar_Registro20(dm, c5, codItem, documento);
         linha(F("TF", 2, QStringLiteral("20")) + F("ST", 2, orgao) + F("ST", 8, unidade)
                   + F("ST", 16, campo(c5, "NROPROCESSOADESAO")) + F("ST", 4, campo(c5, "EXERCICIOADESAO"))
                   + F("ST", 4, campo(c5, "NROLOTE")) + F("ST", 15, codItem)
@@ -309,22 +301,12 @@ void Gravador::detalhes()
 void Gravador::registro30ou40(TClientDataSet& cds, const char* tipo, const char* percentual)
 {
     const bool taxa = tipo == std::string_view("40");
-    const auto falta = [&](bool branco, const char* texto) {
-        if (branco)
-            dm.Gravar_Log({QStringLiteral("(") + L(tipo) + QStringLiteral(") ") + QString::fromUtf8(texto),
-                           QStringLiteral("NÃO INFORMADO."), QString(), false});
-    };
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
         const TModuloGerador::TResponsavelEdital d = responsavel(cds);
         const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
         const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
-        falta(Texto_Em_Branco(campo(cds, "NROPROCESSOADESAO")), "NÚMERO DO PROCESSO DE ADESÃO");
-        falta(Texto_Em_Branco(campo(cds, "EXERCICIOADESAO")), "EXERCÍCIO DO PROCESSO DE ADESÃO");
-        falta(taxa && percentualCampo.IsNull(),
-              "Percentual referente à taxa de administração ou de acréscimo sobre tabela. ");
-        falta(Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")), "TIPO DE DOCUMENTO DO VENCEDOR");
-        falta(Texto_Em_Branco(documento), "NÚMERO DO DOCUMENTO DO VENCEDOR");
+        Adesao::Verificar_Registro30ou40(dm, cds, L(tipo), documento, taxa && percentualCampo.IsNull());
         dm.Gravar_Linha(F("TF", 2, L(tipo)) + F("ST", 2, d.orgao) + F("ST", 8, d.unidade)
                             + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
                             + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
