@@ -12,19 +12,29 @@
 #include "generators/common/CamposCds.h"
 #include "generators/common/RegistrosEdital.h"
 
-namespace REGADESAO_ {
-
-using CamposCds::campo;
-using CamposCds::data;
-
 // The items of the entity's adhesions, with the latest record they adhere to.
-QString Origem()
+QString Adesao::SQL_Origem()
 {
     return QStringLiteral("FROM CADPRO CP "
                           "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
                           "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
                           "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
                           "JOIN REGPRECODOC DOC ON DOC.FK_CADLIC = CL.PK_CADLIC ");
+}
+
+const char* const Adesao::kSqlChave = "CL.PK_CADLIC, CAST(CL.ANO AS VARCHAR(4)) AS EXERCICIOADESAO, "
+                                      "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
+const char* const Adesao::kSqlTaxa = "UPPER(CL.DISCR7) CONTAINING 'MENOR ACRESCIMO' AND CL.REDUZ = 'P' "
+                                     "AND CL.FLG_TABELA_REF = 'S'";
+
+namespace REGADESAO_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+QString Origem()
+{
+    return Adesao::SQL_Origem();
 }
 
 QString Condicoes(bool homologado)
@@ -35,12 +45,8 @@ QString Condicoes(bool homologado)
            + TModuloGerador::SQL_Da_Base({"CP", "CD", "CPL", "CL", "DOC"});
 }
 
-// The columns every query starts with after its record type.
-const char* const kChave = "CL.PK_CADLIC, CAST(CL.ANO AS VARCHAR(4)) AS EXERCICIOADESAO, "
-                           "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
-
-const char* const kTaxa = "UPPER(CL.DISCR7) CONTAINING 'MENOR ACRESCIMO' AND CL.REDUZ = 'P' "
-                          "AND CL.FLG_TABELA_REF = 'S'";
+const char* const kChave = Adesao::kSqlChave;
+const char* const kTaxa = Adesao::kSqlTaxa;
 // A rectified process is registered again (2); the older control writes it.
 const char* const kTipoCadastro = "CASE WHEN COALESCE(CL.HOUVE_RETIF, 'N') = 'N' THEN 1 ELSE 2 END";
 

@@ -42,6 +42,13 @@ void Verificar_Registro20(TModuloGerador& dm, TClientDataSet& cds, const QString
 void Verificar_Registro30ou40(TModuloGerador& dm, TClientDataSet& cds, const QString& tipo, const QString& documento,
                               bool semPercentual);
 
+// SQL: the items of the entity's adhesions with the record they adhere to
+// (CADPRO CP, CADPROLIC_DETALHE CD, CADPROLIC CPL, CADLIC CL, REGPRECODOC
+// DOC); the key columns every query starts with; the fee criterion.
+QString SQL_Origem();
+extern const char* const kSqlChave;
+extern const char* const kSqlTaxa;
+
 // The managing body's process number: what comes before its first "/".
 QString Processo_Licitatorio(const QString& proclic);
 

@@ -18,11 +18,7 @@ using CamposCds::data;
 
 QString Origem()
 {
-    return QStringLiteral("FROM CADPRO CP "
-                          "JOIN CADPROLIC_DETALHE CD ON CD.PK_CADPROLIC_DETALHE = CP.FK_CADPROLIC_DETALHE "
-                          "JOIN CADPROLIC CPL ON CPL.PK_CADPROLIC = CD.FK_CADPROLIC "
-                          "JOIN CADLIC CL ON CL.PK_CADLIC = CPL.FK_CADLIC "
-                          "JOIN REGPRECODOC DOC ON DOC.FK_CADLIC = CL.PK_CADLIC ");
+    return Adesao::SQL_Origem();
 }
 
 // The month's adhesions; the quotations leave out those only rectified in
@@ -39,12 +35,10 @@ QString Condicoes(bool retificadas = true)
            + QStringLiteral(") ") + TModuloGerador::SQL_Da_Base({"CP", "CD", "CPL", "CL", "DOC"});
 }
 
-const char* const kChave = "CL.PK_CADLIC, CAST(CL.ANO AS VARCHAR(4)) AS EXERCICIOADESAO, "
-                           "CAST(COALESCE(CL.CODTCE, CL.NUMERO) AS VARCHAR(20)) AS NROPROCESSOADESAO";
+const char* const kChave = Adesao::kSqlChave;
 const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
 const char* const kCodItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)";
-const char* const kTaxa = "UPPER(CL.DISCR7) CONTAINING 'MENOR ACRESCIMO' AND CL.REDUZ = 'P' "
-                          "AND CL.FLG_TABELA_REF = 'S'";
+const char* const kTaxa = Adesao::kSqlTaxa;
 const char* const kVencedor =
     "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END AS TIPODOCUMENTO, "
     "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.AUDESP_NUMERO ELSE CAST(DF.CODIF AS VARCHAR(20)) END "
