@@ -27,6 +27,15 @@ const char* const Adesao::kSqlChave = "CL.PK_CADLIC, CAST(CL.ANO AS VARCHAR(4)) 
 const char* const Adesao::kSqlTaxa = "UPPER(CL.DISCR7) CONTAINING 'MENOR ACRESCIMO' AND CL.REDUZ = 'P' "
                                      "AND CL.FLG_TABELA_REF = 'S'";
 
+const char* const Adesao::kSqlJuntas10 =
+    "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+    "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+    "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
+    "LEFT JOIN RESPFASELIC RSP ON RSP.CODIGO_TCE = 1 "
+    "AND RSP.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO AND RSP.DB = CS.DB "
+    "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = RSP.FK_DESFOR AND DF.DB = CL.DB "
+    "LEFT JOIN DESFOR FF ON FF.CODIF = CL.CODIF_ORGAO_CARONA AND FF.DB = CL.DB";
+
 namespace REGADESAO_ {
 
 using CamposCds::campo;
@@ -102,13 +111,7 @@ QString Sql::selecao10() const
                  "CASE WHEN CL.ARTIGO_INCISO CONTAINING '14133' OR CL.ARTIGO_INCISO CONTAINING '14.133' "
                  "THEN '1' ELSE '2' END AS LEI_LICITACAO, UPPER(ML.DESCMODLEI) AS LICIT ")
            + Origem()
-           + QStringLiteral("JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-                            "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
-                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
-                            "LEFT JOIN RESPFASELIC RSP ON RSP.CODIGO_TCE = 1 "
-                            "AND RSP.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO AND RSP.DB = CS.DB "
-                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = RSP.FK_DESFOR AND DF.DB = CL.DB "
-                            "LEFT JOIN DESFOR FF ON FF.CODIF = CL.CODIF_ORGAO_CARONA AND FF.DB = CL.DB")
+           + QLatin1String(Adesao::kSqlJuntas10)
            + Condicoes(false) + TModuloGerador::SQL_Da_Base({"MA", "ML", "CS"})
            // A process's own rows together, the one with a responsible's
            // CPF first: that row writes the process.

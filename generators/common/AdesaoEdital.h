@@ -48,6 +48,9 @@ void Verificar_Registro30ou40(TModuloGerador& dm, TClientDataSet& cds, const QSt
 QString SQL_Origem();
 extern const char* const kSqlChave;
 extern const char* const kSqlTaxa;
+// Record 10's joins: modality ML, session CS, phase-1 responsible DF and
+// managing body FF.
+extern const char* const kSqlJuntas10;
 
 // The managing body's process number: what comes before its first "/".
 QString Processo_Licitatorio(const QString& proclic);

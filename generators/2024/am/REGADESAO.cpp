@@ -85,13 +85,7 @@ QString Selecao10()
                  "CASE WHEN CL.ARTIGO_INCISO CONTAINING '14133' OR CL.ARTIGO_INCISO CONTAINING '14.133' "
                  "THEN '1' ELSE '2' END AS LEI_LICITACAO, UPPER(ML.DESCMODLEI) AS LICIT ")
            + Origem()
-           + QStringLiteral("JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
-                            "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
-                            "JOIN CADLIC_SESSAO CS ON CS.FK_CADLIC = CL.PK_CADLIC "
-                            "LEFT JOIN RESPFASELIC RSP ON RSP.CODIGO_TCE = 1 "
-                            "AND RSP.FK_CADLIC_SESSAO = CS.PK_CADLIC_SESSAO AND RSP.DB = CS.DB "
-                            "LEFT JOIN DESFOR DF ON DF.PK_DESFOR = RSP.FK_DESFOR AND DF.DB = CL.DB "
-                            "LEFT JOIN DESFOR FF ON FF.CODIF = CL.CODIF_ORGAO_CARONA AND FF.DB = CL.DB")
+           + QLatin1String(Adesao::kSqlJuntas10)
            + Condicoes() + TModuloGerador::SQL_Da_Base({"MA", "ML", "CS"})
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, NROCPFRESPONSAVEL NULLS LAST");
 }
