@@ -42,6 +42,8 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "CONSID", &TdmGERA2024::GeraAM_CONSID},
         {tAM, "PESSOA", &TdmGERA2024::GeraAM_PESSOA},
         {tAM, "ITEM", &TdmGERA2024::GeraAM_ITEM},
+        {tAM, "OBELAC", &TdmGERA2024::GeraAM_OBELAC},
+        {tAM, "AOB", &TdmGERA2024::GeraAM_AOB},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

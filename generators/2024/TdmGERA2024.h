@@ -106,4 +106,6 @@ public:
     // ---- written last, from the lists above
     void GeraAM_PESSOA();
     void GeraAM_ITEM();
+    void GeraAM_OBELAC();
+    void GeraAM_AOB();
 };

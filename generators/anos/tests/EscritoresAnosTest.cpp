@@ -116,8 +116,8 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "CONSID", "processo_anterior", "05", 1, "02", -1, 0, 0, "processo_anterior_2025.sql"},
      {"2026", "2025"}},
     // The files always sent empty.
-    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025"}},
-    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025"}},
+    {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
     // The agreements received: grantors, amendments, December's forecasts.
     {{"AM", "CONV", "maio", "05"}, {"2026", "2025"}},
     {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025"}},

@@ -3,5 +3,10 @@
 
 void Escritores::GeraAM_AOB(TModuloGerador& dm)
 {
-    dm.Gravar_Somente_Vazio(QStringLiteral("5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"));
+    GeraAM_AOB(dm, QStringLiteral("5.25 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"));
+}
+
+void Escritores::GeraAM_AOB(TModuloGerador& dm, const QString& titulo)
+{
+    dm.Gravar_Somente_Vazio(titulo);
 }

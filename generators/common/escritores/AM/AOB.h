@@ -1,8 +1,11 @@
 #pragma once
 // 5.25 AOB: no write-off by an accounting entry, so none annulled either; the
 // file is always the empty-file record.
+class QString;
 class TModuloGerador;
 
 namespace Escritores {
 void GeraAM_AOB(TModuloGerador& dm);
+// The same file under the year's layout title `titulo`.
+void GeraAM_AOB(TModuloGerador& dm, const QString& titulo);
 }

@@ -3,5 +3,10 @@
 
 void Escritores::GeraAM_OBELAC(TModuloGerador& dm)
 {
-    dm.Gravar_Somente_Vazio(QStringLiteral("5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"));
+    GeraAM_OBELAC(dm, QStringLiteral("5.24 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"));
+}
+
+void Escritores::GeraAM_OBELAC(TModuloGerador& dm, const QString& titulo)
+{
+    dm.Gravar_Somente_Vazio(titulo);
 }

@@ -1,0 +1,8 @@
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/AOB.h"
+
+void TdmGERA2024::GeraAM_AOB()
+{
+    Escritores::GeraAM_AOB(*this,
+                           QStringLiteral("5.37 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"));
+}

@@ -1,0 +1,7 @@
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/OBELAC.h"
+
+void TdmGERA2024::GeraAM_OBELAC()
+{
+    Escritores::GeraAM_OBELAC(*this, QStringLiteral("5.36 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"));
+}
