@@ -44,6 +44,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "ITEM", &TdmGERA2024::GeraAM_ITEM},
         {tAM, "OBELAC", &TdmGERA2024::GeraAM_OBELAC},
         {tAM, "AOB", &TdmGERA2024::GeraAM_AOB},
+        {tAM, "NTF", &TdmGERA2024::GeraAM_NTF},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -108,4 +108,8 @@ public:
     void GeraAM_ITEM();
     void GeraAM_OBELAC();
     void GeraAM_AOB();
+    void GeraAM_NTF();
+    // The state's numeric code of the statistics institute for its
+    // abbreviation, 0 for any other text.
+    static int GeraAM_NTF_Codigo_UF(const QString& uf);
 };

@@ -248,10 +248,14 @@ void registro20(TModuloGerador& dm, const TCredorAno& credor)
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const TCredorAno& credor)
+void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorNTF::TRegrasNTF& regras)
 {
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.26 NTF - Notas Fiscais")))
+    const auto conta_fornecedor = [&regras](TClientDataSet& cds) {
+        if (regras.fornecedor)
+            regras.fornecedor(campo(cds, "CODIF"));
+    };
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Contador = 0;
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
@@ -330,6 +334,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor)
         todasAsLinhas.push_back(r);
     int codigoNota = 0;
     while (!dm.CdsAux.Eof()) {
+        conta_fornecedor(dm.CdsAux);
         ++codigoNota;
         registro10(dm, credor, codigoNota);
 
@@ -346,6 +351,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor)
             dm.CdsAux2.setRecNo(linha);
             if (!chaves.da_nota(dm.CdsAux2))
                 continue;
+            conta_fornecedor(dm.CdsAux2);
             registro20(dm, credor);
             ++dm.Contador;
             dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
@@ -377,5 +383,10 @@ int EscritorNTF::CodigoUF(const QString& uf)
 
 void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor)
 {
-    NTF_::Gerar(dm, credor);
+    NTF_::Gerar(dm, credor, {QStringLiteral("5.26 NTF - Notas Fiscais"), {}});
+}
+
+void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegrasNTF& regras)
+{
+    NTF_::Gerar(dm, credor, regras);
 }

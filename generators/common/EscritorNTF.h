@@ -8,6 +8,7 @@
 #include "generators/common/TCredorAno.h"
 
 #include <QString>
+#include <functional>
 
 class TModuloGerador;
 
@@ -16,6 +17,14 @@ namespace EscritorNTF {
 // `credor`: the kinds of the issuer and its fields after its document
 // number in records 10 and 20, from the invoice's or the link's row.
 void Gerar(TModuloGerador& dm, const TCredorAno& credor);
+
+// What else a year's file differs in: its layout title and, when given, who
+// is told the supplier of every invoice and liquidation row it reads.
+struct TRegrasNTF {
+    QString titulo;
+    std::function<void(const QString& codif)> fornecedor;
+};
+void Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegrasNTF& regras);
 
 // The state's numeric code of the statistics institute (IBGE) for its
 // two-letter abbreviation, 0 for any other text.
