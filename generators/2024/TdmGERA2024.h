@@ -112,4 +112,5 @@ public:
     // The state's numeric code of the statistics institute for its
     // abbreviation, 0 for any other text.
     static int GeraAM_NTF_Codigo_UF(const QString& uf);
+    void GeraAM_CVC();
 };

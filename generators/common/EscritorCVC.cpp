@@ -294,10 +294,10 @@ void Escritor::registro50()
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano)
+void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::TRegrasCVC& regras)
 {
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Verificar_Codigo_Requisicao();
     Escritor e{dm, ano, 0};
@@ -314,7 +314,9 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano)
         + QStringLiteral(") OR EXISTS (SELECT 1 FROM centrocusto xp WHERE xp.placa = v.placa AND xp.empresa = :EMPRESA ")
         + dm.SQL_Da_Base(QStringLiteral("xp")) + QStringLiteral("))");
 
-    // Record 10: the vehicles registered and not yet sent, or sent, in the period.
+    // Record 10: the vehicles registered and not yet sent, or sent, in the
+    // period; where the year says so, in January every active one.
+    const bool todos = regras.janeiroTodos && dm.mesAtu == QLatin1String("01");
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT v.placa, COALESCE(NULLIF(TRIM(v.codtce), ''), v.placa) AS codveiculo, "
                                      "v.tipo_tce, v.subtipo_tce, v.modelo, m.descricao_mar, v.ano, v.chassi, v.renavam, "
                                      "v.patrimonial, v.vinculo_tce, v.deslocamento_tce, f.codif, f.codtip, f.audesp_numero, "
@@ -324,13 +326,17 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano)
                                      "LEFT JOIN desfor f ON f.codif = v.codif_terceiro ")
                           + dm.SQL_Da_Base(QStringLiteral("f"))
                           // A vehicle never marked either way is an active one.
-                          + QStringLiteral("WHERE COALESCE(v.inativo, '') <> '1' "
-                                           "AND ((CAST(v.dtcadastro AS DATE) BETWEEN :INICIO AND :FIM AND v.dtenvio_tce IS NULL) "
-                                           "OR CAST(v.dtenvio_tce AS DATE) BETWEEN :INICIO AND :FIM) AND ")
+                          + QStringLiteral("WHERE COALESCE(v.inativo, '') <> '1' AND ")
+                          + (todos ? QString()
+                                 : QStringLiteral("((CAST(v.dtcadastro AS DATE) BETWEEN :INICIO AND :FIM "
+                                                  "AND v.dtenvio_tce IS NULL) "
+                                                  "OR CAST(v.dtenvio_tce AS DATE) BETWEEN :INICIO AND :FIM) AND "))
                           + daEntidade + QStringLiteral(" ORDER BY v.placa"),
-                      dm.CdsAux, periodo);
+                      dm.CdsAux, todos ? entidade : periodo);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
+        if (regras.proprietario)
+            regras.proprietario(campo(dm.CdsAux, "CODIF"));
         e.registro10();
         dm.Proximo_Registro();
     }
@@ -461,5 +467,22 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano)
 
 void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano)
 {
-    CVC_::Gerar(dm, ano);
+    CVC_::Gerar(dm, ano, {QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos"), false, {}});
+}
+
+void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& regras)
+{
+    CVC_::Gerar(dm, ano, regras);
+}
+
+std::function<QString(TClientDataSet& baixa, const QString& veiculo)> EscritorCVC::DataDaBaixa(TModuloGerador& dm,
+                                                                                                const QString& onde)
+{
+    return [&dm, onde](TClientDataSet& baixa, const QString& veiculo) {
+        const QString data = CamposCds::data(baixa, "DTBAIXA");
+        if (data.isEmpty())
+            dm.Gravar_Log({QStringLiteral("DATA DE BAIXA DO VEÍCULO"), QStringLiteral("NÃO INFORMADO. Veículo: ") + veiculo,
+                           onde, false});
+        return Formata_Campo(QStringLiteral("DS"), 8, data);
+    };
 }

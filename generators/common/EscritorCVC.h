@@ -27,4 +27,19 @@ struct TAno {
 
 void Gerar(TModuloGerador& dm, const TAno& ano);
 
+// The record 50's write-off date as the field after the description, its
+// absence logged with the advice `onde`.
+std::function<QString(TClientDataSet& baixa, const QString& veiculo)> DataDaBaixa(TModuloGerador& dm,
+                                                                                   const QString& onde);
+
+// What else a year's file differs in: its layout title, whether January's
+// record 10 sends every active vehicle, and who is told the owner's code of
+// every vehicle of record 10 (an empty one too).
+struct TRegrasCVC {
+    QString titulo;
+    bool janeiroTodos = false;
+    std::function<void(const QString& codif)> proprietario;
+};
+void Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& regras);
+
 } // namespace EscritorCVC

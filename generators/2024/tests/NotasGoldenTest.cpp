@@ -1,6 +1,6 @@
-// The 2024 invoices file against its golden files: the month of
+// The 2024 invoices and fleet files against their golden files: the month of
 // fixtures/AM/base.sql plus each case's rows, the module's writer, the file
-// byte for byte and its log rows; and the suppliers it leaves for the
+// byte for byte and its log rows; and the suppliers they leave for the
 // persons file. The empty write-off files are the other years' (generators/anos).
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/2024/tests/ModuloComFornecedores.h"
@@ -32,6 +32,11 @@ const TCasoMes kCasos[] = {
     // key and an invoice of no kind, both of a foreign supplier.
     {"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3},
     {"AM", "NTF", "sem_nota", "05"},
+    // January sends every active vehicle again: one without make, a hired
+    // machine of disagreeing subtype written off without its kind.
+    {"AM", "CVC", "janeiro", "01"},
+    // Only the chamber's fleet moved.
+    {"AM", "CVC", "sem_frota", "05"},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, ArquivoNotas2024, ::testing::ValuesIn(kCasos),
@@ -45,8 +50,9 @@ std::unique_ptr<TModuloTeste> CriaComFornecedores(TelaGravador& g, const TCasoMe
     return std::make_unique<Ano2024::ModuloComFornecedores>(Ano2024::Modulo(g, c, exercicio, saida), g_fornecedores);
 }
 
-// The issuer of every written invoice once, in the order met; the
-// chamber's invoice adds nobody.
+// The issuer of every written invoice once, in the order met, and the owner
+// of every vehicle sent, an empty one for an own vehicle; the chamber's
+// invoice and vehicle add nobody.
 TEST(FornecedoresDasNotas2024, EachIssuerOnceInTheOrderMet)
 {
     const TAnoTeste ano{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComFornecedores};
@@ -57,6 +63,8 @@ TEST(FornecedoresDasNotas2024, EachIssuerOnceInTheOrderMet)
         {kCasos[0], {QStringLiteral("62"), QStringLiteral("61")}},
         {kCasos[1], {QStringLiteral("64"), QStringLiteral("65")}},
         {kCasos[2], {}},
+        {kCasos[3], {QString(), QStringLiteral("63")}},
+        {kCasos[4], {}},
     };
     for (const auto& c : casos) {
         g_fornecedores = {QStringLiteral("antes")};
