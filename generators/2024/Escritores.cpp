@@ -23,6 +23,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "CUTE", &TdmGERA2024::GeraAM_CUTE},
         {tAM, "CONTRATOS", &TdmGERA2024::GeraAM_CONTRATOS},
         {tAM, "REGLIC", &TdmGERA2024::GeraAM_REGLIC},
+        {tAM, "ABERLIC", &TdmGERA2024::GeraAM_ABERLIC},
         {tAM, "RESPLIC", &TdmGERA2024::GeraAM_RESPLIC},
         {tAM, "PARTLIC", &TdmGERA2024::GeraAM_PARTLIC},
         {tAM, "JULGLIC", &TdmGERA2024::GeraAM_JULGLIC},

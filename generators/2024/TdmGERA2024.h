@@ -68,6 +68,7 @@ public:
     void GeraAM_CUTE();
     void GeraAM_CONTRATOS();
     void GeraAM_REGLIC();
+    void GeraAM_ABERLIC();
     void GeraAM_RESPLIC();
     void GeraAM_PARTLIC();
     void GeraAM_HABLIC();
@@ -76,8 +77,10 @@ public:
     // SQL over CADLIC CL: the ratified processes of the month that no
     // adhesion brought (ratified in the month of the exercise, sent to the
     // court or rectified within the period), over CADLIC `alias`; its
-    // values :MES, :INICIO, :FIM.
-    static QString SQL_Licitacoes_Mes(const QString& alias = QStringLiteral("CL"));
+    // values :MES, :INICIO, :FIM. `retificacaoAposHomologacao`: a
+    // rectification dated before the ratification does not bring it.
+    static QString SQL_Licitacoes_Mes(const QString& alias = QStringLiteral("CL"),
+                                      bool retificacaoAposHomologacao = false);
     TValores Valores_Licitacoes_Mes() const;
     // SQL over MODLIC ML: the tendering modalities, never a contest or a
     // dispensation.

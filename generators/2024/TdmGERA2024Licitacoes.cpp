@@ -3,16 +3,18 @@
 
 #include <QDate>
 
-QString TdmGERA2024::SQL_Licitacoes_Mes(const QString& alias)
+QString TdmGERA2024::SQL_Licitacoes_Mes(const QString& alias, bool retificacaoAposHomologacao)
 {
     // CADCLI holds one exercise; IN rather than = keeps a database of two
     // client bases running.
-    return QStringLiteral(" (CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND COALESCE(CL.CARONA, 'N') <> 'S' "
+    QString sql = QStringLiteral(" (CL.COMP = '3' AND CL.DTHOM IS NOT NULL AND COALESCE(CL.CARONA, 'N') <> 'S' "
                           "AND ((EXTRACT(MONTH FROM CL.DTHOM) = :MES "
                           "AND EXTRACT(YEAR FROM CL.DTHOM) IN (SELECT MEXER FROM CADCLI)) "
                           "OR CL.DTENVIO_TCE BETWEEN :INICIO AND :FIM "
-                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM))) ")
-        .replace(QStringLiteral("CL."), alias + QLatin1Char('.'));
+                          "OR (CL.HOUVE_RETIF = 'S' AND CL.DTRETIF BETWEEN :INICIO AND :FIM))) ");
+    if (retificacaoAposHomologacao)
+        sql.replace(QStringLiteral(":FIM))) "), QStringLiteral(":FIM AND CL.DTRETIF >= CL.DTHOM))) "));
+    return sql.replace(QStringLiteral("CL."), alias + QLatin1Char('.'));
 }
 
 TModuloGerador::TValores TdmGERA2024::Valores_Licitacoes_Mes() const

@@ -70,14 +70,9 @@ QString GeraEDITAL_ABERLIC_Sql(const Abertura::TRegras& r, bool apenasObras)
                "(SELECT COUNT(DISTINCT CP.CODIF) FROM CADPRO CP WHERE CP.NUMLIC = CL.NUMLIC ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("CP"))
            + QStringLiteral(
-               ") AS NROCONVIDADO, "
-               "CL.PRAZOEXTP, CL.PRAZOEX AS PRAZOEXECUCAO, CL.DISCR9 AS FORMAPAGAMENTO, "
-               "CL.DISCR7 AS CRITERIOACEITABILIDADE, "
-               "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
-               "WHEN CL.DISCR7 LIKE '%MENOR ACRESCIMO%' THEN '2' "
-               "WHEN CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' THEN '4' "
-               "ELSE '3' END AS CRITERIOADJUDICACAO, "
-               "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC PR "
+               ") AS NROCONVIDADO, ")
+           + QLatin1String(Abertura::kPrazoCriterios)
+           + QStringLiteral("CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' AND NOT EXISTS (SELECT 1 FROM CADPROLIC PR "
                "WHERE PR.FK_CADLIC = CL.PK_CADLIC AND PR.LOTELIC IS NULL ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("PR"))
            + QStringLiteral(") THEN 'LOTE' WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN 'GLOBAL' ELSE 'ITEM' END "
@@ -178,9 +173,11 @@ QString Criterio_Julgamento(TClientDataSet& cds)
                                                                         : campo(cds, "CRITERIOJULGAMENTO");
 }
 
-// The checks of record 10, logged before it is written.
-void Verificar_Registro_10(TModuloGerador& dm, const Abertura::TRegras& r)
+} // namespace Abertura_
+
+void Abertura::Verificar_Registro_10(TModuloGerador& dm, const TRegras& r)
 {
+    using namespace Abertura_;
     TClientDataSet& cds = dm.CdsAux;
     const QString processo = campo(cds, "NROPROCESSO_KWIM");
     const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
@@ -192,7 +189,7 @@ void Verificar_Registro_10(TModuloGerador& dm, const Abertura::TRegras& r)
         && (criterio == QLatin1String("6") || criterio == QLatin1String("7") || criterio == QLatin1String("8")))
         dm.Gravar_Log({QStringLiteral("(10) CRITERIO DE JULGAMENTO"), QStringLiteral("PROCESSO NRO: ") + processo,
                        QString::fromUtf8(r.ondeCriterio), false});
-    if (dm.linkEdital.trimmed().isEmpty())
+    if (r.ondeLink && dm.linkEdital.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(10) LINK DOS DOCUMENTOS DA LICITAÇÃO"), naoInformado,
                        QString::fromUtf8(r.ondeLink), false});
     if (campo(cds, "FORMAPAGAMENTO").isEmpty())
@@ -201,10 +198,22 @@ void Verificar_Registro_10(TModuloGerador& dm, const Abertura::TRegras& r)
     if (campo(cds, "PRAZOEXECUCAO").isEmpty())
         dm.Gravar_Log({QStringLiteral("Prazo de Execução da Licitação: ") + processo, naoInformado,
                        QString::fromUtf8(kCadLicitacao), false});
-    if (campo(cds, "DTRECEBIMENTODOC").isEmpty())
-        dm.Gravar_Log({QStringLiteral("Data prevista para recebimento da documentação"),
-                       QStringLiteral("Nao Informado para a licitação: ") + processo, QString::fromUtf8(kCadLicitacao),
-                       false});
+    const QString recebimento = QStringLiteral("Data prevista para recebimento da documentação");
+    if (campo(cds, "DTRECEBIMENTODOC").isEmpty()) {
+        dm.Gravar_Log({recebimento, QStringLiteral("Nao Informado para a licitação: ") + processo,
+                       QString::fromUtf8(kCadLicitacao), false});
+    } else if (r.recebimentoFuturo) {
+        // A month after the package's cannot be reported yet.
+        const QDate d = cds.FieldByName(QStringLiteral("DTRECEBIMENTODOC")).AsDate();
+        const QString referencia = QStringLiteral("O Exercício e Mês informados não podem ser superiores ao Exercício "
+                                                  "e Mês de referência da Remessa Mensal.");
+        if (d.year() > dm.AnoAtu.toInt())
+            dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(". ") + referencia,
+                           QString::fromUtf8(kCadLicitacao), false});
+        else if (d.year() == dm.AnoAtu.toInt() && d.month() > dm.mesAtu.toInt())
+            dm.Gravar_Log({recebimento, QStringLiteral("Processo Nro: ") + processo + QStringLiteral(" .") + referencia,
+                           QString::fromUtf8(kCadLicitacao), false});
+    }
     if (r.ondeCriterio && campo(cds, "CODMODALIDADELICITACAO") != QLatin1String("4")
         && !QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}.contains(
             criterio))
@@ -255,6 +264,8 @@ void Verificar_Registro_10(TModuloGerador& dm, const Abertura::TRegras& r)
                            + campo(cds, "DTRECEBIMENTODOC"),
                        cadastro, false});
 }
+
+namespace Abertura_ {
 
 
 // The processes the opening file reports: dated notice, no adhesion the
@@ -422,7 +433,7 @@ void Escritor::registro10()
         fases = QStringLiteral("1");
     const QString origem = campo(cds, "ORIGEMRECURSO");
 
-    Verificar_Registro_10(dm, r);
+    Abertura::Verificar_Registro_10(dm, r);
 
     const auto f = [](const char* codigo, int largura, const QString& valor) {
         return Formata_Campo(QString::fromLatin1(codigo), largura, valor);

@@ -35,8 +35,10 @@ struct TRegras {
     // The record-10 selection leaves out the processes of COMP '4' or '7' (or
     // none) and the annulments and revocations whose rectification is marked.
     bool semCompNemAnulacao = true;
-    // Where the link check sends the user.
+    // Where the link check sends the user; none: not checked.
     const char* ondeLink = nullptr;
+    // A filled document-receipt date after the package's month is logged.
+    bool recebimentoFuturo = false;
     // The judgement criterion checked against the law (this advice) and the
     // known kinds; none: not checked.
     const char* ondeCriterio = nullptr;
@@ -50,6 +52,19 @@ struct TRegras {
     // The registration type of CdsAux's process, its control row current.
     QString (*tipoCadastro)(TModuloGerador& dm, TClientDataSet& cds) = nullptr;
 };
+
+// SQL over CADLIC CL: the execution term, payment, acceptance and
+// adjudication columns of record 10, each followed by ", ".
+inline constexpr const char* kPrazoCriterios =
+    "CL.PRAZOEXTP, CL.PRAZOEX AS PRAZOEXECUCAO, CL.DISCR9 AS FORMAPAGAMENTO, "
+    "CL.DISCR7 AS CRITERIOACEITABILIDADE, "
+    "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
+    "WHEN CL.DISCR7 LIKE '%MENOR ACRESCIMO%' THEN '2' "
+    "WHEN CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' THEN '4' "
+    "ELSE '3' END AS CRITERIOADJUDICACAO, ";
+
+// The checks of CdsAux's record 10, logged before it is written.
+void Verificar_Registro_10(TModuloGerador& dm, const TRegras& r);
 
 // The whole file.
 void Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumento, std::shared_ptr<void>& verificacoes);
