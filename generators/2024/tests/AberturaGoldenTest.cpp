@@ -15,6 +15,10 @@ const TCasoMes kCasos[] = {
     // receipt date and a quote of June, an allocation and an item without
     // one; a rectification dated before the ratification left out.
     {"AM", "ABERLIC", "abertura", "05"},
+    // Ratified earlier and sent to the court in the month, rectified between
+    // its two notices: a record 10 of each kind; rectified in the month of
+    // ratification, a public call without body, a newspaper only.
+    {"AM", "ABERLIC", "retificacoes", "05"},
     // Nothing of the month: "99;".
     {"AM", "ABERLIC", "sem_processos", "05"},
 };
