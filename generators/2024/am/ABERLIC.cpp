@@ -43,8 +43,8 @@ QString Publicacao(const char* coluna, const char* tipo, const char* pular)
            + TModuloGerador::SQL_Da_Base(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.NROPUBL)");
 }
 
-// One row per process and distinct registration type (each notice
-// publication may give its own) and contract regime.
+// One row per process: the registration type from its latest notice, the
+// regime from its first contract that has one.
 QString Sql_Processos()
 {
     const char* const oficial = "P.TIPOPUBL LIKE '%DIARIO OFICIAL%'";
@@ -52,7 +52,9 @@ QString Sql_Processos()
     return QStringLiteral(
                "SELECT DISTINCT CL.PK_CADLIC, CL.NUMLIC, CL.PROCLIC AS NROPROCESSO_KWIM, "
                "CASE WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF >= PL.DTPUB "
-               "AND EXTRACT(MONTH FROM CL.DTRETIF) > EXTRACT(MONTH FROM CL.DTHOM) "
+               // A rectification of January after a December ratification is later too.
+               "AND EXTRACT(YEAR FROM CL.DTRETIF) * 100 + EXTRACT(MONTH FROM CL.DTRETIF) "
+               "> EXTRACT(YEAR FROM CL.DTHOM) * 100 + EXTRACT(MONTH FROM CL.DTHOM) "
                "THEN COALESCE(NULLIF(SUBSTRING(TRIM(CL.TIPOCADASTRO_TCE) FROM 1 FOR 1), ''), 'X') ELSE '1' END "
                "AS TIPOCADASTRO, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
                "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, CL.ANO AS EXERCICIOLICITACAO, "
@@ -70,7 +72,10 @@ QString Sql_Processos()
                "WHEN CL.DISCR7 LIKE '%MELHOR TECNICA%' THEN '2' "
                "ELSE '1' END AS CRITERIOJULGAMENTO, "
                "CL.MODO_DISPUTA_PE, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, CL.DISCR AS OBJETO, "
-               "CASE WHEN COALESCE(CL.ESPECIETCE, '2') IN ('1', '7') THEN CT.REGEXE END AS REGIMEEXECUCAOOBRAS, "
+               "CASE WHEN COALESCE(CL.ESPECIETCE, '2') IN ('1', '7') THEN (SELECT FIRST 1 CT.REGEXE "
+               "FROM CONTRATOS CT WHERE CT.FK_CADLICITACAO = C.PK_CADLICITACAO AND CT.REGEXE IS NOT NULL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CT"))
+           + QStringLiteral(" ORDER BY CT.PK_CONTRATOS) END AS REGIMEEXECUCAOOBRAS, "
                "(SELECT COUNT(DISTINCT B.CODIF) FROM CADPRO B WHERE B.NUMLIC = CL.NUMLIC ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("B"))
            + QStringLiteral(
@@ -92,12 +97,14 @@ QString Sql_Processos()
            + QStringLiteral(" AS VEICULO2PUBLICACAO FROM CADLIC CL "
                             "JOIN CADLICITACAO C ON C.FK_CADLIC = CL.PK_CADLIC ")
            + QLatin1String(kModalidade)
-           + QStringLiteral("LEFT JOIN PUBLICLIC PL ON PL.FK_CADLIC = CL.PK_CADLIC AND PL.EDITAL = 'S' ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("PL"))
-           + QStringLiteral("LEFT JOIN CONTRATOS CT ON CT.FK_CADLICITACAO = C.PK_CADLICITACAO ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CT")) + QStringLiteral("WHERE")
+           // The latest notice alone: one opening per process.
+           + QStringLiteral("LEFT JOIN PUBLICLIC PL ON PL.FK_CADLIC = CL.PK_CADLIC AND PL.EDITAL = 'S' "
+                            "AND PL.CODPUBL = (SELECT MAX(P.CODPUBL) FROM PUBLICLIC P "
+                            "WHERE P.FK_CADLIC = CL.PK_CADLIC AND P.EDITAL = 'S' ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("P")) + QStringLiteral(") ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("PL")) + QStringLiteral("WHERE")
            + Do_Mes(TdmGERA2024::SQL_Modalidades_Licitacao()) + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
-           + QStringLiteral(" ORDER BY NROPROCESSOLICITATORIO, PK_CADLIC, TIPOCADASTRO, REGIMEEXECUCAOOBRAS");
+           + QStringLiteral(" ORDER BY NROPROCESSOLICITATORIO, PK_CADLIC");
 }
 
 // The bid rows of the month's processes with their item and product.

@@ -15,10 +15,14 @@ const TCasoMes kCasos[] = {
     // receipt date and a quote of June, an allocation and an item without
     // one; a rectification dated before the ratification left out.
     {"AM", "ABERLIC", "abertura", "05"},
-    // Ratified earlier and sent to the court in the month, rectified between
-    // its two notices: a record 10 of each kind; rectified in the month of
-    // ratification, a public call without body, a newspaper only.
+    // Ratified earlier and sent to the court in the month, rectified after
+    // its latest notice only: one record 10, a rectification; rectified in
+    // the month of ratification, a public call without body whose second
+    // contract has the regime, a newspaper only: one record 10.
     {"AM", "ABERLIC", "retificacoes", "05"},
+    // January: a rectification of a December ratification is a
+    // rectification.
+    {"AM", "ABERLIC", "janeiro", "01"},
     // Nothing of the month: "99;".
     {"AM", "ABERLIC", "sem_processos", "05"},
 };
