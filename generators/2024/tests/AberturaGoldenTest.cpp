@@ -21,8 +21,9 @@ const TCasoMes kCasos[] = {
     // contract has the regime, a newspaper only: one record 10.
     {"AM", "ABERLIC", "retificacoes", "05"},
     // January: a rectification of a December ratification is a
-    // rectification.
-    {"AM", "ABERLIC", "janeiro", "01"},
+    // rectification; a process of December without body takes last
+    // exercise's, its documents expected next year logged.
+    {.pacote = "AM", .arquivo = "ABERLIC", .caso = "janeiro", .mes = "01", .anterior = "janeiro_2023.sql"},
     // Nothing of the month: "99;".
     {"AM", "ABERLIC", "sem_processos", "05"},
 };
