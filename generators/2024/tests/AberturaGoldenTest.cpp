@@ -24,6 +24,8 @@ const TCasoMes kCasos[] = {
     // rectification; a process of December without body takes last
     // exercise's, its documents expected next year logged.
     {.pacote = "AM", .arquivo = "ABERLIC", .caso = "janeiro", .mes = "01", .anterior = "janeiro_2023.sql"},
+    // An auction: the quote's price as item value, no budget resources.
+    {"AM", "ABERLIC", "leilao", "05"},
     // Nothing of the month: "99;".
     {"AM", "ABERLIC", "sem_processos", "05"},
 };
