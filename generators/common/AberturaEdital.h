@@ -53,6 +53,15 @@ struct TRegras {
     QString (*tipoCadastro)(TModuloGerador& dm, TClientDataSet& cds) = nullptr;
 };
 
+// SQL over CADLIC CL: the judgement criterion, dispute mode, object nature
+// and object of record 10, each followed by ", ".
+inline constexpr const char* kCriterioJulgamento =
+    "CASE WHEN CL.DISCR7 LIKE '%MAIOR PRECO%' THEN '4' "
+    "WHEN CL.DISCR7 LIKE '%TECNICA E PRECO%' THEN '3' "
+    "WHEN CL.DISCR7 LIKE '%MELHOR TECNICA%' THEN '2' "
+    "ELSE '1' END AS CRITERIOJULGAMENTO, "
+    "CL.MODO_DISPUTA_PE, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, CL.DISCR AS OBJETO, ";
+
 // SQL over CADLIC CL: the execution term, payment, acceptance and
 // adjudication columns of record 10, each followed by ", ".
 inline constexpr const char* kPrazoCriterios =
