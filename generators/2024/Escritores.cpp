@@ -35,6 +35,8 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "RSP", &TdmGERA2024::GeraAM_RSP},
         {tAM, "LQD", &TdmGERA2024::GeraAM_LQD},
         {tAM, "ALQ", &TdmGERA2024::GeraAM_ALQ},
+        {tAM, "EXT", &TdmGERA2024::GeraAM_EXT},
+        {tAM, "AEX", &TdmGERA2024::GeraAM_AEX},
         {tAM, "HABLIC", &TdmGERA2024::GeraAM_HABLIC},
         {tAM, "CRONEM", &TdmGERA2024::GeraAM_CRONEM},
         {tAM, "METAREAL", &TdmGERA2024::GeraAM_METAREAL},

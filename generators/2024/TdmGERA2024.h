@@ -116,4 +116,6 @@ public:
     // abbreviation, 0 for any other text.
     static int GeraAM_NTF_Codigo_UF(const QString& uf);
     void GeraAM_CVC();
+    void GeraAM_EXT();
+    void GeraAM_AEX();
 };

@@ -88,8 +88,7 @@ QString tipoDocumento(const char* coluna)
 // The lines of the file, numbered and counted across its records.
 struct Escritor {
     TModuloGerador& dm;
-    // The year's fields of a record 30 after the creditor's document number.
-    const TCredorAno::TCampos& aposCredor;
+    const EscritorEXT::TRegras& regras;
     // A file with no line at all carries the empty-file record.
     int linhas = 0;
     // The payments are numbered in the file; their documents carry the number.
@@ -183,17 +182,20 @@ void Escritor::registro30()
     const QString codExtPag = campo(cds, "CODEXT");
     const QString fontePag = campo(cds, "CODFONTERECURSO");
     const QString unid = campo(cds, "CODUNIDADE");
+    if (regras.credor)
+        regras.credor(campo(cds, "CODIF"));
     const QString cpf = pagador(cds.FieldByName(QStringLiteral("DTPAGAMENTO")).AsDate());
     codigo = QString::number(++pagamento);
     if (cpf.isEmpty())
         dm.Gravar_Log({QStringLiteral("CPF do Pagador da Despesa"),
-                       QStringLiteral("Não informado para o cod. extra: ") + codExtPag,
+                       regras.semPagador + codExtPag,
                        QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
                                       "Período ( Resp.Pagamento ) "),
                        false});
     if (unid.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(30) CÓDIGO DA UNIDADE/SUBUNIDADE ORÇAMENTÁRIA"),
-                       QStringLiteral("NÃO INFORMADO. - Cod. Extra: ") + codExtPag,
+                       regras.unidadeComCodigo ? QStringLiteral("NÃO INFORMADO. - Cod. Extra: ") + codExtPag
+                                               : QStringLiteral("NÃO INFORMADO."),
                        QStringLiteral("INFORMAR EM CONTAS >> DESPESA >> FICHAS DA DESPESA >> FICHA EXTRA - MANUTENÇÃO"),
                        false});
     const QString tipoCredor = campo(cds, "TIPODOCUMENTOCREDOR");
@@ -217,7 +219,7 @@ void Escritor::registro30()
                         + Formata_Campo(QStringLiteral("ST"), 8, unid)
                         + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTPAGAMENTO"))
                         + Formata_Campo(QStringLiteral("ST"), 1, tipoCredor)
-                        + Formata_Campo(QStringLiteral("ST"), 14, nroCredor) + aposCredor(cds)
+                        + Formata_Campo(QStringLiteral("ST"), 14, nroCredor) + regras.aposCredor(cds)
                         + Formata_Campo(QStringLiteral("VL"), 14, valor(cds.FieldByName(QStringLiteral("VLOP")).AsFloat()))
                         + Formata_Campo(QStringLiteral("ST"), 200, Remove_Quebra_Linha(campo(cds, "ESPECIFICACAOOP")))
                         + Formata_Campo(QStringLiteral("ST"), 11, cpf),
@@ -231,6 +233,8 @@ void Escritor::registro31()
     TClientDataSet& cds = dm.CdsAux4;
     const QString tipoDoc = campo(cds, "TIPODOCUMENTOOP");
     const QString descricao = campo(cds, "DESCTIPODOCUMENTOOP");
+    if (regras.conferirDocumento)
+        regras.conferirDocumento(dm.CdsAux3, cds);
     if (tipoDoc == QLatin1String("99") && descricao.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("(31) DESCRIÇÃO DO TIPO DE DOCUMENTO"),
                        QStringLiteral("NÃO INFORMADO. ORDEM DE PAGAMENTO: ") + campo(dm.CdsAux3, "ORDPGSEQ"),
@@ -264,11 +268,10 @@ QString chavePagamento(TClientDataSet& cds, bool comFonte)
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
+void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
 {
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(QStringLiteral(
-            "5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Verificar_Rateio_Pagamento();
     dm.Verificar_Duodecimo(QString());
@@ -279,7 +282,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
-    Escritor e{dm, aposCredor, 0, 0, {}, {}};
+    Escritor e{dm, regras, 0, 0, {}, {}};
 
     // New classifications of the month.
     dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + codExt
@@ -304,7 +307,9 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
                       dm.CdsAux, entidade);
     for (; !dm.CdsAux.Eof(); dm.CdsAux.Next())
         dm.Gravar_Log({QStringLiteral("TIPO DA EXTRA"),
-                       QStringLiteral("EXISTEM EXTRAS NÃO VINCULADAS AO TIPO DA EXTRA - FICHA: ") + campo(dm.CdsAux, "EXTRA"),
+                       QStringLiteral("EXISTEM EXTRAS NÃO VINCULADAS AO TIPO DA EXTRA")
+                           + (regras.semTipoComFicha ? QStringLiteral(" - FICHA: ") + campo(dm.CdsAux, "EXTRA")
+                                                     : QString()),
                        QStringLiteral("INFORMAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS: "), true});
 
     // One court code on classifications that differ: an error each.
@@ -312,13 +317,13 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
         QStringLiteral("SELECT DISTINCT TE.CODIGO_TCE, TE.CODTIPO, TE.CODSUBTIPO, TE.CODDESDSUBTIPO "
                        "FROM TIPO_EXTRA TE WHERE TE.CODIGO_TCE IS NOT NULL ")
             + dm.SQL_Da_Base(QStringLiteral("TE"))
-            + QStringLiteral("AND EXISTS (SELECT 1 FROM EXTRA E WHERE E.COD_TIPOEXTRA = TE.CODIGO AND E.DB = TE.DB "
-                             "AND E.EMPRESA = :EMPRESA) "
-                             "AND EXISTS (SELECT 1 FROM TIPO_EXTRA T2 WHERE T2.CODIGO_TCE = TE.CODIGO_TCE "
+            + QStringLiteral("AND EXISTS (SELECT 1 FROM EXTRA E WHERE E.COD_TIPOEXTRA = TE.CODIGO AND E.DB = TE.DB ")
+            + (regras.duplicadosDaEntidade ? QStringLiteral("AND E.EMPRESA = :EMPRESA) ") : QStringLiteral(") "))
+            + QStringLiteral("AND EXISTS (SELECT 1 FROM TIPO_EXTRA T2 WHERE T2.CODIGO_TCE = TE.CODIGO_TCE "
                              "AND T2.DB = TE.DB AND (T2.CODTIPO IS DISTINCT FROM TE.CODTIPO "
                              "OR T2.CODSUBTIPO IS DISTINCT FROM TE.CODSUBTIPO "
                              "OR T2.CODDESDSUBTIPO IS DISTINCT FROM TE.CODDESDSUBTIPO))"),
-        dm.CdsAux8, entidade);
+        dm.CdsAux8, regras.duplicadosDaEntidade ? entidade : TValores{});
     QStringList duplicados;
     for (; !dm.CdsAux8.Eof(); dm.CdsAux8.Next())
         duplicados << QStringLiteral("CÓDIGO_TCE: ") + campo(dm.CdsAux8, "CODIGO_TCE") + QStringLiteral(" - TIPO: ")
@@ -449,7 +454,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
         dm.CdsAux3.Close();
         dm.CdsAux4.Close();
         // A month with nothing to send still sends the empty-file record.
-        if (e.linhas == 0)
+        if (e.linhas == 0 || regras.vazioAposCodigos)
             dm.Gravar_Arquivo_Vazio();
         dm.Fechar_Arquivo();
         return;
@@ -476,7 +481,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
     for (dm.CdsAux.First(); !dm.CdsAux.Eof(); dm.CdsAux.Next()) {
         const QString extra = campo(dm.CdsAux, "CODEXT");
         if (extra.trimmed().isEmpty()) {
-            dm.Gravar_Log({QStringLiteral("(30) - TIPO DA EXTRA"),
+            dm.Gravar_Log({regras.legendaSemCodigo,
                            QStringLiteral("EXISTEM EXTRAS NÃO VINCULADAS AO TIPO DA EXTRA"),
                            QStringLiteral("INFORMAR EM: MÓDULO GERADOR > CONTAS > EXTRA-ORÇAMENTÁRIAS"), false});
             continue;
@@ -512,5 +517,12 @@ void Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
 
 void EscritorEXT::Gerar(TModuloGerador& dm, const TCredorAno::TCampos& aposCredor)
 {
-    EXT_::Gerar(dm, aposCredor);
+    TRegras regras;
+    regras.aposCredor = aposCredor;
+    EXT_::Gerar(dm, regras);
+}
+
+void EscritorEXT::Gerar(TModuloGerador& dm, const TRegras& regras)
+{
+    EXT_::Gerar(dm, regras);
 }

@@ -1,4 +1,8 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/escritores/AM/AEX.h"
 
-void TdmGERA2026::GeraAM_AEX() { Escritores::GeraAM_AEX(*this); }
+void TdmGERA2026::GeraAM_AEX()
+{
+    Escritores::GeraAM_AEX(*this, QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto "
+                                                 "Restos a Pagar) e Transferências Financeiras"));
+}

@@ -36,10 +36,9 @@ void registro10(TModuloGerador& dm)
 
 } // namespace AEX_
 
-void Escritores::GeraAM_AEX(TModuloGerador& dm)
+void Escritores::GeraAM_AEX(TModuloGerador& dm, const QString& titulo)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto Restos a "
-                                         "Pagar) e Transferências Financeiras")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     dm.Verificar_Rateio_Pagamento();
 

@@ -1,8 +1,10 @@
 #pragma once
 // 5.21 AEX: the month's annulments of extra-budget payments, one record 10
 // per annulled order, code, source and unit.
+#include <QString>
+
 class TModuloGerador;
 
 namespace Escritores {
-void GeraAM_AEX(TModuloGerador& dm);
+void GeraAM_AEX(TModuloGerador& dm, const QString& titulo);
 }

@@ -1,0 +1,9 @@
+// 5.33 AEX: the file every year that includes the shared writer writes alike.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/AEX.h"
+
+void TdmGERA2024::GeraAM_AEX()
+{
+    Escritores::GeraAM_AEX(*this, QStringLiteral("5.33 AEX - Anulação das Extra Orçamentárias (exceto Restos a Pagar) e "
+                                                 "Transferências Financeiras"));
+}
