@@ -1,0 +1,69 @@
+// The 2024 files of the month's extra-budget movements (EXT) against their
+// golden files: base.sql's month plus each case's rows, run through the 2024
+// module. AEX is the other years' file (generators/anos).
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/2024/tests/ModuloComFornecedores.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace PagamentoGoldenTest_ {
+
+const TCasoMes kCasos[] = {
+    // The year's texts of the checks, a court code shared by a type only
+    // the chamber's account uses, a document paid from a source of group
+    // 704; the exercise of the returns received for a body of type 02.
+    {"AM", "EXT", "maio", "05"},
+    // In January the old three-digit source's balance row takes no payment;
+    // a body of type 03 leaves the exercise of the returns empty.
+    {"AM", "EXT", "janeiro", "01", 1, "03"},
+};
+
+struct Pagamento2024 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(Pagamento2024, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2024::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, Pagamento2024, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+QStringList g_fornecedores;
+
+std::unique_ptr<TModuloTeste> CriaComLista(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                           const QString& saida)
+{
+    return std::make_unique<Ano2024::ModuloComFornecedores>(Ano2024::Modulo(g, c, exercicio, saida), g_fornecedores);
+}
+
+const TAnoTeste kAnoComLista{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComLista};
+
+struct Fornecedores {
+    TCasoMes caso;
+    QStringList esperados;
+};
+
+struct FornecedoresDosPagamentos2024 : ::testing::TestWithParam<Fornecedores> {};
+
+// Each payment's creditor once, in the order the payments are written; the
+// payment without a creditor leaves an empty code.
+TEST_P(FornecedoresDosPagamentos2024, ThePaymentsCreditorsGoToTheSubmissionsPersons)
+{
+    g_fornecedores = {QStringLiteral("antes")};
+    ExecucaoAno::Executa(kAnoComLista, Ano2024::kAno, GetParam().caso);
+    EXPECT_EQ(g_fornecedores, GetParam().esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AM, FornecedoresDosPagamentos2024,
+    ::testing::Values(Fornecedores{{"AM", "EXT", "maio", "05"}, {QStringLiteral("51"), QStringLiteral("50"), QString()}},
+                      Fornecedores{{"AM", "EXT", "janeiro", "01", 1, "03"}, {QStringLiteral("50")}}),
+    [](const auto& info) { return std::string(info.param.caso.caso); });
+
+} // namespace PagamentoGoldenTest_
