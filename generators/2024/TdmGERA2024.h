@@ -118,4 +118,5 @@ public:
     void GeraAM_CVC();
     void GeraAM_EXT();
     void GeraAM_AEX();
+    void GeraAM_AOP();
 };

@@ -1,6 +1,7 @@
-// The 2024 files of the month's extra-budget movements (EXT) against their
-// golden files: base.sql's month plus each case's rows, run through the 2024
-// module. AEX is the other years' file (generators/anos).
+// The 2024 files of the month's extra-budget movements (EXT) and payment
+// annulments (AOP) against their golden files: base.sql's month plus each
+// case's rows, run through the 2024 module. AEX and the rest of AOP are the
+// other years' files (generators/anos).
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/2024/tests/ModuloComFornecedores.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -20,6 +21,12 @@ const TCasoMes kCasos[] = {
     // In January the old three-digit source's balance row takes no payment;
     // a body of type 03 leaves the exercise of the returns empty.
     {"AM", "EXT", "janeiro", "01", 1, "03"},
+    // An annulment without its annulled order is logged without its
+    // justification and left out; the next one is written.
+    {"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4},
+    // A returned advance and an annulment without documents: records 10 and
+    // 11 alone, the amounts of records 10 and 12 not compared.
+    {"AM", "AOP", "devolucao_e_divergencia", "05", 1, "02", -1, 6, 4},
 };
 
 struct Pagamento2024 : ::testing::TestWithParam<TCasoMes> {};

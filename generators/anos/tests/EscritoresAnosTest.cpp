@@ -152,11 +152,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AEX", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     // The payment orders annulled and the advances returned.
     {{"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
-    {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025"}},
+    {{"AM", "AOP", "sem_anulacao", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "AOP", "devolucao_e_divergencia", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
-    {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
+    {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
     // The cash, the commitments' annulments, the unpaid commitments of
     // earlier years and the liquidations.
     {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024"}},

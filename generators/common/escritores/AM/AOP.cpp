@@ -121,13 +121,13 @@ void Escritor::registro13()
 
 } // namespace AOP_
 
-void Escritores::GeraAM_AOP(TModuloGerador& dm)
+void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
 {
     using AOP_::campo;
     using AOP_::digitosData;
     namespace P = Pagamentos;
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Verificar_Rateio_Pagamento();
 
@@ -328,7 +328,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm)
         return;
     }
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
-    if (Formata_Valor(totalAnulado, 2) != Formata_Valor(totalDocumentos, 2))
+    if (regras.conferirTotais && Formata_Valor(totalAnulado, 2) != Formata_Valor(totalDocumentos, 2))
         dm.Gravar_Log({QStringLiteral("Divergência nos valores de anulação entre Registro 10 e 12!"),
                        QStringLiteral("Efetuar o rateio de pagamento!"),
                        QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
@@ -346,8 +346,10 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm)
         if (ordem.trimmed().isEmpty()) {
             dm.Gravar_Log({QStringLiteral("DETALHAMENTOS NÃO SERÃO GERADOS!"), QStringLiteral("EFETUAR RATEIO DE PAGAMENTO!"),
                            QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS "
-                                          "CHEQUES P/ OS EMPENHOS/ Verificar: ")
-                               + campo(dm.CdsAux, "JUSTIFICATIVAANULACAO"),
+                                          "CHEQUES P/ OS EMPENHOS")
+                               + (regras.resolverComJustificativa
+                                      ? QStringLiteral("/ Verificar: ") + campo(dm.CdsAux, "JUSTIFICATIVAANULACAO")
+                                      : QString()),
                            false});
             dm.Proximo_Registro();
             continue;
