@@ -37,6 +37,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "ALQ", &TdmGERA2024::GeraAM_ALQ},
         {tAM, "EXT", &TdmGERA2024::GeraAM_EXT},
         {tAM, "AEX", &TdmGERA2024::GeraAM_AEX},
+        {tAM, "OPS", &TdmGERA2024::GeraAM_OPS},
         {tAM, "AOP", &TdmGERA2024::GeraAM_AOP},
         {tAM, "HABLIC", &TdmGERA2024::GeraAM_HABLIC},
         {tAM, "CRONEM", &TdmGERA2024::GeraAM_CRONEM},

@@ -118,5 +118,6 @@ public:
     void GeraAM_CVC();
     void GeraAM_EXT();
     void GeraAM_AEX();
+    void GeraAM_OPS();
     void GeraAM_AOP();
 };

@@ -37,6 +37,7 @@ struct Escritor {
     TModuloGerador& dm;
     // The year's creditor of a record 11.
     const TCredorAno& credor;
+    const EscritorOPS::TRegras& regras;
     // Who authorises the payments of a local unit over a period.
     std::vector<Autorizador> autorizadores;
     // An order of one unit may come in several rows (one per issue date):
@@ -91,6 +92,8 @@ void Escritor::registro11()
 {
     TClientDataSet& cds = dm.CdsAux1;
     auto c = [&cds](const char* n) { return campo(cds, n); };
+    if (regras.credor)
+        regras.credor(c("CODIF"));
     const QString tipo = c("TIPOOP");
     const QString kwim = c("NRO_EMP_KWIM");
     const QString fonte = c("CODFONTERECURSOS");
@@ -143,6 +146,8 @@ void Escritor::registro12()
     auto d = [&cds](const char* n) { return campo(cds, n); };
     const QString tipoDoc = d("TIPODOCUMENTOOP");
     const QString numero = d("NRODOCUMENTO2");
+    if (regras.conferirDocumento)
+        regras.conferirDocumento();
     if (tipoDoc != QLatin1String("99") && numero.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("Nº DE DOCUMENTO DA OP: ") + campo(dm.CdsAux, "ORDPGSEQ")
                            + QStringLiteral(" DO EMPENHO: ") + campo(dm.CdsAux1, "NRO_EMP_KWIM"),
@@ -168,11 +173,11 @@ void Escritor::registro13()
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const TCredorAno& credor)
+void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorOPS::TRegras& regras)
 {
     namespace P = Pagamentos;
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Verificar_Rateio_Pagamento();
 
@@ -181,7 +186,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor)
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 
-    Escritor e{dm, credor, {}, {}, 0, {}};
+    Escritor e{dm, credor, regras, {}, {}, 0, {}};
     dm.Abrir_Consulta(QStringLiteral("SELECT o.perinici, o.perfinal, o.codlo, o.cpf FROM ordenper o "
                                      "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '3' ")
                           + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
@@ -226,7 +231,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor)
     const QString colunas11 = QStringLiteral(
         "tipoop, nroop, db, dtemissaoop, codunidadesub, nro_emp_kwim, nroempenho, dtempenho, nroliquidacao, "
         "dtliquidacao, elementodespesa, codfonterecursos, codco, tipodocumentocredor, nrodocumento, nomecredor, "
-        "ndesfor, nomecredorestrangeiro, ficha");
+        "ndesfor, nomecredorestrangeiro, ficha, codif");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + colunas11
             + QStringLiteral(", SUM(vlop) AS vlop FROM (SELECT DISTINCT ") + P::SQL_Tipo_Pagamento()
@@ -243,7 +248,8 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor)
             + QStringLiteral(" AS tipodocumentocredor, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
                              "df.nome AS nomecredor, df.nome AS ndesfor, "
                              "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, "
-                             "SUBSTRING(CAST(dp.ficha AS VARCHAR(10)) FROM 1 FOR 1) AS ficha, ds.numsub AS numsubpago, "
+                             "SUBSTRING(CAST(dp.ficha AS VARCHAR(10)) FROM 1 FOR 1) AS ficha, df.codif, "
+                             "ds.numsub AS numsubpago, "
                              "CASE WHEN EXTRACT(MONTH FROM ds.dtpag) = :MES AND EXTRACT(YEAR FROM ds.dtpag) = :ANO "
                              "THEN COALESCE(ds.vapag, 0) ELSE 0 END AS vlop "
                              "FROM rateio_pagamento rp "
@@ -409,5 +415,10 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor)
 
 void EscritorOPS::Gerar(TModuloGerador& dm, const TCredorAno& credor)
 {
-    OPS_::Gerar(dm, credor);
+    OPS_::Gerar(dm, credor, TRegras{});
+}
+
+void EscritorOPS::Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegras& regras)
+{
+    OPS_::Gerar(dm, credor, regras);
 }

@@ -2,6 +2,7 @@
 // A 2024 module for one case that keeps, once its writer has run, the
 // persons of the package the writer left for the persons file.
 #include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 
 #include <QStringList>
 #include <memory>
@@ -29,5 +30,20 @@ private:
     std::unique_ptr<TdmGERA2024> m_dm;
     QStringList& m_fornecedores;
 };
+
+// The persons the writer of `caso` leaves for the persons file, run on the
+// year's fixtures.
+inline QStringList Fornecedores_Do_Caso(const TCasoMes& caso)
+{
+    static QStringList fornecedores;
+    const auto cria = [](TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                         const QString& saida) -> std::unique_ptr<TModuloTeste> {
+        return std::make_unique<ModuloComFornecedores>(Modulo(g, c, exercicio, saida), fornecedores);
+    };
+    const TAnoTeste ano{kAno.ano, kAno.pasta, kAno.agora, cria};
+    fornecedores = {QStringLiteral("antes")};
+    ExecucaoAno::Executa(ano, kAno, caso);
+    return fornecedores;
+}
 
 } // namespace Ano2024

@@ -1,5 +1,5 @@
-// The 2024 files of the month's extra-budget movements (EXT) and payment
-// annulments (AOP) against their golden files: base.sql's month plus each
+// The 2024 files of the month's extra-budget movements (EXT), payments (OPS)
+// and payment annulments (AOP) against their golden files: base.sql's month plus each
 // case's rows, run through the 2024 module. AEX and the rest of AOP are the
 // other years' files (generators/anos).
 #include "generators/2024/tests/Ano2024.h"
@@ -21,6 +21,12 @@ const TCasoMes kCasos[] = {
     // In January the old three-digit source's balance row takes no payment;
     // a body of type 03 leaves the exercise of the returns empty.
     {"AM", "EXT", "janeiro", "01", 1, "03"},
+    // A foreign creditor's kind is a blank; the record 11 and 12 checks and
+    // a document paid from a source of group 704.
+    {"AM", "OPS", "documentos_e_conferencias", "05"},
+    // No payment in the month: the empty-file record, so that the court
+    // receives a file with a line.
+    {"AM", "OPS", "sem_pagamento", "05"},
     // An annulment without its annulled order is logged without its
     // justification and left out; the next one is written.
     {"AM", "AOP", "anulacoes", "05", 1, "02", -1, 6, 4},
@@ -41,16 +47,6 @@ TEST_P(Pagamento2024, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(AM, Pagamento2024, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-QStringList g_fornecedores;
-
-std::unique_ptr<TModuloTeste> CriaComLista(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                           const QString& saida)
-{
-    return std::make_unique<Ano2024::ModuloComFornecedores>(Ano2024::Modulo(g, c, exercicio, saida), g_fornecedores);
-}
-
-const TAnoTeste kAnoComLista{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComLista};
-
 struct Fornecedores {
     TCasoMes caso;
     QStringList esperados;
@@ -62,15 +58,15 @@ struct FornecedoresDosPagamentos2024 : ::testing::TestWithParam<Fornecedores> {}
 // payment without a creditor leaves an empty code.
 TEST_P(FornecedoresDosPagamentos2024, ThePaymentsCreditorsGoToTheSubmissionsPersons)
 {
-    g_fornecedores = {QStringLiteral("antes")};
-    ExecucaoAno::Executa(kAnoComLista, Ano2024::kAno, GetParam().caso);
-    EXPECT_EQ(g_fornecedores, GetParam().esperados);
+    EXPECT_EQ(Ano2024::Fornecedores_Do_Caso(GetParam().caso), GetParam().esperados);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AM, FornecedoresDosPagamentos2024,
     ::testing::Values(Fornecedores{{"AM", "EXT", "maio", "05"}, {QStringLiteral("51"), QStringLiteral("50"), QString()}},
-                      Fornecedores{{"AM", "EXT", "janeiro", "01", 1, "03"}, {QStringLiteral("50")}}),
-    [](const auto& info) { return std::string(info.param.caso.caso); });
+                      Fornecedores{{"AM", "EXT", "janeiro", "01", 1, "03"}, {QStringLiteral("50")}},
+                      Fornecedores{{"AM", "OPS", "documentos_e_conferencias", "05"},
+                                   {QStringLiteral("52"), QStringLiteral("53")}}),
+    [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param.caso); });
 
 } // namespace PagamentoGoldenTest_
