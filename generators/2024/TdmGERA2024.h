@@ -120,4 +120,8 @@ public:
     void GeraAM_AEX();
     void GeraAM_OPS();
     void GeraAM_AOP();
+    void GeraAM_CONV();
+    void GeraAM_PARPPS();
+    void GeraAM_DCLRF();
+    void GeraAM_TCE();
 };

@@ -15,6 +15,14 @@ QString Valor(TClientDataSet& cds, const char* nome)
     return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
 }
 
+QString Valores(TClientDataSet& cds, std::initializer_list<const char*> nomes)
+{
+    QString campos;
+    for (const char* v : nomes)
+        campos += Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, v));
+    return campos;
+}
+
 QString caminho(const char* documento)
 {
     return Retorna_Caminho(QStringLiteral("D")) + QString::fromLatin1(documento);
@@ -171,7 +179,8 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
         // Records 30 (RREO) and 40 (RGF): the month's publications.
         TClientDataSet publicacoes;
         bool algumaDoMes = false;
-        if (carrega(publicacoes, "PUBLICLRF.XML")) {
+        const bool existe = carrega(publicacoes, "PUBLICLRF.XML");
+        if (existe) {
             doMes(publicacoes, "mesGeracao", mes);
             dm.Atualizar_Progresso(dm.tela.progParcial, -99, publicacoes.RecordCount(), false);
             for (; !publicacoes.Eof(); publicacoes.Next()) {
@@ -181,7 +190,7 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
                 passo();
             }
         }
-        if (!algumaDoMes)
+        if (!algumaDoMes && (existe || ano.avisaSemPublicacoes))
             dm.Gravar_Log({QStringLiteral("(30) PUBLICAÇÃO LRF"), QStringLiteral("NÃO INFORMADO."),
                            QStringLiteral("INFORMAR EM MÓDULO ") + ano.modulo
                                + QStringLiteral(" >> DADOS LRF >> PUBLICAÇÃO LRF"),

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace DadosLRF {
 
@@ -21,6 +22,9 @@ struct TAno {
     // The publication's fields after its reference exercise, their checks
     // logged for a published row; none when empty.
     std::function<QString(TClientDataSet& publicacao, bool publicado)> fimPublicacao;
+    // Whether a store without PUBLICLRF.XML logs the month's publications
+    // as missing.
+    bool avisaSemPublicacoes = true;
 };
 
 // The file's records for the entity's body type after Abrir_Arquivo: only
@@ -31,6 +35,9 @@ void Gravar(TModuloGerador& dm, const TAno& ano);
 
 // An amount of the document's row with two decimals; an absent one is 0.
 QString Valor(TClientDataSet& cds, const char* nome);
+
+// The amounts `nomes` of the row as VL 14 fields, in that order.
+QString Valores(TClientDataSet& cds, std::initializer_list<const char*> nomes);
 
 // A published row's missing field `oque` ("DATA", "LOCAL" ...), logged under
 // record 30 for both reports.

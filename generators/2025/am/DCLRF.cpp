@@ -19,10 +19,7 @@ namespace DCLRF_ {
 QString registro10(TdmGERA2025& dm, TClientDataSet& dados, const QString& meta)
 {
     const auto valores = [&dados](std::initializer_list<const char*> nomes) {
-        QString campos;
-        for (const char* v : nomes)
-            campos += Formata_Campo(QStringLiteral("VL"), 14, DadosLRF::Valor(dados, v));
-        return campos;
+        return DadosLRF::Valores(dados, nomes);
     };
     return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)

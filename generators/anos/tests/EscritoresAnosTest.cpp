@@ -75,9 +75,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "PROC", "dezembro", "12", 1, "02", 1}, {"2026", "2025"}},
     {{"AM", "PROC", "mes_nao_dezembro", "11"}, {"2026", "2025"}},
     {{"AM", "PROC", "dezembro_sem_operacao", "12"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025"}},
-    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025"}},
+    {{"AM", "PARPPS", "dezembro", "12", 3, "05", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "PARPPS", "novembro", "11", 3, "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "PARPPS", "prefeitura", "12"}, {"2026", "2025", "2024"}},
     // The disbursement schedule: groups left out, none at all, no budget.
     {{"AM", "CRONEM", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CRONEM", "todos_omitidos", "05"}, {"2026", "2025", "2024"}},
@@ -93,7 +93,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
     // The special audits, always empty.
-    {{"AM", "TCE", "maio", "05"}, {"2026", "2025"}},
+    {{"AM", "TCE", "maio", "05"}, {"2026", "2025", "2024"}},
     // The pension fund's statement: every record type of the month, another
     // month, January's headers, the documents missing, unreadable or of
     // another entity, a detail without code, a city hall's.
@@ -119,11 +119,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
     // The agreements received: grantors, amendments, December's forecasts.
-    {{"AM", "CONV", "maio", "05"}, {"2026", "2025"}},
-    {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025"}},
-    {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025"}},
-    {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025"}},
-    {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025"}},
+    {{"AM", "CONV", "maio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025", "2024"}},
     // The bank reconciliation: both balances and every kind of open item.
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024"}},

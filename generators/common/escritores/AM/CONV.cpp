@@ -212,9 +212,9 @@ void registro31(TModuloGerador& dm, const QString& previsao)
 
 } // namespace CONV_
 
-void Escritores::GeraAM_CONV(TModuloGerador& dm)
+void Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse")))
+    if (!dm.Abrir_Arquivo(regras.titulo))
         return;
     dm.Contador = 0;
     const Variant empresa{qint64(dm.CodEntidade)};
@@ -261,15 +261,20 @@ void Escritores::GeraAM_CONV(TModuloGerador& dm)
     dm.CdsAux1.Close();
 
     // Records 20 and 21: the amendments due in the period; the counterpart is
-    // what the agreement and all its amendments known by the period's end add up to.
+    // what the agreement and its amendments (those known by the period's end,
+    // or only those due in it) add up to.
+    const QString contrapartidas =
+        regras.contrapartidaDoPeriodo
+            ? Convenios::Devido(QStringLiteral("x"), QStringLiteral("DTLAN"))
+            : QStringLiteral(" ((x.DTLAN <= :FIM AND x.DTENVIO_TCE IS NULL) OR x.DTENVIO_TCE <= :FIM) ");
     dm.Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.NUMCONV, c.NUMCONV_PADRAOTCE, c.DTASSI, a.TERMO, "
                                      "a.DESCRICAO, "
                                      "a.DTLAN, COALESCE(a.DATAENCERRAMENTO, c.DTVENC) AS DATAFIMVIGENCIA, "
                                      "COALESCE(a.VALOR, 0) + COALESCE(c.VALOR, 0) AS VALORATUALIZADO, "
                                      "COALESCE((SELECT SUM(COALESCE(x.VL_CONTRAPARTIDA, 0)) FROM CADCONVADITAMENTO x "
-                                     "WHERE x.FK_CADCONV = c.PK_CADCONV "
-                                     "AND ((x.DTLAN <= :FIM AND x.DTENVIO_TCE IS NULL) "
-                                     "OR x.DTENVIO_TCE <= :FIM)), 0) + COALESCE(c.VALORCONTRAPARTIDA, 0) "
+                                     "WHERE x.FK_CADCONV = c.PK_CADCONV AND")
+                          + contrapartidas
+                          + QStringLiteral("), 0) + COALESCE(c.VALORCONTRAPARTIDA, 0) "
                                      "AS VLCONTRAATUALIZADO, "
                                      "a.TIPO_ADITIVO, a.DESCR_TIPO_ADITIVO "
                                      "FROM CADCONVADITAMENTO a JOIN CADCONV c ON c.PK_CADCONV = a.FK_CADCONV "

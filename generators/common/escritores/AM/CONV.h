@@ -5,6 +5,14 @@
 
 namespace Escritores {
 
-void GeraAM_CONV(TModuloGerador& dm);
+// What the layout years write differently in the same file.
+struct TRegrasCONV {
+    QString titulo;
+    // The updated counterpart adds only the amendments due in the period
+    // rather than every one known by the period's end.
+    bool contrapartidaDoPeriodo = false;
+};
+
+void GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras);
 
 } // namespace Escritores

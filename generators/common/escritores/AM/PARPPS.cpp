@@ -51,9 +51,9 @@ void registro20(TModuloGerador& dm)
 
 } // namespace PARPPS_
 
-void Escritores::GeraAM_PARPPS(TModuloGerador& dm)
+void Escritores::GeraAM_PARPPS(TModuloGerador& dm, const QString& titulo)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.29 PARPPS - Projeção Atuarial do RPPS")))
+    if (!dm.Abrir_Arquivo(titulo))
         return;
     dm.Contador = 0;
     if (dm.tipoOrgao == QLatin1String("05") && dm.mesAtu == QLatin1String("12")) {

@@ -2,7 +2,7 @@
 // register of them, so the file carries only the empty-file record.
 #include "generators/common/escritores/AM/TCE.h"
 
-void Escritores::GeraAM_TCE(TModuloGerador& dm)
+void Escritores::GeraAM_TCE(TModuloGerador& dm, const QString& titulo)
 {
-    dm.Gravar_Somente_Vazio(QStringLiteral("5.35 TCE – Tomadas de Contas Especiais"));
+    dm.Gravar_Somente_Vazio(titulo);
 }

@@ -5,7 +5,8 @@
 namespace Escritores {
 
 // The special audit processes of the entity: the suite keeps no register of
-// them, so the file carries only the empty-file record.
-void GeraAM_TCE(TModuloGerador& dm);
+// them, so the file carries only the empty-file record, under the year's
+// layout title `titulo`.
+void GeraAM_TCE(TModuloGerador& dm, const QString& titulo);
 
 } // namespace Escritores

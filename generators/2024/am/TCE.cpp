@@ -1,0 +1,8 @@
+// 5.47 TCE: written by the writer the layout years share.
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/common/escritores/AM/TCE.h"
+
+void TdmGERA2024::GeraAM_TCE()
+{
+    Escritores::GeraAM_TCE(*this, QStringLiteral("5.47 TCE - Tomadas de Contas Especiais"));
+}
