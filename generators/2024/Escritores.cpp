@@ -40,6 +40,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "AEX", &TdmGERA2024::GeraAM_AEX},
         {tAM, "OPS", &TdmGERA2024::GeraAM_OPS},
         {tAM, "AOP", &TdmGERA2024::GeraAM_AOP},
+        {tAM, "DDC", &TdmGERA2024::GeraAM_DDC},
         {tAM, "PARPPS", &TdmGERA2024::GeraAM_PARPPS},
         {tAM, "DCLRF", &TdmGERA2024::GeraAM_DCLRF},
         {tAM, "TCE", &TdmGERA2024::GeraAM_TCE},

@@ -121,6 +121,7 @@ public:
     void GeraAM_OPS();
     void GeraAM_AOP();
     void GeraAM_CONV();
+    void GeraAM_DDC();
     void GeraAM_PARPPS();
     void GeraAM_DCLRF();
     void GeraAM_TCE();

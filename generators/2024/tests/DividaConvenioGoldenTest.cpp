@@ -1,4 +1,4 @@
-// The 2024 monthly files CONV and DCLRF against their golden files: the base
+// The 2024 monthly files CONV, DDC and DCLRF against their golden files: the base
 // month of fixtures/AM/base.sql plus each case's rows, the year's writer run
 // with the year's clock, the file compared byte for byte and the log rows as
 // text. PARPPS, TCE and the rest of CONV are the other years' files
@@ -17,6 +17,10 @@ const TCasoMes kCasos[] = {
     // An amendment's updated counterpart adds only the amendments due in the
     // period, not one sent earlier in the year.
     {"AM", "CONV", "contrapartida_do_periodo", "05"},
+    // The kind of entry given to a debt without one; a debt of earlier
+    // years sent for its balance, another paid off not; kind '99' only in
+    // the closing record.
+    {"AM", "DDC", "maio", "05"},
     // The sale of assets after the corrective measures; February's measures
     // follow an unmet goal; an "LRF" publication writes nothing but is
     // checked.
