@@ -2,8 +2,10 @@
 // every live debt's movements and balances of the month (20) and the debts
 // marked for the court's closing record in the month (50), after the debts
 // without a court kind of entry get one from their classification.
+// In December, the credit operations' revenue forecasts of every entity
+// (40) and their receipts (41).
 // Records: classificar (the kinds of entry), registro10, registro20,
-// registro50.
+// registro40, registro41, registro50.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
@@ -128,6 +130,39 @@ void registro20(TdmGERA2024& dm, TClientDataSet& cds)
                     true);
 }
 
+void registro40(TdmGERA2024& dm, TClientDataSet& cds)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "FICHA"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "CODAUDESP"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "NATUREZA"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, campo(cds, "FONTE"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "PREVISAO")),
+                    true);
+}
+
+// The contract's number up to its first "/" when one stands after the
+// first character; the whole number otherwise.
+QString antesDaBarra(const QString& numero)
+{
+    const qsizetype barra = numero.indexOf(QLatin1Char('/'));
+    return barra > 0 ? numero.left(barra) : numero;
+}
+
+void registro41(TdmGERA2024& dm, TClientDataSet& cds)
+{
+    const bool temContrato = !campo(cds, "PK_CONTRATOS").isEmpty();
+    const QString numero = campo(cds, "NUMERO");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("41"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "FICHA"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, temContrato ? QStringLiteral("1") : QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("ST"), 30,
+                                        antesDaBarra(numero.isEmpty() ? campo(cds, "CODIGO") : numero))
+                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTASSI"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "TOTOR")),
+                    true);
+}
+
 void registro50(TdmGERA2024& dm, TClientDataSet& cds)
 {
     const QString tipo = campo(cds, "TIPO_TCE");
@@ -238,6 +273,35 @@ void TdmGERA2024::GeraAM_DDC()
         if (!codif.isEmpty())
             Adicionar_Fornecedor_Remessa(codif);
         ++Contador;
+    }
+
+    // Records 40 and 41, in December: the forecasts of every entity whose
+    // source is of a credit operation, then their receipts.
+    if (mesAtu == QLatin1String("12")) {
+        const QString operacoes =
+            QStringLiteral(" WHERE rd.FONGRUPO IN ('574', '634', '754') AND rd.CODRE NOT LIKE '1321%' ");
+        Abrir_Consulta(QStringLiteral("SELECT b.CODAUDESP, rd.FICHA, SUBSTRING(rto.CODRENUMERO FROM 1 FOR 8) "
+                                      "AS NATUREZA, COALESCE(rd.FONINDUSO, '0') || COALESCE(rd.FONGRUPO, '000') "
+                                      "|| COALESCE(rd.FONCODIGO, '000') AS FONTE, SUM(rd.TOTOR) AS PREVISAO "
+                                      "FROM RECDIS rd JOIN TABEMPRESA b ON b.EMPRESA = rd.EMPRESA "
+                                      "JOIN RECTAB rt ON rt.CODRE = rd.CODRE "
+                                      "JOIN RECTAB rto ON rto.CODRE = rt.CODRE_ORIGEM")
+                           + operacoes + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 3, 4"),
+                       CdsAux, {});
+        for (; !CdsAux.Eof(); CdsAux.Next()) {
+            registro40(*this, CdsAux);
+            ++Contador;
+        }
+        Abrir_Consulta(QStringLiteral("SELECT DISTINCT rd.FICHA, rd.TOTOR, k.PK_CONTRATOS, k.CODIGO, k.DTASSI, "
+                                      "COALESCE(k.CONTRATO_XML, k.CONTRATONUM) AS NUMERO "
+                                      "FROM RECEIT rc JOIN RECDIS rd ON rd.FICHA = rc.FK_FICHA "
+                                      "LEFT JOIN CONTRATOS k ON k.PK_CONTRATOS = rc.FK_CONTRATOS")
+                           + operacoes + QStringLiteral("ORDER BY rd.FICHA"),
+                       CdsAux, {});
+        for (; !CdsAux.Eof(); CdsAux.Next()) {
+            registro41(*this, CdsAux);
+            ++Contador;
+        }
     }
 
     // Record 50: the debts marked for the court's closing record in the month.

@@ -21,6 +21,9 @@ const TCasoMes kCasos[] = {
     // years sent for its balance, another paid off not; kind '99' only in
     // the closing record.
     {"AM", "DDC", "maio", "05"},
+    // December's credit-operation forecasts of every entity and their
+    // receipts, one per forecast and contract.
+    {"AM", "DDC", "dezembro", "12"},
     // The sale of assets after the corrective measures; February's measures
     // follow an unmet goal; an "LRF" publication writes nothing but is
     // checked.
