@@ -21,6 +21,8 @@ const TCasoMes kCasos[] = {
     // years sent for its balance, another paid off not; kind '99' only in
     // the closing record.
     {"AM", "DDC", "maio", "05"},
+    // No court code of the entity, a kind of entry cleared: logged, written.
+    {"AM", "DDC", "sem_codigos", "05"},
     // December's credit-operation forecasts of every entity and their
     // receipts, one per forecast and contract.
     {"AM", "DDC", "dezembro", "12"},
