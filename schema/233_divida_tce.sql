@@ -18,3 +18,12 @@ ALTER TABLE DIVIDA
 
 ALTER TABLE DIVIDA_PARCELA_MOV
   ADD DESCR VARCHAR(500);
+
+-- The accounts each item of the fiscal statements adds up, by exercise.
+CREATE TABLE STN_SQL (
+  ANEXO VARCHAR(20),
+  EXERCICIO INTEGER,
+  ITEM INTEGER,
+  BALCO VARCHAR(20),
+  TIPO VARCHAR(1)
+);

@@ -1,11 +1,12 @@
 // 5.40 DDC: the consolidated debt. The debts registered in the month (10),
 // every live debt's movements and balances of the month (20) and the debts
 // marked for the court's closing record in the month (50), after the debts
-// without a court kind of entry get one from their classification.
+// without a court kind of entry get one from their classification. A
+// pension fund adds the balance of its debt accounts (30).
 // In December, the credit operations' revenue forecasts of every entity
 // (40) and their receipts (41).
 // Records: classificar (the kinds of entry), registro10, registro20,
-// registro40, registro41, registro50.
+// registro30, registro40, registro41, registro50.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
@@ -127,6 +128,19 @@ void registro20(TdmGERA2024& dm, TClientDataSet& cds)
                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ASSUNCAO_ABS"))
                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ATUALIZACAO_ABS"))
                         + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ATUAL")),
+                    true);
+}
+
+// A balance above zero says so; otherwise the current balance goes as 0.
+void registro30(TdmGERA2024& dm, TClientDataSet& cds)
+{
+    const bool positivo = cds.FieldByName(QStringLiteral("ATUAL")).AsFloat() > 0;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("IN"), 1, positivo ? QStringLiteral("1") : QStringLiteral("2"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valorArredondado(cds, "ANTERIOR"))
+                        + Formata_Campo(QStringLiteral("VL"), 14,
+                                        positivo ? CamposCds::valorArredondado(cds, "ATUAL") : QStringLiteral("0,00")),
                     true);
 }
 
@@ -272,6 +286,23 @@ void TdmGERA2024::GeraAM_DDC()
         const QString codif = campo(CdsAux, "CODIF");
         if (!codif.isEmpty())
             Adicionar_Fornecedor_Remessa(codif);
+        ++Contador;
+    }
+
+    // Record 30, for a pension fund: the pension funds' journal on the
+    // accounts of the debt statement's item, up to and before the month.
+    if (tipoOrgao == QLatin1String("05")) {
+        const auto soma = [](const char* comparacao) {
+            return QStringLiteral("COALESCE(SUM(CASE WHEN EXTRACT(MONTH FROM cd.DATAE) ") + QString::fromLatin1(comparacao)
+                   + QStringLiteral(" :MES THEN COALESCE(cd.CREDI, 0) - COALESCE(cd.DEBIT, 0) ELSE 0 END), 0)");
+        };
+        Abrir_Consulta(QStringLiteral("SELECT ") + soma("<=") + QStringLiteral(" AS ATUAL, ") + soma("<")
+                           + QStringLiteral(" AS ANTERIOR FROM CONDIA_TCE cd JOIN CONPLA_TCE cp ON cp.BALCO = cd.BALCO "
+                                            "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 "
+                                            "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
+                                            "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
+                       CdsAux, {{QStringLiteral("MES"), Variant(qint64(mes))}, {QStringLiteral("ANO"), Variant(qint64(ano))}});
+        registro30(*this, CdsAux);
         ++Contador;
     }
 
