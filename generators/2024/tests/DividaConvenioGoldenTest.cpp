@@ -23,6 +23,9 @@ const TCasoMes kCasos[] = {
     {"AM", "DDC", "maio", "05"},
     // No court code of the entity, a kind of entry cleared: logged, written.
     {"AM", "DDC", "sem_codigos", "05"},
+    // The closing month: balances only, each debt with the kind its
+    // classification gives.
+    {"AM", "DDC", "encerramento", "13"},
     // The pension funds' balance of the debt statement's accounts.
     {"AM", "DDC", "rpps", "05", 3, "05"},
     // December's credit-operation forecasts of every entity and their
