@@ -21,9 +21,9 @@ ALTER TABLE DIVIDA_PARCELA_MOV
 
 -- The accounts each item of the fiscal statements adds up, by exercise.
 CREATE TABLE STN_SQL (
-  ANEXO VARCHAR(20),
-  EXERCICIO INTEGER,
+  ANEXO VARCHAR(10),
   ITEM INTEGER,
   BALCO VARCHAR(20),
+  EXERCICIO VARCHAR(4),
   TIPO VARCHAR(1)
 );

@@ -161,10 +161,9 @@ TEST(MSC, FragmentsRunOnABalanceQuery)
     c.ExecSQL(QStringLiteral("CREATE TABLE CONTA_MSC (BALCO VARCHAR(20), IDENTIFICADOR_SUP_FINAN VARCHAR(1), CONTA_MATRIZ VARCHAR(20))"));
     c.ExecSQL(QStringLiteral("ALTER TABLE TABEMPRESA ADD CONTA_MATRIZ VARCHAR(10)"));
     c.ExecSQL(QStringLiteral("CREATE TABLE TABFUNCAOSUBFUNCAO (FUNCAO VARCHAR(2), SUBFUNCAO VARCHAR(3), CONTA_MATRIZ VARCHAR(10))"));
-    // RECTAB, TABCATEC and PEGA_NUMERO come with the schema; the matrix columns do not.
+    // RECTAB, TABCATEC, STN_SQL and PEGA_NUMERO come with the schema; the matrix columns do not.
     c.ExecSQL(QStringLiteral("ALTER TABLE RECTAB ADD VALIDO VARCHAR(1), ADD CONTA_MATRIZ VARCHAR(20)"));
     c.ExecSQL(QStringLiteral("ALTER TABLE TABCATEC ADD CONTA_MATRIZ VARCHAR(20)"));
-    c.ExecSQL(QStringLiteral("CREATE TABLE STN_SQL (ANEXO VARCHAR(10), ITEM INTEGER, BALCO VARCHAR(20), EXERCICIO VARCHAR(4))"));
     for (const char* ano : {"2018", "2019", "2021", "2026"}) {
         const auto r = RegrasFalsas(QStringLiteral("MG"), QString::fromLatin1(ano));
         int executadas = 0; // every exercise has fragments to run

@@ -301,7 +301,7 @@ void TdmGERA2024::GeraAM_DDC()
                                             "JOIN TABEMPRESA te ON te.EMPRESA = cd.UG WHERE te.TIPO = 8 "
                                             "AND cd.BALCO IN (SELECT s.BALCO FROM STN_SQL s WHERE s.ANEXO = 'RGF02_PR' "
                                             "AND s.EXERCICIO = :ANO AND s.ITEM = 2 AND s.TIPO IN ('U', 'S'))"),
-                       CdsAux, {{QStringLiteral("MES"), Variant(qint64(mes))}, {QStringLiteral("ANO"), Variant(qint64(ano))}});
+                       CdsAux, {{QStringLiteral("MES"), Variant(qint64(mes))}, {QStringLiteral("ANO"), Variant(AnoAtu)}});
         registro30(*this, CdsAux);
         ++Contador;
     }
