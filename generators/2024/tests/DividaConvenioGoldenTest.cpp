@@ -21,6 +21,9 @@ const TCasoMes kCasos[] = {
     // years sent for its balance, another paid off not; kind '99' only in
     // the closing record.
     {"AM", "DDC", "maio", "05"},
+    // A debt contracted through revenue: its receipts, once, not per
+    // instalment.
+    {"AM", "DDC", "contratada_por_receita", "05"},
     // No court code of the entity, a kind of entry cleared: logged, written.
     {"AM", "DDC", "sem_codigos", "05"},
     // The closing month: balances only, each debt with the kind its
