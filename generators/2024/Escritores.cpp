@@ -48,6 +48,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "CRONEM", &TdmGERA2024::GeraAM_CRONEM},
         {tAM, "METAREAL", &TdmGERA2024::GeraAM_METAREAL},
         {tAM, "IDERP", &TdmGERA2024::GeraAM_IDERP},
+        {tAM, "CONGE", &TdmGERA2024::GeraAM_CONGE},
         {tAM, "DIPR", &TdmGERA2024::GeraAM_DIPR},
         {tAM, "CONSID", &TdmGERA2024::GeraAM_CONSID},
         {tAM, "PESSOA", &TdmGERA2024::GeraAM_PESSOA},

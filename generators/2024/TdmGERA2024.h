@@ -103,6 +103,7 @@ public:
     void GeraAM_CRONEM();
     void GeraAM_METAREAL();
     void GeraAM_IDERP();
+    void GeraAM_CONGE();
     void GeraAM_DIPR();
     void GeraAM_CONSID();
 

@@ -196,7 +196,7 @@ QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cd
            + Formata_Campo(QStringLiteral("DS"), 8, p.prazo);
 }
 
-TConta Conta(TModuloGerador& dm, TClientDataSet& cds)
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
 {
     TConta c;
     c.banco = campo(cds, "BANCO");
@@ -210,9 +210,15 @@ TConta Conta(TModuloGerador& dm, TClientDataSet& cds)
     c.docTitular = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
     const QString descricao = Descricao(cds) + QStringLiteral(", Cód. Fornecedor: ") + campo(cds, "CODIF");
     const TErro erro{dm, "(31) "};
-    erro("BANCO DO FORNECEDOR", Falta(c.banco), descricao, kOndeBanco);
-    erro("AGÊNCIA DO FORNECEDOR", Falta(c.agencia), descricao, kOndeBanco);
-    erro("CONTA BANCÁRIA DO FORNECEDOR", Falta(c.numeroConta), descricao, kOndeBanco);
+    if (regras.contaDoFornecedor) {
+        erro("BANCO DO FORNECEDOR", Falta(c.banco), descricao, kOndeBanco);
+        erro("AGÊNCIA DO FORNECEDOR", Falta(c.agencia), descricao, kOndeBanco);
+        erro("CONTA BANCÁRIA DO FORNECEDOR", Falta(c.numeroConta), descricao, kOndeBanco);
+    } else {
+        erro("BANCO", Falta(c.banco), descricao, kOndeBanco);
+        erro("AGÊNCIA", Falta(c.agencia), descricao, kOndeBanco);
+        erro("DÍGITO DA CONTA BANCÁRIA", Falta(c.digitoConta), descricao, kOndeBanco);
+    }
     erro("TIPO DO DOCUMENTO DO TITULAR DA CONTA", Falta(c.tipoTitular), descricao, kOndeFornecedor);
     erro("NÚMERO DO DOCUMENTO DO TITULAR DA CONTA", Falta(c.docTitular), descricao, kOndeFornecedor);
     return c;
@@ -292,7 +298,7 @@ QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds)
            + Formata_Campo(QStringLiteral("ST"), 11, p.cpf) + Formata_Campo(QStringLiteral("ST"), 50, p.cargo);
 }
 
-TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds)
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
 {
     TMedidas m;
     m.medidas = campo(cds, "DESCR_MEDIDA_ADMIN");
@@ -307,7 +313,7 @@ TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds)
     erro("NÚMERO DO CONVÊNIO", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, QString());
     erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(data(cds, "DTASSI")), descricao, kOnde);
     erro("DESCRIÇÃO DAS MEDIDAS ADOTADAS", Falta(m.medidas), descricao, kOndeMedidas);
-    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", Falta(m.inicio), descricao, kOndeMedidas);
+    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", regras.inicioMedidas && Falta(m.inicio), descricao, kOndeMedidas);
     erro("DATA FINAL DAS MEDIDAS ADOTADAS", Falta(m.fim), descricao, kOndeMedidas);
     erro("A ADOÇÃO DAS MEDIDAS ADMINISTRATIVAS RESULTOU EM:", Falta(m.resultado), descricao, kOndeMedidas);
     erro("CPF DO RESPONSÁVEL PELAS MEDIDAS", Falta(m.cpf), descricao, kOndeResponsaveis);
@@ -407,7 +413,7 @@ void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
     dm.Abrir_Consulta(QStringLiteral("SELECT A.CONVENIO, ") + comuns
                           + QStringLiteral(", E.CODAUDESP, A.ESPECIF, A.DTPUB, A.CPF_RESPON_ASSI, A.CARGO_RESPON_ASSI, "
                                            "A.DATA, A.DTVENC, A.FORMA_REPASSE, I.CODTIP AS CODTIP_INC, "
-                                           "I.INSMF AS INSMF_INC, A.NUMPARCELA, A.VALOR, A.VALORCONTRAPARTIDA, "
+                                           "I.INSMF AS INSMF_INC, I.CODIF AS CODIF_INC, B.CODIF AS CODIF_BEN, A.NUMPARCELA, A.VALOR, A.VALORCONTRAPARTIDA, "
                                            "B.CODTIP, B.INSMF "
                                            "FROM CADCONV A JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB "
                                            "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "

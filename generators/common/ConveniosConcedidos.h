@@ -59,7 +59,14 @@ QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cd
 struct TConta {
     QString banco, agencia, digitoAgencia, numeroConta, digitoConta, tipoTitular, docTitular;
 };
-TConta Conta(TModuloGerador& dm, TClientDataSet& cds);
+// Where the years' checks differ: record 31's captions name the supplier
+// and check the account's number, or check the account's digit; record 50
+// checks the measures' start.
+struct TRegras {
+    bool contaDoFornecedor = true;
+    bool inicioMedidas = true;
+};
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
 // The record 31 of the instalment `seq`.
 QString Linha_Conta(const TConta& c, const QString& seq, TClientDataSet& cds);
 
@@ -84,7 +91,7 @@ QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds);
 struct TMedidas {
     QString medidas, inicio, fim, resultado, cpf, cargo;
 };
-TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds);
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
 QString Campos_Medidas(const TMedidas& m);
 
 // A year's records, each writing the current row of the dataset it is given.
