@@ -328,6 +328,63 @@ QString Campos_Medidas(const TMedidas& m)
            + Formata_Campo(QStringLiteral("ST"), 11, m.cpf) + Formata_Campo(QStringLiteral("ST"), 50, m.cargo);
 }
 
+// The agreement that records 20 to 50 begin with.
+QString Inicio_Convenio(const char* registro, const QString& entidade, TClientDataSet& cds)
+{
+    return Inicio(registro, entidade, cds) + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTASSI"));
+}
+
+void Registro10(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const TConvenio c = Convenio(dm, cds);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c.codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 2, Entidade(cds))
+                        + Formata_Campo(QStringLiteral("ST"), 8, c.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 30, c.numero) + Campos_Convenio(c, cds),
+                    true);
+}
+
+void Registro20(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const TAditamento a = Aditamento(dm, cds);
+    dm.Gravar_Linha(Inicio_Convenio("20", Entidade(cds), cds) + Campos_Aditamento(a, cds), true);
+}
+
+void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq)
+{
+    const TParcela p = Parcela(dm, cds);
+    dm.Gravar_Linha(Inicio_Convenio("30", dm.CodigoSicom, cds) + Campos_Parcela(p, seq, cds), true);
+}
+
+// An account without any digit has no check digit either.
+void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras)
+{
+    TConta c = Conta(dm, cds, regras);
+    if (Somente_Numeros(campo(cds, "CONTA")).isEmpty())
+        c.digitoConta.clear();
+    dm.Gravar_Linha(Linha_Conta(c, seq, cds), true);
+}
+
+// The rendering is always reported as done (field 8 "1"), so its date,
+// result, analyst's CPF and post always go and are checked.
+void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
+{
+    const TPrestacao p = Prestacao(cds, anterior);
+    Verificar_Parcela_Prestacao(dm, p);
+    const TErro erro{dm, "(40) "};
+    erro("DATA DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(data(cds, "DTPRESTACAO")), p.descricao, kOndePrestacao);
+    erro("RESULTADO DA ANÁLISE DA PRESTAÇÃO DE CONTAS", Falta(p.resultado), p.descricao, kOndePrestacao);
+    Verificar_Prazos_Prestacao(dm, p);
+    Verificar_Analista_Prestacao(dm, p);
+    dm.Gravar_Linha(Inicio_Convenio("40", dm.CodigoSicom, cds) + Campos_Prestacao(p, cds), true);
+}
+
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+{
+    dm.Gravar_Linha(Inicio_Convenio("50", dm.CodigoSicom, cds) + Campos_Medidas(Medidas(dm, cds, regras)), true);
+}
+
 // The columns every record reads of its agreement (alias A, unit C), the
 // instrument type where the year's layout has it.
 QString Comuns(bool instrumento)

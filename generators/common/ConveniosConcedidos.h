@@ -94,6 +94,17 @@ struct TMedidas {
 TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
 QString Campos_Medidas(const TMedidas& m);
 
+// The records of the layout without the instrument type, record 10
+// opening with the agreement's code; record 31 drops the check digit of an
+// account without digits; record 40 also checks the rendering's date and
+// result and is always reported as done.
+void Registro10(TModuloGerador& dm, TClientDataSet& cds);
+void Registro20(TModuloGerador& dm, TClientDataSet& cds);
+void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq);
+void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras);
+void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior);
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras);
+
 // A year's records, each writing the current row of the dataset it is given.
 struct TRegistros {
     // The sources give the agreement's instrument type (TPINSTR).
