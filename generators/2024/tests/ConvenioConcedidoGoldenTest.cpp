@@ -71,6 +71,9 @@ const Ficha kCasos[] = {
     // account; measures without their result; last exercise's rendering.
     {{{"AM", "CONGE", "maio", "05"}, "maio_2023.sql"},
      {QStringLiteral("61"), QStringLiteral("60"), QString(), QStringLiteral("65")}},
+    // Neither a received agreement nor the chamber's: the empty file, nobody
+    // for the persons file.
+    {{{"AM", "CONGE", "sem_convenio", "05"}}, {}},
 };
 
 struct ConvenioConcedido2024 : ::testing::TestWithParam<Ficha> {};
