@@ -180,6 +180,53 @@ bool Artigo_24(const QString& artigo)
            || a == QLatin1String("ARTIGO 24, INCISO I") || a == QLatin1String("ARTIGO 24, INCISO II");
 }
 
+TPublicacao Abrir_Publicacao(TModuloGerador& dm, const QString& pkCadlic)
+{
+    dm.Abrir_Consulta(Sql_Publicacao(), dm.CdsAux2, {{QStringLiteral("PK_CADLIC"), Variant(qint64(pkCadlic.toLongLong()))}});
+    TPublicacao r;
+    r.data = CamposCds::data(dm.CdsAux2, "DTPUBLICACAO");
+    if (!dm.CdsAux2.Eof()) {
+        r.dia = dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
+        r.veiculo = campo(dm.CdsAux2, "VEICULOPUBLICACAO");
+    }
+    r.encontrada = !dm.CdsAux2.Eof();
+    return r;
+}
+
+void Verificar_Publicacao(TModuloGerador& dm, const TPublicacao& pub, const QString& processo)
+{
+    if (!pub.encontrada || pub.data.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data de Publicação"),
+                       QStringLiteral("Data de Publicação do Termo de Ratificação da Dispensa/Inexigibilidade deve ser "
+                                      "informado: ")
+                           + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações "), false});
+    if (pub.veiculo.isEmpty())
+        dm.Gravar_Log({QStringLiteral("Veículo de divulgação"),
+                       QStringLiteral("Nome do veículo de divulgação da Dispensa deve ser informado: ") + processo,
+                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações  "), false});
+}
+
+void Verificar_Artigo(TModuloGerador& dm, TClientDataSet& cds, const QString& processo)
+{
+    if (Artigo_24(campo(cds, "ARTIGO_INCISO")))
+        dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
+                       QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processo
+                           + QLatin1Char('.'),
+                       QString::fromUtf8(kCadastro), true});
+}
+
+void Verificar_Abertura(TModuloGerador& dm, TClientDataSet& cds, const TPublicacao& pub, const QString& processo)
+{
+    // An empty publication date is the earliest of all.
+    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
+    if (abertura.isValid() && (!pub.dia.isValid() || abertura > pub.dia))
+        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
+                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
+                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processo + QLatin1Char(' '),
+                       false});
+}
+
 struct Processo {
     QString pkCadlic, numlic, processoKwim, exercicio, nroProcesso, tipoProcesso, naturezaObjeto, porLote;
     // The registration type of record 10 and the rectification's date.
@@ -250,26 +297,12 @@ void Escritor::registro10()
     p.dtRetif = cds.FieldByName(QStringLiteral("DTRETIF")).AsDate();
     p.r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
                                 campo(cds, "EXERCICIOHOMOLOGACAO").trimmed());
-    dm.Abrir_Consulta(Sql_Publicacao(), dm.CdsAux2, {{QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}});
-    const QString dtPublicacao = CamposCds::data(dm.CdsAux2, "DTPUBLICACAO");
-    const QDate publicacao = dm.CdsAux2.Eof() ? QDate() : dm.CdsAux2.FieldByName(QStringLiteral("DTPUBLICACAO")).AsDate();
-    const QString veiculo = dm.CdsAux2.Eof() ? QString() : campo(dm.CdsAux2, "VEICULOPUBLICACAO");
+    const TPublicacao pub = Abrir_Publicacao(dm, p.pkCadlic);
+    const QString dtPublicacao = pub.data;
+    const QString veiculo = pub.veiculo;
     const QString processo = p.processoKwim;
-    if (dm.CdsAux2.Eof() || dtPublicacao.isEmpty())
-        dm.Gravar_Log({QStringLiteral("Data de Publicação"),
-                       QStringLiteral("Data de Publicação do Termo de Ratificação da Dispensa/Inexigibilidade deve ser "
-                                      "informado: ")
-                           + processo,
-                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações "), false});
-    if (veiculo.isEmpty())
-        dm.Gravar_Log({QStringLiteral("Veículo de divulgação"),
-                       QStringLiteral("Nome do veículo de divulgação da Dispensa deve ser informado: ") + processo,
-                       QStringLiteral("Informar em: COMPRAS > Cad.Licitação > Publicações  "), false});
-    if (Artigo_24(campo(cds, "ARTIGO_INCISO")))
-        dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
-                       QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ") + processo
-                           + QLatin1Char('.'),
-                       QString::fromUtf8(kCadastro), true});
+    Verificar_Publicacao(dm, pub, processo);
+    Verificar_Artigo(dm, cds, processo);
     const QString objeto = Limpo(campo(cds, "OBJETO"));
     const QString justificativa = Limpo(campo(cds, "JUSTIFICATIVA"));
     const QString razao = Limpo(campo(cds, "RAZAO"));
@@ -283,13 +316,7 @@ void Escritor::registro10()
     if (razao.trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("RAZÃO ESCOLHA FORNECEDOR"), noProcesso, aba + QStringLiteral("TRIBUNAL CONTAS"),
                        false});
-    // An empty publication date is the earliest of all.
-    const QDate abertura = cds.FieldByName(QStringLiteral("DTABERTURA")).AsDate();
-    if (abertura.isValid() && (!publicacao.isValid() || abertura > publicacao))
-        dm.Gravar_Log({QStringLiteral("(10) ERRO SICOM CÓDIGO 165."),
-                       QStringLiteral("DATA DE ABERTURA NÃO PODE SER MAIOR QUE A DATA DE PUBLICAÇÃO!"),
-                       QStringLiteral("VERIFICAR AS PUBLICAÇÕES DO PROCESSO NRO.: ") + processo + QLatin1Char(' '),
-                       false});
+    Verificar_Abertura(dm, cds, pub, processo);
     const QString tipo = p.tipoProcesso;
     const bool comCriterio = tipo == QLatin1String("3") || tipo == QLatin1String("4") || tipo == QLatin1String("5")
                              || tipo == QLatin1String("6");

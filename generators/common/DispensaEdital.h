@@ -7,7 +7,9 @@
 // beside the package. A year gives what its layout and selection change.
 #include "generators/common/TModuloGerador.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 
 namespace Dispensa {
 
@@ -40,3 +42,30 @@ void Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QString& num
                          const QDate& dtRetif = QDate());
 
 } // namespace Dispensa
+
+// The pieces a year's own copy of the file reads as every year does.
+namespace DISPENSA_ {
+QString Sql_Publicacao();
+// The process's first publication (:PK_CADLIC, on CdsAux2) and its checks:
+// date and vehicle, the article 24 warning, an opening after it.
+struct TPublicacao {
+    QString data;
+    QDate dia;
+    QString veiculo;
+    bool encontrada = false;
+};
+TPublicacao Abrir_Publicacao(TModuloGerador& dm, const QString& pkCadlic);
+void Verificar_Publicacao(TModuloGerador& dm, const TPublicacao& pub, const QString& processo);
+void Verificar_Artigo(TModuloGerador& dm, TClientDataSet& cds, const QString& processo);
+void Verificar_Abertura(TModuloGerador& dm, TClientDataSet& cds, const TPublicacao& pub, const QString& processo);
+QString Sql_Responsaveis();
+// The items won (:NUMLIC) or, for a public call, the accredited suppliers (:PK_CADLIC).
+QString Sql_Fornecedores(bool chamadaPublica);
+// The highest-discount (30) or lowest-addition (40) items (:EMPRESA, :PK_CADLIC).
+QString Sql_Descontos(bool acrescimo);
+QString Limpo(const QString& texto);
+bool Artigo_24(const QString& artigo);
+QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor);
+QString Campos_Certidoes(const QStringList& c);
+void Verificar_Certidoes(TModuloGerador& dm, TClientDataSet& cds, const QStringList& c);
+} // namespace DISPENSA_
