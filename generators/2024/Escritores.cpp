@@ -31,6 +31,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "HOMOLIC", &TdmGERA2024::GeraAM_HOMOLIC},
         {tAM, "PARELIC", &TdmGERA2024::GeraAM_PARELIC},
         {tAM, "REGADESAO", &TdmGERA2024::GeraAM_REGADESAO},
+        {tAM, "DISPENSA", &TdmGERA2024::GeraAM_DISPENSA},
         {tAM, "EMP", &TdmGERA2024::GeraAM_EMP},
         {tAM, "ANL", &TdmGERA2024::GeraAM_ANL},
         {tAM, "RSP", &TdmGERA2024::GeraAM_RSP},

@@ -95,6 +95,7 @@ public:
     void GeraAM_HOMOLIC();
     void GeraAM_PARELIC();
     void GeraAM_REGADESAO();
+    void GeraAM_DISPENSA();
     void GeraAM_EMP();
     void GeraAM_ANL();
     void GeraAM_RSP();

@@ -1,5 +1,5 @@
-// The 2024 monthly adhesion file REGADESAO against its golden files: the base
-// month of fixtures/AM/base.sql plus each case's rows, the year's writer run
+// The 2024 monthly adhesion and exemption files REGADESAO and DISPENSA against
+// their golden files: the base month of fixtures/AM/base.sql plus each case's rows, the year's writer run
 // with the entity's procurement body and unit of this year set, the file
 // compared byte for byte, the log rows as text, and the products the file
 // cited as the items file reads them.
@@ -49,6 +49,11 @@ const Caso kCasos[] = {
      Itens({"070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001",
             "070.002.001"})},
     {{"AM", "REGADESAO", "sem_adesoes", "05"}},
+    // A dispensation ratified in May (body "1", one item won of two, the
+    // other with a balance but no allocation, its justification empty and
+    // its reason only blanks): 10, 12, 14, 15, 16 and 17.
+    {{"AM", "DISPENSA", "dispensas", "05"}, {QStringLiteral("721")}, Itens({"080.001.001", "080.001.001", "080.001.001"})},
+    {{"AM", "DISPENSA", "sem_dispensas", "05"}},
 };
 
 QStringList g_fornecedores;
