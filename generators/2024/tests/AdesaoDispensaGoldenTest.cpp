@@ -53,6 +53,12 @@ const Caso kCasos[] = {
     // other with a balance but no allocation, its justification empty and
     // its reason only blanks): 10, 12, 14, 15, 16 and 17.
     {{"AM", "DISPENSA", "dispensas", "05"}, {QStringLiteral("721")}, Itens({"080.001.001", "080.001.001", "080.001.001"})},
+    // Rectified in May after a March ratification (its kind), by public call
+    // and batch, without body, unit or publication, under article 24: 11,
+    // 12, 13, 15, the accredited supplier in 20 with its state "00", 30.
+    {{"AM", "DISPENSA", "chamada_lotes", "05"},
+     {QStringLiteral("742")},
+     Itens({"090.001.001", "090.001.001", "090.001.001", "090.001.001"})},
     {{"AM", "DISPENSA", "sem_dispensas", "05"}},
 };
 
