@@ -236,8 +236,10 @@ struct Gravador {
     }
     bool registro10();
     void registro11();
-    void itens();
+    void registro12();
+    void registro13();
     void registro14();
+    void registro15();
     void registro16();
     void registro17ou20();
     void registros30e40();
@@ -308,14 +310,23 @@ void Gravador::registro11()
     }
 }
 
-// Records 12, 13 (by batch) and 15, after 14.
-void Gravador::itens()
+void Gravador::registro12()
 {
     TClientDataSet& cds = dm.CdsAux2;
     abrir(Sql_Itens(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
         linha(inicio("12") + processo_linha(cds, "TF") + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
                   + F("ST", 5, campo(cds, "NROITEM")),
+              &cds);
+}
+
+void Gravador::registro13()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    abrir(Sql_Itens_Lote(), cds, Chave());
+    for (; !cds.Eof(); cds.Next())
+        linha(inicio("13") + processo_linha(cds, "TF") + F("ST", 4, campo(cds, "NROLOTE"))
+                  + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
               &cds);
 }
 
@@ -331,6 +342,18 @@ void Gravador::registro14()
               nullptr);
     }
     cds.Close();
+}
+
+void Gravador::registro15()
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    abrir(Sql_Cotacoes(), cds, Chave());
+    for (; !cds.Eof(); cds.Next())
+        linha(inicio("15") + processo_linha(cds, "TF") + F("ST", 4, campo(cds, "NROLOTE"))
+                  + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
+                  + F("VL4", 14, RegistrosEdital::Valor(cds, "VLCOTPRECOSUNITARIO", 4))
+                  + F("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4)),
+              &cds);
 }
 
 void Gravador::registro16()
@@ -443,26 +466,11 @@ void TdmGERA2024::GeraAM_DISPENSA()
                 const bool porLote = e.registro10();
                 if (porLote)
                     e.registro11();
-                e.itens();
-                if (porLote) {
-                    TClientDataSet& cds = CdsAux2;
-                    e.abrir(Sql_Itens_Lote(), cds, e.Chave());
-                    for (; !cds.Eof(); cds.Next())
-                        e.linha(e.inicio("13") + e.processo_linha(cds, "TF") + F("ST", 4, campo(cds, "NROLOTE"))
-                                    + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
-                                &cds);
-                }
+                e.registro12();
+                if (porLote)
+                    e.registro13();
                 e.registro14();
-                {
-                    TClientDataSet& cds = CdsAux2;
-                    e.abrir(Sql_Cotacoes(), cds, e.Chave());
-                    for (; !cds.Eof(); cds.Next())
-                        e.linha(e.inicio("15") + e.processo_linha(cds, "TF") + F("ST", 4, campo(cds, "NROLOTE"))
-                                    + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                                    + F("VL4", 14, RegistrosEdital::Valor(cds, "VLCOTPRECOSUNITARIO", 4))
-                                    + F("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4)),
-                                &cds);
-                }
+                e.registro15();
                 e.registro16();
                 e.registro17ou20();
                 e.registros30e40();
