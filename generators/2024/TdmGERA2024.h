@@ -89,6 +89,9 @@ public:
     // its year of ratification, the entity's as kept in that exercise's
     // database (empty when it has none) or of this year; empty without a
     // year.
+    // Opens a procurement file of the month under `titulo` and runs the
+    // registration checks into it; false when it is not ticked.
+    bool Abrir_Arquivo_Licitacao(const QString& titulo);
     TResponsavelEdital Responsavel_Homologacao(const QString& orgao, const QString& unidade,
                                                const QString& exercicioHomologacao) const;
     void GeraAM_JULGLIC();

@@ -47,3 +47,14 @@ TModuloGerador::TResponsavelEdital TdmGERA2024::Responsavel_Homologacao(const QS
     return {completa(orgao, "ORGAO_RESPLIC", CodOrgao_Resplic), completa(unidade, "UNID_RESPLIC", CodUnid_Resplic),
             QString()};
 }
+
+bool TdmGERA2024::Abrir_Arquivo_Licitacao(const QString& titulo)
+{
+    if (!Abrir_Arquivo(titulo))
+        return false;
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Solicitacao();
+    Verificar_Codigo_Produto();
+    return true;
+}

@@ -183,7 +183,7 @@ QString Sql::selecao20() const
 // The winners' discount (30) or fee (40) of every adhesion item.
 QString Sql::selecao30_40(bool taxa) const
 {
-    return QStringLiteral("SELECT '%1' AS TIPOREGISTRO, ").arg(QLatin1String(taxa ? "40" : "30"))
+    return QLatin1String(taxa ? "SELECT '40' AS TIPOREGISTRO, " : "SELECT '30' AS TIPOREGISTRO, ")
            + QLatin1String(kChave)
            + QStringLiteral(", CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
                             "CAST(CL.ORGAO_TCE AS VARCHAR(10)) AS ORGAORESP, "

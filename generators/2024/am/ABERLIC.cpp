@@ -400,13 +400,9 @@ void Processo::registros16()
 void TdmGERA2024::GeraAM_ABERLIC()
 {
     using namespace ABERLIC2024_;
-    if (!Abrir_Arquivo(QStringLiteral("5.12 ABERLIC - Abertura da Licitação")))
+    if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.12 ABERLIC - Abertura da Licitação")))
         return;
     Contador = 0;
-    Verificar_Ano_Modalidade();
-    Verificar_Processo_Licitatorio();
-    Verificar_Solicitacao();
-    Verificar_Codigo_Produto();
     const TBasesAnteriores bases(*this);
 
     Abertura::TRegras r;

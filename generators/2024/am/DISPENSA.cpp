@@ -448,12 +448,8 @@ void Gravador::registros30e40()
 void TdmGERA2024::GeraAM_DISPENSA()
 {
     using namespace DispensaMes_;
-    if (!Abrir_Arquivo(QStringLiteral("5.20 DISPENSA - Dispensa ou Inexigibilidade")))
+    if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.20 DISPENSA - Dispensa ou Inexigibilidade")))
         return;
-    Verificar_Ano_Modalidade();
-    Verificar_Processo_Licitatorio();
-    Verificar_Solicitacao();
-    Verificar_Codigo_Produto();
     {
         const TBasesAnteriores bases(*this);
         Abrir_Consulta(Sql_Processos(), CdsAux, Valores_Licitacoes_Mes());

@@ -310,12 +310,8 @@ void Gravador::registro30ou40(TClientDataSet& cds, const char* tipo, const char*
 void TdmGERA2024::GeraAM_REGADESAO()
 {
     using namespace AdesaoMes_;
-    if (!Abrir_Arquivo(QStringLiteral("5.19 REGADESAO - Adesão a Registro de Preços")))
+    if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.19 REGADESAO - Adesão a Registro de Preços")))
         return;
-    Verificar_Ano_Modalidade();
-    Verificar_Processo_Licitatorio();
-    Verificar_Solicitacao();
-    Verificar_Codigo_Produto();
     {
         const TBasesAnteriores bases(*this);
         Contador = 0;

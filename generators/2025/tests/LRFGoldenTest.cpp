@@ -1,5 +1,6 @@
 // The 2025 files of fiscal responsibility, planning and agreements granted
-// whose layout is the year's own (DCLRF, METAREAL, CONGE) against their
+// whose layout differs from 2026's (DCLRF, CONGE; METAREAL, which 2024
+// shares) against their
 // golden files: the May 2025 municipality of fixtures/AM/base.sql plus each
 // case's rows, the 2025 writer run with the year's clock, the file compared
 // byte for byte and the log rows as text beside it.
