@@ -5,6 +5,7 @@
 // the log rows as text, and the suppliers and products the file cited as the
 // persons and items files read them.
 #include "generators/2024/tests/Ano2024.h"
+#include "generators/2024/tests/ModuloComFornecedores.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include <ostream>
@@ -63,32 +64,9 @@ const Caso kCasos[] = {
 QStringList g_fornecedores;
 QStringList g_itens;
 
-class ModuloDoMes : public TModuloTeste {
-public:
-    explicit ModuloDoMes(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm))
-    {
-        m_dm->CodOrgao_Resplic = QStringLiteral("04");
-        m_dm->CodUnid_Resplic = QStringLiteral("04001");
-    }
-    TMotorGerador& Motor() override { return *m_dm; }
-    bool Escreve(const TCasoMes& caso) override
-    {
-        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo));
-        if (!gera)
-            return false;
-        ((*m_dm).*gera)();
-        g_fornecedores = m_dm->listaFornRemessa;
-        g_itens = m_dm->listaItensRemessa;
-        return true;
-    }
-
-private:
-    std::unique_ptr<TdmGERA2024> m_dm;
-};
-
 std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
 {
-    return std::make_unique<ModuloDoMes>(Ano2024::Modulo(g, c, exercicio, saida));
+    return Ano2024::Modulo_Licitacao(Ano2024::Modulo(g, c, exercicio, saida), g_fornecedores, g_itens);
 }
 
 const TAnoTeste kAnoDoMes{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &Cria};

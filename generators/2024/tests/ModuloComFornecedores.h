@@ -1,6 +1,7 @@
 #pragma once
 // A 2024 module for one case that keeps, once its writer has run, the
-// persons of the package the writer left for the persons file.
+// persons (and, given a list for them, the products) of the package the
+// writer left for the persons and items files.
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -11,10 +12,11 @@ namespace Ano2024 {
 
 class ModuloComFornecedores : public TModuloTeste {
 public:
-    ModuloComFornecedores(std::unique_ptr<TdmGERA2024> dm, QStringList& fornecedores)
-        : m_dm(std::move(dm)), m_fornecedores(fornecedores)
+    ModuloComFornecedores(std::unique_ptr<TdmGERA2024> dm, QStringList& fornecedores, QStringList* itens = nullptr)
+        : m_dm(std::move(dm)), m_fornecedores(fornecedores), m_itens(itens)
     {
     }
+    TdmGERA2024& dm() { return *m_dm; }
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes& caso) override
     {
@@ -23,13 +25,28 @@ public:
             return false;
         ((*m_dm).*gera)();
         m_fornecedores = m_dm->listaFornRemessa;
+        if (m_itens)
+            *m_itens = m_dm->listaItensRemessa;
         return true;
     }
 
 private:
     std::unique_ptr<TdmGERA2024> m_dm;
     QStringList& m_fornecedores;
+    QStringList* m_itens;
 };
+
+// A procurement file's module of the month: the entity's procurement body
+// and unit as the window's lookup binds them, the lists kept in `fornecedores`
+// and `itens`.
+inline std::unique_ptr<TModuloTeste> Modulo_Licitacao(std::unique_ptr<TdmGERA2024> dm, QStringList& fornecedores,
+                                                      QStringList& itens)
+{
+    auto m = std::make_unique<ModuloComFornecedores>(std::move(dm), fornecedores, &itens);
+    m->dm().CodOrgao_Resplic = QStringLiteral("04");
+    m->dm().CodUnid_Resplic = QStringLiteral("04001");
+    return m;
+}
 
 // The persons the writer of `caso` leaves for the persons file, run on the
 // year's fixtures.
