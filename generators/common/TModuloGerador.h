@@ -750,11 +750,18 @@ private:
     // Looked up for every journal row of the month: hashed, as the keys of
     // one account share long beginnings that an ordered map compares again
     // at every step.
-    struct THashTexto {
-        size_t operator()(const QString& s) const noexcept { return qHash(s); }
+    // The key's parts are hashed where they stand: no joined copy is made
+    // per journal row.
+    struct TChaveSaldo {
+        QString tipo, conta, detalhe;
+        bool operator==(const TChaveSaldo&) const = default;
     };
-    std::unordered_map<QString, size_t, THashTexto> m_indiceSaldosMes;
-    std::unordered_map<QString, Decimal, THashTexto> m_saldosAnteriores;
+    struct THashChaveSaldo {
+        size_t operator()(const TChaveSaldo& k) const noexcept { return qHashMulti(0, k.tipo, k.conta, k.detalhe); }
+    };
+    std::unordered_map<TChaveSaldo, size_t, THashChaveSaldo> m_indiceSaldosMes;
+    // By type and key (no account).
+    std::unordered_map<TChaveSaldo, Decimal, THashChaveSaldo> m_saldosAnteriores;
     void Reconstruir_Saldos_Mes();
     // The month's rows in place of the stored ones, in one step.
     void Gravar_Saldos_Mes(int mes, int ano);

@@ -8,6 +8,7 @@
 #include "platform/text/Regional.h"
 
 #include <QStringList>
+#include <unordered_map>
 
 namespace ChavesContaCorrente_ {
 
@@ -30,6 +31,16 @@ qint64 inteiro(const QString& s)
     return t.isEmpty() ? 0 : Regional::StrToInt64(t);
 }
 
+// A column's name as text, made once per name rather than once per row.
+const QString& nome_coluna(const char* nome)
+{
+    thread_local std::unordered_map<const char*, QString> nomes;
+    auto [i, novo] = nomes.try_emplace(nome);
+    if (novo)
+        i->second = QString::fromLatin1(nome);
+    return i->second;
+}
+
 struct TLinha {
     const TModuloGerador::TLerColuna& ler;
     const TModuloGerador::TContextoChave& ctx;
@@ -37,13 +48,13 @@ struct TLinha {
     // A column the row must have: its absence is the query's fault.
     QString operator()(const char* nome) const
     {
-        const QString n = QString::fromLatin1(nome);
-        const std::optional<QString> v = ler(n);
+        const QString& n = nome_coluna(nome);
+        std::optional<QString> v = ler(n);
         if (!v)
             throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(n));
-        return *v;
+        return std::move(*v);
     }
-    bool tem(const char* nome) const { return ler(QString::fromLatin1(nome)).has_value(); }
+    bool tem(const char* nome) const { return ler(nome_coluna(nome)).has_value(); }
 
     QString unidade() const
     {
@@ -98,6 +109,27 @@ QString unidade_24(const TLinha& l, bool recebedor)
     return zeros(inteiro(Somente_Numeros(org)), 2) + zeros(u, u < 1000 ? 3 : 6);
 }
 
+// The key as its columns come, each followed by ";", written straight into
+// one text: a month's journal builds one per row.
+struct TCampos {
+    QString texto;
+    bool vazio = true;
+    TCampos& operator<<(const QString& c)
+    {
+        texto += c;
+        texto += QLatin1Char(';');
+        vazio = false;
+        return *this;
+    }
+    TCampos& operator<<(const QStringList& l)
+    {
+        for (const QString& c : l)
+            *this << c;
+        return *this;
+    }
+    bool isEmpty() const { return vazio; }
+};
+
 } // namespace ChavesContaCorrente_
 
 QString TModuloGerador::Numero_Contrato_Barra(const QString& numero)
@@ -115,9 +147,14 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
     };
     using namespace ChavesContaCorrente_;
     const TLinha l{coluna, ctx};
-    QStringList f;
+    TCampos f;
+    f.texto.reserve(ctx.conta.size() + ctx.fundo.size() + 120);
+    f.texto += ctx.conta;
+    f.texto += QLatin1Char(';');
+    f.texto += ctx.fundo;
+    f.texto += QLatin1Char(';');
+    TCampos alternativa{f.texto};
     const QString branco = QStringLiteral(" ");
-    QStringList alternativa;
 
     switch (tipo) {
     case 11:
@@ -299,16 +336,10 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
         // Type 22 (and any other) has no detail.
         return {};
     }
-    auto monta = [&](const QStringList& campos) {
-        QString k = ctx.conta + QLatin1Char(';') + ctx.fundo + QLatin1Char(';');
-        for (const QString& c : campos)
-            k += c + QLatin1Char(';');
-        return k;
-    };
     TChaveContaCorrente r;
-    r.chave = monta(f);
+    r.chave = std::move(f.texto);
     if (!alternativa.isEmpty())
-        r.alternativa = monta(alternativa);
+        r.alternativa = std::move(alternativa.texto);
     return r;
 }
 

@@ -24,16 +24,6 @@ struct TColunasMovimento {
 // "No opening": the row keeps an empty opening balance.
 const Decimal kSemInicial(9999999990000, 4);
 
-QString Indice(const QString& tipo, const QString& conta, const QString& chave)
-{
-    return tipo + QChar(0x1f) + conta + QChar(0x1f) + chave;
-}
-
-QString IndiceAnterior(const QString& tipo, const QString& chave)
-{
-    return tipo + QChar(0x1f) + chave;
-}
-
 Decimal Valor(const TField& f)
 {
     return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
@@ -202,7 +192,7 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
         const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
         const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
         for (; !CdsAux5.Eof(); CdsAux5.Next())
-            m_saldosAnteriores.emplace(Saldos_::IndiceAnterior(tipo.AsString(), detalhe.AsString()), Saldos_::Valor(final));
+            m_saldosAnteriores.emplace(TChaveSaldo{tipo.AsString(), QString(), detalhe.AsString()}, Saldos_::Valor(final));
     }
 
     Abrir_Consulta(contas, CdsAux, valores);
@@ -341,7 +331,7 @@ bool TModuloGerador::Saldos_Mes_Inalterados(int mes, int ano)
     for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
         if (codigo.IsNull() || codigo.AsInteger() != 0 || detalhe.IsNull())
             return false;
-        const auto i = m_indiceSaldosMes.find(Saldos_::Indice(tipo.AsString(), conta.AsString(), detalhe.AsString()));
+        const auto i = m_indiceSaldosMes.find({tipo.AsString(), conta.AsString(), detalhe.AsString()});
         if (i == m_indiceSaldosMes.end() || achadas[i->second])
             return false;
         achadas[i->second] = true;
@@ -439,9 +429,9 @@ Decimal TModuloGerador::Saldo_Final_Anterior(const QString& ano, const QString& 
     Q_UNUSED(ano);
     Q_UNUSED(mes);
     Q_UNUSED(entidade);
-    auto i = m_saldosAnteriores.find(Saldos_::IndiceAnterior(tipo, chave));
+    auto i = m_saldosAnteriores.find({tipo, QString(), chave});
     if (i == m_saldosAnteriores.end() && !segundaChave.isEmpty())
-        i = m_saldosAnteriores.find(Saldos_::IndiceAnterior(tipo, segundaChave));
+        i = m_saldosAnteriores.find({tipo, QString(), segundaChave});
     return i == m_saldosAnteriores.end() ? padrao : i->second;
 }
 
@@ -451,14 +441,14 @@ void TModuloGerador::Acumular_Saldo(const QString& tipo, const QString& chave, c
 {
     Q_UNUSED(final);
     const bool semInicial = inicial == Saldos_::kSemInicial;
-    auto i = m_indiceSaldosMes.find(Saldos_::Indice(tipo, conta, chave));
+    auto i = m_indiceSaldosMes.find({tipo, conta, chave});
     if (i == m_indiceSaldosMes.end() && !segundaChave.isEmpty())
-        i = m_indiceSaldosMes.find(Saldos_::Indice(tipo, conta, segundaChave));
+        i = m_indiceSaldosMes.find({tipo, conta, segundaChave});
     if (i == m_indiceSaldosMes.end()) {
         TLinhaSaldo l{tipo, conta, chave, std::nullopt, debito, credito};
         if (!semInicial)
             l.inicial = inicial;
-        m_indiceSaldosMes.emplace(Saldos_::Indice(tipo, conta, chave), m_saldosMes.size());
+        m_indiceSaldosMes.emplace(TChaveSaldo{tipo, conta, chave}, m_saldosMes.size());
         m_saldosMes.push_back(std::move(l));
         return;
     }
