@@ -60,6 +60,13 @@ const Caso kCasos[] = {
     {{"AM", "DISPENSA", "chamada_lotes", "05"},
      {QStringLiteral("742")},
      Itens({"090.001.001", "090.001.001", "090.001.001", "090.001.001"})},
+    // A price-registration waiver by the lowest addition over a table,
+    // ratified in February and rectified in May without the kind (X, its
+    // error), its addition in 40; a waiver of 2023 ratified in December and
+    // sent in May, its body and unit from the 2023 database.
+    {{.pacote = "AM", .arquivo = "DISPENSA", .caso = "retificacoes", .mes = "05", .anterior = "retificacoes_2023.sql"},
+     {QStringLiteral("753")},
+     Itens({"100.001.001", "100.001.001", "100.001.001", "100.002.001", "100.002.001", "100.002.001"})},
     {{"AM", "DISPENSA", "sem_dispensas", "05"}},
 };
 
