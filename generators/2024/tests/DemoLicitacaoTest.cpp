@@ -14,7 +14,6 @@
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
@@ -116,6 +115,11 @@ TEST_F(DemoLicitacaoMaio2024, EveryProcurementFileHoldsRecordsWithAnEmptyLog)
     // The auction's ratification of 20 May after its adjudication of the
     // 17th, under the city hall's body 02 and unit 02001.
     EXPECT_TRUE(linhas[QStringLiteral("HOMOLIC")].contains("40;02;02001;2024;21;20052024;17052024;"));
+    // The first amendment of contract 05/2024, signed on 28 May without
+    // value (kind of change 3), extending it (kind 07) to 20 August 2025,
+    // published on the 29th; the managing unit stands for the previous one.
+    EXPECT_TRUE(linhas[QStringLiteral("CONTRATOS")].contains(
+        "20;1;02;02001;02001;5;2024;1;28052024;3;07; ;20082025; ; ; ; ; ;0,00;29052024;DIARIO OFICIAL DO MUNICIPIO;"));
     // The waiver's supplier, a company registered after May, goes to the
     // persons of the package because the waiver cites it.
     EXPECT_TRUE(linhas[QStringLiteral("PESSOA")].contains("10;2;74567890000154;GRAFICA E EDITORA ACACIAS LTDA;1; ;"));
