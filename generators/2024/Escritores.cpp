@@ -58,6 +58,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "AOB", &TdmGERA2024::GeraAM_AOB},
         {tAM, "NTF", &TdmGERA2024::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2024::GeraAM_CVC},
+        {tEDITAL, "REDISPI", &TdmGERA2024::GeraEDITAL_REDISPI},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -604,7 +604,6 @@ QString Sql_Obras()
                             "EXERCICIOREFORC");
 }
 
-// Checks 19 to 29 of one works row.
 void Verificar_Obra(TModuloGerador& dm, TClientDataSet& cds)
 {
     const QString obra = campo(cds, "NUMOBRA").trimmed();
@@ -654,6 +653,15 @@ void Verificar_Obra(TModuloGerador& dm, TClientDataSet& cds)
         if (branco("CODBEMPUBLICO"))
             erro(QStringLiteral("(11) CÓDIGO DO BEM PÚBLICO"), naoInformado, campoObra("BEM PÚBLICO"));
     }
+}
+
+// A regime only the new law knows, for a process under the old one.
+void Verificar_Regime_Obra(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString processo = QStringLiteral("PROCESSO NÚMERO: ") + campo(cds, "NROPROCESSO_KWIM");
+    const auto erro = [&](const QString& legenda, const QString& descricao, const QString& resolver) {
+        dm.Gravar_Log({legenda, descricao, resolver, false});
+    };
     const QString regime = campo(cds, "REG_EXEC_OBRA_TCE").trimmed();
     if (campo(cds, "LEI_LICITACAO").trimmed() != QLatin1String("1")
         && (regime == QLatin1String("6") || regime == QLatin1String("7") || regime == QLatin1String("8")))
@@ -674,6 +682,7 @@ void Escritor::registro50()
                        {QStringLiteral("NUMLIC"), Variant(qint64(p.numlic.toLongLong()))}});
     for (; !cds.Eof(); cds.Next()) {
         Verificar_Obra(dm, cds);
+        Verificar_Regime_Obra(dm, cds);
         const QString bdi =
             cds.FieldByName(QStringLiteral("PERC_BDI")).IsNull()
                 ? QString()
@@ -826,7 +835,7 @@ void Dispensa::Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QS
                                    const QString& naturezaObjeto, const QString& orgao, const QString& unidade,
                                    const QString& unidadeConsorcio, const QString& exercicio, const QString& processo,
                                    const QString& tipoProcesso, const QString& processoKwim,
-                                   const QString& tipoCadastro, const QDate& dtRetif)
+                                   const QString& tipoCadastro, const QDate& dtRetif, const char* anulacao)
 {
     if (numlic == ultimo)
         return;
@@ -845,7 +854,7 @@ void Dispensa::Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QS
     };
     // An annulment or a revocation exports its own term and nothing else.
     if (tipoCadastro == QLatin1String("3") || tipoCadastro == QLatin1String("4")) {
-        exportar(7, QLatin1String(tipoCadastro == QLatin1String("3") ? "DISPENSA_ANULACAO_" : "DISPENSA_REVOGACAO_"),
+        exportar(7, QLatin1String(tipoCadastro == QLatin1String("3") ? anulacao : "DISPENSA_REVOGACAO_"),
                  "(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO", resolver, QDate());
         dm.QAnexos.Close();
         return;

@@ -34,12 +34,13 @@ void Gerar(TModuloGerador& dm, const TAno& ano);
 // (`ultimo` holds the last one exported): by its registration type the
 // annulment or revocation term, or the exemption term (for a modification
 // the one of the rectification's date), then for a works process the works
-// documents; a missing one is an error, but for the site photo.
+// documents; a missing one is an error, but for the site photo. `anulacao`
+// names an annulment's term (a revocation's is "DISPENSA_REVOGACAO_").
 void Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QString& numlic, const QString& naturezaObjeto,
                          const QString& orgao, const QString& unidade, const QString& unidadeConsorcio,
                          const QString& exercicio, const QString& processo, const QString& tipoProcesso,
                          const QString& processoKwim, const QString& tipoCadastro = QStringLiteral("1"),
-                         const QDate& dtRetif = QDate());
+                         const QDate& dtRetif = QDate(), const char* anulacao = "DISPENSA_ANULACAO_");
 
 } // namespace Dispensa
 
@@ -68,4 +69,8 @@ bool Artigo_24(const QString& artigo);
 QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor);
 QString Campos_Certidoes(const QStringList& c);
 void Verificar_Certidoes(TModuloGerador& dm, TClientDataSet& cds, const QStringList& c);
+// The checks of a works row (NUMOBRA, NROPROCESSO_KWIM, CLASSEOBJETO, the
+// activities and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO):
+// no works linked, or each of its court fields missing.
+void Verificar_Obra(TModuloGerador& dm, TClientDataSet& cds);
 } // namespace DISPENSA_

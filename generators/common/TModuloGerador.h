@@ -574,7 +574,8 @@ public:
     // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
     // (1 to 6, by modality, public call, price registration and the law of
     // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
-    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo);
+    // `semRegistroNao`: no price registration recorded is none ('N').
+    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo, bool semRegistroNao = false);
     // The working values of a qualification record 10: the candidate row of
     // CdsAux completed by the rules, with the supplier checks logged.
     struct THabilitacao {

@@ -2,9 +2,9 @@
 // files read it.
 #include "generators/common/TModuloGerador.h"
 
-QString TModuloGerador::SQL_Tipo_Processo_Dispensa(const QString& semTipo)
+QString TModuloGerador::SQL_Tipo_Processo_Dispensa(const QString& semTipo, bool semRegistroNao)
 {
-    return QStringLiteral(
+    QString sql = QStringLiteral(
                "CASE "
                "WHEN ML.DESCMODLEI LIKE '%INEXIGIBILIDADE%' AND COALESCE(CL.CHAMADAPUB, 'N') <> 'S' "
                "AND CL.REGISTROPRECO <> 'S' THEN '2' "
@@ -20,4 +20,7 @@ QString TModuloGerador::SQL_Tipo_Processo_Dispensa(const QString& semTipo)
                "WHEN ML.DESCMODLEI LIKE '%DISPENSA%' AND COALESCE(CL.CHAMADAPUB, 'N') = 'S' THEN '4' "
                "ELSE ")
            + semTipo + QStringLiteral(" END");
+    if (semRegistroNao)
+        sql.replace(QStringLiteral("CL.REGISTROPRECO"), QStringLiteral("COALESCE(CL.REGISTROPRECO, 'N')"));
+    return sql;
 }

@@ -1,0 +1,183 @@
+// The 2024 waivers' summary REDISPI of the procurement-notice package: May
+// 2024 of fixtures/AM/base.sql plus a case's rows, the writer run for one
+// submission of the month (then, on the same database, for another), its file
+// and log rows against the golden files, the month's control rows it leaves
+// and the documents it exports beside the package.
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "checks/InstalaVerificacoes.h"
+#include "core/TDM.h"
+#include "core/TPesquisaDados.h"
+#include "core/testkit/FixturaSQL.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
+#include "platform/testkit/GoldenFile.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace EditalRedispiGoldenTest_ {
+
+const char* const kLink = "https://abadia.mg.gov.br/licitacoes";
+
+// The coordinate ranges come from the rule checks as the program installs them.
+struct Verificacoes {
+    Verificacoes() { Instala_Verificacoes_Cadastro(); }
+    ~Verificacoes()
+    {
+        TDM::DefineFabricaVerificacoes({});
+        TPesquisaDados::DefineVerificacoes(nullptr);
+    }
+};
+
+struct Redispi2024 : ::testing::Test {
+    Verificacoes verificacoes;
+    TestInstalacao inst{QStringLiteral("2024"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2024::kAno.agora};
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    QTemporaryDir saida;
+    int execucoes = 0;
+
+    void Prepara(const char* caso)
+    {
+        const QString pasta = Ano2024::kAno.pasta + QStringLiteral("fixtures/");
+        FixturaSQL::Carrega(inst, pasta + QStringLiteral("AM/"), QStringLiteral("base.sql"));
+        FixturaSQL::Carrega(inst, pasta + QStringLiteral("EDITAL/"),
+                            QStringLiteral("REDISPI/") + QString::fromLatin1(caso) + QStringLiteral(".sql"));
+        inst.CriaDM();
+    }
+
+    struct Execucao {
+        QByteArray arquivo, log;
+        // Name and content of each document, in name order.
+        QStringList documentos;
+        int contadorDocs = 0;
+    };
+
+    // The writer of a module made as a run of May makes it, for submission
+    // `sequencia`, in a folder of its own.
+    Execucao Executa(const char* sequencia)
+    {
+        TelaGravador g;
+        const QString pasta = saida.path() + QStringLiteral("/%1/").arg(++execucoes);
+        QDir().mkpath(pasta);
+        std::unique_ptr<TdmGERA2024> dm =
+            Ano2024::Modulo(g, {"EDITAL", "REDISPI", "caso", "05"}, inst.Ano(), pasta);
+        dm->nroSeqRemessaMes = QString::fromLatin1(sequencia);
+        dm->linkEdital = QString::fromLatin1(kLink);
+        dm->CodOrgao_Resplic = QStringLiteral("03");
+        dm->CodUnid_Resplic = QStringLiteral("03001");
+        dm->GeraEDITAL_REDISPI();
+        Execucao e;
+        e.log = ExecucaoAno::Texto_Log(*dm);
+        QFile f(dm->PathCSV + QStringLiteral("REDISPI.CSV"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "REDISPI.CSV was not written";
+        e.arquivo = f.readAll();
+        for (const QString& nome : QDir(dm->PathDOCS).entryList(QDir::Files, QDir::Name)) {
+            QFile d(dm->PathDOCS + nome);
+            EXPECT_TRUE(d.open(QIODevice::ReadOnly));
+            e.documentos << nome + QStringLiteral(": ") + QString::fromLatin1(d.readAll());
+        }
+        e.contadorDocs = dm->contadorDOCS;
+        return e;
+    }
+
+    static void Confere(const Execucao& e, const char* golden)
+    {
+        const QString g = GoldenFile::SourcePath(Ano2024::kAno.pasta + QStringLiteral("golden/EDITAL/REDISPI/")
+                                                 + QString::fromLatin1(golden));
+        EXPECT_TRUE(GoldenFile::CompareBytes(e.arquivo, g + QStringLiteral(".CSV")));
+        EXPECT_TRUE(GoldenFile::CompareBytes(e.log, g + QStringLiteral(".log")));
+    }
+
+    // The file's control rows: their keys, and each row without its key.
+    struct Controle {
+        QList<qint64> codigos;
+        QStringList linhas;
+    };
+    Controle Linhas_Controle()
+    {
+        TFDQuery q;
+        q.setConnection(&DM->Conexao);
+        q.setSQL(QStringLiteral("SELECT CODIGO, EMPRESA, MES, NROSEQ_REMESSA, ARQUIVO, NUMLIC, PROCLIC, ANO_PROCESSO, "
+                                "CODPUBL, NROPUBL, DTPUB FROM GAVRO_CONTROLE_EDITAL ORDER BY NUMLIC, CODIGO"));
+        q.Open();
+        Controle c;
+        for (; !q.Eof(); q.Next()) {
+            c.codigos << q.FieldByName(QStringLiteral("CODIGO")).AsLargeInt();
+            QStringList campos;
+            for (const char* n : {"EMPRESA", "MES", "NROSEQ_REMESSA", "ARQUIVO", "NUMLIC", "PROCLIC", "ANO_PROCESSO",
+                                  "CODPUBL", "NROPUBL"})
+                campos << q.FieldByName(QString::fromLatin1(n)).AsString();
+            campos << q.FieldByName(QStringLiteral("DTPUB")).AsDate().toString(Qt::ISODate);
+            c.linhas << campos.join(QLatin1Char('|'));
+        }
+        q.Close();
+        return c;
+    }
+};
+
+// Submission 1 of May: the works waiver once for its two contracts and two
+// works (records 11 each followed by their addresses), the modified
+// unenforceability and the revoked waiver with the terms their kinds ask for;
+// the waiver of submission 2 and the one carried out as works stay out. The
+// publications met for the first time get their control row under 1, the one
+// still without a sequence is numbered 1; submission 2 then sends only its
+// own waiver and changes no control row.
+TEST_F(Redispi2024, EachSubmissionSendsItsOwnPublicationsOnceWithTheirDocuments)
+{
+    Prepara("dispensas");
+    const Execucao primeira = Executa("1");
+    Confere(primeira, "dispensas");
+    EXPECT_EQ(primeira.documentos,
+              QStringList({QStringLiteral("DISPENSA_01338_02_02001_2024_41_1.PDF: TERMO 2401"),
+                           QStringLiteral("DISPENSA_01338_03_03001_2024_42_2.PDF: TERMO MODIFICADO 2402"),
+                           QStringLiteral("DISPENSA_PLANILHA_ORCAMENTARIA_01338_02_02001_2024_41_1.XLSX: PLANILHA 2401"),
+                           QStringLiteral("DISPENSA_REVOGACAO_01338_02_02001_2024_43_1.PDF: REVOGACAO 2403")}));
+    EXPECT_EQ(primeira.contadorDocs, 4);
+
+    const QStringList esperadas = {
+        QStringLiteral("1|5|1|REDISPI|2401|000041/24|2024|2402|13|2024-05-20"),
+        QStringLiteral("1|5|1|REDISPI|2402|000042/24|2024|2403|14|2024-05-10"),
+        QStringLiteral("1|5|1|REDISPI|2403|000043/24|2024|2404|15|2024-05-15"),
+        QStringLiteral("1|5|2|REDISPI|2404|000044/24|2024|2405|16|2024-05-03"),
+    };
+    const Controle depois = Linhas_Controle();
+    EXPECT_EQ(depois.linhas, esperadas);
+    // The rows kept their keys; each new one has a key of its own.
+    ASSERT_EQ(depois.codigos.size(), 4);
+    EXPECT_EQ(depois.codigos[1], 90);
+    EXPECT_EQ(depois.codigos[3], 91);
+    EXPECT_GT(depois.codigos[0], 0);
+    EXPECT_GT(depois.codigos[2], 0);
+    EXPECT_EQ(QSet<qint64>(depois.codigos.begin(), depois.codigos.end()).size(), 4);
+
+    const Execucao segunda = Executa("2");
+    Confere(segunda, "segunda_remessa");
+    EXPECT_TRUE(segunda.documentos.isEmpty()) << segunda.documentos.join(QLatin1Char('\n')).toStdString();
+    const Controle final = Linhas_Controle();
+    EXPECT_EQ(final.linhas, esperadas);
+    EXPECT_EQ(final.codigos, depois.codigos);
+}
+
+// Nothing published in the month: the empty-file record, no control row.
+TEST_F(Redispi2024, AMonthWithoutWaiversWritesTheEmptyFileRecord)
+{
+    Prepara("sem_dispensas");
+    const Execucao e = Executa("1");
+    Confere(e, "sem_dispensas");
+    EXPECT_TRUE(e.documentos.isEmpty());
+    EXPECT_TRUE(Linhas_Controle().linhas.isEmpty());
+}
+
+} // namespace EditalRedispiGoldenTest_
