@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace EditalRedispiGoldenTest_ {
@@ -66,7 +67,7 @@ struct Redispi2024 : ::testing::Test {
 
     // The writer of a module made as a run of May makes it, for submission
     // `sequencia`, in a folder of its own.
-    Execucao Executa(const char* sequencia)
+    Execucao Executa(const char* sequencia, const std::function<void(TdmGERA2024&)>& ajusta = {})
     {
         TelaGravador g;
         const QString pasta = saida.path() + QStringLiteral("/%1/").arg(++execucoes);
@@ -77,12 +78,14 @@ struct Redispi2024 : ::testing::Test {
         dm->linkEdital = QString::fromLatin1(kLink);
         dm->CodOrgao_Resplic = QStringLiteral("03");
         dm->CodUnid_Resplic = QStringLiteral("03001");
+        if (ajusta)
+            ajusta(*dm);
         dm->GeraEDITAL_REDISPI();
         Execucao e;
         e.log = ExecucaoAno::Texto_Log(*dm);
         QFile f(dm->PathCSV + QStringLiteral("REDISPI.CSV"));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "REDISPI.CSV was not written";
-        e.arquivo = f.readAll();
+        if (f.open(QIODevice::ReadOnly))
+            e.arquivo = f.readAll();
         for (const QString& nome : QDir(dm->PathDOCS).entryList(QDir::Files, QDir::Name)) {
             QFile d(dm->PathDOCS + nome);
             EXPECT_TRUE(d.open(QIODevice::ReadOnly));
@@ -127,6 +130,15 @@ struct Redispi2024 : ::testing::Test {
     }
 };
 
+// The control rows of May after submission 1: the three publications it
+// sent under 1, the one of submission 2 as it was.
+const QStringList kControleMaio = {
+    QStringLiteral("1|5|1|REDISPI|2401|000041/24|2024|2402|13|2024-05-20"),
+    QStringLiteral("1|5|1|REDISPI|2402|000042/24|2024|2403|14|2024-05-10"),
+    QStringLiteral("1|5|1|REDISPI|2403|000043/24|2024|2404|15|2024-05-15"),
+    QStringLiteral("1|5|2|REDISPI|2404|000044/24|2024|2405|16|2024-05-03"),
+};
+
 // Submission 1 of May: the works waiver once for its two contracts and two
 // works (records 11 each followed by their addresses), the modified
 // unenforceability and the revoked waiver with the terms their kinds ask for;
@@ -146,14 +158,8 @@ TEST_F(Redispi2024, EachSubmissionSendsItsOwnPublicationsOnceWithTheirDocuments)
                            QStringLiteral("DISPENSA_REVOGACAO_01338_02_02001_2024_43_1.PDF: REVOGACAO 2403")}));
     EXPECT_EQ(primeira.contadorDocs, 4);
 
-    const QStringList esperadas = {
-        QStringLiteral("1|5|1|REDISPI|2401|000041/24|2024|2402|13|2024-05-20"),
-        QStringLiteral("1|5|1|REDISPI|2402|000042/24|2024|2403|14|2024-05-10"),
-        QStringLiteral("1|5|1|REDISPI|2403|000043/24|2024|2404|15|2024-05-15"),
-        QStringLiteral("1|5|2|REDISPI|2404|000044/24|2024|2405|16|2024-05-03"),
-    };
     const Controle depois = Linhas_Controle();
-    EXPECT_EQ(depois.linhas, esperadas);
+    EXPECT_EQ(depois.linhas, kControleMaio);
     // The rows kept their keys; each new one has a key of its own.
     ASSERT_EQ(depois.codigos.size(), 4);
     EXPECT_EQ(depois.codigos[1], 90);
@@ -166,8 +172,96 @@ TEST_F(Redispi2024, EachSubmissionSendsItsOwnPublicationsOnceWithTheirDocuments)
     Confere(segunda, "segunda_remessa");
     EXPECT_TRUE(segunda.documentos.isEmpty()) << segunda.documentos.join(QLatin1Char('\n')).toStdString();
     const Controle final = Linhas_Controle();
-    EXPECT_EQ(final.linhas, esperadas);
+    EXPECT_EQ(final.linhas, kControleMaio);
     EXPECT_EQ(final.codigos, depois.codigos);
+}
+
+// A run that generates only the error log takes the publications into its
+// submission all the same, and saves no document.
+TEST_F(Redispi2024, ALogOnlyRunStillTakesThePublicationsIntoItsSubmission)
+{
+    Prepara("dispensas");
+    const Execucao e = Executa("1", [](TdmGERA2024& dm) { dm.Apenas_Log = true; });
+    EXPECT_TRUE(e.documentos.isEmpty()) << e.documentos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(e.contadorDocs, 0);
+    EXPECT_EQ(Linhas_Controle().linhas, kControleMaio);
+}
+
+// Only works and engineering services when the window asks for them: the
+// works waiver alone, and only its publication enters the control.
+TEST_F(Redispi2024, OnlyWorksWaiversWhenAskedFor)
+{
+    Prepara("dispensas");
+    const Execucao e = Executa("1", [](TdmGERA2024& dm) { dm.ApenasObras = true; });
+    Confere(e, "apenas_obras");
+    EXPECT_EQ(Linhas_Controle().linhas,
+              QStringList({QStringLiteral("1|5|1|REDISPI|2401|000041/24|2024|2402|13|2024-05-20"),
+                           QStringLiteral("1|5||REDISPI|2402|000042/24|2024|2403|14|2024-05-10"),
+                           QStringLiteral("1|5|2|REDISPI|2404|000044/24|2024|2405|16|2024-05-03")}));
+}
+
+// The process kind by modality, public call, price registration and law; no
+// price registration recorded reads as none.
+TEST_F(Redispi2024, ProcessKindOfEachWaiver)
+{
+    Prepara("sem_dispensas");
+    struct Linha {
+        const char* modalidade;
+        const char* chamada;
+        const char* registro;
+        const char* artigo;
+        const char* tipo;
+    };
+    const Linha linhas[] = {
+        {"DISPENSA", "N", "N", "Art. 75, II da Lei 14.133/2021", "1"},
+        {"DISPENSA", nullptr, nullptr, "Art. 75, II da Lei 14.133/2021", "1"},
+        {"INEXIGIBILIDADE", "N", "N", "Art. 74, I da Lei 14.133/2021", "2"},
+        {"INEXIGIBILIDADE ELETRÔNICA", nullptr, nullptr, "Lei 8.666/93", "2"},
+        {"INEXIGIBILIDADE", "S", "N", "Lei 14133", "3"},
+        {"DISPENSA ELETRÔNICA", "S", "S", "Lei 14133", "4"},
+        {"DISPENSA", "N", "S", "Art. 75 da Lei 14.133/2021", "5"},
+        {"INEXIGIBILIDADE", nullptr, "S", "Lei 14133/2021", "6"},
+        {"DISPENSA", "N", "S", "Lei 8.666/93", "0"},
+    };
+    const auto executa = [](const QString& sql, const TModuloGerador::TValores& valores) {
+        TFDQuery q;
+        q.setConnection(&DM->Conexao);
+        q.setSQL(sql);
+        for (const auto& [nome, valor] : valores)
+            q.ParamByName(nome).setValue(valor);
+        q.ExecSQL();
+    };
+    const auto texto = [](const char* t) { return t ? Variant(QString::fromUtf8(t)) : Variant(); };
+    int n = 0;
+    for (const Linha& l : linhas) {
+        ++n;
+        executa(QStringLiteral("INSERT INTO MODLIC (PK_MODLIC, DB, DESCMOD, DESCMODLEI) VALUES (:N, 1, :M, :M)"),
+                {{QStringLiteral("N"), Variant(qint64(3000 + n))}, {QStringLiteral("M"), texto(l.modalidade)}});
+        executa(QStringLiteral("INSERT INTO MODLICANO (PK_MODLICANO, DB, EMPRESA, FK_MODLIC, ANOMOD) "
+                               "VALUES (:N, 1, 1, :N, 2024)"),
+                {{QStringLiteral("N"), Variant(qint64(3000 + n))}});
+        executa(QStringLiteral("INSERT INTO CADLIC (PK_CADLIC, NUMLIC, DB, EMPRESA, FK_MODLICANO, CHAMADAPUB, "
+                               "REGISTROPRECO, ARTIGO_INCISO) VALUES (:N, :N, 1, 1, :N, :C, :R, :A)"),
+                {{QStringLiteral("N"), Variant(qint64(3000 + n))},
+                 {QStringLiteral("C"), texto(l.chamada)},
+                 {QStringLiteral("R"), texto(l.registro)},
+                 {QStringLiteral("A"), texto(l.artigo)}});
+    }
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT ") + TModuloGerador::SQL_Tipo_Processo_Dispensa(QStringLiteral("'0'"), true)
+             + QStringLiteral(" AS TIPO FROM CADLIC CL JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                              "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC WHERE CL.NUMLIC > 3000 "
+                              "ORDER BY CL.NUMLIC"));
+    q.Open();
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(std::string(l.modalidade) + " " + (l.chamada ? l.chamada : "-") + " "
+                     + (l.registro ? l.registro : "-") + " " + l.artigo);
+        ASSERT_FALSE(q.Eof());
+        EXPECT_EQ(q.FieldByName(QStringLiteral("TIPO")).AsString(), QString::fromLatin1(l.tipo));
+        q.Next();
+    }
+    EXPECT_TRUE(q.Eof());
 }
 
 // Nothing published in the month: the empty-file record, no control row.
