@@ -59,6 +59,11 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "NTF", &TdmGERA2024::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2024::GeraAM_CVC},
         {tEDITAL, "REDISPI", &TdmGERA2024::GeraEDITAL_REDISPI},
+        {tOBRA, "IDE", &TdmGERA2024::GeraOBRA_IDE},
+        {tOBRA, "PESSOA", &TdmGERA2024::GeraOBRA_PESSOA},
+        {tOBRA, "LICOBRAS", &TdmGERA2024::GeraOBRA_LICOBRAS},
+        {tOBRA, "EXEOBRAS", &TdmGERA2024::GeraOBRA_EXEOBRAS},
+        {tOBRA, "CADOBRAS", &TdmGERA2024::GeraOBRA_CADOBRAS},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

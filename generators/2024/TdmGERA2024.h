@@ -147,6 +147,16 @@ public:
                                        const QString& tipoProcesso, const QString& processoKwim,
                                        const QString& tipoCadastro, const QDate& dtRetif);
 
+    // ---- the works package
+    void GeraOBRA_IDE();
+    void GeraOBRA_PESSOA();
+    void GeraOBRA_LICOBRAS();
+    void GeraOBRA_EXEOBRAS();
+    void GeraOBRA_CADOBRAS();
+    // Saves one measurement's photo into PathDOCS under the court's name.
+    void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
+                                       const QString& seqMedicao, const QString& extensao, const TField& foto);
+
 private:
     // The last process whose documents the waivers' file exported.
     QString m_ultimoDocumentoREDISPI;

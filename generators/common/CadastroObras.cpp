@@ -129,7 +129,7 @@ void registro10(TModuloGerador& dm, const CadastroObras::TAno& ano)
         verificarConselho();
     if (Valor(numero).isEmpty())
         Erro(dm, "(10) NÚMERO DO REGISTRO NO CONSELHO REGIONAL", obra, kCadastroFiscais);
-    if (Valor(inicio).isEmpty())
+    if (ano.verificaDatas && Valor(inicio).isEmpty())
         Erro(dm, "(10) DATA INICIAL DA ATIVIDADE DO ENGENHEIRO NA OBRA", obra, kFiscaisObra);
     if (Valor(vinculo).isEmpty())
         Erro(dm, "(10) TIPO DO VÍNCULO DO PROFISSIONAL COM A ADMINISTRAÇÃO", obra, kFiscaisObra);
@@ -148,7 +148,7 @@ void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
     const QString f5 = f("ST", 8, data);
     if (Valor(f4).isEmpty())
         Erro(dm, "(20) SITUAÇÃO DA EXECUÇÃO", obra, kCadastroObras);
-    if (Data_Vazia(Valor(f5)))
+    if (ano.verificaDatas && Data_Vazia(Valor(f5)))
         Erro(dm, "(20) DATA DA SITUAÇÃO", obra, kCadastroObras);
     dm.Gravar_Linha(Inicio(dm, "20", codObra) + f4 + f5 + f("ST", 50, campo(cds, "VEIC_PUBLICACAO"))
                         + f("ST", 8, CamposCds::digitosData(cds, "DT_PUBLICACAO"))
@@ -160,7 +160,7 @@ void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
     const QString p4 = f("ST", 8, data);
     const QString p5 = f("ST", 2, motivo);
     const QString p6 = f("ST", 150, Valor(p5) == QLatin1String("99") ? motivo : QString());
-    if (Data_Vazia(Valor(p4)))
+    if (ano.verificaDatas && Data_Vazia(Valor(p4)))
         Erro(dm, "(21) DATA DA PARALISAÇÃO", obra, kCadastroObras);
     if (Valor(p5).isEmpty())
         Erro(dm, "(21) MOTIVO DA PARALISAÇÃO", obra, kCadastroObras);
@@ -193,11 +193,12 @@ QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& a
 {
     using CadastroObras_::campo;
     const QString numeroTce = campo(cds, "NUMEROTCE").trimmed();
-    const TField& exercicio = cds.FieldByName(QStringLiteral("EXERCICIO_CONTRATO"));
     const int desde = dm.perfil().obraCodigoComContratoDesde;
-    if (desde > 0 && !exercicio.IsNull() && exercicio.AsInteger() >= desde) {
+    // Before that exercise a selection need not carry the contract.
+    const TField* exercicio = desde > 0 ? &cds.FieldByName(QStringLiteral("EXERCICIO_CONTRATO")) : nullptr;
+    if (exercicio && !exercicio->IsNull() && exercicio->AsInteger() >= desde) {
         const QString obra = numeroTce.isEmpty() ? campo(cds, "NUMOBRA_KWIM").trimmed() : numeroTce;
-        const QString prefixo = CadastroObras_::Numero_Contrato(cds) + exercicio.AsString().trimmed();
+        const QString prefixo = CadastroObras_::Numero_Contrato(cds) + exercicio->AsString().trimmed();
         if (ano.semPrefixoDobrado && obra.startsWith(prefixo) && obra.size() > prefixo.size())
             return obra;
         return prefixo + obra;
@@ -209,13 +210,20 @@ QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& a
 
 bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano)
 {
+    return Gravar_Fiscais_E_Situacoes(dm, ano, QString::fromUtf8(kTitulo), CadastroObras_::Sql_Fiscais(),
+                                      CadastroObras_::Sql_Situacoes());
+}
+
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& titulo, const QString& sqlFiscais,
+                                const QString& sqlSituacoes)
+{
     using namespace CadastroObras_;
-    if (!dm.Abrir_Arquivo(QString::fromUtf8(kTitulo)))
+    if (!dm.Abrir_Arquivo(titulo))
         return false;
     dm.Contador = 0;
     const TModuloGerador::TValores valores = Valores(dm);
-    dm.Abrir_Consulta(Sql_Fiscais(), dm.CdsAux, valores);
-    dm.Abrir_Consulta(Sql_Situacoes(), dm.CdsAux1, valores);
+    dm.Abrir_Consulta(sqlFiscais, dm.CdsAux, valores);
+    dm.Abrir_Consulta(sqlSituacoes, dm.CdsAux1, valores);
 
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
@@ -269,12 +277,13 @@ void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
     cds.Close();
 }
 
-QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra)
+QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra, const TAno& ano)
 {
     using namespace CadastroObras_;
     const QString obra = campo(cds, "NUMOBRA_KWIM");
     const QString f4 = f("ST", 1, campo(cds, "TIPOMED"));
-    const QString f5 = f("ST", 500, Valor(f4) == QLatin1String("9") ? campo(cds, "DESCR_TIPOMED") : QString());
+    const bool descricao = Valor(f4) == QLatin1String("9") || (ano.descricaoTipoSemTipo && Valor(f4).isEmpty());
+    const QString f5 = f("ST", 500, descricao ? campo(cds, "DESCR_TIPOMED") : QString());
     const QString f6 = f("ST", 20, campo(cds, "SEQMEDOBRA"));
     const QString f8 = f("ST", 8, CamposCds::digitosData(cds, "DTINI"));
     const QString f9 = f("ST", 8, CamposCds::digitosData(cds, "DTFIM"));
@@ -289,10 +298,28 @@ QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& co
         Erro(dm, "(30) DATA INICIAL DA MEDIÇÃO", obra, kMedicao);
     if (Data_Vazia(Valor(f9)))
         Erro(dm, "(30) DATA FINAL DA MEDIÇÃO", obra, kMedicao);
-    if (Data_Vazia(Valor(f10)))
+    if (ano.verificaDatas && Data_Vazia(Valor(f10)))
         Erro(dm, "(30) DATA DA MEDIÇÃO", obra, kMedicao);
     return Inicio(dm, "30", codObra) + f4 + f5 + f6 + f("ST", 500, campo(cds, "OBS")) + f8 + f9 + f10
            + f("VL", 15, CamposCds::valor(cds, "VALOR"));
+}
+
+void Foto_Medicao(TModuloGerador& dm, TClientDataSet& cds, const std::function<void(const QString& extensao)>& salvar)
+{
+    using CadastroObras_::campo;
+    const QString tipo = campo(cds, "TIPOMED").trimmed();
+    // Contract measurements of kind 2 and 9 carry no photo.
+    if (tipo == QLatin1String("2") || tipo == QLatin1String("9"))
+        return;
+    const QString extensao = campo(cds, "TPARQDIGITAL").trimmed();
+    if (extensao.isEmpty()) {
+        dm.Gravar_Log({QStringLiteral("(DOCUMENTO) FOTOS DA MEDIÇÃO"),
+                       QStringLiteral("NÃO INFORMADO. OBRA: ") + campo(cds, "NUMOBRA_KWIM")
+                           + QStringLiteral(", MEDIÇÃO Nº: ") + campo(cds, "MEDICAO_KWIM"),
+                       QString::fromUtf8(kMedicao), false});
+        return;
+    }
+    salvar(extensao);
 }
 
 } // namespace CadastroObras

@@ -27,6 +27,12 @@ struct TAno {
     // the stoppage's justification checked.
     bool conselhoAntesDoTipo = false;
     bool verificaJustificativa = false;
+    // The dates of the activity's start, the situation, the stoppage and the
+    // measurement checked (the measured period always is).
+    bool verificaDatas = true;
+    // A measurement without kind keeps the kind's description (else only
+    // kind 9 does).
+    bool descricaoTipoSemTipo = false;
 };
 
 // The run's entity and month (:EMPRESA, :INICIO, :FIM).
@@ -38,6 +44,10 @@ QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& a
 // Opens the file, writes records 10 (CdsAux) and 20/21 (CdsAux1) and counts
 // them; false when the file is not to be written.
 bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano);
+// The same under `titulo`, from the year's own selections of the inspectors
+// and the situations (parameters those of Valores).
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& titulo, const QString& sqlFiscais,
+                                const QString& sqlSituacoes);
 
 // The month's measurements of the entity's works (:EMPRESA, :INICIO, :FIM)
 // with the columns of the shared record and `colunas` (each after a comma);
@@ -52,6 +62,11 @@ void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
 
 // Record 30 of the current row of `cds` after its checks; the caller adds
 // what its year writes after the measured value.
-QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra);
+QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra, const TAno& ano);
+
+// After the record 30 of `cds`: a measurement of a kind that carries a photo
+// (neither 2 nor 9) without the photo's extension is logged, one with it
+// goes to `salvar` with the trimmed extension.
+void Foto_Medicao(TModuloGerador& dm, TClientDataSet& cds, const std::function<void(const QString& extensao)>& salvar);
 
 } // namespace CadastroObras

@@ -310,22 +310,21 @@ void Gravar_Registro(TModuloGerador& dm, TClientDataSet& cds, int registro, cons
                         + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("ST", 1, campo(cds, "CONTDECLICITACAO"))
                         + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
                         + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + f("ST", 8, Unidade(dm, cds)) + campo10
-                        + f("ST", 20, campo(cds, "CODOBRA_NEW")) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
+                        + f("ST", 20, campo(cds, ano.colunaObra)) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
                         + f("ST", 200, campo(cds, "LINK_OBRA")),
                     true);
 }
 
-void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano)
-{
-    Gravar_Registro(dm, cds, 10, f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4)), ano);
-}
-
-void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano)
-{
-    Gravar_Registro(dm, cds, 20, f("ST", 1, campo(cds, "TIPOPROCESSO")), ano);
-}
-
 } // namespace EXEOBRAS_
+
+void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano)
+{
+    using namespace EXEOBRAS_;
+    EXEOBRAS_::Gravar_Registro(dm, cds, registro,
+                               registro == 10 ? f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
+                                              : f("ST", 1, campo(cds, "TIPOPROCESSO")),
+                               ano);
+}
 
 void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano)
 {
@@ -370,13 +369,13 @@ void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano)
             if (dm.CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
                                cds.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value()))
                 return false;
-            EXEOBRAS_::registro10(dm, cds, ano);
+            ContratosObra::Gravar_Execucao(dm, cds, 10, ano);
             return true;
         });
         ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
             if (ContratosObra::Dispensa_Baixo_Valor(campo(cds, "ARTIGO_INCISO")))
                 return false;
-            EXEOBRAS_::registro20(dm, cds, ano);
+            ContratosObra::Gravar_Execucao(dm, cds, 20, ano);
             return true;
         });
         dm.CdsAux1.Close();

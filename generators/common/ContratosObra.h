@@ -18,6 +18,8 @@ namespace ContratosObra {
 struct TAno {
     bool verificaTipos = false;
     bool nomeEstrangeiro = false;
+    // The column of the works code the execution file writes.
+    const char* colunaObra = "CODOBRA_NEW";
 };
 
 // The consortium entity (TABEMPRESA tipo 11) reports the tender file, every
@@ -54,6 +56,12 @@ bool Dispensa_Baixo_Valor(const QString& artigoInciso);
 
 // CodigoSicom with three digits, as both files write it.
 QString Codigo_Orgao(const TModuloGerador& dm);
+
+// The execution file's record `registro` (10 or 20) of the current row of
+// `cds`, after its checks: the contract, its process, the responsible unit
+// (the process's, else by the homologation's exercise), the batch (10) or
+// the process type (20), the works, object and link.
+void Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
 
 // The files: LICOBRAS (a consortium's) and EXEOBRAS (every other entity's).
 void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano);

@@ -33,21 +33,11 @@ QString Sql_Medicoes()
 void registro30(TdmGERA2025& dm, const QString& codObra)
 {
     TClientDataSet& cds = dm.CdsAux3;
-    dm.Gravar_Linha(CadastroObras::Linha_Medicao(dm, cds, codObra), true);
-    const QString tipo = campo(cds, "TIPOMED");
-    // Contract measurements of kind 2 and 9 carry no photo.
-    if (tipo.trimmed() == QLatin1String("2") || tipo.trimmed() == QLatin1String("9"))
-        return;
-    const QString extensao = campo(cds, "TPARQDIGITAL").trimmed();
-    if (extensao.isEmpty()) {
-        dm.Gravar_Log({QStringLiteral("(DOCUMENTO) FOTOS DA MEDIÇÃO"),
-                       QStringLiteral("NÃO INFORMADO. OBRA: ") + campo(cds, "NUMOBRA_KWIM")
-                           + QStringLiteral(", MEDIÇÃO Nº: ") + campo(cds, "MEDICAO_KWIM"),
-                       QString::fromUtf8(CadastroObras::kMedicao), false});
-        return;
-    }
-    dm.GeraOBRA_CADOBRAS_FotoMedicao(dm.CodigoSicom, codObra, tipo, campo(cds, "SEQMEDOBRA"), extensao,
-                                     cds.FieldByName(QStringLiteral("ARQDIGITAL")));
+    dm.Gravar_Linha(CadastroObras::Linha_Medicao(dm, cds, codObra, kAno), true);
+    CadastroObras::Foto_Medicao(dm, cds, [&](const QString& extensao) {
+        dm.GeraOBRA_CADOBRAS_FotoMedicao(dm.CodigoSicom, codObra, campo(cds, "TIPOMED"), campo(cds, "SEQMEDOBRA"),
+                                         extensao, cds.FieldByName(QStringLiteral("ARQDIGITAL")));
+    });
 }
 
 } // namespace

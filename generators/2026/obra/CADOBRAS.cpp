@@ -46,8 +46,8 @@ void registro30(TdmGERA2026& dm, const QString& codObra)
     TClientDataSet& cds = dm.CdsAux3;
     const QString modelo = campo(cds, "USOU_PLANILHA_MODELO_SICOM") == QLatin1String("S") ? QStringLiteral("1")
                                                                                           : QStringLiteral("2");
-    dm.Gravar_Linha(CadastroObras::Linha_Medicao(dm, cds, codObra) + Formata_Campo(QStringLiteral("ST"), 1, modelo),
-                    true);
+    dm.Gravar_Linha(
+        CadastroObras::Linha_Medicao(dm, cds, codObra, kAno) + Formata_Campo(QStringLiteral("ST"), 1, modelo), true);
 }
 
 // One of the two documents of a measurement, with its sources' columns and texts.

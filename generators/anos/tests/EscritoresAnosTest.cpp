@@ -54,8 +54,8 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
-    {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025"}},
-    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
+    {{"OBRA", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"BASICO", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     // The procurement responsibles of the publication package: the phases and
     // commission members of the submission's processes, the missing ones, a

@@ -1,0 +1,104 @@
+// 5.05 CADOBRAS: the inspectors who began on a works in the month (record
+// 10), the works' situations (20, with 21 for a stoppage) and measurements
+// (30), each measurement's photo saved beside the package from its own blob.
+// Against 2025: the works by their sequence number and the inspectors by
+// their code, no contract joined, the works code always NUMEROTCE else the
+// number and the year; the dates of the activity, the situation, the
+// stoppage and the measurement are not checked, and a measurement without
+// kind keeps the kind's description.
+#include "generators/2024/TdmGERA2024.h"
+
+#include "generators/common/CadastroObras.h"
+#include "generators/common/CamposCds.h"
+
+namespace CADOBRAS_2024_ {
+
+using CamposCds::campo;
+
+const CadastroObras::TAno kAno{.nomeEstrangeiro = false,
+                               .semPrefixoDobrado = false,
+                               .conselhoAntesDoTipo = true,
+                               .verificaJustificativa = true,
+                               .verificaDatas = false,
+                               .descricaoTipoSemTipo = true};
+
+// The works columns of the works code, and the code itself to order by.
+const char* const kObra = "C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
+                          "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA";
+
+QString Sql_Fiscais()
+{
+    return QStringLiteral("SELECT DISTINCT ") + QLatin1String(kObra)
+           + QStringLiteral(", A.TIPOTCE, A.ART, A.DTINI, A.TIPOVINCULO_TCE, B.CODIGO, B.CPF, B.TIPO_REGISTRO, "
+                            "B.CREA, B.CAU "
+                            "FROM CADOBRAFISCAL A "
+                            "JOIN CADFISCAL B ON B.CODIGO = A.NUMFISCAL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("B"))
+           + QStringLiteral("JOIN CADOBRA C ON C.SEQUENCIAL = A.NUMOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND A.DTINI BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"A"}) + QStringLiteral(" ORDER BY COD_OBRA, A.DTINI, B.CODIGO");
+}
+
+QString Sql_Situacoes()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(kObra)
+           + QStringLiteral(", CS.PK_CADOBRA_SITUACAO, CS.TIPO_SITUACAO, CS.DT_SITUACAO, CS.VEIC_PUBLICACAO, "
+                            "CS.DT_PUBLICACAO, CS.DESC_SITUACAO, CS.MOTIVO "
+                            "FROM CADOBRA_SITUACAO CS "
+                            "JOIN CADOBRA C ON C.PK_CADOBRA = CS.FK_CADOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND CS.DT_SITUACAO BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"CS"})
+           + QStringLiteral(" ORDER BY COD_OBRA, CS.DT_SITUACAO, CS.PK_CADOBRA_SITUACAO");
+}
+
+// The photo comes with its measurement, one query for all.
+QString Sql_Medicoes()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(kObra)
+           + QStringLiteral(", B.PK_CADOBRAMEDICAO, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, B.DESCR_TIPOMED, "
+                            "B.SEQMEDOBRA, B.OBS, B.DTINI, B.DTFIM, B.DTMED, B.VALOR, B.TPARQDIGITAL, B.ARQDIGITAL "
+                            "FROM CADOBRA C "
+                            "JOIN CADOBRAMEDICAO B ON B.NUMOBRA = C.SEQUENCIAL ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("B"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND B.DTMED BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"C"})
+           + QStringLiteral(" ORDER BY COD_OBRA, B.SEQMEDOBRA, B.PK_CADOBRAMEDICAO");
+}
+
+void registro30(TdmGERA2024& dm, const QString& codObra)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(CadastroObras::Linha_Medicao(dm, cds, codObra, kAno), true);
+    CadastroObras::Foto_Medicao(dm, cds, [&](const QString& extensao) {
+        dm.GeraOBRA_CADOBRAS_FotoMedicao(dm.CodigoSicom, codObra, campo(cds, "TIPOMED"), campo(cds, "SEQMEDOBRA"),
+                                         extensao, cds.FieldByName(QStringLiteral("ARQDIGITAL")));
+    });
+}
+
+} // namespace CADOBRAS_2024_
+
+void TdmGERA2024::GeraOBRA_CADOBRAS()
+{
+    using namespace CADOBRAS_2024_;
+    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(
+            *this, kAno,
+            QStringLiteral("5.05 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
+            Sql_Fiscais(), Sql_Situacoes()))
+        return;
+    CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), kAno,
+                                   [this](const QString& codObra) { registro30(*this, codObra); });
+    Fechar_Arquivo();
+}
+
+void TdmGERA2024::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra,
+                                                const QString& tipoMedicao, const QString& seqMedicao,
+                                                const QString& extensao, const TField& foto)
+{
+    // A measurement without a photo saves nothing, and leaves a photo of the
+    // same name saved in this run as it is.
+    Salvar_Documento_Medicao(Nome_Documento_Medicao(QStringLiteral("FOTO_MEDICAO_"), codigoSicom, codObra, tipoMedicao,
+                                                    seqMedicao, extensao),
+                             nullptr, &foto);
+}

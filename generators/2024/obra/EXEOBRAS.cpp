@@ -1,0 +1,89 @@
+// 5.04 EXEOBRAS: the works contracts of the month, record 10 for the
+// tendering modalities and dispensations, record 20 for dispensations and
+// non-competitions. Against 2025: the contract's link to its works by the
+// contract's code and the works' sequence number, every entity (no
+// consortium's file apart), the works code NUMEROTCE else the number and the
+// year; a dispensation goes in both records, none is left out for its low
+// value, and neither the execution kind nor the process type is checked.
+#include "generators/2024/TdmGERA2024.h"
+
+#include "generators/common/ContratosObra.h"
+
+namespace EXEOBRAS_2024_ {
+
+const ContratosObra::TAno kAno{.verificaTipos = false, .nomeEstrangeiro = false, .colunaObra = "COD_OBRA"};
+
+// The month's works contracts of the entity (:EMPRESA, :INI, :FIM) for
+// record `registro`, each once.
+QString Sql(int registro)
+{
+    const bool r10 = registro == 10;
+    return QStringLiteral("SELECT DISTINCT "
+                          "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS COD_UNIDADE, "
+                          "A.CODIGO AS CONTRATO_KWIM, ")
+           + TModuloGerador::SQL_Numero_Contrato(QStringLiteral("A"))
+           + QStringLiteral(" AS NRO_CONTRATO, CAST(A.ANO AS VARCHAR(4)) AS EXERCICIO_CONTRATO, ")
+           + (r10 ? QStringLiteral("COALESCE(NULLIF(TRIM(CL.EXECUCAO_OBRA), ''), '2')") : QStringLiteral("'3'"))
+           + QStringLiteral(" AS CONTDECLICITACAO, CL.PROCLIC AS NROPROCESSO_KWIM, CL.ANO AS EXERCICIOLICITACAO, "
+                            "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
+                            "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+                            "CL.UNIDADE_TCE AS UNIDRESP, ")
+           + (r10 ? QStringLiteral("CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN C.LOTELIC END AS NROLOTE")
+                  : TModuloGerador::SQL_Tipo_Processo_Dispensa(QStringLiteral("'0'")) + QStringLiteral(" AS TIPOPROCESSO"))
+           + QStringLiteral(", C.NUMERO AS NUMOBRA_KWIM, "
+                            "COALESCE(NULLIF(TRIM(C.NUMEROTCE), ''), C.NUMERO || C.ANO) AS COD_OBRA, "
+                            "COALESCE(SUBSTRING(A.OBJETO_COMPLETO FROM 1 FOR 500), A.OBJETO, A.OBJETI) "
+                            "AS OBJETO_CONTRATO, C.PUB_LINK AS LINK_OBRA "
+                            "FROM CONTRATOS_OBRA CO "
+                            "LEFT JOIN CONTRATOS A ON A.CODIGO = CO.CONTRATO ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("A"))
+           + QStringLiteral("LEFT JOIN CADOBRA C ON C.SEQUENCIAL = CO.CODOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
+           + QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.CODLO_GESTOR ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("TU"))
+           + QStringLiteral("LEFT JOIN CADLICITACAO LIC ON LIC.PK_CADLICITACAO = A.FK_CADLICITACAO ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("LIC"))
+           + QStringLiteral("LEFT JOIN CADLIC CL ON CL.PK_CADLIC = LIC.FK_CADLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CL"))
+           + QStringLiteral("LEFT JOIN MODLICANO MA ON CL.FK_MODLICANO = MA.PK_MODLICANO ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("MA"))
+           + QStringLiteral("LEFT JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("ML"))
+           + QStringLiteral("WHERE A.TIPOCO = '01' AND A.EMPRESA = :EMPRESA AND A.DTASSI BETWEEN :INI AND :FIM "
+                            "AND NOT (ML.DESCMODLEI LIKE '%DISPENSA%' "
+                            "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') AND ")
+           + (r10 ? QStringLiteral("(ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
+                                   "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%LEIL%' "
+                                   "OR ML.DESCMODLEI LIKE '%PREGÃO%' OR ML.DESCMODLEI LIKE '%DISPENSA%')")
+                  : QStringLiteral("ML.DESCMODLEI IN ('INEXIGIBILIDADE', 'INEXIGIBILIDADE ELETRÔNICA', 'DISPENSA', "
+                                   "'DISPENSA ELETRÔNICA')"))
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + QStringLiteral(" ORDER BY CONTRATO_KWIM, NUMOBRA_KWIM");
+}
+
+} // namespace EXEOBRAS_2024_
+
+void TdmGERA2024::GeraOBRA_EXEOBRAS()
+{
+    using namespace EXEOBRAS_2024_;
+    if (!ContratosObra::Iniciar_Arquivo(
+            *this, QStringLiteral("5.04 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
+        return;
+    {
+        const TBasesAnteriores bases(*this);
+        const TValores valores = ContratosObra::Valores(*this);
+        Abrir_Consulta(Sql(10), CdsAux, valores);
+        Abrir_Consulta(Sql(20), CdsAux1, valores);
+        const auto gravar = [this](int registro) {
+            return [this, registro](TClientDataSet& cds) {
+                ContratosObra::Gravar_Execucao(*this, cds, registro, kAno);
+                return true;
+            };
+        };
+        ContratosObra::Percorrer_Registro_10(*this, gravar(10));
+        ContratosObra::Percorrer_Registro_20(*this, gravar(20));
+        CdsAux1.Close();
+        if (Contador < 1)
+            Gravar_Arquivo_Vazio();
+    }
+    Fechar_Arquivo();
+}

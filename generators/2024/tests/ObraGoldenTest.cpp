@@ -1,0 +1,100 @@
+// The 2024 works package's own files against their golden files: the May
+// 2024 month of fixtures/AM/base.sql plus each case's rows, the file compared
+// byte for byte and the log rows as text beside it; and the measurement
+// photos a run saves. The identification is the other years' file
+// (generators/anos).
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "platform/testkit/GoldenFile.h"
+#include "platform/testkit/Printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace ObraGoldenTest2024_ {
+
+// The documents folder of the run, kept after it for the test to read.
+QTemporaryDir& Documentos()
+{
+    static QTemporaryDir pasta;
+    return pasta;
+}
+
+// The entity's current procurement body and unit, as the window finds them,
+// and the run's documents folder.
+std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio, const QString& saida)
+{
+    std::unique_ptr<TdmGERA2024> dm = Ano2024::Modulo(g, c, exercicio, saida);
+    dm->CodOrgao_Resplic = QStringLiteral("03");
+    dm->CodUnid_Resplic = QStringLiteral("03001");
+    dm->PathDOCS = Documentos().path() + QLatin1Char('/');
+    return std::make_unique<TModuloDoAno<TdmGERA2024>>(std::move(dm), Ano2024::Tipo(c.pacote));
+}
+
+const TAnoTeste kAno{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &Cria};
+
+void Limpar_Documentos()
+{
+    const QDir dir(Documentos().path());
+    for (const QString& nome : dir.entryList(QDir::Files))
+        QFile::remove(dir.filePath(nome));
+}
+
+const TCasoMes kCasos[] = {
+    // The inspectors registered in the month and not sent or sent in it,
+    // whatever their registration; one without CPF or name is logged and
+    // written.
+    {"OBRA", "PESSOA", "fiscais", "05"},
+    // A contract of a competitive process signed in the month: the file is
+    // the empty-file record all the same.
+    {"OBRA", "LICOBRAS", "contratos", "05"},
+    // Contracts linked to their works by the old keys: a batch cut to its
+    // last four characters, a dispensation in both records (also one of low
+    // value), a non-competition without units, a works code made of the
+    // number and the year.
+    {"OBRA", "EXEOBRAS", "contratos", "05"},
+    // Inspectors, situations with their stoppages and measurements by the
+    // works' sequence number; no date of the activity, situation or
+    // measurement checked; the photo checks after their measurements.
+    {"OBRA", "CADOBRAS", "obras", "05"},
+};
+
+struct Obra2024 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(Obra2024, FileAndLogAsTheCourtReceivesThem)
+{
+    Limpar_Documentos();
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, c);
+    ExecucaoAno::Confere_Golden(kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(OBRA, Obra2024, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// The photo of a measurement that has one, under the court's name (body,
+// works code, kind, sequence, extension); a photo without bytes, without
+// extension, of a kind that needs none, of another month or of the chamber
+// is not saved.
+TEST(ObraFotosMedicao2024, OnlyTheMeasurementPhotosWithBytesAreSaved)
+{
+    ASSERT_TRUE(Documentos().isValid());
+    Limpar_Documentos();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kAno, {"OBRA", "CADOBRAS", "obras", "05"});
+    ASSERT_TRUE(s.existe);
+    const QDir dir(Documentos().path());
+    std::map<QString, QByteArray> salvas;
+    for (const QString& nome : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        salvas[nome] = f.readAll();
+    }
+    const std::map<QString, QByteArray> esperadas = {{QStringLiteral("FOTO_MEDICAO_02_0052024_1_1.jpg"), "FOTO1"}};
+    EXPECT_EQ(salvas, esperadas);
+}
+
+} // namespace ObraGoldenTest2024_
