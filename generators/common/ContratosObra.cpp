@@ -53,8 +53,23 @@ QString Nucleo()
                "JOIN CONTRATOS A ON A.PK_CONTRATOS = CO.FK_CONTRATOS ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("A"))
            + QStringLiteral("LEFT JOIN CADOBRA C ON C.PK_CADOBRA = CO.FK_CADOBRA ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
-           + QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.CODLO_GESTOR ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + ContratosObra::SQL_Processo_Do_Mes()
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + QStringLiteral(") ");
+}
+
+// The contractor of the tender file's record 10: 1 CNPJ, 2 CPF, 3 other.
+const char* const kContratada =
+    ", CASE WHEN DF.CODTIP = '01' THEN '2' WHEN DF.CODTIP = '02' THEN '1' ELSE '3' END AS TIPODOCUMENTO, "
+    "COALESCE(DF.INSMF, DF.ESTRANGEIRO_DOC) AS NRODOCUMENTOCONTRATADA, "
+    "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMEESTRANGEIRO ";
+
+} // namespace ContratosObra_
+
+namespace ContratosObra {
+
+QString SQL_Processo_Do_Mes()
+{
+    return QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.CODLO_GESTOR ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("TU"))
            + QStringLiteral("LEFT JOIN CADLICITACAO LIC ON LIC.PK_CADLICITACAO = A.FK_CADLICITACAO ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("LIC"))
@@ -66,25 +81,20 @@ QString Nucleo()
            + TModuloGerador::SQL_Da_Base(QStringLiteral("ML"))
            + QStringLiteral("WHERE A.TIPOCO = '01' AND A.EMPRESA = :EMPRESA AND A.DTASSI BETWEEN :INI AND :FIM "
                             "AND NOT (ML.DESCMODLEI LIKE '%DISPENSA%' "
-                            "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + QStringLiteral(") ");
+                            "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') ");
 }
 
-const char* const kModalidades10 =
-    "(O.DESCMODLEI LIKE '%TOMADA%' OR O.DESCMODLEI LIKE '%CONVITE%' OR O.DESCMODLEI LIKE '%CONCORRÊNCIA%' "
-    "OR O.DESCMODLEI LIKE '%LEIL%' OR O.DESCMODLEI LIKE '%PREGÃO%' OR O.DESCMODLEI LIKE '%DISPENSA%')";
-const char* const kModalidades20 = "O.DESCMODLEI IN ('INEXIGIBILIDADE', 'INEXIGIBILIDADE ELETRÔNICA', 'DISPENSA', "
-                                   "'DISPENSA ELETRÔNICA')";
-
-// The contractor of the tender file's record 10: 1 CNPJ, 2 CPF, 3 other.
-const char* const kContratada =
-    ", CASE WHEN DF.CODTIP = '01' THEN '2' WHEN DF.CODTIP = '02' THEN '1' ELSE '3' END AS TIPODOCUMENTO, "
-    "COALESCE(DF.INSMF, DF.ESTRANGEIRO_DOC) AS NRODOCUMENTOCONTRATADA, "
-    "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMEESTRANGEIRO ";
-
-} // namespace ContratosObra_
-
-namespace ContratosObra {
+QString SQL_Modalidades(int registro, const QString& descricao)
+{
+    if (registro != 10)
+        return descricao
+               + QStringLiteral(" IN ('INEXIGIBILIDADE', 'INEXIGIBILIDADE ELETRÔNICA', 'DISPENSA', "
+                                "'DISPENSA ELETRÔNICA')");
+    QStringList partes;
+    for (const char* m : {"%TOMADA%", "%CONVITE%", "%CONCORRÊNCIA%", "%LEIL%", "%PREGÃO%", "%DISPENSA%"})
+        partes << descricao + QStringLiteral(" LIKE '") + QString::fromUtf8(m) + QLatin1Char('\'');
+    return QLatin1Char('(') + partes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
 
 QString Sql(TArquivo arquivo, int registro)
 {
@@ -99,7 +109,7 @@ QString Sql(TArquivo arquivo, int registro)
                                                                            "DF.PK_DESFOR = O.FK_CODIF ")
                                + TModuloGerador::SQL_Da_Base(QStringLiteral("DF"))
                          : QStringLiteral(" FROM OBRAS O "))
-           + QStringLiteral("WHERE ") + QString::fromUtf8(r10 ? kModalidades10 : kModalidades20)
+           + QStringLiteral("WHERE ") + SQL_Modalidades(registro, QStringLiteral("O.DESCMODLEI"))
            + (arquivo == TArquivo::LICOBRAS ? QStringLiteral(" AND ") : QStringLiteral(" AND NOT "))
            + QStringLiteral("EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = :EMPRESA AND E.TIPO = 11 ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("E")) + QStringLiteral(") ORDER BY O.PK_CONTRATOS_OBRA");

@@ -26,6 +26,16 @@ struct TAno {
 // other entity the execution file.
 enum class TArquivo { LICOBRAS, EXEOBRAS };
 
+// The joins of the works contract A to its managing unit TU, its process CL
+// and the process's modality ML, and the month's filters (:EMPRESA, :INI,
+// :FIM): a works contract of the entity signed in the month, but a
+// dispensation carried out as works (class 1), which is reported elsewhere.
+QString SQL_Processo_Do_Mes();
+// The modalities of record `registro` (10: the tendering ones and the
+// dispensations; 20: dispensations and non-competitions) on the modality's
+// description `descricao`.
+QString SQL_Modalidades(int registro, const QString& descricao);
+
 // The rows of record `registro` (10 or 20) of the file, with the columns the
 // writers read by name; the tender file's record 10 carries the contractor.
 // Parameters: those of Valores.

@@ -39,24 +39,8 @@ QString Sql(int registro)
            + TModuloGerador::SQL_Da_Base(QStringLiteral("A"))
            + QStringLiteral("LEFT JOIN CADOBRA C ON C.SEQUENCIAL = CO.CODOBRA ")
            + TModuloGerador::SQL_Da_Base(QStringLiteral("C"))
-           + QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.CODLO_GESTOR ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("TU"))
-           + QStringLiteral("LEFT JOIN CADLICITACAO LIC ON LIC.PK_CADLICITACAO = A.FK_CADLICITACAO ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("LIC"))
-           + QStringLiteral("LEFT JOIN CADLIC CL ON CL.PK_CADLIC = LIC.FK_CADLIC ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("CL"))
-           + QStringLiteral("LEFT JOIN MODLICANO MA ON CL.FK_MODLICANO = MA.PK_MODLICANO ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("MA"))
-           + QStringLiteral("LEFT JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ")
-           + TModuloGerador::SQL_Da_Base(QStringLiteral("ML"))
-           + QStringLiteral("WHERE A.TIPOCO = '01' AND A.EMPRESA = :EMPRESA AND A.DTASSI BETWEEN :INI AND :FIM "
-                            "AND NOT (ML.DESCMODLEI LIKE '%DISPENSA%' "
-                            "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') AND ")
-           + (r10 ? QStringLiteral("(ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
-                                   "OR ML.DESCMODLEI LIKE '%CONCORRÊNCIA%' OR ML.DESCMODLEI LIKE '%LEIL%' "
-                                   "OR ML.DESCMODLEI LIKE '%PREGÃO%' OR ML.DESCMODLEI LIKE '%DISPENSA%')")
-                  : QStringLiteral("ML.DESCMODLEI IN ('INEXIGIBILIDADE', 'INEXIGIBILIDADE ELETRÔNICA', 'DISPENSA', "
-                                   "'DISPENSA ELETRÔNICA')"))
+           + ContratosObra::SQL_Processo_Do_Mes() + QStringLiteral("AND ")
+           + ContratosObra::SQL_Modalidades(registro, QStringLiteral("ML.DESCMODLEI"))
            + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + QStringLiteral(" ORDER BY CONTRATO_KWIM, NUMOBRA_KWIM");
 }
 
