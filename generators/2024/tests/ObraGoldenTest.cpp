@@ -57,6 +57,9 @@ const TCasoMes kCasos[] = {
     // value), a non-competition without units, a works code made of the
     // number and the year.
     {"OBRA", "EXEOBRAS", "contratos", "05"},
+    // A dispensation whose process lacks its exercise and number: both
+    // records log them, after the registration checks of the process.
+    {"OBRA", "EXEOBRAS", "processo_sem_numero", "05"},
     // Inspectors, situations with their stoppages and measurements by the
     // works' sequence number; no date of the activity, situation or
     // measurement checked; the photo checks after their measurements.
