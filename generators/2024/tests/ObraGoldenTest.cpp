@@ -49,6 +49,7 @@ const TCasoMes kCasos[] = {
     // whatever their registration; one without CPF or name is logged and
     // written.
     {"OBRA", "PESSOA", "fiscais", "05"},
+    {"OBRA", "PESSOA", "sem_registros", "05"},
     // A contract of a competitive process signed in the month: the file is
     // the empty-file record all the same.
     {"OBRA", "LICOBRAS", "contratos", "05"},
@@ -60,10 +61,14 @@ const TCasoMes kCasos[] = {
     // A dispensation whose process lacks its exercise and number: both
     // records log them, after the registration checks of the process.
     {"OBRA", "EXEOBRAS", "processo_sem_numero", "05"},
+    // Processes without their unit homologated in 2023 (the unit of that
+    // exercise's database) and in 2022 (no database: the unit stays empty).
+    {"OBRA", "EXEOBRAS", "anterior", "05", 1, "02", -1, 0, 0, "anterior_2023.sql"},
     // Inspectors, situations with their stoppages and measurements by the
     // works' sequence number; no date of the activity, situation or
     // measurement checked; the photo checks after their measurements.
     {"OBRA", "CADOBRAS", "obras", "05"},
+    {"OBRA", "CADOBRAS", "sem_registros", "05"},
 };
 
 struct Obra2024 : ::testing::TestWithParam<TCasoMes> {};
