@@ -84,6 +84,27 @@ TEST_P(Obra2024, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(OBRA, Obra2024, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
+// The run's check list without the execution file.
+std::unique_ptr<TModuloTeste> Cria_Sem_Execucao(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                const QString& saida)
+{
+    std::unique_ptr<TModuloTeste> m = Cria(g, c, exercicio, saida);
+    g.checkTXT = {};
+    for (const QString& item : Perfil2024().tipos[TdmGERA2024::tOBRA].itens)
+        g.checkTXT.adicionar(item, !item.contains(QLatin1String("EXEOBRAS")));
+    return m;
+}
+
+// An execution file left out of the run writes nothing and checks nothing,
+// not even the process the month's contract has without its number.
+TEST(ObraSemExecucao2024, AnUntickedExecutionFileRunsNoCheck)
+{
+    const TAnoTeste ano{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &Cria_Sem_Execucao};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(ano, kAno, {"OBRA", "EXEOBRAS", "processo_sem_numero", "05"});
+    EXPECT_FALSE(s.existe);
+    EXPECT_EQ(s.log, QByteArray());
+}
+
 // The photo of a measurement that has one, under the court's name (body,
 // works code, kind, sequence, extension); a photo without bytes, without
 // extension, of a kind that needs none, of another month or of the chamber
