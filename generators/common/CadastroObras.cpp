@@ -304,12 +304,14 @@ QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& co
            + f("VL", 15, CamposCds::valor(cds, "VALOR"));
 }
 
-void Foto_Medicao(TModuloGerador& dm, TClientDataSet& cds, const std::function<void(const QString& extensao)>& salvar)
+void Gravar_Medicao_Com_Foto(TModuloGerador& dm, const QString& codObra, const TAno& ano, const TSalvarFoto& salvar)
 {
     using CadastroObras_::campo;
-    const QString tipo = campo(cds, "TIPOMED").trimmed();
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(Linha_Medicao(dm, cds, codObra, ano), true);
+    const QString tipo = campo(cds, "TIPOMED");
     // Contract measurements of kind 2 and 9 carry no photo.
-    if (tipo == QLatin1String("2") || tipo == QLatin1String("9"))
+    if (tipo.trimmed() == QLatin1String("2") || tipo.trimmed() == QLatin1String("9"))
         return;
     const QString extensao = campo(cds, "TPARQDIGITAL").trimmed();
     if (extensao.isEmpty()) {
@@ -319,7 +321,16 @@ void Foto_Medicao(TModuloGerador& dm, TClientDataSet& cds, const std::function<v
                        QString::fromUtf8(kMedicao), false});
         return;
     }
-    salvar(extensao);
+    salvar(tipo, campo(cds, "SEQMEDOBRA"), extensao, cds.FieldByName(QStringLiteral("ARQDIGITAL")));
+}
+
+void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const QString& codObra,
+                         const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
+                         const TField& foto)
+{
+    dm.Salvar_Documento_Medicao(TModuloGerador::Nome_Documento_Medicao(QStringLiteral("FOTO_MEDICAO_"), codigoSicom,
+                                                                       codObra, tipoMedicao, seqMedicao, extensao),
+                                nullptr, &foto);
 }
 
 } // namespace CadastroObras

@@ -64,9 +64,19 @@ void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
 // what its year writes after the measured value.
 QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra, const TAno& ano);
 
-// After the record 30 of `cds`: a measurement of a kind that carries a photo
-// (neither 2 nor 9) without the photo's extension is logged, one with it
-// goes to `salvar` with the trimmed extension.
-void Foto_Medicao(TModuloGerador& dm, TClientDataSet& cds, const std::function<void(const QString& extensao)>& salvar);
+// Record 30 of CdsAux3's current row, then its photo: a measurement of a
+// kind that carries one (neither 2 nor 9) without the photo's extension is
+// logged, one with it goes to `salvar` (kind and sequence as read, the
+// trimmed extension, the blob ARQDIGITAL).
+using TSalvarFoto = std::function<void(const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
+                                       const TField& foto)>;
+void Gravar_Medicao_Com_Foto(TModuloGerador& dm, const QString& codObra, const TAno& ano, const TSalvarFoto& salvar);
+
+// A measurement's photo into PathDOCS under the court's name (body, works
+// code, kind, sequence, extension). One without bytes saves nothing, and
+// leaves a photo of the same name saved in this run as it is.
+void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const QString& codObra,
+                         const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
+                         const TField& foto);
 
 } // namespace CadastroObras

@@ -9,11 +9,8 @@
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/CadastroObras.h"
-#include "generators/common/CamposCds.h"
 
 namespace CADOBRAS_2024_ {
-
-using CamposCds::campo;
 
 const CadastroObras::TAno kAno{.nomeEstrangeiro = false,
                                .semPrefixoDobrado = false,
@@ -69,12 +66,10 @@ QString Sql_Medicoes()
 
 void registro30(TdmGERA2024& dm, const QString& codObra)
 {
-    TClientDataSet& cds = dm.CdsAux3;
-    dm.Gravar_Linha(CadastroObras::Linha_Medicao(dm, cds, codObra, kAno), true);
-    CadastroObras::Foto_Medicao(dm, cds, [&](const QString& extensao) {
-        dm.GeraOBRA_CADOBRAS_FotoMedicao(dm.CodigoSicom, codObra, campo(cds, "TIPOMED"), campo(cds, "SEQMEDOBRA"),
-                                         extensao, cds.FieldByName(QStringLiteral("ARQDIGITAL")));
-    });
+    CadastroObras::Gravar_Medicao_Com_Foto(
+        dm, codObra, kAno, [&](const QString& tipo, const QString& seq, const QString& extensao, const TField& foto) {
+            dm.GeraOBRA_CADOBRAS_FotoMedicao(dm.CodigoSicom, codObra, tipo, seq, extensao, foto);
+        });
 }
 
 } // namespace CADOBRAS_2024_
@@ -96,9 +91,5 @@ void TdmGERA2024::GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, cons
                                                 const QString& tipoMedicao, const QString& seqMedicao,
                                                 const QString& extensao, const TField& foto)
 {
-    // A measurement without a photo saves nothing, and leaves a photo of the
-    // same name saved in this run as it is.
-    Salvar_Documento_Medicao(Nome_Documento_Medicao(QStringLiteral("FOTO_MEDICAO_"), codigoSicom, codObra, tipoMedicao,
-                                                    seqMedicao, extensao),
-                             nullptr, &foto);
+    CadastroObras::Salvar_Foto_Medicao(*this, codigoSicom, codObra, tipoMedicao, seqMedicao, extensao, foto);
 }
