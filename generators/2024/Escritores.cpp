@@ -58,6 +58,8 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAM, "AOB", &TdmGERA2024::GeraAM_AOB},
         {tAM, "NTF", &TdmGERA2024::GeraAM_NTF},
         {tAM, "CVC", &TdmGERA2024::GeraAM_CVC},
+        {tEDITAL, "IDE", &TdmGERA2024::GeraEDITAL_IDE},
+        {tEDITAL, "RALIC", &TdmGERA2024::GeraEDITAL_RALIC},
         {tEDITAL, "REDISPI", &TdmGERA2024::GeraEDITAL_REDISPI},
         {tOBRA, "IDE", &TdmGERA2024::GeraOBRA_IDE},
         {tOBRA, "PESSOA", &TdmGERA2024::GeraOBRA_PESSOA},

@@ -112,6 +112,29 @@ public:
     void GeraAM_DIPR();
     void GeraAM_CONSID();
 
+    // ---- the procurement-notice package
+    void GeraEDITAL_IDE();
+    void GeraEDITAL_RALIC();
+    // The published tenders of the month (:EMPRESA, :INICIO, :FIM), one row
+    // per process with its latest notice of the month; `apenasObras` keeps
+    // works and purchases for works only.
+    static QString GeraEDITAL_RALIC_Sql(bool apenasObras);
+    // The month's control rows of file `arquivo` for the processes of `sql`
+    // (its values `valores`): a publication met for the first time joins
+    // the current submission, a row still without one is numbered into it;
+    // all in one transaction. The rows of the month are left in
+    // QControleEdital. In a log-only run each such row is told in the log.
+    void GeraEDITAL_ControleEdital(const QString& arquivo, const QString& sql, const TValores& valores);
+    // Whether CdsAux's process and publication belong to the current
+    // submission, by the rows GeraEDITAL_ControleEdital left.
+    bool GeraEDITAL_Na_Remessa();
+    struct TDocumentosEdital {
+        QString numlic, naturezaObjeto, orgao, unidade, exercicio, processo, processoKwim, tipoCadastro;
+        QDate dtRetif;
+    };
+    // The process's documents into PathDOCS, once per file (`ultimo`).
+    void GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QString& ultimo);
+
     // ---- written last, from the lists above
     void GeraAM_PESSOA();
     void GeraAM_ITEM();

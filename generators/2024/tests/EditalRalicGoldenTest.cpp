@@ -1,0 +1,213 @@
+// The 2024 procurement-notice identification and the summary of procurement
+// openings against their golden files, the documents they save and the
+// month's submission control they keep over runs of sequences 1 and 2.
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include "core/TDM.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace EditalRalicGoldenTest_ {
+
+const char* const kLink = "https://abadia.mg.gov.br/licitacoes";
+
+const TCasoMes kCasos[] = {
+    // The city hall's submission 1 of May.
+    {.pacote = "EDITAL", .arquivo = "IDE", .caso = "prefeitura", .mes = "05"},
+    // The chamber without its CNPJ, submission 12.
+    {.pacote = "EDITAL", .arquivo = "IDE", .caso = "sem_cnpj", .mes = "05", .entidade = 2, .tipoOrgao = "01",
+     .remessa = "12"},
+    // Works with two works of two budget functions each and three addresses,
+    // and goods rectified without kind after the later of two notices.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "abertura", .mes = "05", .linkEdital = kLink},
+};
+
+struct EditalRalic2024 : ::testing::TestWithParam<TCasoMes> {};
+
+TEST_P(EditalRalic2024, FileAndLogAsTheCourtReceivesThem)
+{
+    const TCasoMes& c = GetParam();
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2024::kAno, c);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, c, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EDITAL, EditalRalic2024, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
+
+// The month's control rows of the summary as text, in key order.
+QStringList Controle()
+{
+    QStringList linhas;
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT CODIGO, EMPRESA, MES, NROSEQ_REMESSA, NUMLIC, PROCLIC, ANO_PROCESSO, CODPUBL, "
+                            "NROPUBL, DTPUB FROM GAVRO_CONTROLE_EDITAL WHERE ARQUIVO = 'RALIC' ORDER BY CODIGO"));
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        QStringList campos;
+        for (const char* n : {"CODIGO", "EMPRESA", "MES", "NROSEQ_REMESSA", "NUMLIC", "PROCLIC", "ANO_PROCESSO",
+                              "CODPUBL", "NROPUBL"})
+            campos << q.FieldByName(QString::fromLatin1(n)).AsString();
+        campos << q.FieldByName(QStringLiteral("DTPUB")).AsDate().toString(Qt::ISODate);
+        linhas << campos.join(QLatin1Char('|'));
+    }
+    return linhas;
+}
+
+void Executa_SQL(const QString& sql)
+{
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(sql);
+    q.ExecSQL();
+}
+
+// A case's module that runs its steps on the module while the case's
+// database lives.
+std::function<void(TdmGERA2024&)> g_passos;
+
+class ModuloComPassos : public TModuloTeste {
+public:
+    explicit ModuloComPassos(std::unique_ptr<TdmGERA2024> dm) : m_dm(std::move(dm)) {}
+    TMotorGerador& Motor() override { return *m_dm; }
+    bool Escreve(const TCasoMes&) override
+    {
+        g_passos(*m_dm);
+        return true;
+    }
+
+private:
+    std::unique_ptr<TdmGERA2024> m_dm;
+};
+
+std::unique_ptr<TModuloTeste> CriaComPassos(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                            const QString& saida)
+{
+    return std::make_unique<ModuloComPassos>(Ano2024::Modulo(g, c, exercicio, saida));
+}
+
+const TAnoTeste kComPassos{Ano2024::kAno.ano, Ano2024::kAno.pasta, Ano2024::kAno.agora, &CriaComPassos};
+
+QByteArray Arquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The documents saved, each as "name=contents", and the control rows left.
+TEST(DocumentosRalic2024, EachProcessSavesItsStoredDocumentsOnceUnderTheCourtsNames)
+{
+    QStringList documentos, controle;
+    g_passos = [&](TdmGERA2024& dm) {
+        dm.GeraEDITAL_RALIC();
+        const QDir pasta(dm.PathDOCS);
+        for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name))
+            documentos << nome + QLatin1Char('=') + QString::fromLatin1(Arquivo(pasta.filePath(nome)));
+        controle = Controle();
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2024::kAno,
+                         {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "abertura", .mes = "05", .linkEdital = kLink});
+    EXPECT_EQ(documentos, (QStringList{QStringLiteral("EDITAL_01338_02_02001_2024_31.PDF=EDITAL 31"),
+                                       QStringLiteral("EDITAL_PLANILHA_ORCAMENTARIA_01338_02_02002_2024_000032.XLSX="
+                                                      "PLANILHA 000032")}));
+    // Met for the first time: each publication joins submission 1 with its
+    // own key, in the file's order.
+    EXPECT_EQ(controle, (QStringList{QStringLiteral("1|1|5|1|4102|000032/24|2024|1|1|2024-05-08"),
+                                     QStringLiteral("2|1|5|1|4101|000031/24|2024|2|2|2024-05-13")}));
+}
+
+// Record 10 of the goods processes of remessas.sql, by their number.
+QString Registro10(int n, const char* publicacao)
+{
+    const QString numero = QString::number(n);
+    return QStringLiteral("10;002;02001; ;2024;%1;1; ;1;06;1;%1;2024;%2; ;%3;1;3;2;MATERIAL %1; ;1;1000,00; ; ;9;"
+                          "Outras origens de recurso;1;licitacao@abadia.mg.gov.br;\r\n")
+        .arg(numero, QLatin1String(publicacao), QLatin1String(kLink));
+}
+
+TEST(ControleRalic2024, EachPublicationGoesOutInTheFirstSubmissionOfTheMonthThatMeetsIt)
+{
+    QByteArray primeira, segunda, repetida;
+    QStringList controle1, controle2, controle3;
+    QStringList avisos;
+    g_passos = [&](TdmGERA2024& dm) {
+        const auto gera = [&] {
+            dm.GeraEDITAL_RALIC();
+            return Arquivo(dm.PathCSV + QStringLiteral("RALIC.CSV"));
+        };
+        dm.nroSeqRemessaMes = QStringLiteral("1");
+        primeira = gera();
+        controle1 = Controle();
+        // A notice of 44 published after the first submission.
+        Executa_SQL(QStringLiteral("INSERT INTO PUBLICLIC (PK_PUBLICLIC, DB, NUMLIC, FK_CADLIC, CODPUBL, NROPUBL, "
+                                   "EDITAL, TIPOPUBL, DTPUB) VALUES (4204, 1, 4204, 4204, 1, '1', 'S', "
+                                   "'DIARIO OFICIAL DO MUNICIPIO', '2024-05-20')"));
+        dm.nroSeqRemessaMes = QStringLiteral("2");
+        segunda = gera();
+        controle2 = Controle();
+        // Submission 1 again, and a notice of 45 met by a run of the log only.
+        dm.nroSeqRemessaMes = QStringLiteral("1");
+        repetida = gera();
+        Executa_SQL(QStringLiteral("INSERT INTO PUBLICLIC (PK_PUBLICLIC, DB, NUMLIC, FK_CADLIC, CODPUBL, NROPUBL, "
+                                   "EDITAL, TIPOPUBL, DTPUB) VALUES (4205, 1, 4205, 4205, 1, '1', 'S', "
+                                   "'DIARIO OFICIAL DO MUNICIPIO', '2024-05-21')"));
+        dm.nroSeqRemessaMes = QStringLiteral("3");
+        dm.Apenas_Log = true;
+        dm.CdsLog.EmptyDataSet();
+        dm.GeraEDITAL_RALIC();
+        for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
+            if (dm.CdsLog.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == QLatin1String("ADVERTENCIA"))
+                avisos << dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
+                              + dm.CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed();
+        controle3 = Controle();
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2024::kAno,
+                         {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "remessas", .mes = "05", .linkEdital = kLink});
+
+    // 41 already sent in 1, 42 numbered into it, 43 met for the first time.
+    EXPECT_EQ(QString::fromLatin1(primeira),
+              Registro10(41, "10052024") + Registro10(42, "11052024") + Registro10(43, "12052024"));
+    // In key order: the rows the runs inserted (keys from the table's
+    // generator) before the case's own 901 and 902.
+    const QString c901 = QStringLiteral("901|1|5|1|4201|000041/24|2024|1|1|2024-05-10");
+    const QString c902 = QStringLiteral("902|1|5|1|4202|000042/24|2024|1|1|2024-05-11");
+    const QString c1 = QStringLiteral("1|1|5|1|4203|000043/24|2024|1|1|2024-05-12");
+    const QString c2 = QStringLiteral("2|1|5|2|4204|000044/24|2024|1|1|2024-05-20");
+    const QString c3 = QStringLiteral("3|1|5|3|4205|000045/24|2024|1|1|2024-05-21");
+    EXPECT_EQ(controle1, (QStringList{c1, c901, c902}));
+    // Submission 2 carries only what came after submission 1.
+    EXPECT_EQ(QString::fromLatin1(segunda), Registro10(44, "20052024"));
+    EXPECT_EQ(controle2, (QStringList{c1, c2, c901, c902}));
+    EXPECT_EQ(QString::fromLatin1(repetida), QString::fromLatin1(primeira));
+    // The run of the log only keeps 45 for submission 3 and says so.
+    EXPECT_EQ(controle3, (QStringList{c1, c2, c3, c901, c902}));
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("CONTROLE DE REMESSA DO EDITAL | PROCESSO: 000045/24 INCLUÍDO NA "
+                                                  "REMESSA 3 DO MÊS, AINDA QUE SÓ O LOG TENHA SIDO GERADO")}));
+}
+
+TEST(ControleRalic2024, AMonthWhosePublicationsWentInAnotherSubmissionWritesTheEmptyRecord)
+{
+    QByteArray arquivo;
+    QStringList antes, depois;
+    g_passos = [&](TdmGERA2024& dm) {
+        dm.nroSeqRemessaMes = QStringLiteral("1");
+        dm.GeraEDITAL_RALIC();
+        antes = Controle();
+        dm.nroSeqRemessaMes = QStringLiteral("2");
+        dm.GeraEDITAL_RALIC();
+        arquivo = Arquivo(dm.PathCSV + QStringLiteral("RALIC.CSV"));
+        depois = Controle();
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2024::kAno,
+                         {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "remessas", .mes = "05", .linkEdital = kLink});
+    EXPECT_EQ(arquivo, QByteArray("99;\r\n"));
+    EXPECT_EQ(depois, antes);
+}
+
+} // namespace EditalRalicGoldenTest_

@@ -1,0 +1,19 @@
+-- What the 2024 summary of procurement openings reads beyond the other
+-- procurement files: the works' sequence and execution regime under their
+-- older names, the price survey's process and screen release, and the
+-- contract's funding flags.
+ALTER TABLE CADOBRA
+  ADD SEQUENCIAL INTEGER,
+  ADD REG_EXEC VARCHAR(10);
+
+ALTER TABLE CADORC
+  ADD NUMLIC INTEGER,
+  ADD LIBERADO_TELA VARCHAR(1);
+
+ALTER TABLE CONTRATOS
+  ADD PROPRIO VARCHAR(1),
+  ADD ESTADUAL VARCHAR(1),
+  ADD FEDERAL VARCHAR(1);
+
+ALTER TABLE CADOBRA_ENDERECOS
+  ADD CEP VARCHAR(10);
