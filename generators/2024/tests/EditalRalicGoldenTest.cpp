@@ -26,6 +26,10 @@ const TCasoMes kCasos[] = {
     // Works with two works of two budget functions each and three addresses,
     // and goods rectified without kind after the later of two notices.
     {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "abertura", .mes = "05", .linkEdital = kLink},
+    // Without link and e-mail: works modified after the notice by two batches
+    // without a work, works of one specialised service (its number 1 again),
+    // an annulled auction under the older law.
+    {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "tipos", .mes = "05"},
 };
 
 struct EditalRalic2024 : ::testing::TestWithParam<TCasoMes> {};
@@ -120,6 +124,20 @@ TEST(DocumentosRalic2024, EachProcessSavesItsStoredDocumentsOnceUnderTheCourtsNa
     // own key, in the file's order.
     EXPECT_EQ(controle, (QStringList{QStringLiteral("1|1|5|1|4102|000032/24|2024|1|1|2024-05-08"),
                                      QStringLiteral("2|1|5|1|4101|000031/24|2024|2|2|2024-05-13")}));
+}
+
+// An annulment sends its term alone; a modification only a notice of its date.
+TEST(DocumentosRalic2024, AnAnnulmentSendsItsTermAndAModificationOnlyTheNoticeOfItsDate)
+{
+    QStringList documentos;
+    g_passos = [&](TdmGERA2024& dm) {
+        dm.GeraEDITAL_RALIC();
+        const QDir pasta(dm.PathDOCS);
+        for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name))
+            documentos << nome + QLatin1Char('=') + QString::fromLatin1(Arquivo(pasta.filePath(nome)));
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2024::kAno, {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "tipos", .mes = "05"});
+    EXPECT_EQ(documentos, (QStringList{QStringLiteral("EDITAL_REVOGACAO_01338_02_02001_2024_51.PDF=TERMO 51")}));
 }
 
 // Record 10 of the goods processes of remessas.sql, by their number.
