@@ -1,0 +1,131 @@
+// The demo's exercise 2024 (scripts/demo --ano 2024): the city hall's
+// procurement-notice submissions of May 2024 as the window runs them.
+// Submission 1 carries the reverse auction 24/2024 published on 10 May and
+// its notice; submission 2 of the same month finds nothing new. Both runs
+// are clean and their package is named as the year names it.
+#include "generators/2024/Perfil2024.h"
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/tests/DemoAno2024.h"
+#include "generators/common/TPosExecucao.h"
+#include "generators/common/TTituloLayout.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/os/Relogio.h"
+#include "platform/testkit/ZipLido.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoEditalTest2024_ {
+
+// The files of the package this module writes.
+const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("RALIC")};
+
+struct DemoEditalMaio2024 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2024"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2024, 6, 3), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGERA2024> dm;
+
+    void SetUp() override
+    {
+        DemoAno2024::Carrega(inst);
+        inst.CriaDM();
+        dm.emplace();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        g.EscolhasDeMaio(Perfil2024(), TdmGERA2024::tEDITAL, saida.path());
+        g.chkRemoverArq.estado = true;
+        // The city hall as the window's lookup binds it, and its parameters.
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
+        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tEDITAL].itens)
+            g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
+    }
+
+    QString mensagens() const
+    {
+        QStringList r;
+        for (const auto& c : dialogos.Calls())
+            r << c.text;
+        return r.join(QLatin1Char('\n'));
+    }
+
+    // The package of submission `sequencia`: its files by name.
+    std::map<QString, QByteArray> Remessa(const char* sequencia)
+    {
+        dm->nroSeqRemessaMes = QString::fromLatin1(sequencia);
+        dialogos.Clear();
+        EXPECT_TRUE(dm->confirmar(1)) << mensagens().toStdString();
+        EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray()) << sequencia;
+        EXPECT_EQ(dm->ArqZIP, QStringLiteral("EDITAL_01338_02_05_2024"));
+        const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tEDITAL, QStringLiteral("1")).Executar();
+        EXPECT_TRUE(r.pacoteCriado) << r.mensagem.toStdString();
+        EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+                  QFileInfo(saida.path() + QStringLiteral("/EDITAL/EDITAL_01338_02_05_2024.ZIP")).absoluteFilePath());
+        const auto conteudo = ZipLido::Conteudo(r.pacote);
+        return conteudo ? *conteudo : std::map<QString, QByteArray>{};
+    }
+
+    static QStringList Controle()
+    {
+        QStringList r;
+        TFDQuery q;
+        q.setConnection(&DM->Conexao);
+        q.setSQL(QStringLiteral("SELECT NUMLIC, CODPUBL, NROSEQ_REMESSA, MES FROM GAVRO_CONTROLE_EDITAL "
+                                "WHERE ARQUIVO = 'RALIC' ORDER BY CODIGO"));
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            r << q.FieldByName(QStringLiteral("NUMLIC")).AsString() + QLatin1Char('|')
+                     + q.FieldByName(QStringLiteral("CODPUBL")).AsString() + QLatin1Char('|')
+                     + q.FieldByName(QStringLiteral("NROSEQ_REMESSA")).AsString() + QLatin1Char('|')
+                     + q.FieldByName(QStringLiteral("MES")).AsString();
+        return r;
+    }
+};
+
+TEST_F(DemoEditalMaio2024, SubmissionOneCarriesTheAuctionAndSubmissionTwoNothingNew)
+{
+    const auto primeira = Remessa("1");
+    // The municipality, the city hall's CNPJ, body code and type, May 2024,
+    // the day of the run and the submission.
+    ASSERT_TRUE(primeira.count(QStringLiteral("IDE.CSV")));
+    EXPECT_EQ(primeira.at(QStringLiteral("IDE.CSV")), QByteArray("01338;11222333000181;002;02;2024;05;03062024; ;1;\r\n"));
+    // The auction: body 02, unit 02001, 2024, number 24, a new registration
+    // under the newer law, modality 06, published on 10 May and opened on
+    // 27 May, the window's link, lowest price, the open mode, goods, a
+    // budget of 12.000,00 from other sources, one batch, the department's
+    // e-mail.
+    ASSERT_TRUE(primeira.count(QStringLiteral("RALIC.CSV")));
+    EXPECT_EQ(primeira.at(QStringLiteral("RALIC.CSV")),
+              QByteArray("10;002;02001; ;2024;24;1; ;1;06;1;4;2024;10052024;27052024;"
+                         "https://valedasacacias.mg.gov.br/licitacoes;1;3;2;AQUISICAO DE UNIFORMES ESCOLARES; ;1;"
+                         "12000,00; ; ;9;Outras origens de recurso;1;licitacao@valedasacacias.mg.gov.br;\r\n"));
+    EXPECT_EQ(primeira.size(), size_t(2));
+    // Its notice goes in the documents' package beside it.
+    const QString documentos = saida.path() + QStringLiteral("/DOCUMENTOS_EDITAL/EDITAL_TERMO_01338_02_05_2024.ZIP");
+    EXPECT_EQ(ZipLido::Nomes(documentos), QStringList{QStringLiteral("EDITAL_01338_02_02001_2024_24.PDF")});
+    EXPECT_EQ(Controle(), QStringList{QStringLiteral("2411|1|1|5")});
+
+    const auto segunda = Remessa("2");
+    ASSERT_TRUE(segunda.count(QStringLiteral("RALIC.CSV")));
+    EXPECT_EQ(segunda.at(QStringLiteral("RALIC.CSV")), QByteArray("99;\r\n"));
+    EXPECT_EQ(segunda.at(QStringLiteral("IDE.CSV")), QByteArray("01338;11222333000181;002;02;2024;05;03062024; ;2;\r\n"));
+    EXPECT_EQ(Controle(), QStringList{QStringLiteral("2411|1|1|5")});
+}
+
+} // namespace DemoEditalTest2024_
