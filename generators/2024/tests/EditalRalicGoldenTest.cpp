@@ -140,6 +140,40 @@ TEST(DocumentosRalic2024, AnAnnulmentSendsItsTermAndAModificationOnlyTheNoticeOf
     EXPECT_EQ(documentos, (QStringList{QStringLiteral("EDITAL_REVOGACAO_01338_02_02001_2024_51.PDF=TERMO 51")}));
 }
 
+// A process without its own body and unit takes, by its year of
+// ratification, that exercise's database's (none when it is missing), else
+// the entity's of this exercise.
+TEST(ResponsavelRalic2024, WithoutItsBodyAProcessTakesTheOneOfItsRatificationsExercise)
+{
+    g_passos = [](TdmGERA2024& dm) {
+        dm.CodOrgao_Resplic = QStringLiteral("02");
+        dm.CodUnid_Resplic = QStringLiteral("02009");
+        dm.GeraEDITAL_RALIC();
+    };
+    const TCasoMes c{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "responsavel", .mes = "05",
+                     .anterior = "responsavel_2023.sql", .linkEdital = kLink};
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, c, ExecucaoAno::Executa(kComPassos, Ano2024::kAno, c));
+}
+
+// With the works-only option the goods process is neither sent nor
+// controlled: the file holds the works process's records alone.
+TEST(ApenasObrasRalic2024, TheWorksOnlyOptionLeavesTheGoodsOut)
+{
+    QStringList controle;
+    g_passos = [&](TdmGERA2024& dm) {
+        dm.ApenasObras = true;
+        dm.GeraEDITAL_RALIC();
+        controle = Controle();
+    };
+    const TCasoMes c{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "abertura", .mes = "05", .linkEdital = kLink};
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(kComPassos, Ano2024::kAno, c);
+    // The case's golden file less its last line, the goods' record 10.
+    QByteArray esperado = Arquivo(ExecucaoAno::Golden(Ano2024::kAno, c) + QStringLiteral(".CSV"));
+    esperado.truncate(esperado.lastIndexOf("\r\n10;") + 2);
+    EXPECT_EQ(s.arquivo, esperado);
+    EXPECT_EQ(controle, (QStringList{QStringLiteral("1|1|5|1|4102|000032/24|2024|1|1|2024-05-08")}));
+}
+
 // Record 10 of the goods processes of remessas.sql, by their number.
 QString Registro10(int n, const char* publicacao)
 {
