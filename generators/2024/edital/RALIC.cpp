@@ -1,9 +1,10 @@
 // 5.02 RALIC: the summary of each tender whose notice was published in the
 // month and belongs to the month's submission (record 10), its works (11)
 // and their addresses (12), with its documents beside the package. No
-// counterpart in 2025. Unlike the older writer: the work number restarts
-// with each process, each work gives one record 11 per batch and its own
-// addresses follow it, and "CONCORRÊNCIA" is matched as written.
+// counterpart in 2025. Each process numbers its works from one, each work
+// gives one record 11 per batch with its own addresses after it,
+// "CONCORRÊNCIA" is matched as written, and a coordinate's range is tested
+// with the sign the file drops.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/CamposCds.h"
 #include "generators/common/RegistrosEdital.h"
@@ -318,7 +319,10 @@ void TdmGERA2024::GeraEDITAL_RALIC()
                 }
                 if (ibge.isEmpty())
                     return;
-                if (const auto intervalo = IntervaloCoordenada::Fora(ibge, v, ehLatitude, verificacoes))
+                // The file drops the sign; the range is the municipality's,
+                // south and west of the line, so the test takes it back.
+                if (const auto intervalo =
+                        IntervaloCoordenada::Fora(ibge, QLatin1Char('-') + v, ehLatitude, verificacoes))
                     erro(rotulo,
                          QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
                              + QStringLiteral(". OBRA NÚMERO: ") + obra,

@@ -4,7 +4,9 @@
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
+#include "checks/InstalaVerificacoes.h"
 #include "core/TDM.h"
+#include "core/TPesquisaDados.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 
@@ -172,6 +174,46 @@ TEST(ApenasObrasRalic2024, TheWorksOnlyOptionLeavesTheGoodsOut)
     esperado.truncate(esperado.lastIndexOf("\r\n10;") + 2);
     EXPECT_EQ(s.arquivo, esperado);
     EXPECT_EQ(controle, (QStringList{QStringLiteral("1|1|5|1|4102|000032/24|2024|1|1|2024-05-08")}));
+}
+
+// The coordinate ranges come from the rule checks as the program installs them.
+struct Verificacoes {
+    Verificacoes() { Instala_Verificacoes_Cadastro(); }
+    ~Verificacoes()
+    {
+        TDM::DefineFabricaVerificacoes({});
+        TPesquisaDados::DefineVerificacoes(nullptr);
+    }
+};
+
+const TCasoMes kCoordenadas{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "coordenadas", .mes = "05",
+                            .linkEdital = kLink};
+
+// A bridge funded by contract, its location north and its further address
+// west of the municipality's range.
+TEST(CoordenadasRalic2024, AddressesOutsideTheMunicipalitysRangeAreReportedWithIt)
+{
+    const Verificacoes v;
+    const ExecucaoAno::TSaida s = ExecucaoAno::Executa(Ano2024::kAno, kCoordenadas);
+    ExecucaoAno::Confere_Golden(Ano2024::kAno, kCoordenadas, s);
+}
+
+// A works process sends its notice and its five works documents.
+TEST(DocumentosRalic2024, AWorksProcessSendsItsNoticeAndItsWorksDocuments)
+{
+    const Verificacoes v;
+    QStringList documentos;
+    g_passos = [&](TdmGERA2024& dm) {
+        dm.GeraEDITAL_RALIC();
+        documentos = QDir(dm.PathDOCS).entryList(QDir::Files, QDir::Name);
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2024::kAno, kCoordenadas);
+    EXPECT_EQ(documentos, (QStringList{QStringLiteral("EDITAL_01338_02_02004_2024_71.PDF"),
+                                       QStringLiteral("EDITAL_COMPOSICAO_BDI_01338_02_02004_2024_71.PDF"),
+                                       QStringLiteral("EDITAL_CRONOGRAMA_01338_02_02004_2024_71.PDF"),
+                                       QStringLiteral("EDITAL_FOTO_LOCAL_01338_02_02004_2024_71.JPG"),
+                                       QStringLiteral("EDITAL_MINUTA_CONTRATO_01338_02_02004_2024_71.PDF"),
+                                       QStringLiteral("EDITAL_PLANILHA_ORCAMENTARIA_01338_02_02004_2024_71.XLSX")}));
 }
 
 // Record 10 of the goods processes of remessas.sql, by their number.
