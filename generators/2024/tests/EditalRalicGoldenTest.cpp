@@ -285,6 +285,33 @@ TEST(ControleRalic2024, EachPublicationGoesOutInTheFirstSubmissionOfTheMonthThat
                                                   "REMESSA 3 DO MÊS, AINDA QUE SÓ O LOG TENHA SIDO GERADO")}));
 }
 
+// A control row the table refuses stops the file and leaves the month's
+// control as it was: none of the run's rows is kept half done.
+TEST(ControleRalic2024, ARefusedRowUndoesTheWholeBookkeeping)
+{
+    QStringList controle;
+    bool falhou = false;
+    g_passos = [&](TdmGERA2024& dm) {
+        // 44 published, with a process number longer than the control keeps.
+        Executa_SQL(QStringLiteral("INSERT INTO PUBLICLIC (PK_PUBLICLIC, DB, NUMLIC, FK_CADLIC, CODPUBL, NROPUBL, "
+                                   "EDITAL, TIPOPUBL, DTPUB) VALUES (4204, 1, 4204, 4204, 1, '1', 'S', "
+                                   "'DIARIO OFICIAL DO MUNICIPIO', '2024-05-20')"));
+        Executa_SQL(QStringLiteral("UPDATE CADLIC SET PROCLIC = '0000044/2024' WHERE PK_CADLIC = 4204"));
+        try {
+            dm.GeraEDITAL_RALIC();
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        controle = Controle();
+    };
+    ExecucaoAno::Executa(kComPassos, Ano2024::kAno,
+                         {.pacote = "EDITAL", .arquivo = "RALIC", .caso = "remessas", .mes = "05", .linkEdital = kLink});
+    EXPECT_TRUE(falhou);
+    // 43's new row and 42's numbering are undone with 44's refused row.
+    EXPECT_EQ(controle, (QStringList{QStringLiteral("901|1|5|1|4201|000041/24|2024|1|1|2024-05-10"),
+                                     QStringLiteral("902|1|5||4202|000042/24|2024|1|1|2024-05-11")}));
+}
+
 TEST(ControleRalic2024, AMonthWhosePublicationsWentInAnotherSubmissionWritesTheEmptyRecord)
 {
     QByteArray arquivo;
