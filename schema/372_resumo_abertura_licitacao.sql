@@ -1,9 +1,8 @@
 -- What the 2024 summary of procurement openings reads beyond the other
--- procurement files: the works' sequence and execution regime under their
--- older names, the price survey's process and screen release, and the
--- contract's funding flags.
+-- procurement files: the works' execution regime under its older name (the
+-- works' sequence is among the older keys of 354), the price survey's
+-- process and screen release, and the contract's funding flags.
 ALTER TABLE CADOBRA
-  ADD SEQUENCIAL INTEGER,
   ADD REG_EXEC VARCHAR(60);
 
 ALTER TABLE CADORC
