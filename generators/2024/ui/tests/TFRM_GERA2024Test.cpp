@@ -208,10 +208,9 @@ TEST_F(Gerador2024, StartRunsTheYearsRunAndShowsItsLog)
     EXPECT_FALSE(dm.FUsarControleNovoEdital);
     EXPECT_EQ(dm.ArqZIP, QStringLiteral("EDITAL_01338_02_05_2024"));
     EXPECT_EQ(dm.ArqZipDOCS, QStringLiteral("EDITAL_TERMO_01338_02_05_2024"));
-    // No writer of the package yet: each ticked file says so.
-    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Existem Arquivos Gerados com Erro!")});
-    EXPECT_TRUE(j.PageGeral->isTabVisible(j.PageGeral->indexOf(j.TabErros)));
-    EXPECT_EQ(j.PageGeral->currentWidget(), j.TabErros);
+    // The entity has no procurement of May: each file is written empty and
+    // the run ends clean.
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!")});
     EXPECT_EQ(j.BtnFechar->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(j.BtnConfirma->isEnabled());
     // A procurement run without its sequence is refused, the sequence focused.
