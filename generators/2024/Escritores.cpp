@@ -66,6 +66,9 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tOBRA, "LICOBRAS", &TdmGERA2024::GeraOBRA_LICOBRAS},
         {tOBRA, "EXEOBRAS", &TdmGERA2024::GeraOBRA_EXEOBRAS},
         {tOBRA, "CADOBRAS", &TdmGERA2024::GeraOBRA_CADOBRAS},
+        {tBALANCETE, "IDE", &TdmGERA2024::GeraBALANCETE_IDE},
+        {tBALANCETE, "FUNDOS", &TdmGERA2024::GeraBALANCETE_FUNDOS},
+        {tBALANCETE, "CONSID", &TdmGERA2024::GeraBALANCETE_CONSID},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -180,6 +180,11 @@ public:
     void GeraOBRA_CADOBRAS_FotoMedicao(const QString& codigoSicom, const QString& codObra, const QString& tipoMedicao,
                                        const QString& seqMedicao, const QString& extensao, const TField& foto);
 
+    // The trial-balance package (BALANCETE).
+    void GeraBALANCETE_IDE();
+    void GeraBALANCETE_FUNDOS();
+    void GeraBALANCETE_CONSID();
+
 private:
     // The last process whose documents the waivers' file exported.
     QString m_ultimoDocumentoREDISPI;

@@ -51,7 +51,7 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "IDE", "camara", "01", 2, "01"}, {"2026", "2025"}},
     {{"AIP", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
     {{"AIP", "IDE", "camara", "05", 2, "01"}, {"2026", "2025"}},
-    {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025"}},
+    {{"BALANCETE", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"BALANCETE", "IDE", "sem_cnpj_municipio", "05"}, {"2026", "2025"}},
     {{"EDITAL", "IDE", "dois_cadcli", "05", 1, "02", 1}, {"2026"}},
     {{"OBRA", "IDE", "sem_cnpj_camara", "05", 2, "01"}, {"2026", "2025", "2024"}},
@@ -109,7 +109,10 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024"}},
     // The considerations of the month's trial balance.
-    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025"}},
+    {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024"}},
+    // The funds file, "99;" alone, with or without an entity of code 0.
+    {{"BALANCETE", "FUNDOS", "sem_fundos", "05"}, {"2025", "2024"}},
+    {{"BALANCETE", "FUNDOS", "entidade_zero", "05"}, {"2025", "2024"}},
     // The procurement package's considerations: every process type, another
     // entity's process, one unknown; a process of the year before.
     {{"EDITAL", "CONSID", "processos", "05"}, {"2026", "2025"}},
