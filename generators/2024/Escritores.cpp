@@ -68,6 +68,7 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tOBRA, "CADOBRAS", &TdmGERA2024::GeraOBRA_CADOBRAS},
         {tBALANCETE, "IDE", &TdmGERA2024::GeraBALANCETE_IDE},
         {tBALANCETE, "FUNDOS", &TdmGERA2024::GeraBALANCETE_FUNDOS},
+        {tBALANCETE, "BALANCETE", &TdmGERA2024::GeraBALANCETE_BALANCETE},
         {tBALANCETE, "CONSID", &TdmGERA2024::GeraBALANCETE_CONSID},
     };
     for (const Escritor& e : tabela)

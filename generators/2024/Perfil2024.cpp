@@ -58,6 +58,16 @@ TPerfilAno cria()
     p.desenvolvedorAmbienteTeste = false;
     // The trial balance's type-20 year of a commitment without one.
     p.balanceteAnoTipo20 = QStringLiteral("2023");
+    // The trial balance: January lists the accounts with opening balances
+    // only, events above version 2849 count, the patrimonial type-17 detail
+    // keeps its source, a type-20 year of the exercise stays, the debt
+    // detail ends at the journal's debt code, type 22 is not checked.
+    p.balanceteJaneiroComAbertura = true;
+    p.balanceteVersaoEventos = 2849;
+    p.balanceteTipo17PatrimonialSemFonte = false;
+    p.balanceteTipo20SemAnoDoExercicio = false;
+    p.balanceteContratoDividaTipo29 = false;
+    p.balanceteValidaTipo22 = false;
 
     using C = TChaveEscolha;
     p.escolhas = {C::MUNICIPIO,   C::CAMINHO,     C::ENTIDADE,        C::TIPODOC,     C::TIPOLRF,    C::CHLICITACAO,

@@ -183,7 +183,13 @@ public:
     // The trial-balance package (BALANCETE).
     void GeraBALANCETE_IDE();
     void GeraBALANCETE_FUNDOS();
+    void GeraBALANCETE_BALANCETE();
     void GeraBALANCETE_CONSID();
+
+    // The trial balance's detail key and query of a type by this year's rules.
+    static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
+    static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
+    QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
 
 private:
     // The last process whose documents the waivers' file exported.

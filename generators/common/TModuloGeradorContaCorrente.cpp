@@ -129,6 +129,28 @@ struct TCampos {
     }
     bool isEmpty() const { return vazio; }
 };
+// The person's document type: "1" and "2" swapped, any other value as read.
+QString tipo_pessoa(const QString& lido)
+{
+    const QString t = lido.trimmed();
+    if (t == QLatin1String("1"))
+        return QStringLiteral("2");
+    if (t == QLatin1String("2"))
+        return QStringLiteral("1");
+    return lido;
+}
+
+// The debt detail without contract: the journal's debt code, else "1" for a
+// patrimonial balance of group 22 and "2" for any other.
+QStringList divida_sem_contrato(const TLinha& l, const QString& conta)
+{
+    const QString isf = l("ISF");
+    QString codigo = l("DIVIDACONSOLIDADA").trimmed();
+    if (codigo.isEmpty())
+        codigo = conta.startsWith(QLatin1String("22")) && isf == QLatin1String("P") ? QStringLiteral("1")
+                                                                                     : QStringLiteral("2");
+    return {isf, isf == QLatin1String("F") ? l.fonte_mes01() : QString(), codigo};
+}
 
 } // namespace ChavesContaCorrente_
 
@@ -223,7 +245,7 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
         QString co = l.tem("FONRO") ? Validar_CO_Fonte(fonte, l.co()) : QString();
         if (fonte.trimmed().isEmpty())
             co.clear();
-        if (l("ISF") == QLatin1String("P"))
+        if (perfil.balanceteTipo17PatrimonialSemFonte && l("ISF") == QLatin1String("P"))
             fonte.clear(), co.clear();
         f << l("ISF") << l("CONTA") << fonte << co;
         break;
@@ -240,7 +262,7 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
         if (kContasAno20.contains(ctx.conta)) {
             if (ano.isEmpty())
                 ano = perfil.balanceteAnoTipo20;
-            else if (ctx.mes != QLatin1String("13") && ano == ctx.anoAtu)
+            else if (perfil.balanceteTipo20SemAnoDoExercicio && ctx.mes != QLatin1String("13") && ano == ctx.anoAtu)
                 ano.clear();
         } else {
             ano.clear();
@@ -277,15 +299,9 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
     case 25:
         f << l("ISF") << Somente_Numeros(l("CODRE")).left(8);
         break;
-    case 26: {
-        QString tipoPessoa = l("FORN_TIPO");
-        if (tipoPessoa == QLatin1String("1"))
-            tipoPessoa = QStringLiteral("2");
-        else if (tipoPessoa == QLatin1String("2"))
-            tipoPessoa = QStringLiteral("1");
-        f << tipoPessoa << Somente_Numeros(l("FORN_IDENT")) << l("ISF");
+    case 26:
+        f << tipo_pessoa(l("FORN_TIPO")) << Somente_Numeros(l("FORN_IDENT")) << l("ISF");
         break;
-    }
     case 27: {
         QString unidade = l("CODTCE");
         if (unidade.trimmed().isEmpty())
@@ -297,6 +313,10 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
         f << l("CONTA") << l.fonte_mes01();
         break;
     case 29: {
+        if (!perfil.balanceteContratoDividaTipo29) {
+            f << divida_sem_contrato(l, ctx.conta);
+            break;
+        }
         const QString isf = l("ISF");
         QString flag = (ctx.conta.startsWith(QLatin1String("21")) || ctx.conta.startsWith(QLatin1String("22")))
                                && isf == QLatin1String("P")

@@ -245,6 +245,9 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
                     return Buscar_Resto(ndoc, ano, resto);
                 };
             }
+            // Transfers between entities: the duodécimo is checked first.
+            if (tipo == QLatin1String("24"))
+                Verificar_Duodecimo(QStringLiteral("BALANCETE"));
             if (tipo == QLatin1String("29"))
                 ctx.buscarContrato = [this](const QString& codigo, const QString& data) {
                     return Buscar_Contrato_Divida(codigo, data);

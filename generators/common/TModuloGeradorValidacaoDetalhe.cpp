@@ -74,6 +74,8 @@ void TModuloGerador::Validar_Linha_Conta_Corrente(const QString& tipo, const QSt
     };
     auto exige_l1 = [&](int n, const char* titulo) { exige(n, QString::fromUtf8(titulo)); };
 
+    if (tipo == QLatin1String("22") && !perfil().balanceteValidaTipo22)
+        return;
     for (const ValidacaoDetalhe_::TTipoChecks& t : ValidacaoDetalhe_::kSimples)
         if (tipo == QLatin1String(t.tipo)) {
             for (const ValidacaoDetalhe_::TCheck& c : t.checks)
@@ -117,7 +119,7 @@ void TModuloGerador::Validar_Linha_Conta_Corrente(const QString& tipo, const QSt
         if (parte(2) == QLatin1String("F"))
             exige_l1(3, "FONTE DE RECURSOS");
         exige_l1(4, "COMPÕE A DÍVIDA CONSOLIDADA?");
-        if (parte(4) == QLatin1String("1")) {
+        if (perfil().balanceteContratoDividaTipo29 && parte(4) == QLatin1String("1")) {
             exige(5, QStringLiteral("NÚMERO DO CONTRATO DA DÍVIDA"), false);
             exige(6, QStringLiteral("DATA DA ASSINATURA"), false);
             exige(7, QStringLiteral("NÚMERO DA LEI AUTORIZAÇÃO"), false);

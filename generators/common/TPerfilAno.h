@@ -255,6 +255,22 @@ struct TPerfilAno {
     // BALANCETE: a type-29 detail ends with the creditor's document type,
     // digits and foreign name.
     bool balanceteCredorTipo29 = false;
+    // BALANCETE: the journal's month counts as posted with current events
+    // only when an event run above this version exists.
+    int balanceteVersaoEventos = 3005;
+    // BALANCETE: a type-17 detail of a patrimonial attribute ("P") carries
+    // no source and CO.
+    bool balanceteTipo17PatrimonialSemFonte = true;
+    // BALANCETE: outside the closing month a type-20 year equal to the
+    // exercise is left empty.
+    bool balanceteTipo20SemAnoDoExercicio = true;
+    // BALANCETE: a type-29 detail of a consolidated debt carries its
+    // contract and law, which its line check requires; else it ends with the
+    // debt code the journal gives.
+    bool balanceteContratoDividaTipo29 = true;
+    // BALANCETE: a type-22 detail line is checked for fund, attribute and
+    // bank account.
+    bool balanceteValidaTipo22 = true;
     // UOC, PRO and AMP: a description of blanks only is missing too; else
     // only one without any character.
     bool descricaoBrancaFalta = true;
