@@ -19,8 +19,8 @@ public:
     enum TTipo { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA };
 
     // ---- set by the window before a run: AtualizarSaldosAntes (the trial
-    // balance's months before mesAtu rebuilt first).
-    bool AtualizarSaldosAntes = false;
+    // balance's months before mesAtu rebuilt first), the base's, which the
+    // rebuild reads.
 
     // The run; false when a validation or a pre-check stopped it
     // (ComponenteFocus then names the control to focus).
