@@ -6,6 +6,7 @@
 // lock of a clean run.
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "generators/common/testkit/SaldosBalancete.h"
 
 #include "core/TDM.h"
 #include "core/testkit/FixturaSQL.h"
@@ -48,30 +49,10 @@ TEST_P(ArquivosBalancete2024, FileAndLogAsTheCourtReceivesThem)
 INSTANTIATE_TEST_SUITE_P(BALANCETE, ArquivosBalancete2024, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return ExecucaoAno::Nome_Caso(info.param); });
 
-// Account | type | key | opening | debits | credits | final, for one month
-// of one entity, in the order of account, type and key.
+// The rows of one month of one entity in this exercise.
 QStringList Linhas(int empresa, int mes)
 {
-    TFDQuery q;
-    q.setConnection(&DM->Conexao);
-    q.setSQL(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL "
-                            "FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO = 2024 "
-                            "ORDER BY CONTACONTABIL, CONTACORRENTE, DETALHE"));
-    q.ParamByName(QStringLiteral("EMPRESA")).setValue(empresa);
-    q.ParamByName(QStringLiteral("MES")).setValue(mes);
-    q.Open();
-    QStringList linhas;
-    for (; !q.Eof(); q.Next()) {
-        QStringList campos;
-        for (const char* n : {"CONTACONTABIL", "CONTACORRENTE", "DETALHE"})
-            campos << q.FieldByName(QString::fromLatin1(n)).AsString();
-        for (const char* n : {"SALDOINICIAL", "DEBIT", "CREDIT", "SALDOFINAL"}) {
-            const TField& f = q.FieldByName(QString::fromLatin1(n));
-            campos << (f.IsNull() ? QStringLiteral("-") : f.AsCurrency().rescaled(2).toString());
-        }
-        linhas << campos.join(QStringLiteral(" | "));
-    }
-    return linhas;
+    return SaldosBalancete::Linhas(empresa, mes, 2024);
 }
 
 // January, from the postings: the accounts of month "00" too (411110100,
@@ -161,18 +142,7 @@ struct Balancete : ::testing::Test {
         dm->Atualizar_Saldos_Balancete();
         EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
     }
-    // Status | caption | description | advice of the log rows.
-    QStringList Log()
-    {
-        QStringList linhas;
-        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next()) {
-            QStringList campos;
-            for (const char* n : {"STATUS", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
-                campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString().trimmed();
-            linhas << campos.join(QStringLiteral(" | "));
-        }
-        return linhas;
-    }
+    QStringList Log() { return SaldosBalancete::Log(*dm); }
 };
 
 TEST_F(Balancete, JanuaryListsTheAccountsOfOpeningBalancesToo)
@@ -192,37 +162,10 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
     EXPECT_EQ(Linhas(1, 13), kEncerramento);
 }
 
-// Every current-account type's detail query, as this year's chart rules give
-// its column lists, runs on the suite's tables, in January and with the
-// previous months' union: an account of the type gets its account row.
+// Every current-account type's detail query runs, in January and after.
 TEST_F(Balancete, EveryTypesDetailQueryRuns)
 {
-    for (int tipo = 11; tipo <= 32; ++tipo) {
-        if (tipo == 15 || tipo == 22)
-            continue;
-        SCOPED_TRACE(tipo);
-        const QString conta = QStringLiteral("1119%1000").arg(tipo);
-        inst.Executa(inst.Ano(), {QStringLiteral("DELETE FROM CONPLA_TCE WHERE BALCO STARTING WITH '1119'")});
-        inst.Executa(inst.Ano(), QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES (:B, :E, 'A')"),
-                     {Variant(conta), Variant(QStringLiteral("(%1)").arg(tipo))});
-        for (const char* mes : {"01", "02"})
-            inst.Executa(inst.Ano(),
-                         QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
-                                        "SALDO_FINAL) VALUES (1, :B, :M, 0, 0, 0, 0)"),
-                         {Variant(conta), Variant(QString::fromLatin1(mes))});
-        for (const char* mes : {"01", "02"}) {
-            SCOPED_TRACE(mes);
-            try {
-                Reconstroi(mes);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << e.what();
-                continue;
-            }
-            EXPECT_TRUE(Linhas(1, QString::fromLatin1(mes).toInt())
-                            .contains(conta + QStringLiteral(" | 00 | ") + conta
-                                      + QStringLiteral(";00000000; | 0.00 | 0.00 | 0.00 | 0.00")));
-        }
-    }
+    SaldosBalancete::Confere_Consultas_Dos_Tipos(inst, 2024, [this](const char* mes) { Reconstroi(mes); });
 }
 
 // The file of a month, record 10 before the account's details, and its log.
