@@ -162,6 +162,34 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
     EXPECT_EQ(Linhas(1, 13), kEncerramento);
 }
 
+// A transfer account's breakdown checks the duodécimo first: a transfer
+// revenue without its transfer record is reported; while the months before
+// the chosen one are rebuilt, the log stays muted.
+TEST_F(Balancete, ATransferAccountChecksTheDuodecimoFirst)
+{
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO) VALUES ('351120900', '(24)', 'A')"),
+                  QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                                 "VALUES (1, '351120900', '01', 0, 0, 0, 0)"),
+                  QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                                 "VALUES (1, '351120900', '02', 0, 0, 0, 0)"),
+                  QStringLiteral("INSERT INTO RECDIS (FICHA, PK_RECDIS, EMPRESA, BALCO) VALUES (930, 930, 1, '323710000')"),
+                  QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, FK_FICHA, DTLAN, VAREC, HISTO) "
+                                 "VALUES (9001, 930, 930, '2024-01-10', 1000, 'REPASSE JANEIRO')")});
+    const QString erro = QStringLiteral("ERRO | Repasse Financeiro - Duodécimo Inconsistente! | Foram identificados "
+                                        "Lançamentos ou Alterações Indevidas! | Verificar o repasse, Ficha: 930 - "
+                                        "10/01/2024 - R$: 1000 - REPASSE JANEIRO");
+    Reconstroi("01");
+    QStringList log = Log();
+    EXPECT_TRUE(log.contains(erro)) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(log.count(erro), 1);
+    // February from January: only February's check reaches the log.
+    Prepara("02");
+    dm->AtualizarSaldosAntes = true;
+    dm->Atualizar_Saldos_Balancete();
+    EXPECT_EQ(Log().count(erro), 1);
+}
+
 // Every current-account type's detail query runs, in January and after.
 TEST_F(Balancete, EveryTypesDetailQueryRuns)
 {
