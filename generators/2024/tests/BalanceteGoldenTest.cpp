@@ -162,6 +162,66 @@ TEST_F(Balancete, TheClosingMonthCarriesDecembersFinals)
     EXPECT_EQ(Linhas(1, 13), kEncerramento);
 }
 
+// May, from April's stored rows: the account row opens at April's stored
+// final (500) rather than May's monthly opening (480) when there is one;
+// the type-15 details carry their earlier entries with nothing; a city
+// hall leaves out 237110100, an entity of another type keeps it; a pension
+// fund keys every row on the fund's code (its court code unset: "7").
+struct CasoMaio {
+    const char* nome;
+    QStringList comandos;
+    const char* tipoOrgao;
+    QStringList linhas;
+};
+
+void PrintTo(const CasoMaio& c, std::ostream* os) { *os << c.nome; }
+
+struct BalanceteMaio : Balancete, ::testing::WithParamInterface<CasoMaio> {};
+
+TEST_P(BalanceteMaio, TheMonthContinuesTheStoredRows)
+{
+    const CasoMaio& c = GetParam();
+    QStringList comandos = {
+        QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                       "VALUES (1, '111110100', '05', 480, 0, 0, 480)"),
+        QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+                       "VALUES (1, '237110100', '05', 0, 10, 0, 10)"),
+        QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, CONTACORRENTE, "
+                       "DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, 1, 4, 2024, '111110100', '00', "
+                       "'111110100;00000000;', 500, 0, 0, 500)")};
+    comandos << c.comandos;
+    inst.Executa(inst.Ano(), comandos);
+    Prepara("05");
+    dm->tipoOrgao = QString::fromLatin1(c.tipoOrgao);
+    dm->Atualizar_Saldos_Balancete();
+    EXPECT_EQ(Linhas(1, 5), c.linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BALANCETE, BalanceteMaio,
+    ::testing::Values(
+        CasoMaio{"prefeitura",
+                 {},
+                 "02",
+                 {QStringLiteral("111110100 | 00 | 111110100;00000000; | 500.00 | 0.00 | 0.00 | 500.00"),
+                  QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 0.00 | 0.00 | 0.00 | 0.00"),
+                  QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 0.00 | 0.00 | 0.00 | 0.00")}},
+        CasoMaio{"outro_tipo_sem_abril",
+                 {QStringLiteral("UPDATE TABEMPRESA SET TIPO = 3 WHERE EMPRESA = 1"),
+                  QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE MES = 4")},
+                 "02",
+                 {QStringLiteral("111110100 | 00 | 111110100;00000000; | 480.00 | 0.00 | 0.00 | 480.00"),
+                  QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 0.00 | 0.00 | 0.00 | 0.00"),
+                  QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 0.00 | 0.00 | 0.00 | 0.00"),
+                  QStringLiteral("237110100 | 00 | 237110100;00000000; | 0.00 | 10.00 | 0.00 | 10.00")}},
+        CasoMaio{"fundo_previdencia",
+                 {QStringLiteral("INSERT INTO CADFUNDO (FUNDO, COD_TCE) VALUES ('7', NULL)")},
+                 "05",
+                 {QStringLiteral("111110100 | 00 | 111110100;7; | 480.00 | 0.00 | 0.00 | 480.00"),
+                  QStringLiteral("111110100 | 15 | 111110100;7;F; | 0.00 | 0.00 | 0.00 | 0.00"),
+                  QStringLiteral("111110100 | 15 | 111110100;7;P; | 0.00 | 0.00 | 0.00 | 0.00")}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
 // A transfer account's breakdown checks the duodécimo first: a transfer
 // revenue without its transfer record is reported; while the months before
 // the chosen one are rebuilt, the log stays muted.
