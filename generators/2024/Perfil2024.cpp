@@ -48,6 +48,8 @@ TPerfilAno cria()
     // No check of the budget alterations' import into the multi-year plan.
     p.semImportacaoPPADesde = 2024;
     p.descricoesItensUnicas = true;
+    // UOC, PRO and AMP: only a description without any character is missing.
+    p.descricaoBrancaFalta = false;
     p.avisoParametroDescontos = true;
 
     p.extensaoPacote = QStringLiteral(".ZIP");

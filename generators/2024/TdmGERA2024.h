@@ -191,6 +191,30 @@ public:
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
 
+    // ---- the planning-instruments writers
+    void GeraIP_IDE();
+    void GeraIP_ORGAO();
+    void GeraIP_LPP();
+    void GeraIP_LOA();
+    void GeraIP_LDO();
+    void GeraIP_UOC();
+    void GeraIP_PRO();
+    void GeraIP_AMP();
+    void GeraIP_DSP();
+    void GeraIP_REC();
+    void GeraIP_MTFIS();
+    void GeraIP_RFIS();
+    void GeraIP_MTBIARREC();
+    void GeraIP_CONSID();
+
+    // ---- the program-inclusion writers
+    void GeraAIP_IDE();
+    void GeraAIP_INCPRO();
+    void GeraAIP_INCAMP();
+    void GeraAIP_IUOC();
+    void GeraAIP_INCUTE();
+    void GeraAIP_CONSID();
+
 private:
     // The last process whose documents the waivers' file exported.
     QString m_ultimoDocumentoREDISPI;

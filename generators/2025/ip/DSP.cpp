@@ -1,7 +1,5 @@
-// 4.09 DSP: the budget law's expenditure lines with their funding sources.
-// Unlike 2026, a line carries no flag of a municipal amendment.
+// 4.09 DSP: written by the writer the layout years share.
 #include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/IP/DSP.h"
 
-#include "generators/common/EscritorDSP.h"
-
-void TdmGERA2025::GeraIP_DSP() { EscritorDSP::Gerar(*this); }
+void TdmGERA2025::GeraIP_DSP() { Escritores::GeraIP_DSP(*this); }

@@ -1,25 +1,5 @@
-// 4.05 LDO: the budget guidelines laws, each with the latest amending law in
-// force in the exercise. Unlike 2026, the laws are the plan module's
-// (PPA_CADASTRO 'LDO' or 'ALT' of kind 'NV'; the amending law 'ALT'/'AL' by
-// the year its force begins).
+// 4.05 LDO: written by the writer the layout years share.
 #include "generators/2025/TdmGERA2025.h"
+#include "generators/common/escritores/IP/LDO.h"
 
-void TdmGERA2025::GeraIP_LDO()
-{
-    if (!Abrir_Arquivo(QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias")))
-        return;
-    Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(A.LEI FROM 1 FOR 6) AS NROLDO, A.DTLEI AS DATALDO, "
-                                  "A.DTPUBL AS DATAPUBLDO, ALT.LEI AS NROLEIALTERACAO, "
-                                  "ALT.DTLEI AS DATALEIALTERACAO, ALT.DTPUBL AS DATAPUBLEIALT "
-                                  "FROM PPA_CADASTRO A "
-                                  "LEFT JOIN (SELECT FIRST 1 B.LEI, B.DTLEI, B.DTPUBL FROM PPA_CADASTRO B "
-                                  "WHERE B.MODULO = 'ALT' AND B.TIPO_LANC = 'AL' "
-                                  "AND EXTRACT(YEAR FROM B.VIGINI) = :ANO "
-                                  "ORDER BY B.DTLEI DESC) ALT ON 1 = 1 "
-                                  "WHERE A.MODULO IN ('LDO', 'ALT') AND A.TIPO_LANC = 'NV' ORDER BY A.CODLEI"),
-                   CdsAux, {{QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))}});
-    Gravar_Linhas_Lei({"NROLDO", "DATALDO", "DATAPUBLDO", QStringLiteral("LEI DA LDO"),
-                       QStringLiteral("DATA DA LEI DA LDO"), QStringLiteral("DATA DA LEI DE PUBLICAÇÃO DA LDO"),
-                       QStringLiteral("INFORMAR EM: MÓDULO PPA - LDO - LEI DA LDO.")});
-    Fechar_Arquivo();
-}
+void TdmGERA2025::GeraIP_LDO() { Escritores::GeraIP_LDO(*this); }

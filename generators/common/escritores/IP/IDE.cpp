@@ -19,7 +19,7 @@ const char* const kOndeContaUnica = "INFORMAR EM: MÓDULO GAVRO >> CONFIGURAÇÕ
 
 } // namespace IP_IDE_
 
-void Escritores::GeraIP_IDE(TModuloGerador& dm)
+void Escritores::GeraIP_IDE(TModuloGerador& dm, const TRegrasIP_IDE& regras)
 {
     using namespace IP_IDE_;
     if (!dm.Abrir_Arquivo(QStringLiteral("4.01 - IDE - Identificação da Remessa")))
@@ -27,16 +27,18 @@ void Escritores::GeraIP_IDE(TModuloGerador& dm)
     const int primeiroAno = dm.Primeiro_Ano_PPA(dm.AnoAtu.toInt());
 
     // Executive, legislative and pension fund: one active entity of each.
-    dm.Abrir_Consulta(QStringLiteral("select A.EMPRESA, A.TIPO from TABEMPRESA A where A.TIPO in (1, 2, 8)")
-                          + dm.SQL_Da_Base(QStringLiteral("A"))
-                          + QStringLiteral(" and (select count(*) from TABEMPRESA B where B.TIPO = A.TIPO "
-                                           "and B.DB = A.DB and B.DATA_EXT is null) > 1 order by A.TIPO, A.EMPRESA"),
-                      dm.CdsAux1, dm.Valores_Da_Base());
-    for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
-        const int tipo = dm.CdsAux1.FieldByName(QStringLiteral("TIPO")).AsInteger();
-        dm.Gravar_Log({QStringLiteral("TIPO DE ENTIDADE DUPLICADO"),
-                       QStringLiteral(" TIPO DUPLICADO: ") + tipoDuplicado(tipo),
-                       QStringLiteral("CORRIGIR NO MÓDULO ORÇAMENTO > CAD. AUXILIARES > ENTIDADES"), false});
+    if (regras.tiposDuplicados) {
+        dm.Abrir_Consulta(QStringLiteral("select A.EMPRESA, A.TIPO from TABEMPRESA A where A.TIPO in (1, 2, 8)")
+                              + dm.SQL_Da_Base(QStringLiteral("A"))
+                              + QStringLiteral(" and (select count(*) from TABEMPRESA B where B.TIPO = A.TIPO "
+                                               "and B.DB = A.DB and B.DATA_EXT is null) > 1 order by A.TIPO, A.EMPRESA"),
+                          dm.CdsAux1, dm.Valores_Da_Base());
+        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+            const int tipo = dm.CdsAux1.FieldByName(QStringLiteral("TIPO")).AsInteger();
+            dm.Gravar_Log({QStringLiteral("TIPO DE ENTIDADE DUPLICADO"),
+                           QStringLiteral(" TIPO DUPLICADO: ") + tipoDuplicado(tipo),
+                           QStringLiteral("CORRIGIR NO MÓDULO ORÇAMENTO > CAD. AUXILIARES > ENTIDADES"), false});
+        }
     }
 
     TModuloGerador::TValores valores = dm.Valores_Da_Base();

@@ -4,5 +4,9 @@
 class TModuloGerador;
 
 namespace Escritores {
-void GeraIP_IDE(TModuloGerador& dm);
+struct TRegrasIP_IDE {
+    // The entity types held by more than one active entity are logged.
+    bool tiposDuplicados = true;
+};
+void GeraIP_IDE(TModuloGerador& dm, const TRegrasIP_IDE& regras = {});
 }

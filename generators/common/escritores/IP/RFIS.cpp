@@ -58,13 +58,14 @@ void registro11(TModuloGerador& dm, const QString& numero, const QString& provid
 
 } // namespace RFIS_
 
-void Escritores::GeraIP_RFIS(TModuloGerador& dm)
+void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
 {
     if (!dm.Abrir_Arquivo(QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais")))
         return;
     dm.Abrir_Consulta(QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
                                      "where (coalesce(vano1, 0) <> 0 or coalesce(vano2, 0) <> 0) "
-                                     "and coalesce(trim(tot), '') = '' and coalesce(trim(desc1), '') <> ''"),
+                                     "and coalesce(trim(tot), '') = ''")
+                          + (regras.exigeDescricao ? QStringLiteral(" and coalesce(trim(desc1), '') <> ''") : QString()),
                       dm.CdsAux);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     if (dm.CdsAux.Eof()) {
@@ -76,14 +77,16 @@ void Escritores::GeraIP_RFIS(TModuloGerador& dm)
     while (!dm.CdsAux.Eof()) {
         const QString risco = dm.CdsAux.FieldByName(QStringLiteral("DESC1")).AsString();
         const QString tipo = RFIS_::TipoRisco(risco);
-        const double valorRisco = Arredonda(dm.CdsAux.FieldByName(QStringLiteral("VANO1")).AsFloat(), 2);
-        const double valorProvidencia = Arredonda(dm.CdsAux.FieldByName(QStringLiteral("VANO2")).AsFloat(), 2);
+        const double vano1 = dm.CdsAux.FieldByName(QStringLiteral("VANO1")).AsFloat();
+        const double vano2 = dm.CdsAux.FieldByName(QStringLiteral("VANO2")).AsFloat();
+        const double valorRisco = Arredonda(vano1, 2);
+        const double valorProvidencia = Arredonda(vano2, 2);
         const QString providencia = dm.CdsAux.FieldByName(QStringLiteral("DESC2")).AsString().left(50);
-        if (valorRisco != 0) {
+        if ((regras.arredondaAntesDoTeste ? valorRisco : vano1) != 0) {
             ++i;
             const QString numero = QString::number(i);
             RFIS_::registro10(dm, numero, tipo, risco, valorRisco);
-            if (valorProvidencia != 0)
+            if ((regras.arredondaAntesDoTeste ? valorProvidencia : vano2) != 0)
                 RFIS_::registro11(dm, numero, providencia, valorProvidencia);
         }
         dm.Proximo_Registro();

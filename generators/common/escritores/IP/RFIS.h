@@ -4,5 +4,11 @@
 class TModuloGerador;
 
 namespace Escritores {
-void GeraIP_RFIS(TModuloGerador& dm);
+struct TRegrasIP_RFIS {
+    // A risk needs its description to be read.
+    bool exigeDescricao = true;
+    // The amounts are rounded to two decimals before they are tested for zero.
+    bool arredondaAntesDoTeste = true;
+};
+void GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras = {});
 }

@@ -1,0 +1,11 @@
+#pragma once
+// 4.03 INCAMP: the actions that the month's laws of the multi-year plan
+// included for the entity, each followed by its goals. The actions and goals
+// are the plan's own (PPA_ACOES of kind 'IN' under a law whose alterations
+// start in the month, less those the plan already had), and the unit of
+// measure keeps the court's two characters.
+class TModuloGerador;
+
+namespace Escritores {
+void GeraAIP_INCAMP(TModuloGerador& dm);
+}
