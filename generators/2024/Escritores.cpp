@@ -90,6 +90,13 @@ TdmGERA2024::TEscritor TdmGERA2024::Escritor(int tipo, const QString& codigo)
         {tAIP, "IUOC", &TdmGERA2024::GeraAIP_IUOC},
         {tAIP, "INCUTE", &TdmGERA2024::GeraAIP_INCUTE},
         {tAIP, "CONSID", &TdmGERA2024::GeraAIP_CONSID},
+        {tDCASP, "IDE", &TdmGERA2024::GeraDCASP_IDE},
+        {tDCASP, "BO", &TdmGERA2024::GeraDCASP_BO},
+        {tDCASP, "BF", &TdmGERA2024::GeraDCASP_BF},
+        {tDCASP, "BP", &TdmGERA2024::GeraDCASP_BP},
+        {tDCASP, "DVP", &TdmGERA2024::GeraDCASP_DVP},
+        {tDCASP, "DFC", &TdmGERA2024::GeraDCASP_DFC},
+        {tDCASP, "RPSD", &TdmGERA2024::GeraDCASP_RPSD},
     };
     for (const Escritor& e : tabela)
         if (e.gera && e.tipo == tipo && codigo == QLatin1String(e.codigo))

@@ -50,6 +50,17 @@ TPerfilAno cria()
     p.descricoesItensUnicas = true;
     // UOC, PRO and AMP: only a description without any character is missing.
     p.descricaoBrancaFalta = false;
+    // The statements: amounts of 15, no warning for a sheet not stored, the
+    // last line without its line end, BP's sources of three digits with the
+    // former source; BF's log without the sums.
+    p.demonstracaoLarguraValor = 15;
+    p.demonstracaoAvisaFaltas = false;
+    p.demonstracaoUltimaSemFim = true;
+    p.bpFonteTresDigitos = true;
+    p.bfInconsistenciaComSomas = false;
+    p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASSISTSOC");
+    p.rpsdEmpenhosDesde = 2012;
+    p.rpsdEmpenhosAte = 2019;
     p.avisoParametroDescontos = true;
 
     p.extensaoPacote = QStringLiteral(".ZIP");

@@ -218,4 +218,12 @@ public:
 private:
     // The last process whose documents the waivers' file exported.
     QString m_ultimoDocumentoREDISPI;
+    // ---- the accounting-statement writers
+    void GeraDCASP_IDE();
+    void GeraDCASP_BO();
+    void GeraDCASP_BF();
+    void GeraDCASP_BP();
+    void GeraDCASP_DVP();
+    void GeraDCASP_DFC();
+    void GeraDCASP_RPSD();
 };

@@ -30,11 +30,11 @@ void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& c
     store.Close();
 }
 
-QString TModuloGerador::Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas)
+QString TModuloGerador::Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas) const
 {
     QString campos;
     for (const char* coluna : colunas)
-        campos += Formata_Campo(QStringLiteral("VL"), 14, CamposCds::campo(cds, coluna));
+        campos += Formata_Campo(QStringLiteral("VL"), perfil().demonstracaoLarguraValor, CamposCds::campo(cds, coluna));
     return campos;
 }
 
@@ -43,6 +43,7 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
     if (!Abrir_Arquivo(d.titulo))
         return;
     Limpar_Filtros();
+    PulaLinha = true;
     // Every sheet of the statement, whatever its year or kind: the list tells
     // a statement never viewed from one viewed for another kind or year.
     Abrir_Consulta(QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO like :PREFIXO"), CdsAux,
@@ -50,21 +51,30 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
     // One part per record type: the list holds the sheets of every year and kind.
     Atualizar_Progresso(tela.progParcial, 0, int(d.registros.size()), false);
     if (CdsAux.IsEmpty()) {
-        Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
+        if (perfil().demonstracaoAvisaFaltas)
+            Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
         Atualizar_Progresso(tela.progParcial, -1, -99, false);
     } else {
-        for (const TRegistroDemonstracao& r : d.registros) {
+        for (size_t i = 0; i < d.registros.size(); ++i) {
+            const TRegistroDemonstracao& r = d.registros[i];
+            const bool ultimoTipo = i + 1 == d.registros.size();
             Carregar_XMLForFiles(d.codigo + QStringLiteral("_REG") + r.tipo + QLatin1Char('_') + tipoDCASP
                                      + QLatin1Char('_') + AnoAtu + QStringLiteral(".XML"),
                                  CdsAux1);
             if (!CdsAux1.Active() || CdsAux1.IsEmpty()) {
-                Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + r.tipo, d.descricao, d.resolver, true});
+                if (perfil().demonstracaoAvisaFaltas)
+                    Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + r.tipo, d.descricao, d.resolver, true});
             } else {
                 if (r.preparar)
                     r.preparar();
                 CdsAux1.setIndexFieldNames(r.indice);
-                for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
+                const int linhas = CdsAux1.RecordCount();
+                int n = 0;
+                for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+                    PulaLinha = !(perfil().demonstracaoUltimaSemFim && ultimoTipo && ++n == linhas);
                     r.linha();
+                }
+                PulaLinha = true;
             }
             Atualizar_Progresso(tela.progParcial, 0, 0, true);
             Processar_Mensagens();

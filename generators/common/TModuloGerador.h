@@ -710,8 +710,12 @@ public:
         std::vector<TRegistroDemonstracao> registros;
     };
     void Gravar_Demonstracao(const TDemonstracao& d);
-    // The amounts of the sheet row, each "VL" 14 from the column's text.
-    static QString Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas);
+    // Whether the line a statement writes now ends with CR LF: false only for
+    // the last row of its last record type when the year's rule says so.
+    bool PulaLinha = true;
+    // The amounts of the sheet row, each "VL" of the year's width from the
+    // column's text.
+    QString Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas) const;
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;

@@ -283,14 +283,16 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    // (2024 ends the statements without the last line's end and logs no
+    // missing sheet: its own golden cases.)
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
     // inscription document, an isolated run.
-    {Demonstracao("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025"}},
-    {Demonstracao("RPSD", "sem_restos", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025"}},
-    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2026", "2025"}},
-    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2025.sql"), {"2026", "2025"}},
-    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2026", "2025"}},
+    {Demonstracao("RPSD", "consolidado", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025", "2024"}},
+    {Demonstracao("RPSD", "sem_restos", "CONSOLIDADO", "consolidado_2025.sql"), {"2026", "2025", "2024"}},
+    {Demonstracao("RPSD", "sem_base_anterior", "CONSOLIDADO"), {"2026", "2025", "2024"}},
+    {Demonstracao("RPSD", "sem_iderp", "CONSOLIDADO", "sem_iderp_2025.sql"), {"2026", "2025", "2024"}},
+    {Demonstracao("RPSD", "isolado", "ISOLADO"), {"2026", "2025", "2024"}},
     // The basic registration's items: new and altered ones of a submission,
     // an item without unit, rows of other months, one code twice, a long unit.
     // The works contracts of every entity but a consortium: a consortium's

@@ -1,6 +1,7 @@
 // 5.03 BF: the financial balance, receipts (10) and expenditures (20), from
 // the stored sheets; each row's amounts must add up to its total.
 #include "generators/common/escritores/DCASP/BF.h"
+#include "generators/common/EscritorDemonstracoes.h"
 
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/CamposCds.h"
@@ -29,7 +30,7 @@ QString texto(const Decimal& valor)
 
 } // namespace BF_
 
-void Escritores::GeraDCASP_BF(TModuloGerador& dm)
+void EscritorDemonstracoes::BF(TModuloGerador& dm)
 {
     // The sheet's column of the receipts bound to social assistance is
     // named differently by each year's accounting module.
@@ -44,15 +45,18 @@ void Escritores::GeraDCASP_BF(TModuloGerador& dm)
                 if (soma != informado)
                     dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"),
                                 QStringLiteral("BF - ") + QString::fromUtf8(rotulo)
-                                    + QStringLiteral(" - INCONSISTENTE - SOMA DOS CAMPOS: ") + BF_::texto(soma)
-                                    + QStringLiteral(", ") + QString::fromUtf8(rotuloTotal) + QStringLiteral(": ")
-                                    + BF_::texto(informado),
+                                    + QStringLiteral(" - INCONSISTENTE")
+                                    + (dm.perfil().bfInconsistenciaComSomas
+                                           ? QStringLiteral(" - SOMA DOS CAMPOS: ") + BF_::texto(soma)
+                                                 + QStringLiteral(", ") + QString::fromUtf8(rotuloTotal)
+                                                 + QStringLiteral(": ") + BF_::texto(informado)
+                                           : QString()),
                                 BF_::kResolver, false});
                 std::vector<const char*> campos = colunas;
                 campos.push_back(total);
                 dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, CamposCds::campo(dm.CdsAux1, "TIPO_REGISTRO"))
                                  + dm.Valores_Planilha(dm.CdsAux1, campos),
-                             true);
+                             dm.PulaLinha);
             }};
     };
     dm.Gravar_Demonstracao(
@@ -82,3 +86,5 @@ void Escritores::GeraDCASP_BF(TModuloGerador& dm)
                     "VL_SALDO_EX_ATU_DP_REST_VINC"},
                    "VL_TOTAL_DISPENDIOS", "DISPÊNDIOS", "TOTAL DISPENDIOS")}});
 }
+
+void Escritores::GeraDCASP_BF(TModuloGerador& dm) { EscritorDemonstracoes::BF(dm); }

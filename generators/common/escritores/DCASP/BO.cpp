@@ -2,6 +2,7 @@
 // Records: 10, 30, 40 and 50 copied column by column (the tables of
 // GeraDCASP_BO), registro20 (the balances of earlier exercises, by phase).
 #include "generators/common/escritores/DCASP/BO.h"
+#include "generators/common/EscritorDemonstracoes.h"
 
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/CamposCds.h"
@@ -27,22 +28,23 @@ void registro20(TModuloGerador& dm)
         dm.Gravar_Linha(inicio(dm.CdsAux1)
                             + dm.Valores_Planilha(dm.CdsAux1, {"VL_TOTAL_SALDO_EXERC_ANT",
                                                                "VL_TOTAL_SALDO_EXERC_ANT"}),
-                        true);
+                        dm.PulaLinha);
     else if (fase == QLatin1String("3"))
         dm.Gravar_Linha(inicio(dm.CdsAux1)
                             + dm.Valores_Planilha(dm.CdsAux1, {"VL_SALDO_EX_ANT_SUPER_FINAN",
                                                                "VL_TOTAL_SALDO_EXERC_ANT"}),
-                        true);
+                        dm.PulaLinha);
 }
 
 } // namespace BO_
 
-void Escritores::GeraDCASP_BO(TModuloGerador& dm)
+void EscritorDemonstracoes::BO(TModuloGerador& dm)
 {
     const QString indice = QStringLiteral("TIPO_REGISTRO;FASE");
     auto registro = [&](const char* tipo, std::vector<const char*> colunas) {
         return TModuloGerador::TRegistroDemonstracao{QString::fromLatin1(tipo), indice, [&dm, colunas] {
-                                         dm.Gravar_Linha(BO_::inicio(dm.CdsAux1) + dm.Valores_Planilha(dm.CdsAux1, colunas), true);
+                                         dm.Gravar_Linha(BO_::inicio(dm.CdsAux1) + dm.Valores_Planilha(dm.CdsAux1, colunas),
+                                                         dm.PulaLinha);
                                      }};
     };
     TModuloGerador::TRegistroDemonstracao saldos{QStringLiteral("20"), indice, [&dm] { BO_::registro20(dm); }};
@@ -86,3 +88,5 @@ void Escritores::GeraDCASP_BO(TModuloGerador& dm)
                           "VL_RPP_INVESTIMENTOS", "VL_RPP_INVER_FINANCEIRA", "VL_RPP_AMORTIZA_DIVIDA",
                           "VL_TOTAL_EXECU_RPP"})}});
 }
+
+void Escritores::GeraDCASP_BO(TModuloGerador& dm) { EscritorDemonstracoes::BO(dm); }

@@ -4,6 +4,7 @@
 // Records: 30 to 60 copied column by column and 10 and 20 with their totals
 // (the tables of GeraDCASP_BP), registros70e71 (the surplus and its sources).
 #include "generators/common/escritores/DCASP/BP.h"
+#include "generators/common/EscritorDemonstracoes.h"
 
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/CamposCds.h"
@@ -21,37 +22,50 @@ QString tipo(TClientDataSet& cds)
 }
 
 // Every amount added with its own sign, exact to four decimals.
-QString total(TClientDataSet& cds, const std::vector<const char*>& colunas)
+QString total(TClientDataSet& cds, const std::vector<const char*>& colunas, int largura)
 {
     Decimal soma;
     for (const char* coluna : colunas)
         soma += cds.FieldByName(QString::fromLatin1(coluna)).AsCurrency();
-    return Formata_Campo(QStringLiteral("VL"), 14, Regional::FormatDecimal(u"0.00", soma));
+    return Formata_Campo(QStringLiteral("VL"), largura, Regional::FormatDecimal(u"0.00", soma));
 }
 
-// The surplus: the current row of CdsAux1; its sources: the sheet in CdsAux2.
+// The funding sources of record 71 of CdsAux2's current row.
+QString fontes71(TModuloGerador& dm)
+{
+    const QString fonte23 = campo(dm.CdsAux2, "COD_FONTE_RECURSOS23").trimmed();
+    if (dm.perfil().bpFonteTresDigitos)
+        return Formata_Campo(QStringLiteral("IN"), 3, campo(dm.CdsAux2, "COD_FONTE_RECURSOS"))
+               + Formata_Campo(QStringLiteral("ST"), 7, fonte23 == QLatin1String("0") ? QString() : fonte23);
+    return Formata_Campo(QStringLiteral("IN"), 7, campo(dm.CdsAux2, "COD_FONTE_RECURSOS"))
+           + (fonte23.size() >= 7 ? Formata_Campo(QStringLiteral("IN"), 7, fonte23)
+                                  : Formata_Campo(QStringLiteral("ST"), 7, QStringLiteral(" ")));
+}
+
+// The surplus: the current row of CdsAux1; its sources: the sheet in CdsAux2,
+// written again under every surplus row. The surplus line always ends; the
+// file's last line is the last source of the last surplus row.
 void registros70e71(TModuloGerador& dm)
 {
+    const bool ultimo70 = !dm.PulaLinha;
     dm.Gravar_Linha(tipo(dm.CdsAux1) + dm.Valores_Planilha(dm.CdsAux1, {"VL_TOTAL_SUPDEF_FINANC"}), true);
     if (!dm.CdsAux2.Active() || dm.CdsAux2.IsEmpty())
         return;
     dm.CdsAux2.setIndexFieldNames(QStringLiteral("TIPO_REGISTRO;COD_FONTE_RECURSOS"));
+    const int fontes = dm.CdsAux2.RecordCount();
+    int n = 0;
     for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        const bool ultima = ultimo70 && ++n == fontes;
         if (dm.CdsAux2.FieldByName(QStringLiteral("VL_SUPDEF_POR_FONTE")).AsCurrency() == Decimal())
             continue;
-        const QString fonte23 = campo(dm.CdsAux2, "COD_FONTE_RECURSOS23").trimmed();
-        dm.Gravar_Linha(tipo(dm.CdsAux2)
-                            + Formata_Campo(QStringLiteral("IN"), 7, campo(dm.CdsAux2, "COD_FONTE_RECURSOS"))
-                            + (fonte23.size() >= 7 ? Formata_Campo(QStringLiteral("IN"), 7, fonte23)
-                                                   : Formata_Campo(QStringLiteral("ST"), 7, QStringLiteral(" ")))
-                            + dm.Valores_Planilha(dm.CdsAux2, {"VL_SUPDEF_POR_FONTE"}),
-                        true);
+        dm.Gravar_Linha(tipo(dm.CdsAux2) + fontes71(dm) + dm.Valores_Planilha(dm.CdsAux2, {"VL_SUPDEF_POR_FONTE"}),
+                        !ultima);
     }
 }
 
 } // namespace BP_
 
-void Escritores::GeraDCASP_BP(TModuloGerador& dm)
+void EscritorDemonstracoes::BP(TModuloGerador& dm)
 {
     const QString indice = QStringLiteral("TIPO_REGISTRO");
     auto registro = [&](const char* tipo, std::vector<const char*> colunas) {
@@ -62,7 +76,8 @@ void Escritores::GeraDCASP_BP(TModuloGerador& dm)
     auto totalizado = [&](const char* tipo, std::vector<const char*> colunas) {
         return TModuloGerador::TRegistroDemonstracao{QString::fromLatin1(tipo), indice, [&dm, colunas] {
                                          dm.Gravar_Linha(BP_::tipo(dm.CdsAux1) + dm.Valores_Planilha(dm.CdsAux1, colunas)
-                                                          + BP_::total(dm.CdsAux1, colunas),
+                                                          + BP_::total(dm.CdsAux1, colunas,
+                                                                      dm.perfil().demonstracaoLarguraValor),
                                                       true);
                                      }};
     };
@@ -108,3 +123,5 @@ void Escritores::GeraDCASP_BP(TModuloGerador& dm)
           superavit}});
     dm.CdsAux2.Close();
 }
+
+void Escritores::GeraDCASP_BP(TModuloGerador& dm) { EscritorDemonstracoes::BP(dm); }

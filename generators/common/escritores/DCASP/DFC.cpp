@@ -1,13 +1,14 @@
 // 5.06 DFC: the cash-flow statement from its stored sheets; records 100 and
 // 110 carry their type with three digits.
 #include "generators/common/escritores/DCASP/DFC.h"
+#include "generators/common/EscritorDemonstracoes.h"
 
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
 
-void Escritores::GeraDCASP_DFC(TModuloGerador& dm)
+void EscritorDemonstracoes::DFC(TModuloGerador& dm)
 {
     auto registro = [&dm](const char* tipo, std::vector<const char*> colunas) {
         const int largura = qstrlen(tipo);
@@ -16,7 +17,7 @@ void Escritores::GeraDCASP_DFC(TModuloGerador& dm)
                 dm.Gravar_Linha(
                     Formata_Campo(QStringLiteral("IN"), largura, CamposCds::campo(dm.CdsAux1, "TIPO_REGISTRO"))
                         + dm.Valores_Planilha(dm.CdsAux1, colunas),
-                    true);
+                    dm.PulaLinha);
             }};
     };
     dm.Gravar_Demonstracao(
@@ -43,3 +44,5 @@ void Escritores::GeraDCASP_DFC(TModuloGerador& dm)
           registro("100", {"VL_GER_LIQUIDA_CAIXA"}),
           registro("110", {"VL_CAIXA_INICIAL", "VL_CAIXA_FINAL"})}});
 }
+
+void Escritores::GeraDCASP_DFC(TModuloGerador& dm) { EscritorDemonstracoes::DFC(dm); }

@@ -1,19 +1,20 @@
 // 5.05 DVP: the statement of patrimonial variations from its stored sheets.
 #include "generators/common/escritores/DCASP/DVP.h"
+#include "generators/common/EscritorDemonstracoes.h"
 
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/CamposCds.h"
 
 #include "core/Funcoes.h"
 
-void Escritores::GeraDCASP_DVP(TModuloGerador& dm)
+void EscritorDemonstracoes::DVP(TModuloGerador& dm)
 {
     auto registro = [&dm](const char* tipo, std::vector<const char*> colunas) {
         return TModuloGerador::TRegistroDemonstracao{
             QString::fromLatin1(tipo), QStringLiteral("TIPO_REGISTRO"), [&dm, colunas] {
                 dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, CamposCds::campo(dm.CdsAux1, "TIPO_REGISTRO"))
                                  + dm.Valores_Planilha(dm.CdsAux1, colunas),
-                             true);
+                             dm.PulaLinha);
             }};
     };
     dm.Gravar_Demonstracao(
@@ -31,3 +32,5 @@ void Escritores::GeraDCASP_DVP(TModuloGerador& dm)
                           "VL_DIMINUT_TRIBUT", "VL_MERCAD_VEND_SERV_PREST", "VL_OUTRAS_DIMINUT", "VL_TOTAL_DIMINUT"}),
           registro("30", {"VL_RESULT_PATRIM"})}});
 }
+
+void Escritores::GeraDCASP_DVP(TModuloGerador& dm) { EscritorDemonstracoes::DVP(dm); }

@@ -99,7 +99,7 @@ void Escritor::registros10e11(const QString& chave)
                         + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "ANOEMPENHO"))
                         + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(dm.CdsAux2, "DATAE"))
                         + Formata_Campo(QStringLiteral("ST"), 1, campo(dm.CdsAux2, "TIPOOP"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor),
+                        + Formata_Campo(QStringLiteral("VL"), dm.perfil().demonstracaoLarguraValor, valor),
                     true);
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
                         + Formata_Campo(QStringLiteral("ST"), 15, seq)
@@ -110,7 +110,7 @@ void Escritor::registros10e11(const QString& chave)
                                                 .contains(co)
                                             ? co
                                             : QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor),
+                        + Formata_Campo(QStringLiteral("VL"), dm.perfil().demonstracaoLarguraValor, valor),
                     true);
     ++dm.Contador;
 }
