@@ -1,0 +1,122 @@
+// The demo's exercise 2024 (scripts/demo --ano 2024): the city hall's
+// program inclusions of May 2024 are written from the demo's rows without a
+// log row, and so are its consolidated statements of the exercise but for
+// the payables of earlier years, which find no exercise 2023 beside it.
+#include "generators/2024/Perfil2024.h"
+#include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/tests/DemoAno2024.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaDemo.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/os/Relogio.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QTemporaryDir>
+#include <optional>
+#include <gtest/gtest.h>
+
+namespace DemoInclusoesDemonstracoesTest2024_ {
+
+struct Demo2024 : ::testing::Test {
+    TestInstalacao inst{QStringLiteral("2024"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{QDateTime(QDate(2025, 2, 10), QTime(8, 0))};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::optional<TdmGERA2024> dm;
+
+    // The city hall's run of `tipo` for the month `mes` of 2024, its files
+    // written in the type's order.
+    void Executa(int tipo, const QString& mes, std::initializer_list<const char*> arquivos)
+    {
+        DemoAno2024::Carrega(inst);
+        inst.CriaDM();
+        dm.emplace();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        dm->CodEntidade = 1;
+        dm->FazPrefeitura = true;
+        dm->CodMunENT = QStringLiteral("01338");
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        dm->AnoAtu = QStringLiteral("2024");
+        dm->mesAtu = mes;
+        dm->DataINI = QStringLiteral("01.") + mes + QStringLiteral(".2024");
+        dm->DataFIM = QString::number(TModuloGerador::Ultimo_Dia_Mes(dm->DataINI)) + dm->DataINI.mid(2);
+        dm->DataATU = Relogio::hoje().toString(QStringLiteral("ddMMyyyy"));
+        dm->tipoDCASP = QStringLiteral("CONSOLIDADO");
+        dm->PathCSV = saida.path() + QLatin1Char('/');
+        for (const QString& item : Perfil2024().tipos[size_t(tipo)].itens)
+            g.checkTXT.adicionar(item, true);
+        dm->Iniciar_Log_Execucao();
+        for (const char* arquivo : arquivos) {
+            const auto gera = TdmGERA2024::Escritor(tipo, QString::fromLatin1(arquivo));
+            ASSERT_TRUE(gera) << arquivo;
+            ((*dm).*gera)();
+        }
+    }
+
+    QStringList Log()
+    {
+        QStringList log;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
+            log << dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")
+                       + dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
+        return log;
+    }
+
+    // The file's lines, without their CR LF.
+    QByteArrayList Linhas(const char* nome) const
+    {
+        QByteArrayList linhas = FixturaDemo::Arquivo(dm->PathCSV, nome).split('\n');
+        linhas.removeAll(QByteArray());
+        for (QByteArray& l : linhas)
+            l.chop(l.endsWith('\r') ? 1 : 0);
+        return linhas;
+    }
+};
+
+TEST_F(Demo2024, MaysInclusionsAreWrittenWithoutALogRow)
+{
+    Executa(TdmGERA2024::tAIP, QStringLiteral("05"), {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"});
+    const QStringList log = Log();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    // Law 1305 of the plan includes the school-transport program with its
+    // resources of the plan's years.
+    const QByteArrayList incpro = Linhas("INCPRO");
+    ASSERT_EQ(incpro.size(), 1);
+    EXPECT_TRUE(incpro[0].startsWith("10;0060;TRANSPORTE ESCOLAR;Garantir o transporte dos alunos da zona rural as "
+                                     "escolas do municipio;"))
+        << incpro[0].toStdString();
+    EXPECT_TRUE(incpro[0].endsWith(";1;1305;14052024;15052024;")) << incpro[0].toStdString();
+    // Its action for the city hall, with its goal in the education unit.
+    const QByteArrayList incamp = Linhas("INCAMP");
+    ASSERT_EQ(incamp.size(), 2);
+    EXPECT_TRUE(incamp[0].startsWith("10;2;1061;AQUISICAO DE ONIBUS ESCOLAR;")) << incamp[0].toStdString();
+    EXPECT_TRUE(incamp[0].endsWith(";ONIBUS ADQUIRIDO;UN;")) << incamp[0].toStdString();
+    EXPECT_EQ(incamp[1], QByteArray("12;02;03001;12;361;0060;1061; ;0,00;0,00;1,00;0,00;0,00;0,00;450000,00;0,00;"));
+}
+
+TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRowButThePayablesWarning)
+{
+    Executa(TdmGERA2024::tDCASP, QStringLiteral("12"), {"IDE", "BO", "BF", "BP", "DVP", "DFC", "RPSD"});
+    // scripts/demo --ano 2024 puts no exercise 2023 beside it.
+    EXPECT_EQ(Log(), QStringList{QString::fromUtf8("RPSD | BASE ANTERIOR NÃO ENCONTRADA!")});
+    EXPECT_EQ(Linhas("RPSD"), QByteArrayList{"99;"});
+    EXPECT_EQ(Linhas("BO").size(), 10);
+    EXPECT_EQ(Linhas("BF").size(), 2);
+    EXPECT_EQ(Linhas("DVP").size(), 3);
+    EXPECT_EQ(Linhas("DFC").size(), 11);
+    // The surplus and its two sources in three digits beside the former
+    // source, the last line without its end.
+    const QByteArrayList bp = Linhas("BP");
+    ASSERT_EQ(bp.size(), 9);
+    EXPECT_EQ(bp[7], QByteArray("71;150;1500000;1000,25;"));
+    EXPECT_EQ(bp[8], QByteArray("71;160;1600000;2000,00;"));
+    EXPECT_FALSE(FixturaDemo::Arquivo(dm->PathCSV, "BP").endsWith('\n'));
+}
+
+} // namespace DemoInclusoesDemonstracoesTest2024_
