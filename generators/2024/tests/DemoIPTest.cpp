@@ -1,6 +1,7 @@
 // The demo's exercise 2024 (scripts/demo --ano 2024): the city hall's
-// planning-instruments package of 2024 has no log row: its laws, its budget
-// law's parameters and the appropriations' codes are the demo's.
+// planning-instruments package of 2024: its laws, its budget law's parameters
+// and the appropriations' functional codes are the demo's; only the FUNDEB
+// appropriations' natures, kept without points for the annexes, are logged.
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
@@ -61,10 +62,21 @@ struct DemoIP2024 : ::testing::Test {
     }
 };
 
-TEST_F(DemoIP2024, PlanningPackageIsClean)
+TEST_F(DemoIP2024, PlanningPackageLogsOnlyTheNaturesWithoutPoints)
 {
     ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+    // Only the natures of the FUNDEB appropriations, stored without points,
+    // are out of the system's pattern.
+    QByteArray esperado;
+    for (const char* f : {"7811 - Local:  - Despesa: 12.361.0012.2001.0000 - 31901101 - R$: ",
+                          "7812 - Local:  - Despesa: 12.365.0013.2001.0000 - 31901101 - R$: ",
+                          "7813 - Local:  - Despesa: 12.365.0013.2001.0000 - 44905200 - R$: ",
+                          "7814 - Local:  - Despesa: 12.122.0014.2001.0000 - 33903000 - R$: "})
+        esperado += QByteArray("ERRO | DSP | 1 | Classificação da despesa fora do padrão do sistema! | Foram "
+                               "identificados Lançamentos ou Alterações Indevidas! | Verificar a Classificação da "
+                               "despesa no Contas!  Entidade: 1 - Ficha: ")
+                    + f + "\n";
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), esperado);
     // The plan of 2022 to 2025, no single treasury account.
     EXPECT_EQ(arquivo(QStringLiteral("IDE")), QByteArray("01338;11222333000181;02;02;2024;2022;2025;2;2; ; ;22012024; ;\r\n"));
     // The plan's law and the guidelines law, no alteration law; the budget

@@ -1,7 +1,8 @@
 -- Demo 2024: what the planning-instruments package of 2024 reads. The budget
 -- law 1.290/2023 with its parameters; the plan's law 1.210/2021 and the
 -- guidelines law 1.288/2023 in the plan module; the appropriations' functional
--- code written as the system keeps it.
+-- code written as the system keeps it. The FUNDEB appropriations keep their
+-- nature without points, as the annexes read them.
 INSERT INTO PARAMORC (PK_PARAMORC, DB, LEI, DTLEI, DTPUBLICACAO, DOTACAO, PERCE)
 VALUES (2401, 1, '1290', '2023-12-15', '2023-12-18', 'E', 20);
 INSERT INTO PPA_CADASTRO (CODLEI, DB, MODULO, TIPO_LANC, LEI, DTLEI, DTPUBL, VIGINI, ANOINI, ANOFIM)
@@ -11,6 +12,3 @@ VALUES (2403, 1, 'LDO', 'NV', '1288', '2023-07-12', '2023-07-13', '2024-01-01');
 UPDATE DESDIS SET CFPRO = COALESCE(FUNCAO, '04') || '.' || COALESCE(SUBFUNCAO, '122') || '.'
   || COALESCE(PROGRAMA, '0002') || '.2001.0000'
 WHERE EMPRESA = 1 AND COALESCE(EXTRA, '') <> 'S' AND CFPRO IS NULL;
-UPDATE DESDIS SET CATEC = SUBSTRING(CATEC FROM 1 FOR 1) || '.' || SUBSTRING(CATEC FROM 2 FOR 1) || '.'
-  || SUBSTRING(CATEC FROM 3 FOR 2) || '.' || SUBSTRING(CATEC FROM 5 FOR 2) || '.' || SUBSTRING(CATEC FROM 7 FOR 2)
-WHERE EMPRESA = 1 AND COALESCE(EXTRA, '') <> 'S' AND CHAR_LENGTH(CATEC) = 8 AND CATEC NOT LIKE '%.%';
