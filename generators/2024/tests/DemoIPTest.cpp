@@ -84,6 +84,15 @@ TEST_F(DemoIP2024, PlanningPackageLogsOnlyTheNaturesWithoutPoints)
     EXPECT_EQ(arquivo(QStringLiteral("LPP")), QByteArray("1210;25112021;26112021; ; ; ;\r\n"));
     EXPECT_EQ(arquivo(QStringLiteral("LDO")), QByteArray("1288;12072023;13072023; ; ; ;\r\n"));
     EXPECT_EQ(arquivo(QStringLiteral("LOA")), QByteArray("10;1290;15122023;18122023;1;\r\n11;1;20,00;\r\n"));
+    // The plan's program of the school network and its action with the
+    // goals and resources of the plan's years.
+    EXPECT_EQ(arquivo(QStringLiteral("PRO")),
+              QByteArray("0012;Educacao de Qualidade;Assegurar o acesso e a permanencia dos alunos no ensino fundamental;"
+                         "1850000,00;1900000,00;1950000,00;2000000,00;\r\n"));
+    EXPECT_EQ(arquivo(QStringLiteral("AMP")),
+              QByteArray("10;2;2001;MANUTENCAO DO ENSINO FUNDAMENTAL;MANUTENCAO DO ENSINO FUNDAMENTAL;ALUNO ATENDIDO;"
+                         "ALUNO;\r\n12;02;03001;12;361;0012;2001; ;1500,00;1500,00;1550,00;1600,00;1850000,00;"
+                         "1900000,00;1950000,00;2000000,00;\r\n"));
     // No revenue forecast, risk or consideration of the plan's rows.
     for (const char* codigo : {"REC", "RFIS", "CONSID"})
         EXPECT_EQ(arquivo(QString::fromLatin1(codigo)), QByteArray("99;\r\n")) << codigo;
