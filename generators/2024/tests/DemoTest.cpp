@@ -1,8 +1,10 @@
 // The demo's exercise 2024 (scripts/demo --ano 2024): the city hall's
-// monthly package of May 2024, with the files the year writes so far, passes
-// the cash bulletin, gives each file its records and is named as the year
-// names its packages; without the laws, whose PDFs are always asked for, it
-// is clean and moves the movement lock to the month's last day.
+// monthly package of May 2024, with its accounting files, passes the cash
+// bulletin, gives each file its records or the empty-file record and is
+// named as the year names its packages; without the laws, whose PDFs are
+// always asked for, it is clean and moves the movement lock to the month's
+// last day. A log-only run writes nothing; a refused user's file with
+// errors is emptied and nothing is packaged.
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
@@ -20,6 +22,8 @@
 #include "platform/ui/ScriptedDialogService.h"
 #include "reports/TDmBoletAnalise.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <map>
@@ -48,7 +52,54 @@ const std::map<QString, TRegistros> kArquivos{
     // Laws 1.190 and 1.191, decree 0018 with its credit and annulment.
     {QStringLiteral("LAO"), {{"10", 4}, {"11", 6}, {"20", 4}, {"21", 6}}},
     {QStringLiteral("AOC"), {{"10", 4}, {"11", 6}, {"12", 7}, {"13", 4}, {"14", 14}, {"15", 14}}},
+    // The collection account, reconciled up to the FUNDEB yield of 31 May.
+    {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
+    // The consortium's apportionment liquidated by the accountant.
+    {QStringLiteral("LQD"), {{"10", 11}, {"11", 5}}},
 };
+
+// The accounting files whose May holds only the empty-file record.
+const std::map<QString, const char*> kVazios{
+    // No annulment, correction or reversal of May.
+    {QStringLiteral("ANL"), "no commitment annulled"},
+    {QStringLiteral("ALQ"), "no liquidation annulled"},
+    {QStringLiteral("AEX"), "no extra-budget entry annulled"},
+    {QStringLiteral("AOP"), "no payment annulled"},
+    {QStringLiteral("OBELAC"), "no commitment written off by an entry"},
+    {QStringLiteral("AOB"), "no such write-off annulled"},
+    // December's or the year's own files.
+    {QStringLiteral("IDERP"), "the payables are inscribed in December"},
+    {QStringLiteral("PARPPS"), "the actuarial projection goes in December"},
+    {QStringLiteral("METAREAL"), "the physical targets go in December"},
+    // What the demo does not have.
+    {QStringLiteral("CTB"), "no account opened in May and no account with source details moved"},
+    {QStringLiteral("CAIXA"), "no cash account"},
+    {QStringLiteral("CUTE"), "no single treasury account"},
+    {QStringLiteral("EMP"), "no commitment of May of an ordinary kind"},
+    {QStringLiteral("RSP"), "no payable of earlier years moved in May"},
+    {QStringLiteral("EXT"), "no extra-budget entry"},
+    {QStringLiteral("OPS"), "no payment order"},
+    {QStringLiteral("NTF"), "no invoice"},
+    {QStringLiteral("CVC"), "no vehicle"},
+    {QStringLiteral("DDC"), "no consolidated debt"},
+    {QStringLiteral("DCLRF"), "no complementary data of the month"},
+    {QStringLiteral("CONV"), "no agreement received"},
+    {QStringLiteral("CRONEM"), "no disbursement schedule"},
+    {QStringLiteral("CONGE"), "no agreement granted"},
+    {QStringLiteral("TCE"), "no special account taking"},
+    {QStringLiteral("DIPR"), "no pension statement"},
+    {QStringLiteral("CONSID"), "no consideration"},
+    {QStringLiteral("PESSOA"), "no person cited by the other files"},
+    {QStringLiteral("ITEM"), "no item cited by the other files"},
+};
+
+bool marcado(const QString& codigo) { return kArquivos.count(codigo) || kVazios.count(codigo); }
+
+// What a file of the package holds: its records, or the empty-file record.
+TRegistros Esperado(const QString& codigo)
+{
+    return kArquivos.count(codigo) ? kArquivos.at(codigo) : TRegistros{{"99", 1}};
+}
 
 struct DemoPacoteMaio2024 : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2024"), false};
@@ -72,7 +123,7 @@ struct DemoPacoteMaio2024 : ::testing::Test {
         dm->CodigoSicom = QStringLiteral("02");
         dm->tipoOrgao = QStringLiteral("02");
         for (const QString& item : Perfil2024().tipos[TdmGERA2024::tAM].itens)
-            g.checkTXT.adicionar(item, kArquivos.count(TTituloLayout(item).CodigoArquivo()) > 0);
+            g.checkTXT.adicionar(item, marcado(TTituloLayout(item).CodigoArquivo()));
     }
 
     QStringList mensagens() const
@@ -80,6 +131,32 @@ struct DemoPacoteMaio2024 : ::testing::Test {
         QStringList r;
         for (const auto& c : dialogos.Calls())
             r << c.text;
+        return r;
+    }
+    // The package's files without the laws' and decree's, which always ask
+    // for their PDFs.
+    QStringList SemAsLeis()
+    {
+        QStringList codigos;
+        g.checkTXT = {};
+        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tAM].itens) {
+            const QString codigo = TTituloLayout(item).CodigoArquivo();
+            const bool m = marcado(codigo) && codigo != QLatin1String("LAO") && codigo != QLatin1String("AOC");
+            g.checkTXT.adicionar(item, m);
+            if (m)
+                codigos << codigo;
+        }
+        return codigos;
+    }
+    // The log rows as "status | file | caption".
+    QStringList linhasLog()
+    {
+        QStringList r;
+        TClientDataSet& log = dm->CdsLog;
+        for (log.First(); !log.Eof(); log.Next())
+            r << log.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() + QStringLiteral(" | ")
+                     + log.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
+                     + log.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
         return r;
     }
     static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
@@ -120,8 +197,8 @@ void ConfereArquivos(const TdmGERA2024& dm, const QString& pacote, const QString
         const QString codigo = nome.chopped(4);
         SCOPED_TRACE(codigo.toStdString());
         EXPECT_FALSE(QFileInfo::exists(dm.PathCSV + nome));
-        ASSERT_TRUE(kArquivos.count(codigo));
-        EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), kArquivos.at(codigo)) << bytes.toStdString();
+        ASSERT_TRUE(marcado(codigo));
+        EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), Esperado(codigo)) << bytes.toStdString();
     }
 }
 
@@ -154,6 +231,8 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     QStringList codigos;
     for (const auto& [codigo, registros] : kArquivos)
         codigos << codigo;
+    for (const auto& [codigo, motivo] : kVazios)
+        codigos << codigo;
     ConfereArquivos(*dm, r.pacote, codigos);
 
     const auto conteudo = ZipLido::Conteudo(r.pacote);
@@ -179,16 +258,8 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
 // of May and the user is told so.
 TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanAndLocks)
 {
-    QStringList codigos;
-    g.checkTXT = {};
-    for (const QString& item : Perfil2024().tipos[TdmGERA2024::tAM].itens) {
-        const QString codigo = TTituloLayout(item).CodigoArquivo();
-        const bool marcado = kArquivos.count(codigo) && codigo != QLatin1String("LAO") && codigo != QLatin1String("AOC");
-        g.checkTXT.adicionar(item, marcado);
-        if (marcado)
-            codigos << codigo;
-    }
-    ASSERT_EQ(codigos.size(), 6);
+    const QStringList codigos = SemAsLeis();
+    ASSERT_EQ(codigos.size(), int(kArquivos.size() + kVazios.size()) - 2);
     ASSERT_TRUE(bloqueio().isNull());
     ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
@@ -204,6 +275,59 @@ TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanAndLocks)
                                          "pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações "
                                          "da Entidade.")});
     ConfereArquivos(*dm, r.pacote, codigos);
+}
+
+// A log-only run of the clean selection writes no file, makes no package
+// and moves no lock.
+TEST_F(DemoPacoteMaio2024, ALogOnlyRunWritesNothing)
+{
+    SemAsLeis();
+    dm->Apenas_Log = true;
+    ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
+    EXPECT_EQ(QDir(dm->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files), QStringList());
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Não existem advertências/erros!"));
+    EXPECT_TRUE(bloqueio().isNull());
+    EXPECT_FALSE(QFileInfo::exists(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2024.ZIP")));
+}
+
+// A user whose permission refuses files with errors: the reconciliation
+// whose open item lost its document number is emptied with its row, the
+// other files are written whole, and there is no package and no lock.
+TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME) VALUES ('X9', 'MARIA', 'M')"),
+                              QStringLiteral("INSERT INTO PERMISSAO (CODIGO, MODULO, OPCAO, CAD) "
+                                             "VALUES ('X9', 'GAVRO', 'actArqErro', 'N')")});
+    inst.Executa(inst.Ano(), QStringLiteral("UPDATE ORDCAI SET CHEQN = NULL WHERE REG = :REG"), {Variant(4906)});
+    TDM::TSessao s = inst.dm().Sessao();
+    s.Login = QStringLiteral("MARIA");
+    inst.dm().setSessao(s);
+    const QStringList codigos = SemAsLeis();
+    g.chkRemoverArq.estado = false;
+    ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(linhasLog(), (QStringList{QStringLiteral("ERRO | CONCIBANC | (11) NÚMERO DO DOCUMENTO"),
+                                        QStringLiteral("ERRO | CONCIBANC | Dados do arquivo não serão gerados com "
+                                                       "erro(s)! ")}));
+    for (const QString& codigo : codigos) {
+        QFile f(dm->PathCSV + codigo + QStringLiteral(".CSV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo.toStdString();
+        const QByteArray bytes = f.readAll();
+        if (codigo == QLatin1String("CONCIBANC"))
+            EXPECT_EQ(bytes, QByteArray());
+        else
+            EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), Esperado(codigo)) << codigo.toStdString();
+    }
+    dialogos.Clear();
+    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(r.mensagem, QStringLiteral("Existem Erros!"));
+    EXPECT_TRUE(bloqueio().isNull());
 }
 
 } // namespace DemoTest2024_
