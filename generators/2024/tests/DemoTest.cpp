@@ -54,8 +54,15 @@ const std::map<QString, TRegistros> kArquivos{
     {QStringLiteral("AOC"), {{"10", 4}, {"11", 6}, {"12", 7}, {"13", 4}, {"14", 14}, {"15", 14}}},
     // The collection account, reconciled up to the FUNDEB yield of 31 May.
     {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
-    // The consortium's apportionment liquidated by the accountant.
+    // The advisory's services of May committed, liquidated by the
+    // accountant on its invoice and paid by cheque, and the consortium's
+    // apportionment liquidated; the advisory and the consortium registered
+    // in May.
+    {QStringLiteral("EMP"), {{"10", 35}, {"11", 6}, {"12", 5}}},
     {QStringLiteral("LQD"), {{"10", 11}, {"11", 5}}},
+    {QStringLiteral("OPS"), {{"10", 8}, {"11", 17}, {"12", 9}}},
+    {QStringLiteral("NTF"), {{"10", 21}, {"20", 12}}},
+    {QStringLiteral("PESSOA"), {{"10", 6}}},
 };
 
 // The accounting files whose May holds only the empty-file record.
@@ -75,11 +82,8 @@ const std::map<QString, const char*> kVazios{
     {QStringLiteral("CTB"), "no account opened in May and no account with source details moved"},
     {QStringLiteral("CAIXA"), "no cash account"},
     {QStringLiteral("CUTE"), "no single treasury account"},
-    {QStringLiteral("EMP"), "no commitment of May of an ordinary kind"},
     {QStringLiteral("RSP"), "no payable of earlier years moved in May"},
     {QStringLiteral("EXT"), "no extra-budget entry"},
-    {QStringLiteral("OPS"), "no payment order"},
-    {QStringLiteral("NTF"), "no invoice"},
     {QStringLiteral("CVC"), "no vehicle"},
     {QStringLiteral("DDC"), "no consolidated debt"},
     {QStringLiteral("DCLRF"), "no complementary data of the month"},
@@ -89,8 +93,7 @@ const std::map<QString, const char*> kVazios{
     {QStringLiteral("TCE"), "no special account taking"},
     {QStringLiteral("DIPR"), "no pension statement"},
     {QStringLiteral("CONSID"), "no consideration"},
-    {QStringLiteral("PESSOA"), "no person cited by the other files"},
-    {QStringLiteral("ITEM"), "no item cited by the other files"},
+    {QStringLiteral("ITEM"), "no item of a procurement, contract or invoice of May"},
 };
 
 bool marcado(const QString& codigo) { return kArquivos.count(codigo) || kVazios.count(codigo); }
@@ -252,6 +255,15 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     EXPECT_EQ(linhas("CONSOR", "20"), QByteArrayList{"20;02;06990590000123;1600000;0000;4000,00;1;"});
     // The reversal of IPTU active debt (nature 1112.50.0.3), not a deduction.
     EXPECT_EQ(linhas("ARC", "20"), QByteArrayList{"20;02;1;2; ;11125003;480,00;"});
+    // The advisory, a company (CNPJ, kind 2), is the commitment's creditor.
+    EXPECT_EQ(linhas("EMP", "12"), QByteArrayList{"12;02001;4911;2;27865757000102;"});
+    // Order 4911 of 24 May for the 2.500,00, signed by the accountant.
+    EXPECT_EQ(linhas("OPS", "10"), QByteArrayList{"10;02;02001;4911;24052024;2500,00;PAGAMENTO DA NOTA FISCAL 118 - "
+                                                   "ASSESSORIA CONTABIL DE MAIO;11144477735;"});
+    // The two companies registered in May, new registrations, by document.
+    EXPECT_EQ(linhas("PESSOA", "10"),
+              (QByteArrayList{"10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;",
+                              "10;2;27865757000102;ASSESSORIA CONTABIL DO VALE LTDA;1; ;"}));
 }
 
 // Without the laws' files the run is clean: the lock moves to the last day
