@@ -63,15 +63,20 @@ const std::map<QString, TRegistros> kArquivos{
     {QStringLiteral("OPS"), {{"10", 8}, {"11", 17}, {"12", 9}}},
     {QStringLiteral("NTF"), {{"10", 21}, {"20", 12}}},
     {QStringLiteral("PESSOA"), {{"10", 6}}},
+    // Its unused balance annulled, part of its liquidation annulled and part
+    // of its payment returned.
+    {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
+    {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
+    {QStringLiteral("AOP"), {{"10", 9}, {"11", 16}, {"12", 9}}},
+    // The servants' INSS withheld and paid over, and April's payment made
+    // twice annulled.
+    {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}}},
+    {QStringLiteral("AEX"), {{"10", 9}}},
 };
 
 // The accounting files whose May holds only the empty-file record.
 const std::map<QString, const char*> kVazios{
-    // No annulment, correction or reversal of May.
-    {QStringLiteral("ANL"), "no commitment annulled"},
-    {QStringLiteral("ALQ"), "no liquidation annulled"},
-    {QStringLiteral("AEX"), "no extra-budget entry annulled"},
-    {QStringLiteral("AOP"), "no payment annulled"},
+    // No write-off by an accounting entry.
     {QStringLiteral("OBELAC"), "no commitment written off by an entry"},
     {QStringLiteral("AOB"), "no such write-off annulled"},
     // December's or the year's own files.
@@ -83,7 +88,6 @@ const std::map<QString, const char*> kVazios{
     {QStringLiteral("CAIXA"), "no cash account"},
     {QStringLiteral("CUTE"), "no single treasury account"},
     {QStringLiteral("RSP"), "no payable of earlier years moved in May"},
-    {QStringLiteral("EXT"), "no extra-budget entry"},
     {QStringLiteral("CVC"), "no vehicle"},
     {QStringLiteral("DDC"), "no consolidated debt"},
     {QStringLiteral("DCLRF"), "no complementary data of the month"},
