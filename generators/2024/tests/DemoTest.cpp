@@ -52,8 +52,12 @@ const std::map<QString, TRegistros> kArquivos{
     // Laws 1.190 and 1.191, decree 0018 with its credit and annulment.
     {QStringLiteral("LAO"), {{"10", 4}, {"11", 6}, {"20", 4}, {"21", 6}}},
     {QStringLiteral("AOC"), {{"10", 4}, {"11", 6}, {"12", 7}, {"13", 4}, {"14", 14}, {"15", 14}}},
-    // The collection account, reconciled up to the FUNDEB yield of 31 May.
+    // The movement account opened in May, filled from the collection account
+    // and emptied back into it; the collection account reconciled up to the
+    // FUNDEB yield of 31 May; the cash supplied from the collection account.
+    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}}},
     {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
+    {QStringLiteral("CAIXA"), {{"10", 4}, {"11", 4}, {"12", 10}}},
     // The advisory's services of May committed, liquidated by the
     // accountant on its invoice and paid by cheque, and the consortium's
     // apportionment liquidated; the advisory and the consortium registered
@@ -84,8 +88,6 @@ const std::map<QString, const char*> kVazios{
     {QStringLiteral("PARPPS"), "the actuarial projection goes in December"},
     {QStringLiteral("METAREAL"), "the physical targets go in December"},
     // What the demo does not have.
-    {QStringLiteral("CTB"), "no account opened in May and no account with source details moved"},
-    {QStringLiteral("CAIXA"), "no cash account"},
     {QStringLiteral("CUTE"), "no single treasury account"},
     {QStringLiteral("RSP"), "no payable of earlier years moved in May"},
     {QStringLiteral("CVC"), "no vehicle"},
