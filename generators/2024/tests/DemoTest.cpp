@@ -76,6 +76,15 @@ const std::map<QString, TRegistros> kArquivos{
     // twice annulled.
     {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}}},
     {QStringLiteral("AEX"), {{"10", 9}}},
+    // The LRF data of May and the publication of the second two-month
+    // report; a twelfth of each expense group's appropriation.
+    {QStringLiteral("DCLRF"), {{"10", 22}, {"30", 6}}},
+    {QStringLiteral("CRONEM"), {{"10", 5}}},
+    // The state debt recognised in May; it and the INSS agreement paid down
+    // in May with their balances.
+    {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},
+    // The consideration on the movement account.
+    {QStringLiteral("CONSID"), {{"10", 5}}},
 };
 
 // The accounting files whose May holds only the empty-file record.
@@ -91,14 +100,10 @@ const std::map<QString, const char*> kVazios{
     {QStringLiteral("CUTE"), "no single treasury account"},
     {QStringLiteral("RSP"), "no payable of earlier years moved in May"},
     {QStringLiteral("CVC"), "no vehicle"},
-    {QStringLiteral("DDC"), "no consolidated debt"},
-    {QStringLiteral("DCLRF"), "no complementary data of the month"},
     {QStringLiteral("CONV"), "no agreement received"},
-    {QStringLiteral("CRONEM"), "no disbursement schedule"},
     {QStringLiteral("CONGE"), "no agreement granted"},
     {QStringLiteral("TCE"), "no special account taking"},
     {QStringLiteral("DIPR"), "no pension statement"},
-    {QStringLiteral("CONSID"), "no consideration"},
     {QStringLiteral("ITEM"), "no item of a procurement, contract or invoice of May"},
 };
 
@@ -266,6 +271,14 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // Order 4911 of 24 May for the 2.500,00, signed by the accountant.
     EXPECT_EQ(linhas("OPS", "10"), QByteArrayList{"10;02;02001;4911;24052024;2500,00;PAGAMENTO DA NOTA FISCAL 118 - "
                                                    "ASSESSORIA CONTABIL DE MAIO;11144477735;"});
+    // The administration's unit 02001: 960.000,00, 180.000,00 and 45.000,00
+    // of groups 1, 3 and 4 over twelve months.
+    EXPECT_EQ(linhas("CRONEM", "10"), (QByteArrayList{"10;02;02001;1;80000,00;", "10;02;02001;3;15000,00;",
+                                                       "10;02;02001;4;3750,00;"}));
+    // The INSS agreement: 600.000,00 less the 300.000,00 paid before 2024,
+    // 10.000,00 paid in May.
+    EXPECT_EQ(linhas("DDC", "20").first(), QByteArray("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;"
+                                                      "10000,00;0,00;0,00;0,00;290000,00;"));
     // The two companies registered in May, new registrations, by document.
     EXPECT_EQ(linhas("PESSOA", "10"),
               (QByteArrayList{"10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;",

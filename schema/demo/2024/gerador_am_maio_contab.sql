@@ -181,3 +181,46 @@ INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NOME, NTRANSF, 
 VALUES (4933, 1, 4901, 1, '2024-05-14', 0, 300, 'SUPRIMENTO DO CAIXA', 4932, '000915', 1, '2024-05-14');
 INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, DTLAN, CREDI, DEBIT, NOME, NTRANSF)
 VALUES (4934, 1, 4932, 1, '2024-05-14', 300, 0, 'SUPRIMENTO DO CAIXA', 4932);
+
+-- The city hall's consideration on the bank accounts of its package of May,
+-- kept by the considerations window.
+INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (-1, 'GAVRO_CONSID.XML',
+'<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="MES_REMESSA" fieldtype="string" WIDTH="2"/><FIELD attrname="ANO_REMESSA" fieldtype="i4"/><FIELD attrname="MES_CONSID" fieldtype="string" WIDTH="2"/><FIELD attrname="ANO_CONSID" fieldtype="i4"/><FIELD attrname="MODULO" fieldtype="string" WIDTH="40"/><FIELD attrname="ARQUIVO" fieldtype="string" WIDTH="20"/><FIELD attrname="CONSIDERACOES" fieldtype="bin.hex" SUBTYPE="Text"/><FIELD attrname="PROCLIC" fieldtype="string" WIDTH="9"/><FIELD attrname="ENTIDADE" fieldtype="i4"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW ANO_REMESSA="2024" MES_REMESSA="05" MODULO="AM" ARQUIVO="CTB" ANO_CONSID="2024" MES_CONSID="05" CONSIDERACOES="QSBjb250YSBkZSBtb3ZpbWVudG8gZGEgcHJlZmVpdHVyYSBmb2kgYWJlcnRhIGVtIG1haW8gZSBkZXZvbHZldSBvIHNhbGRvIGEgY29udGEgZGUgYXJyZWNhZGFjYW8gbm8gZmltIGRvIG1lcy4="/></ROWDATA></DATAPACKET>', 1);
+
+-- The LRF data of May (the complementary data of the month and the
+-- publication of the budget execution report of the second two-month
+-- period), and the expense groups of the budget for the monthly
+-- disbursement schedule, with the court's code of the administration's
+-- unit; the annexes read none of these.
+INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE, NOME)
+VALUES ('02.01', 1, '02001', '01', '02', '01', 'SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO)
+VALUES (4941, 1, 1, '02.01', '04.122.0002.2005.3190', '3.1.90.11.00', 960000, '1');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO)
+VALUES (4942, 1, 1, '02.01', '04.122.0002.2005.3390', '3.3.90.39.00', 180000, '3');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO)
+VALUES (4943, 1, 1, '02.01', '04.122.0002.1001.4490', '4.4.90.52.00', 45000, '4');
+INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (-1, 'DADOSLRF.XML',
+'<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="mesReferencia" fieldtype="string" WIDTH="2"/><FIELD attrname="passReconhecidos" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="recurNaoAplic" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="concInterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="concExterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="contrInterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="contrExterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotIniContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotAtuContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="empContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="liqContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="RPNPContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotIniInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotAtuInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="empInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="liqInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="RPNPInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="medidasCorretivas" fieldtype="string" WIDTH="4000"/><FIELD attrname="metaCumprida" fieldtype="i4"/><FIELD attrname="medidasAdotadas" fieldtype="string" WIDTH="4000"/><FIELD attrname="recAlienInv" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="aproprDeposJudic" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="ajustesRPPS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="outrosAjustes" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="vlVariacaoDC" fieldtype="r8" SUBTYPE="Money"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW mesReferencia="05" passReconhecidos="0" recurNaoAplic="0" medidasCorretivas="NENHUMA MEDIDA CORRETIVA NECESSÁRIA NO PERÍODO" metaCumprida="1" dotIniContr="0" dotAtuContr="0" empContr="0" dotIniInst="0" dotAtuInst="0" empInst="0" liqContr="0" liqInst="0" RPNPContr="0" RPNPInst="0" aproprDeposJudic="0" ajustesRPPS="0" vlVariacaoDC="0" outrosAjustes="0" concInterna="0" concExterna="0" contrInterna="0" contrExterna="0"/></ROWDATA></DATAPACKET>', 1);
+INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (-1, 'PUBLICLRF.XML',
+'<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="mesGeracao" fieldtype="string" WIDTH="2"/><FIELD attrname="TipoRel" fieldtype="string" WIDTH="4"/><FIELD attrname="publicado" fieldtype="string" WIDTH="1"/><FIELD attrname="DataPub" fieldtype="dateTime"/><FIELD attrname="PeriodoReferencia" fieldtype="string" WIDTH="1"/><FIELD attrname="LocalPub" fieldtype="string" WIDTH="1000"/><FIELD attrname="exercReferencia" fieldtype="i4"/><FIELD attrname="link" fieldtype="string" WIDTH="200"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW mesGeracao="05" TipoRel="RREO" publicado="1" DataPub="20240529T00:00:00000" LocalPub="DIÁRIO OFICIAL DOS MUNICÍPIOS MINEIROS" PeriodoReferencia="2" exercReferencia="2024" link="https://valedasacacias.mg.gov.br/transparencia/rreo-2-2024"/></ROWDATA></DATAPACKET>', 1);
+
+-- The consolidated debt: a social-security instalment agreement of 2021 with
+-- the INSS paid down in May, and a state tax debt recognised in May.
+INSERT INTO DESFOR (CODIF, DB, CODTIP, INSMF, AUDESP_NUMERO, NOME, UF, DTCAD)
+VALUES (4951, 1, '01', '17.155.730/0001-64', '17155730000164', 'SECRETARIA DE ESTADO DE FAZENDA', 'MG', '2019-03-01');
+INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, TIPO_TCE, DATA_INSCR, CODIF, NATO_OUTROS,
+                    DTATO_OUTROS, LEI_EXISTE, LEI, LEI_DATA)
+VALUES (4951, 1, 1, 2021, '1', 1, '05', '2021-08-02', 4921, 'PARC. 60 MESES', '2021-08-02', 'S', '1088',
+        '2021-07-15');
+INSERT INTO DIVIDA (PKDIV, EMPRESA, NDIV, ANODIV, ORIGEM, NATUREZA, TIPO_TCE, DATA_INSCR, CODIF, NATO_OUTROS,
+                    DTATO_OUTROS, LEI_EXISTE, LEI, LEI_DATA, OBJETODIVIDA, DESCRICAO)
+VALUES (4952, 1, 1, 2024, '1', 1, '09', '2024-05-10', 4951, 'RECONHEC. DÍVIDA', '2024-05-10', 'S', '1189',
+        '2024-05-02', 'RECONHECIMENTO DE DÉBITO DE ICMS SOBRE ENERGIA ELÉTRICA DE 2019 A 2021',
+        'DÍVIDA RECONHECIDA PERANTE A FAZENDA ESTADUAL, A PAGAR EM 10 PARCELAS');
+INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (49511, 4951);
+INSERT INTO DIVIDA_PARCELA (PKDIVPARC, PKDIV) VALUES (49521, 4952);
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4951, 49511, 1, 600000, '2021-08-02');
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4952, 49511, 4, -300000, '2023-12-31');
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4953, 49511, 4, -10000, '2024-05-24');
+INSERT INTO DIVIDA_PARCELA_MOV (PKDIVPARCMOV, PKDIVPARC, TIPO_LAN, VALOR, DTLAN) VALUES (4954, 49521, 1, 84500, '2024-05-10');
