@@ -85,24 +85,27 @@ const std::map<QString, TRegistros> kArquivos{
     {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},
     // The consideration on the movement account.
     {QStringLiteral("CONSID"), {{"10", 5}}},
+    // The health agreement signed in May and its amendment.
+    {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
+    // A payable of 2023 partly cancelled by decree in May.
+    {QStringLiteral("RSP"), {{"20", 18}, {"21", 6}}},
+    // The administration's car registered in May and its fuel.
+    {QStringLiteral("CVC"), {{"10", 17}, {"20", 13}}},
 };
 
 // The accounting files whose May holds only the empty-file record.
 const std::map<QString, const char*> kVazios{
-    // No write-off by an accounting entry.
-    {QStringLiteral("OBELAC"), "no commitment written off by an entry"},
-    {QStringLiteral("AOB"), "no such write-off annulled"},
-    // December's or the year's own files.
+    // Always the empty-file record in 2024.
+    {QStringLiteral("CUTE"), "the single treasury account is never sent"},
+    {QStringLiteral("OBELAC"), "the system keeps no such write-offs"},
+    {QStringLiteral("AOB"), "the system keeps no such write-offs"},
+    {QStringLiteral("TCE"), "the special account takings are never sent"},
+    // December's files.
     {QStringLiteral("IDERP"), "the payables are inscribed in December"},
-    {QStringLiteral("PARPPS"), "the actuarial projection goes in December"},
-    {QStringLiteral("METAREAL"), "the physical targets go in December"},
-    // What the demo does not have.
-    {QStringLiteral("CUTE"), "no single treasury account"},
-    {QStringLiteral("RSP"), "no payable of earlier years moved in May"},
-    {QStringLiteral("CVC"), "no vehicle"},
-    {QStringLiteral("CONV"), "no agreement received"},
+    {QStringLiteral("PARPPS"), "the pension fund's actuarial projection goes in December"},
+    {QStringLiteral("METAREAL"), "the city hall's physical targets go in December"},
+    // What the demo's May does not have.
     {QStringLiteral("CONGE"), "no agreement granted"},
-    {QStringLiteral("TCE"), "no special account taking"},
     {QStringLiteral("DIPR"), "no pension statement"},
     {QStringLiteral("ITEM"), "no item of a procurement, contract or invoice of May"},
 };
