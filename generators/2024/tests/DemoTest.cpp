@@ -89,8 +89,13 @@ const std::map<QString, TRegistros> kArquivos{
     {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
     // A payable of 2023 partly cancelled by decree in May.
     {QStringLiteral("RSP"), {{"20", 18}, {"21", 6}}},
-    // The administration's car registered in May and its fuel.
+    // The administration's car registered in May and its fuel, a product
+    // registered in May.
     {QStringLiteral("CVC"), {{"10", 17}, {"20", 13}}},
+    {QStringLiteral("ITEM"), {{"10", 6}}},
+    // The APAE's agreement granted in May with its amendment, instalment,
+    // bank account, rendering of accounts and administrative measure.
+    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
 };
 
 // The accounting files whose May holds only the empty-file record.
@@ -104,10 +109,8 @@ const std::map<QString, const char*> kVazios{
     {QStringLiteral("IDERP"), "the payables are inscribed in December"},
     {QStringLiteral("PARPPS"), "the pension fund's actuarial projection goes in December"},
     {QStringLiteral("METAREAL"), "the city hall's physical targets go in December"},
-    // What the demo's May does not have.
-    {QStringLiteral("CONGE"), "no agreement granted"},
-    {QStringLiteral("DIPR"), "no pension statement"},
-    {QStringLiteral("ITEM"), "no item of a procurement, contract or invoice of May"},
+    // The pension fund's own file.
+    {QStringLiteral("DIPR"), "only the pension fund sends its statement"},
 };
 
 bool marcado(const QString& codigo) { return kArquivos.count(codigo) || kVazios.count(codigo); }
@@ -282,10 +285,12 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // 10.000,00 paid in May.
     EXPECT_EQ(linhas("DDC", "20").first(), QByteArray("20;02;PARC. 60 MESES;02082021;05; ;2;29979036000140; ;300000,00;0,00;"
                                                       "10000,00;0,00;0,00;0,00;290000,00;"));
-    // The two companies registered in May, new registrations, by document.
-    EXPECT_EQ(linhas("PESSOA", "10"),
-              (QByteArrayList{"10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;",
-                              "10;2;27865757000102;ASSESSORIA CONTABIL DO VALE LTDA;1; ;"}));
+    // The two companies registered in May, new registrations, and the fuel
+    // registered in May with its unit.
+    for (const QByteArray& pessoa : {QByteArray("10;2;06990590000123;CONSORCIO INTERMUNICIPAL DE SAUDE DO VALE;1; ;"),
+                                     QByteArray("10;2;27865757000102;ASSESSORIA CONTABIL DO VALE LTDA;1; ;")})
+        EXPECT_TRUE(linhas("PESSOA", "10").contains(pessoa)) << pessoa.toStdString();
+    EXPECT_TRUE(linhas("ITEM", "10").contains("10;498001001;GASOLINA COMUM - Gasolina comum para veiculos leves;LITRO;1; ;"));
 }
 
 // Without the laws' files the run is clean: the lock moves to the last day
