@@ -72,8 +72,8 @@ const std::map<QString, TRegistros> kArquivos{
     {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
     {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
     {QStringLiteral("AOP"), {{"10", 9}, {"11", 16}, {"12", 9}}},
-    // The servants' INSS withheld and paid over, and April's payment made
-    // twice annulled.
+    // The servants' INSS withheld and paid over, and the payment of 15 April,
+    // made twice, annulled.
     {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}}},
     {QStringLiteral("AEX"), {{"10", 9}}},
     // The LRF data of May and the publication of the second two-month

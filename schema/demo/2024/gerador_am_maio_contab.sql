@@ -4,9 +4,13 @@
 -- (the detail 00 where the undotted code had none, so that the personnel
 -- annex, which reads the classes it knows, sums the same); the collection
 -- account is reconciled with the bank up to the FUNDEB yield of 31 May,
--- still open with its document number; the consortium's apportionment is
--- a commitment of the month liquidated by the accountant; the payables of
--- 2023 of the FUNDEB are in the payables' preview.
+-- still open with its document number; the consortium's liquidation names
+-- the accountant; the payables of 2023 of the FUNDEB are in the payables'
+-- preview. Then the month's own rows, none of which the annexes read: a
+-- commitment with its liquidation, invoice, payment and
+-- annulments, the INSS withheld, a movement account and the cash, the LRF
+-- data, a consideration, the consolidated debt, the agreements received and
+-- granted, a payable of 2023 cancelled and a car with its fuel.
 UPDATE DESDIS SET CFPRO = FUNCAO || '.' || SUBFUNCAO || '.' || PROGRAMA || '.2001.0000'
 WHERE EMPRESA = 1 AND EXTRA = 'N' AND CFPRO IS NULL AND FUNCAO IS NOT NULL;
 UPDATE DESDIS SET CFPRO = '04.122.0002.2001.0000' WHERE EMPRESA = 1 AND EXTRA = 'N' AND CFPRO IS NULL;
@@ -82,11 +86,11 @@ UPDATE DESFOR SET INSCIM = '4.801', CEPCI = 'VALE DAS ACÁCIAS', CEP = '35000-00
 INSERT INTO NOTA (PK_NOTA, DB, PKEMP, NUMSUB, NOTA, SERIE, ELETRONICA, NFE_CHAVE_ACESSO_MUN, DTLAN, DTVENC, VALOR)
 VALUES (4911, 1, 4911, 1, '118', 'A', '2', 'NFSE-2024-000118-7K3P', '2024-05-20', '2024-05-31', 2800);
 
--- The INSS withheld from the servants, an extra-budget account: withheld on
--- 6 May and in April, April's paid to the INSS on 15 April and May's
--- withholding of April paid on 20 May by the treasurer; April's payment,
--- made twice, annulled on 24 May. The extra-budget allocation has no
--- function, so the annexes do not read it.
+-- The INSS withheld from the servants, an extra-budget account: March's
+-- 980,00 paid to the INSS on 15 April, April's 1.020,00 withheld on 6 May
+-- and paid on 20 May by the treasurer, and the payment of 15 April, made
+-- twice, annulled on 24 May. The extra-budget allocation has no function,
+-- so the annexes do not read it.
 INSERT INTO TIPO_EXTRA (PK_TIPO_EXTRA, DB, CODIGO, CODTIPO, CODSUBTIPO, CODDESDSUBTIPO, DESCR_SUBTIPO, DESCR_DESDOBRA,
                         CODIGO_TCE, DT_INSERIR)
 VALUES (4921, 1, 4921, 1, 3, NULL, 'CONSIGNAÇÕES', 'INSS RETIDO', '1103', '2024-01-02 10:00:00');
