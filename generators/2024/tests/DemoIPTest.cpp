@@ -62,21 +62,10 @@ struct DemoIP2024 : ::testing::Test {
     }
 };
 
-TEST_F(DemoIP2024, PlanningPackageLogsOnlyTheNaturesWithoutPoints)
+TEST_F(DemoIP2024, PlanningPackageIsWrittenWithAnEmptyLog)
 {
     ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
-    // Only the natures of the FUNDEB appropriations, stored without points,
-    // are out of the system's pattern.
-    QByteArray esperado;
-    for (const char* f : {"7811 - Local:  - Despesa: 12.361.0012.2001.0000 - 31901101 - R$: ",
-                          "7812 - Local:  - Despesa: 12.365.0013.2001.0000 - 31901101 - R$: ",
-                          "7813 - Local:  - Despesa: 12.365.0013.2001.0000 - 44905200 - R$: ",
-                          "7814 - Local:  - Despesa: 12.122.0014.2001.0000 - 33903000 - R$: "})
-        esperado += QByteArray("ERRO | DSP | 1 | Classificação da despesa fora do padrão do sistema! | Foram "
-                               "identificados Lançamentos ou Alterações Indevidas! | Verificar a Classificação da "
-                               "despesa no Contas!  Entidade: 1 - Ficha: ")
-                    + f + "\n";
-    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), esperado);
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     // The plan of 2022 to 2025, no single treasury account.
     EXPECT_EQ(arquivo(QStringLiteral("IDE")), QByteArray("01338;11222333000181;02;02;2024;2022;2025;2;2; ; ;22012024; ;\r\n"));
     // The plan's law and the guidelines law, no alteration law; the budget

@@ -196,14 +196,18 @@ INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (-1, '
 -- period), and the expense groups of the budget for the monthly
 -- disbursement schedule, with the court's code of the administration's
 -- unit; the annexes read none of these.
-INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE, NOME)
-VALUES ('02.01', 1, '02001', '01', '02', '01', 'SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO');
-INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO)
-VALUES (4941, 1, 1, '02.01', '04.122.0002.2005.3190', '3.1.90.11.00', 960000, '1');
-INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO)
-VALUES (4942, 1, 1, '02.01', '04.122.0002.2005.3390', '3.3.90.39.00', 180000, '3');
-INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO)
-VALUES (4943, 1, 1, '02.01', '04.122.0002.1001.4490', '4.4.90.52.00', 45000, '4');
+-- The procurement rows of May register the same unit: its power is added.
+UPDATE OR INSERT INTO TABUNIDADE (CODLO, DB, CODTCE, PODER, ORGAO, UNIDADE, NOME)
+VALUES ('02.01', 1, '02001', '01', '02', '01', 'SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO') MATCHING (CODLO, DB);
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+  SUBFUNCAO, PROGRAMA, PROJATIV, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (4941, 1, 1, '02.01', '04.122.0002.2005.3190', '3.1.90.11.00', 960000, '1', '01', '02', '01', '04', '122', '0002', '2005', '1', '500', '000');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+  SUBFUNCAO, PROGRAMA, PROJATIV, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (4942, 1, 1, '02.01', '04.122.0002.2005.3390', '3.3.90.39.00', 180000, '3', '01', '02', '01', '04', '122', '0002', '2005', '1', '500', '000');
+INSERT INTO DESORC (FICHA, DB, EMPRESA, CODLO, CFPRO, CATEC, DOTAC, GRUPO, PODER, ORGAO, UNIDADE, FUNCAO,
+  SUBFUNCAO, PROGRAMA, PROJATIV, FONINDUSO, FONGRUPO, FONCODIGO)
+VALUES (4943, 1, 1, '02.01', '04.122.0002.1001.4490', '4.4.90.52.00', 45000, '4', '01', '02', '01', '04', '122', '0002', '1001', '1', '500', '000');
 INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (-1, 'DADOSLRF.XML',
 '<?xml version="1.0" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS><FIELD attrname="mesReferencia" fieldtype="string" WIDTH="2"/><FIELD attrname="passReconhecidos" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="recurNaoAplic" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="concInterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="concExterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="contrInterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="contrExterna" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotIniContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotAtuContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="empContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="liqContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="RPNPContr" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotIniInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="dotAtuInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="empInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="liqInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="RPNPInst" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="medidasCorretivas" fieldtype="string" WIDTH="4000"/><FIELD attrname="metaCumprida" fieldtype="i4"/><FIELD attrname="medidasAdotadas" fieldtype="string" WIDTH="4000"/><FIELD attrname="recAlienInv" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="aproprDeposJudic" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="ajustesRPPS" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="outrosAjustes" fieldtype="r8" SUBTYPE="Money"/><FIELD attrname="vlVariacaoDC" fieldtype="r8" SUBTYPE="Money"/></FIELDS><PARAMS/></METADATA><ROWDATA><ROW mesReferencia="05" passReconhecidos="0" recurNaoAplic="0" medidasCorretivas="NENHUMA MEDIDA CORRETIVA NECESSÁRIA NO PERÍODO" metaCumprida="1" dotIniContr="0" dotAtuContr="0" empContr="0" dotIniInst="0" dotAtuInst="0" empInst="0" liqContr="0" liqInst="0" RPNPContr="0" RPNPInst="0" aproprDeposJudic="0" ajustesRPPS="0" vlVariacaoDC="0" outrosAjustes="0" concInterna="0" concExterna="0" contrInterna="0" contrExterna="0"/></ROWDATA></DATAPACKET>', 1);
 INSERT INTO XMLFORFILES (PK_XMLFORFILES, NOMEARQUIVO, ARQUIVO, DB) VALUES (-1, 'PUBLICLRF.XML',
