@@ -11,6 +11,7 @@
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TAnoBench.h"
 #include "bench/municipio/TBuscaPura.h"
+#include "bench/municipio/TCpu.h"
 #include "bench/municipio/TInstalacaoBench.h"
 #include "bench/municipio/TTelaSemJanela.h"
 
@@ -58,24 +59,6 @@ qint64 contagem(const QString& sql, const std::vector<Variant>& valores = {})
 {
     return DM->Conexao.ExecSQLScalar(sql, valores).toInt64();
 }
-
-// User and system CPU of the process (the embedded engine runs in it) and
-// of the thread the run is on, in nanoseconds.
-struct TCpu {
-    qint64 processo = 0;
-    qint64 linha = 0;
-    static TCpu Agora()
-    {
-        const auto ns = [](int quem) {
-            rusage uso{};
-            getrusage(quem, &uso);
-            return (qint64(uso.ru_utime.tv_sec) + qint64(uso.ru_stime.tv_sec)) * 1000000000
-                   + (qint64(uso.ru_utime.tv_usec) + qint64(uso.ru_stime.tv_usec)) * 1000;
-        };
-        return {ns(RUSAGE_SELF), ns(RUSAGE_THREAD)};
-    }
-    TCpu operator-(const TCpu& o) const { return {processo - o.processo, linha - o.linha}; }
-};
 
 struct TExecucao {
     int rodada = 0; // 0 for the cold run
@@ -222,7 +205,7 @@ void ImprimirMelhores(const std::vector<TExecucao>& execucoes)
 
 int uso()
 {
-    std::fprintf(stderr, "uso: balancete_bench [--ano 2025|2026] [--semente N] [--mes MM] [--escala N] "
+    std::fprintf(stderr, "uso: balancete_bench [--ano 2024|2025|2026] [--semente N] [--mes MM] [--escala N] "
                          "[--meses MM,MM,...] [--rodadas N] [--refazer] [--cache PASTA]\n");
     return 2;
 }

@@ -7,6 +7,7 @@
 #include "bench/municipio/MunicipioSintetico.h"
 #include "bench/municipio/TAnoBench.h"
 #include "bench/municipio/TBuscaPura.h"
+#include "bench/municipio/TCpu.h"
 #include "bench/municipio/TInstalacaoBench.h"
 #include "bench/municipio/TTelaSemJanela.h"
 
@@ -246,6 +247,8 @@ struct TRodada {
     qint64 nsSemEtapas = 0;   // the package without the labelled steps
     qint64 nsPura = 0;        // the writers' queries outside the labelled steps (median of 3)
     qint64 nsDecodificada = 0;
+    TCpu cpu;     // the process's during the run and its post-run steps
+    TCpu cpuPura; // during one bare fetch (the three of the median, a third)
     std::map<QString, TBusca> pura; // per file and per labelled step
     std::map<QString, qint64> porArquivo;
     std::vector<TEtapa> etapas;
@@ -330,6 +333,7 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     dm.medidor = &medidor;
     QElapsedTimer relogio;
     relogio.start();
+    const TCpu cpu = TCpu::Agora();
     ok = executar();
     if (!ok) {
         dm.medidor = nullptr;
@@ -338,6 +342,7 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     TPosExecucao pos(dm, tipo, QString::number(MunicipioSintetico::kEntidade));
     r.resultado = pos.Executar();
     r.nsTotal = relogio.nsecsElapsed();
+    r.cpu = TCpu::Agora() - cpu;
     dm.medidor = nullptr;
 
     // A labelled step enters the writers' phase inside the writers' own
@@ -353,7 +358,11 @@ TRodada Medir(TModuloGerador& dm, int tipo, const std::function<bool()>& executa
     r.porArquivo = medidor.PorArquivo();
 
     const std::vector<TMedidorFases::TConsulta> consultas = TBuscaPura::PorEtapa(medidor.Consultas());
-    r.pura = TBuscaPura::Mediana(DM->Conexao, consultas, TFase::Formatacao);
+    const TCpu cpuPura = TCpu::Agora();
+    constexpr int kVezes = 3;
+    r.pura = TBuscaPura::Mediana(DM->Conexao, consultas, TFase::Formatacao, kVezes);
+    r.cpuPura = TCpu::Agora() - cpuPura;
+    r.cpuPura = {r.cpuPura.processo / kVezes, r.cpuPura.linha / kVezes};
     for (const auto& [arquivo, b] : r.pura) {
         const auto etapa = std::find_if(r.etapas.begin(), r.etapas.end(), [&](const TEtapa& e) { return e.nome == arquivo; });
         if (etapa != r.etapas.end()) {
@@ -500,6 +509,15 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
     const auto [menor, maior] = r.faixa();
     std::printf("razão pacote / busca pura:                    %10.2f (rodadas de %.2f a %.2f)\n", m.razao(), menor,
                 maior);
+    // Each round on its own, with the CPU the process spent (the engine's
+    // included), which other processes on the machine do not add to.
+    std::printf("%-7s %12s %12s %7s %14s %14s\n", "rodada", "pacote ms", "busca ms", "razão", "cpu execução ms",
+                "cpu busca ms");
+    for (size_t i = 0; i < r.rodadas.size(); ++i) {
+        const TRodada& d = r.rodadas[i];
+        std::printf("%-7zu %12.1f %12.1f %7.2f %14.1f %14.1f\n", i + 1, ms(d.nsSemEtapas), ms(d.nsPura), d.razao(),
+                    ms(d.cpu.processo), ms(d.cpuPura.processo));
+    }
     std::printf("%-10s %9s %10s %10s %10s %7s %12s %9s\n", "arquivo", "consultas", "linhas bd", "busca ms", "pacote ms",
                 "razão", "linhas csv", "bytes");
     for (const TArquivoTipo& a : r.arquivos)
@@ -587,8 +605,12 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
     DM = new TDM();
     AtualizarEstatisticas(DM->Conexao);
     std::vector<TResultadoTipo> resultados;
+    const TAnoBench& ano = TAnoBench::De(opcoes.municipio.ano);
     for (const int tipo : tipos) {
-        const TAnoBench& ano = TAnoBench::De(opcoes.municipio.ano);
+        if (tipo >= ano.quantosTipos) {
+            std::printf("\n==== %s: o exercício %d não tem esse tipo\n", TAnoBench::kTipos[tipo], opcoes.municipio.ano);
+            continue;
+        }
         resultados.push_back(ExecutarTipo(inst, dialogos, ano, tipo, opcoes.municipio.mes, janela, rodadas));
         ImprimirTipo(resultados.back(), ano.perfil());
         std::fflush(stdout);
@@ -602,7 +624,7 @@ int ExecutarTipos(const TInstalacaoBench::TOpcoes& opcoes, const std::vector<int
 int uso()
 {
     std::fprintf(stderr, "uso: pacote_bench [--semente N] [--mes MM] [--escala N] [--refazer] [--cache PASTA] [--janela] "
-                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2025|2026]]\n");
+                         "[--tipos todos|IP,AIP,AM,BALANCETE,DCASP,EDITAL,OBRA,BASICO [--rodadas N] [--ano 2024|2025|2026]]\n");
     return 2;
 }
 

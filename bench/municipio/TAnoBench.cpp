@@ -1,6 +1,8 @@
 #include "bench/municipio/TAnoBench.h"
 
 #include "bench/municipio/MunicipioSintetico.h"
+#include "generators/2024/Perfil2024.h"
+#include "generators/2024/TdmGERA2024.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/2026/Perfil2026.h"
@@ -15,6 +17,7 @@ const TAnoBench kAno2026{
         return static_cast<TdmGERA2026&>(m).confirmar(MunicipioSintetico::kEntidade, true, 0, QString(),
                                                       QStringLiteral("PRODUCAO"));
     },
+    TAnoBench::kQuantosTipos,
 };
 const TAnoBench kAno2025{
     &Perfil2025,
@@ -23,16 +26,28 @@ const TAnoBench kAno2025{
         return static_cast<TdmGERA2025&>(m).confirmar(MunicipioSintetico::kEntidade, true, QStringLiteral("PRODUCAO"),
                                                       QString(), 0);
     },
+    TAnoBench::kQuantosTipos,
+};
+// The year's one submission control is the older one, on production.
+const TAnoBench kAno2024{
+    &Perfil2024,
+    [] { return std::unique_ptr<TModuloGerador>(new TdmGERA2024); },
+    [](TModuloGerador& m) { return static_cast<TdmGERA2024&>(m).confirmar(MunicipioSintetico::kEntidade); },
+    int(TdmGERA2024::tOBRA) + 1,
 };
 
 // The short names stand for the same type in both years.
 static_assert(int(TdmGERA2026::tBALANCETE) == 3 && int(TdmGERA2025::tBALANCETE) == 3);
 static_assert(int(TdmGERA2026::tBASICO) == TAnoBench::kQuantosTipos - 1
               && int(TdmGERA2025::tBASICO) == TAnoBench::kQuantosTipos - 1);
+static_assert(int(TdmGERA2024::tBALANCETE) == 3 && int(TdmGERA2024::tOBRA) == TAnoBench::kQuantosTipos - 2);
 
 } // namespace TAnoBench_
 
-const TAnoBench& TAnoBench::De(int ano) { return ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026; }
+const TAnoBench& TAnoBench::De(int ano)
+{
+    return ano == 2024 ? TAnoBench_::kAno2024 : ano == 2025 ? TAnoBench_::kAno2025 : TAnoBench_::kAno2026;
+}
 
 int TAnoBench::Tipo(const QString& curto)
 {

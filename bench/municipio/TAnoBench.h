@@ -17,8 +17,11 @@ struct TAnoBench {
     // control; what the window copies before it (AtualizarSaldosAntes and
     // the rest) is the caller's.
     bool (*confirmar)(TModuloGerador& dm);
+    // The types of kTipos the year has: the first so many (2024 has no
+    // basic-registration type).
+    int quantosTipos;
 
-    // The year's entry: 2025 or 2026 (any other year is 2026's).
+    // The year's entry: 2024, 2025 or 2026 (any other year is 2026's).
     static const TAnoBench& De(int ano);
 
     // "IP", "AIP", "AM", "BALANCETE", "DCASP", "EDITAL", "OBRA", "BASICO":

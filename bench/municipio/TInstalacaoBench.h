@@ -16,7 +16,7 @@ struct TPerfilAno;
 class TInstalacaoBench {
 public:
     // The options every package benchmark takes: --semente N, --mes MM (the
-    // month of the municipality's movement), --ano AAAA (its exercise, 2025 or
+    // month of the municipality's movement), --ano AAAA (its exercise, 2024 to
     // 2026), --escala N (its size), --cache PASTA and --refazer.
     struct TOpcoes {
         // The schema scripts; the cache below the program's folder.
