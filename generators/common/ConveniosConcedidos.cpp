@@ -506,6 +506,7 @@ void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
     // fixed order so that two runs write the same file.
     const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
     const QString parcela = QString::number(agrupadas + 1);
+    const QString doMes = QStringLiteral("AND EXTRACT(MONTH FROM S.DTPAG) = :MES AND EXTRACT(YEAR FROM S.DTPAG) = :ANO");
     dm.Abrir_Consulta(QStringLiteral("SELECT NROCONVENIO, CODUNIDADE, ")
                           + (r.tipoInstrumento ? QStringLiteral("TPINSTR, ") : QString())
                           + QStringLiteral("DTASSI, PARCELA_CONVENIO, DTPAG, DTPRAZO, SUM(VALOR) AS VALOR, "
@@ -514,29 +515,47 @@ void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
                           + comuns
                           + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, L.DTPRAZOPREST_PARC_CONV AS DTPRAZO, P.NEMPG, "
                                            "SUM(S.VAPAG) AS VALOR FROM CADCONV A")
-                          + kUnidade + kPagamentos + QStringLiteral("WHERE") + kDoEnte
-                          + QStringLiteral("AND EXTRACT(MONTH FROM S.DTPAG) = :MES AND EXTRACT(YEAR FROM S.DTPAG) = :ANO")
-                          + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 4)
+                          + kUnidade + kPagamentos + QStringLiteral("WHERE") + kDoEnte + doMes + base
+                          + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 4)
                           + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) T GROUP BY ") + Colunas(agrupadas + 3)
                           + QStringLiteral(" ORDER BY 1, ") + parcela + QStringLiteral(", ")
                           + QString::number(agrupadas + 2),
                       dm.CdsAux2, mes);
-    // Record 31: the beneficiary's default account per instalment paid.
-    dm.Abrir_Consulta(QStringLiteral("SELECT G.*, (SELECT MIN(K.BANCO) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
-                                     "AND K.DB = G.DB AND K.PADRAO = 'S') AS BANCO, "
-                                     "(SELECT MIN(K.AGENCIA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
-                                     "AND K.DB = G.DB AND K.PADRAO = 'S') AS AGENCIA, "
-                                     "(SELECT MIN(K.CONTA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
-                                     "AND K.DB = G.DB AND K.PADRAO = 'S') AS CONTA FROM (SELECT ")
-                          + comuns
-                          + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, B.CODIF, B.DB, B.CODTIP, B.AUDESP_NUMERO, "
-                                           "SUM(S.VAPAG) AS VALOR FROM CADCONV A")
-                          + kUnidade + kPagamentos
-                          + QStringLiteral("JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB WHERE") + kDoEnte
-                          + QStringLiteral("AND EXTRACT(MONTH FROM S.DTPAG) = :MES AND EXTRACT(YEAR FROM S.DTPAG) = :ANO")
-                          + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 6)
-                          + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) G ORDER BY G.NROCONVENIO, G.PARCELA_CONVENIO"),
-                      dm.CdsAux5, mes);
+    // Record 31: the beneficiary's default account per instalment paid, or
+    // the default account of each cheque that paid it.
+    if (r.contaDoCheque)
+        dm.Abrir_Consulta(QStringLiteral("SELECT ") + comuns
+                              + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, B.CODIF, B.CODTIP, B.AUDESP_NUMERO, "
+                                               "K.BANCO, K.AGENCIA, K.CONTA, SUM(S.VAPAG) AS VALOR FROM CADCONV A")
+                              + kUnidade + kPagamentos
+                              + QStringLiteral("JOIN SUBORD O ON O.FK_DESSUB = S.PK_DESSUB AND O.DB = S.DB "
+                                               "JOIN CHEQORD Q ON Q.FK_ORDPAG = O.FK_ORDPAG AND Q.DB = O.DB "
+                                               "JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB "
+                                               "LEFT JOIN DESFOR_BANCO K ON K.CODIF = B.CODIF AND K.DB = B.DB "
+                                               "AND K.PADRAO = 'S' AND K.CONTA = Q.DESFOR_CONTA WHERE")
+                              + kDoEnte + doMes + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 8)
+                              + QStringLiteral(" HAVING SUM(S.VAPAG) > 0 ORDER BY 1, ") + parcela
+                              + QStringLiteral(", %1, %2, %3, %4")
+                                    .arg(agrupadas + 2)
+                                    .arg(agrupadas + 6)
+                                    .arg(agrupadas + 7)
+                                    .arg(agrupadas + 8),
+                          dm.CdsAux5, mes);
+    else
+        dm.Abrir_Consulta(QStringLiteral("SELECT G.*, (SELECT MIN(K.BANCO) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
+                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS BANCO, "
+                                         "(SELECT MIN(K.AGENCIA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
+                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS AGENCIA, "
+                                         "(SELECT MIN(K.CONTA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
+                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS CONTA FROM (SELECT ")
+                              + comuns
+                              + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, B.CODIF, B.DB, B.CODTIP, B.AUDESP_NUMERO, "
+                                               "SUM(S.VAPAG) AS VALOR FROM CADCONV A")
+                              + kUnidade + kPagamentos
+                              + QStringLiteral("JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB WHERE") + kDoEnte
+                              + doMes + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 6)
+                              + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) G ORDER BY G.NROCONVENIO, G.PARCELA_CONVENIO"),
+                          dm.CdsAux5, mes);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
     int sequencia = 0;
     for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {

@@ -114,6 +114,10 @@ struct TRegistros {
     std::function<void(TClientDataSet&, const QString& seq)> registro30, registro31;
     std::function<void(TClientDataSet&, bool anterior)> registro40;
     std::function<void(TClientDataSet&)> registro50;
+    // Record 31 takes the account each payment's cheque was paid into (the
+    // beneficiary's default account of that number, one row per account)
+    // rather than the beneficiary's smallest default account.
+    bool contaDoCheque = false;
 };
 
 // The file's records after Abrir_Arquivo: the agreement-term pre-check, the
@@ -131,6 +135,7 @@ struct TRegistrosAno {
     void (*registro31)(TDm&, TClientDataSet&, const QString&);
     void (*registro40)(TDm&, TClientDataSet&, bool);
     void (*registro50)(TDm&, TClientDataSet&);
+    bool contaDoCheque = false;
 };
 
 template <class TDm>
@@ -141,7 +146,7 @@ void Gravar(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
                           [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
                           [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
                           [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
-                          [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); }});
+                          [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); }, r.contaDoCheque});
 }
 
 } // namespace ConveniosConcedidos

@@ -3,9 +3,10 @@
 // (31), the rendering of accounts recorded in the month, last exercise's
 // database first (40), and the administrative measures started in the month
 // (50).
-// Unlike 2025: record 31 checks the bank, agency and account digit under
-// their own captions; record 50 does not check the measures' start; the
-// sponsor, the beneficiary and the account holder go to the persons file.
+// Unlike 2025: record 31 is the account each payment's cheque was paid into
+// and checks the bank, agency and account digit under their own captions;
+// record 50 does not check the measures' start; the sponsor, the beneficiary
+// and the account holder go to the persons file.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/CamposCds.h"
@@ -46,6 +47,7 @@ void TdmGERA2024::GeraAM_CONGE()
     if (!Abrir_Arquivo(QStringLiteral("5.46 CONGE - Convênios e Instrumentos Congêneres")))
         return;
     using namespace CONGE_2024_;
-    ConveniosConcedidos::Gravar(*this, {false, registro10, registro20, registro30, registro31, registro40, registro50});
+    ConveniosConcedidos::Gravar(*this,
+                                {false, registro10, registro20, registro30, registro31, registro40, registro50, true});
     Fechar_Arquivo();
 }

@@ -71,6 +71,11 @@ const Ficha kCasos[] = {
     // account; measures without their result; last exercise's rendering.
     {{{"AM", "CONGE", "maio", "05"}, "maio_2023.sql"},
      {QStringLiteral("61"), QStringLiteral("60"), QString(), QStringLiteral("65")}},
+    // One instalment paid by cheques into two default accounts of the
+    // beneficiary, into an account of his that is not a default one, and
+    // without a payment order: record 30 sums every payment, each account
+    // its cheques' payments; the holder for the persons file.
+    {{{"AM", "CONGE", "cheque", "05"}}, {QStringLiteral("70")}},
     // Neither a received agreement nor the chamber's: the empty file, nobody
     // for the persons file.
     {{{"AM", "CONGE", "sem_convenio", "05"}}, {}},
