@@ -1,19 +1,25 @@
 // The 2024 run: the monthly package's writers in their call order (the
-// persons and items files last) and an empty month run through confirmar.
+// persons and items files last), an empty month run through confirmar, and
+// a month whose files cite persons and products registered later.
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/MunicipiosTCE.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
+#include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/os/Relogio.h"
+#include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,6 +37,44 @@ const char* const kOrdemAM[] = {
     "AEX",    "OPS",    "AOP",    "OBELAC", "AOB",      "NTF",    "CVC",       "DDC",      "PARPPS", "DCLRF",
     "CRONEM", "METAREAL", "IDERP", "CONGE", "TCE",      "DIPR",   "CONSID",    "PESSOA",   "ITEM"};
 
+// The window as the run finds it: the types, municipalities, months and
+// fiscal-report options listed, the folder typed; the module's fields the
+// entity sets.
+std::unique_ptr<TdmGERA2024> Modulo(TelaGravador& g, const QString& pasta)
+{
+    auto dm = std::make_unique<TdmGERA2024>();
+    dm->tela = g.tela();
+    dm->iniciaForm();
+    for (const TTipoGeracaoAno& tipo : Perfil2024().tipos)
+        g.comboTIPO.inserirItem(tipo.nome);
+    g.comboMUN.itens = MunicipiosTCE();
+    for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO", "06 - JUNHO",
+                          "07 - JULHO", "08 - AGOSTO", "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO", "12 - DEZEMBRO",
+                          "13"})
+        g.comboMES.inserirItem(QString::fromUtf8(m));
+    g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
+    g.comboLRF.inserirItem(QStringLiteral("2 - NÃO SEMESTRAL"));
+    g.edPasta.valor = pasta;
+    dm->CodigoSicom = QStringLiteral("02");
+    dm->tipoOrgao = QStringLiteral("02");
+    dm->tipoDCASP = QStringLiteral("ISOLADO");
+    dm->nroSeqRemessaMes = QStringLiteral("1");
+    return dm;
+}
+
+// The type, the first municipality, the month (index), the files of the
+// type ticked (every one, or those of `codigos`).
+void Escolhe(TelaGravador& g, int tipo, int mes, const QStringList& codigos = {})
+{
+    g.comboTIPO.selecionar(tipo);
+    g.comboMUN.selecionar(0);
+    g.comboMES.selecionar(mes);
+    g.comboLRF.selecionar(0);
+    g.checkTXT = {};
+    for (const QString& item : Perfil2024().tipos[size_t(tipo)].itens)
+        g.checkTXT.adicionar(item, codigos.isEmpty() || codigos.contains(TTituloLayout(item).CodigoArquivo()));
+}
+
 struct Confirmar2024 : ::testing::Test {
     TestInstalacao inst{QStringLiteral("2024")};
     ScriptedDialogService dialogos;
@@ -45,35 +89,9 @@ struct Confirmar2024 : ::testing::Test {
         inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO CADCLI (PK_CADCLI, CLNT1, MEXER, EST, HABITANTES) "
                                                  "VALUES (1, 'MUNICÍPIO DE ABADIA DOS DOURADOS', '2024', 'MG', 7000)")});
         inst.CriaDM();
-        dm = std::make_unique<TdmGERA2024>();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        for (const TTipoGeracaoAno& tipo : Perfil2024().tipos)
-            g.comboTIPO.inserirItem(tipo.nome);
-        g.comboMUN.itens = MunicipiosTCE();
-        for (const char* m : {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO", "04 - ABRIL", "05 - MAIO", "06 - JUNHO",
-                              "07 - JULHO", "08 - AGOSTO", "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO",
-                              "12 - DEZEMBRO", "13"})
-            g.comboMES.inserirItem(QString::fromUtf8(m));
-        g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
-        g.comboLRF.inserirItem(QStringLiteral("2 - NÃO SEMESTRAL"));
-        g.edPasta.valor = saida.path();
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        dm->tipoDCASP = QStringLiteral("ISOLADO");
-        dm->nroSeqRemessaMes = QStringLiteral("1");
+        dm = Modulo(g, saida.path());
     }
-    // The type, the first municipality, the month (index), every file of the type ticked.
-    void escolhe(int tipo, int mes)
-    {
-        g.comboTIPO.selecionar(tipo);
-        g.comboMUN.selecionar(0);
-        g.comboMES.selecionar(mes);
-        g.comboLRF.selecionar(0);
-        g.checkTXT = {};
-        for (const QString& item : Perfil2024().tipos[size_t(tipo)].itens)
-            g.checkTXT.adicionar(item, true);
-    }
+    void escolhe(int tipo, int mes) { Escolhe(g, tipo, mes); }
     bool roda() { return dm->confirmar(1); }
     void habitantes(int n)
     {
@@ -416,5 +434,75 @@ TEST_F(Confirmar2024, NoCheckOfTheAlterationsImportIntoThePlan)
     dm->Verificar_Importacao_PPA();
     EXPECT_EQ(dm->CdsLog.RecordCount(), 0);
 }
+
+// May's run with the commitments', contracts', persons' and items' files
+// ticked: the commitment's bookshop and the contract's two products,
+// registered in June, go in May's persons and items files as new and get
+// May's first day as their send date; what May's files do not cite waits
+// for its month, and what was sent before keeps its date. A run of the log
+// alone sets the same dates.
+struct PessoasItensDoConfirmar2024 : ::testing::TestWithParam<bool> {};
+
+TEST_P(PessoasItensDoConfirmar2024, TheRunSendsWhatItsFilesCite)
+{
+    const bool apenasLog = GetParam();
+    TestInstalacao inst{QStringLiteral("2024"), false};
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio{Ano2024::kAno.agora};
+    TelaGravador g;
+    QTemporaryDir saida;
+    const QString fixturas = Ano2024::kAno.pasta + QStringLiteral("fixtures/AM/");
+    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("base.sql"));
+    FixturaSQL::Carrega(inst, fixturas, QStringLiteral("PESSOA/da_execucao.sql"));
+    inst.CriaDM();
+    const std::unique_ptr<TdmGERA2024> dm = Modulo(g, saida.path());
+    Escolhe(g, T::tAM, 4, {QStringLiteral("EMP"), QStringLiteral("CONTRATOS"), QStringLiteral("PESSOA"), QStringLiteral("ITEM")});
+    dm->Apenas_Log = apenasLog;
+    ASSERT_TRUE(dm->confirmar(1)) << (dialogos.Calls().empty() ? std::string() : dialogos.Calls().back().text.toStdString());
+
+    for (const char* codigo : {"PESSOA", "ITEM"}) {
+        SCOPED_TRACE(codigo);
+        const QString golden = ExecucaoAno::Golden(Ano2024::kAno, {"AM", codigo, "da_execucao", "05"});
+        QFile f(dm->PathCSV + QString::fromLatin1(codigo) + QStringLiteral(".CSV"));
+        if (!apenasLog) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(GoldenFile::CompareBytes(f.readAll(), golden + QStringLiteral(".CSV")));
+        }
+        // The file's own rows of the run's log.
+        QByteArray log;
+        for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
+            if (dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed() == QLatin1String(codigo)) {
+                QStringList campos;
+                for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO", "RESOLVER"})
+                    campos << dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString();
+                log += campos.join(QStringLiteral(" | ")).toUtf8() + '\n';
+            }
+        EXPECT_TRUE(GoldenFile::CompareBytes(log, golden + QStringLiteral(".log")));
+    }
+    const QString pessoa = QStringLiteral("SELECT DTENVIO_TCE FROM DESFOR WHERE CODIF = :C");
+    const QString produto = QStringLiteral("SELECT CAST(ENVIADO_TCE AS DATE) FROM CADEST WHERE CADPRO = :C");
+    const struct {
+        const QString& sql;
+        Variant chave;
+        QDate envio; // null: not sent
+    } envios[] = {
+        {pessoa, Variant(qint64(130)), QDate(2024, 5, 1)},
+        {pessoa, Variant(qint64(131)), QDate()},
+        {pessoa, Variant(qint64(50)), QDate(2023, 3, 1)},
+        {produto, Variant(QStringLiteral("001.001")), QDate(2024, 5, 1)},
+        {produto, Variant(QStringLiteral("001.002")), QDate(2024, 5, 1)},
+        {produto, Variant(QStringLiteral("001.009")), QDate()},
+    };
+    for (const auto& e : envios) {
+        const Variant v = DM->Conexao.ExecSQLScalar(e.sql, {e.chave});
+        EXPECT_EQ(v.isNull() ? QDate() : v.toDate(), e.envio) << e.chave.toString().toStdString();
+    }
+    EXPECT_TRUE(dm->listaFornRemessa.isEmpty());
+    EXPECT_TRUE(dm->listaItensRemessa.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AM, PessoasItensDoConfirmar2024, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "apenas_log" : "arquivos"; });
 
 } // namespace Confirmar2024Test_
