@@ -13,8 +13,13 @@ QString TdmGERA2024::PegaTipoOrgao(int tipo)
 
 void TdmGERA2024::Adicionar_Fornecedor_Remessa(const QString& codif)
 {
-    if (!listaFornRemessa.contains(codif))
+    // The list may have been set or cleared as a whole since.
+    if (m_naListaForn.size() != listaFornRemessa.size())
+        m_naListaForn = QSet<QString>(listaFornRemessa.cbegin(), listaFornRemessa.cend());
+    if (!m_naListaForn.contains(codif)) {
+        m_naListaForn.insert(codif);
         listaFornRemessa << codif;
+    }
 }
 
 bool TdmGERA2024::confirmar(int Entidade)

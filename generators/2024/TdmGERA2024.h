@@ -7,6 +7,7 @@
 #include "generators/common/TModuloGerador.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,13 @@ public:
     QStringList listaItensRemessa;
     // A person's code into listaFornRemessa unless it is there.
     void Adicionar_Fornecedor_Remessa(const QString& codif);
+
+private:
+    // The codes of listaFornRemessa: a month's many rows each ask the set
+    // rather than read the whole list.
+    QSet<QString> m_naListaForn;
+
+public:
 
     // This year's names of the bank checks the CTB file runs; the month is
     // the caller's, the dates alone select.

@@ -7,10 +7,16 @@
 
 void EnvioNoMes::Trazer_Para_O_Mes(TdmGERA2024& dm, const QStringList& codigos, const TCadastro& c)
 {
+    // Each code once, in the list's order.
     QStringList listados;
-    for (const QString& codigo : codigos)
-        if (!codigo.trimmed().isEmpty() && !listados.contains(codigo.trimmed()))
-            listados << codigo.trimmed();
+    QSet<QString> vistos;
+    for (const QString& codigo : codigos) {
+        const QString limpo = codigo.trimmed();
+        if (!limpo.isEmpty() && !vistos.contains(limpo)) {
+            vistos.insert(limpo);
+            listados << limpo;
+        }
+    }
     if (listados.isEmpty())
         return;
     const QDate inicio = QDate::fromString(dm.DataINI, QStringLiteral("dd.MM.yyyy"));
