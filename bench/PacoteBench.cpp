@@ -511,12 +511,14 @@ void ImprimirTipo(const TResultadoTipo& r, const TPerfilAno& perfil)
                 maior);
     // Each round on its own, with the CPU the process spent (the engine's
     // included), which other processes on the machine do not add to.
-    std::printf("%-7s %12s %12s %7s %14s %14s\n", "rodada", "pacote ms", "busca ms", "razão", "cpu execução ms",
-                "cpu busca ms");
+    // The run's thread (the engine reads in it) apart from the process's
+    // other threads (the engine's own among them).
+    std::printf("%-7s %12s %12s %7s %14s %14s %14s %14s\n", "rodada", "pacote ms", "busca ms", "razão",
+                "cpu execução ms", "dela, linha ms", "cpu busca ms", "dela, linha ms");
     for (size_t i = 0; i < r.rodadas.size(); ++i) {
         const TRodada& d = r.rodadas[i];
-        std::printf("%-7zu %12.1f %12.1f %7.2f %14.1f %14.1f\n", i + 1, ms(d.nsSemEtapas), ms(d.nsPura), d.razao(),
-                    ms(d.cpu.processo), ms(d.cpuPura.processo));
+        std::printf("%-7zu %12.1f %12.1f %7.2f %14.1f %14.1f %14.1f %14.1f\n", i + 1, ms(d.nsSemEtapas), ms(d.nsPura),
+                    d.razao(), ms(d.cpu.processo), ms(d.cpu.linha), ms(d.cpuPura.processo), ms(d.cpuPura.linha));
     }
     std::printf("%-10s %9s %10s %10s %10s %7s %12s %9s\n", "arquivo", "consultas", "linhas bd", "busca ms", "pacote ms",
                 "razão", "linhas csv", "bytes");

@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "15";
+constexpr const char* kVersao = "17";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -378,16 +378,53 @@ TValor programatica()
                            .arg(g.n(999) + 1, 3, 10, QLatin1Char('0')));
     };
 }
+// The check digits of a CPF's or a CNPJ's digits: each the remainder of
+// the digits weighted from `peso` down (from 9 down to 2 over again for the
+// CNPJ), 0 when below 2.
+QString comDigitos(QString numero, int peso, bool cnpj)
+{
+    for (int d = 0; d < 2; ++d, ++peso) {
+        int soma = 0, p = peso;
+        for (const QChar c : numero) {
+            soma += c.digitValue() * p;
+            p = cnpj && p == 2 ? 9 : p - 1;
+        }
+        const int resto = soma % 11;
+        numero += QLatin1Char(char('0' + (resto < 2 ? 0 : 11 - resto)));
+    }
+    return numero;
+}
+QString cpfValido(qint64 n)
+{
+    const QString d = comDigitos(QStringLiteral("%1").arg(100000000 + n * 7919 % 899999999, 9, 10, QLatin1Char('0')), 10, false);
+    return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.mid(9);
+}
+QString cnpjValido(qint64 n)
+{
+    const QString d = comDigitos(QStringLiteral("%1").arg(10000000 + n * 7907 % 89999999, 8, 10, QLatin1Char('0'))
+                                     + QStringLiteral("0001"),
+                                 5, true);
+    return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') + d.mid(8, 4)
+           + QLatin1Char('-') + d.mid(12);
+}
+// A supplier's document as its kind (tipoFornecedor) has it: a valid CNPJ
+// for a legal person, a valid CPF for a natural one, any for a foreign one
+// (the seed's draws are made all the same, so the rows after it stay put).
 TValor documento()
 {
-    return [](TGerador& g, qint64) {
+    return [](TGerador& g, qint64 i) {
+        QString sorteado;
         if (g.chance(700))
-            return Variant(g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('.') + g.digitos(3)
-                           + QLatin1Char('-') + g.digitos(2));
-        return Variant(g.digitos(2) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('/')
-                       + g.digitos(4) + QLatin1Char('-') + g.digitos(2));
+            sorteado = g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('-')
+                       + g.digitos(2);
+        else
+            sorteado = g.digitos(2) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('.') + g.digitos(3) + QLatin1Char('/')
+                       + g.digitos(4) + QLatin1Char('-') + g.digitos(2);
+        return Variant(i % 4 == 0 ? cnpjValido(i) : i % 100 == 99 ? sorteado : cpfValido(i));
     };
 }
+// A natural person among the suppliers (no row 4k + 1 is of another kind).
+qint64 fornecedorPessoaFisica(qint64 k) { return 4 * k + 1; }
 TValor nomePessoa()
 {
     return [](TGerador& g, qint64) { return Variant(g.nome()); };
@@ -816,6 +853,8 @@ constexpr qint64 kMembrosProcesso = 3;
 constexpr qint64 kProdutos = 4000;
 constexpr qint64 kItensCadastro = 3000; // the basic registration's submission
 constexpr qint64 kUnidadesMedida = 30;
+// The suite's code of a unit of measure, which a product names it by.
+QString siglaUnidade(qint64 u) { return QLatin1Char('U') + zeros(1 + u, 3); }
 constexpr qint64 kCertidoes = 3;
 constexpr qint64 kFornecedoresCertidao = 2000;
 constexpr qint64 kModalidades = 4;
@@ -1076,6 +1115,7 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
         // ---- the basic registration: units, products, and the submission's items.
         {"CADUNIMEDIDA", kUnidadesMedida,
          {{"CODIGO", seq()}, {"PK_CADUNIMEDIDA", seq()}, {"DESCR", texto(30)}, {"DESCRICAO", texto(60)},
+          {"SIGLA", de([](qint64 i) { return Variant(siglaUnidade(i)); })},
           {"SIGLA_TCE", de([](qint64 i) { return Variant(i == kUnidadesMedida - 1 ? QStringLiteral("999") : zeros(1 + i, 3)); })}},
          true},
         // The submission's products registered this month, one in five
@@ -1084,6 +1124,7 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
          {{"CADPRO", de([](qint64 e) { return Variant(codigoProduto(e)); })}, {"DB", fixo(-1)}, {"PK_CADEST", seq()},
           {"DISC1", texto(100)}, {"DISCR1", texto(1000)},
           {"FK_CADUNIMEDIDA", de([](qint64 e) { return Variant(1 + e % kUnidadesMedida); })},
+          {"UNID1", de([](qint64 e) { return Variant(siglaUnidade(e % kUnidadesMedida)); })},
           {"DTAINSERE", de([a, inicioMes](qint64 e) {
                return Variant(QDateTime(e < kItensCadastro && e % 5 != 4 ? inicioMes.addDays(e % 28) : QDate(a - 1, 3, 1).addDays(e % 300),
                                         QTime(10, 0)));
@@ -1243,6 +1284,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
                return porLote(i / (kItensProcesso * kLicitantes)) ? Variant() : Variant(1 + i / kLicitantes);
            })},
           {"FK_PROLICS", de([](qint64 i) { return Variant(1 + i / (kItensProcesso * kLicitantes) * kLicitantes + i % kLicitantes); })},
+          // Decided in its process's judgement (a process not judged has none).
+          {"FK_CADPRO_STATUS", de([](qint64 i) { return Variant(1 + i / (kItensProcesso * kLicitantes)); })},
           {"CODIF", de([](qint64 i) { return Variant(licitante(i / (kItensProcesso * kLicitantes), i % kLicitantes)); })},
           {"VAUN1", de([](qint64 i) {
                const qint64 p = i / (kItensProcesso * kLicitantes), k = i / kLicitantes % kItensProcesso;
@@ -1332,7 +1375,9 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
         {"PARECERLIC", kProcessos,
          {{"PK_PARECERLIC", seq()}, {"DB", fixo(-1)}, {"NUMLIC", seq()}, {"PARECER", escolha({"J", "J", "T"})},
           {"PARECERDT", [](TGerador& g, qint64 p) { return Variant(dataEdital(g, p).addDays(-1)); }},
-          {"PARECERRESPTPDOC", fixo("C")}, {"PARECERRESPDOC", cpf()}, {"DETALHE", texto(250)}},
+          {"PARECERRESPTPDOC", fixo("C")}, {"PARECERRESPDOC", cpf()}, {"DETALHE", texto(250)},
+          // Issued in the process's session, by a person named.
+          {"FK_CADLIC_SESSAO", seq()}, {"PARECERRESP", nomePessoa()}},
          true},
         {"REGPRECODOC", kProcessos,
          {{"PK_REGPRECODOC", seq()}, {"DB", fixo(-1)}, {"FK_CADLIC", seq()}, {"ULTIMA", fixo("S")},
@@ -1605,7 +1650,13 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"PK_ORDENPER", seq()}, {"DB", fixo(-1)}, {"EMPRESA", fixo(kEntidade)},
           {"TIPO_OPERACAO", [](TGerador&, qint64 i) { return Variant(QString::number(1 + i / kUnidades)); }},
           {"PERINICI", fixo(QDate(o.ano - 1, 1, 1))}, {"PERFINAL", fixo(QDate(o.ano + 2, 12, 31))},
-          {"CODLO", unidadeDe([](qint64 i) { return i; })}, {"CPF", cpf()}, {"CODPER", seq()},
+          {"CODLO", unidadeDe([](qint64 i) { return i; })},
+          // A natural person of the suppliers, as the liquidations' check wants.
+          {"CPF", [](TGerador& g, qint64 i) {
+               cpf()(g, i);
+               return Variant(cpfValido(fornecedorPessoaFisica(i)));
+           }},
+          {"CODPER", seq()},
           {"AUTORIZADOR_NOME", nomePessoa()}}},
         {"TABUNIDADE", kUnidades,
          {{"CODLO", unidadeDe([](qint64 i) { return i; })}, {"DB", fixo(-1)},
