@@ -168,10 +168,6 @@ public:
     // The month's published waivers (:EMPRESA, :INICIO, :FIM), one row per
     // process; `extra` is appended to the selection.
     static QString GeraEDITAL_REDISPI_Sql(const QString& extra);
-    // The month's control rows of the file: a publication met for the first
-    // time, or one still without a submission, goes into this one; they are
-    // left in CdsAux4.
-    void GeraEDITAL_REDISPI_ControleEdital(const QString& extra);
     // The process's documents beside the package, once per process in the file.
     void GeraEDITAL_REDISPI_Documentos(const QString& numlic, const QString& naturezaObjeto, const QString& orgao,
                                        const QString& unidade, const QString& exercicio, const QString& processo,

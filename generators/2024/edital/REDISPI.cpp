@@ -373,61 +373,6 @@ QString TdmGERA2024::GeraEDITAL_REDISPI_Sql(const QString& extra)
            + QStringLiteral(") R GROUP BY R.NUMLIC ORDER BY NROPROCESSOLICITATORIO, DTPUB, NUMLIC");
 }
 
-void TdmGERA2024::GeraEDITAL_REDISPI_ControleEdital(const QString& extra)
-{
-    using REDISPI_::campo;
-    const TValores controle{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
-                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
-                            {QStringLiteral("ARQUIVO"), Variant(QString::fromLatin1(REDISPI_::kArquivo))}};
-    const QString sqlControle = QStringLiteral("SELECT c.* FROM GAVRO_CONTROLE_EDITAL c WHERE c.EMPRESA = :EMPRESA "
-                                               "AND c.MES = :MES AND c.ARQUIVO = :ARQUIVO ")
-                                + SQL_Da_Base(QStringLiteral("c")) + QStringLiteral(" ORDER BY c.CODIGO");
-    TClientDataSet& processos = CdsAux3;
-    Abrir_Consulta(GeraEDITAL_REDISPI_Sql(extra), processos, REDISPI_::Valores(*this));
-    Abrir_Consulta(sqlControle, CdsAux4, controle);
-    // The control's rows change together: one insert failing leaves none.
-    std::vector<std::pair<QString, TValores>> comandos;
-    const Variant sequencia{qint64(Numero_Remessa())};
-    QList<qint64> aNumerar;
-    for (processos.First(); !processos.Eof(); processos.Next()) {
-        const QString numlic = campo(processos, "NUMLIC").trimmed();
-        if (numlic.isEmpty())
-            continue;
-        const Variant codpubl = processos.FieldByName(QStringLiteral("CODPUBL")).IsNull()
-                                    ? Variant()
-                                    : Variant(processos.FieldByName(QStringLiteral("CODPUBL")).AsLargeInt());
-        if (CdsAux4.Locate(QStringLiteral("NUMLIC;CODPUBL"), {Variant(numlic.toLongLong()), codpubl})) {
-            if (CdsAux4.FieldByName(QStringLiteral("NROSEQ_REMESSA")).IsNull())
-                aNumerar.append(CdsAux4.FieldByName(QStringLiteral("CODIGO")).AsLargeInt());
-            continue;
-        }
-        const TField& dtpub = processos.FieldByName(QStringLiteral("DTPUB"));
-        TValores v = controle;
-        v.push_back({QStringLiteral("NROSEQ_REMESSA"), sequencia});
-        v.push_back({QStringLiteral("NUMLIC"), Variant(numlic.toLongLong())});
-        v.push_back({QStringLiteral("PROCLIC"), Variant(campo(processos, "NROPROCESSO_KWIM"))});
-        v.push_back({QStringLiteral("ANO_PROCESSO"), Variant(campo(processos, "EXERCICIOLICITACAO"))});
-        v.push_back({QStringLiteral("CODPUBL"), codpubl});
-        v.push_back({QStringLiteral("NROPUBL"), Variant(campo(processos, "NROPUBL"))});
-        v.push_back({QStringLiteral("DTPUB"), dtpub.IsNull() ? Variant() : Variant(dtpub.AsDate())});
-        const TValores base = Valores_Da_Base();
-        v.push_back({QStringLiteral("DB"), base.empty() ? Variant(qint64(-1)) : base.front().second});
-        // CODIGO 0: the table's key assignment gives the row its own.
-        comandos.push_back({QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (CODIGO, EMPRESA, MES, NROSEQ_REMESSA, "
-                                           "ARQUIVO, NUMLIC, PROCLIC, ANO_PROCESSO, CODPUBL, NROPUBL, DTPUB, DB) "
-                                           "VALUES (0, :EMPRESA, :MES, :NROSEQ_REMESSA, :ARQUIVO, :NUMLIC, :PROCLIC, "
-                                           ":ANO_PROCESSO, :CODPUBL, :NROPUBL, :DTPUB, :DB)"),
-                            v});
-    }
-    for (const qint64 codigo : aNumerar)
-        comandos.push_back({QStringLiteral("UPDATE GAVRO_CONTROLE_EDITAL SET NROSEQ_REMESSA = :NROSEQ_REMESSA "
-                                           "WHERE CODIGO = :CODIGO"),
-                            {{QStringLiteral("NROSEQ_REMESSA"), sequencia}, {QStringLiteral("CODIGO"), Variant(codigo)}}});
-    Executar_Reparo(comandos);
-    processos.Close();
-    Abrir_Consulta(sqlControle, CdsAux4, controle);
-}
-
 void TdmGERA2024::GeraEDITAL_REDISPI_Documentos(const QString& numlic, const QString& naturezaObjeto,
                                                 const QString& orgao, const QString& unidade,
                                                 const QString& exercicio, const QString& processo,
@@ -455,19 +400,16 @@ void TdmGERA2024::GeraEDITAL_REDISPI()
         m_ultimoDocumentoREDISPI.clear();
         const QString extra =
             ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
-        GeraEDITAL_REDISPI_ControleEdital(extra);
+        const QString sql = GeraEDITAL_REDISPI_Sql(extra);
+        GeraEDITAL_ControleEdital(QString::fromLatin1(REDISPI_::kArquivo), sql, REDISPI_::Valores(*this));
         TClientDataSet& cds = CdsAux;
-        Abrir_Consulta(GeraEDITAL_REDISPI_Sql(extra), cds, REDISPI_::Valores(*this));
+        Abrir_Consulta(sql, cds, REDISPI_::Valores(*this));
         Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
         const bool cliente = DM && DM->CadCli;
         REDISPI_::Escritor e{*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
                              cliente ? DM->CadCli->CIDADE() : QString(), {}};
-        const Variant sequencia{qint64(Numero_Remessa())};
         while (!cds.Eof()) {
-            const TField& codpubl = cds.FieldByName(QStringLiteral("CODPUBL"));
-            if (CdsAux4.Locate(QStringLiteral("NUMLIC;CODPUBL;NROSEQ_REMESSA"),
-                               {Variant(campo(cds, "NUMLIC").trimmed().toLongLong()),
-                                codpubl.IsNull() ? Variant() : Variant(codpubl.AsLargeInt()), sequencia})) {
+            if (GeraEDITAL_Na_Remessa()) {
                 const REDISPI_::Processo p = e.registro10(cds);
                 GeraEDITAL_REDISPI_Documentos(p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade, p.exercicio,
                                               p.nroProcesso, p.tipoProcesso, p.processoKwim, p.tipoCadastro,
@@ -480,7 +422,7 @@ void TdmGERA2024::GeraEDITAL_REDISPI()
         }
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
-        CdsAux4.Close();
+        QControleEdital.Close();
         QAnexos.Close();
     }
     Fechar_Arquivo();
