@@ -484,10 +484,14 @@ void TModuloGerador::Preparar_Base_Descricoes_Itens()
     // The keys first: the statement that renames must not see its own renames.
     std::vector<std::pair<QString, qint64>> itens;
     sqlBusca.Close();
+    // The descriptions (their first 250 characters) that two items of one
+    // unit share, found in one grouping: a search of the others per item
+    // takes seconds on a city hall's thousands of products.
     sqlBusca.setSQL(QStringLiteral(
-        "SELECT E.CADPRO, E.DB FROM CADEST E WHERE E.DISC1 IS NOT NULL AND EXISTS (SELECT 1 FROM CADEST O "
-        "WHERE (O.CADPRO <> E.CADPRO OR O.DB <> E.DB) AND SUBSTRING(O.DISC1 FROM 1 FOR 250) = "
-        "SUBSTRING(E.DISC1 FROM 1 FOR 250) AND O.UNID1 IS NOT DISTINCT FROM E.UNID1) ORDER BY E.CADPRO, E.DB"));
+        "SELECT E.CADPRO, E.DB FROM CADEST E JOIN (SELECT SUBSTRING(O.DISC1 FROM 1 FOR 250) AS DESCRICAO, O.UNID1 "
+        "FROM CADEST O WHERE O.DISC1 IS NOT NULL GROUP BY 1, 2 HAVING COUNT(*) > 1) G "
+        "ON G.DESCRICAO = SUBSTRING(E.DISC1 FROM 1 FOR 250) AND G.UNID1 IS NOT DISTINCT FROM E.UNID1 "
+        "WHERE E.DISC1 IS NOT NULL ORDER BY E.CADPRO, E.DB"));
     sqlBusca.Open();
     for (; !sqlBusca.Eof(); sqlBusca.Next())
         itens.emplace_back(sqlBusca.FieldByName(QStringLiteral("CADPRO")).AsString(),
