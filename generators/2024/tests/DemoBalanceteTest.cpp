@@ -9,51 +9,29 @@
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
-#include "core/testkit/TestInstalacao.h"
 #include "pcasp/InstalaPCASP.h"
-#include "platform/os/Relogio.h"
 #include "platform/testkit/ZipLido.h"
-#include "platform/ui/ScriptedDialogService.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace DemoBalanceteTest2024_ {
 
-TEST(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
+using DemoBalancete2024 = DemoAno2024::Execucao;
+
+TEST_F(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
 {
-    TestInstalacao inst{QStringLiteral("2024"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2024, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
     inst.CriaBasePCASP();
     Instala_PCASP();
-    DemoAno2024::Carrega(inst);
-    inst.CriaDM();
+    Abre(TdmGERA2024::tBALANCETE, Todos);
     {
-        TdmGERA2024 dm;
-        dm.tela = g.tela();
-        dm.iniciaForm();
-        g.EscolhasDeMaio(Perfil2024(), TdmGERA2024::tBALANCETE, saida.path());
-        dm.CodigoSicom = QStringLiteral("02");
-        dm.tipoOrgao = QStringLiteral("02");
-        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tBALANCETE].itens)
-            g.checkTXT.adicionar(item, true);
         // "Atualizar Saldos antes de Gerar" ticked.
-        dm.AtualizarSaldosAntes = true;
-        QStringList mensagens;
-        const bool ok = dm.confirmar(1);
-        for (const auto& m : dialogos.Calls())
-            mensagens << m.text;
-        ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(ExecucaoAno::Texto_Log(dm), QByteArray());
+        dm->AtualizarSaldosAntes = true;
+        ASSERT_TRUE(dm->confirmar(1)) << ditas();
+        EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
         dialogos.Clear();
-        const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2024::tBALANCETE, QStringLiteral("1")).Executar();
+        const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tBALANCETE, QStringLiteral("1")).Executar();
         ASSERT_TRUE(r.pacoteCriado);
         EXPECT_TRUE(r.travaGravada);
         EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"))
@@ -68,6 +46,7 @@ TEST(DemoBalancete2024, MayUpdatedFromJanuaryLogsNothingAndMovesTheJournalLock)
                              "10;821110000;00000000;0,00;C;12000,00;0,00;12000,00;D;\r\n"));
         EXPECT_EQ(conteudo->at(QStringLiteral("FUNDOS.CSV")), QByteArray("99;\r\n"));
     }
+    dm.reset();
     TDM::DefineFabricaPCASP({});
 }
 

@@ -7,23 +7,13 @@
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
-#include "core/testkit/TestInstalacao.h"
-#include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
-#include "platform/os/Relogio.h"
 #include "platform/testkit/ZipLido.h"
-#include "platform/ui/ScriptedDialogService.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoEditalTest2024_ {
@@ -31,38 +21,13 @@ namespace DemoEditalTest2024_ {
 // The files of the package this module writes.
 const QStringList kArquivos{QStringLiteral("IDE"), QStringLiteral("RALIC")};
 
-struct DemoEditalMaio2024 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2024"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2024, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2024> dm;
-
+struct DemoEditalMaio2024 : DemoAno2024::Execucao {
     void SetUp() override
     {
-        DemoAno2024::Carrega(inst);
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        g.EscolhasDeMaio(Perfil2024(), TdmGERA2024::tEDITAL, saida.path());
+        Abre(TdmGERA2024::tEDITAL, [](const QString& codigo) { return kArquivos.contains(codigo); });
         g.chkRemoverArq.estado = true;
-        // The city hall as the window's lookup binds it, and its parameters.
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
+        // The city hall's parameters.
         dm->linkEdital = QStringLiteral("https://valedasacacias.mg.gov.br/licitacoes");
-        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tEDITAL].itens)
-            g.checkTXT.adicionar(item, kArquivos.contains(TTituloLayout(item).CodigoArquivo()));
-    }
-
-    QString mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r.join(QLatin1Char('\n'));
     }
 
     // The package of submission `sequencia`: its files by name.
@@ -70,7 +35,7 @@ struct DemoEditalMaio2024 : ::testing::Test {
     {
         dm->nroSeqRemessaMes = QString::fromLatin1(sequencia);
         dialogos.Clear();
-        EXPECT_TRUE(dm->confirmar(1)) << mensagens().toStdString();
+        EXPECT_TRUE(dm->confirmar(1)) << ditas();
         EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray()) << sequencia;
         EXPECT_EQ(dm->ArqZIP, QStringLiteral("EDITAL_01338_02_05_2024"));
         const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tEDITAL, QStringLiteral("1")).Executar();

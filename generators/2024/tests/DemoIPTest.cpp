@@ -6,65 +6,28 @@
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
-#include "core/testkit/TestInstalacao.h"
-#include "platform/os/Relogio.h"
-#include "platform/ui/ScriptedDialogService.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoIPTest2024_ {
 
-struct DemoIP2024 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2024"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2024, 1, 22), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2024> dm;
-
+struct DemoIP2024 : DemoAno2024::Execucao {
     void SetUp() override
     {
-        DemoAno2024::Carrega(inst);
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        g.EscolhasDeMaio(Perfil2024(), TdmGERA2024::tIP, saida.path());
+        relogio.Ajustar(QDateTime(QDate(2024, 1, 22), QTime(8, 0)));
+        Abre(TdmGERA2024::tIP, Todos);
         // A municipality of fewer than 50,000 inhabitants chooses its fiscal reports.
         g.comboLRF.inserirItem(QStringLiteral("1 - SEMESTRAL"));
         g.comboLRF.inserirItem(QString::fromUtf8("2 - NÃO SEMESTRAL"));
         g.comboLRF.selecionar(1);
-        // The city hall as the window's lookup binds it.
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tIP].itens)
-            g.checkTXT.adicionar(item, true);
-    }
-
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r;
-    }
-    QByteArray arquivo(const QString& codigo) const
-    {
-        QFile f(dm->PathCSV + codigo + QStringLiteral(".CSV"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 
 TEST_F(DemoIP2024, PlanningPackageIsWrittenWithAnEmptyLog)
 {
-    ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(dm->confirmar(1)) << ditas();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     // The plan of 2022 to 2025, no single treasury account.
     EXPECT_EQ(arquivo(QStringLiteral("IDE")), QByteArray("01338;11222333000181;02;02;2024;2022;2025;2;2; ; ;22012024; ;\r\n"));

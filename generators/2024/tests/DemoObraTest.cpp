@@ -6,59 +6,21 @@
 #include "generators/2024/tests/DemoAno2024.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
-#include "generators/common/tests/TelaGravador.h"
 
-#include "core/testkit/TestInstalacao.h"
-#include "platform/os/Relogio.h"
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/ZipLido.h"
-#include "platform/ui/ScriptedDialogService.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <map>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoObraTest2024_ {
 
-struct DemoObraMaio2024 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2024"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2024, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2024> dm;
-
+struct DemoObraMaio2024 : DemoAno2024::Execucao {
     void SetUp() override
     {
-        DemoAno2024::Carrega(inst);
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        g.EscolhasDeMaio(Perfil2024(), TdmGERA2024::tOBRA, saida.path());
+        Abre(TdmGERA2024::tOBRA, Todos);
         g.chkRemoverArq.estado = true;
-        // The city hall as the window's lookup binds it.
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tOBRA].itens)
-            g.checkTXT.adicionar(item, true);
-    }
-
-    QByteArray arquivo(const char* codigo) const
-    {
-        QFile f(dm->PathCSV + QLatin1String(codigo) + QStringLiteral(".CSV"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QString mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r.join(QLatin1Char('\n'));
     }
 };
 
@@ -66,7 +28,7 @@ struct DemoObraMaio2024 : ::testing::Test {
 // records 10 and 20), the works by number and year, no log row.
 TEST_F(DemoObraMaio2024, WorksPackageOfMayIsCleanWithTheMeasurementPhoto)
 {
-    ASSERT_TRUE(dm->confirmar(1)) << mensagens().toStdString();
+    ASSERT_TRUE(dm->confirmar(1)) << ditas();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     EXPECT_EQ(dm->ArqZIP, QStringLiteral("OBRA_01338_02_05_2024"));
     EXPECT_EQ(dm->ArqZipDOCS, QStringLiteral("FOTO_MEDICAO_01338_02_05_2024"));

@@ -8,6 +8,7 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
+#include "generators/2024/tests/DemoArquivosMaio2024.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -32,140 +33,45 @@
 
 namespace DemoTest2024_ {
 
-// What a file holds, by the layout's record tables of 2024.
+using namespace DemoMaio2024;
 using RegistrosArquivo::Registros;
-using RegistrosArquivo::TRegistros;
 
-// The files the 2024 module writes, with what the demo's rows of May give them.
-const std::map<QString, TRegistros> kArquivos{
-    {QStringLiteral("IDE"), {{"", 8}}},
-    // The mayor, the accountant and the internal control with identity cards.
-    {QStringLiteral("ORGAO"), {{"10", 10}, {"11", 12}}},
-    // The health consortium registered in May, its apportionment paid and
-    // its accountability.
-    {QStringLiteral("CONSOR"), {{"10", 5}, {"20", 7}, {"30", 15}}},
-    // The IPTU estimate raised; the month's collections; the IPTU
-    // active-debt payment made twice and reversed.
-    {QStringLiteral("PAREC"), {{"10", 8}, {"11", 4}}},
-    {QStringLiteral("REC"), {{"10", 7}, {"11", 11}}},
-    {QStringLiteral("ARC"), {{"20", 7}, {"21", 11}}},
-    // Laws 1.190 and 1.191, decree 0018 with its credit and annulment.
-    {QStringLiteral("LAO"), {{"10", 4}, {"11", 6}, {"20", 4}, {"21", 6}}},
-    {QStringLiteral("AOC"), {{"10", 4}, {"11", 6}, {"12", 7}, {"13", 4}, {"14", 14}, {"15", 14}}},
-    // The movement account opened in May, filled from the collection account
-    // and emptied back into it; the collection account reconciled up to the
-    // FUNDEB yield of 31 May; the cash supplied from the collection account.
-    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}}},
-    {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
-    {QStringLiteral("CAIXA"), {{"10", 4}, {"11", 4}, {"12", 10}}},
-    // The advisory's services of May committed, liquidated by the
-    // accountant on its invoice and paid by cheque, and the consortium's
-    // apportionment liquidated; the advisory and the consortium registered
-    // in May.
-    {QStringLiteral("EMP"), {{"10", 35}, {"11", 6}, {"12", 5}}},
-    {QStringLiteral("LQD"), {{"10", 11}, {"11", 5}}},
-    {QStringLiteral("OPS"), {{"10", 8}, {"11", 17}, {"12", 9}}},
-    {QStringLiteral("NTF"), {{"10", 21}, {"20", 12}}},
-    {QStringLiteral("PESSOA"), {{"10", 6}}},
-    // Its unused balance annulled, part of its liquidation annulled and part
-    // of its payment returned.
-    {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
-    {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
-    {QStringLiteral("AOP"), {{"10", 9}, {"11", 16}, {"12", 9}}},
-    // The servants' INSS withheld and paid over, and the payment of 15 April,
-    // made twice, annulled.
-    {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}}},
-    {QStringLiteral("AEX"), {{"10", 9}}},
-    // The LRF data of May and the publication of the second two-month
-    // report; a twelfth of each expense group's appropriation.
-    {QStringLiteral("DCLRF"), {{"10", 22}, {"30", 6}}},
-    {QStringLiteral("CRONEM"), {{"10", 5}}},
-    // The state debt recognised in May; it and the INSS agreement paid down
-    // in May with their balances.
-    {QStringLiteral("DDC"), {{"10", 8}, {"20", 16}}},
-    // The consideration on the movement account.
-    {QStringLiteral("CONSID"), {{"10", 5}}},
-    // The health agreement signed in May and its amendment.
-    {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
-    // A payable of 2023 partly cancelled by decree in May.
-    {QStringLiteral("RSP"), {{"20", 18}, {"21", 6}}},
-    // The administration's car registered in May and its fuel, a product
-    // registered in May.
-    {QStringLiteral("CVC"), {{"10", 17}, {"20", 13}}},
-    {QStringLiteral("ITEM"), {{"10", 6}}},
-    // The APAE's agreement granted in May with its amendment, instalment,
-    // bank account, rendering of accounts and administrative measure.
-    {QStringLiteral("CONGE"), {{"10", 21}, {"20", 11}, {"30", 10}, {"31", 10}, {"40", 15}, {"50", 11}}},
-};
+bool marcado(const QString& codigo) { return kContabeis.count(codigo) || kVazios.count(codigo); }
 
-// The accounting files whose May holds only the empty-file record.
-const std::map<QString, const char*> kVazios{
-    // Always the empty-file record in 2024.
-    {QStringLiteral("CUTE"), "the single treasury account is never sent"},
-    {QStringLiteral("OBELAC"), "the system keeps no such write-offs"},
-    {QStringLiteral("AOB"), "the system keeps no such write-offs"},
-    {QStringLiteral("TCE"), "the special account takings are never sent"},
-    // December's files.
-    {QStringLiteral("IDERP"), "the payables are inscribed in December"},
-    {QStringLiteral("PARPPS"), "the pension fund's actuarial projection goes in December"},
-    {QStringLiteral("METAREAL"), "the city hall's physical targets go in December"},
-    // The pension fund's own file.
-    {QStringLiteral("DIPR"), "only the pension fund sends its statement"},
-};
-
-bool marcado(const QString& codigo) { return kArquivos.count(codigo) || kVazios.count(codigo); }
-
-// What a file of the package holds: its records, or the empty-file record.
-TRegistros Esperado(const QString& codigo)
+// The log of a package with the laws' and decree's files: the warning that
+// asks for each one's PDF, and nothing else.
+QString AvisosDasLeis()
 {
-    return kArquivos.count(codigo) ? kArquivos.at(codigo) : TRegistros{{"99", 1}};
+    const QString pdf = QStringLiteral(" | ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO %1 ATRAVÉS DO MÓDULO "
+                                       "\"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME SOLICITADO PELO "
+                                       "SICOM-MG: %2_2024.pdf\n");
+    const QString aviso = QStringLiteral(" | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | ");
+    return QStringLiteral("ADVERTENCIA | LAO | 1") + aviso + QStringLiteral("LEI 1190")
+           + pdf.arg(QStringLiteral("A LEI"), QStringLiteral("LAO_1190")) + QStringLiteral("ADVERTENCIA | LAO | 3")
+           + aviso + QStringLiteral("LEI 1191") + pdf.arg(QStringLiteral("A LEI"), QStringLiteral("LAO_1191"))
+           + QStringLiteral("ADVERTENCIA | AOC | 1") + aviso + QStringLiteral("DECRETO 0018")
+           + pdf.arg(QStringLiteral("O DECRETO"), QStringLiteral("DEC_0018"));
 }
 
-struct DemoPacoteMaio2024 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2024"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2024, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2024> dm;
-
+struct DemoPacoteMaio2024 : DemoAno2024::Execucao {
     void SetUp() override
     {
-        DemoAno2024::Carrega(inst);
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
-        g.EscolhasDeMaio(Perfil2024(), TdmGERA2024::tAM, saida.path());
+        Abre(TdmGERA2024::tAM, marcado);
         g.chkRemoverArq.estado = true;
-        // The city hall as the window's lookup binds it.
-        dm->CodigoSicom = QStringLiteral("02");
-        dm->tipoOrgao = QStringLiteral("02");
-        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tAM].itens)
-            g.checkTXT.adicionar(item, marcado(TTituloLayout(item).CodigoArquivo()));
     }
 
-    QStringList mensagens() const
-    {
-        QStringList r;
-        for (const auto& c : dialogos.Calls())
-            r << c.text;
-        return r;
-    }
     // The package's files without the laws' and decree's, which always ask
     // for their PDFs.
     QStringList SemAsLeis()
     {
+        const auto m = [](const QString& codigo) {
+            return marcado(codigo) && codigo != QLatin1String("LAO") && codigo != QLatin1String("AOC");
+        };
+        Marca(TdmGERA2024::tAM, m);
         QStringList codigos;
-        g.checkTXT = {};
-        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tAM].itens) {
-            const QString codigo = TTituloLayout(item).CodigoArquivo();
-            const bool m = marcado(codigo) && codigo != QLatin1String("LAO") && codigo != QLatin1String("AOC");
-            g.checkTXT.adicionar(item, m);
-            if (m)
-                codigos << codigo;
-        }
+        for (const QString& item : Perfil2024().tipos[TdmGERA2024::tAM].itens)
+            if (m(TTituloLayout(item).CodigoArquivo()))
+                codigos << TTituloLayout(item).CodigoArquivo();
         return codigos;
     }
     // The log rows as "status | file | caption".
@@ -178,6 +84,21 @@ struct DemoPacoteMaio2024 : ::testing::Test {
                      + log.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
                      + log.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();
         return r;
+    }
+    // The package of the ticked files with the laws' and decree's: made with
+    // their warnings only, below ACOMP_MENS under the year's name, no lock.
+    void PacoteComAsLeis(TPosExecucao::TResultado& r)
+    {
+        ASSERT_TRUE(dm->confirmar(1)) << ditas();
+        EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)), AvisosDasLeis());
+        EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2024"));
+        dialogos.Clear();
+        r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
+        ASSERT_TRUE(r.pacoteCriado);
+        EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
+                  QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2024.ZIP")).absoluteFilePath());
+        EXPECT_EQ(r.mensagem, QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!"));
+        EXPECT_FALSE(r.travaGravada);
     }
     static Variant bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")); }
 };
@@ -202,8 +123,8 @@ TEST_F(DemoPacoteMaio2024, MaysCashBulletinHasNoFailedDay)
     }
 }
 
-// The files of a package: each with the records of kArquivos, none left
-// loose beside it.
+// The files of a package: each with the records the tables give it, none
+// left loose beside it.
 void ConfereArquivos(const TdmGERA2024& dm, const QString& pacote, const QStringList& codigos)
 {
     QStringList nomes;
@@ -217,8 +138,9 @@ void ConfereArquivos(const TdmGERA2024& dm, const QString& pacote, const QString
         const QString codigo = nome.chopped(4);
         SCOPED_TRACE(codigo.toStdString());
         EXPECT_FALSE(QFileInfo::exists(dm.PathCSV + nome));
-        ASSERT_TRUE(marcado(codigo));
-        EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), Esperado(codigo)) << bytes.toStdString();
+        const auto esperado = Esperado(codigo);
+        ASSERT_TRUE(esperado.has_value());
+        EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), *esperado) << bytes.toStdString();
     }
 }
 
@@ -227,29 +149,13 @@ void ConfereArquivos(const TdmGERA2024& dm, const QString& pacote, const QString
 // no lock.
 TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
 {
-    ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
-    const QString pdf = QStringLiteral(" | ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO %1 ATRAVÉS DO MÓDULO "
-                                       "\"LEGISLAÇÃO DE CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME SOLICITADO PELO "
-                                       "SICOM-MG: %2_2024.pdf\n");
-    const QString aviso = QStringLiteral(" | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | ");
-    EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)),
-              QStringLiteral("ADVERTENCIA | LAO | 1") + aviso + QStringLiteral("LEI 1190")
-                  + pdf.arg(QStringLiteral("A LEI"), QStringLiteral("LAO_1190"))
-                  + QStringLiteral("ADVERTENCIA | LAO | 3") + aviso + QStringLiteral("LEI 1191")
-                  + pdf.arg(QStringLiteral("A LEI"), QStringLiteral("LAO_1191"))
-                  + QStringLiteral("ADVERTENCIA | AOC | 1") + aviso + QStringLiteral("DECRETO 0018")
-                  + pdf.arg(QStringLiteral("O DECRETO"), QStringLiteral("DEC_0018")));
-    EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2024"));
-    dialogos.Clear();
-    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
-    ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
-              QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2024.ZIP")).absoluteFilePath());
-    EXPECT_EQ(r.mensagem, QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!"));
-    EXPECT_FALSE(r.travaGravada);
+    TPosExecucao::TResultado r;
+    PacoteComAsLeis(r);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(bloqueio().isNull());
     QStringList codigos;
-    for (const auto& [codigo, registros] : kArquivos)
+    for (const auto& [codigo, registros] : kContabeis)
         codigos << codigo;
     for (const auto& [codigo, motivo] : kVazios)
         codigos << codigo;
@@ -293,14 +199,31 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     EXPECT_TRUE(linhas("ITEM", "10").contains("10;498001001;GASOLINA COMUM - Gasolina comum para veiculos leves;LITRO;1; ;"));
 }
 
+// The whole package of May, the accounting and procurement files ticked
+// together: each of the 49 files holds what each set gives it alone, and
+// the log holds only the laws' and decree's warnings.
+TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
+{
+    Marca(TdmGERA2024::tAM, Todos);
+    QStringList codigos;
+    for (const QString& item : Perfil2024().tipos[TdmGERA2024::tAM].itens)
+        codigos << TTituloLayout(item).CodigoArquivo();
+    ASSERT_EQ(codigos.size(), 49);
+    TPosExecucao::TResultado r;
+    PacoteComAsLeis(r);
+    if (HasFatalFailure())
+        return;
+    ConfereArquivos(*dm, r.pacote, codigos);
+}
+
 // Without the laws' files the run is clean: the lock moves to the last day
 // of May and the user is told so.
 TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanAndLocks)
 {
     const QStringList codigos = SemAsLeis();
-    ASSERT_EQ(codigos.size(), int(kArquivos.size() + kVazios.size()) - 2);
+    ASSERT_EQ(codigos.size(), int(kContabeis.size() + kVazios.size()) - 2);
     ASSERT_TRUE(bloqueio().isNull());
-    ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(dm->confirmar(1)) << ditas();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
@@ -322,7 +245,7 @@ TEST_F(DemoPacoteMaio2024, ALogOnlyRunWritesNothing)
 {
     SemAsLeis();
     dm->Apenas_Log = true;
-    ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(dm->confirmar(1)) << ditas();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     EXPECT_EQ(QDir(dm->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files), QStringList());
     dialogos.Clear();
@@ -348,7 +271,7 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
     inst.dm().setSessao(s);
     const QStringList codigos = SemAsLeis();
     g.chkRemoverArq.estado = false;
-    ASSERT_TRUE(dm->confirmar(1)) << mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(dm->confirmar(1)) << ditas();
     EXPECT_EQ(linhasLog(), (QStringList{QStringLiteral("ERRO | CONCIBANC | (11) NÚMERO DO DOCUMENTO"),
                                         QStringLiteral("ERRO | CONCIBANC | Dados do arquivo não serão gerados com "
                                                        "erro(s)! ")}));
@@ -359,7 +282,7 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
         if (codigo == QLatin1String("CONCIBANC"))
             EXPECT_EQ(bytes, QByteArray());
         else
-            EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), Esperado(codigo)) << codigo.toStdString();
+            EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), Esperado(codigo).value()) << codigo.toStdString();
     }
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
