@@ -2,15 +2,17 @@
 // Not checks: with GAVRO_PACOTES_DEMO naming a copy of a demo folder that
 // scripts/demo builds (the folder of its KWIM.INI), a year's generation types
 // are run from the year's window on it as a user runs them (the demo user's
-// session, the entity typed in, every file ticked), the packages going below
-// that folder's "pacotes"; after each run the window's picture, its caption
-// above it, is saved there as <TYPE>.png (the log page as <TYPE>_log.png) and
-// what the user was told, the log rows, the packages' entries and the two
-// progress bars are printed. For a look at the real window (offscreen or under
+// session, the entity typed in, every file ticked but those a step leaves
+// out), the packages going below that folder's "pacotes"; after each run the
+// window's picture, its caption above it, is saved there as <TYPE>.png (the
+// log page as <TYPE>_log.png) and what the user was told, the log rows, the
+// packages' entries, the movement and journal locks and the two progress
+// bars are printed. For a look at the real window (offscreen or under
 // xvfb-run); skipped otherwise.
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 #include "generators/common/TModuloGerador.h"
+#include "generators/common/TTituloLayout.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/widgets/ImagemJanela.h"
 #include "platform/ui/ScriptedDialogService.h"
@@ -34,8 +36,14 @@ namespace PacotesDemoJanela {
 struct Passo {
     // The generation type, by its index in the type combo (the same in every year).
     int tipo;
-    const char* nome;
+    const char* nome; // also the pictures' name
     int mes; // index in the window's month list
+    // The procurement notices' submission of the month.
+    const char* sequencia = "1";
+    // The files left unticked, by code; every other file is ticked.
+    QStringList semArquivos = {};
+    // The statements of the consolidated accounts instead of the entity's own.
+    bool consolidado = false;
 };
 
 enum { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
@@ -89,13 +97,18 @@ void Percorre(std::initializer_list<Passo> passos, int largura, int altura)
             janela.EdEmpresaExit();
             janela.Edpasta->setText(saida);
             if (p.tipo == tEDITAL)
-                janela.edtSequencia->setText(QStringLiteral("1"));
+                janela.edtSequencia->setText(QString::fromLatin1(p.sequencia));
             if (p.tipo == tBASICO)
                 janela.edtSequenciaCadbas->setText(QStringLiteral("1"));
             if (p.tipo == tBALANCETE)
                 janela.chkAtualizaSaldo->setChecked(true);
-            for (int i = 0; i < janela.CheckTXT->count(); ++i)
-                janela.CheckTXT->item(i)->setCheckState(Qt::Checked);
+            if (p.consolidado)
+                janela.ckbGerarConsolidado->setChecked(true);
+            for (int i = 0; i < janela.CheckTXT->count(); ++i) {
+                QListWidgetItem* item = janela.CheckTXT->item(i);
+                const bool fora = p.semArquivos.contains(TTituloLayout(item->text()).CodigoArquivo());
+                item->setCheckState(fora ? Qt::Unchecked : Qt::Checked);
+            }
             QApplication::processEvents();
             dialogos.Clear();
             janela.BtnConfirma->click();
@@ -118,6 +131,13 @@ void Percorre(std::initializer_list<Passo> passos, int largura, int altura)
                     for (const auto& [nome, bytes] : *conteudo)
                         std::printf("  %8lld  %s\n", static_cast<long long>(bytes.size()), nome.toUtf8().constData());
             }
+            // The movement lock of the client base and the city hall's journal lock.
+            Imprime("travas", DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toString()
+                                  + QStringLiteral(" / ")
+                                  + DM->Conexao
+                                        .ExecSQLScalar(
+                                            QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"))
+                                        .toString());
             std::printf("barras: %d/%d %d/%d\n", janela.ProgParcial->value(), janela.ProgParcial->maximum(),
                         janela.ProgTotal->value(), janela.ProgTotal->maximum());
             if (janela.PageGeral->isTabVisible(janela.PageGeral->indexOf(janela.TabErros))) {
