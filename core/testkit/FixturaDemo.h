@@ -28,25 +28,26 @@ inline void Carrega(TestInstalacao& inst)
         script.ExecuteFile(demo.filePath(arquivo));
 }
 
-// The exercise before the demo's, as scripts/demo --ano makes it: every
-// script of schema/demo through the rules of schema/demo/<ano>/um_ano_antes.sed
-// (the same sed the script runs), then the scripts of schema/demo/<ano>, all
-// in name order, on the installation's year database.
-inline void CarregaAnoAntes(TestInstalacao& inst, const QString& ano)
+// The scripts of `origem` through the rules of schema/demo/<ano>/um_ano_antes.sed
+// (the same sed scripts/demo runs), each name with `nomeDe` turned into `ano`
+// as the script names them, then the scripts of schema/demo/<ano>, all in
+// name order, on the installation's database of `base`.
+inline void ExecutaUmAnoAntes(TestInstalacao& inst, const QString& base, const QDir& origem, const QString& ano,
+                              const QString& nomeDe)
 {
     TFDConnection c;
-    Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
+    Configura_Conexao_Suite(c, inst.CaminhoBase(base));
     TFDScript script(c);
-    const QDir demo(GoldenFile::SourcePath(QStringLiteral("schema/demo")));
-    const QDir doAno(demo.filePath(ano));
+    const QDir doAno(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + ano));
     const QString regras = doAno.filePath(QStringLiteral("um_ano_antes.sed"));
     std::map<QString, QString> textos;
-    for (const QString& arquivo : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    for (const QString& arquivo : origem.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QProcess sed;
-        sed.start(QStringLiteral("sed"), {QStringLiteral("-f"), regras, demo.filePath(arquivo)});
+        sed.start(QStringLiteral("sed"), {QStringLiteral("-f"), regras, origem.filePath(arquivo)});
         if (!sed.waitForFinished(-1) || sed.exitStatus() != QProcess::NormalExit || sed.exitCode() != 0)
             throw std::runtime_error("sed " + arquivo.toStdString() + ": " + sed.readAllStandardError().toStdString());
-        textos[arquivo] = QString::fromUtf8(sed.readAllStandardOutput());
+        textos[nomeDe.isEmpty() ? arquivo : QString(arquivo).replace(nomeDe, ano)] =
+            QString::fromUtf8(sed.readAllStandardOutput());
     }
     for (const QString& arquivo : doAno.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         QFile f(doAno.filePath(arquivo));
@@ -56,6 +57,26 @@ inline void CarregaAnoAntes(TestInstalacao& inst, const QString& ano)
     }
     for (const auto& [arquivo, texto] : textos)
         script.ExecuteText(texto, arquivo);
+}
+
+// The exercise before the demo's, as scripts/demo --ano makes it: every
+// script of schema/demo through the rules of schema/demo/<ano>/um_ano_antes.sed,
+// then the scripts of schema/demo/<ano>, on the installation's year database.
+inline void CarregaAnoAntes(TestInstalacao& inst, const QString& ano)
+{
+    ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo"))), ano, QString());
+}
+
+// The exercise `ano` that scripts/demo makes from the next exercise's rows
+// and puts beside it: a fresh database of that year in the installation
+// with every script of schema/demo/<ano + 1> a year earlier (names too),
+// then the scripts of schema/demo/<ano>.
+inline void CarregaAnoAnteriorUmAnoAntes(TestInstalacao& inst, const QString& ano)
+{
+    inst.CriaBase(ano);
+    const QString seguinte = QString::number(ano.toInt() + 1);
+    ExecutaUmAnoAntes(inst, ano, QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo/") + seguinte)), ano,
+                      seguinte);
 }
 
 // The exercise `ano` of the demo as scripts/demo puts it beside a later one

@@ -1,7 +1,7 @@
 // The demo's exercise 2024 (scripts/demo --ano 2024): the city hall's
 // program inclusions of May 2024 are written from the demo's rows without a
-// log row, and so are its consolidated statements of the exercise but for
-// the payables of earlier years, which find no exercise 2023 beside it.
+// log row, and so are its consolidated statements of the exercise (the
+// payables of earlier years read from the exercise 2023 beside it).
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
@@ -100,12 +100,19 @@ TEST_F(Demo2024, MaysInclusionsAreWrittenWithoutALogRow)
     EXPECT_EQ(incamp[1], QByteArray("12;02;03001;12;361;0060;1061; ;0,00;0,00;1,00;0,00;0,00;0,00;450000,00;0,00;"));
 }
 
-TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRowButThePayablesWarning)
+TEST_F(Demo2024, TheExercisesStatementsAreWrittenWithoutALogRow)
 {
+    // The exercise 2023 beside it, as scripts/demo --ano 2024 puts it.
+    FixturaDemo::CarregaAnoAnteriorUmAnoAntes(inst, QStringLiteral("2023"));
     Executa(TdmGERA2024::tDCASP, QStringLiteral("12"), {"IDE", "BO", "BF", "BP", "DVP", "DFC", "RPSD"});
-    // scripts/demo --ano 2024 puts no exercise 2023 beside it.
-    EXPECT_EQ(Log(), QStringList{QString::fromUtf8("RPSD | BASE ANTERIOR NÃO ENCONTRADA!")});
-    EXPECT_EQ(Linhas("RPSD"), QByteArrayList{"99;"});
+    const QStringList log = Log();
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+    // The payable of an earlier year paid in March 2024 that the 2023
+    // inscription lists without cash: the rest of the administration
+    // secretariat's processed commitment 2117 of 2017, source 1500000 with
+    // CO 1001, in its unit 02001 (no court numbering of its own).
+    EXPECT_EQ(Linhas("RPSD"), (QByteArrayList{"10;1;02;02001;02001;2117;2017;21082017;1;2400,75;",
+                                              "11;1;1500000;1001;2400,75;"}));
     EXPECT_EQ(Linhas("BO").size(), 10);
     EXPECT_EQ(Linhas("BF").size(), 2);
     EXPECT_EQ(Linhas("DVP").size(), 3);

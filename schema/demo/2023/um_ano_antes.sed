@@ -1,0 +1,8 @@
+# The 2024 demo rows a year earlier, for the exercise 2023: every date of
+# 2023 and 2024 and the exercise one year back, 2023 first so that nothing
+# moves twice. scripts/demo --ano 2023 and --ano 2024 and the tests that load
+# the exercise 2023 apply it to every script of schema/demo/2024 (whose
+# names move with it) before the scripts of this folder.
+s/'2023-/'2022-/g
+s/'2024-/'2023-/g
+s/'2024'/'2023'/g
