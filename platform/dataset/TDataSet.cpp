@@ -90,12 +90,18 @@ private:
 // A record and the values it holds are blocks of their own on the heap, so a
 // walk over many records waits on memory at each one unless it asks ahead:
 // for the record two strides on, and for the values of the one a stride on.
-constexpr size_t kAhead = 16;
+// Forced inline: a function that only prefetches counts as free of effects,
+// and the compiler drops the call to it with its prefetches.
+constexpr size_t kAhead = 48;
 
-inline void prefetchAhead(const std::vector<TRecord*>& rows, size_t i)
+[[gnu::always_inline]] inline void prefetchAhead(const std::vector<TRecord*>& rows, size_t i)
 {
-    if (i + 2 * kAhead < rows.size())
-        __builtin_prefetch(rows[i + 2 * kAhead]);
+    if (i + 2 * kAhead < rows.size()) {
+        // Both ends: a record may lie across two cache lines.
+        const char* r = reinterpret_cast<const char*>(rows[i + 2 * kAhead]);
+        __builtin_prefetch(r);
+        __builtin_prefetch(r + sizeof(TRecord) - 1);
+    }
     if (i + kAhead < rows.size())
         __builtin_prefetch(rows[i + kAhead]->values.data());
 }
@@ -1032,6 +1038,8 @@ int TDataSet::MoveBy(int distance)
             if (hitEnd)
                 target = n - 1;
             moved = target - m_pos;
+            // A step forward is most often one of a walk: ask for what comes next.
+            TDataSet_::prefetchAhead(rows(), size_t(target));
             moveTo(target, false, hitEnd);
         }
     } else if (distance < 0) {

@@ -89,7 +89,11 @@ public:
     void setAsString(const QString& v);
     int AsInteger() const;
     void setAsInteger(int v) { setValue(Variant(qint64(v))); }
-    qint64 AsLargeInt() const { return Value().toInt64(); }
+    qint64 AsLargeInt() const
+    {
+        const Variant& v = Value();
+        return v.type() == Variant::Type::Int ? v.intValue() : v.toInt64();
+    }
     void setAsLargeInt(qint64 v) { setValue(Variant(v)); }
     double AsFloat() const;
     void setAsFloat(double v) { setValue(Variant(v)); }
