@@ -19,6 +19,27 @@ QString nativo(const QString& caminho)
 
 enum class Origem { Win1252, Utf8, Utf16LE, Utf16BE };
 
+// A blank between two delimiters in a row, written straight into a text of
+// the final size (with room for `folga` more characters).
+QString comBrancos(QStringView linha, qsizetype folga)
+{
+    const char16_t* p = linha.utf16();
+    const qsizetype n = linha.size();
+    qsizetype brancos = 0;
+    for (qsizetype i = 1; i < n; ++i)
+        brancos += p[i] == u';' && p[i - 1] == u';';
+    QString r;
+    r.reserve(n + brancos + folga);
+    r.resize(n + brancos);
+    char16_t* o = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && p[i] == u';' && p[i - 1] == u';')
+            *o++ = u' ';
+        *o++ = p[i];
+    }
+    return r;
+}
+
 // The converted lines go to the temporary file; a failure before the
 // original is touched removes the partial temporary file.
 class Destino {
@@ -132,14 +153,7 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
 
 QString TArquivoCSV::AplicarBrancos(QStringView linha)
 {
-    QString r;
-    r.reserve(linha.size() + 8);
-    for (qsizetype i = 0; i < linha.size(); ++i) {
-        if (linha[i] == u';' && i > 0 && linha[i - 1] == u';')
-            r.append(u' ');
-        r.append(linha[i]);
-    }
-    return r;
+    return TArquivoCSV_::comBrancos(linha, 0);
 }
 
 void TArquivoCSV::grava(const QByteArray& bytes)
@@ -242,7 +256,7 @@ void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
         acumulaAscii(linha, fimDeLinha);
         return;
     }
-    QString texto = AplicarBrancos(linha);
+    QString texto = TArquivoCSV_::comBrancos(linha, 2);
     if (fimDeLinha)
         texto.append(QLatin1String("\r\n"));
     if (m_iso) {

@@ -56,6 +56,9 @@ TEST_F(ArquivoCSV, EmptyFieldsGetOneBlank)
         {";;;", "; ; ;"},
         {"10;X;;", "10;X; ;"},
         {"10;;;X;", "10; ; ;X;"},
+        {"", ""},
+        {";", ";"},
+        {"A\xC7\xC3O;;\xC9;;", "A\xC7\xC3O; ;\xC9; ;"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.montada);
