@@ -63,6 +63,22 @@ TEST_F(PreparacaoDaBase, CertificateTypesComeInOneTransaction)
     EXPECT_FALSE(DM->Conexao.InTransaction());
 }
 
+// A type is known by its mark in any letter case; only the missing ones are
+// added, each after the highest code.
+TEST_F(PreparacaoDaBase, OnlyTheMissingCertificateTypesAreAdded)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO DESFORCRC_PADRAO (CODIGO, DESCR) "
+                                             "VALUES (1, 'CVM - Comissão de Valores (cvm)')"),
+                              QStringLiteral("INSERT INTO DESFORCRC_PADRAO (CODIGO, DESCR) "
+                                             "VALUES (2, 'Regularidade do FGTS (FGTS)')")});
+    dm->Preparar_Base();
+    EXPECT_EQ(tipos(), (QStringList{QStringLiteral("CVM - Comissão de Valores (cvm)"),
+                                    QStringLiteral("Regularidade do FGTS (FGTS)"),
+                                    QStringLiteral("CERTIDÃO NEGATIVA DE DÉBITOS TRABALHISTAS (CNDT)"),
+                                    QStringLiteral("CERTIDÃO DE REGULARIDADE DO INSS (INSS)")}));
+    EXPECT_EQ(escalar(QStringLiteral("SELECT COUNT(*) FROM DESFORCRC_PADRAO")), 4);
+}
+
 TEST_F(PreparacaoDaBase, AFailingStatementLeavesTheOthers)
 {
     inst.Executa(inst.Ano(), {QStringLiteral("CREATE TRIGGER T_CVM_BI FOR DESFORCRC_PADRAO BEFORE INSERT AS BEGIN "
