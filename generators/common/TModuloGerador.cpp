@@ -391,26 +391,14 @@ void TModuloGerador::Preparar_Base_Certidoes()
         {"(INSS)", "CERTIDÃO DE REGULARIDADE DO INSS (INSS)"},
         {"(FGTS)", "CERTIDÃO DE REGULARIDADE DO FGTS (FGTS)"},
     };
-    // One reading of the table for the four marks: no description added
-    // below holds another's mark.
-    constexpr int kMarcas = int(std::size(marcas));
-    QString sql = QStringLiteral("SELECT ");
-    for (int i = 0; i < kMarcas; ++i)
-        sql += QStringLiteral("%1COUNT(CASE WHEN DESCR CONTAINING :MARCA%2 THEN 1 END) AS QTD%2")
-                   .arg(i ? QStringLiteral(", ") : QString())
-                   .arg(i);
-    sqlBusca.Close();
-    sqlBusca.setSQL(sql + QStringLiteral(" FROM DesForCrc_Padrao"));
-    for (int i = 0; i < kMarcas; ++i)
-        sqlBusca.ParamByName(QStringLiteral("MARCA%1").arg(i)).setValue(Variant(QString::fromUtf8(marcas[i][0])));
-    sqlBusca.Open();
-    bool existe[kMarcas];
-    for (int i = 0; i < kMarcas; ++i)
-        existe[i] = sqlBusca.FieldByName(QStringLiteral("QTD%1").arg(i)).AsInteger() > 0;
-    sqlBusca.Close();
-    for (int i = 0; i < kMarcas; ++i) {
-        const auto& m = marcas[i];
-        if (!existe[i])
+    for (const auto& m : marcas) {
+        sqlBusca.Close();
+        sqlBusca.setSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM DesForCrc_Padrao WHERE DESCR CONTAINING :MARCA"));
+        sqlBusca.ParamByName(QStringLiteral("MARCA")).setValue(Variant(QString::fromUtf8(m[0])));
+        sqlBusca.Open();
+        const bool existe = sqlBusca.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
+        sqlBusca.Close();
+        if (!existe)
             Executar_SQL(QStringLiteral("INSERT INTO DesForCrc_Padrao (Codigo, Descr) "
                                         "SELECT COALESCE(MAX(CODIGO), 0) + 1, :DESCR FROM DesForCrc_Padrao"),
                          {{QStringLiteral("DESCR"), Variant(QString::fromUtf8(m[1]))}});
