@@ -1025,6 +1025,22 @@ void TDataSet::Last()
 
 int TDataSet::MoveBy(int distance)
 {
+    // One step on in a walk that no event or link follows: where the steps
+    // below come to, without their checks.
+    if (distance == 1 && m_state == TDataSetState::dsBrowse && m_current && !m_eof && !BeforeScroll && !AfterScroll
+        && m_disableCount == 0 && m_links.empty()) {
+        const auto& v = rows();
+        const size_t target = size_t(m_pos) + 1;
+        if (target < v.size()) {
+            TDataSet_::prefetchAhead(v, target);
+            m_pos = int(target);
+            m_current = v[target];
+            m_currentId = m_current->id;
+            m_active = &m_current->values;
+            m_bof = false;
+            return 1;
+        }
+    }
     CheckBrowseMode();
     fire(BeforeScroll);
     int n = int(rows().size());
