@@ -20,7 +20,7 @@ using namespace PacotesDemoJanela;
 // decree's warnings keep the lock where it is), then without the laws' and
 // decree's files (the movement lock moves to 31 May); the trial balance with
 // its balances updated (the journal lock moves); the procurement notices'
-// submissions 1 and 2 of the auctions alone. The consolidated statements are
+// submissions 1 and 2 with every file. The consolidated statements are
 // the exercise's, of December. The trial balance reads the chart of
 // accounts, the works package the attachment store.
 TEST(TelaPacotesDemo2024, EveryGenerationTypeFromTheWindow)
@@ -33,8 +33,8 @@ TEST(TelaPacotesDemo2024, EveryGenerationTypeFromTheWindow)
                              {tDCASP, "DCASP", 11, "1", {}, true},
                              {tIP, "IP", 4},
                              {tAIP, "AIP", 4},
-                             {tEDITAL, "EDITAL", 4, "1", {QStringLiteral("REDISPI")}},
-                             {tEDITAL, "EDITAL_2", 4, "2", {QStringLiteral("REDISPI")}},
+                             {tEDITAL, "EDITAL", 4, "1"},
+                             {tEDITAL, "EDITAL_2", 4, "2"},
                              {tOBRA, "OBRA", 4}},
                             1366, 768);
     TKXFileManager::ClasseConfiguracao = {};
