@@ -2,41 +2,26 @@
 // program inclusions of May 2024 are written from the demo's rows without a
 // log row, and so are its consolidated statements of the exercise (the
 // payables of earlier years read from the exercise 2023 beside it).
-#include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
-#include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
 #include "core/testkit/FixturaDemo.h"
-#include "core/testkit/TestInstalacao.h"
 #include "platform/os/Relogio.h"
-#include "platform/ui/ScriptedDialogService.h"
 
-#include <QTemporaryDir>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace DemoInclusoesDemonstracoesTest2024_ {
 
-struct Demo2024 : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2024"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2025, 2, 10), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::optional<TdmGERA2024> dm;
+struct Demo2024 : DemoAno2024::Execucao {
+    // The statements are sent after the exercise's close.
+    void SetUp() override { relogio.Ajustar(QDateTime(QDate(2025, 2, 10), QTime(8, 0))); }
 
     // The city hall's run of `tipo` for the month `mes` of 2024, its files
     // written in the type's order.
     void Executa(int tipo, const QString& mes, std::initializer_list<const char*> arquivos)
     {
-        DemoAno2024::Carrega(inst);
-        inst.CriaDM();
-        dm.emplace();
-        dm->tela = g.tela();
-        dm->iniciaForm();
+        Abre(tipo, Todos);
         dm->CodEntidade = 1;
         dm->FazPrefeitura = true;
         dm->CodMunENT = QStringLiteral("01338");
@@ -49,8 +34,6 @@ struct Demo2024 : ::testing::Test {
         dm->DataATU = Relogio::hoje().toString(QStringLiteral("ddMMyyyy"));
         dm->tipoDCASP = QStringLiteral("CONSOLIDADO");
         dm->PathCSV = saida.path() + QLatin1Char('/');
-        for (const QString& item : Perfil2024().tipos[size_t(tipo)].itens)
-            g.checkTXT.adicionar(item, true);
         dm->Iniciar_Log_Execucao();
         for (const char* arquivo : arquivos) {
             const auto gera = TdmGERA2024::Escritor(tipo, QString::fromLatin1(arquivo));
