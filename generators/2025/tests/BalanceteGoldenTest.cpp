@@ -5,6 +5,7 @@
 #include "generators/2025/tests/Ano2025.h"
 
 #include "core/TDM.h"
+#include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/SaldosBalancete.h"
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/TPosExecucao.h"
@@ -69,52 +70,8 @@ const QStringList kCamara = {
     QStringLiteral("111110100 | 00 | 111110100;00000000; | 5.00 | 0.00 | 0.00 | 5.00"),
 };
 
-struct Balancete : ::testing::Test {
-    TestInstalacao inst{QStringLiteral("2025"), false};
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{Ano2025::kAno.agora};
-    VersaoFixa versao{QStringLiteral("2.1.0.7")};
-    TelaGravador g;
-    QTemporaryDir saida;
-    std::unique_ptr<TdmGERA2025> dm;
-
-    void SetUp() override
-    {
-        const QString pcasp = inst.CriaBasePCASP();
-        Instala_PCASP();
-        const QString fixturas = Ano2025::kAno.pasta + QStringLiteral("fixtures/");
-        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("base.sql"));
-        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("BALANCETE/"), QStringLiteral("BALANCETE/exercicio.sql"));
-        // The court chart of the client's state and year calls the account
-        // without surplus attribute a credit one.
-        TFDConnection c;
-        c.Params().SetDatabase(pcasp);
-        c.Params().SetUserName(TestDatabase::TestUser());
-        c.StartTransaction();
-        c.ExecSQL(QStringLiteral("INSERT INTO PLANO_TCE (UF, ANO, CONTA, NATUR) VALUES ('MG', '2025', '111120100', 'C')"));
-        c.Commit();
-        inst.CriaDM();
-        ASSERT_TRUE(DM->PCASP_OBJ);
-    }
-    void TearDown() override
-    {
-        dm.reset();
-        TDM::DefineFabricaPCASP({});
-    }
-    void Prepara(const char* mes)
-    {
-        const TCasoMes caso{"BALANCETE", "BALANCETE", "", mes};
-        dm = Ano2025::Modulo(g, caso, QStringLiteral("2025"), saida.path() + QLatin1Char('/'));
-        dm->NomeARQ = QStringLiteral("BALANCETE");
-    }
-    void Reconstroi(const char* mes)
-    {
-        Prepara(mes);
-        dm->Atualizar_Saldos_Balancete();
-        EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
-    }
-    QStringList Log() { return SaldosBalancete::Log(*dm); }
+struct Balancete : TBalanceteTeste<TdmGERA2025> {
+    Balancete() : TBalanceteTeste(Ano2025::kAno, &Ano2025::Modulo, &Instala_PCASP) {}
 };
 
 TEST_F(Balancete, JanuaryListsOnlyTheAccountsOfItsMonth)

@@ -1,0 +1,82 @@
+#pragma once
+// The trial-balance tests of a layout year: the year's installation with the
+// court chart, the fixture municipality (fixtures/AM/base.sql) and the
+// trial balance's exercise (fixtures/BALANCETE/BALANCETE/exercicio.sql), and
+// the year's module prepared for a month of its trial balance.
+#include "generators/common/testkit/SaldosBalancete.h"
+#include "generators/common/testkit/TAnoTeste.h"
+#include "generators/common/tests/TelaGravador.h"
+
+#include "core/TDM.h"
+#include "core/testkit/FixturaSQL.h"
+#include "core/testkit/TestInstalacao.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/os/Relogio.h"
+#include "platform/os/VersaoPrograma.h"
+#include "platform/testkit/TestDatabase.h"
+#include "platform/ui/ScriptedDialogService.h"
+
+#include <QTemporaryDir>
+#include <memory>
+#include <gtest/gtest.h>
+
+template <class TModulo>
+struct TBalanceteTeste : ::testing::Test {
+    using TFabrica = std::unique_ptr<TModulo> (*)(TelaGravador&, const TCasoMes&, const QString&, const QString&);
+
+    // `instalaPCASP` installs the chart-of-accounts rules (a layer above this kit).
+    TBalanceteTeste(const TAnoTeste& a, TFabrica f, void (*instalaPCASP)())
+        : ano(a), fabrica(f), instala(instalaPCASP), inst{a.ano, false}, relogio{a.agora}
+    {
+    }
+
+    const TAnoTeste& ano;
+    TFabrica fabrica;
+    void (*instala)();
+    TestInstalacao inst;
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo{dialogos};
+    RelogioFixo relogio;
+    VersaoFixa versao{QStringLiteral("2.1.0.7")};
+    TelaGravador g;
+    QTemporaryDir saida;
+    std::unique_ptr<TModulo> dm;
+
+    void SetUp() override
+    {
+        const QString pcasp = inst.CriaBasePCASP();
+        instala();
+        const QString fixturas = ano.pasta + QStringLiteral("fixtures/");
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("base.sql"));
+        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("BALANCETE/"), QStringLiteral("BALANCETE/exercicio.sql"));
+        // The court chart of the client's state and year calls the account
+        // without surplus attribute a credit one.
+        TFDConnection c;
+        c.Params().SetDatabase(pcasp);
+        c.Params().SetUserName(TestDatabase::TestUser());
+        c.StartTransaction();
+        c.ExecSQL(QStringLiteral("INSERT INTO PLANO_TCE (UF, ANO, CONTA, NATUR) VALUES ('MG', :ANO, '111120100', 'C')"),
+                  {Variant(ano.ano)});
+        c.Commit();
+        inst.CriaDM();
+        ASSERT_TRUE(DM->PCASP_OBJ);
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        TDM::DefineFabricaPCASP({});
+    }
+    void Prepara(const char* mes)
+    {
+        const TCasoMes caso{"BALANCETE", "BALANCETE", "", mes};
+        dm = fabrica(g, caso, ano.ano, saida.path() + QLatin1Char('/'));
+        dm->NomeARQ = QStringLiteral("BALANCETE");
+    }
+    void Reconstroi(const char* mes)
+    {
+        Prepara(mes);
+        dm->Atualizar_Saldos_Balancete();
+        EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
+    }
+    QStringList Log() { return SaldosBalancete::Log(*dm); }
+};
