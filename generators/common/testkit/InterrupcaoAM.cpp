@@ -34,6 +34,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -480,6 +481,20 @@ struct Interrupcao {
         pacoteAntigo = Le(pacote());
     }
 
+    // The child may die inside the engine's lock table, whose mutex (not a
+    // robust one) nobody can take again: every later attachment to that file
+    // would wait forever. The checks read the bytes the child left under a
+    // file of their own, whose new identity gets a lock table of its own.
+    void Renova_Arquivo_Base()
+    {
+        const QString base = inst.CaminhoBase(inst.Ano());
+        const QString copia = base + QStringLiteral(".copia");
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(base, copia)) << base.toStdString();
+        ASSERT_EQ(::rename(QFile::encodeName(copia).constData(), QFile::encodeName(base).constData()), 0)
+            << std::strerror(errno);
+    }
+
     QDate trava()
     {
         TFDConnection c;
@@ -597,6 +612,7 @@ struct Interrupcao {
         const std::string relato = fim.eventos.join(QLatin1Char('\n')).toStdString() + "\n"
                                    + fim.saidaTexto.toStdString();
         espia.Close();
+        ASSERT_NO_FATAL_FAILURE(Renova_Arquivo_Base());
         ASSERT_TRUE(fim.morto) << relato;
         if (caso.lado == TLado::Filho)
             ASSERT_TRUE(fim.chegou) << relato;
