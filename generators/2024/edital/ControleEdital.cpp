@@ -3,11 +3,9 @@
 // first carried it.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/CamposCds.h"
-#include "generators/common/TLeituraConsistente.h"
 
 #include "core/TCadCli.h"
 #include "core/TDM.h"
-#include "platform/db/TFDConnection.h"
 
 namespace ControleEdital2024_ {
 
@@ -15,44 +13,6 @@ namespace ControleEdital2024_ {
 // table's generator.
 const char* const kControle = "SELECT c.* FROM GAVRO_CONTROLE_EDITAL c "
                               "WHERE c.EMPRESA = :EMPRESA AND c.MES = :MES AND c.ARQUIVO = :ARQUIVO ";
-
-// The statements of one bookkeeping: all or none.
-class TTransacao {
-public:
-    TTransacao(TFDConnection& c, TLeituraConsistente* leitura) : m_c(c), m_leitura(leitura)
-    {
-        if (!m_c.Connected())
-            m_c.Open();
-        // Inside the run's reading the run's view commits them.
-        if (!m_c.InTransaction()) {
-            m_c.StartTransaction();
-            m_propria = true;
-        }
-    }
-    ~TTransacao()
-    {
-        if (m_propria && !m_gravada) {
-            try {
-                m_c.Rollback();
-            } catch (...) {
-            }
-        }
-    }
-    void Gravar()
-    {
-        if (m_propria)
-            m_c.Commit();
-        else if (m_leitura)
-            m_leitura->Gravar();
-        m_gravada = true;
-    }
-
-private:
-    TFDConnection& m_c;
-    TLeituraConsistente* m_leitura;
-    bool m_propria = false;
-    bool m_gravada = false;
-};
 
 Variant Inteiro(const QString& texto)
 {
@@ -76,7 +36,9 @@ void TdmGERA2024::GeraEDITAL_ControleEdital(const QString& arquivo, const QStrin
     Abrir_Consulta(controle, QControleEdital, doMes);
     const Variant remessa{qint64(Numero_Remessa())};
     const Variant base = DM && DM->CadCli && DM->CadCli->DB() >= 0 ? Variant(qint64(DM->CadCli->DB())) : Variant();
-    TTransacao t(DM->Conexao, m_leitura);
+    // The month's control changes go together (inside the run's view, under a
+    // savepoint of their own): one refused row leaves none of them.
+    std::vector<std::pair<QString, TValores>> comandos;
     QList<qint64> semRemessa;
     // The processes a log-only run put into the submission.
     QStringList incluidos;
@@ -92,39 +54,33 @@ void TdmGERA2024::GeraEDITAL_ControleEdital(const QString& arquivo, const QStrin
             }
             continue;
         }
-        TFDQuery q;
-        q.setConnection(&DM->Conexao);
-        q.setSQL(QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (EMPRESA, DB, MES, NROSEQ_REMESSA, ARQUIVO, NUMLIC, "
-                                "PROCLIC, ANO_PROCESSO, CODPUBL, NROPUBL, DTPUB) VALUES (:EMPRESA, "
-                                "COALESCE(:DB, -1), :MES, :REMESSA, :ARQUIVO, :NUMLIC, :PROCLIC, :ANO, :CODPUBL, "
-                                ":NROPUBL, :DTPUB)"));
-        q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
-        q.ParamByName(QStringLiteral("DB")).setValue(base);
-        q.ParamByName(QStringLiteral("MES")).setValue(Variant(qint64(mesAtu.toInt())));
-        q.ParamByName(QStringLiteral("REMESSA")).setValue(remessa);
-        q.ParamByName(QStringLiteral("ARQUIVO")).setValue(Variant(arquivo));
-        q.ParamByName(QStringLiteral("NUMLIC")).setValue(Inteiro(numlic));
-        q.ParamByName(QStringLiteral("PROCLIC")).setValue(Variant(campo(cdsAux7, "NROPROCESSO_KWIM")));
-        q.ParamByName(QStringLiteral("ANO")).setValue(Variant(campo(cdsAux7, "EXERCICIOLICITACAO")));
-        q.ParamByName(QStringLiteral("CODPUBL")).setValue(publicacao);
-        q.ParamByName(QStringLiteral("NROPUBL")).setValue(Variant(campo(cdsAux7, "NROPUBL")));
         const TField& dtpub = cdsAux7.FieldByName(QStringLiteral("DTPUB"));
-        q.ParamByName(QStringLiteral("DTPUB")).setValue(dtpub.IsNull() ? Variant() : Variant(dtpub.AsDate()));
-        q.ExecSQL();
+        comandos.push_back(
+            {QStringLiteral("INSERT INTO GAVRO_CONTROLE_EDITAL (EMPRESA, DB, MES, NROSEQ_REMESSA, ARQUIVO, NUMLIC, "
+                            "PROCLIC, ANO_PROCESSO, CODPUBL, NROPUBL, DTPUB) VALUES (:EMPRESA, COALESCE(:DB, -1), "
+                            ":MES, :REMESSA, :ARQUIVO, :NUMLIC, :PROCLIC, :ANO, :CODPUBL, :NROPUBL, :DTPUB)"),
+             {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+              {QStringLiteral("DB"), base},
+              {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))},
+              {QStringLiteral("REMESSA"), remessa},
+              {QStringLiteral("ARQUIVO"), Variant(arquivo)},
+              {QStringLiteral("NUMLIC"), Inteiro(numlic)},
+              {QStringLiteral("PROCLIC"), Variant(campo(cdsAux7, "NROPROCESSO_KWIM"))},
+              {QStringLiteral("ANO"), Variant(campo(cdsAux7, "EXERCICIOLICITACAO"))},
+              {QStringLiteral("CODPUBL"), publicacao},
+              {QStringLiteral("NROPUBL"), Variant(campo(cdsAux7, "NROPUBL"))},
+              {QStringLiteral("DTPUB"), dtpub.IsNull() ? Variant() : Variant(dtpub.AsDate())}}});
         incluidos << campo(cdsAux7, "NROPROCESSO_KWIM");
     }
-    for (const qint64 codigo : semRemessa) {
-        TFDQuery q;
-        q.setConnection(&DM->Conexao);
-        q.setSQL(QStringLiteral("UPDATE GAVRO_CONTROLE_EDITAL SET NROSEQ_REMESSA = :REMESSA WHERE CODIGO = :CODIGO "
-                                "AND EMPRESA = :EMPRESA AND ARQUIVO = :ARQUIVO AND NROSEQ_REMESSA IS NULL"));
-        q.ParamByName(QStringLiteral("REMESSA")).setValue(remessa);
-        q.ParamByName(QStringLiteral("CODIGO")).setValue(Variant(codigo));
-        q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(CodEntidade)));
-        q.ParamByName(QStringLiteral("ARQUIVO")).setValue(Variant(arquivo));
-        q.ExecSQL();
-    }
-    t.Gravar();
+    for (const qint64 codigo : semRemessa)
+        comandos.push_back(
+            {QStringLiteral("UPDATE GAVRO_CONTROLE_EDITAL SET NROSEQ_REMESSA = :REMESSA WHERE CODIGO = :CODIGO "
+                            "AND EMPRESA = :EMPRESA AND ARQUIVO = :ARQUIVO AND NROSEQ_REMESSA IS NULL"),
+             {{QStringLiteral("REMESSA"), remessa},
+              {QStringLiteral("CODIGO"), Variant(codigo)},
+              {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
+              {QStringLiteral("ARQUIVO"), Variant(arquivo)}}});
+    Executar_Reparo(comandos);
     cdsAux7.Close();
     // The user who only checks the log must know the submission changed.
     if (Apenas_Log)
