@@ -324,39 +324,8 @@ TEST_P(BalancetePacote, ACleanRunMovesTheJournalLock)
                          QStringLiteral("UPDATE CONDIA_TCE SET ISF = 'F' WHERE BALCO IN ('111120100', '113110100')")};
     if (c.comErro)
         comandos << QStringLiteral("UPDATE TABEMPRESA SET CGC = NULL WHERE EMPRESA = 1");
-    inst.Executa(inst.Ano(), comandos);
-    dm = std::make_unique<TdmGERA2024>();
-    dm->tela = g.tela();
-    dm->iniciaForm();
-    for (const TTipoGeracaoAno& tipo : Perfil2024().tipos)
-        g.comboTIPO.inserirItem(tipo.nome);
-    g.comboTIPO.selecionar(TdmGERA2024::tBALANCETE);
-    g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
-    g.comboMUN.selecionar(0);
-    g.comboMES.inserirItem(QStringLiteral("01 - JANEIRO"));
-    g.comboMES.selecionar(0);
-    g.edPasta.valor = saida.path();
-    dm->CodigoSicom = QStringLiteral("02");
-    dm->tipoOrgao = QStringLiteral("02");
-    g.checkTXT = {};
-    for (const QString& item : Perfil2024().tipos[size_t(TdmGERA2024::tBALANCETE)].itens)
-        g.checkTXT.adicionar(item, true);
-    const bool ok = dm->confirmar(1);
-    QStringList mensagens;
-    for (const auto& m : dialogos.Calls())
-        mensagens << m.text;
-    ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(dm->CdsLog.RecordCount() > 0, c.comErro) << Log().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(dm->ErrosGeral > 0, c.comErro);
-    const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tBALANCETE, QStringLiteral("1")).Executar();
-    EXPECT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(r.travaGravada, !c.comErro);
-    const Variant trava =
-        DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
-    if (c.comErro)
-        EXPECT_TRUE(trava.isNull());
-    else
-        EXPECT_EQ(trava.toDate(), QDate(2024, 1, 31));
+    Pacote_Janeiro(Perfil2024(), TdmGERA2024::tBALANCETE, comandos, c.comErro,
+                   [](TdmGERA2024& dm) { return dm.confirmar(1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(BALANCETE, BalancetePacote,

@@ -8,6 +8,8 @@
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
+#include "generators/common/TPerfilAno.h"
+#include "generators/common/TPosExecucao.h"
 #include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"
@@ -16,6 +18,7 @@
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 
+#include <QDate>
 #include <QTemporaryDir>
 #include <memory>
 #include <gtest/gtest.h>
@@ -79,4 +82,47 @@ struct TBalanceteTeste : ::testing::Test {
         EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
     }
     QStringList Log() { return SaldosBalancete::Log(*dm); }
+
+    // January's package run as the window runs it, every file of `tipo`
+    // ticked, after `comandos`, then the post-run step: an empty log moves the
+    // journal lock to the month's end; a run with errors makes its package and
+    // moves no lock. `confirma` presses the year's start button.
+    template <class FConfirma>
+    void Pacote_Janeiro(const TPerfilAno& perfil, int tipo, const QStringList& comandos, bool comErro,
+                        FConfirma confirma)
+    {
+        inst.Executa(inst.Ano(), comandos);
+        dm = std::make_unique<TModulo>();
+        dm->tela = g.tela();
+        dm->iniciaForm();
+        for (const TTipoGeracaoAno& t : perfil.tipos)
+            g.comboTIPO.inserirItem(t.nome);
+        g.comboTIPO.selecionar(tipo);
+        g.comboMUN.inserirItem(QStringLiteral("1338 - ABADIA DOS DOURADOS"));
+        g.comboMUN.selecionar(0);
+        g.comboMES.inserirItem(QStringLiteral("01 - JANEIRO"));
+        g.comboMES.selecionar(0);
+        g.edPasta.valor = saida.path();
+        dm->CodigoSicom = QStringLiteral("02");
+        dm->tipoOrgao = QStringLiteral("02");
+        g.checkTXT = {};
+        for (const QString& item : perfil.tipos[size_t(tipo)].itens)
+            g.checkTXT.adicionar(item, true);
+        const bool ok = confirma(*dm);
+        QStringList mensagens;
+        for (const auto& m : dialogos.Calls())
+            mensagens << m.text;
+        ASSERT_TRUE(ok) << mensagens.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dm->CdsLog.RecordCount() > 0, comErro) << Log().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(dm->ErrosGeral > 0, comErro);
+        const TPosExecucao::TResultado r = TPosExecucao(*dm, tipo, QStringLiteral("1")).Executar();
+        EXPECT_TRUE(r.pacoteCriado);
+        EXPECT_EQ(r.travaGravada, !comErro);
+        const Variant trava =
+            DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
+        if (comErro)
+            EXPECT_TRUE(trava.isNull());
+        else
+            EXPECT_EQ(trava.toDate(), QDate(ano.ano.toInt(), 1, 31));
+    }
 };
