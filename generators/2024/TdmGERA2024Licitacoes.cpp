@@ -58,3 +58,13 @@ bool TdmGERA2024::Abrir_Arquivo_Licitacao(const QString& titulo)
     Verificar_Codigo_Produto();
     return true;
 }
+
+bool TdmGERA2024::Abrir_Arquivo_Edital(const QString& titulo)
+{
+    if (!Abrir_Arquivo(titulo))
+        return false;
+    Verificar_Ano_Modalidade();
+    Verificar_Processo_Licitatorio();
+    Verificar_Codigo_Contrato();
+    return true;
+}

@@ -248,11 +248,8 @@ void TdmGERA2024::GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QStrin
 void TdmGERA2024::GeraEDITAL_RALIC()
 {
     using namespace RALIC2024_;
-    if (!Abrir_Arquivo(QStringLiteral("5.02 RALIC - Resumo da Abertura da Licitação")))
+    if (!Abrir_Arquivo_Edital(QStringLiteral("5.02 RALIC - Resumo da Abertura da Licitação")))
         return;
-    Verificar_Ano_Modalidade();
-    Verificar_Processo_Licitatorio();
-    Verificar_Codigo_Contrato();
     const TBasesAnteriores bases(*this);
     Contador = 0;
     QString ultimoDocumento;

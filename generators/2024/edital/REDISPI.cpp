@@ -389,11 +389,8 @@ void TdmGERA2024::GeraEDITAL_REDISPI_Documentos(const QString& numlic, const QSt
 void TdmGERA2024::GeraEDITAL_REDISPI()
 {
     using REDISPI_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.03 REDISPI - Resumo da Dispensa ou Inexigibilidade")))
+    if (!Abrir_Arquivo_Edital(QStringLiteral("5.03 REDISPI - Resumo da Dispensa ou Inexigibilidade")))
         return;
-    Verificar_Ano_Modalidade();
-    Verificar_Processo_Licitatorio();
-    Verificar_Codigo_Contrato();
     {
         const TBasesAnteriores bases(*this);
         Contador = 0;
