@@ -6,6 +6,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "core/testkit/FixturaDemo.h"
+#include "generators/common/testkit/SaldosBalancete.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -20,32 +21,7 @@ namespace SaldosBalanceteTest_ {
 
 using FixturaAM::Carrega;
 
-// Account | type | key | opening | debits | credits | final, for one month
-// of one entity, in the order of account, type and key.
-QStringList Linhas(int empresa, int mes)
-{
-    TFDQuery q;
-    q.setConnection(&DM->Conexao);
-    q.setSQL(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL, "
-                            "CODIGO FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO = 2026 "
-                            "ORDER BY CONTACONTABIL, CONTACORRENTE, DETALHE"));
-    q.ParamByName(QStringLiteral("EMPRESA")).setValue(empresa);
-    q.ParamByName(QStringLiteral("MES")).setValue(mes);
-    q.Open();
-    QStringList linhas;
-    for (; !q.Eof(); q.Next()) {
-        QStringList campos;
-        for (const char* n : {"CONTACONTABIL", "CONTACORRENTE", "DETALHE"})
-            campos << q.FieldByName(QString::fromLatin1(n)).AsString();
-        for (const char* n : {"SALDOINICIAL", "DEBIT", "CREDIT", "SALDOFINAL"}) {
-            const TField& f = q.FieldByName(QString::fromLatin1(n));
-            campos << (f.IsNull() ? QStringLiteral("-") : f.AsCurrency().rescaled(2).toString());
-        }
-        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO")).AsInteger(), 0);
-        linhas << campos.join(QStringLiteral(" | "));
-    }
-    return linhas;
-}
+QStringList Linhas(int empresa, int mes) { return SaldosBalancete::Linhas(empresa, mes, 2026); }
 
 // January: the opening balances (month 00 and the opening entry IE 1) as
 // opening; the type-15 account split by its indicator, the "P" detail

@@ -11,8 +11,8 @@ QStringList SaldosBalancete::Linhas(int empresa, int mes, int exercicio)
 {
     TFDQuery q;
     q.setConnection(&DM->Conexao);
-    q.setSQL(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL "
-                            "FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO = :ANO "
+    q.setSQL(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL, "
+                            "CODIGO FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO = :ANO "
                             "ORDER BY CONTACONTABIL, CONTACORRENTE, DETALHE"));
     q.ParamByName(QStringLiteral("EMPRESA")).setValue(empresa);
     q.ParamByName(QStringLiteral("MES")).setValue(mes);
@@ -27,6 +27,8 @@ QStringList SaldosBalancete::Linhas(int empresa, int mes, int exercicio)
             const TField& f = q.FieldByName(QString::fromLatin1(n));
             campos << (f.IsNull() ? QStringLiteral("-") : f.AsCurrency().rescaled(2).toString());
         }
+        // The rebuild writes every row as a computed one.
+        EXPECT_EQ(q.FieldByName(QStringLiteral("CODIGO")).AsInteger(), 0);
         linhas << campos.join(QStringLiteral(" | "));
     }
     return linhas;
