@@ -83,6 +83,8 @@ void TCadCli::refreshConnection(int db)
     if (db != FDB)
         FAtualizado = false;
     FDB = db;
+    // A database without its script number may have been given one since.
+    FVersaoLida = false;
     if (db < 0)
         vNROSCRIPT = -1;
     else if (!conectado())
@@ -109,10 +111,13 @@ QString TCadCli::FiltraDB(const QString& alias, const QString& tpfiltro) const {
 
 bool TCadCli::EstruturaDB() const
 {
-    if (!conectado() || vNROSCRIPT >= 0)
+    if (!conectado() || vNROSCRIPT >= 0 || FVersaoLida)
         return FEstruturaDB;
     FEstruturaDB = false;
     const Variant v = FConexao->ExecSQLScalar(QStringLiteral("SELECT NROSCRIPT FROM VERSAO"));
+    // A database without its script number is read once too: every
+    // statement of a run asks for the base.
+    FVersaoLida = true;
     if (!v.isNull()) {
         vNROSCRIPT = int(v.toInt64());
         FEstruturaDB = vNROSCRIPT > TCadCli_::kUltimaVersaoMonoBase;

@@ -88,6 +88,7 @@ private:
     int FDB;
     mutable int vNROSCRIPT = -1;
     mutable bool FEstruturaDB = false;
+    mutable bool FVersaoLida = false;
     bool FAtualizado = false;
     bool m_usaParametroEmpresa = false;
     std::unique_ptr<TFDQuery> FQuery;

@@ -80,6 +80,18 @@ TEST_F(TCadCliTest, FiltraDBTexts)
     EXPECT_EQ(cli.FiltraDB(QStringLiteral("CC"), QStringLiteral("WHERE")), QString());
 }
 
+// The script number is read once per base chosen, also when VERSAO has no
+// row: every statement of a package asks for the base.
+TEST_F(TCadCliTest, AMissingVersionIsReadOncePerBaseChosen)
+{
+    TCadCli cli(&con(), 7);
+    EXPECT_EQ(cli.DB(), -1);
+    versao(15344);
+    EXPECT_EQ(cli.DB(), -1);
+    cli.refreshConnection(7);
+    EXPECT_EQ(cli.DB(), 7);
+}
+
 TEST_F(TCadCliTest, MissingColumnsAreAddedAndTheRowStillReads)
 {
     for (const char* sql : {"ALTER TABLE CADCLI DROP CIDADE_IBGE", "ALTER TABLE CADCLI DROP EMPRESA",
