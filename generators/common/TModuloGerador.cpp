@@ -286,6 +286,10 @@ QString TModuloGerador::Aux8(const QString& campo)
 void TModuloGerador::Abrir_Bases_Anteriores()
 {
     Fechar_Bases_Anteriores();
+    if (m_leitura && m_basesLidas && m_basesLidas->ano == AnoAtu && m_basesLidas->cgc == cgcEntidade) {
+        m_basesAnteriores = m_basesLidas->valores;
+        return;
+    }
     m_basesAnteriores.resize(5);
     const int ano = AnoAtu.toInt();
     for (int n = 1; n <= 5; ++n) {
@@ -308,6 +312,8 @@ void TModuloGerador::Abrir_Bases_Anteriores()
             valores[QLatin1String(coluna)] = q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(coluna)).AsString();
         q.Close();
     }
+    if (m_leitura)
+        m_basesLidas = TBasesLidas{AnoAtu, cgcEntidade, m_basesAnteriores};
 }
 
 void TModuloGerador::Fechar_Bases_Anteriores()

@@ -198,6 +198,8 @@ public:
     // by its tax number cgcEntidade; Valor_Base_Anterior(coluna, n) gives the
     // value of n years back, empty when that database is missing or holds
     // no such entity; another column of a year found raises EDatabaseError.
+    // Inside the writers' view of a package the databases are read once: the
+    // writers after the first take the same values.
     void Abrir_Bases_Anteriores();
     void Fechar_Bases_Anteriores();
     QString Valor_Base_Anterior(const QString& coluna, int n) const;
@@ -744,6 +746,13 @@ protected:
 private:
     // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
     std::vector<std::map<QString, QString>> m_basesAnteriores;
+    // What the package's first Abrir_Bases_Anteriores read, for its exercise
+    // and tax number; dropped with the writers' view.
+    struct TBasesLidas {
+        QString ano, cgc;
+        std::vector<std::map<QString, QString>> valores;
+    };
+    std::optional<TBasesLidas> m_basesLidas;
     // The rebuild's month: its new rows in order, found by type, account and
     // key, and the previous month's final balances by type and key.
     struct TLinhaSaldo {

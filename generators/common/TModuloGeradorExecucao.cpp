@@ -304,10 +304,16 @@ void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& esc
     const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao);
     TLeituraConsistente leitura(DM->Conexao);
     m_leitura = &leitura;
+    m_basesLidas.reset();
     struct Solta {
         TLeituraConsistente*& l;
-        ~Solta() { l = nullptr; }
-    } solta{m_leitura};
+        std::optional<TBasesLidas>& bases;
+        ~Solta()
+        {
+            l = nullptr;
+            bases.reset();
+        }
+    } solta{m_leitura, m_basesLidas};
     Escrever_Tipo(tipo, [&](const QString& codigo) { return escritor(tipo, codigo); });
 }
 

@@ -20,11 +20,17 @@ namespace BasesAnterioresTest_ {
 
 const QString kCgc = QStringLiteral("11.222.333/0001-81");
 
+// The module with its writers' view at hand, so that a case can run writers
+// of its own inside one package.
+struct Modulo : TdmGERA2026 {
+    using TModuloGerador::Escrever_Consistente;
+};
+
 struct BasesAnteriores : ::testing::Test {
     TestInstalacao inst;
     ScriptedDialogService dialogos;
     DialogServiceScope escopo{dialogos};
-    TdmGERA2026 dm;
+    Modulo dm;
 
     void SetUp() override
     {
@@ -165,6 +171,37 @@ TEST_F(BasesAnteriores, TheGuardClosesAlsoWhenTheWriterRaises)
     } catch (const std::runtime_error&) {
     }
     EXPECT_EQ(dm.Valor_Base_Anterior(QStringLiteral("ORGAO_RESPLIC"), 1), QString());
+    EXPECT_EQ(Conexoes(QStringLiteral("2025")), 0);
+}
+
+// The writers of one package take one reading of the earlier years, however
+// the databases change between its files; the next package reads them again.
+TEST_F(BasesAnteriores, APackageReadsTheEarlierYearsOnceTheNextOneAgain)
+{
+    Base(QStringLiteral("2025"), {Entidade(1, kCgc, QStringLiteral("02"), QStringLiteral("0201"))});
+    QStringList lidos;
+    const auto pacote = [&] {
+        lidos.clear();
+        dm.Escrever_Consistente(TdmGERA2026::tEDITAL, [&](int, const QString&) -> TMotorGerador::TEscritorTipo {
+            return [&] {
+                {
+                    const TdmGERA2026::TBasesAnteriores bases(dm);
+                    lidos << dm.Valor_Base_Anterior(QStringLiteral("ORGAO_RESPLIC"), 1);
+                }
+                inst.Executa(QStringLiteral("2025"), {QStringLiteral("UPDATE TABEMPRESA SET ORGAO_RESPLIC = '07'")});
+            };
+        });
+    };
+    pacote();
+    ASSERT_GT(lidos.size(), 1);
+    EXPECT_EQ(lidos, QStringList(QList<QString>(lidos.size(), QStringLiteral("02"))));
+    pacote();
+    EXPECT_EQ(lidos, QStringList(QList<QString>(lidos.size(), QStringLiteral("07"))));
+    // Outside a package each opening reads the databases as they are.
+    inst.Executa(QStringLiteral("2025"), {QStringLiteral("UPDATE TABEMPRESA SET ORGAO_RESPLIC = '09'")});
+    dm.Abrir_Bases_Anteriores();
+    EXPECT_EQ(dm.Valor_Base_Anterior(QStringLiteral("ORGAO_RESPLIC"), 1), QStringLiteral("09"));
+    dm.Fechar_Bases_Anteriores();
     EXPECT_EQ(Conexoes(QStringLiteral("2025")), 0);
 }
 
