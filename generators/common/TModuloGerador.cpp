@@ -12,6 +12,7 @@
 #include "platform/text/Regional.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace TModuloGerador_ {
@@ -397,18 +398,26 @@ void TModuloGerador::Preparar_Base_Certidoes()
         {"(INSS)", "CERTIDÃO DE REGULARIDADE DO INSS (INSS)"},
         {"(FGTS)", "CERTIDÃO DE REGULARIDADE DO FGTS (FGTS)"},
     };
-    for (const auto& m : marcas) {
-        sqlBusca.Close();
-        sqlBusca.setSQL(QStringLiteral("SELECT COUNT(*) AS QTD FROM DesForCrc_Padrao WHERE DESCR CONTAINING :MARCA"));
-        sqlBusca.ParamByName(QStringLiteral("MARCA")).setValue(Variant(QString::fromUtf8(m[0])));
-        sqlBusca.Open();
-        const bool existe = sqlBusca.FieldByName(QStringLiteral("QTD")).AsInteger() > 0;
-        sqlBusca.Close();
-        if (!existe)
+    // The marks are looked for here rather than by CONTAINING: each search
+    // by CONTAINING makes the engine load and unload its character-set
+    // library, about a millisecond every time, on every package. The register
+    // holds a few dozen descriptions and the marks are plain ASCII, which
+    // CONTAINING compares regardless of case as this does.
+    bool existe[std::size(marcas)] = {};
+    sqlBusca.Close();
+    sqlBusca.setSQL(QStringLiteral("SELECT DESCR FROM DesForCrc_Padrao WHERE DESCR IS NOT NULL"));
+    sqlBusca.Open();
+    for (; !sqlBusca.Eof(); sqlBusca.Next()) {
+        const QString descricao = sqlBusca.FieldByName(QStringLiteral("DESCR")).AsString();
+        for (size_t i = 0; i < std::size(marcas); ++i)
+            existe[i] = existe[i] || descricao.contains(QLatin1String(marcas[i][0]), Qt::CaseInsensitive);
+    }
+    sqlBusca.Close();
+    for (size_t i = 0; i < std::size(marcas); ++i)
+        if (!existe[i])
             Executar_SQL(QStringLiteral("INSERT INTO DesForCrc_Padrao (Codigo, Descr) "
                                         "SELECT COALESCE(MAX(CODIGO), 0) + 1, :DESCR FROM DesForCrc_Padrao"),
-                         {{QStringLiteral("DESCR"), Variant(QString::fromUtf8(m[1]))}});
-    }
+                         {{QStringLiteral("DESCR"), Variant(QString::fromUtf8(marcas[i][1]))}});
 }
 
 void TModuloGerador::Preparar_Base_Entidade()
