@@ -21,7 +21,19 @@ TEST(RegrasCoordenadas, CoordinateTextsRead)
     EXPECT_DOUBLE_EQ(LeCoordenada(QStringLiteral("-19.50000")), -19.5);
     EXPECT_DOUBLE_EQ(LeCoordenada(QStringLiteral("  -19,5  ")), -19.5);
     EXPECT_DOUBLE_EQ(LeCoordenada(QStringLiteral("48,1")), 48.1);
-    for (const char* t : {"abc", "-19,5,0", "19°30'", "--19"}) {
+    // Read to the nearest double, plain or in another notation.
+    struct Exato {
+        const char* texto;
+        double valor;
+    };
+    for (const Exato& c : {Exato{"-19.123456789012345", -19.123456789012345}, Exato{"-43,9999999999999999", -44.0},
+                           Exato{"0.1", 0.1}, Exato{".5", 0.5}, Exato{"5.", 5.0}, Exato{"-0", -0.0},
+                           Exato{"+19.5", 19.5}, Exato{"-1.95e1", -19.5}, Exato{"1E-3", 0.001}}) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(LeCoordenada(QString::fromLatin1(c.texto)), c.valor);
+    }
+    for (const char* t : {"abc", "-19,5,0", "19°30'", "--19", "-", ".", "1-9", "19.5-", "0x1A", "1e999", "inf", "nan",
+                          "١٩"}) {
         SCOPED_TRACE(t);
         EXPECT_THROW(LeCoordenada(QString::fromUtf8(t)), EConvertError);
     }
