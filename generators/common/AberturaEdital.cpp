@@ -601,7 +601,7 @@ void Abertura_::Detalhe::registro14()
 void Abertura_::Detalhe::registro20()
 {
     TClientDataSet& cds = obras;
-    const QString obras = QString::fromUtf8(kObras);
+    static const QString obras = QString::fromUtf8(kObras);
     const QString obra = campo(cds, "NROOBRA");
     const QString classe = campo(cds, "CLASSEOBJETO");
     const QString tipo = Tipo_Atividade(campo(cds, "TIPOATIV"));
@@ -636,21 +636,23 @@ void Abertura_::Detalhe::registro20()
     if (cds.FieldByName(QStringLiteral("MUNICIPIO")).IsNull())
         municipio = cidade;
 
+    // The texts of a row in error are put together only for such a row:
+    // this runs for every works line of the file.
     const QString daObra = QStringLiteral(" OBRA NÚMERO: ") + obra;
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.") + daObra;
+    const auto naoInformado = [&] { return QStringLiteral("NÃO INFORMADO.") + daObra; };
     if (funcao.trimmed().isEmpty() || subfuncao.trimmed().isEmpty())
         erro(QStringLiteral("(20) FUNÇÃO/SUBFUNÇÃO"),
              QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + p.processoKwim + daObra,
              QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> CLASSIFICAÇÃO "
                             "DE FICHAS"));
     if (bemPublico.isEmpty())
-        erro(QStringLiteral("(20) CÓDIGO DO BEM PÚBLICO"), naoInformado,
+        erro(QStringLiteral("(20) CÓDIGO DO BEM PÚBLICO"), naoInformado(),
              obras + QStringLiteral("ABA TCE >> CAMPO \"BEM PÚBLICO\""));
     if (regime.isEmpty())
         erro(QStringLiteral("(20) REGIME EXECUÇÃO OBRAS"), QStringLiteral("NÃO INFORMADO NA") + daObra,
              obras + QStringLiteral("ABA TCE"));
     if (semBdi)
-        erro(QStringLiteral("(20) PERCENTUAL DA BONIFICAÇÃO E DESPESAS INDIRETAS (BDI)"), naoInformado,
+        erro(QStringLiteral("(20) PERCENTUAL DA BONIFICAÇÃO E DESPESAS INDIRETAS (BDI)"), naoInformado(),
              obras + QStringLiteral("ABA TCE >> CAMPO \"BDI\""));
     if (mes.isEmpty() || ano.isEmpty())
         erro(QStringLiteral("(20) REFERÊNCIA DO ORÇAMENTO"),
@@ -658,20 +660,24 @@ void Abertura_::Detalhe::registro20()
              QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> "
                             "SOLICITAÇÕES/COTAÇÕES"));
     if (logradouro.isEmpty())
-        erro(QStringLiteral("(20) LOGRADOURO"), naoInformado,
+        erro(QStringLiteral("(20) LOGRADOURO"), naoInformado(),
              obras + QStringLiteral("ABA DADOS >> CAMPO \"LOCALIZAÇÃO DA OBRA\""));
     if (cep.isEmpty())
-        erro(QStringLiteral("(20) CEP"), naoInformado, obras + QStringLiteral("ABA DADOS >> CAMPO \"CEP\""));
+        erro(QStringLiteral("(20) CEP"), naoInformado(), obras + QStringLiteral("ABA DADOS >> CAMPO \"CEP\""));
     // A coordinate of the court's nine characters is tested against the
     // municipality's range, when the client record names its municipality.
     const auto coordenada = [&](const QString& valor, bool ehLatitude) {
-        const QString rotulo = ehLatitude ? QStringLiteral("(20) LATITUDE") : QStringLiteral("(20) LONGITUDE");
-        const QString conserto = obras
-                                 + (ehLatitude ? QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LATITUDE INICIAL\"")
-                                               : QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LONGITUDE INICIAL\""));
+        const auto rotulo = [ehLatitude] {
+            return ehLatitude ? QStringLiteral("(20) LATITUDE") : QStringLiteral("(20) LONGITUDE");
+        };
+        const auto conserto = [ehLatitude] {
+            return obras
+                   + (ehLatitude ? QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LATITUDE INICIAL\"")
+                                 : QStringLiteral("ABA DADOS ADICIONAIS >> CAMPO \"LONGITUDE INICIAL\""));
+        };
         const QString v = valor.trimmed();
         if (v.size() != 9) {
-            erro(rotulo, QStringLiteral("Não informado, ou formato inválido.") + daObra, conserto);
+            erro(rotulo(), QStringLiteral("Não informado, ou formato inválido.") + daObra, conserto());
             return;
         }
         if (ibge.trimmed().isEmpty() || !foraDoIntervalo)
@@ -679,10 +685,10 @@ void Abertura_::Detalhe::registro20()
         const std::optional<QString> intervalo = foraDoIntervalo(ibge, v, ehLatitude, verificacoesMantidas);
         if (!intervalo)
             return;
-        erro(rotulo,
+        erro(rotulo(),
              QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
                  + QLatin1Char('.') + daObra,
-             conserto);
+             conserto());
     };
     coordenada(latitude, true);
     coordenada(longitude, false);
