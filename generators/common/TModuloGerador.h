@@ -641,7 +641,8 @@ public:
     };
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(const TPerfilAno& perfil, int tipo,
                                                                          bool atual);
-    // The columns of the dataset's current row for Chave_Conta_Corrente.
+    // The columns of the dataset's current row for Chave_Conta_Corrente,
+    // while the dataset stays open as it was (each name is found once).
     static TLerColuna Colunas_De(TClientDataSet& cds);
     // A contract number up to its first "/" (unless the text begins with it).
     static QString Numero_Contrato_Barra(const QString& numero);
@@ -765,13 +766,23 @@ private:
     // one account share long beginnings that an ordered map compares again
     // at every step.
     // The key's parts are hashed where they stand: no joined copy is made
-    // per journal row.
+    // per journal row. The hash is kept with the key: the table walks a
+    // bucket by hashing its keys again otherwise, and keys of one account
+    // differ only near their end.
     struct TChaveSaldo {
         QString tipo, conta, detalhe;
-        bool operator==(const TChaveSaldo&) const = default;
+        size_t hash;
+        TChaveSaldo(QString t, QString c, QString d)
+            : tipo(std::move(t)), conta(std::move(c)), detalhe(std::move(d)), hash(qHashMulti(0, tipo, conta, detalhe))
+        {
+        }
+        bool operator==(const TChaveSaldo& o) const
+        {
+            return hash == o.hash && detalhe == o.detalhe && conta == o.conta && tipo == o.tipo;
+        }
     };
     struct THashChaveSaldo {
-        size_t operator()(const TChaveSaldo& k) const noexcept { return qHashMulti(0, k.tipo, k.conta, k.detalhe); }
+        size_t operator()(const TChaveSaldo& k) const noexcept { return k.hash; }
     };
     std::unordered_map<TChaveSaldo, size_t, THashChaveSaldo> m_indiceSaldosMes;
     // By type and key (no account).

@@ -8,7 +8,9 @@
 #include "platform/text/Regional.h"
 
 #include <QStringList>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace ChavesContaCorrente_ {
 
@@ -557,8 +559,33 @@ std::optional<TModuloGerador::TConsultaContaCorrente> TModuloGerador::Consulta_C
 
 TModuloGerador::TLerColuna TModuloGerador::Colunas_De(TClientDataSet& cds)
 {
-    return [&cds](const QString& nome) -> std::optional<QString> {
-        const TField* f = cds.FindField(nome);
+    // Each name is looked up in the dataset once: a key reads a dozen columns
+    // on every row of the account. A kept name holds its text, so a name
+    // whose text is at the same place is that one.
+    struct TColuna {
+        QString nome;
+        const TField* campo;
+    };
+    auto achadas = std::make_shared<std::vector<TColuna>>();
+    return [&cds, achadas](const QString& nome) -> std::optional<QString> {
+        const TField* f = nullptr;
+        bool achada = false;
+        for (const TColuna& c : *achadas)
+            if (c.nome.constData() == nome.constData() && c.nome.size() == nome.size()) {
+                f = c.campo, achada = true;
+                break;
+            }
+        if (!achada) {
+            for (const TColuna& c : *achadas)
+                if (c.nome == nome) {
+                    f = c.campo, achada = true;
+                    break;
+                }
+        }
+        if (!achada) {
+            f = cds.FindField(nome);
+            achadas->push_back({nome, f});
+        }
         if (!f)
             return std::nullopt;
         return f->AsString();

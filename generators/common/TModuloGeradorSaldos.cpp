@@ -194,6 +194,9 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
         for (; !CdsAux5.Eof(); CdsAux5.Next())
             m_saldosAnteriores.emplace(TChaveSaldo{tipo.AsString(), QString(), detalhe.AsString()}, Saldos_::Valor(final));
     }
+    // The month has about as many rows as the one before.
+    m_saldosMes.reserve(m_saldosAnteriores.size());
+    m_indiceSaldosMes.reserve(m_saldosAnteriores.size());
 
     Abrir_Consulta(contas, CdsAux, valores);
     Atualizar_Progresso(tela.progParcial, 0, CdsAux.RecordCount(), false);

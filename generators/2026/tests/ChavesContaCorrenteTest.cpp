@@ -355,12 +355,21 @@ TEST(ChavesContaCorrente, ColumnsOfADatasetRow)
     TClientDataSet cds;
     cds.FieldDefs().Add(QStringLiteral("ISF"), TFieldType::ftString, 1);
     cds.CreateDataSet();
-    cds.Append();
-    cds.FieldByName(QStringLiteral("ISF")).setAsString(QStringLiteral("P"));
-    cds.Post();
+    for (const char* isf : {"P", "F"}) {
+        cds.Append();
+        cds.FieldByName(QStringLiteral("ISF")).setAsString(QString::fromLatin1(isf));
+        cds.Post();
+    }
     const TdmGERA2026::TLerColuna ler = TdmGERA2026::Colunas_De(cds);
+    // Each row's value, whether the name is the same text or a new one alike.
+    cds.First();
     EXPECT_EQ(ler(QStringLiteral("ISF")), QStringLiteral("P"));
+    EXPECT_EQ(ler(QString::fromLatin1("isf")), QStringLiteral("P"));
     EXPECT_EQ(ler(QStringLiteral("FONRO")), std::nullopt);
+    cds.Next();
+    EXPECT_EQ(ler(QStringLiteral("ISF")), QStringLiteral("F"));
+    EXPECT_EQ(ler(QString::fromLatin1("ISF")), QStringLiteral("F"));
+    EXPECT_EQ(ler(QString::fromLatin1("FONRO")), std::nullopt);
 }
 
 } // namespace ChavesContaCorrenteTest_
