@@ -321,7 +321,9 @@ int main(int argc, char** argv)
             if (!e.ok || e.erros)
                 std::printf("\n%s %d %02d: %s\n", Nome(e), e.rodada, e.mes,
                             qPrintable(QString(e.mensagem).replace(QLatin1Char('\r'), QLatin1Char(' '))));
-        // Each account's row against the sum of its details, in the last month rebuilt.
+        // Each account's row against the sum of its details, in the last month
+        // rebuilt. The amounts are kept as doubles, whose sums over thousands
+        // of details drift in the last bits: they are compared to the cent.
         std::printf("\ncontas do mês %02d cujos detalhes não somam a linha da conta: %lld\n", meses.back(),
                     qlonglong(contagem(
                         QStringLiteral(
@@ -329,8 +331,8 @@ int main(int argc, char** argv)
                             "SUM(SALDOFINAL) AS F FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND EXERCICIO = :ANO "
                             "AND MES = :MES AND CONTACORRENTE <> '00' GROUP BY 1, 2) X JOIN SICOM_MG_SALDOS A "
                             "ON A.CONTACONTABIL = X.CONTACONTABIL AND A.CONTACORRENTE = '00' AND A.EMPRESA = :EMPRESA2 "
-                            "AND A.EXERCICIO = :ANO2 AND A.MES = :MES2 WHERE A.DEBIT <> X.D OR A.CREDIT <> X.C "
-                            "OR A.SALDOFINAL <> X.F"),
+                            "AND A.EXERCICIO = :ANO2 AND A.MES = :MES2 WHERE ABS(A.DEBIT - X.D) >= 0.005 "
+                            "OR ABS(A.CREDIT - X.C) >= 0.005 OR ABS(A.SALDOFINAL - X.F) >= 0.005"),
                         {entidade[0], Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back())), entidade[0],
                          Variant(dm.AnoAtu.toLongLong()), Variant(qint64(meses.back()))})));
         std::printf("linhas do log de erros da última execução: %d (erros %d)\n", dm.Total_Linhas(), dm.ErrosGeral);
