@@ -51,7 +51,13 @@ bool Igual(const TField& f, const std::optional<Decimal>& valor)
     constexpr qint64 kDigitosDouble = 1000000000000000; // 15 digits
     if (valor->mantissa() >= kDigitosDouble || valor->mantissa() <= -kDigitosDouble)
         return false;
-    return Decimal::fromDouble(f.AsFloat(), valor->scale()) == *valor;
+    // The double nearest a value of 15 digits is that value's and no other
+    // such value's: the stored double written from it is the same without
+    // reading it back as text (a month compares every stored amount).
+    const double lido = f.AsFloat();
+    if (lido == valor->toDouble())
+        return true;
+    return Decimal::fromDouble(lido, valor->scale()) == *valor;
 }
 
 // A statement of the rebuild on the main connection, prepared once for all
