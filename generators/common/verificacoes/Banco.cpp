@@ -377,6 +377,23 @@ void TModuloGerador::Verificar_Data_Abertura_Conta(const QString& Entidade, cons
 
     if (!DM->Conexao.Connected())
         DM->Conexao.Open();
+    // Only an account opened on or after the period's end can be flagged:
+    // without one the month's whole cash book is not walked for nothing.
+    {
+        TFDQuery contas;
+        contas.setConnection(&DM->Conexao);
+        contas.setSQL(QStringLiteral("SELECT FIRST 1 1 AS ACHOU FROM DESCON DC WHERE DC.EMPRESA = :EMPRESA "
+                                     "AND COALESCE(DC.TIPOCONTABANCARIA_MA, 1) <> 0 AND CAST(DC.DTLAN AS DATE) >= :FIM")
+                      + SQL_Da_Base({"DC"}));
+        contas.ParamByName(QStringLiteral("EMPRESA")).setValue(valores[0].second);
+        contas.ParamByName(QStringLiteral("FIM")).setValue(valores[2].second);
+        Vincular_Base(contas);
+        contas.Open();
+        const bool alguma = !contas.Eof();
+        contas.Close();
+        if (!alguma)
+            return;
+    }
     TFDQuery q;
     q.setConnection(&DM->Conexao);
     q.setSQL(
