@@ -146,7 +146,9 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
                                   .arg(TArquivoCSV_::nativo(caminho), antigo.errorString()));
     }
     m_arquivo.setFileName(caminho);
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Each write reaches the file itself: the plain form's lines go out one
+    // by one, the ISO-8859-1 form's in blocks of its own buffer.
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(caminho), m_arquivo.errorString()));
 }
@@ -250,10 +252,34 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
         descarrega();
 }
 
+// The plain form of a plain-letter line: its bytes, blanks and line end
+// made at once in a text kept from line to line (the WIN1252 bytes of such
+// a line are its letters).
+void TArquivoCSV::gravaAscii(QStringView linha, bool fimDeLinha)
+{
+    m_linha.resize(2 * linha.size() + 2);
+    char* o = m_linha.data();
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const char c = char(linha[i].unicode());
+        if (c == ';' && i > 0 && linha[i - 1] == u';')
+            *o++ = ' ';
+        *o++ = c;
+    }
+    if (fimDeLinha) {
+        *o++ = '\r';
+        *o++ = '\n';
+    }
+    m_linha.resize(o - m_linha.data());
+    grava(m_linha);
+}
+
 void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
 {
-    if (m_iso && m_arquivo.isOpen() && TArquivoCSV_::ascii(linha)) {
-        acumulaAscii(linha, fimDeLinha);
+    if (m_arquivo.isOpen() && TArquivoCSV_::ascii(linha)) {
+        if (m_iso)
+            acumulaAscii(linha, fimDeLinha);
+        else
+            gravaAscii(linha, fimDeLinha);
         return;
     }
     QString texto = TArquivoCSV_::comBrancos(linha, 2);

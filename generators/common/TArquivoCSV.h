@@ -71,6 +71,7 @@ public:
 
 private:
     void grava(const QByteArray& bytes);
+    void gravaAscii(QStringView linha, bool fimDeLinha);
     // ISO-8859-1 form: the bytes with their line ends made CR LF, into the buffer.
     void acumula(QByteArrayView bytes);
     void acumulaAscii(QStringView linha, bool fimDeLinha);
@@ -79,6 +80,8 @@ private:
     QFile m_arquivo;
     bool m_iso = false;
     QByteArray m_buffer;
+    // The plain form's line being written.
+    QByteArray m_linha;
     qint64 m_gravados = 0;
     // ISO-8859-1 form: the last byte was a CR (a LF after it is its pair),
     // a line has begun and not ended, the lines begun so far.
