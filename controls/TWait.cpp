@@ -10,6 +10,12 @@
 
 namespace TWait_ {
 
+// The waits' works run on threads of their own: the shared pool is also the
+// painter's, which splits a large fill over it and waits for its parts, so a
+// work holding the shared pool's only thread (one CPU) while the screen
+// paints would never let either end.
+Q_GLOBAL_STATIC(QThreadPool, poolDasEsperas)
+
 // An error of the work is shown, never let through: from a pool thread or the
 // event loop it would end the program.
 void runShowingErrors(const std::function<void()>& work)
@@ -182,7 +188,7 @@ void TWait::Start(TProc AProcess)
         return;
     m_started = true;
     TProc work = FMainProcess ? FMainProcess : std::move(AProcess);
-    QThreadPool::globalInstance()->start([this, work = std::move(work)] {
+    TWait_::poolDasEsperas()->start([this, work = std::move(work)] {
         TWait_::runShowingErrors(work);
         DialogKit::PostToMainThread([this] { finish(); });
     });

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,30 @@ TEST_F(TWaitScreen, SetWidthKeepsTheCentre)
     EXPECT_EQ(screen->x() + screen->width() / 2, centre);
     release = true;
     ASSERT_TRUE(pumpUntil([&] { return done; }));
+}
+
+// With the shared thread pool down to one thread, as on a machine of one
+// CPU, a wait whose work blocks still lets the blocked panel paint: the
+// painter's large fills use that pool too.
+TEST_F(TWaitScreen, OnOneThreadThePanelStillPaints)
+{
+    QThreadPool* compartilhado = QThreadPool::globalInstance();
+    const int antes = compartilhado->maxThreadCount();
+    compartilhado->setMaxThreadCount(1);
+    QWidget panel;
+    panel.resize(1366, 768);
+    panel.show();
+    std::atomic<bool> release{false};
+    bool done = false;
+    TWait& wait = TWait::Create(QStringLiteral("x"));
+    wait.SetBlockControl(&panel).SetFinallyProcess([&] { done = true; }).Start([&] {
+        while (!release)
+            std::this_thread::yield();
+    });
+    panel.repaint();
+    release = true;
+    EXPECT_TRUE(pumpUntil([&] { return done; }));
+    compartilhado->setMaxThreadCount(antes);
 }
 
 TEST(TProgressBarDefault, StepShowsAHiddenBar)
