@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "17";
+constexpr const char* kVersao = "18";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -175,6 +175,8 @@ struct TTabela {
     const char* script = nullptr;
 };
 
+Variant Padrao(TGerador& g, const TColuna& c);
+
 // ---- rules
 TValor fixo(Variant v)
 {
@@ -195,6 +197,15 @@ TValor nulo()
 TValor escolha(std::vector<const char*> opcoes)
 {
     return [opcoes](TGerador& g, qint64) { return Variant(QString::fromUtf8(opcoes[g.n(std::uint32_t(opcoes.size()))])); };
+}
+// `valor` in a column the rows used to leave to its type (Padrao): the
+// type's draws are made all the same, so the rows after it stay put.
+TValor emVezDoPadrao(int tipo, int tamanho, std::function<Variant(qint64)> valor)
+{
+    return [tipo, tamanho, valor](TGerador& g, qint64 i) {
+        Padrao(g, TColuna{QString(), tipo, 0, 0, tamanho, false});
+        return valor(i);
+    };
 }
 TValor dataMes()
 {
@@ -1524,6 +1535,52 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
     };
 }
 
+// What a user fills in by hand on the registers the rules leave to the
+// column's type: statements on the rows made, so that the seed's draws stay
+// as they were.
+std::vector<TTabela> Acertos()
+{
+    const auto acerto = [](const char* tabela, const char* sql) { return TTabela{tabela, 0, {}, false, sql}; };
+    return {
+        // A decree names its law by number and date.
+        acerto("CADDECRETO", "UPDATE CADDECRETO C SET DTLEI = (SELECT FIRST 1 A.DTLEI FROM AUTORCAM A "
+                             "WHERE A.LEI = CAST(C.LEI AS VARCHAR(20)) ORDER BY A.PK_AUTORCAM)"),
+        acerto("CONTRATOSADITAMENTO", "UPDATE CONTRATOSADITAMENTO SET PERCENTUALREAJUSTE = 3 + MOD(PK_CONTRATOSADITAMENTO, 5), "
+                                      "INDICEREAJUSTE = CAST(1 + MOD(PK_CONTRATOSADITAMENTO, 5) AS VARCHAR(2)), "
+                                      "DSCINDICEREAJUSTE = NULL, CRITERIOREAJUSTE = '1' WHERE TIPO_TCE = 4"),
+        acerto("CONTRATOSAPOSTILAMENTO", "UPDATE CONTRATOSAPOSTILAMENTO SET PERCENTUALREAJUSTE = 3 + MOD(PK_CONTRATOSAPOSTILAMENTO, 5), "
+                                         "INDICEREAJUSTE = CAST(1 + MOD(PK_CONTRATOSAPOSTILAMENTO, 5) AS VARCHAR(2)), "
+                                         "DSCINDICEREAJUSTE = NULL WHERE TIPO_APOSTILA = '01'"),
+        // An amendment is published after it is signed.
+        acerto("CONTRATOSADITAMENTO_PUBLIC",
+               "UPDATE CONTRATOSADITAMENTO_PUBLIC P SET DATA = (SELECT DATEADD(DAY, MOD(P.PK_CONTRATOSADITAMENTO_PUBLIC, 5), T.DTLAN) "
+               "FROM CONTRATOSADITAMENTO T WHERE T.PK_CONTRATOSADITAMENTO = P.FK_CONTRATOSADITAMENTO)"),
+        // The works items by the national price table, their line of the budget sheet.
+        acerto("CONTRATOSITEMLICIT",
+               "UPDATE CONTRATOSITEMLICIT SET TABELA_OBRA = CASE MOD(PK_CONTRATOSITEMLICIT, 4) WHEN 0 THEN '2' ELSE '1' END, "
+               "CODIGO_SINAPI = LPAD(MOD(PK_CONTRATOSITEMLICIT * 7919, 99999), 5, '0'), "
+               "CODIGO_SICRO = LPAD(MOD(PK_CONTRATOSITEMLICIT * 104729, 9999999), 7, '0'), "
+               "ITEMPLANILHA_TCE = CAST(1 + MOD(PK_CONTRATOSITEMLICIT - 1, 3) AS VARCHAR(15))"),
+        // Every supplier has an e-mail address; the persons their post.
+        acerto("DESFOR", "UPDATE DESFOR SET EMAIL = 'contato' || CODIF || '@fornecedor.com.br' WHERE EMAIL IS NULL"),
+        acerto("DESFOR", "UPDATE DESFOR SET CARGO = 'SECRETÁRIO MUNICIPAL' WHERE CARGO IS NULL AND MOD(CODIF, 4) = 1"),
+        // The agreements granted: the unit, publication, form and instalments
+        // of the transfer, the instrument behind it, and the administrative
+        // measures described and answered for by a person.
+        acerto("CADCONV",
+               "UPDATE CADCONV SET CODLO = LPAD(CAST(2 + MOD(PK_CADCONV - 1, 20) / 4 AS VARCHAR(2)), 2, '0') || '.' "
+               "|| LPAD(CAST(1 + MOD(PK_CADCONV - 1, 4) AS VARCHAR(2)), 2, '0'), "
+               "DTPUB = COALESCE(DTPUB, DATEADD(DAY, 1, DTASSI)), FORMA_REPASSE = COALESCE(FORMA_REPASSE, '1'), "
+               "NUMPARCELA = COALESCE(NUMPARCELA, '1'), CONV_CONGE_TP_INSTR = COALESCE(CONV_CONGE_TP_INSTR, '1'), "
+               "DESCR_MEDIDA_ADMIN = COALESCE(DESCR_MEDIDA_ADMIN, 'NOTIFICAÇÃO DO BENEFICIÁRIO PARA PRESTAR CONTAS'), "
+               "DTFIM_MEDIDA_ADMIN = COALESCE(DTFIM_MEDIDA_ADMIN, DATEADD(DAY, 30, DTINI_MEDIDA_ADMIN)), "
+               "RESULT_MEDIDA_ADMIN = COALESCE(RESULT_MEDIDA_ADMIN, '1')"),
+        acerto("CADCONV_RESPONSAVEL",
+               "INSERT INTO CADCONV_RESPONSAVEL (PK_CADCONV_RESPONSAVEL, DB, FK_CADCONV, CONVENIO, TIPO, CODIF) "
+               "SELECT PK_CADCONV, -1, PK_CADCONV, CONVENIO, 'MA', 1 + 4 * MOD(PK_CADCONV, 40) FROM CADCONV"),
+    };
+}
+
 // The tables and their sizes. A later writer adds its table here; its columns
 // come from the schema, so only the links and the coded columns need a rule.
 std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
@@ -1725,13 +1782,28 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"RECALP", nMovimento / 10,
          {{"NLANC", seq()}, {"FICHA", ref(kFichasReceita)}, {"VALOR", valor()}, {"DTLAN", dataMes()},
           {"FICHA_DEDUZ", nulo()}}},
+        // The decrees' alterations in pairs: a credit added and the one
+        // reduced for it, of one amount, kind and relationship code, which
+        // no third row of the decree shares (the seed's draws are made all
+        // the same, so the rows after them stay put).
         {"DESALD", nMovimento / 10,
          {{"NLANC", seq()}, {"DB", fixo(-1)},
           {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
           {"FK_DESDIS", [](TGerador&, qint64 i) { return Variant(fichaDespesa(i)); }},
-          {"VALOR", [](TGerador& g, qint64 i) { const Decimal v = g.valor(4); return Variant(i % 2 ? Decimal(0, 4) - v : v); }},
-          {"DTLAN", dataMes()}, {"FK_DECRETO", [](TGerador&, qint64 i) { return Variant(1 + i % kDecretos); }},
-          {"CODPAR", escolha({"1", "1", "2", "3"})}, {"IE", [](TGerador& g, qint64) { return Variant(qint64(1 + g.n(3))); }},
+          {"VALOR", [](TGerador& g, qint64 i) {
+               g.valor(4);
+               const Decimal v = valorDe(quint64(i / 2) ^ 0xDE5A1Dull, 1, 100000);
+               return Variant(i % 2 ? Decimal(0, 4) - v : v);
+           }},
+          {"DTLAN", dataMes()}, {"FK_DECRETO", [](TGerador&, qint64 i) { return Variant(1 + i / 2 % kDecretos); }},
+          {"CODPAR", [](TGerador& g, qint64 i) {
+               g.n(4);
+               return Variant(QString::number(1 + i / 2 / kDecretos));
+           }},
+          {"IE", [](TGerador& g, qint64 i) {
+               g.n(3);
+               return Variant(qint64(1 + mistura(quint64(i / 2) ^ 0x1Eull) % 3));
+           }},
           {"FK_CONTRATOS", nulo()}}},
         // The month's laws and the decrees that open credits under them.
         {"AUTORCAM", kLeis,
@@ -1758,7 +1830,14 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"OBJETO", texto(500)}, {"REGEXE", escolha({"1", "2", "3"})}, {"FORPAG", texto(100)}, {"GARANT", escolha({"01", "02", "04"})},
           {"TIPOPRAZO_TCE", escolha({"M", "D"})}, {"PRAZO_TCE", fixo("12")}, {"VIGENI", dataMes()}, {"VIGENF", dataAno(1)},
           {"VALCON", valor()}, {"TIPO_INSTRU", fixo("1")}, {"DTPUBL", dataMes()}, {"VEICPUB", fixo("DIÁRIO OFICIAL DO MUNICÍPIO")},
-          {"REAJUSTE", escolha({"S", "N"})}, {"DATAREAJUSTE", dataAno(1)}, {"TIPOCRITERIOREAJUSTE", escolha({"1", "2"})}, {"BALCO_DEBITO", nulo()},
+          {"REAJUSTE", escolha({"S", "N"})}, {"DATAREAJUSTE", dataAno(1)},
+          // Readjusted every twelve months by one of the court's indices; a
+          // criterion other than the index is described.
+          {"PERIODICIDADEREAJUSTE", emVezDoPadrao(37, 2, [](qint64) { return Variant("12"); })},
+          {"TIPOCRITERIOREAJUSTE", escolha({"1", "2"})},
+          {"DSCCRITERIOREAJUSTE", emVezDoPadrao(37, 300, [](qint64) { return Variant("REPACTUAÇÃO PELA VARIAÇÃO DOS CUSTOS"); })},
+          {"INDICEREAJUSTE", emVezDoPadrao(37, 2, [](qint64 i) { return Variant(QString::number(1 + i % 5)); })},
+          {"DSCINDICEREAJUSTE", emVezDoPadrao(37, 300, [](qint64) { return Variant(); })}, {"BALCO_DEBITO", nulo()},
           {"HOUVE_RETIF", fixo("N")}, {"DTENVIO_TCE", nulo()}}},
         {"CONTRATOSITEMLICIT", kContratos * kItensPorContrato,
          {{"PK_CONTRATOSITEMLICIT", seq()}, {"DB", fixo(-1)}, {"FK_CONTRATOS", chaveDe([](qint64 i) { return i / kItensPorContrato; })},
@@ -1932,12 +2011,18 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          "FROM ORDCAI O WHERE O.CONTA = DD.CONTA AND O.CONTAD = DD.CONTAD), 0)) "
          "FROM DESCON_DETALHE DD JOIN DESCON C ON C.CONTA = DD.CONTA "
          "CROSS JOIN (SELECT MAX(REG) AS REG, MAX(DTLAN) AS DTLAN FROM ORDCAI) M WHERE C.EMPRESA = 1"},
+        // The opening is reconciled with the statement on its day.
+        {"ORDCAI", 0, {}, false,
+         "UPDATE ORDCAI SET NOME = 'SALDO DE ABERTURA DO EXERCÍCIO', DTCONCILIA = DTLAN WHERE NOME IS NULL "
+         "AND DTLAN = (SELECT MIN(O.DTLAN) FROM ORDCAI O)"},
         {"PCASP_LOG", 12,
          {{"CODIGO", seq()}, {"TIPO_LANC", fixo("ROTINA")}, {"VRS_EVENTO", fixo(3006)},
           {"REF", [](TGerador&, qint64 i) { return Variant(QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'))); }}},
          true},
     };
     for (TTabela& t : TabelasDosOutrosPacotes(o))
+        tabelas.push_back(std::move(t));
+    for (TTabela& t : Acertos())
         tabelas.push_back(std::move(t));
     // The month's annulments, after every other table so that their draws
     // leave the rest of the month as it was: the commitments' (their own
@@ -2096,7 +2181,7 @@ void Preencher(TFDConnection& c, TGerador& g, const TTabela& t, const QString& p
     }
     if (t.carga) {
         c.StartTransaction();
-        const qint64 n = c.ExecSQL(QString::fromLatin1(t.carga));
+        const qint64 n = c.ExecSQL(QString::fromUtf8(t.carga));
         c.Commit();
         std::printf("  %-20s %8lld linhas  %6.1f s\n", t.nome, qlonglong(n), relogio.nsecsElapsed() / 1e9);
         return;
