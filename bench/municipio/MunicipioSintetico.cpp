@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "18";
+constexpr const char* kVersao = "20";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -997,7 +997,8 @@ std::vector<TTabela> TabelasDosOutrosPacotes(const MunicipioSintetico::TOpcoes& 
           {"DTPUB", de([a, m, lei](qint64 j) {
                return Variant(lei(j) == 0 ? QDate(a - 1, 10, 16) : lei(j) == 1 ? QDate(a - 1, 7, 11) : QDate(a, m, 3 + int(j)));
            })},
-          {"DTVIG", fixo(QDate(a, 1, 1))}, {"CODIGO", seq()},
+          {"DTVIG", fixo(QDate(a, 1, 1))}, {"CODIGO", seq()}, {"ARTIGO", de([](qint64 j) { return Variant(QString::number(2 + j % 5)); })},
+          {"JUSTIFICATIVA", fixo("Fica o Poder Executivo autorizado a abrir créditos adicionais até o limite desta lei.")},
           {"DT_INSERIR", de([a, m, lei](qint64 j) { return lei(j) == 3 ? Variant(QDate(a, m, 3 + int(j))) : Variant(); })},
           {"TIPOCREDITO", fixo("1")}, {"VL_AUTORIZADO", valor(2)}},
          true},
@@ -1563,7 +1564,7 @@ std::vector<TTabela> Acertos()
                "ITEMPLANILHA_TCE = CAST(1 + MOD(PK_CONTRATOSITEMLICIT - 1, 3) AS VARCHAR(15))"),
         // Every supplier has an e-mail address; the persons their post.
         acerto("DESFOR", "UPDATE DESFOR SET EMAIL = 'contato' || CODIF || '@fornecedor.com.br' WHERE EMAIL IS NULL"),
-        acerto("DESFOR", "UPDATE DESFOR SET CARGO = 'SECRETÁRIO MUNICIPAL' WHERE CARGO IS NULL AND MOD(CODIF, 4) = 1"),
+        acerto("DESFOR", "UPDATE DESFOR SET CARGO = 'SECRETÁRIO MUNICIPAL' WHERE CARGO IS NULL AND CODTIP = '02'"),
         // The agreements granted: the unit, publication, form and instalments
         // of the transfer, the instrument behind it, and the administrative
         // measures described and answered for by a person.
@@ -1575,9 +1576,22 @@ std::vector<TTabela> Acertos()
                "DESCR_MEDIDA_ADMIN = COALESCE(DESCR_MEDIDA_ADMIN, 'NOTIFICAÇÃO DO BENEFICIÁRIO PARA PRESTAR CONTAS'), "
                "DTFIM_MEDIDA_ADMIN = COALESCE(DTFIM_MEDIDA_ADMIN, DATEADD(DAY, 30, DTINI_MEDIDA_ADMIN)), "
                "RESULT_MEDIDA_ADMIN = COALESCE(RESULT_MEDIDA_ADMIN, '1')"),
+        // The beneficiary of an agreement granted is a national person or company.
+        acerto("CADCONV", "UPDATE CADCONV SET FK_CODIF = FK_CODIF - 1 WHERE MOD(FK_CODIF, 100) = 0"),
         acerto("CADCONV_RESPONSAVEL",
                "INSERT INTO CADCONV_RESPONSAVEL (PK_CADCONV_RESPONSAVEL, DB, FK_CADCONV, CONVENIO, TIPO, CODIF) "
-               "SELECT PK_CADCONV, -1, PK_CADCONV, CONVENIO, 'MA', 1 + 4 * MOD(PK_CADCONV, 40) FROM CADCONV"),
+               "SELECT PK_CADCONV, -1, PK_CADCONV, CONVENIO, 'MA', 2 + 4 * MOD(PK_CADCONV, 40) FROM CADCONV"),
+        // A supplier's number for the court is its document's digits; a
+        // foreign one's document is its passport.
+        acerto("DESFOR", "UPDATE DESFOR SET AUDESP_NUMERO = REPLACE(REPLACE(REPLACE(INSMF, '.', ''), '-', ''), '/', '') "
+                         "WHERE CODTIP IN ('01', '02')"),
+        acerto("DESFOR", "UPDATE DESFOR SET ESTRANGEIRO_DOC = 'P' || LPAD(CAST(CODIF AS VARCHAR(9)), 9, '0') "
+                         "WHERE CODTIP = '03'"),
+        // The entity's responsible persons are natural persons of the
+        // register, with their e-mail and telephone.
+        acerto("RESPONSAVEIS", "UPDATE RESPONSAVEIS R SET CPF = (SELECT D.INSMF FROM DESFOR D WHERE D.CODIF = 2 + 4 * R.CODIGO), "
+                               "EMAIL = COALESCE(EMAIL, 'responsavel' || CODIGO || '@saojoao.mg.gov.br'), DDDFONE = '31', "
+                               "FONE = COALESCE(FONE, '3555' || LPAD(CAST(CODIGO AS VARCHAR(4)), 4, '0'))"),
     };
 }
 
@@ -1636,7 +1650,14 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"RESPONSAVEIS", 12,
          {{"EMPRESA", [](TGerador&, qint64 i) { return Variant(qint64(i < 8 ? kEntidade : kOutraEntidade)); }},
           {"CODIGO", seq()}, {"DB", fixo(-1)},
-          {"TIPO_RELAT", escolha({"1", "2", "3", "4", "5"})}, {"NOME", nomePessoa()},
+          // The entity's accountant, internal control, authoriser,
+          // treasurer and budget officer in turn (the mayor is the manager).
+          {"TIPO_RELAT", [](TGerador& g, qint64 i) {
+               g.n(5);
+               return Variant(QString::fromUtf8(std::array{"CONTADOR", "CONTROLE INTERNO", "ORDENADOR", "TESOUREIRO",
+                                                           "RESP. ORÇAMENTO MUNIC."}[size_t(i % 5)]));
+           }},
+          {"NOME", nomePessoa()},
           {"DATA_INICIO", fixo(QDate(o.ano - 1, 1, 1))}, {"DATA_FIM", fixo(QDate(o.ano + 3, 12, 31))},
           {"CPF", [](TGerador& g, qint64) { return Variant(g.digitos(11)); }}, {"UF_CRC", fixo("MG")},
           {"DDDFONE", fixo("31")}}},
