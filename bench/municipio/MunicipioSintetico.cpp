@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "20";
+constexpr const char* kVersao = "23";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -287,6 +287,12 @@ TValor diaDe(TLado lado)
 // month's last day, after what they annul.
 bool empenhoAnulado(qint64 i) { return !daOutra(i) && i % 20 == 7; }
 bool liquidacaoAnulada(qint64 i) { return !daOutra(i) && i % 20 == 13; }
+// One collection in fifty of the run's entity is reversed (none of those
+// made odd with four decimals).
+bool receitaEstornada(qint64 i)
+{
+    return !daOutra(i) && i % 50 == 17 && (mistura((quint64(TLado::Receita) << 40) ^ quint64(i)) >> 32) % 200 != 0;
+}
 Decimal valorAnulado(qint64 i) { return Decimal((1 + qint64(mistura(quint64(i) ^ 0xA11Dull) % 100000)) * 100, 4); }
 TValor empenhado()
 {
@@ -1591,10 +1597,21 @@ std::vector<TTabela> Acertos()
         // register, with their e-mail and telephone.
         acerto("RESPONSAVEIS", "UPDATE RESPONSAVEIS R SET CPF = (SELECT D.INSMF FROM DESFOR D WHERE D.CODIF = 2 + 4 * R.CODIGO), "
                                "EMAIL = COALESCE(EMAIL, 'responsavel' || CODIGO || '@saojoao.mg.gov.br'), DDDFONE = '31', "
-                               "FONE = COALESCE(FONE, '3555' || LPAD(CAST(CODIGO AS VARCHAR(4)), 4, '0'))"),
+                               "FONE = COALESCE(FONE, '3555' || LPAD(CAST(CODIGO AS VARCHAR(4)), 4, '0')), "
+                               "RG = COALESCE(RG, 'MG' || LPAD(CAST(1000000 + 7919 * CODIGO AS VARCHAR(8)), 8, '0')), "
+                               "ORGAO_EXP = COALESCE(ORGAO_EXP, 'SSP/MG')"),
     };
 }
 
+// May's monthly package of the city hall writes records in every file but
+// those this entity cannot have: TCE, OBELAC, AOB and CUTE, which the suite
+// keeps no register for and always sends with the empty-file record;
+// METAREAL, PROC and IDERP, sent with records only in December; DIPR and
+// PARPPS, a pension fund's files (PARPPS in December too). The fleet's CVC,
+// and AEX, AOP and RSP (annulled payments, of the budget or extra-budget,
+// and the preview of the unpaid commitments), wait for those registers here.
+// What the log still holds is on purpose: the revenues of four decimals and
+// the revenue codes outside the suite's pattern.
 // The tables and their sizes. A later writer adds its table here; its columns
 // come from the schema, so only the links and the coded columns need a rule.
 std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
@@ -1618,6 +1635,12 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
         {"PKEMP", seq()}, {"DB", fixo(-1)}, {"NUMSUB", fixo(1)}, {"NUMSUBA", nulo()}, {"LIQSEQ_ORDCRONOL", fixo(1)},
         {"CODPER", [](TGerador&, qint64 i) { return Variant(1 + kUnidades + (fichaDespesa(i) - 1) % kUnidades); }},
         {"VADEM", liquidado()}, {"DATAE", dataMes()}, {"PRODU", texto(200)}};
+    const TRegras receita = {
+        {"NLANC", seq()}, {"PK_RECEIT", seq()}, {"DB", fixo(-1)},
+        {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }},
+        {"FK_FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }}, {"DTLAN", diaDe(TLado::Receita)},
+        {"VAREC", valorDe(TLado::Receita)}, {"HISTO", texto(500)},
+        {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }}, {"CONTAD", ref(2)}};
     std::vector<TTabela> tabelas = {
         {"CADCLI", 1,
          {{"PK_CADCLI", seq()}, {"DB", fixo(-1)}, {"CGC", fixo("18.236.120/0001-58")}, {"MEXER", fixo(ano)},
@@ -1749,7 +1772,13 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
          {{"CONTA", seq()}, {"DB", fixo(-1)}, {"EMPRESA", entidadeDoCadastro(kContasBanco)},
           // Opened years ago: the month's files list the accounts open at its end.
           {"DTLAN", [](TGerador& g, qint64) { return Variant(QDate(g.ano() - 3, 1, 2)); }},
-          {"TIPOCONTABANCARIA_MA", escolha({"1", "2", "3"})}}},
+          // The first account of each entity is the treasury's cash, which
+          // pays and receives a share of the month as the banks do.
+          {"TIPOCONTABANCARIA_MA", [](TGerador& g, qint64 i) {
+               const char* const tipos[] = {"1", "2", "3"};
+               const char* tipo = tipos[g.n(3)];
+               return Variant(i == 0 || i == kContasBanco - kContasBanco / 10 ? "0" : tipo);
+           }}}},
         {"DESCON_DETALHE", kContasBanco * 2,
          {{"CONTA", [](TGerador&, qint64 i) { return Variant(1 + i % kContasBanco); }},
           {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + i / kContasBanco); }}, {"PK_DESCON_DETALHE", seq()},
@@ -1794,12 +1823,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
           {"NOME", texto(100)}, {"VALOR", valor()}, {"FK_RECTAB", seq()}, {"FONINDUSO", fixo("1")},
           {"FONGRUPO", escolha({"500", "501", "600"})}, {"FONCODIGO", fixo("000")}, {"BALCO", fixo("4.1.1.2.1.01.00")},
           {"FONRO", fixo("0000")}}},
-        {"RECEIT", nMovimentoTotal,
-         {{"NLANC", seq()}, {"PK_RECEIT", seq()}, {"DB", fixo(-1)},
-          {"FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }},
-          {"FK_FICHA", [](TGerador&, qint64 i) { return Variant(fichaReceita(i)); }}, {"DTLAN", diaDe(TLado::Receita)},
-          {"VAREC", valorDe(TLado::Receita)}, {"HISTO", texto(500)},
-          {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }}, {"CONTAD", ref(2)}}},
+        {"RECEIT", nMovimentoTotal, receita},
         {"RECALP", nMovimento / 10,
          {{"NLANC", seq()}, {"FICHA", ref(kFichasReceita)}, {"VALOR", valor()}, {"DTLAN", dataMes()},
           {"FICHA_DEDUZ", nulo()}}},
@@ -2060,6 +2084,27 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
                                         {"VADEM", anulado()}, {"DATAE", fimDoMes()},
                                         {"PRODU", fixo("ANULAÇÃO PARCIAL DA LIQUIDAÇÃO")}}),
                        false, nullptr, liquidacaoAnulada});
+    // A share of the month's collections reversed whole on its last day,
+    // taken back from the account they were deposited in.
+    tabelas.push_back({"RECEIT", nMovimento,
+                       Com(receita, {{"NLANC", seq(nMovimentoTotal + 1)}, {"PK_RECEIT", seq(nMovimentoTotal + 1)},
+                                     {"DTLAN", fimDoMes()},
+                                     {"VAREC", [](TGerador&, qint64 i) { return Variant(Decimal(0, 4) - valorDoLado(TLado::Receita, i)); }},
+                                     {"HISTO", fixo("ESTORNO DE RECEITA LANÇADA EM DUPLICIDADE")},
+                                     {"REGULARIZACAO_REPASSE", fixo("N")}}),
+                       false, nullptr, receitaEstornada});
+    tabelas.push_back({"ORDCAI", nMovimento,
+                       {{"REG", seq(10 * nMovimentoTotal)}, {"DB", fixo(-1)},
+                        {"CONTA", [](TGerador&, qint64 i) { return Variant(contaBanco(i)); }},
+                        {"CONTAD", [](TGerador&, qint64 i) { return Variant(1 + (nMovimentoTotal + i) % 2); }},
+                        {"FK_DESCON_DETALHE", [](TGerador&, qint64 i) {
+                             return Variant((nMovimentoTotal + i) % 2 * kContasBanco + contaBanco(i));
+                         }},
+                        {"DTLAN", fimDoMes()}, {"DEBIT", fixo(Decimal(0, 4))},
+                        {"CREDI", [](TGerador&, qint64 i) { return Variant(Decimal(0, 4) - valorDoLado(TLado::Receita, i)); }},
+                        {"ORDCRE", nulo()}, {"NTRANSF", nulo()}, {"CHEQORD", nulo()},
+                        {"NOME", fixo("ESTORNO DE RECEITA LANÇADA EM DUPLICIDADE")}},
+                       false, nullptr, receitaEstornada});
     return tabelas;
 }
 
