@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "23";
+constexpr const char* kVersao = "24";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1549,6 +1549,11 @@ std::vector<TTabela> Acertos()
 {
     const auto acerto = [](const char* tabela, const char* sql) { return TTabela{tabela, 0, {}, false, sql}; };
     return {
+        // The demo's considerations are for its own year's May: the
+        // municipality's year takes them.
+        acerto("XMLFORFILES", "UPDATE XMLFORFILES SET ARQUIVO = REPLACE(ARQUIVO, 'ANO_REMESSA=\"2026\"', "
+                              "'ANO_REMESSA=\"' || (SELECT FIRST 1 TRIM(MEXER) FROM CADCLI) || '\"') "
+                              "WHERE NOMEARQUIVO = 'GAVRO_CONSID.XML'"),
         // A decree names its law by number and date.
         acerto("CADDECRETO", "UPDATE CADDECRETO C SET DTLEI = (SELECT FIRST 1 A.DTLEI FROM AUTORCAM A "
                              "WHERE A.LEI = CAST(C.LEI AS VARCHAR(20)) ORDER BY A.PK_AUTORCAM)"),
