@@ -87,25 +87,6 @@ private:
     std::vector<Variant>* m_oldActive;
 };
 
-// A record and the values it holds are blocks of their own on the heap, so a
-// walk over many records waits on memory at each one unless it asks ahead:
-// for the record two strides on, and for the values of the one a stride on.
-// Forced inline: a function that only prefetches counts as free of effects,
-// and the compiler drops the call to it with its prefetches.
-constexpr size_t kAhead = 48;
-
-[[gnu::always_inline]] inline void prefetchAhead(const std::vector<TRecord*>& rows, size_t i)
-{
-    if (i + 2 * kAhead < rows.size()) {
-        // Both ends: a record may lie across two cache lines.
-        const char* r = reinterpret_cast<const char*>(rows[i + 2 * kAhead]);
-        __builtin_prefetch(r);
-        __builtin_prefetch(r + sizeof(TRecord) - 1);
-    }
-    if (i + kAhead < rows.size())
-        __builtin_prefetch(rows[i + kAhead]->values.data());
-}
-
 } // namespace TDataSet_
 
 TDataSet::TDataSet() : m_fields(this) {}
@@ -145,23 +126,28 @@ void TDataSet::notifyLinksScrolled()
 void TDataSet::addLink(TDataLink* link)
 {
     m_links.push_back(link);
+    linksChanged();
 }
 
 void TDataSet::removeLink(TDataLink* link)
 {
     m_links.erase(std::remove(m_links.begin(), m_links.end(), link), m_links.end());
+    linksChanged();
 }
 
 void TDataSet::DisableControls()
 {
     ++m_disableCount;
+    linksChanged();
 }
 
 void TDataSet::EnableControls()
 {
     if (m_disableCount == 0)
         return;
-    if (--m_disableCount == 0 && m_linksDirty) {
+    --m_disableCount;
+    linksChanged();
+    if (m_disableCount == 0 && m_linksDirty) {
         m_linksDirty = false;
         notify([](TDataLink* l) { l->dataSetChanged(); });
         notifyScroll();
@@ -564,16 +550,20 @@ void TDataSet::rebuildFiltered()
         return;
     if (m_filterExpr && !OnFilterRecord) {
         // The text alone: its test runs in this loop, without a call per record.
+        // The order's ends in locals: the records kept are written to memory
+        // the compiler would otherwise have to read them again after.
         const TFilterExpression& expr = *m_filterExpr;
-        for (size_t i = 0; i < m_order.size(); ++i) {
-            TDataSet_::prefetchAhead(m_order, i);
-            if (expr.matches(m_order[i]->values))
-                m_filtered.push_back(m_order[i]);
+        TRecord* const* order = m_order.data();
+        const size_t n = m_order.size();
+        for (size_t i = 0; i < n; ++i) {
+            prefetchAhead(order, n, i);
+            if (expr.matches(order[i]->values))
+                m_filtered.push_back(order[i]);
         }
         return;
     }
     for (size_t i = 0; i < m_order.size(); ++i) {
-        TDataSet_::prefetchAhead(m_order, i);
+        prefetchAhead(m_order.data(), m_order.size(), i);
         if (accepts(m_order[i]))
             m_filtered.push_back(m_order[i]);
     }
@@ -1028,16 +1018,11 @@ int TDataSet::MoveBy(int distance)
     // One step on in a walk that no event or link follows: where the steps
     // below come to, without their checks.
     if (distance == 1 && m_state == TDataSetState::dsBrowse && m_current && !m_eof && !BeforeScroll && !AfterScroll
-        && m_disableCount == 0 && m_links.empty()) {
+        && m_quiet) {
         const auto& v = rows();
         const size_t target = size_t(m_pos) + 1;
         if (target < v.size()) {
-            TDataSet_::prefetchAhead(v, target);
-            m_pos = int(target);
-            m_current = v[target];
-            m_currentId = m_current->id;
-            m_active = &m_current->values;
-            m_bof = false;
+            stepTo(v, target);
             return 1;
         }
     }
@@ -1055,7 +1040,7 @@ int TDataSet::MoveBy(int distance)
                 target = n - 1;
             moved = target - m_pos;
             // A step forward is most often one of a walk: ask for what comes next.
-            TDataSet_::prefetchAhead(rows(), size_t(target));
+            prefetchAhead(rows().data(), rows().size(), size_t(target));
             moveTo(target, false, hitEnd);
         }
     } else if (distance < 0) {

@@ -65,7 +65,19 @@ public:
     // ---- navigation
     void First();
     void Last();
-    void Next() { MoveBy(1); }
+    void Next()
+    {
+        // A step of a walk that no event or link follows, in place: a
+        // generator walks every record of its queries this way.
+        const std::vector<TRecord*>& v = rows();
+        const size_t target = size_t(m_pos) + 1;
+        if (m_state == TDataSetState::dsBrowse && !m_eof && m_current && target < v.size() && m_quiet
+            && !BeforeScroll && !AfterScroll) {
+            stepTo(v, target);
+            return;
+        }
+        MoveBy(1);
+    }
     void Prior() { MoveBy(-1); }
     int MoveBy(int distance);
     bool Bof() const { return m_bof; }
@@ -272,6 +284,35 @@ private:
             m_active = m_current ? &m_current->values : nullptr;
     }
     void moveTo(int pos, bool bof, bool eof);
+    // A record and the values it holds are blocks of their own on the heap,
+    // so a walk over many records waits on memory at each one unless it asks
+    // ahead: for the record two strides on, and for the values of the one a
+    // stride on. Forced inline: a function that only prefetches counts as
+    // free of effects, and the compiler drops the call with its prefetches.
+    static constexpr size_t kAhead = 48;
+    [[gnu::always_inline]] static void prefetchAhead(TRecord* const* v, size_t n, size_t i)
+    {
+        if (i + 2 * kAhead < n) {
+            // What a walk reads of a record, which may lie across two cache lines.
+            const char* r = reinterpret_cast<const char*>(v[i + 2 * kAhead]);
+            __builtin_prefetch(r);
+            __builtin_prefetch(r + TRecord::kWalkedBytes - 1);
+            __builtin_prefetch(v[i + kAhead]->values.data());
+        } else if (i + kAhead < n) {
+            __builtin_prefetch(v[i + kAhead]->values.data());
+        }
+    }
+    // One step on to `target`, a row of `v` (the current rows) after the current one.
+    [[gnu::always_inline]] void stepTo(const std::vector<TRecord*>& v, size_t target)
+    {
+        prefetchAhead(v.data(), v.size(), target);
+        m_pos = int(target);
+        m_current = v[target];
+        m_currentId = m_current->id;
+        m_active = &m_current->values;
+        m_bof = false;
+    }
+    void linksChanged() { m_quiet = m_links.empty() && m_disableCount == 0; }
     bool accepts(TRecord* r) { return acceptsValues(r->values); }
     bool acceptsValues(const std::vector<Variant>& values);
     // The row `r` would take with `values`, the other rows staying (r is at `row`).
@@ -353,4 +394,5 @@ private:
     std::vector<TDataLink*> m_links;
     int m_disableCount = 0;
     bool m_linksDirty = false;
+    bool m_quiet = true; // no link and no disabled stretch: nobody hears of a step
 };

@@ -11,6 +11,9 @@
 
 namespace TField_ {
 
+// The active record of a field that belongs to no dataset.
+std::vector<Variant>* const noRecord = nullptr;
+
 const Variant& nullValue()
 {
     static const Variant v;
@@ -51,7 +54,7 @@ quint32 TField::nameKey(QLatin1StringView name)
 }
 
 TField::TField(TDataSet* dataSet, const QString& fieldName, TFieldType type, int size, TFieldKind kind)
-    : m_dataSet(dataSet), m_active(dataSet ? &dataSet->m_active : nullptr), m_fieldName(fieldName),
+    : m_dataSet(dataSet), m_active(dataSet ? &dataSet->m_active : &TField_::noRecord), m_fieldName(fieldName),
       m_nameKey(nameKey(QStringView(fieldName))), m_type(type), m_kind(kind), m_size(size)
 {
     if (type == TFieldType::ftCurrency)

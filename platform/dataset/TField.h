@@ -75,8 +75,8 @@ public:
     // Read in place here: a walk over many records reads fields at every step.
     const Variant& Value() const
     {
-        const std::vector<Variant>* row = m_active ? *m_active : nullptr;
-        return row && m_slot >= 0 && size_t(m_slot) < row->size() ? (*row)[size_t(m_slot)] : nullValue();
+        const std::vector<Variant>* row = *m_active;
+        return row && size_t(m_slot) < row->size() ? (*row)[size_t(m_slot)] : nullValue(); // an unbound slot is -1
     }
     void setValue(const Variant& v);
     void setValue(Variant&& v);
@@ -152,7 +152,7 @@ private:
     static const Variant& nullValue();
 
     TDataSet* m_dataSet;
-    std::vector<Variant>* const* m_active; // the dataset's active record
+    std::vector<Variant>* const* m_active; // the dataset's active record (never null: a field of no dataset has none)
     QString m_fieldName;
     quint32 m_nameKey = 0;
     TFieldType m_type;

@@ -61,7 +61,7 @@ public:
         // Nothing when the term is not one or the field holds no whole number.
         std::optional<bool> test(const std::vector<Variant>& values) const
         {
-            if (slot < 0 || size_t(slot) >= values.size())
+            if (size_t(slot) >= values.size()) // -1 too
                 return std::nullopt;
             const Variant& a = values[size_t(slot)];
             if (a.type() != Variant::Type::Int)

@@ -23,13 +23,16 @@ struct TAppliedChange {
 
 struct TRecord {
     std::vector<Variant> values;                    // current values, one per store column
-    std::unique_ptr<std::vector<Variant>> original; // values before the first logged change
     quint64 id = 0;                                 // unique in the store, 0 once freed
+    std::unique_ptr<std::vector<Variant>> original; // values before the first logged change
     quint64 order = 0;                              // natural position (insertion order)
     quint64 logSeq = 0;                             // when the record entered the change log
     TUpdateStatus status = TUpdateStatus::usUnmodified;
     bool live = false; // false for a logged deletion and for a freed slot
     std::unique_ptr<TAppliedChange> applied; // set while its transaction is open
+
+    // What a walk over the records reads of each: its values and its id, first.
+    static constexpr size_t kWalkedBytes = sizeof(values) + sizeof(id);
 
     // The values the database holds for this record (before any pending change).
     const std::vector<Variant>& originalValues() const { return original ? *original : values; }

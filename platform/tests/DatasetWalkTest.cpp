@@ -104,4 +104,59 @@ TEST(DatasetWalk, AFilterOverManyRecordsKeepsThoseItAcceptsInOrder)
     }
 }
 
+// What follows the dataset hears every step of a walk: its links each row the
+// step comes to (a disabled stretch only its end), its scroll events each step.
+TEST(DatasetWalk, EveryStepIsHeardByTheLinksAndEventsThatFollowIt)
+{
+    struct Ouvinte : TDataLink {
+        QStringList* log;
+        void scrolled(int row) override { *log << QStringLiteral("linha %1").arg(row); }
+        void dataSetChanged() override { *log << QStringLiteral("tudo"); }
+    };
+    auto ds = numbered();
+    QStringList log;
+    Ouvinte ouvinte;
+    ouvinte.log = &log;
+    auto passos = [&](int n) {
+        log.clear();
+        for (int i = 0; i < n; ++i)
+            ds->Next();
+        return log;
+    };
+    ds->First();
+    EXPECT_EQ(passos(2), QStringList()); // nobody follows
+    EXPECT_EQ(ds->RecNo(), 3);
+
+    ds->addLink(&ouvinte);
+    EXPECT_EQ(passos(2), QStringList({"linha 3", "linha 4"}));
+
+    ds->DisableControls();
+    ds->DisableControls();
+    EXPECT_EQ(passos(2), QStringList());
+    ds->EnableControls();
+    EXPECT_EQ(passos(1), QStringList()); // still disabled once
+    log.clear();
+    ds->EnableControls();
+    EXPECT_EQ(log, QStringList({"tudo", "linha 7"}));
+    EXPECT_EQ(passos(1), QStringList({"linha 8"}));
+
+    ds->BeforeScroll = [&](TDataSet& d) { log << QStringLiteral("antes %1").arg(d.RecNo()); };
+    ds->AfterScroll = [&](TDataSet& d) { log << QStringLiteral("depois %1").arg(d.RecNo()); };
+    EXPECT_EQ(passos(1), QStringList({"antes 9", "linha 9", "depois 10"}));
+    ds->removeLink(&ouvinte);
+    EXPECT_EQ(passos(1), QStringList({"antes 10", "depois 11"}));
+    ds->BeforeScroll = nullptr;
+    EXPECT_EQ(passos(1), QStringList({"depois 12"}));
+    ds->AfterScroll = nullptr;
+    EXPECT_EQ(passos(1), QStringList());
+    EXPECT_EQ(ds->RecNo(), 13);
+
+    // At the end a step moves nowhere and tells nobody.
+    ds->addLink(&ouvinte);
+    ds->Last();
+    EXPECT_EQ(passos(1), QStringList());
+    EXPECT_TRUE(ds->Eof());
+    ds->removeLink(&ouvinte);
+}
+
 } // namespace DatasetWalkTest_
