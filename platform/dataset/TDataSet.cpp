@@ -552,18 +552,20 @@ void TDataSet::rebuildFiltered()
         // The text alone: its test runs in this loop, without a call per record.
         // The order's ends in locals: the records kept are written to memory
         // the compiler would otherwise have to read them again after.
+        // Ahead of each record comes the value its first term tests.
         const TFilterExpression& expr = *m_filterExpr;
         TRecord* const* order = m_order.data();
         const size_t n = m_order.size();
+        const size_t from = size_t(std::max(expr.leadSlot(), 0)) * sizeof(Variant);
         for (size_t i = 0; i < n; ++i) {
-            prefetchAhead(order, n, i);
+            prefetchAhead(order, n, i, from, from + sizeof(Variant) - 1);
             if (expr.matches(order[i]->values))
                 m_filtered.push_back(order[i]);
         }
         return;
     }
     for (size_t i = 0; i < m_order.size(); ++i) {
-        prefetchAhead(m_order.data(), m_order.size(), i);
+        prefetchAhead(m_order.data(), m_order.size(), i, 0, kWalkedValueBytes - 1);
         if (accepts(m_order[i]))
             m_filtered.push_back(m_order[i]);
     }
@@ -1040,7 +1042,7 @@ int TDataSet::MoveBy(int distance)
                 target = n - 1;
             moved = target - m_pos;
             // A step forward is most often one of a walk: ask for what comes next.
-            prefetchAhead(rows().data(), rows().size(), size_t(target));
+            prefetchAhead(rows().data(), rows().size(), size_t(target), 0, kWalkedValueBytes - 1);
             moveTo(target, false, hitEnd);
         }
     } else if (distance < 0) {

@@ -287,25 +287,31 @@ private:
     // A record and the values it holds are blocks of their own on the heap,
     // so a walk over many records waits on memory at each one unless it asks
     // ahead: for the record two strides on, and for the values of the one a
-    // stride on. Forced inline: a function that only prefetches counts as
-    // free of effects, and the compiler drops the call with its prefetches.
+    // stride on, the bytes `from` to `to` of them (at most a line apart: the
+    // block starts anywhere in a line, so they may lie in two). Forced
+    // inline: a function that only prefetches counts as free of effects, and
+    // the compiler drops the call with its prefetches.
     static constexpr size_t kAhead = 48;
-    [[gnu::always_inline]] static void prefetchAhead(TRecord* const* v, size_t n, size_t i)
+    [[gnu::always_inline]] static void prefetchAhead(TRecord* const* v, size_t n, size_t i, size_t from, size_t to)
     {
         if (i + 2 * kAhead < n) {
             // What a walk reads of a record, which may lie across two cache lines.
             const char* r = reinterpret_cast<const char*>(v[i + 2 * kAhead]);
             __builtin_prefetch(r);
             __builtin_prefetch(r + TRecord::kWalkedBytes - 1);
-            __builtin_prefetch(v[i + kAhead]->values.data());
-        } else if (i + kAhead < n) {
-            __builtin_prefetch(v[i + kAhead]->values.data());
+        } else if (i + kAhead >= n) {
+            return;
         }
+        const char* d = reinterpret_cast<const char*>(v[i + kAhead]->values.data());
+        __builtin_prefetch(d + from);
+        __builtin_prefetch(d + to);
     }
+    // A walk's fields are any: the first two values of each record, whole.
+    static constexpr size_t kWalkedValueBytes = 2 * sizeof(Variant);
     // One step on to `target`, a row of `v` (the current rows) after the current one.
     [[gnu::always_inline]] void stepTo(const std::vector<TRecord*>& v, size_t target)
     {
-        prefetchAhead(v.data(), v.size(), target);
+        prefetchAhead(v.data(), v.size(), target, 0, kWalkedValueBytes - 1);
         m_pos = int(target);
         m_current = v[target];
         m_currentId = m_current->id;

@@ -35,6 +35,9 @@ public:
     TFilterExpression& operator=(const TFilterExpression&) = delete;
 
     const QString& text() const { return m_text; }
+    // The column the first of the terms joined by AND reads, when it is a
+    // field compared with a whole number; -1 otherwise.
+    int leadSlot() const { return m_first.slot; }
     bool matches(const std::vector<Variant>& values) const
     {
         // Most records fail on the first term: that test stays in the caller's loop.
