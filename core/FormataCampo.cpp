@@ -1,6 +1,6 @@
 // The court-file field formatter. It runs once per field of every line of
-// every court file, so it works on raw UTF-16 units with one allocation per
-// call (the result) and stack buffers for everything in between.
+// every court file, so it works on raw UTF-16 units, writing at the end of
+// the line being built, with stack buffers for everything in between.
 #include "core/Funcoes.h"
 #include "core/TDM.h"
 
@@ -26,7 +26,7 @@ struct Formato {
 };
 
 // Codes are compared exactly: "st" is an unknown code.
-Formato classifica(const QString& tipo)
+Formato classifica(QStringView tipo)
 {
     const qsizetype n = tipo.size();
     const QChar* t = tipo.constData();
@@ -65,14 +65,16 @@ Formato classifica(const QString& tipo)
     return {};
 }
 
-// The result: written through a pointer into a string sized for the worst
-// case, then cut to what was written and followed by the separator.
+// The result: written through a pointer at the end of the destination,
+// grown for the worst case, then cut to what was written and followed by the
+// separator.
 class Saida {
 public:
-    Saida(qsizetype maximo, QStringView separador)
-        : m_texto(maximo + separador.size(), Qt::Uninitialized), m_separador(separador)
+    Saida(QString& destino, qsizetype maximo, QStringView separador)
+        : m_texto(destino), m_base(destino.size()), m_separador(separador)
     {
-        m_p = m_inicio = reinterpret_cast<char16_t*>(m_texto.data());
+        m_texto.resize(m_base + maximo + separador.size());
+        m_p = m_inicio = reinterpret_cast<char16_t*>(m_texto.data()) + m_base;
     }
     void poe(char16_t c) { *m_p++ = c; }
     void poe(const char16_t* c, qsizetype n)
@@ -89,15 +91,15 @@ public:
     char16_t* inicio() { return m_inicio; }
     qsizetype tamanho() const { return m_p - m_inicio; }
     void posiciona(qsizetype n) { m_p = m_inicio + n; }
-    QString fecha()
+    void fecha()
     {
         poe(reinterpret_cast<const char16_t*>(m_separador.data()), m_separador.size());
-        m_texto.truncate(m_p - m_inicio);
-        return std::move(m_texto);
+        m_texto.truncate(m_base + (m_p - m_inicio));
     }
 
 private:
-    QString m_texto;
+    QString& m_texto;
+    qsizetype m_base;
     QStringView m_separador;
     char16_t* m_inicio;
     char16_t* m_p;
@@ -123,12 +125,12 @@ qsizetype semBrancosDireita(const char16_t* c, qsizetype n)
 }
 
 // An empty text padded to the width and trimmed on the right.
-QString umBranco(qsizetype largura, QStringView separador)
+void umBranco(QString& destino, qsizetype largura, QStringView separador)
 {
-    Saida s(1, separador);
+    Saida s(destino, 1, separador);
     if (largura > 0)
         s.poe(u' ');
-    return s.fecha();
+    s.fecha();
 }
 
 // --- Amounts -------------------------------------------------------------
@@ -352,6 +354,18 @@ Data leData(QStringView t)
 
 QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
 {
+    QString r;
+    Formata_Campo(r, Tipo, Tamanho, Valor);
+    return r;
+}
+
+void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString& Valor)
+{
+    if (&Valor == &linha) { // the value is read while the line grows
+        const QString valor = Valor;
+        Formata_Campo(linha, Tipo, Tamanho, valor);
+        return;
+    }
     const QStringView separador = DM ? QStringView(DM->Delimitador) : QStringView();
     const FormataCampo_::Formato tipo = FormataCampo_::classifica(Tipo);
     const qsizetype largura = std::max(Tamanho, 0);
@@ -378,14 +392,14 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
     switch (tipo.codigo) {
     case FormataCampo_::Codigo::ST: {
         if (corte == 0) // empty: padded to the width, then one blank is left
-            return FormataCampo_::umBranco(largura, separador);
+            return FormataCampo_::umBranco(linha, largura, separador);
         // Trailing blanks (accents that became blanks among them) off first;
         // typographic marks are normalised after that, so a bullet can make
         // the field shorter.
         qsizetype fim = corte;
         while (fim > 1 && FormataCampo_::SemAcento(v[fim - 1]) == u' ')
             --fim;
-        FormataCampo_::Saida s(fim, separador);
+        FormataCampo_::Saida s(linha, fim, separador);
         char16_t* o = s.inicio();
         qsizetype k = 0;
         for (qsizetype i = 0; i < fim; ++i) {
@@ -418,7 +432,7 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         return s.fecha();
     }
     case FormataCampo_::Codigo::SE: {
-        FormataCampo_::Saida s(std::max<qsizetype>(corte, 1), separador);
+        FormataCampo_::Saida s(linha, std::max<qsizetype>(corte, 1), separador);
         char16_t* o = s.inicio();
         qsizetype k = 0;
         for (qsizetype i = 0; i < corte; ++i) {
@@ -452,7 +466,7 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         for (qsizetype i = 0; i < n; ++i)
             digitos += FormataCampo_::ehDigito(v[i]);
         const qsizetype total = std::max<qsizetype>(std::max<qsizetype>(digitos, 1), largura);
-        FormataCampo_::Saida s(total, separador);
+        FormataCampo_::Saida s(linha, total, separador);
         s.repete(u'0', total - std::max<qsizetype>(digitos, 1));
         if (digitos == 0)
             s.poe(u'0');
@@ -485,7 +499,7 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
             const qsizetype semFinal = b == a ? 0 : b; // length without the trailing blanks
             zeros = std::max<qsizetype>(1, largura - semFinal);
         }
-        FormataCampo_::Saida s(zeros + m, separador);
+        FormataCampo_::Saida s(linha, zeros + m, separador);
         s.repete(u'0', zeros);
         s.poe(x.constData(), m);
         return s.fecha();
@@ -502,7 +516,7 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         qsizetype tn = corte;
         if (tn == 0) {
             if (tipo.codigo == FormataCampo_::Codigo::VE) // an optional amount left empty: one blank
-                return FormataCampo_::umBranco(largura, separador);
+                return FormataCampo_::umBranco(linha, largura, separador);
             if (tipo.codigo == FormataCampo_::Codigo::VL) {
                 t = vazio;
                 tn = 1;
@@ -510,7 +524,7 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         }
         if (tipo.codigo != FormataCampo_::Codigo::VZ) {
             const FormataCampo_::Montante a = FormataCampo_::valorArredondado(t, tn, tipo.casas);
-            FormataCampo_::Saida s(a.tamanhoMaximo(tipo.casas), separador);
+            FormataCampo_::Saida s(linha, a.tamanhoMaximo(tipo.casas), separador);
             a.escreve(s, tipo.casas, true);
             return s.fecha();
         }
@@ -519,7 +533,7 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         // over its first digit; an amount that rounds to zero has no sign.
         const FormataCampo_::Montante a = FormataCampo_::valorArredondado(t, tn, 2);
         const bool negativo = a.negativo && !a.d.isEmpty();
-        FormataCampo_::Saida s(a.tamanhoMaximo(2) + largura, separador);
+        FormataCampo_::Saida s(linha, a.tamanhoMaximo(2) + largura, separador);
         char16_t* o = s.inicio();
         s.posiciona(largura); // room for the padding
         a.escreve(s, 2, false);
@@ -546,9 +560,9 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         for (qsizetype i = 0; i < dn && branco; ++i)
             branco = v[i] == u' ';
         if (branco)
-            return FormataCampo_::Saida(0, separador).fecha();
+            return FormataCampo_::Saida(linha, 0, separador).fecha();
         const FormataCampo_::Data d = FormataCampo_::leData(QStringView(v, dn));
-        FormataCampo_::Saida s(16, separador);
+        FormataCampo_::Saida s(linha, 16, separador);
         if (tipo.codigo == FormataCampo_::Codigo::DTR) {
             FormataCampo_::poeNumero(s, d.ano, 4);
             s.poe(u'-');
@@ -568,7 +582,7 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         return s.fecha();
     }
     case FormataCampo_::Codigo::Outro: {
-        FormataCampo_::Saida s(corte, separador);
+        FormataCampo_::Saida s(linha, corte, separador);
         char16_t* o = s.inicio();
         for (qsizetype i = 0; i < corte; ++i)
             o[i] = FormataCampo_::SemAcento(v[i]);
@@ -576,5 +590,4 @@ QString Formata_Campo(const QString& Tipo, int Tamanho, const QString& Valor)
         return s.fecha();
     }
     }
-    return QString();
 }

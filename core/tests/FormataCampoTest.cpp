@@ -36,6 +36,10 @@ protected:
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.tamanho) + " [" + c.valor + "]");
             EXPECT_EQ(Formata_Campo(u(c.tipo), c.tamanho, u(c.valor)), u(c.campo));
+            // Appended to a line, the field follows what the line held.
+            QString linha = QStringLiteral("10;Início ");
+            Formata_Campo(linha, u(c.tipo), c.tamanho, u(c.valor));
+            EXPECT_EQ(linha, QStringLiteral("10;Início ") + u(c.campo));
         }
     }
 
@@ -305,6 +309,15 @@ TEST(FormataCampoSeparador, FollowsTheDelimiterOfTheMainDataModule)
                           Formata_Campo(QStringLiteral("IN"), 3, QStringLiteral("7")) +
                           Formata_Campo(QStringLiteral("VZ"), 6, QStringLiteral("-2"));
     EXPECT_EQ(linha, QStringLiteral("10;007;-02,00;"));
+
+    QString montada;
+    Formata_Campo(montada, u"TF", 2, QStringLiteral("10"));
+    Formata_Campo(montada, u"ST", 10, QString());
+    Formata_Campo(montada, u"VZ", 6, QStringLiteral("-2"));
+    EXPECT_EQ(montada, QStringLiteral("10; ;-02,00;"));
+    // The line itself as the value: read whole before the line grows.
+    Formata_Campo(montada, u"SE", 40, montada);
+    EXPECT_EQ(montada, QStringLiteral("10; ;-02,00;10 02,00;"));
 }
 
 } // namespace FormataCampoTest_

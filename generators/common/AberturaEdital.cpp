@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace Abertura_ {
 
@@ -358,25 +359,59 @@ QString Tipo_Atividade(const QString& tipo)
 const char* const kObras = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> "
                            "CADASTRO DE OBRAS >> ";
 
+// The works selection's fields, looked up once for the file: record 20 reads
+// them on every works line.
+struct CamposObra {
+    explicit CamposObra(TClientDataSet& cds)
+        : obra(cds.FieldByName(QStringLiteral("NROOBRA"))), classe(cds.FieldByName(QStringLiteral("CLASSEOBJETO"))),
+          tipo(cds.FieldByName(QStringLiteral("TIPOATIV"))), descricao(cds.FieldByName(QStringLiteral("DESCRATIV"))),
+          funcao(cds.FieldByName(QStringLiteral("CODFUNCAO"))),
+          subfuncao(cds.FieldByName(QStringLiteral("CODSUBFUNCAO"))),
+          bemPublico(cds.FieldByName(QStringLiteral("CODBEMPUBLICO"))),
+          regime(cds.FieldByName(QStringLiteral("REG_EXEC_OBRA_TCE"))), bdi(cds.FieldByName(QStringLiteral("BDI"))),
+          mes(cds.FieldByName(QStringLiteral("MESREFORC"))), ano(cds.FieldByName(QStringLiteral("EXERCICIOREFORC"))),
+          logradouro(cds.FieldByName(QStringLiteral("LOGRADOURO"))), cep(cds.FieldByName(QStringLiteral("CEP"))),
+          latitude(cds.FieldByName(QStringLiteral("LATITUDE"))),
+          longitude(cds.FieldByName(QStringLiteral("LONGITUDE"))),
+          municipio(cds.FieldByName(QStringLiteral("MUNICIPIO"))), lote(cds.FieldByName(QStringLiteral("NROLOTE"))),
+          tabelaReferencia(cds.FieldByName(QStringLiteral("FLG_TABELA_REF"))),
+          numero(cds.FieldByName(QStringLiteral("NUMERO"))), bairro(cds.FieldByName(QStringLiteral("BAIRRO"))),
+          distrito(cds.FieldByName(QStringLiteral("DISTRITO")))
+    {
+    }
+    const TField &obra, &classe, &tipo, &descricao, &funcao, &subfuncao, &bemPublico, &regime, &bdi, &mes, &ano,
+        &logradouro, &cep, &latitude, &longitude, &municipio, &lote, &tabelaReferencia, &numero, &bairro, &distrito;
+};
+
 // The detail records of one process, with the values its record 10 worked
 // out; the registration checks' connections stay open to the file's end.
 struct Detalhe {
     TModuloGerador& dm;
     const TProcesso& p;
     TClientDataSet& obras;
+    const CamposObra* camposObra;
     std::shared_ptr<void>& verificacoesMantidas;
     Abertura::TForaDoIntervalo foraDoIntervalo;
     // The client record's municipality: its IBGE code and name.
     QString ibge, cidade;
+    // The fields after the record type, the same on every line of the
+    // process, and the line being built (its room kept from line to line).
+    QString processo, linha;
 
     void erro(const QString& c, const QString& d, const QString& r) { dm.Gravar_Log({c, d, r, false}); }
-    QString inicio(const char* registro) const
+    void poe(QStringView tipo, int largura, const QString& valor) { Formata_Campo(linha, tipo, largura, valor); }
+    void inicio(const QString& registro)
     {
-        return Formata_Campo(QStringLiteral("TF"), 2, QLatin1String(registro))
-               + Formata_Campo(QStringLiteral("TF"), 3, p.orgao) + Formata_Campo(QStringLiteral("ST"), 8, p.unidade)
-               + Formata_Campo(QStringLiteral("ST"), 4, p.unidadeConsorcio)
-               + Formata_Campo(QStringLiteral("ST"), 4, p.exercicio)
-               + Formata_Campo(QStringLiteral("ST"), 16, p.nroProcesso);
+        if (processo.isEmpty()) {
+            Formata_Campo(processo, u"TF", 3, p.orgao);
+            Formata_Campo(processo, u"ST", 8, p.unidade);
+            Formata_Campo(processo, u"ST", 4, p.unidadeConsorcio);
+            Formata_Campo(processo, u"ST", 4, p.exercicio);
+            Formata_Campo(processo, u"ST", 16, p.nroProcesso);
+        }
+        linha.resize(0);
+        poe(u"TF", 2, registro);
+        linha += processo;
     }
     void registro11();
     void registro12();
@@ -384,7 +419,6 @@ struct Detalhe {
     void registro14();
     void registro20();
 };
-
 
 // The process records of the file; record 10 keeps the process and its
 // registration type for the documents and the detail records.
@@ -528,22 +562,42 @@ void Abertura::Abrir_Detalhes(TModuloGerador& dm, const QString& carona, TClient
                       obras, {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
 }
 
-void Abertura::Gravar_Detalhes(TModuloGerador& dm, const TProcesso& p, TClientDataSet& obras,
-                               std::shared_ptr<void>& verificacoes, TForaDoIntervalo foraDoIntervalo)
+namespace Abertura_ {
+
+void Gravar_Detalhes(TModuloGerador& dm, const TProcesso& p, TClientDataSet& obras, const CamposObra* camposObra,
+                     std::shared_ptr<void>& verificacoes, Abertura::TForaDoIntervalo foraDoIntervalo)
 {
-    using namespace Abertura_;
     bool numero = false;
     const qint64 chave = p.pkCadlic.trimmed().toLongLong(&numero);
     if (!numero)
         return;
     const bool cliente = DM && DM->CadCli;
-    Detalhe e{dm, p, obras, verificacoes, foraDoIntervalo, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
-              cliente ? DM->CadCli->CIDADE() : QString()};
+    Detalhe e{dm,
+              p,
+              obras,
+              camposObra,
+              verificacoes,
+              foraDoIntervalo,
+              cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+              cliente ? DM->CadCli->CIDADE() : QString(),
+              {},
+              {}};
     Linhas_Processo(dm.CdsAux1, chave, [&] { e.registro11(); });
     Linhas_Processo(dm.CdsAux2, chave, [&] { e.registro12(); });
     Linhas_Processo(dm.CdsAux3, chave, [&] { e.registro13(); });
     Linhas_Processo(dm.CdsAux4, chave, [&] { e.registro14(); });
     Linhas_Processo(obras, chave, [&] { e.registro20(); });
+}
+
+} // namespace Abertura_
+
+void Abertura::Gravar_Detalhes(TModuloGerador& dm, const TProcesso& p, TClientDataSet& obras,
+                               std::shared_ptr<void>& verificacoes, TForaDoIntervalo foraDoIntervalo)
+{
+    std::optional<Abertura_::CamposObra> campos;
+    if (obras.Active())
+        campos.emplace(obras);
+    Abertura_::Gravar_Detalhes(dm, p, obras, campos ? &*campos : nullptr, verificacoes, foraDoIntervalo);
 }
 
 void Abertura_::Detalhe::registro11()
@@ -555,15 +609,19 @@ void Abertura_::Detalhe::registro11()
         erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
              QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim + QStringLiteral(". Lote: ") + lote,
              QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"));
-    dm.Gravar_Linha(inicio("11") + Formata_Campo(QStringLiteral("ST"), 4, lote)
-                    + Formata_Campo(QStringLiteral("ST"), 250, descricao));
+    inicio(QStringLiteral("11"));
+    poe(u"ST", 4, lote);
+    poe(u"ST", 250, descricao);
+    dm.Gravar_Linha(linha);
 }
 
 void Abertura_::Detalhe::registro12()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Gravar_Linha(inicio("12") + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")))
-                    + Formata_Campo(QStringLiteral("ST"), 5, campo(cds, "NROITEM")));
+    inicio(QStringLiteral("12"));
+    poe(u"ST", 15, Somente_Numeros(campo(cds, "CODITEM")));
+    poe(u"ST", 5, campo(cds, "NROITEM"));
+    dm.Gravar_Linha(linha);
 }
 
 void Abertura_::Detalhe::registro13()
@@ -572,8 +630,10 @@ void Abertura_::Detalhe::registro13()
     const QString lote = campo(cds, "NROLOTE");
     if (lote.trimmed().isEmpty())
         return;
-    dm.Gravar_Linha(inicio("13") + Formata_Campo(QStringLiteral("ST"), 4, lote)
-                    + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM"))));
+    inicio(QStringLiteral("13"));
+    poe(u"ST", 4, lote);
+    poe(u"ST", 15, Somente_Numeros(campo(cds, "CODITEM")));
+    dm.Gravar_Linha(linha);
 }
 
 void Abertura_::Detalhe::registro14()
@@ -588,24 +648,24 @@ void Abertura_::Detalhe::registro14()
         minimo = unitario;
         unitario = QStringLiteral("0,00");
     }
-    dm.Gravar_Linha(inicio("14") + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
-                    + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")))
-                    + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTCOTACAO"))
-                    + Formata_Campo(QStringLiteral("VL"), 6, QString())
-                    + Formata_Campo(QStringLiteral("VL4"), 15, unitario)
-                    + Formata_Campo(QStringLiteral("VL4"), 14,
-                                 Formata_Valor(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4))
-                    + Formata_Campo(QStringLiteral("VL"), 14, minimo));
+    inicio(QStringLiteral("14"));
+    poe(u"ST", 4, campo(cds, "NROLOTE"));
+    poe(u"ST", 15, Somente_Numeros(campo(cds, "CODITEM")));
+    poe(u"DS", 8, CamposCds::data(cds, "DTCOTACAO"));
+    poe(u"VL", 6, QString());
+    poe(u"VL4", 15, unitario);
+    poe(u"VL4", 14, Formata_Valor(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4));
+    poe(u"VL", 14, minimo);
+    dm.Gravar_Linha(linha);
 }
 
 void Abertura_::Detalhe::registro20()
 {
-    TClientDataSet& cds = obras;
+    const CamposObra& c = *camposObra;
     static const QString obras = QString::fromUtf8(kObras);
-    const QString obra = campo(cds, "NROOBRA");
-    const QString classe = campo(cds, "CLASSEOBJETO");
-    const QString tipo = Tipo_Atividade(campo(cds, "TIPOATIV"));
-    const QString descricaoAtividade = campo(cds, "DESCRATIV");
+    const QString obra = c.obra.AsString();
+    const QString classe = c.classe.AsString();
+    const QString tipo = Tipo_Atividade(c.tipo.AsString());
     QString tipoObra, descricaoObra, tipoServico, descricaoServico, tipoEspecial, descricaoEspecial;
     if (classe == QLatin1String("1")) {
         tipoObra = tipo;
@@ -614,27 +674,25 @@ void Abertura_::Detalhe::registro20()
     } else if (classe == QLatin1String("2")) {
         tipoServico = tipo;
         if (tipo == QLatin1String("99"))
-            descricaoServico = descricaoAtividade;
+            descricaoServico = c.descricao.AsString();
     } else if (classe == QLatin1String("3")) {
         tipoEspecial = tipo;
         if (tipo == QLatin1String("99"))
-            descricaoEspecial = descricaoAtividade;
+            descricaoEspecial = c.descricao.AsString();
     }
-    const QString funcao = campo(cds, "CODFUNCAO");
-    const QString subfuncao = campo(cds, "CODSUBFUNCAO");
-    const QString bemPublico = campo(cds, "CODBEMPUBLICO");
-    const QString regime = p.naturezaObjeto == QLatin1String("1") ? campo(cds, "REG_EXEC_OBRA_TCE") : QString();
-    const bool semBdi = cds.FieldByName(QStringLiteral("BDI")).IsNull();
-    const QString bdi = semBdi ? QString() : CamposCds::valor(cds, "BDI");
-    const QString mes = campo(cds, "MESREFORC");
-    const QString ano = campo(cds, "EXERCICIOREFORC");
-    const QString logradouro = campo(cds, "LOGRADOURO");
-    const QString cep = Somente_Numeros(campo(cds, "CEP"));
-    const QString latitude = campo(cds, "LATITUDE");
-    const QString longitude = campo(cds, "LONGITUDE");
-    QString municipio = campo(cds, "MUNICIPIO");
-    if (cds.FieldByName(QStringLiteral("MUNICIPIO")).IsNull())
-        municipio = cidade;
+    const QString funcao = c.funcao.AsString();
+    const QString subfuncao = c.subfuncao.AsString();
+    const QString bemPublico = c.bemPublico.AsString();
+    const QString regime = p.naturezaObjeto == QLatin1String("1") ? c.regime.AsString() : QString();
+    const bool semBdi = c.bdi.IsNull();
+    const QString bdi = semBdi ? QString() : Formata_Valor(c.bdi.AsFloat(), 2);
+    const QString mes = c.mes.AsString();
+    const QString ano = c.ano.AsString();
+    const QString logradouro = c.logradouro.AsString();
+    const QString cep = Somente_Numeros(c.cep.AsString());
+    const QString latitude = c.latitude.AsString();
+    const QString longitude = c.longitude.AsString();
+    const QString municipio = c.municipio.IsNull() ? cidade : c.municipio.AsString();
 
     // The texts of a row in error are put together only for such a row:
     // this runs for every works line of the file.
@@ -697,26 +755,33 @@ void Abertura_::Detalhe::registro20()
              QStringLiteral("NO CASO DE CONSÓRCIO/ENTIDADE ESTADUAL INFORMAR CÓDIGO IBGE MUNICÍPIO (7 DIGITOS)!"),
              QStringLiteral("INFORMAR NO CADASTRO DO CLIENTE"));
 
-    dm.Gravar_Linha(
-        inicio("20") + Formata_Campo(QStringLiteral("ST"), 1, classe) + Formata_Campo(QStringLiteral("ST"), 2, tipoObra)
-        + Formata_Campo(QStringLiteral("ST"), 150, descricaoObra) + Formata_Campo(QStringLiteral("ST"), 2, tipoServico)
-        + Formata_Campo(QStringLiteral("ST"), 150, descricaoServico)
-        + Formata_Campo(QStringLiteral("ST"), 2, tipoEspecial)
-        + Formata_Campo(QStringLiteral("ST"), 150, descricaoEspecial) + Formata_Campo(QStringLiteral("TF"), 2, funcao)
-        + Formata_Campo(QStringLiteral("ST"), 3, subfuncao) + Formata_Campo(QStringLiteral("TF"), 4, bemPublico)
-        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
-        + Formata_Campo(QStringLiteral("ST"), 1, regime) + Formata_Campo(QStringLiteral("VL"), 5, bdi)
-        + Formata_Campo(QStringLiteral("TF"), 2, mes) + Formata_Campo(QStringLiteral("TF"), 4, ano)
-        + Formata_Campo(QStringLiteral("ST"), 1,
-                        campo(cds, "FLG_TABELA_REF") == QLatin1String("S") ? QStringLiteral("1")
-                                                                           : QStringLiteral("2"))
-        + Formata_Campo(QStringLiteral("ST"), 100, logradouro)
-        + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NUMERO"))
-        + Formata_Campo(QStringLiteral("ST"), 100, campo(cds, "BAIRRO"))
-        + Formata_Campo(QStringLiteral("ST"), 100, campo(cds, "DISTRITO"))
-        + Formata_Campo(QStringLiteral("ST"), 50, municipio) + Formata_Campo(QStringLiteral("ST"), 8, cep)
-        + Formata_Campo(QStringLiteral("ST"), 9, latitude) + Formata_Campo(QStringLiteral("ST"), 9, longitude)
-        + Formata_Campo(QStringLiteral("ST"), 7, dm.Consorcio() ? ibge : QString()));
+    inicio(QStringLiteral("20"));
+    poe(u"ST", 1, classe);
+    poe(u"ST", 2, tipoObra);
+    poe(u"ST", 150, descricaoObra);
+    poe(u"ST", 2, tipoServico);
+    poe(u"ST", 150, descricaoServico);
+    poe(u"ST", 2, tipoEspecial);
+    poe(u"ST", 150, descricaoEspecial);
+    poe(u"TF", 2, funcao);
+    poe(u"ST", 3, subfuncao);
+    poe(u"TF", 4, bemPublico);
+    poe(u"ST", 4, c.lote.AsString());
+    poe(u"ST", 1, regime);
+    poe(u"VL", 5, bdi);
+    poe(u"TF", 2, mes);
+    poe(u"TF", 4, ano);
+    poe(u"ST", 1, c.tabelaReferencia.AsString() == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("2"));
+    poe(u"ST", 100, logradouro);
+    poe(u"ST", 4, c.numero.AsString());
+    poe(u"ST", 100, c.bairro.AsString());
+    poe(u"ST", 100, c.distrito.AsString());
+    poe(u"ST", 50, municipio);
+    poe(u"ST", 8, cep);
+    poe(u"ST", 9, latitude);
+    poe(u"ST", 9, longitude);
+    poe(u"ST", 7, dm.Consorcio() ? ibge : QString());
+    dm.Gravar_Linha(linha);
 }
 
 void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumento,
@@ -753,6 +818,9 @@ void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumen
     dm.CdsAux.First();
     Abertura_::Escritor e{dm, r, Abertura_::Email(dm), {}, {}};
     Abrir_Detalhes(dm, r.carona, *r.obras);
+    std::optional<Abertura_::CamposObra> camposObra;
+    if (r.obras->Active())
+        camposObra.emplace(*r.obras);
     Abertura_::Abrir_Controle(dm);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
 
@@ -768,7 +836,8 @@ void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumen
             Documentos(dm, e.p, e.tipo, dm.CdsAux.FieldByName(QStringLiteral("DTRETIF")).AsDate(), ultimoDocumento,
                        r.termoAnulacao);
             if (!dm.FProcLicAnuladoLista || !dm.FProcLicAnuladoLista->contains(e.p.numlic))
-                Gravar_Detalhes(dm, e.p, *r.obras, verificacoes, r.foraDoIntervalo);
+                Abertura_::Gravar_Detalhes(dm, e.p, *r.obras, camposObra ? &*camposObra : nullptr, verificacoes,
+                                           r.foraDoIntervalo);
             gerouDados = true;
         }
         dm.Proximo_Registro();
