@@ -30,6 +30,16 @@ protected:
     void TearDown() override { TWait::DefineFabricaTela({}); }
 
     static TFrmWait* form(TWait& wait) { return static_cast<TTelaEspera*>(wait.WaitForm())->Form(); }
+    // A wait over `panel` whose work runs until `release`; `done` once it is over.
+    static TWait& Bloqueia(QWidget& panel, const QString& titulo, std::atomic<bool>& release, bool& done)
+    {
+        TWait& wait = TWait::Create(titulo);
+        wait.SetBlockControl(&panel).SetFinallyProcess([&done] { done = true; }).Start([&release] {
+            while (!release)
+                std::this_thread::yield();
+        });
+        return wait;
+    }
 };
 
 TEST_F(TWaitScreen, WithoutScreenNoneIsShown)
@@ -97,11 +107,7 @@ TEST_F(TWaitScreen, OverAPanelTheRestStaysUsable)
 
     std::atomic<bool> release{false};
     bool done = false;
-    TWait& wait = TWait::Create(QStringLiteral("Compactando"));
-    wait.SetBlockControl(panel).SetFinallyProcess([&] { done = true; }).Start([&] {
-        while (!release)
-            std::this_thread::yield();
-    });
+    TWait& wait = Bloqueia(*panel, QStringLiteral("Compactando"), release, done);
     QPointer<TFrmWait> screen = form(wait);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->parentWidget(), panel);
@@ -127,11 +133,7 @@ TEST_F(TWaitScreen, SetWidthKeepsTheCentre)
     panel.show();
     std::atomic<bool> release{false};
     bool done = false;
-    TWait& wait = TWait::Create(QStringLiteral("x"));
-    wait.SetBlockControl(&panel).SetFinallyProcess([&] { done = true; }).Start([&] {
-        while (!release)
-            std::this_thread::yield();
-    });
+    TWait& wait = Bloqueia(panel, QStringLiteral("x"), release, done);
     TFrmWait* screen = form(wait);
     const int centre = screen->x() + screen->width() / 2;
     wait.SetWidth(300);
@@ -156,11 +158,7 @@ TEST_F(TWaitScreen, OnOneThreadThePanelStillPaints)
     panel.show();
     std::atomic<bool> release{false};
     bool done = false;
-    TWait& wait = TWait::Create(QStringLiteral("x"));
-    wait.SetBlockControl(&panel).SetFinallyProcess([&] { done = true; }).Start([&] {
-        while (!release)
-            std::this_thread::yield();
-    });
+    Bloqueia(panel, QStringLiteral("x"), release, done);
     panel.repaint();
     release = true;
     EXPECT_TRUE(pumpUntil([&] { return done; }));
