@@ -611,6 +611,9 @@ public:
     struct TResto {
         QString unidade, unidadeOrigem, numero;
     };
+    struct THashParTextos {
+        size_t operator()(const std::pair<QString, QString>& p) const noexcept { return qHashMulti(0, p.first, p.second); }
+    };
     struct TContextoChave {
         QString conta, fundo, codigoSicom, anoAtu, mes;
         int tamanhoEmp = 0;
@@ -621,6 +624,9 @@ public:
         // Type 29: the contract number of (CODIGO, DTASSI), none when no
         // contract has them.
         std::function<std::optional<QString>(const QString& codigo, const QString& data)> buscarContrato;
+        // The CO each (source, CO) pair of the account's rows came to: the
+        // table is walked once per pair, not once per row.
+        mutable std::unordered_map<std::pair<QString, QString>, QString, THashParTextos> coValidado;
     };
     struct TChaveContaCorrente {
         QString chave;       // empty: the type has no detail

@@ -166,8 +166,11 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
                                                                          const TLerColuna& coluna,
                                                                          const TContextoChave& ctx)
 {
-    const auto Validar_CO_Fonte = [&perfil](const QString& fonte, const QString& co) {
-        return TModuloGerador::Validar_CO_Fonte(fonte, co, perfil.coFonte);
+    const auto Validar_CO_Fonte = [&perfil, &ctx](const QString& fonte, const QString& co) {
+        auto [i, novo] = ctx.coValidado.try_emplace({fonte, co});
+        if (novo)
+            i->second = TModuloGerador::Validar_CO_Fonte(fonte, co, perfil.coFonte);
+        return i->second;
     };
     using namespace ChavesContaCorrente_;
     const TLinha l{coluna, ctx};
