@@ -40,7 +40,8 @@ bool Nulo(const Decimal& valor)
 }
 
 // The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
-// a current-account type, `detalheMove` those with a detail that moves.
+// a current-account type, `detalheMove` those with a detail that moves. Each
+// line is built in one text kept for the whole file.
 struct Escritor {
     TModuloGerador& dm;
     const Valores& valores;
@@ -48,57 +49,68 @@ struct Escritor {
     const std::set<QString>& comTipo;
     const std::set<QString>& detalheMove;
     const QString zero = Texto(Decimal(0, 2));
+    QString linha;
+    // The balance columns of the current row, set by colunasSaldo.
+    QString textoInicial, natInicial, textoDebito, textoCredito, textoFinal, natFinal;
 
-    std::optional<QString> colunasSaldo();
-    void registro10(const QString& colunas);
-    void registroDetalhe(const QString& colunas);
+    bool colunasSaldo();
+    void gravar();
+    void registro10();
+    void registroDetalhe();
 };
 
 // The balance columns of the current row, which the account and its details
-// end with; none when the row is not written.
-std::optional<QString> Escritor::colunasSaldo()
+// end with; false when the row is not written.
+bool Escritor::colunasSaldo()
 {
     const QString conta = contaContabil.AsString();
-    const QString tipo = contaCorrente.AsString();
     const Decimal inicial = Valor(valores.inicial);
     const Decimal debito = Valor(valores.debito);
     const Decimal credito = Valor(valores.credito);
     const Decimal final = Valor(valores.final);
-    const QString textoInicial = Texto(dm.Valor_Absoluto(inicial));
-    const QString natInicial = dm.Natureza_Saldo(conta, inicial);
-    const QString textoDebito = Texto(debito);
-    const QString textoCredito = Texto(credito);
-    const QString textoFinal = Texto(dm.Valor_Absoluto(final));
-    const QString natFinal = dm.Natureza_Saldo_Plano(conta, natInicial, final);
-    const bool conta00 = tipo == QLatin1String("00");
+    textoInicial = Texto(dm.Valor_Absoluto(inicial));
+    natInicial = dm.Natureza_Saldo(conta, inicial);
+    textoDebito = Texto(debito);
+    textoCredito = Texto(credito);
+    textoFinal = Texto(dm.Valor_Absoluto(final));
+    natFinal = dm.Natureza_Saldo_Plano(conta, natInicial, final);
 
-    bool grava = true;
     if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
-        grava = conta00 && comTipo.count(conta.trimmed()) && detalheMove.count(conta.trimmed());
-    if (!grava)
-        return std::nullopt;
-    return Formata_Campo(QStringLiteral("VL"), 14, textoInicial)
-           + Formata_Campo(QStringLiteral("TF"), 1, natInicial)
-           + Formata_Campo(QStringLiteral("VL"), 14, textoDebito)
-           + Formata_Campo(QStringLiteral("VL"), 14, textoCredito)
-           + Formata_Campo(QStringLiteral("VL"), 14, textoFinal)
-           + Formata_Campo(QStringLiteral("TF"), 1, natFinal);
+        return contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
+               && detalheMove.count(conta.trimmed());
+    return true;
 }
 
-void Escritor::registro10(const QString& colunas)
+// The line so far, ended by the balance columns.
+void Escritor::gravar()
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("TF"), 9, contaContabil.AsString())
-                        + Formata_Campo(QStringLiteral("ST"), 8, dm.FundoSaldos) + colunas,
-                    true);
+    Formata_Campo(linha, u"VL", 14, textoInicial);
+    Formata_Campo(linha, u"TF", 1, natInicial);
+    Formata_Campo(linha, u"VL", 14, textoDebito);
+    Formata_Campo(linha, u"VL", 14, textoCredito);
+    Formata_Campo(linha, u"VL", 14, textoFinal);
+    Formata_Campo(linha, u"TF", 1, natFinal);
+    dm.Gravar_Linha(linha, true);
 }
 
-void Escritor::registroDetalhe(const QString& colunas)
+void Escritor::registro10()
+{
+    linha.clear();
+    Formata_Campo(linha, u"TF", 2, QStringLiteral("10"));
+    Formata_Campo(linha, u"TF", 9, contaContabil.AsString());
+    Formata_Campo(linha, u"ST", 8, dm.FundoSaldos);
+    gravar();
+}
+
+void Escritor::registroDetalhe()
 {
     const QString tipo = contaCorrente.AsString();
     const QString detalhe = Remove_Brancos_Direita(campoDetalhe.AsString());
     dm.Validar_Linha_Conta_Corrente(tipo, detalhe);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, tipo) + detalhe + colunas, true);
+    linha.clear();
+    Formata_Campo(linha, u"TF", 2, tipo);
+    linha += detalhe;
+    gravar();
 }
 
 } // namespace BALANCETE_
@@ -200,11 +212,11 @@ void TModuloGerador::Gravar_Balancete(const QString& titulo)
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     CdsAux.First();
     while (!CdsAux.Eof()) {
-        if (const std::optional<QString> colunas = escritor.colunasSaldo()) {
+        if (escritor.colunasSaldo()) {
             if (contaCorrente.AsString() == QLatin1String("00"))
-                escritor.registro10(*colunas);
+                escritor.registro10();
             else
-                escritor.registroDetalhe(*colunas);
+                escritor.registroDetalhe();
             ++Contador;
         }
         Proximo_Registro();
