@@ -23,6 +23,9 @@ const QStringList kContasAno20 = {
 
 QString zeros(qint64 n, int largura)
 {
+    // A month's keys pad a number or two per row: no format text to parse.
+    if (n >= 0)
+        return QString::number(n).rightJustified(largura, QLatin1Char('0'));
     return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0'));
 }
 
@@ -65,15 +68,24 @@ struct TLinha {
             return codtce;
         return unidade_codlo();
     }
+    // The pieces are cut as views of the column's text and joined once.
     QString unidade_codlo() const
     {
         const QString codlo = (*this)("CODLO");
-        return codlo.mid(2, 2) + QLatin1Char('0') + codlo.mid(4, 2);
+        const QStringView v(codlo);
+        QString r;
+        r.reserve(5);
+        r.append(v.mid(2, 2)).append(QLatin1Char('0')).append(v.mid(4, 2));
+        return r;
     }
     QString natureza_despesa() const
     {
         const QString c = (*this)("CDCATEC");
-        return c.mid(0, 1) + c.mid(2, 1) + c.mid(4, 2) + c.mid(7, 2);
+        const QStringView v(c);
+        QString r;
+        r.reserve(6);
+        r.append(v.mid(0, 1)).append(v.mid(2, 1)).append(v.mid(4, 2)).append(v.mid(7, 2));
+        return r;
     }
     QString subelemento() const { return (*this)("CDCATEC").mid(10, 2); }
     QString natureza_receita() const
