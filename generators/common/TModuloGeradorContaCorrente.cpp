@@ -192,7 +192,10 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
     f.texto += QLatin1Char(';');
     f.texto += ctx.fundo;
     f.texto += QLatin1Char(';');
-    TCampos alternativa{f.texto};
+    // Only type 14 has an alternative; a copy of the beginning made for
+    // every row would be split from the key at its first column.
+    const qsizetype inicio = f.texto.size();
+    TCampos alternativa;
     const QString branco = QStringLiteral(" ");
 
     switch (tipo) {
@@ -240,6 +243,7 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
         f << ctx.codigoSicom << unidadeEmp << unidadeOrigem << resto;
         // A previous month's row keyed on the units of CODLO is continued.
         const QString codlo = l.unidade_codlo();
+        alternativa.texto = f.texto.left(inicio);
         alternativa << ctx.codigoSicom << codlo << codlo << resto;
         break;
     }
