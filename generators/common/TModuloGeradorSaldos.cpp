@@ -453,14 +453,16 @@ void TModuloGerador::Acumular_Saldo(const QString& tipo, const QString& chave, c
 {
     Q_UNUSED(final);
     const bool semInicial = inicial == Saldos_::kSemInicial;
-    auto i = m_indiceSaldosMes.find({tipo, conta, chave});
+    // A new row's key goes in as it was looked up, its hash taken once.
+    TChaveSaldo k{tipo, conta, chave};
+    auto i = m_indiceSaldosMes.find(k);
     if (i == m_indiceSaldosMes.end() && !segundaChave.isEmpty())
         i = m_indiceSaldosMes.find({tipo, conta, segundaChave});
     if (i == m_indiceSaldosMes.end()) {
         TLinhaSaldo l{tipo, conta, chave, std::nullopt, debito, credito};
         if (!semInicial)
             l.inicial = inicial;
-        m_indiceSaldosMes.emplace(TChaveSaldo{tipo, conta, chave}, m_saldosMes.size());
+        m_indiceSaldosMes.emplace(std::move(k), m_saldosMes.size());
         m_saldosMes.push_back(std::move(l));
         return;
     }
