@@ -22,7 +22,7 @@
 namespace MunicipioSintetico_ {
 
 // Bumped whenever the rows made from one seed change.
-constexpr const char* kVersao = "24";
+constexpr const char* kVersao = "25";
 
 // Rows of the month for the run's entity; the other entity gets a tenth more.
 // The month's own movement grows with the options' scale (Escalar).
@@ -1608,6 +1608,99 @@ std::vector<TTabela> Acertos()
     };
 }
 
+// The fleet of the run's entity and its month: 120 vehicles (one in eight a
+// machine, one in eight a school bus, one in six rented from a company), the
+// last four the other entity's; eleven registered this month and not yet
+// sent, the rest sent before; two written off this month; one plate turned
+// into the new pattern. Each vehicle is fuelled four times a month, from the
+// warehouse or at the filling station under a commitment of the month; each
+// school bus runs two routes. Statements on the rows made, so that the
+// seed's draws stay as they were; the month is that of the cash book.
+#define MES_DO_CAIXA "(SELECT DATEADD(1 - EXTRACT(DAY FROM MAX(DTLAN)) DAY TO MAX(DTLAN)) AS INICIO FROM ORDCAI) M"
+std::vector<TTabela> Frota()
+{
+    const auto carga = [](const char* tabela, const char* sql) { return TTabela{tabela, 0, {}, false, sql}; };
+    return {
+        carga("VEICULO_MARCA", "INSERT INTO VEICULO_MARCA (CODIGO_MAR, DESCRICAO_MAR) SELECT PK_CADEST, "
+                               "CASE PK_CADEST WHEN 1 THEN 'AURORA' WHEN 2 THEN 'TAPAJÓS' WHEN 3 THEN 'SERRANA' "
+                               "WHEN 4 THEN 'MINUANO' WHEN 5 THEN 'CARAJÁS' ELSE 'PAMPA' END "
+                               "FROM CADEST WHERE PK_CADEST <= 6"),
+        carga("VEICULO",
+              "INSERT INTO VEICULO (PK_VEICULO, PLACA, MODELO, ANO, DTCADASTRO, DTENVIO_TCE, CODIGO_MARCA_VEI, TIPO_TCE, "
+              "SUBTIPO_TCE, VINCULO_TCE, DESLOCAMENTO_TCE, CHASSI, RENAVAM, PATRIMONIAL, INATIVO, CODIF_TERCEIRO, KMINICIAL) "
+              "SELECT K, CASE K WHEN 50 THEN 'QMG0A50' ELSE 'QMG' || LPAD(CAST(K AS VARCHAR(4)), 4, '0') END, "
+              "CASE MOD(K, 8) WHEN 0 THEN 'RETROESCAVADEIRA 4X4' WHEN 1 THEN 'ÔNIBUS ESCOLAR 44 LUGARES' "
+              "WHEN 4 THEN 'CAMINHONETE CABINE DUPLA 4X4 DIESEL' WHEN 5 THEN 'AMBULÂNCIA DE SIMPLES REMOÇÃO' "
+              "WHEN 6 THEN 'CAMINHÃO BASCULANTE 6X4' WHEN 7 THEN 'MOTOCICLETA 160 CC' ELSE 'HATCH 1.0 FLEX' END, "
+              "CAST(2012 + MOD(7 * K, 14) AS VARCHAR(4)), "
+              "CASE WHEN MOD(K, 11) = 3 THEN DATEADD(MOD(K, 28) DAY TO M.INICIO) ELSE DATEADD(-30 - 9 * K DAY TO M.INICIO) END, "
+              "CASE WHEN MOD(K, 11) = 3 THEN NULL ELSE DATEADD(-20 - 9 * K DAY TO M.INICIO) END, 1 + MOD(K, 6), "
+              "CASE WHEN MOD(K, 8) = 0 THEN '04 - MÁQUINA' ELSE '03 - VEÍCULO AUTOMOTOR' END, "
+              "CASE MOD(K, 8) WHEN 0 THEN '09' WHEN 1 THEN '05' WHEN 4 THEN '04' WHEN 5 THEN '06' WHEN 6 THEN '07' "
+              "WHEN 7 THEN '08' ELSE '03' END, "
+              "CASE WHEN MOD(K, 6) = 2 THEN '02 - LOCADO' ELSE '01 - PRÓPRIO' END, "
+              "CASE WHEN MOD(K, 8) = 1 THEN '02' ELSE '01' END, "
+              "CASE WHEN MOD(K, 8) = 0 THEN NULL ELSE '9BD' || LPAD(CAST(7919 * K AS VARCHAR(14)), 14, '0') END, "
+              "CASE WHEN MOD(K, 8) = 0 THEN NULL ELSE LPAD(CAST(1000000 + 104729 * K AS VARCHAR(11)), 11, '0') END, "
+              "'PAT' || LPAD(CAST(K AS VARCHAR(5)), 5, '0'), CASE WHEN K IN (33, 99) THEN '1' ELSE '0' END, "
+              "CASE WHEN MOD(K, 6) = 2 THEN (SELECT MIN(F.CODIF) FROM DESFOR F WHERE F.CODTIP = '02' "
+              "AND F.CODIF >= MOD(37 * K, 4000)) END, 12000 + MOD(1777 * K, 80000) "
+              "FROM (SELECT PK_CADEST AS K FROM CADEST WHERE PK_CADEST <= 120) P CROSS JOIN " MES_DO_CAIXA),
+        // Each vehicle on a cost centre: the school buses each on one of
+        // their own (1 to 15), which carries its plate.
+        carga("VEICULO_TCE",
+              "INSERT INTO VEICULO_TCE (CODIGO, PLACA, CODCCUSTO, DT_INSERIR, DTENVIO_TCE, DTBAIXA, TIPO_BAIXA, DESCR_BAIXA) "
+              "SELECT V.PK_VEICULO, V.PLACA, CASE WHEN V.PK_VEICULO > 116 THEN 37 + MOD(V.PK_VEICULO, 4) "
+              "WHEN MOD(V.PK_VEICULO, 8) = 1 THEN 1 + (V.PK_VEICULO - 1) / 8 ELSE 16 + MOD(V.PK_VEICULO, 21) END, "
+              "CAST(V.DTCADASTRO AS DATE), CAST(V.DTENVIO_TCE AS DATE), "
+              "CASE V.PK_VEICULO WHEN 33 THEN DATEADD(18 DAY TO M.INICIO) WHEN 99 THEN DATEADD(25 DAY TO M.INICIO) END, "
+              "CASE V.PK_VEICULO WHEN 33 THEN '01' WHEN 99 THEN '99' END, "
+              "CASE V.PK_VEICULO WHEN 99 THEN 'PERDA TOTAL EM SINISTRO' END FROM VEICULO V CROSS JOIN " MES_DO_CAIXA),
+        carga("CENTROCUSTO", "UPDATE CENTROCUSTO C SET PLACA = (SELECT T.PLACA FROM VEICULO_TCE T "
+                             "WHERE T.CODCCUSTO = C.CODCCUSTO AND MOD(T.CODIGO, 8) = 1) WHERE C.CODCCUSTO <= 15"),
+        // The two fuels, old products of the register.
+        carga("CADEST", "UPDATE CADEST SET TIPOPRO_TCE = '01 - COMBUSTÍVEL' WHERE PK_CADEST IN (3999, 4000)"),
+        // Requisition R fuels vehicle 1 + MOD(R - 1, 120) in the month's
+        // week (R - 1) / 120: the even weeks from the warehouse, the odd ones
+        // at the station under a commitment of the entity dated before.
+        carga("REQUI",
+              "INSERT INTO REQUI (PK_REQUI, DB, EMPRESA, NUM, ANO, REQUI, ENTR, SAID, ENTR_SAID, DTPAG, PKEMP_REQUI) "
+              "SELECT P.R, -1, 1, P.R, EXTRACT(YEAR FROM M.INICIO), LPAD(CAST(P.R AS VARCHAR(6)), 6, '0') || '/' "
+              "|| SUBSTRING(CAST(EXTRACT(YEAR FROM M.INICIO) AS VARCHAR(4)) FROM 3 FOR 2), "
+              "CASE WHEN MOD(P.J, 2) = 0 THEN 'N' ELSE 'S' END, 'S', CASE WHEN MOD(P.J, 2) = 0 THEN 'N' ELSE 'S' END, "
+              "DATEADD(2 + 7 * P.J + MOD(P.K, 5) DAY TO M.INICIO), "
+              "CASE WHEN MOD(P.J, 2) = 1 THEN (SELECT FIRST 1 D.PKEMP FROM DESPES D JOIN DESDIS DD ON DD.FICHA = D.FICHA "
+              "WHERE D.PKEMP >= 40 * P.R AND D.TPEM <> 'AN' AND D.ANO_RESTO IS NULL AND DD.EMPRESA = 1 AND DD.EXTRA = 'N' "
+              "AND D.DATAE <= DATEADD(2 + 7 * P.J + MOD(P.K, 5) DAY TO M.INICIO) ORDER BY D.PKEMP) END "
+              "FROM (SELECT PK_CADEST AS R, 1 + MOD(PK_CADEST - 1, 120) AS K, (PK_CADEST - 1) / 120 AS J FROM CADEST "
+              "WHERE PK_CADEST <= 480) P CROSS JOIN " MES_DO_CAIXA " WHERE P.K <= 116 AND P.K NOT IN (33, 99)"),
+        carga("REQUI", "UPDATE REQUI R SET CODIF = (SELECT D.CODIF FROM DESPES D WHERE D.PKEMP = R.PKEMP_REQUI) "
+                       "WHERE R.PKEMP_REQUI IS NOT NULL"),
+        // Diesel for the machines, buses, pick-ups and trucks, petrol for the rest.
+        carga("ICADREQ",
+              "INSERT INTO ICADREQ (PK_ICADREQ, DB, ID_REQUI, CADPRO, PLACA, CODCCUSTO, KM, QUAN2, VATO2) "
+              "SELECT R.PK_REQUI, -1, R.PK_REQUI, E.CADPRO, T.PLACA, T.CODCCUSTO, "
+              "V.KMINICIAL + (1 + (R.PK_REQUI - 1) / 120) * (180 + MOD(13 * V.PK_VEICULO, 120)), "
+              "20 + MOD(7 * V.PK_VEICULO + 3 * R.PK_REQUI, 40), "
+              "(20 + MOD(7 * V.PK_VEICULO + 3 * R.PK_REQUI, 40)) * CASE WHEN E.PK_CADEST = 3999 THEN 6.09 ELSE 6.29 END "
+              "FROM REQUI R JOIN VEICULO V ON V.PK_VEICULO = 1 + MOD(R.PK_REQUI - 1, 120) "
+              "JOIN VEICULO_TCE T ON T.CODIGO = V.PK_VEICULO "
+              "JOIN CADEST E ON E.PK_CADEST = CASE WHEN MOD(V.PK_VEICULO, 8) IN (0, 1, 4, 6) THEN 3999 ELSE 4000 END"),
+        carga("ROTAS_ESCOLARES",
+              "INSERT INTO ROTAS_ESCOLARES (PK_ROTAS_ESCOLARES, CODIGO, PLACA, MES, NOME_ESTAB, LOCALIDADE, QTD_DIAS, "
+              "DISTANCIA, NRO_PASSAG, TURNO) "
+              "SELECT P.R, P.R, V.PLACA, LPAD(CAST(EXTRACT(MONTH FROM M.INICIO) AS VARCHAR(2)), 2, '0'), "
+              "'ESCOLA MUNICIPAL RURAL Nº ' || CAST(1 + MOD(P.R - 1, 15) AS VARCHAR(2)), "
+              "'COMUNIDADE DO CÓRREGO ' || CAST(P.R AS VARCHAR(2)), 20, 12.5 + MOD(3 * P.K, 40), 25 + MOD(P.K, 19), "
+              "CASE WHEN P.R <= 15 THEN '01' ELSE '02' END "
+              "FROM (SELECT PK_CADEST AS R, 1 + 8 * MOD(PK_CADEST - 1, 15) AS K FROM CADEST WHERE PK_CADEST <= 30) P "
+              "JOIN VEICULO V ON V.PK_VEICULO = P.K CROSS JOIN " MES_DO_CAIXA),
+        carga("LOG_DB", "INSERT INTO LOG_DB (DB, USUARIO, ACAO, TABELA, LOG, DATA) SELECT -1, 'FROTA', 'ALTEROU', 'VEICULO', "
+                        "'PLACA -> Old=QMG0050 -> New=QMG0A50', DATEADD(11 DAY TO M.INICIO) FROM " MES_DO_CAIXA),
+    };
+}
+#undef MES_DO_CAIXA
+
 // May's monthly package of the city hall writes records in every file but
 // those this entity cannot have: TCE, OBELAC, AOB and CUTE, which the suite
 // keeps no register for and always sends with the empty-file record;
@@ -2110,6 +2203,8 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
                         {"ORDCRE", nulo()}, {"NTRANSF", nulo()}, {"CHEQORD", nulo()},
                         {"NOME", fixo("ESTORNO DE RECEITA LANÇADA EM DUPLICIDADE")}},
                        false, nullptr, receitaEstornada});
+    for (TTabela& t : Frota())
+        tabelas.push_back(std::move(t));
     return tabelas;
 }
 
