@@ -1695,6 +1695,21 @@ std::vector<TTabela> Frota()
               "CASE WHEN P.R <= 15 THEN '01' ELSE '02' END "
               "FROM (SELECT PK_CADEST AS R, 1 + 8 * MOD(PK_CADEST - 1, 15) AS K FROM CADEST WHERE PK_CADEST <= 30) P "
               "JOIN VEICULO V ON V.PK_VEICULO = P.K CROSS JOIN " MES_DO_CAIXA),
+        // Part of last year's unpaid commitments cancelled by a decree of the
+        // month's 8th, both parts of one in eighteen of the entity's in the
+        // court's preview: a commitment of their own naming the one cancelled.
+        carga("DESPES",
+              "INSERT INTO DESPES (PKEMP, DB, FICHA, FK_DESDIS, PKEMPA, ANO_RESTO, VADEM, DATAE, CODIF, FRI, FRG, FRC, FONRO, "
+              "CODLO_ANT, CFPRO_ANT, CATEC_ANT, PRODU, ATO_CANCELAMENTO_RP, DT_ATO_CANCELAMENTO_RP) "
+              "SELECT N.PKEMP + ROW_NUMBER() OVER (ORDER BY D.PKEMP), D.DB, D.FICHA, D.FK_DESDIS, D.PKEMP, D.ANO_RESTO, "
+              "-CAST(D.VADEM * 3 / 10 AS NUMERIC(18, 2)), DATEADD(9 + MOD(D.NEMPG, 15) DAY TO M.INICIO), D.CODIF, "
+              "D.FRI, D.FRG, D.FRC, D.FONRO, D.CODLO_ANT, D.CFPRO_ANT, D.CATEC_ANT, "
+              "'CANCELAMENTO DE RESTOS A PAGAR POR PRESCRIÇÃO', "
+              "'DECRETO 87/' || CAST(EXTRACT(YEAR FROM M.INICIO) AS VARCHAR(4)), DATEADD(7 DAY TO M.INICIO) "
+              "FROM DESPES D JOIN DESDIS DD ON DD.FICHA = D.FICHA AND DD.DB = D.DB "
+              "JOIN TCE_RESTOS T ON T.NRO_EMP_KWIM = D.NEMPG AND T.EXERCICIO_EMP = D.ANO_RESTO AND T.ENTIDADE = 1 "
+              "CROSS JOIN (SELECT MAX(PKEMP) AS PKEMP FROM DESPES) N CROSS JOIN " MES_DO_CAIXA " "
+              "WHERE D.PKEMPA IS NULL AND DD.EMPRESA = 1 AND DD.BALCO LIKE '3211%' AND MOD(D.NEMPG - 1, 18) = 0"),
         carga("LOG_DB", "INSERT INTO LOG_DB (DB, USUARIO, ACAO, TABELA, LOG, DATA) SELECT -1, 'FROTA', 'ALTEROU', 'VEICULO', "
                         "'PLACA -> Old=QMG0050 -> New=QMG0A50', DATEADD(11 DAY TO M.INICIO) FROM " MES_DO_CAIXA),
     };
