@@ -1608,16 +1608,17 @@ std::vector<TTabela> Acertos()
     };
 }
 
-// The fleet of the run's entity and its month: 120 vehicles (one in eight a
-// machine, one in eight a school bus, one in six rented from a company), the
-// last four the other entity's; eleven registered this month and not yet
-// sent, the rest sent before; two written off this month; one plate turned
-// into the new pattern. Each vehicle is fuelled four times a month, from the
-// warehouse or at the filling station under a commitment of the month; each
-// school bus runs two routes. Statements on the rows made, so that the
-// seed's draws stay as they were; the month is that of the cash book.
+// Registers and movements made by statements on the rows made, after them,
+// so that the seed's draws stay as they were; the month is that of the cash
+// book. The fleet of the run's entity: 120 vehicles (one in eight a machine,
+// one in eight a school bus, one in six rented from a company), the last four
+// the other entity's; eleven registered this month and not yet sent, the rest
+// sent before; two written off this month; one plate turned into the new
+// pattern. Each vehicle is fuelled four times a month, from the warehouse or
+// at the filling station under a commitment of the month; each school bus
+// runs two routes.
 #define MES_DO_CAIXA "(SELECT DATEADD(1 - EXTRACT(DAY FROM MAX(DTLAN)) DAY TO MAX(DTLAN)) AS INICIO FROM ORDCAI) M"
-std::vector<TTabela> Frota()
+std::vector<TTabela> FeitasPorComando()
 {
     const auto carga = [](const char* tabela, const char* sql) { return TTabela{tabela, 0, {}, false, sql}; };
     return {
@@ -1710,6 +1711,48 @@ std::vector<TTabela> Frota()
               "JOIN TCE_RESTOS T ON T.NRO_EMP_KWIM = D.NEMPG AND T.EXERCICIO_EMP = D.ANO_RESTO AND T.ENTIDADE = 1 "
               "CROSS JOIN (SELECT MAX(PKEMP) AS PKEMP FROM DESPES) N CROSS JOIN " MES_DO_CAIXA " "
               "WHERE D.PKEMPA IS NULL AND DD.EMPRESA = 1 AND DD.BALCO LIKE '3211%' AND MOD(D.NEMPG - 1, 18) = 0"),
+        // Half of one payment in a hundred (and of one extra-budget payment in
+        // twenty), paid twice from a bank and given back on the month's last
+        // day: an order that names the one it annuls, its parcel after the
+        // payment's, the apportionment and the bank's entry of the amount
+        // coming back, so that the day's payments and withdrawals agree.
+        carga("ORDPAG",
+              "INSERT INTO ORDPAG (ORDPG, ORDPGSEQ, DB, EMPRESA, COMP, DTPAG, VALOR, DESCO, ORDPG_ANULA, PRODU) "
+              "SELECT N.ORDPG + ROW_NUMBER() OVER (ORDER BY S.PKEMP), 1, -1, O.EMPRESA, 'S', "
+              "DATEADD(-1 DAY TO DATEADD(1 MONTH TO M.INICIO)), -CAST(D.VAPAG / 2 AS NUMERIC(18, 2)), 0, O.ORDPG, "
+              "'ANULAÇÃO PARCIAL DE PAGAMENTO EFETUADO EM DUPLICIDADE' "
+              "FROM DESSUB D JOIN SUBORD S ON S.PKEMP = D.PKEMP AND S.NUMSUB = D.NUMSUB AND S.DB = D.DB "
+              "JOIN ORDPAG O ON O.ORDPG = S.ORDPG AND O.DB = S.DB "
+              "CROSS JOIN (SELECT MAX(ORDPG) AS ORDPG FROM ORDPAG) N CROSS JOIN " MES_DO_CAIXA " "
+              "WHERE D.NUMSUB = 2 AND (MOD(D.PKEMP, 100) = 37 OR (MOD(D.PKEMP, 20) = 3 AND EXISTS (SELECT 1 FROM DESPES E "
+              "JOIN DESDIS DD ON DD.FICHA = E.FICHA AND DD.DB = E.DB JOIN EXTRA X ON X.EXTRA = DD.FICHA_EXTRA "
+              "AND X.EMPRESA = DD.EMPRESA AND X.DB = DD.DB WHERE E.PKEMP = D.PKEMP AND DD.EXTRA = 'S'))) "
+              "AND NOT EXISTS (SELECT 1 FROM RATEIO_PAGAMENTO R JOIN DESCON C ON C.CONTA = R.CONTA "
+              "WHERE R.PKEMP = D.PKEMP AND R.NUMSUB = 2 AND COALESCE(C.TIPOCONTABANCARIA_MA, 1) = 0)"),
+        carga("DESSUB",
+              "INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, SUBEM, VADEM, NUMSUB, NUMLIQ, NUMSUBA, VAPAG, DESCO, DTPAG, PRODU) "
+              "SELECT N.PK + ROW_NUMBER() OVER (ORDER BY S.PKEMP), -1, S.PKEMP, 1, A.VALOR, 4, 1, 2, A.VALOR, 0, A.DTPAG, A.PRODU "
+              "FROM ORDPAG A JOIN SUBORD S ON S.ORDPG = A.ORDPG_ANULA AND S.DB = A.DB "
+              "CROSS JOIN (SELECT MAX(PK_DESSUB) AS PK FROM DESSUB) N"),
+        carga("SUBORD", "INSERT INTO SUBORD (PK_SUBORD, DB, ORDPG, PKEMP, NUMSUB) "
+                        "SELECT N.PK + ROW_NUMBER() OVER (ORDER BY S.PKEMP), -1, A.ORDPG, S.PKEMP, 4 "
+                        "FROM ORDPAG A JOIN SUBORD S ON S.ORDPG = A.ORDPG_ANULA AND S.DB = A.DB "
+                        "CROSS JOIN (SELECT MAX(PK_SUBORD) AS PK FROM SUBORD) N"),
+        carga("RATEIO_PAGAMENTO",
+              "INSERT INTO RATEIO_PAGAMENTO (PK_RATEIO_PAGAMENTO, DB, ID, EMPRESA, ORDPG, ORDPGSEQ, DTLAN, VALOR, DESCO, "
+              "PKEMP, NEMPG, NUMSUB, CONTA, CONTAD, CHEQN, CHEQORDR) "
+              "SELECT N.PK + ROW_NUMBER() OVER (ORDER BY R.PKEMP), -1, N.ID + ROW_NUMBER() OVER (ORDER BY R.PKEMP), "
+              "R.EMPRESA, A.ORDPG, N.SEQ + ROW_NUMBER() OVER (ORDER BY R.PKEMP), A.DTPAG, A.VALOR, 0, R.PKEMP, R.NEMPG, 4, "
+              "R.CONTA, R.CONTAD, R.CHEQN, R.CHEQORDR "
+              "FROM RATEIO_PAGAMENTO R JOIN ORDPAG A ON A.ORDPG_ANULA = R.ORDPG AND A.DB = R.DB "
+              "CROSS JOIN (SELECT MAX(PK_RATEIO_PAGAMENTO) AS PK, MAX(ID) AS ID, MAX(ORDPGSEQ) AS SEQ "
+              "FROM RATEIO_PAGAMENTO) N WHERE R.NUMSUB = 2"),
+        carga("ORDCAI",
+              "INSERT INTO ORDCAI (REG, DB, CONTA, CONTAD, FK_DESCON_DETALHE, DTLAN, DEBIT, CREDI, CHEQORD, NOME) "
+              "SELECT N.REG + ROW_NUMBER() OVER (ORDER BY R.PKEMP), -1, R.CONTA, R.CONTAD, DD.PK_DESCON_DETALHE, R.DTLAN, "
+              "R.VALOR, 0, NULL, 'ANULAÇÃO PARCIAL DE PAGAMENTO EFETUADO EM DUPLICIDADE' "
+              "FROM RATEIO_PAGAMENTO R JOIN DESCON_DETALHE DD ON DD.CONTA = R.CONTA AND DD.CONTAD = R.CONTAD AND DD.DB = R.DB "
+              "CROSS JOIN (SELECT MAX(REG) AS REG FROM ORDCAI) N WHERE R.NUMSUB = 4"),
         carga("LOG_DB", "INSERT INTO LOG_DB (DB, USUARIO, ACAO, TABELA, LOG, DATA) SELECT -1, 'FROTA', 'ALTEROU', 'VEICULO', "
                         "'PLACA -> Old=QMG0050 -> New=QMG0A50', DATEADD(11 DAY TO M.INICIO) FROM " MES_DO_CAIXA),
     };
@@ -1720,9 +1763,7 @@ std::vector<TTabela> Frota()
 // those this entity cannot have: TCE, OBELAC, AOB and CUTE, which the suite
 // keeps no register for and always sends with the empty-file record;
 // METAREAL, PROC and IDERP, sent with records only in December; DIPR and
-// PARPPS, a pension fund's files (PARPPS in December too). The fleet's CVC,
-// and AEX, AOP and RSP (annulled payments, of the budget or extra-budget,
-// and the preview of the unpaid commitments), wait for those registers here.
+// PARPPS, a pension fund's files (PARPPS in December too).
 // What the log still holds is on purpose: the revenues of four decimals and
 // the revenue codes outside the suite's pattern.
 // The tables and their sizes. A later writer adds its table here; its columns
@@ -2218,7 +2259,7 @@ std::vector<TTabela> Tabelas(const MunicipioSintetico::TOpcoes& o)
                         {"ORDCRE", nulo()}, {"NTRANSF", nulo()}, {"CHEQORD", nulo()},
                         {"NOME", fixo("ESTORNO DE RECEITA LANÇADA EM DUPLICIDADE")}},
                        false, nullptr, receitaEstornada});
-    for (TTabela& t : Frota())
+    for (TTabela& t : FeitasPorComando())
         tabelas.push_back(std::move(t));
     return tabelas;
 }
