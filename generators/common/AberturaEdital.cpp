@@ -685,7 +685,7 @@ void Abertura_::Detalhe::registro20()
     const QString bemPublico = c.bemPublico.AsString();
     const QString regime = p.naturezaObjeto == QLatin1String("1") ? c.regime.AsString() : QString();
     const bool semBdi = c.bdi.IsNull();
-    const QString bdi = semBdi ? QString() : Formata_Valor(c.bdi.AsFloat(), 2);
+    const QString bdi = semBdi ? QString() : CamposCds::valor(c.bdi);
     const QString mes = c.mes.AsString();
     const QString ano = c.ano.AsString();
     const QString logradouro = c.logradouro.AsString();

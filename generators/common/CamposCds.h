@@ -35,9 +35,13 @@ inline QString digitosData(TClientDataSet& cds, const char* nome)
 }
 
 // The amount with two decimals in the regional notation.
+inline QString valor(const TField& f)
+{
+    return Formata_Valor(f.AsFloat(), 2);
+}
 inline QString valor(TClientDataSet& cds, const char* nome)
 {
-    return Formata_Valor(cds.FieldByName(QLatin1StringView(nome)).AsFloat(), 2);
+    return valor(cds.FieldByName(QLatin1StringView(nome)));
 }
 
 // The same, rounded to cents first.

@@ -1019,15 +1019,8 @@ int TDataSet::MoveBy(int distance)
 {
     // One step on in a walk that no event or link follows: where the steps
     // below come to, without their checks.
-    if (distance == 1 && m_state == TDataSetState::dsBrowse && m_current && !m_eof && !BeforeScroll && !AfterScroll
-        && m_quiet) {
-        const auto& v = rows();
-        const size_t target = size_t(m_pos) + 1;
-        if (target < v.size()) {
-            stepTo(v, target);
-            return 1;
-        }
-    }
+    if (distance == 1 && stepQuietly())
+        return 1;
     CheckBrowseMode();
     fire(BeforeScroll);
     int n = int(rows().size());

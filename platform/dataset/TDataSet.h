@@ -67,16 +67,9 @@ public:
     void Last();
     void Next()
     {
-        // A step of a walk that no event or link follows, in place: a
-        // generator walks every record of its queries this way.
-        const std::vector<TRecord*>& v = rows();
-        const size_t target = size_t(m_pos) + 1;
-        if (m_state == TDataSetState::dsBrowse && !m_eof && m_current && target < v.size() && m_quiet
-            && !BeforeScroll && !AfterScroll) {
-            stepTo(v, target);
-            return;
-        }
-        MoveBy(1);
+        // A generator walks every record of its queries this way: in place.
+        if (!stepQuietly())
+            MoveBy(1);
     }
     void Prior() { MoveBy(-1); }
     int MoveBy(int distance);
@@ -317,6 +310,18 @@ private:
         m_currentId = m_current->id;
         m_active = &m_current->values;
         m_bof = false;
+    }
+    // One step forward in place when no event or link follows it and it does
+    // not reach the end; false when the step must take MoveBy's way.
+    [[gnu::always_inline]] bool stepQuietly()
+    {
+        const std::vector<TRecord*>& v = rows();
+        const size_t target = size_t(m_pos) + 1;
+        if (m_state != TDataSetState::dsBrowse || m_eof || !m_current || target >= v.size() || !m_quiet
+            || BeforeScroll || AfterScroll)
+            return false;
+        stepTo(v, target);
+        return true;
     }
     void linksChanged() { m_quiet = m_links.empty() && m_disableCount == 0; }
     bool accepts(TRecord* r) { return acceptsValues(r->values); }
