@@ -24,7 +24,12 @@ void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& c
     TClientDataSet& store = DM->cdsXML_DB;
     store.Close();
     store.Params().ParamByName(QStringLiteral("NOME")).setAsString(nome);
-    store.Open();
+    {
+        const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+        if (medidor)
+            medidor->Consulta(NomeARQ, DM->sqlXML_DB.SQL(), {{QStringLiteral("NOME"), Variant(nome)}});
+        store.Open();
+    }
     if (!store.IsEmpty())
         cds.setXMLData(store.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), nome);
     store.Close();
