@@ -9,6 +9,19 @@
 #include "core/Funcoes.h"
 #include "core/TDM.h"
 
+namespace Demonstracoes_ {
+
+// The name as the table compares it: trailing blanks do not count.
+QStringView SemBrancosFinais(QStringView nome)
+{
+    qsizetype n = nome.size();
+    while (n > 0 && nome[n - 1] == QLatin1Char(' '))
+        --n;
+    return nome.first(n);
+}
+
+} // namespace Demonstracoes_
+
 void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds)
 {
     cds.Close();
@@ -21,18 +34,17 @@ void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& c
     CdsAux.setFiltered(true);
     if (CdsAux.IsEmpty() || !DM)
         return;
-    TClientDataSet& store = DM->cdsXML_DB;
-    store.Close();
-    store.Params().ParamByName(QStringLiteral("NOME")).setAsString(nome);
-    {
-        const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
-        if (medidor)
-            medidor->Consulta(NomeARQ, DM->sqlXML_DB.SQL(), {{QStringLiteral("NOME"), Variant(nome)}});
-        store.Open();
-    }
-    if (!store.IsEmpty())
-        cds.setXMLData(store.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), nome);
-    store.Close();
+    // The list holds every sheet whole, in the table's order: the sheet is
+    // its first row under the name, as a query by the name would return it.
+    CdsAux.setFiltered(false);
+    const QStringView procurado = Demonstracoes_::SemBrancosFinais(nome);
+    const TField& nomes = CdsAux.FieldByName(QStringLiteral("NOMEARQUIVO"));
+    for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next())
+        if (Demonstracoes_::SemBrancosFinais(nomes.AsString()) == procurado) {
+            cds.setXMLData(CdsAux.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), nome);
+            break;
+        }
+    CdsAux.setFiltered(true);
 }
 
 QString TModuloGerador::Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas) const
