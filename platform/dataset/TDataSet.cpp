@@ -173,7 +173,11 @@ TField& TDataSet::createFieldFromDef(const TFieldDef& def)
     // again, so that pointers kept across Close and Open stay good.
     std::unique_ptr<TField> f;
     for (auto it = m_spareFields.begin(); it != m_spareFields.end(); ++it) {
-        if ((*it)->DataType() == def.DataType() && (*it)->FieldName().compare(def.Name(), Qt::CaseInsensitive) == 0) {
+        const TField& spare = **it;
+        if (spare.DataType() != def.DataType() || spare.FieldName().size() != def.Name().size()
+            || (spare.NameKey() != 0 && def.NameKey() != 0 && spare.NameKey() != def.NameKey()))
+            continue;
+        if (spare.FieldName().compare(def.Name(), Qt::CaseInsensitive) == 0) {
             f = std::move(*it);
             m_spareFields.erase(it);
             break;

@@ -15,7 +15,9 @@ public:
     TFieldDef(QString name, TFieldType type, int size = 0, bool required = false);
 
     const QString& Name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(const QString& name);
+    // The name's key as TField keeps it (0 for a name not all ASCII).
+    quint32 NameKey() const { return m_nameKey; }
     TFieldType DataType() const { return m_type; }
     void setDataType(TFieldType type) { m_type = type; }
     // Characters of texts; decimal places of BCD columns.
@@ -51,6 +53,7 @@ public:
 private:
     friend class TFieldDefs;
     QString m_name;
+    quint32 m_nameKey = 0;
     TFieldType m_type = TFieldType::ftUnknown;
     int m_size = 0;
     int m_precision = 0;

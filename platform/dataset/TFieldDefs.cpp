@@ -1,6 +1,7 @@
 #include "platform/dataset/TFieldDefs.h"
 
 #include "platform/base/Exception.h"
+#include "platform/dataset/TField.h"
 
 TFieldDef& TFieldDefs::Add(const QString& name, TFieldType type, int size, bool required)
 {
@@ -29,9 +30,17 @@ void TFieldDefs::renumber()
 
 int TFieldDefs::IndexOf(const QString& name) const
 {
-    for (size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i].Name().compare(name, Qt::CaseInsensitive) == 0)
+    // Names of other sizes, or ASCII names of other keys, never match: the
+    // letter-case comparison runs only where it can (every opening looks
+    // each column up by name).
+    const quint32 key = TField::nameKey(QStringView(name));
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const TFieldDef& d = m_items[i];
+        if (d.m_name.size() != name.size() || (key != 0 && d.m_nameKey != 0 && d.m_nameKey != key))
+            continue;
+        if (d.m_name.compare(name, Qt::CaseInsensitive) == 0)
             return int(i);
+    }
     return -1;
 }
 

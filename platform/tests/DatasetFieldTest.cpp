@@ -271,4 +271,25 @@ TEST(FieldNames, AFieldIsFoundByItsNameInAnyLetterCase)
     }
 }
 
+TEST(FieldNames, AColumnDefinitionIsFoundByItsNameInAnyLetterCaseTheFirstOfTwo)
+{
+    TFieldDefs defs;
+    for (const char* nome : {"CODIGO", "AÇÃO", "Valor_Total", "codigo", "ANTIGO", "\u212A"})
+        defs.Add(QString::fromUtf8(nome), TFieldType::ftString, 10);
+    // A renamed column is found under its new name only.
+    defs[4].setName(QStringLiteral("Novo"));
+    const struct {
+        const char* pedido;
+        int coluna; // -1: none
+    } casos[] = {
+        {"CODIGO", 0}, {"codigo", 0},      {"ação", 1},  {"AçÃo", 1},   {"VALOR_TOTAL", 2}, {"NOVO", 4},
+        {"novo", 4},   {"ANTIGO", -1},     {"k", 5},     {"K", 5},      {"CODIG", -1},      {"CODIGOS", -1},
+        {"ACAO", -1},  {"VALOR-TOTAL", -1}, {"", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido);
+        EXPECT_EQ(defs.IndexOf(QString::fromUtf8(c.pedido)), c.coluna);
+    }
+}
+
 } // namespace DatasetFieldTest_
