@@ -217,7 +217,8 @@ void TDataSet::createFields()
             calc.push_back(f.get());
             continue;
         }
-        int col = defs.IndexOf(f->FieldName());
+        // A field just made from the columns already holds its column.
+        const int col = persistent ? defs.IndexOf(f->FieldName()) : f->m_slot;
         if (col < 0)
             raise(QStringLiteral("Field '%1' not found").arg(f->FieldName()));
         f->m_slot = col;
