@@ -761,11 +761,327 @@ bool looksDoubleEncoded(QStringView s)
     return bytes && Codec::isValidUtf8(*bytes);
 }
 
+// ---------------------------------------------------------------- reading: the quick reader
+
+// Thrown by the quick reader at whatever it does not read exactly as the
+// full reader does: the packet is then read again by the full one, which
+// also words every error.
+struct NotQuick {};
+
+// The packets the suite writes, read without the full XML reader's cost:
+// UTF-8 elements with attributes and blanks between them, the declaration
+// of the usual form, the five named entities and character references.
+// Comments, text, namespaces, DOCTYPE, raw line breaks inside values and
+// anything else not plain make it give up (NotQuick). The calls are the
+// full reader's that PacketReader makes, with the same meaning.
+class QuickXml {
+public:
+    struct Attribute {
+        QStringView n, v;
+        QStringView name() const { return n; }
+        QStringView value() const { return v; }
+    };
+
+    explicit QuickXml(const QByteArray& utf8) : m_p(utf8.constData()), m_end(utf8.constData() + utf8.size())
+    {
+        declaration();
+    }
+
+    bool readNextStartElement()
+    {
+        if (m_closeEmpty) {
+            m_closeEmpty = false;
+            close();
+            return false;
+        }
+        if (m_open.empty() && m_rootSeen)
+            throw NotQuick{}; // past the root: not read here
+        blanks();
+        if (m_p + 1 >= m_end || *m_p != '<')
+            throw NotQuick{}; // text, or the end before the root closes
+        if (m_p[1] == '/') {
+            endTag();
+            return false;
+        }
+        startTag();
+        return true;
+    }
+
+    void skipCurrentElement()
+    {
+        int depth = 1;
+        while (depth)
+            depth += readNextStartElement() ? 1 : -1;
+    }
+
+    QStringView name() const { return m_name; }
+    const std::vector<Attribute>& attributes() const { return m_attributes; }
+    bool hasError() const { return false; }
+    QString errorString() const { throw NotQuick{}; }
+    qint64 lineNumber() const { throw NotQuick{}; }
+    qint64 columnNumber() const { throw NotQuick{}; }
+
+private:
+    static bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool nameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+    static bool nameChar(char c) { return nameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+    void blanks()
+    {
+        while (m_p < m_end && blank(*m_p))
+            ++m_p;
+    }
+    bool literal(const char* s)
+    {
+        const size_t n = std::strlen(s);
+        if (size_t(m_end - m_p) < n || std::memcmp(m_p, s, n) != 0)
+            return false;
+        m_p += n;
+        return true;
+    }
+    QByteArrayView xmlName()
+    {
+        const char* start = m_p;
+        if (m_p >= m_end || !nameStart(*m_p))
+            throw NotQuick{};
+        while (m_p < m_end && nameChar(*m_p))
+            ++m_p;
+        return QByteArrayView(start, m_p - start);
+    }
+    // `name = "value"` of the declaration, the value one of `accepted`.
+    bool pseudoAttribute(const char* name, std::initializer_list<const char*> accepted,
+                         Qt::CaseSensitivity cs = Qt::CaseSensitive)
+    {
+        const char* back = m_p;
+        blanks();
+        if (m_p == back || !literal(name)) {
+            m_p = back;
+            return false;
+        }
+        blanks();
+        if (!literal("="))
+            throw NotQuick{};
+        blanks();
+        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+            throw NotQuick{};
+        const char quote = *m_p++;
+        const char* start = m_p;
+        while (m_p < m_end && *m_p != quote)
+            ++m_p;
+        if (m_p >= m_end)
+            throw NotQuick{};
+        const QByteArrayView value(start, m_p - start);
+        ++m_p;
+        for (const char* a : accepted)
+            if (value.compare(QByteArrayView(a), cs) == 0)
+                return true;
+        throw NotQuick{};
+    }
+    void declaration()
+    {
+        if (literal("<?xml")) {
+            if (!pseudoAttribute("version", {"1.0"}))
+                throw NotQuick{};
+            pseudoAttribute("encoding", {"UTF-8"}, Qt::CaseInsensitive);
+            pseudoAttribute("standalone", {"yes", "no"});
+            blanks();
+            if (!literal("?>"))
+                throw NotQuick{};
+        }
+        blanks();
+        if (m_p + 1 >= m_end || *m_p != '<' || !nameStart(m_p[1]))
+            throw NotQuick{}; // a comment, DOCTYPE or instruction first
+    }
+
+    void startTag()
+    {
+        ++m_p;
+        const QByteArrayView name = xmlName();
+        if (name != m_nameBytes) {
+            m_nameBytes = name;
+            m_name = QString::fromLatin1(name);
+        }
+        m_buffer.resize(0);
+        m_marks.clear();
+        for (;;) {
+            const char* before = m_p;
+            blanks();
+            if (m_p >= m_end)
+                throw NotQuick{};
+            if (*m_p == '>' || *m_p == '/')
+                break;
+            if (m_p == before)
+                throw NotQuick{}; // attributes run together
+            const QByteArrayView attribute = xmlName();
+            if (attribute.startsWith("xmlns"))
+                throw NotQuick{};
+            for (const Mark& m : m_marks)
+                if (m.bytes == attribute)
+                    throw NotQuick{}; // twice in one element
+            blanks();
+            if (!literal("="))
+                throw NotQuick{};
+            blanks();
+            Mark m{attribute, m_buffer.size(), 0, 0};
+            m_buffer.append(QLatin1StringView(attribute));
+            m.value = m_buffer.size();
+            value();
+            m.end = m_buffer.size();
+            m_marks.push_back(m);
+        }
+        if (*m_p == '/') {
+            if (!literal("/>"))
+                throw NotQuick{};
+            m_closeEmpty = true;
+        } else {
+            ++m_p;
+        }
+        m_open.push_back(name);
+        m_rootSeen = true;
+        m_attributes.clear();
+        const QStringView all(m_buffer);
+        for (const Mark& m : m_marks)
+            m_attributes.push_back({all.sliced(m.name, m.value - m.name), all.sliced(m.value, m.end - m.value)});
+    }
+
+    void endTag()
+    {
+        m_p += 2;
+        const QByteArrayView name = xmlName();
+        blanks();
+        if (!literal(">") || m_open.empty() || m_open.back() != name)
+            throw NotQuick{};
+        close();
+    }
+
+    void close() { m_open.pop_back(); }
+
+    // A quoted value into the buffer, its entities read.
+    void value()
+    {
+        if (m_p >= m_end || (*m_p != '"' && *m_p != '\''))
+            throw NotQuick{};
+        const char quote = *m_p++;
+        for (;;) {
+            const char* run = m_p;
+            while (m_p < m_end && uchar(*m_p) >= 0x20 && uchar(*m_p) < 0x7F && *m_p != quote && *m_p != '&'
+                   && *m_p != '<')
+                ++m_p;
+            m_buffer.append(QLatin1StringView(run, m_p - run));
+            if (m_p >= m_end)
+                throw NotQuick{};
+            const uchar c = uchar(*m_p);
+            if (c == uchar(quote)) {
+                ++m_p;
+                return;
+            }
+            if (c == '&')
+                entity();
+            else if (c >= 0x80)
+                multiByte();
+            else
+                throw NotQuick{}; // '<', a control character or a raw line break or tab
+        }
+    }
+
+    void entity()
+    {
+        ++m_p;
+        const char* semi = m_p;
+        while (semi < m_end && semi - m_p < 12 && *semi != ';')
+            ++semi;
+        if (semi >= m_end || *semi != ';')
+            throw NotQuick{};
+        const QByteArrayView e(m_p, semi - m_p);
+        m_p = semi + 1;
+        if (e == "amp")
+            m_buffer.append(QLatin1Char('&'));
+        else if (e == "lt")
+            m_buffer.append(QLatin1Char('<'));
+        else if (e == "gt")
+            m_buffer.append(QLatin1Char('>'));
+        else if (e == "quot")
+            m_buffer.append(QLatin1Char('"'));
+        else if (e == "apos")
+            m_buffer.append(QLatin1Char('\''));
+        else if (e.size() > 1 && e[0] == '#')
+            codePoint(e[1] == 'x' ? e.sliced(2) : e.sliced(1), e[1] == 'x' ? 16 : 10);
+        else
+            throw NotQuick{};
+    }
+
+    void codePoint(QByteArrayView digits, int base)
+    {
+        if (digits.isEmpty())
+            throw NotQuick{};
+        char32_t u = 0;
+        for (const char d : digits) {
+            int v = -1;
+            if (d >= '0' && d <= '9')
+                v = d - '0';
+            else if (base == 16 && d >= 'a' && d <= 'f')
+                v = d - 'a' + 10;
+            else if (base == 16 && d >= 'A' && d <= 'F')
+                v = d - 'A' + 10;
+            if (v < 0 || u > 0x10FFFF)
+                throw NotQuick{};
+            u = u * char32_t(base) + char32_t(v);
+        }
+        append(u);
+    }
+
+    // A character of two to four bytes (the source is valid UTF-8).
+    void multiByte()
+    {
+        const uchar c = uchar(*m_p);
+        const int n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if (m_end - m_p < n)
+            throw NotQuick{};
+        char32_t u = c & (n == 4 ? 0x07 : n == 3 ? 0x0F : 0x1F);
+        for (int i = 1; i < n; ++i)
+            u = (u << 6) | (uchar(m_p[i]) & 0x3F);
+        m_p += n;
+        append(u);
+    }
+
+    // Only what XML allows everywhere and the full reader keeps as it is.
+    void append(char32_t u)
+    {
+        const bool plain = (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < 0xD800) || (u >= 0xE000 && u < 0xFFFE)
+                           || (u >= 0x10000 && u <= 0x10FFFF);
+        if (!plain)
+            throw NotQuick{};
+        if (QChar::requiresSurrogates(u)) {
+            m_buffer.append(QChar(QChar::highSurrogate(u)));
+            m_buffer.append(QChar(QChar::lowSurrogate(u)));
+        } else {
+            m_buffer.append(QChar(char16_t(u)));
+        }
+    }
+
+    struct Mark {
+        QByteArrayView bytes;
+        qsizetype name, value, end;
+    };
+
+    const char* m_p;
+    const char* m_end;
+    std::vector<QByteArrayView> m_open;
+    bool m_rootSeen = false;
+    bool m_closeEmpty = false;
+    QByteArrayView m_nameBytes;
+    QString m_name;
+    QString m_buffer;
+    std::vector<Mark> m_marks;
+    std::vector<Attribute> m_attributes;
+};
+
 // ---------------------------------------------------------------- reading: the document
 
+template <typename Reader>
 class PacketReader {
 public:
-    PacketReader(QXmlStreamReader& r, DataPacket& p) : m_r(r), m_p(p) {}
+    PacketReader(Reader& r, DataPacket& p) : m_r(r), m_p(p) {}
 
     void read()
     {
@@ -818,7 +1134,7 @@ private:
                         m_r.skipCurrentElement();
                 }
             } else if (m_r.name() == u"PARAMS") {
-                for (const QXmlStreamAttribute& a : m_r.attributes())
+                for (const auto& a : m_r.attributes())
                     m_p.params.emplace_back(a.name().toString(), a.value().toString());
                 m_r.skipCurrentElement();
             } else {
@@ -844,7 +1160,7 @@ private:
         DataPacketField f;
         QString type, subtype;
         bool hasName = false;
-        for (const QXmlStreamAttribute& a : m_r.attributes()) {
+        for (const auto& a : m_r.attributes()) {
             const QStringView n = a.name();
             const QStringView v = a.value();
             if (n == u"attrname") {
@@ -884,7 +1200,7 @@ private:
         while (m_r.readNextStartElement()) {
             if (m_r.name() == u"PARAM") {
                 DataPacketParam p;
-                for (const QXmlStreamAttribute& a : m_r.attributes()) {
+                for (const auto& a : m_r.attributes()) {
                     if (a.name() == u"Name")
                         p.name = a.value().toString();
                     else if (a.name() == u"Value")
@@ -930,8 +1246,8 @@ private:
             DataPacketRow row;
             row.values.resize(size_t(nFields));
             qsizetype hint = 0;
-            const QXmlStreamAttributes attrs = m_r.attributes();
-            for (const QXmlStreamAttribute& a : attrs) {
+            const auto& attrs = m_r.attributes();
+            for (const auto& a : attrs) {
                 const QStringView n = a.name();
                 const qsizetype i = fieldIndex(n, hint);
                 if (i < 0) {
@@ -1066,7 +1382,7 @@ private:
         }
     }
 
-    QXmlStreamReader& m_r;
+    Reader& m_r;
     DataPacket& m_p;
     QHash<QStringView, qsizetype> m_index;
     std::vector<bool> m_wideSeen; // string.uni fields with a non-ASCII value
@@ -1175,13 +1491,23 @@ DataPacket DataPacket::fromXml(const QByteArray& xml)
     if (xml.trimmed().isEmpty())
         DataPacket_::invalid(QStringLiteral("o documento está vazio"));
     const DataPacket_::Source src = DataPacket_::decodeSource(xml);
+    if (src.text.isEmpty()) {
+        try {
+            DataPacket p;
+            DataPacket_::QuickXml quick(src.utf8);
+            DataPacket_::PacketReader<DataPacket_::QuickXml>(quick, p).read();
+            return p;
+        } catch (const DataPacket_::NotQuick&) {
+        } catch (const EInvalidDataPacket&) {
+        }
+    }
     QXmlStreamReader r;
     if (!src.text.isEmpty())
         r.addData(src.text);
     else
         r.addData(src.utf8);
     DataPacket p;
-    DataPacket_::PacketReader(r, p).read();
+    DataPacket_::PacketReader<QXmlStreamReader>(r, p).read();
     return p;
 }
 

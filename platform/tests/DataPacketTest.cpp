@@ -484,6 +484,40 @@ TEST(DataPacketRead, ValueFormsOfOtherWriters)
     EXPECT_EQ(p.rows[2].values[3], Variant(Decimal(-25, 2)));
 }
 
+TEST(DataPacketRead, EverySpellingOfAValueReadsTheSame)
+{
+    const QByteArray field = "<FIELD attrname=\"S\" fieldtype=\"string\" WIDTH=\"20\"/>";
+    const char* utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    struct Case {
+        const char* name;
+        QByteArray rows;
+        const char* declaration;
+        const char* value; // UTF-8
+    };
+    const Case cases[] = {
+        {"named entities", "<ROW S=\"a&amp;b&lt;c&gt;d&quot;e&apos;f\"/>", nullptr, "a&b<c>d\"e'f"},
+        {"single quotes", "<ROW S='x\"y'/>", nullptr, "x\"y"},
+        {"blanks in the tag", "<ROW  S = \"z\"\r\n />", nullptr, "z"},
+        {"character references", "<ROW S=\"&#233;&#x20AC;&#x1F600;\"/>", nullptr, "é€😀"},
+        {"raw UTF-8", "<ROW S=\"é€\"/>", utf8, "é€"},
+        {"greater-than sign", "<ROW S=\"a>b\"/>", nullptr, "a>b"},
+        {"end tag", "<ROW S=\"1\"></ROW>", nullptr, "1"},
+        {"child element", "<ROW S=\"2\"><X Y=\"3\"/></ROW>", nullptr, "2"},
+        {"comment", "<!-- nota --><ROW S=\"3\"/>", nullptr, "3"},
+        {"line break reference", "<ROW S=\"a&#13;&#10;b\"/>", nullptr, "a\r\nb"},
+        {"declaration in other quotes", "<ROW S=\"4\"/>", "<?xml version='1.0' encoding='utf-8' standalone='no'?>",
+         "4"},
+        {"no declaration", "<ROW S=\"5\"/>", "", "5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataPacket p = c.declaration ? DataPacket::fromXml(packet(field, c.rows, "<PARAMS/>", c.declaration))
+                                           : DataPacket::fromXml(packet(field, c.rows));
+        ASSERT_EQ(p.rows.size(), 1u);
+        EXPECT_EQ(p.rows[0].values[0], Variant(u8(c.value)));
+    }
+}
+
 TEST(DataPacketRead, NotAPacketIsAClearError)
 {
     const QByteArray okField = "<FIELD attrname=\"N\" fieldtype=\"i4\"/>";
@@ -510,6 +544,11 @@ TEST(DataPacketRead, NotAPacketIsAClearError)
         {"bad RowState", packet(okField, "<ROW RowState=\"x\"/>"), "RowState"},
         {"unknown encoding", packet(okField, "", "<PARAMS/>", "<?xml version=\"1.0\" encoding=\"klingon\"?>"),
          "klingon"},
+        {"attribute twice", packet(okField, "<ROW N=\"1\" N=\"2\"/>"), "linha 1"},
+        {"unclosed element", packet(okField, "<ROW N=\"1\">"), "linha 1"},
+        {"crossed end tag", packet(okField, "<ROW N=\"1\"></ROWDATA></ROW>"), "linha 1"},
+        {"undeclared entity", packet(okField, "<ROW N=\"&um;\"/>"), "linha 1"},
+        {"less-than in a value", packet(okField, "<ROW N=\"<\"/>"), "linha 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
