@@ -249,7 +249,10 @@ void TModuloGerador::Abrir_Cliente_Da_Base(TClientDataSet& cds)
 
 void TModuloGerador::Abrir_Entidades_Da_Base()
 {
-    Abrir_Consulta(QStringLiteral("select * from tabempresa E where 1 = 1") + SQL_Da_Base(QStringLiteral("E"))
+    // Only what the identification reads: the table is wide, and every
+    // package's identification file opens it.
+    Abrir_Consulta(QStringLiteral("select E.EMPRESA, E.NOME, E.CGC, E.TIPO from tabempresa E where 1 = 1")
+                       + SQL_Da_Base(QStringLiteral("E"))
                        + QStringLiteral(" order by E.EMPRESA"),
                    CdsAux2, Valores_Da_Base());
 }
