@@ -862,8 +862,9 @@ void Abertura::Documentos(TModuloGerador& dm, const TProcesso& p, const QString&
         return;
     const QString nome = dm.Prefixo_Documento(p.orgao, p.unidade, p.unidadeConsorcio) + QLatin1Char('_')
                          + p.exercicio + QLatin1Char('_') + p.nroProcesso;
+    RegistrosEdital::TDocumentosProcesso documentos(dm, p.numlic, p.naturezaObjeto == QLatin1String("1"));
     const auto salvar = [&](int kind, const QString& prefixo, const QDate& data) {
-        if (!dm.Abrir_Documento_Processo(p.numlic, kind, data))
+        if (!documentos.Abrir(kind, data))
             return false;
         dm.Salvar_Documento(prefixo + nome, dm.QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
                             dm.QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());

@@ -844,9 +844,10 @@ void Dispensa::Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QS
                          + QLatin1Char('_') + processo + QLatin1Char('_') + tipoProcesso;
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
     const QString resolver = QString::fromUtf8(RegistrosEdital::kOndeDocumentos);
+    RegistrosEdital::TDocumentosProcesso documentos(dm, numlic, naturezaObjeto == QLatin1String("1"));
     const auto exportar = [&](int kind, const QString& prefixo, const char* legenda, const QString& onde,
                               const QDate& data) {
-        if (dm.Abrir_Documento_Processo(numlic, kind, data))
+        if (documentos.Abrir(kind, data))
             dm.Salvar_Documento(prefixo + nome, dm.QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
                                 dm.QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
         else if (legenda)

@@ -42,6 +42,25 @@ struct TDocumentoObra {
     const char* legenda;
 };
 extern const TDocumentoObra kDocumentosObra[5];
+// A process's documents as its notice or exemption exports them, each into
+// QAnexos: for a works process the notice's and the works kinds, undated,
+// come in one selection, read at the first of them asked.
+class TDocumentosProcesso {
+public:
+    TDocumentosProcesso(TModuloGerador& dm, const QString& numlic, bool obra)
+        : m_dm(dm), m_numlic(numlic), m_obra(obra)
+    {
+    }
+    // As TModuloGerador::Abrir_Documento_Processo.
+    bool Abrir(int kind, const QDate& data = QDate());
+
+private:
+    TModuloGerador& m_dm;
+    const QString m_numlic;
+    const bool m_obra;
+    // The kinds of the selection in QAnexos; none when QAnexos holds another.
+    std::vector<int> m_lidos;
+};
 // Where the user stores a process's documents.
 extern const char* const kOndeDocumentos;
 // An amount of the row as text of `casas` decimals, read with four.

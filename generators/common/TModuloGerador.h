@@ -327,6 +327,12 @@ public:
     bool Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data = QDate());
     // The same into `cds`, on whatever database its query is set.
     bool Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind, const QDate& data = QDate());
+    // The process's stored documents with content of every kind in `kinds`,
+    // any date, into QAnexos in one selection ordered by kind and key;
+    // Localizar_Documento then moves to a kind's first, the one
+    // Abrir_Documento_Processo opens alone. False when there is none.
+    bool Abrir_Documentos_Processo(const QString& numlic, const std::vector<int>& kinds);
+    bool Localizar_Documento(int kind);
     // The file name of a works measurement document: `prefixo` ("FOTO_MEDICAO_",
     // "BOLETIM_MEDICAO_" ...), the entity, the works, the kind and sequence
     // of the measurement.

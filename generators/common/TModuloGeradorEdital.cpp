@@ -422,6 +422,13 @@ void TModuloGerador::GeraEDITAL_REGLIC_Documentos(const QString& Chave)
 
 namespace TModuloGeradorDocumentos_ {
 
+// A process's stored documents with content, of the purchasing module's
+// models; the kind and the order follow.
+const char* const kDocumentosProcesso = "SELECT A.NUMLIC, A.ARQDIGITAL, A.TPARQDIGITAL, B.CODIGO_TCE, A.DATADOC "
+                                        "FROM DOCUMENTOS_RTF A JOIN MODELO_RTF B ON B.CODIGO = A.TIPO "
+                                        "WHERE COALESCE(NULLIF(TRIM(B.CONTROLE), ''), 'LICITACAO') = 'LICITACAO' "
+                                        "AND A.ARQDIGITAL IS NOT NULL AND A.NUMLIC = :NUMLIC ";
+
 // The database's texts become one plain file name: no separator, no drive,
 // no control character, so the document cannot land outside the folder.
 QString Nome_Seguro(const QString& nome)
@@ -486,10 +493,7 @@ bool TModuloGerador::Abrir_Documento_Processo(TClientDataSet& cds, const QString
 {
     cds.Close();
     cds.setCommandText(
-        QStringLiteral("SELECT A.NUMLIC, A.ARQDIGITAL, A.TPARQDIGITAL, B.CODIGO_TCE, A.DATADOC "
-                       "FROM DOCUMENTOS_RTF A JOIN MODELO_RTF B ON B.CODIGO = A.TIPO "
-                       "WHERE COALESCE(NULLIF(TRIM(B.CONTROLE), ''), 'LICITACAO') = 'LICITACAO' "
-                       "AND A.ARQDIGITAL IS NOT NULL AND A.NUMLIC = :NUMLIC AND B.CODIGO_TCE = :KIND ")
+        QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso) + QStringLiteral("AND B.CODIGO_TCE = :KIND ")
         + (data.isValid() ? QStringLiteral("AND A.DATADOC = :DATADOC ") : QString())
         + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
     cds.Params().ParamByName(QStringLiteral("NUMLIC")).setValue(Variant(numlic.trimmed().toLongLong()));
@@ -499,6 +503,31 @@ bool TModuloGerador::Abrir_Documento_Processo(TClientDataSet& cds, const QString
     cds.Open();
     cds.First();
     return !cds.IsEmpty();
+}
+
+bool TModuloGerador::Abrir_Documentos_Processo(const QString& numlic, const std::vector<int>& kinds)
+{
+    QString lista;
+    for (size_t i = 0; i < kinds.size(); ++i)
+        lista += (i == 0 ? QStringLiteral(":KIND") : QStringLiteral(", :KIND")) + QString::number(i);
+    QAnexos.Close();
+    QAnexos.setCommandText(QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso)
+                           + QStringLiteral("AND B.CODIGO_TCE IN (") + lista + QStringLiteral(") ")
+                           + SQL_Da_Base(QStringLiteral("A"))
+                           + QStringLiteral(" ORDER BY B.CODIGO_TCE, A.PK_DOCUMENTOS_RTF"));
+    QAnexos.Params().ParamByName(QStringLiteral("NUMLIC")).setValue(Variant(numlic.trimmed().toLongLong()));
+    for (size_t i = 0; i < kinds.size(); ++i)
+        QAnexos.Params()
+            .ParamByName(QStringLiteral("KIND") + QString::number(i))
+            .setValue(Variant(qint64(kinds[i])));
+    QAnexos.Open();
+    QAnexos.First();
+    return !QAnexos.IsEmpty();
+}
+
+bool TModuloGerador::Localizar_Documento(int kind)
+{
+    return QAnexos.Active() && QAnexos.Locate(QStringLiteral("CODIGO_TCE"), Variant(qint64(kind)));
 }
 
 QString TModuloGerador::Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,

@@ -211,8 +211,9 @@ void TdmGERA2024::GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QStrin
     ultimo = d.numlic;
     const QString nome = codMunicipio + QLatin1Char('_') + d.orgao + QLatin1Char('_') + d.unidade + QLatin1Char('_')
                          + d.exercicio + QLatin1Char('_') + d.processo;
+    RegistrosEdital::TDocumentosProcesso documentos(*this, d.numlic, d.naturezaObjeto.trimmed() == QLatin1String("1"));
     const auto salvar = [&](int kind, const QString& prefixo, const QDate& data) {
-        if (!Abrir_Documento_Processo(d.numlic, kind, data))
+        if (!documentos.Abrir(kind, data))
             return false;
         Salvar_Documento(prefixo + nome, QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
                          QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());

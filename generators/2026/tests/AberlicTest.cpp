@@ -137,6 +137,50 @@ TEST_F(Aberlic, ConsortiumNamesCarryItsCodeWithThreeDigitsAndTheMovedUnit)
     EXPECT_EQ(dm->contadorDOCS, 17);
 }
 
+// Of each works kind the first document with content of the procurement
+// models is saved, whatever the other kinds hold; a works process changing
+// its notice takes the notice of the rectification's date and still sends
+// its works documents.
+TEST_F(Aberlic, WorksDocumentsAreEachKindsFirstWithContent)
+{
+    Prepara("documentos",
+            {QStringLiteral("INSERT INTO MODELO_RTF (CODIGO, CODIGO_TCE, CONTROLE, DESCRICAO) "
+                            "VALUES (3198, 2, 'CONTRATOS', 'MINUTA DE CONTRATO')"),
+             QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL) "
+                            "VALUES (31027, 1, 3103, 3198, 'DO CONTRATO', 'PDF')"),
+             QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL) "
+                            "VALUES (31028, 1, 3103, 3002, NULL, 'PDF')"),
+             QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL) "
+                            "VALUES (31039, 1, 3103, 3002, 'DOC2 103 SEGUNDA', 'PDF')"),
+             QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL) "
+                            "VALUES (31038, 1, 3103, 3005, 'DOC5 103 SEGUNDA', 'PDF')"),
+             QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '1' WHERE PK_CADLIC = 3105"),
+             QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL, "
+                            "DATADOC) VALUES (31052, 1, 3105, 3001, 'EDITAL 105 RETIFICADO', 'PDF', '2026-05-12')"),
+             QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL, "
+                            "DATADOC) VALUES (31054, 1, 3105, 3004, 'DOC4 105', 'PDF', '2026-05-04')")});
+    dm->GeraEDITAL_ABERLIC();
+
+    const QString p = QStringLiteral("01338_02_02001_2026_");
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_MINUTA_CONTRATO_") + p + QStringLiteral("103.PDF")),
+              QByteArray("DOC2 103"));
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_COMPOSICAO_BDI_") + p + QStringLiteral("103.PDF")),
+              QByteArray("DOC5 103"));
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_CRONOGRAMA_") + p + QStringLiteral("103.PDF")), QByteArray("DOC4 103"));
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_") + p + QStringLiteral("105.PDF")), QByteArray("EDITAL 105 RETIFICADO"));
+    EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_CRONOGRAMA_") + p + QStringLiteral("105.PDF")), QByteArray("DOC4 105"));
+    // The works kinds 105 lacks are logged in their order, after 102's.
+    QStringList legendas;
+    for (const QString& l : LogDocumentos())
+        legendas << l.section(QStringLiteral(" | "), 0, 1);
+    EXPECT_EQ(legendas, (QStringList{QStringLiteral("(DOCUMENTO) CRONOGRAMA | NÃO INFORMADO. PROCESSO: 000102/26"),
+                                     QStringLiteral("(DOCUMENTO) MINUTA DO CONTRATO | NÃO INFORMADO. PROCESSO: 000105/26"),
+                                     QStringLiteral("(DOCUMENTO) PLANILHA ORÇAMENTÁRIA | NÃO INFORMADO. PROCESSO: "
+                                                    "000105/26"),
+                                     QStringLiteral("(DOCUMENTO) COMPOSIÇÃO DO BDI | NÃO INFORMADO. PROCESSO: "
+                                                    "000105/26")}));
+}
+
 TEST_F(Aberlic, LogOnlyRunSavesNoDocumentButStillReportsTheMissingOnes)
 {
     Prepara("documentos");
