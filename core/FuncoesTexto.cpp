@@ -364,32 +364,28 @@ int Conta_Linhas(const QString& Arquivo)
     QFile f(Arquivo);
     if (!f.open(QIODevice::ReadOnly))
         FuncoesTexto_::erroArquivo("Cannot open file \"%1\". %2", Arquivo, f.errorString());
-    char buf[64 * 1024];
-    int linhas = 0;
+    // A line ends at each CR and at each LF but the one of a CR LF. The count
+    // runs without a branch per byte: the files are megabytes.
+    unsigned char buf[64 * 1024];
+    qint64 linhas = 0;
     bool aberta = false; // a line has begun and not ended
     bool depoisDeCR = false;
     for (;;) {
-        const qint64 lidos = f.read(buf, sizeof buf);
+        const qint64 lidos = f.read(reinterpret_cast<char*>(buf), sizeof buf);
         if (lidos < 0)
             FuncoesTexto_::erroArquivo("Cannot read file \"%1\". %2", Arquivo, f.errorString());
         if (lidos == 0)
             break;
-        for (qint64 i = 0; i < lidos; ++i) {
-            const char c = buf[i];
-            if (c == '\n' && depoisDeCR) { // the LF of a CR LF
-                depoisDeCR = false;
-                continue;
-            }
-            depoisDeCR = c == '\r';
-            if (c == '\r' || c == '\n') {
-                ++linhas;
-                aberta = false;
-            } else {
-                aberta = true;
-            }
-        }
+        linhas += buf[0] == '\r' || (buf[0] == '\n' && !depoisDeCR);
+        qint64 quebras = 0;
+        for (qint64 i = 1; i < lidos; ++i)
+            quebras += (buf[i] == '\r') | ((buf[i] == '\n') & (buf[i - 1] != '\r'));
+        linhas += quebras;
+        const unsigned char ultimo = buf[lidos - 1];
+        depoisDeCR = ultimo == '\r';
+        aberta = ultimo != '\r' && ultimo != '\n';
     }
-    return linhas + (aberta ? 1 : 0);
+    return int(linhas + (aberta ? 1 : 0));
 }
 
 // --- Text helpers --------------------------------------------------------------

@@ -282,6 +282,9 @@ TEST_F(Arquivos, ContaLinhas)
         {"\r\n\r\n", 2},
         {"a\n\nb\n", 3},
         {grande + "\r\n" + "y", 2},
+        {grande + "\r", 1},
+        {grande + "x\n\r", 2}, // an LF alone at the start of the second read
+        {grande + "x" + "\r\n\n", 2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.conteudo.left(20).toStdString());
