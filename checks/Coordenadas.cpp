@@ -76,12 +76,30 @@ bool TVerificacoesCadastro::CoordenadaPermitida(const QString& CodCidade_IBGE, c
     if (codigo.isEmpty() || texto.isEmpty())
         return true;
     FechaAoFim encerra(*this);
+    // A kept scope answers a coordinate it has checked again as it did:
+    // a works file checks the same few on every line.
+    const bool manter = m_mantidas > 0;
+    if (manter && m_ufCoordenadasMantidas != UF) {
+        m_coordenadasMantidas.clear();
+        m_ufCoordenadasMantidas = UF;
+    }
+    const TCoordenadaMantida chave{codigo, texto, latitude};
+    if (manter) {
+        const auto lembrada = m_coordenadasMantidas.find(chave);
+        if (lembrada != m_coordenadasMantidas.end())
+            return lembrada->second;
+    }
     try {
         const double valor = RegrasCoordenadas::LeCoordenada(texto);
+        bool dentro = false;
         for (const TLimitesCoordenada& l : LimitesCoordenada(codigo, latitude))
-            if (RegrasCoordenadas::Dentro(Contexto(), valor, l.minima, l.maxima))
-                return true;
-        return false;
+            if (RegrasCoordenadas::Dentro(Contexto(), valor, l.minima, l.maxima)) {
+                dentro = true;
+                break;
+            }
+        if (manter)
+            m_coordenadasMantidas.emplace(chave, dentro);
+        return dentro;
     } catch (const Exception& e) {
         // A test that failed is reported as failed, for the longitude too:
         // a coordinate nobody could check must not pass as inside.

@@ -84,6 +84,7 @@ TVerificacoesCadastro::TConexoesMantidas::~TConexoesMantidas()
     if (--m_v.m_mantidas > 0)
         return;
     m_v.m_limitesMantidos.clear();
+    m_v.m_coordenadasMantidas.clear();
     try {
         m_v.Qrx.setConnection(&m_v.Conexao);
         m_v.FechaConexoes();

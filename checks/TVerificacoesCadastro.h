@@ -25,6 +25,7 @@
 #include <QStringList>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -175,8 +176,9 @@ public:
     // Keeps the connections open from its making to its end, for a writer
     // that checks record after record: each check would otherwise connect,
     // start its audit session and close again; the municipality's coordinate
-    // bounds are read once per code meanwhile. Scopes nest; the last to end
-    // forgets the bounds and closes the connections as a single check does.
+    // bounds are read once per code meanwhile, and each coordinate checked
+    // without error keeps its answer. Scopes nest; the last to end forgets
+    // bounds and answers and closes the connections as a single check does.
     class TConexoesMantidas {
     public:
         explicit TConexoesMantidas(TVerificacoesCadastro& v);
@@ -217,6 +219,18 @@ private:
 
     int m_mantidas = 0;
     std::map<std::pair<QString, bool>, std::vector<TLimitesCoordenada>> m_limitesMantidos;
+    // The answers of the coordinates checked while kept, by code, coordinate
+    // (both trimmed) and axis, with the state they were read in.
+    struct TCoordenadaMantida {
+        QString codigo, coordenada;
+        bool latitude;
+        bool operator<(const TCoordenadaMantida& o) const
+        {
+            return std::tie(latitude, coordenada, codigo) < std::tie(o.latitude, o.coordenada, o.codigo);
+        }
+    };
+    std::map<TCoordenadaMantida, bool> m_coordenadasMantidas;
+    QString m_ufCoordenadasMantidas;
     TFDConnection Conexao;
     TFDConnection ConexaoPCASP;
     TFDConnection ConexaoAnt;

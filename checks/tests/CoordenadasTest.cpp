@@ -124,6 +124,28 @@ TEST_F(Coordenadas, KeptConnectionsAnswerAsSingleChecksAndCloseAtTheEnd)
     EXPECT_TRUE(dialogos.Calls().empty());
 }
 
+// In a kept scope a coordinate checked again answers as before, written with
+// blanks around or not, on either axis apart; an unreadable one is an error
+// each time it is checked.
+TEST_F(Coordenadas, KeptScopeAnswersARepeatedCoordinateAgainAndFailsAnUnreadableOneEachTime)
+{
+    TVerificacoesCadastro& v = Inicia("SP");
+    TVerificacoesCadastro::TConexoesMantidas mantidas(v);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        EXPECT_TRUE(v.LatitudePermitida(QStringLiteral("3550308"), QStringLiteral("-19,50000")));
+        EXPECT_TRUE(v.LatitudePermitida(QStringLiteral(" 3550308 "), QStringLiteral(" -19,50000 ")));
+        EXPECT_FALSE(v.LongitudePermitida(QStringLiteral("3550308"), QStringLiteral("-19,50000")));
+        EXPECT_FALSE(v.LatitudePermitida(QStringLiteral("9999999"), QStringLiteral("-19,50000")));
+        EXPECT_FALSE(v.LatitudePermitida(QStringLiteral("3550308"), QStringLiteral("abc")));
+    }
+    const std::vector<ScriptedDialogService::Call> calls = dialogos.Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    for (const ScriptedDialogService::Call& c : calls)
+        EXPECT_EQ(c.text, QStringLiteral("Erro ao verificar se a latitude está dentro do intervalo permitido! \r"
+                                         "'abc' não é um número válido"));
+}
+
 // A test that could not be made shows its error and answers not permitted,
 // the longitude as the latitude; the range text is then empty.
 TEST_F(Coordenadas, FailedTestIsAnErrorNeverValid)
