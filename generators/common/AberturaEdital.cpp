@@ -14,9 +14,11 @@
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
 
+#include <bit>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace Abertura_ {
 
@@ -345,7 +347,8 @@ void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void
         cds.setIndexFieldNames(QStringLiteral("PK_CADLIC"));
     if (!cds.FindKey({Variant(chave)}))
         return;
-    for (; !cds.Eof() && cds.FieldByName(QStringLiteral("PK_CADLIC")).AsLargeInt() == chave; cds.Next())
+    const TField& processo = cds.FieldByName(QStringLiteral("PK_CADLIC"));
+    for (; !cds.Eof() && processo.AsLargeInt() == chave; cds.Next())
         porLinha();
 }
 
@@ -381,6 +384,24 @@ struct CamposObra {
     }
     const TField &obra, &classe, &tipo, &descricao, &funcao, &subfuncao, &bemPublico, &regime, &bdi, &mes, &ano,
         &logradouro, &cep, &latitude, &longitude, &municipio, &lote, &tabelaReferencia, &numero, &bairro, &distrito;
+
+    // The BDI amount's text, formatted again only for another amount: the
+    // lines of a works repeat it.
+    const QString& Bdi() const
+    {
+        const quint64 v = std::bit_cast<quint64>(bdi.AsFloat());
+        if (!m_bdiLido || v != m_bdi) {
+            m_textoBdi = CamposCds::valor(bdi);
+            m_bdi = v;
+            m_bdiLido = true;
+        }
+        return m_textoBdi;
+    }
+
+private:
+    mutable bool m_bdiLido = false;
+    mutable quint64 m_bdi = 0;
+    mutable QString m_textoBdi;
 };
 
 // The detail records of one process, with the values its record 10 worked
@@ -397,6 +418,19 @@ struct Detalhe {
     // The fields after the record type, the same on every line of the
     // process, and the line being built (its room kept from line to line).
     QString processo, linha;
+    // Records 11 to 14's fields, each looked up at its first line of the
+    // process (a process has many items), and whether its modality is an
+    // auction.
+    enum Item { k11Lote, k11Descricao, k12Item, k12Numero, k13Lote, k13Item, k14Valor, k14Modalidade, k14Lote,
+                k14Item, k14Data, k14Quantidade, kItens };
+    const TField* itens[kItens] = {};
+    std::optional<bool> leilao = std::nullopt;
+    const TField& item(Item i, TClientDataSet& cds, const char* nome)
+    {
+        if (!itens[i])
+            itens[i] = &cds.FieldByName(QLatin1StringView(nome));
+        return *itens[i];
+    }
 
     void erro(const QString& c, const QString& d, const QString& r) { dm.Gravar_Log({c, d, r, false}); }
     void poe(QStringView tipo, int largura, const QString& valor) { Formata_Campo(linha, tipo, largura, valor); }
@@ -428,6 +462,18 @@ struct Escritor {
     QString email;
     TProcesso p;
     QString tipo;
+    // CdsAux's fields, each looked up at its first process of the file, and
+    // the line being built (its room kept from process to process).
+    std::unordered_map<const char*, const TField*> campos = {};
+    QString linha = {};
+    const TField& campo(const char* nome)
+    {
+        const TField*& f = campos[nome];
+        if (!f)
+            f = &dm.CdsAux.FieldByName(QLatin1StringView(nome));
+        return *f;
+    }
+    QString texto(const char* nome) { return campo(nome).AsString(); }
     void registro10();
 };
 
@@ -436,71 +482,81 @@ void Escritor::registro10()
 {
     TClientDataSet& cds = dm.CdsAux;
     p = TProcesso();
-    p.pkCadlic = campo(cds, "PK_CADLIC");
-    p.numlic = campo(cds, "NUMLIC");
-    p.processoKwim = campo(cds, "NROPROCESSO_KWIM");
-    p.exercicio = campo(cds, "EXERCICIOLICITACAO");
-    p.nroProcesso = campo(cds, "NROPROCESSOLICITATORIO");
-    const auto responsavel = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), p.exercicio,
+    p.pkCadlic = texto("PK_CADLIC");
+    p.numlic = texto("NUMLIC");
+    p.processoKwim = texto("NROPROCESSO_KWIM");
+    p.exercicio = texto("EXERCICIOLICITACAO");
+    p.nroProcesso = texto("NROPROCESSOLICITATORIO");
+    const auto responsavel = dm.Responsavel_Edital(texto("ORGAORESP"), texto("UNIDRESP"), p.exercicio,
                                                    r.semExercicioDaEntidade);
     p.orgao = responsavel.orgao;
     p.unidade = responsavel.unidade;
     p.unidadeConsorcio = responsavel.unidadeConsorcio;
-    const QString modalidade = campo(cds, "CODMODALIDADELICITACAO");
+    const QString modalidade = texto("CODMODALIDADELICITACAO");
     const bool concurso = modalidade == QLatin1String("4");
-    p.naturezaObjeto = concurso ? QString() : campo(cds, "NATUREZAOBJETO");
-    p.criterioAdjudicacao = campo(cds, "CRITERIOADJUDICACAO");
+    p.naturezaObjeto = concurso ? QString() : texto("NATUREZAOBJETO");
+    p.criterioAdjudicacao = texto("CRITERIOADJUDICACAO");
     tipo = r.tipoCadastro(dm, cds);
-    const QString lei = campo(cds, "LEI_LICITACAO");
+    const QString lei = texto("LEI_LICITACAO");
     QString disputa;
     if (lei == QLatin1String("1")) {
-        const QString modo = campo(cds, "MODO_DISPUTA_PE").trimmed();
+        const QString modo = texto("MODO_DISPUTA_PE").trimmed();
         disputa = modo == QLatin1String("1")   ? QStringLiteral("3")
                   : modo == QLatin1String("2") ? QStringLiteral("2")
                                                : QStringLiteral("1");
     }
-    QString fases = campo(cds, "SEQUENCIAFASES_TCE").trimmed().left(1);
+    QString fases = texto("SEQUENCIAFASES_TCE").trimmed().left(1);
     if (fases.isEmpty() && r.faseVaziaUm)
         fases = QStringLiteral("1");
-    const QString origem = campo(cds, "ORIGEMRECURSO");
+    const QString origem = texto("ORIGEMRECURSO");
 
     Abertura::Verificar_Registro_10(dm, r);
 
-    const auto f = [](const char* codigo, int largura, const QString& valor) {
-        return Formata_Campo(QString::fromLatin1(codigo), largura, valor);
+    linha.resize(0);
+    const auto f = [&](const char16_t* codigo, int largura, const QString& valor) {
+        Formata_Campo(linha, codigo, largura, valor);
     };
-    dm.Gravar_Linha(
-        f("TF", 2, QStringLiteral("10")) + f("ST", 1, tipo) + f("TF", 3, p.orgao) + f("ST", 8, p.unidade)
-            + f("ST", 4, p.unidadeConsorcio) + f("ST", 4, p.exercicio) + f("ST", 16, p.nroProcesso)
-            + f("ST", 150, tipo != QLatin1String("1") ? campo(cds, "MOTIVO") : QString()) + f("ST", 1, lei)
-            + f("TF", 2, modalidade)
-            + f("TF", 1,
-                campo(cds, "CHAMADAPUB") == QLatin1String("S") ? QStringLiteral("3")
-                                                                : campo(cds, "NATUREZAPROCEDIMENTO"))
-            + f("ST", 1, fases) + f("DS", 8, campo(cds, "DTABERTURA")) + f("ST", 10, campo(cds, "NROEDITAL"))
-            + f("ST", 4, campo(cds, "EXERCICIOEDITAL")) + f("DS", 8, campo(cds, "DTPUB"))
-            + f("ST", 800, dm.linkEdital) + f("DS", 8, campo(cds, "DTPUB_PNCP").left(10))
-            + f("ST", 200, Link_PNCP(campo(cds, "LINK_PNCP"))) + f("DS", 8, campo(cds, "DTRECEBIMENTODOC"))
-            + f("DS", 8, campo(cds, "DTABERTURAENVELOPES"))
-            + f("ST", 1, Criterio_Julgamento(cds)) + f("ST", 1, disputa)
-            + f("ST", 1, p.naturezaObjeto) + f("ST", 1000, campo(cds, "OBJETO"))
-            + f("ST", 1,
-                campo(cds, "ORCAMENTO_SIGILOSO") == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"))
-            + f("VL", 14, CamposCds::valor(cds, "VALOR")) + f("ST", 1, origem)
-            + f("ST", 150, origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso") : QString())
-            + f("ST", 3, modalidade == QLatin1String("1") ? campo(cds, "NROCONVIDADO") : QStringLiteral(" "))
-            + f("ST", 250, QString())
-            + f("ST", 1, campo(cds, "PRAZOEXTP") == QLatin1String("M") ? QStringLiteral("2") : QStringLiteral("1"))
-            + f("ST", 4, campo(cds, "PRAZOEXECUCAO")) + f("ST", 80, campo(cds, "FORMAPAGAMENTO"))
-            + f("ST", 80, campo(cds, "CRITERIOACEITABILIDADE")) + f("ST", 1, p.criterioAdjudicacao)
-            + f("ST", 150,
-                p.criterioAdjudicacao == QLatin1String("3") ? campo(cds, "CRITERIOACEITABILIDADE") : QString())
-            + f("ST", 1,
-                campo(cds, "PROCESSOPORLOTE").trimmed() == QLatin1String("LOTE") ? QStringLiteral("1")
-                                                                                  : QStringLiteral("2"))
-            + f("ST", 1, campo(cds, "MICROEMPRESA") != QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("2"))
-            + f("ST", 200, email),
-        true);
+    f(u"TF", 2, QStringLiteral("10"));
+    f(u"ST", 1, tipo);
+    f(u"TF", 3, p.orgao);
+    f(u"ST", 8, p.unidade);
+    f(u"ST", 4, p.unidadeConsorcio);
+    f(u"ST", 4, p.exercicio);
+    f(u"ST", 16, p.nroProcesso);
+    f(u"ST", 150, tipo != QLatin1String("1") ? texto("MOTIVO") : QString());
+    f(u"ST", 1, lei);
+    f(u"TF", 2, modalidade);
+    f(u"TF", 1, texto("CHAMADAPUB") == QLatin1String("S") ? QStringLiteral("3") : texto("NATUREZAPROCEDIMENTO"));
+    f(u"ST", 1, fases);
+    f(u"DS", 8, texto("DTABERTURA"));
+    f(u"ST", 10, texto("NROEDITAL"));
+    f(u"ST", 4, texto("EXERCICIOEDITAL"));
+    f(u"DS", 8, texto("DTPUB"));
+    f(u"ST", 800, dm.linkEdital);
+    f(u"DS", 8, texto("DTPUB_PNCP").left(10));
+    f(u"ST", 200, Link_PNCP(texto("LINK_PNCP")));
+    f(u"DS", 8, texto("DTRECEBIMENTODOC"));
+    f(u"DS", 8, texto("DTABERTURAENVELOPES"));
+    f(u"ST", 1, Criterio_Julgamento(cds));
+    f(u"ST", 1, disputa);
+    f(u"ST", 1, p.naturezaObjeto);
+    f(u"ST", 1000, texto("OBJETO"));
+    f(u"ST", 1, texto("ORCAMENTO_SIGILOSO") == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"));
+    f(u"VL", 14, CamposCds::valor(campo("VALOR")));
+    f(u"ST", 1, origem);
+    f(u"ST", 150, origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso") : QString());
+    f(u"ST", 3, modalidade == QLatin1String("1") ? texto("NROCONVIDADO") : QStringLiteral(" "));
+    f(u"ST", 250, QString());
+    f(u"ST", 1, texto("PRAZOEXTP") == QLatin1String("M") ? QStringLiteral("2") : QStringLiteral("1"));
+    f(u"ST", 4, texto("PRAZOEXECUCAO"));
+    f(u"ST", 80, texto("FORMAPAGAMENTO"));
+    f(u"ST", 80, texto("CRITERIOACEITABILIDADE"));
+    f(u"ST", 1, p.criterioAdjudicacao);
+    f(u"ST", 150, p.criterioAdjudicacao == QLatin1String("3") ? texto("CRITERIOACEITABILIDADE") : QString());
+    f(u"ST", 1, texto("PROCESSOPORLOTE").trimmed() == QLatin1String("LOTE") ? QStringLiteral("1") : QStringLiteral("2"));
+    f(u"ST", 1, texto("MICROEMPRESA") != QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("2"));
+    f(u"ST", 200, email);
+    dm.Gravar_Linha(linha, true);
     ++dm.Contador;
     dm.Marcar_Controle();
 }
@@ -603,8 +659,8 @@ void Abertura::Gravar_Detalhes(TModuloGerador& dm, const TProcesso& p, TClientDa
 void Abertura_::Detalhe::registro11()
 {
     TClientDataSet& cds = dm.CdsAux1;
-    const QString lote = campo(cds, "NROLOTE");
-    const QString descricao = campo(cds, "DESCLOTE");
+    const QString lote = item(k11Lote, cds, "NROLOTE").AsString();
+    const QString descricao = item(k11Descricao, cds, "DESCLOTE").AsString();
     if (descricao.trimmed().isEmpty())
         erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
              QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim + QStringLiteral(". Lote: ") + lote,
@@ -619,20 +675,20 @@ void Abertura_::Detalhe::registro12()
 {
     TClientDataSet& cds = dm.CdsAux2;
     inicio(QStringLiteral("12"));
-    poe(u"ST", 15, Somente_Numeros(campo(cds, "CODITEM")));
-    poe(u"ST", 5, campo(cds, "NROITEM"));
+    poe(u"ST", 15, Somente_Numeros(item(k12Item, cds, "CODITEM").AsString()));
+    poe(u"ST", 5, item(k12Numero, cds, "NROITEM").AsString());
     dm.Gravar_Linha(linha);
 }
 
 void Abertura_::Detalhe::registro13()
 {
     TClientDataSet& cds = dm.CdsAux3;
-    const QString lote = campo(cds, "NROLOTE");
+    const QString lote = item(k13Lote, cds, "NROLOTE").AsString();
     if (lote.trimmed().isEmpty())
         return;
     inicio(QStringLiteral("13"));
     poe(u"ST", 4, lote);
-    poe(u"ST", 15, Somente_Numeros(campo(cds, "CODITEM")));
+    poe(u"ST", 15, Somente_Numeros(item(k13Item, cds, "CODITEM").AsString()));
     dm.Gravar_Linha(linha);
 }
 
@@ -641,20 +697,23 @@ void Abertura_::Detalhe::registro14()
     TClientDataSet& cds = dm.CdsAux4;
     QString unitario = p.criterioAdjudicacao == QLatin1String("2")
                            ? Formata_Valor(0, 4)
-                           : Formata_Valor(cds.FieldByName(QStringLiteral("VLITEM")).AsFloat(), 4);
+                           : Formata_Valor(item(k14Valor, cds, "VLITEM").AsFloat(), 4);
     QString minimo;
     // An auction sells: its item value is the minimum price of the goods.
-    if (campo(cds, "DESCMODLEI").toUpper().contains(QLatin1String("LEIL"))) {
+    // The modality is the process's, the same on each of its lines.
+    if (!leilao)
+        leilao = item(k14Modalidade, cds, "DESCMODLEI").AsString().toUpper().contains(QLatin1String("LEIL"));
+    if (*leilao) {
         minimo = unitario;
         unitario = QStringLiteral("0,00");
     }
     inicio(QStringLiteral("14"));
-    poe(u"ST", 4, campo(cds, "NROLOTE"));
-    poe(u"ST", 15, Somente_Numeros(campo(cds, "CODITEM")));
-    poe(u"DS", 8, CamposCds::data(cds, "DTCOTACAO"));
+    poe(u"ST", 4, item(k14Lote, cds, "NROLOTE").AsString());
+    poe(u"ST", 15, Somente_Numeros(item(k14Item, cds, "CODITEM").AsString()));
+    poe(u"DS", 8, Regional::DateToStr(item(k14Data, cds, "DTCOTACAO").AsDate()));
     poe(u"VL", 6, QString());
     poe(u"VL4", 15, unitario);
-    poe(u"VL4", 14, Formata_Valor(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4));
+    poe(u"VL4", 14, Formata_Valor(item(k14Quantidade, cds, "QUANTIDADE").AsFloat(), 4));
     poe(u"VL", 14, minimo);
     dm.Gravar_Linha(linha);
 }
@@ -685,7 +744,7 @@ void Abertura_::Detalhe::registro20()
     const QString bemPublico = c.bemPublico.AsString();
     const QString regime = p.naturezaObjeto == QLatin1String("1") ? c.regime.AsString() : QString();
     const bool semBdi = c.bdi.IsNull();
-    const QString bdi = semBdi ? QString() : CamposCds::valor(c.bdi);
+    const QString bdi = semBdi ? QString() : c.Bdi();
     const QString mes = c.mes.AsString();
     const QString ano = c.ano.AsString();
     const QString logradouro = c.logradouro.AsString();
@@ -696,25 +755,25 @@ void Abertura_::Detalhe::registro20()
 
     // The texts of a row in error are put together only for such a row:
     // this runs for every works line of the file.
-    const QString daObra = QStringLiteral(" OBRA NÚMERO: ") + obra;
-    const auto naoInformado = [&] { return QStringLiteral("NÃO INFORMADO.") + daObra; };
+    const auto daObra = [&] { return QStringLiteral(" OBRA NÚMERO: ") + obra; };
+    const auto naoInformado = [&] { return QStringLiteral("NÃO INFORMADO.") + daObra(); };
     if (funcao.trimmed().isEmpty() || subfuncao.trimmed().isEmpty())
         erro(QStringLiteral("(20) FUNÇÃO/SUBFUNÇÃO"),
-             QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + p.processoKwim + daObra,
+             QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + p.processoKwim + daObra(),
              QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> CLASSIFICAÇÃO "
                             "DE FICHAS"));
     if (bemPublico.isEmpty())
         erro(QStringLiteral("(20) CÓDIGO DO BEM PÚBLICO"), naoInformado(),
              obras + QStringLiteral("ABA TCE >> CAMPO \"BEM PÚBLICO\""));
     if (regime.isEmpty())
-        erro(QStringLiteral("(20) REGIME EXECUÇÃO OBRAS"), QStringLiteral("NÃO INFORMADO NA") + daObra,
+        erro(QStringLiteral("(20) REGIME EXECUÇÃO OBRAS"), QStringLiteral("NÃO INFORMADO NA") + daObra(),
              obras + QStringLiteral("ABA TCE"));
     if (semBdi)
         erro(QStringLiteral("(20) PERCENTUAL DA BONIFICAÇÃO E DESPESAS INDIRETAS (BDI)"), naoInformado(),
              obras + QStringLiteral("ABA TCE >> CAMPO \"BDI\""));
     if (mes.isEmpty() || ano.isEmpty())
         erro(QStringLiteral("(20) REFERÊNCIA DO ORÇAMENTO"),
-             QStringLiteral("NÃO INFORMADO A COTAÇÃO DO PROCESSO NRO: ") + p.processoKwim + daObra,
+             QStringLiteral("NÃO INFORMADO A COTAÇÃO DO PROCESSO NRO: ") + p.processoKwim + daObra(),
              QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CAD. LICITAÇÃO >> FASES >> ITENS >> "
                             "SOLICITAÇÕES/COTAÇÕES"));
     if (logradouro.isEmpty())
@@ -735,7 +794,7 @@ void Abertura_::Detalhe::registro20()
         };
         const QString v = valor.trimmed();
         if (v.size() != 9) {
-            erro(rotulo(), QStringLiteral("Não informado, ou formato inválido.") + daObra, conserto());
+            erro(rotulo(), QStringLiteral("Não informado, ou formato inválido.") + daObra(), conserto());
             return;
         }
         if (ibge.trimmed().isEmpty() || !foraDoIntervalo)
@@ -745,7 +804,7 @@ void Abertura_::Detalhe::registro20()
             return;
         erro(rotulo(),
              QStringLiteral("Fora do intervalo permitido para ") + cidade + QStringLiteral(". ") + *intervalo
-                 + QLatin1Char('.') + daObra,
+                 + QLatin1Char('.') + daObra(),
              conserto());
     };
     coordenada(latitude, true);
