@@ -491,37 +491,33 @@ bool TModuloGerador::Abrir_Documento_Processo(const QString& numlic, int kind, c
 bool TModuloGerador::Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind,
                                            const QDate& data)
 {
-    cds.Close();
-    cds.setCommandText(
-        QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso) + QStringLiteral("AND B.CODIGO_TCE = :KIND ")
-        + (data.isValid() ? QStringLiteral("AND A.DATADOC = :DATADOC ") : QString())
-        + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
-    cds.Params().ParamByName(QStringLiteral("NUMLIC")).setValue(Variant(numlic.trimmed().toLongLong()));
-    cds.Params().ParamByName(QStringLiteral("KIND")).setValue(Variant(qint64(kind)));
+    TValores valores{{QStringLiteral("NUMLIC"), Variant(numlic.trimmed().toLongLong())},
+                     {QStringLiteral("KIND"), Variant(qint64(kind))}};
     if (data.isValid())
-        cds.Params().ParamByName(QStringLiteral("DATADOC")).setValue(Variant(data));
-    cds.Open();
-    cds.First();
+        valores.emplace_back(QStringLiteral("DATADOC"), Variant(data));
+    Abrir_Medida(cds,
+                 QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso)
+                     + QStringLiteral("AND B.CODIGO_TCE = :KIND ")
+                     + (data.isValid() ? QStringLiteral("AND A.DATADOC = :DATADOC ") : QString())
+                     + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"),
+                 valores);
     return !cds.IsEmpty();
 }
 
 bool TModuloGerador::Abrir_Documentos_Processo(const QString& numlic, const std::vector<int>& kinds)
 {
     QString lista;
-    for (size_t i = 0; i < kinds.size(); ++i)
-        lista += (i == 0 ? QStringLiteral(":KIND") : QStringLiteral(", :KIND")) + QString::number(i);
-    QAnexos.Close();
-    QAnexos.setCommandText(QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso)
-                           + QStringLiteral("AND B.CODIGO_TCE IN (") + lista + QStringLiteral(") ")
-                           + SQL_Da_Base(QStringLiteral("A"))
-                           + QStringLiteral(" ORDER BY B.CODIGO_TCE, A.PK_DOCUMENTOS_RTF"));
-    QAnexos.Params().ParamByName(QStringLiteral("NUMLIC")).setValue(Variant(numlic.trimmed().toLongLong()));
-    for (size_t i = 0; i < kinds.size(); ++i)
-        QAnexos.Params()
-            .ParamByName(QStringLiteral("KIND") + QString::number(i))
-            .setValue(Variant(qint64(kinds[i])));
-    QAnexos.Open();
-    QAnexos.First();
+    TValores valores{{QStringLiteral("NUMLIC"), Variant(numlic.trimmed().toLongLong())}};
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        const QString nome = QStringLiteral("KIND") + QString::number(i);
+        lista += (i == 0 ? QStringLiteral(":") : QStringLiteral(", :")) + nome;
+        valores.emplace_back(nome, Variant(qint64(kinds[i])));
+    }
+    Abrir_Medida(QAnexos,
+                 QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso) + QStringLiteral("AND B.CODIGO_TCE IN (")
+                     + lista + QStringLiteral(") ") + SQL_Da_Base(QStringLiteral("A"))
+                     + QStringLiteral(" ORDER BY B.CODIGO_TCE, A.PK_DOCUMENTOS_RTF"),
+                 valores);
     return !QAnexos.IsEmpty();
 }
 
