@@ -4,11 +4,13 @@
 #include "platform/text/Codec.h"
 #include "platform/text/Format.h"
 #include "platform/text/TabelaLatin1.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <utility>
 
 namespace TArquivoCSV_ {
 
@@ -111,6 +113,9 @@ void paraCadaLinha(QStringView texto, F&& f)
 
 // The buffer of the ISO-8859-1 form reaches the disk in blocks of this size.
 constexpr qsizetype kBloco = 1 << 20;
+// The written bytes reach the deflate in pieces of this size, so that most of
+// a file is compressed before it closes, even a file of one block.
+constexpr qsizetype kLote = 1 << 17;
 
 bool ascii(QStringView texto)
 {
@@ -121,6 +126,8 @@ bool ascii(QStringView texto)
 }
 
 } // namespace TArquivoCSV_
+
+TArquivoCSV::TArquivoCSV() = default;
 
 TArquivoCSV::~TArquivoCSV()
 {
@@ -135,6 +142,10 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
     Fechar();
     m_iso = iso88591;
     m_buffer.clear();
+    m_lote.clear();
+    m_entregues = 0;
+    // What was kept of an earlier file of this path is stale from here on.
+    m_fluxo = std::make_unique<TCompressaoEmFluxo>(caminho);
     m_gravados = 0;
     m_depoisDeCR = false;
     m_linhaAberta = false;
@@ -148,9 +159,11 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
     m_arquivo.setFileName(caminho);
     // Each write reaches the file itself: the plain form's lines go out one
     // by one, the ISO-8859-1 form's in blocks of its own buffer.
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_fluxo.reset();
         throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(caminho), m_arquivo.errorString()));
+    }
 }
 
 QString TArquivoCSV::AplicarBrancos(QStringView linha)
@@ -166,6 +179,23 @@ void TArquivoCSV::grava(const QByteArray& bytes)
         throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
     m_gravados += bytes.size();
+    entregaLinha(bytes);
+}
+
+void TArquivoCSV::entregaLinha(const QByteArray& bytes)
+{
+    if (!m_fluxo)
+        return;
+    m_lote.append(bytes);
+    if (m_lote.size() >= TArquivoCSV_::kLote)
+        m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));
+}
+
+void TArquivoCSV::entregaBuffer()
+{
+    if (m_fluxo && m_buffer.size() > m_entregues)
+        m_fluxo->Acrescentar(m_buffer.mid(m_entregues));
+    m_entregues = m_buffer.size();
 }
 
 void TArquivoCSV::descarrega()
@@ -175,7 +205,9 @@ void TArquivoCSV::descarrega()
     if (m_arquivo.write(m_buffer) != m_buffer.size())
         throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+    entregaBuffer();
     m_buffer.clear();
+    m_entregues = 0;
 }
 
 void TArquivoCSV::acumula(QByteArrayView bytes)
@@ -210,6 +242,8 @@ void TArquivoCSV::acumula(QByteArrayView bytes)
     m_gravados += bytes.size();
     if (m_buffer.size() >= TArquivoCSV_::kBloco)
         descarrega();
+    else if (m_buffer.size() - m_entregues >= TArquivoCSV_::kLote)
+        entregaBuffer();
 }
 
 // AplicarBrancos, the line end and acumula in one pass, for the plain-letter
@@ -250,6 +284,8 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
     m_gravados += bytes;
     if (m_buffer.size() >= TArquivoCSV_::kBloco)
         descarrega();
+    else if (m_buffer.size() - m_entregues >= TArquivoCSV_::kLote)
+        entregaBuffer();
 }
 
 // The plain form of a plain-letter line: its bytes, blanks and line end
@@ -329,6 +365,9 @@ void TArquivoCSV::Esvaziar()
     if (!m_arquivo.isOpen())
         throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
     m_buffer.clear();
+    m_lote.clear();
+    m_entregues = 0;
+    m_fluxo = std::make_unique<TCompressaoEmFluxo>(Caminho());
     m_gravados = 0;
     m_depoisDeCR = false;
     m_linhaAberta = false;
@@ -353,11 +392,19 @@ void TArquivoCSV::Fechar()
         gravou = false;
     }
     m_buffer.clear();
+    m_entregues = 0;
     gravou = m_arquivo.flush() && gravou;
     m_arquivo.close();
+    // A file that did not reach the disk whole keeps no deflate.
+    std::unique_ptr<TCompressaoEmFluxo> fluxo = std::move(m_fluxo);
+    QByteArray lote = std::exchange(m_lote, QByteArray());
     if (!gravou || m_arquivo.error() != QFileDevice::NoError)
         throw EInOutError(QStringLiteral("Não foi possível fechar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+    if (fluxo) {
+        fluxo->Acrescentar(std::move(lote));
+        fluxo->Concluir();
+    }
 }
 
 QString TArquivoCSV::CaminhoTemporario(const QString& caminho)
@@ -370,6 +417,8 @@ QString TArquivoCSV::CaminhoTemporario(const QString& caminho)
 
 void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function<bool(const QString&)>& apagar)
 {
+    // The file is rewritten: what was deflated of it as written no longer holds.
+    TCompressaoEmFluxo::Esquecer(caminho);
     const QString temporario = CaminhoTemporario(caminho);
     {
         QFile fonte(caminho);

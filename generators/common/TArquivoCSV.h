@@ -11,6 +11,9 @@
 // file with errors), Fechar, Converter_ISO88591 (plain form only),
 // TextoTamanho for the file list.
 //
+// The bytes written also feed the file's deflate on a worker thread
+// (TCompressaoEmFluxo), so the package finds the file already compressed.
+//
 // Input/output failures raise EInOutError naming the path; text the code
 // page cannot hold raises EEncodingError.
 #include <QByteArray>
@@ -18,10 +21,13 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <memory>
+
+class TCompressaoEmFluxo;
 
 class TArquivoCSV {
 public:
-    TArquivoCSV() = default;
+    TArquivoCSV();
     // Closes an open file (no conversion).
     ~TArquivoCSV();
     TArquivoCSV(const TArquivoCSV&) = delete;
@@ -76,10 +82,18 @@ private:
     void acumula(QByteArrayView bytes);
     void acumulaAscii(QStringView linha, bool fimDeLinha);
     void descarrega();
+    // The written bytes to the file's deflate, in pieces of a useful size.
+    void entregaLinha(const QByteArray& bytes);
+    void entregaBuffer();
 
     QFile m_arquivo;
     bool m_iso = false;
     QByteArray m_buffer;
+    std::unique_ptr<TCompressaoEmFluxo> m_fluxo;
+    // The plain form's lines written and not yet handed to the deflate; the
+    // ISO-8859-1 form's bytes of the buffer already handed to it.
+    QByteArray m_lote;
+    qsizetype m_entregues = 0;
     // The plain form's line being written.
     QByteArray m_linha;
     qint64 m_gravados = 0;

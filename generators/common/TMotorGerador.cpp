@@ -5,6 +5,7 @@
 #include "generators/common/TTituloLayout.h"
 #include "platform/base/Exception.h"
 #include "platform/os/Relogio.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 
@@ -43,6 +44,9 @@ void TMotorGerador::Recriar_Nomes_Arquivos()
 
 void TMotorGerador::Iniciar_Arquivos_Execucao()
 {
+    // What an earlier run left deflated (a run that stopped before its
+    // package) is not this run's.
+    TCompressaoEmFluxo::Limpar();
     ArquivosExecucao.clear();
     DocumentosExecucao.clear();
     contadorDOCS = 0;

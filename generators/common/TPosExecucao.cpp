@@ -4,9 +4,19 @@
 #include "core/FuncoesMensagens.h"
 #include "core/TDM.h"
 #include "generators/common/TMotorGerador.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 #include "platform/zip/TPacoteZip.h"
 
 #include <QFile>
+
+namespace TPosExecucao_ {
+
+// The files deflated as they were written serve this run's package only.
+struct TLimpaCompressoes {
+    ~TLimpaCompressoes() { TCompressaoEmFluxo::Limpar(); }
+};
+
+} // namespace TPosExecucao_
 
 TPosExecucao::TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa, bool semTravas)
     : m_motor(motor), m_tipo(tipo), m_empresa(empresa), m_semTravas(semTravas)
@@ -83,6 +93,7 @@ TPosExecucao::TResultado TPosExecucao::Executar()
     TResultado r;
     TMotorGerador& m = m_motor;
     const TMedicao medicao(m.medidor, IMedidorFases::TFase::Pacote);
+    const TPosExecucao_::TLimpaCompressoes limpa;
     // A cancelled run wrote only part of its files: no package may look
     // complete and no lock may be moved.
     const bool cancelado = m.Fechar;

@@ -1,6 +1,7 @@
 #include "platform/base/Exception.h"
 #include "platform/testkit/Printers.h"
 #include "platform/testkit/ZipLido.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 #include "platform/zip/TPacoteZip.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace PacoteZipTest_ {
 
@@ -46,9 +48,42 @@ QStringList arquivosDaPasta(const QString& pasta)
 
 class PacoteZip : public ::testing::Test {
 protected:
+    void TearDown() override { TCompressaoEmFluxo::Limpar(); }
     QTemporaryDir dir;
     QString p(const QString& relativo) const { return dir.filePath(relativo); }
 };
+
+// Court-file-like text: records of a few fields, some long runs and some
+// varied numbers, so the deflate both matches and emits literals.
+QByteArray texto(qsizetype tamanho)
+{
+    QByteArray r;
+    r.reserve(tamanho + 64);
+    quint32 x = 12345;
+    while (r.size() < tamanho) {
+        x = x * 1103515245u + 12345u;
+        r += "10;" + QByteArray::number(x % 100000) + ";EMPENHO ORDINARIO;" + QByteArray::number((x >> 8) % 997)
+             + ",00;";
+        if (x % 3 == 0)
+            r += "\r\n";
+    }
+    r.truncate(tamanho);
+    return r;
+}
+
+quint32 crc(const QByteArray& bytes)
+{
+    return quint32(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.constData()), size_t(bytes.size())));
+}
+
+// The file's bytes handed to a stream in pieces of `pedaco`, then concluded.
+void fluxo(const QString& caminho, const QByteArray& bytes, qsizetype pedaco)
+{
+    TCompressaoEmFluxo f(caminho);
+    for (qsizetype i = 0; i < bytes.size(); i += pedaco)
+        f.Acrescentar(bytes.mid(i, pedaco));
+    f.Concluir();
+}
 
 } // namespace PacoteZipTest_
 
@@ -179,4 +214,94 @@ TEST_F(PacoteZip, MissingFolderOrPackageFolderIsAnError)
     } catch (const EInOutError& e) {
         EXPECT_TRUE(e.Message().contains(p("SEM_PASTA/P.zip"))) << e.what();
     }
+}
+
+// Fed in pieces without flushes, the deflate gives the bytes of one call: a
+// package of files deflated as they were written is the package of today.
+TEST_F(PacoteZip, StreamedDeflateIsTheOneShotDeflate)
+{
+    for (const qsizetype tamanho : {qsizetype(0), qsizetype(1), qsizetype(70000), qsizetype(1500000)})
+        for (const qsizetype pedaco : {qsizetype(1), qsizetype(1000), qsizetype(65536), qsizetype(131072),
+                                       qsizetype(1 << 20)}) {
+            if (pedaco == 1 && tamanho > 70000)
+                continue;
+            SCOPED_TRACE(testing::Message() << tamanho << " bytes in pieces of " << pedaco);
+            const QByteArray bytes = PacoteZipTest_::texto(tamanho);
+            PacoteZipTest_::fluxo(p("F.CSV"), bytes, pedaco);
+            const std::optional<TCompressaoEmFluxo::TResultado> r = TCompressaoEmFluxo::Tomar(p("F.CSV"));
+            ASSERT_TRUE(r.has_value());
+            EXPECT_EQ(r->tamanho, quint64(tamanho));
+            EXPECT_EQ(r->crc, PacoteZipTest_::crc(bytes));
+            const std::optional<QByteArray> inteiro = TCompressaoEmFluxo::Comprimir(bytes);
+            ASSERT_TRUE(inteiro.has_value());
+            EXPECT_TRUE(r->dados == *inteiro);
+            EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("F.CSV"))); // taken
+        }
+}
+
+// A package takes a kept deflate only for the very bytes on disk: a file
+// changed after it was written (at the same size, or another) or removed and
+// written anew is deflated afresh; the package of kept deflates is the
+// package made without them.
+TEST_F(PacoteZip, KeptDeflateServesOnlyTheFileOnDisk)
+{
+    const QByteArray escrito = PacoteZipTest_::texto(300000);
+    QByteArray mesmoTamanho = escrito;
+    mesmoTamanho[150000] = mesmoTamanho[150000] == 'X' ? 'Y' : 'X';
+    const struct {
+        const char* caso;
+        QByteArray noDisco;
+    } casos[] = {
+        {"the written bytes", escrito},
+        {"one byte changed", mesmoTamanho},
+        {"a line added", escrito + "99;\r\n"},
+        {"emptied", QByteArray()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PacoteZipTest_::grava(p("AM/ITEM.CSV"), c.noDisco);
+        PacoteZipTest_::grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
+        ASSERT_EQ(TPacoteZip::Criar(p("AM/SEM.zip"), p("AM"), {QStringLiteral("*.CSV")}), 2);
+        PacoteZipTest_::fluxo(p("AM/ITEM.CSV"), escrito, 65536);
+        PacoteZipTest_::fluxo(p("AM/IDE.CSV"), "10;IDE;\r\n", 65536);
+        ASSERT_TRUE(TCompressaoEmFluxo::Guardado(p("AM/ITEM.CSV")));
+        ASSERT_EQ(TPacoteZip::Criar(p("AM/COM.zip"), p("AM"), {QStringLiteral("*.CSV")}), 2);
+        const QMap<QString, QByteArray> esperado{{"IDE.CSV", "10;IDE;\r\n"}, {"ITEM.CSV", c.noDisco}};
+        EXPECT_EQ(PacoteZipTest_::conteudo(p("AM/COM.zip")), esperado);
+        EXPECT_TRUE(PacoteZipTest_::le(p("AM/COM.zip")) == PacoteZipTest_::le(p("AM/SEM.zip")));
+        // What the package took is no longer kept.
+        EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("AM/ITEM.CSV")));
+        QFile::remove(p("AM/SEM.zip"));
+        QFile::remove(p("AM/COM.zip"));
+    }
+}
+
+// A stream not concluded keeps nothing; a new stream of a path, forgetting
+// it or clearing drops what was kept; the kept results are bounded.
+TEST_F(PacoteZip, KeptDeflatesAreDroppedAndBounded)
+{
+    { TCompressaoEmFluxo f(p("A.CSV")); f.Acrescentar("10;A;\r\n"); }
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("A.CSV")));
+    PacoteZipTest_::fluxo(p("A.CSV"), "10;A;\r\n", 4);
+    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(p("A.CSV")));
+    { TCompressaoEmFluxo f(p("A.CSV")); }
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("A.CSV")));
+    EXPECT_FALSE(TCompressaoEmFluxo::Tomar(p("A.CSV")).has_value());
+    PacoteZipTest_::fluxo(p("A.CSV"), "10;A;\r\n", 4);
+    // The same file through another spelling of its path.
+    TCompressaoEmFluxo::Esquecer(p("X/../A.CSV"));
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("A.CSV")));
+    PacoteZipTest_::fluxo(p("A.CSV"), "10;A;\r\n", 4);
+    PacoteZipTest_::fluxo(p("B.CSV"), "10;B;\r\n", 4);
+    TCompressaoEmFluxo::Limpar();
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("A.CSV")));
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("B.CSV")));
+    // Far more files than a package has: the oldest go first.
+    for (int i = 0; i < 5000; ++i)
+        PacoteZipTest_::fluxo(p(QStringLiteral("%1.CSV").arg(i)), "99;\r\n", 8);
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("0.CSV")));
+    EXPECT_TRUE(TCompressaoEmFluxo::Guardado(p("4999.CSV")));
+    const auto ultimo = TCompressaoEmFluxo::Tomar(p("4999.CSV"));
+    ASSERT_TRUE(ultimo.has_value());
+    EXPECT_EQ(ultimo->tamanho, 5u);
 }

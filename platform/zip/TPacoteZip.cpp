@@ -1,6 +1,7 @@
 #include "platform/zip/TPacoteZip.h"
 
 #include "platform/base/Exception.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -33,10 +35,6 @@ struct TComprimida {
     int erroZip = ZIP_ER_OK; // libzip's code and the system's for a failure
     int erroSistema = 0;
 };
-
-// zlib's own default level: the court files are text, and the best level
-// costs several times as much for a few percent.
-constexpr int kNivel = Z_DEFAULT_COMPRESSION;
 
 void comprime(const QString& origem, TComprimida& c)
 {
@@ -70,25 +68,24 @@ void comprime(const QString& origem, TComprimida& c)
     ::close(fd);
     c.tamanho = zip_uint64_t(bruto.size());
     c.crc = crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bruto.constData()), size_t(bruto.size()));
-    z_stream z{};
-    if (deflateInit2(&z, kNivel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    // Deflated as it was written, when those are the very bytes on disk.
+    if (std::optional<TCompressaoEmFluxo::TResultado> pronta = TCompressaoEmFluxo::Tomar(origem);
+        pronta && pronta->tamanho == c.tamanho && pronta->crc == c.crc) {
+        c.dados = std::move(pronta->dados);
+        return;
+    }
+    std::optional<QByteArray> dados = TCompressaoEmFluxo::Comprimir(bruto);
+    if (!dados) {
         c.erroZip = ZIP_ER_ZLIB;
         return;
     }
-    c.dados.resize(qsizetype(deflateBound(&z, uLong(bruto.size()))));
-    z.next_in = reinterpret_cast<Bytef*>(bruto.data());
-    z.avail_in = uInt(bruto.size());
-    z.next_out = reinterpret_cast<Bytef*>(c.dados.data());
-    z.avail_out = uInt(c.dados.size());
-    const int r = deflate(&z, Z_FINISH);
-    deflateEnd(&z);
-    if (r != Z_STREAM_END) {
-        c.erroZip = ZIP_ER_ZLIB;
-        c.dados.clear();
-        return;
-    }
-    c.dados.resize(qsizetype(z.total_out));
+    c.dados = std::move(*dados);
 }
+
+// Work below this many bytes of deflate is not worth another thread; reading
+// a file and its CRC cost about this share of deflating it.
+constexpr qint64 kCustoPorThread = 256 << 10;
+constexpr qint64 kCustoLeitura = 16;
 
 // The entries compressed by a few threads at once.
 std::vector<TComprimida> comprimeTodas(const QList<TPacoteZip::TEntrada>& entradas)
@@ -99,8 +96,15 @@ std::vector<TComprimida> comprimeTodas(const QList<TPacoteZip::TEntrada>& entrad
         for (size_t i; (i = proxima++) < r.size();)
             comprime(entradas[qsizetype(i)].Origem, r[i]);
     };
+    // A thread only for a share of work worth starting it: a file deflated
+    // as it was written costs only its reading and CRC here.
+    qint64 custo = 0;
+    for (const TPacoteZip::TEntrada& e : entradas) {
+        const qint64 tamanho = QFileInfo(e.Origem).size();
+        custo += TCompressaoEmFluxo::Guardado(e.Origem) ? tamanho / kCustoLeitura : tamanho;
+    }
     const size_t nucleos = std::max(1u, std::thread::hardware_concurrency());
-    const size_t quantas = std::min({nucleos, r.size(), size_t(8)});
+    const size_t quantas = std::min({nucleos, r.size(), size_t(8), size_t(1 + custo / kCustoPorThread)});
     std::vector<std::thread> threads;
     for (size_t t = 1; t < quantas; ++t)
         threads.emplace_back(trabalha);

@@ -13,6 +13,7 @@
 #include "platform/os/Relogio.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 #include "platform/zip/TPacoteZip.h"
 
 #include <QDir>
@@ -251,6 +252,25 @@ TEST_P(PosExecucao, CancelledRunKeepsItsFilesBesideTheOlderPackage)
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_EQ(le(pacote()), antigo);
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("IDE.CSV")), QByteArray("10;X;\r\n"));
+    // Its files' deflates are not kept for a later package.
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("IDE.CSV")));
+}
+
+// A file changed after it was closed, at its own size, reaches the package
+// as it is on disk; the other as it was written. Nothing stays kept.
+TEST_P(PosExecucao, FileChangedAfterClosingReachesThePackageAsOnDisk)
+{
+    escreve("5.01 IDE - Identificação da Remessa");
+    escreve("5.02 ORGAO - Órgão");
+    deixa(m->PathCSV, QStringLiteral("IDE.CSV"), "10;Y;\r\n");
+    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("ORGAO.CSV")));
+    const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
+    ASSERT_TRUE(r.pacoteCriado);
+    const auto c = ZipLido::Conteudo(pacote());
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(*c, (std::map<QString, QByteArray>{{QStringLiteral("IDE.CSV"), "10;Y;\r\n"},
+                                                  {QStringLiteral("ORGAO.CSV"), "10;X;\r\n"}}));
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(m->PathCSV + QStringLiteral("IDE.CSV")));
 }
 
 // A path longer than the list's 100 characters is not removed, but the

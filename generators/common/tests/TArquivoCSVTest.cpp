@@ -1,6 +1,7 @@
 #include "generators/common/TArquivoCSV.h"
 #include "platform/base/Exception.h"
 #include "platform/testkit/Printers.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
+#include <zlib.h>
 
 namespace TArquivoCSVTest_ {
 
@@ -24,8 +26,14 @@ void grava(const QString& caminho, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+quint32 crc(const QByteArray& bytes)
+{
+    return quint32(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.constData()), size_t(bytes.size())));
+}
+
 class ArquivoCSV : public ::testing::Test {
 protected:
+    void TearDown() override { TCompressaoEmFluxo::Limpar(); }
     QTemporaryDir dir;
     QString caminho = dir.filePath(QStringLiteral("EMP.CSV"));
     TArquivoCSV arq;
@@ -254,4 +262,65 @@ TEST(ArquivoCSVNomes, TemporaryFileAndSizeText)
         EXPECT_EQ(TArquivoCSV::TextoTamanho(p), QString::fromLatin1(c.texto));
     }
     EXPECT_EQ(TArquivoCSV::TextoTamanho(dir.filePath(QStringLiteral("NAO_HA.CSV"))), QStringLiteral("1"));
+}
+
+// The deflate kept at closing is the deflate of the very bytes on disk, in
+// both forms, for a file of many blocks, an emptied file and a last line
+// without its end.
+TEST_F(ArquivoCSV, DeflateKeptAtClosingIsTheFileOnDisk)
+{
+    const auto muitas = [](TArquivoCSV& a) {
+        for (int i = 0; i < 40000; ++i)
+            a.GravarLinha(QStringLiteral("10;%1;;EMPENHO %2;Ação;").arg(i).arg(i % 97), true);
+    };
+    const struct {
+        const char* caso;
+        std::function<void(TArquivoCSV&)> escreve;
+    } casos[] = {
+        {"a few lines", [](TArquivoCSV& a) { a.GravarLinha(u"10;A;;B;", true); a.GravarLinha(u"99;", true); }},
+        {"accents", [](TArquivoCSV& a) { a.GravarLinha(QString::fromUtf8("10;São João;"), true); }},
+        {"last line without its end", [](TArquivoCSV& a) { a.GravarLinha(u"10;A;", false); }},
+        {"many blocks", muitas},
+        {"emptied, then written", [&](TArquivoCSV& a) { muitas(a); a.Esvaziar(); a.GravarLinha(u"99;", true); }},
+        {"emptied", [&](TArquivoCSV& a) { muitas(a); a.Esvaziar(); }},
+    };
+    for (const bool iso : {true, false})
+        for (const auto& c : casos) {
+            SCOPED_TRACE(testing::Message() << c.caso << (iso ? " (ISO-8859-1)" : " (plain)"));
+            arq.Abrir(caminho, iso);
+            c.escreve(arq);
+            arq.Fechar();
+            const QByteArray disco = TArquivoCSVTest_::le(caminho);
+            const std::optional<TCompressaoEmFluxo::TResultado> r = TCompressaoEmFluxo::Tomar(caminho);
+            ASSERT_TRUE(r.has_value());
+            EXPECT_EQ(r->tamanho, quint64(disco.size()));
+            EXPECT_EQ(r->crc, TArquivoCSVTest_::crc(disco));
+            EXPECT_TRUE(r->dados == TCompressaoEmFluxo::Comprimir(disco));
+        }
+}
+
+// Nothing is kept of a file still open when its writer goes (a run that
+// stopped), nor of an older file once its path is opened again or converted.
+TEST_F(ArquivoCSV, NoDeflateKeptForAFileNotClosedOrWrittenAgain)
+{
+    {
+        TArquivoCSV outro;
+        outro.Abrir(caminho, true);
+        outro.GravarLinha(u"10;A;", true);
+    }
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(caminho));
+    arq.Abrir(caminho, true);
+    arq.GravarLinha(u"10;A;", true);
+    arq.Fechar();
+    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(caminho));
+    arq.Abrir(caminho, true);
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(caminho));
+    arq.GravarLinha(u"10;A;", true);
+    arq.Fechar();
+    arq.Abrir(caminho);
+    arq.GravarLinha(u"10;A;", true);
+    arq.Fechar();
+    ASSERT_TRUE(TCompressaoEmFluxo::Guardado(caminho));
+    TArquivoCSV::Converter_ISO88591(caminho);
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(caminho));
 }
