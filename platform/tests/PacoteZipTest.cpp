@@ -76,6 +76,24 @@ quint32 crc(const QByteArray& bytes)
     return quint32(crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.constData()), size_t(bytes.size())));
 }
 
+// zlib's own one-shot raw deflate with the package's parameters and its own
+// memory, the reference for what the package stores.
+QByteArray deflatePuro(const QByteArray& bytes)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return "(no deflate)";
+    QByteArray r(qsizetype(deflateBound(&z, uLong(bytes.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(r.data());
+    z.avail_out = uInt(r.size());
+    const int fim = deflate(&z, Z_FINISH);
+    r.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return fim == Z_STREAM_END ? r : QByteArray("(no deflate)");
+}
+
 // The file's bytes handed to a stream in pieces of `pedaco`, then concluded.
 void fluxo(const QString& caminho, const QByteArray& bytes, qsizetype pedaco)
 {
@@ -216,11 +234,12 @@ TEST_F(PacoteZip, MissingFolderOrPackageFolderIsAnError)
     }
 }
 
-// Fed in pieces without flushes, the deflate gives the bytes of one call: a
-// package of files deflated as they were written is the package of today.
+// Fed in pieces without flushes, the deflate gives the bytes of zlib's
+// one-shot deflate: a package of files deflated as they were written is the
+// package of today. A large file first: the next streams reuse its memory.
 TEST_F(PacoteZip, StreamedDeflateIsTheOneShotDeflate)
 {
-    for (const qsizetype tamanho : {qsizetype(0), qsizetype(1), qsizetype(70000), qsizetype(1500000)})
+    for (const qsizetype tamanho : {qsizetype(1500000), qsizetype(0), qsizetype(1), qsizetype(70000)})
         for (const qsizetype pedaco : {qsizetype(1), qsizetype(1000), qsizetype(65536), qsizetype(131072),
                                        qsizetype(1 << 20)}) {
             if (pedaco == 1 && tamanho > 70000)
@@ -232,9 +251,9 @@ TEST_F(PacoteZip, StreamedDeflateIsTheOneShotDeflate)
             ASSERT_TRUE(r.has_value());
             EXPECT_EQ(r->tamanho, quint64(tamanho));
             EXPECT_EQ(r->crc, PacoteZipTest_::crc(bytes));
-            const std::optional<QByteArray> inteiro = TCompressaoEmFluxo::Comprimir(bytes);
-            ASSERT_TRUE(inteiro.has_value());
-            EXPECT_TRUE(r->dados == *inteiro);
+            const QByteArray referencia = PacoteZipTest_::deflatePuro(bytes);
+            EXPECT_TRUE(r->dados == referencia);
+            EXPECT_TRUE(TCompressaoEmFluxo::Comprimir(bytes) == referencia);
             EXPECT_FALSE(TCompressaoEmFluxo::Guardado(p("F.CSV"))); // taken
         }
 }

@@ -5,9 +5,12 @@
 #include <QHash>
 #include <algorithm>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include <zlib.h>
 
 // The worker alone touches the stream and its output until `pronto` is set
@@ -42,8 +45,68 @@ constexpr qsizetype kEmVooMaximo = 16 << 20;
 constexpr qsizetype kGuardadosMaximo = 64 << 20;
 constexpr qsizetype kEntradasMaximo = 4096;
 
+// Deflate's work areas (about 260 KB a stream) kept for the thread's next
+// stream: fresh ones cost far more than deflating a small file, and what an
+// area held never shows in the output (the stream clears what it reads).
+class TAreas {
+public:
+    ~TAreas()
+    {
+        for (const TArea& a : m_livres)
+            std::free(a.bloco);
+    }
+    void* pega(size_t tamanho)
+    {
+        for (size_t i = 0; i < m_livres.size(); ++i)
+            if (m_livres[i].tamanho == tamanho) {
+                void* bloco = m_livres[i].bloco;
+                m_livres[i] = m_livres.back();
+                m_livres.pop_back();
+                return static_cast<char*>(bloco) + kCabeca;
+            }
+        void* bloco = std::malloc(tamanho + kCabeca);
+        if (!bloco)
+            return nullptr;
+        *static_cast<size_t*>(bloco) = tamanho;
+        return static_cast<char*>(bloco) + kCabeca;
+    }
+    void devolve(void* area)
+    {
+        void* bloco = static_cast<char*>(area) - kCabeca;
+        if (m_livres.size() >= kMaximo) {
+            std::free(bloco);
+            return;
+        }
+        m_livres.push_back({*static_cast<size_t*>(bloco), bloco});
+    }
+
+private:
+    static constexpr size_t kCabeca = alignof(std::max_align_t);
+    static constexpr size_t kMaximo = 10; // two streams' areas
+    struct TArea {
+        size_t tamanho;
+        void* bloco;
+    };
+    std::vector<TArea> m_livres;
+};
+
+thread_local TAreas tAreas;
+
+voidpf pegaArea(voidpf, uInt itens, uInt tamanho)
+{
+    return tAreas.pega(size_t(itens) * tamanho);
+}
+
+void devolveArea(voidpf, voidpf area)
+{
+    tAreas.devolve(area);
+}
+
 bool inicia(z_stream& z)
 {
+    z.zalloc = pegaArea;
+    z.zfree = devolveArea;
+    z.opaque = nullptr;
     return deflateInit2(&z, kNivel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
 }
 
