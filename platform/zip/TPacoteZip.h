@@ -30,7 +30,9 @@ public:
     // Writes `pacote` with the entries, replacing an older package of that
     // name only when the new one is complete. With no entries nothing is
     // written and an older package of that name stays as it is. Returns the
-    // number of entries stored.
+    // number of entries stored. A file deflated as it was written
+    // (TCompressaoEmFluxo) goes in with that deflate when the file still has
+    // its size and CRC; any other file is deflated here.
     static int Criar(const QString& pacote, const QList<TEntrada>& entradas);
 
     // Listar + Criar; the package itself is never one of its entries.
