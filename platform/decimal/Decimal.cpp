@@ -101,14 +101,20 @@ Decimal Decimal::fromDouble(double v, int scale, RoundingMode mode)
 {
     if (!std::isfinite(v))
         throw EConvertError(QStringLiteral("Valor numérico inválido"));
+    if (v == 0) // the text of either zero reads as 0
+        return Decimal().rescaled(scale, mode);
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     if (res.ec != std::errc())
         Decimal_::overflow();
-    // Shortest round-trip text in fixed notation, then exact parsing.
-    QString text = QString::fromLatin1(buf, int(res.ptr - buf));
+    // Shortest round-trip text in fixed notation, then exact parsing; the
+    // text stays on the stack, as dataset columns of doubles read it per row.
+    char16_t text[sizeof buf];
+    const qsizetype n = res.ptr - buf;
+    for (qsizetype i = 0; i < n; ++i)
+        text[i] = char16_t(buf[i]);
     // Fixed notation of tiny values can carry many decimals: parse rounds them.
-    auto d = parse(text);
+    auto d = parse(QStringView(text, n));
     if (!d)
         Decimal_::overflow();
     return d->rescaled(scale, mode);

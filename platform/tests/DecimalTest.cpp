@@ -71,6 +71,11 @@ TEST(Decimal, ConvertsDoublesByTheirShortestText)
     EXPECT_EQ(Decimal::fromDouble(0.125, 2).toString(), "0.13");
     EXPECT_EQ(Decimal::fromDouble(1.005, 2).toString(), "1.01");
     EXPECT_EQ(Decimal::fromDouble(-2.5, 0).toString(), "-3");
+    EXPECT_EQ(Decimal::fromDouble(0.0, 4).toString(), "0.0000");
+    EXPECT_EQ(Decimal::fromDouble(-0.0, 2).toString(), "0.00");
+    EXPECT_EQ(Decimal::fromDouble(-0.00005, 4).toString(), "-0.0001");
+    EXPECT_EQ(Decimal::fromDouble(1e-30, 4).toString(), "0.0000");
+    EXPECT_THROW(Decimal::fromDouble(1e300, 4), EOverflow);
     EXPECT_DOUBLE_EQ(D("1234.5678").toDouble(), 1234.5678);
 }
 
