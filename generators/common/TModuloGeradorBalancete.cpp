@@ -52,6 +52,8 @@ struct Escritor {
     QString linha;
     // The balance columns of the current row, set by colunasSaldo.
     QString textoInicial, natInicial, textoDebito, textoCredito, textoFinal, natFinal;
+    // Whether the chart's natures were asked for, which a zero final balance does.
+    bool naturezasLidas = false;
 
     bool colunasSaldo();
     void gravar();
@@ -68,6 +70,20 @@ bool Escritor::colunasSaldo()
     const Decimal debito = Valor(valores.debito);
     const Decimal credito = Valor(valores.credito);
     const Decimal final = Valor(valores.final);
+    // Most rows are all zeros and are not written: their columns are not
+    // made. The chart's natures are still read at the first of them, as the
+    // columns would.
+    if (inicial.isZero() && debito.isZero() && credito.isZero() && final.isZero()
+        && !(contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
+             && detalheMove.count(conta.trimmed()))) {
+        if (!naturezasLidas) {
+            dm.Natureza_Saldo_Plano(conta, QString(), final);
+            naturezasLidas = true;
+        }
+        return false;
+    }
+    if (final.isZero())
+        naturezasLidas = true;
     textoInicial = Texto(dm.Valor_Absoluto(inicial));
     natInicial = dm.Natureza_Saldo(conta, inicial);
     textoDebito = Texto(debito);

@@ -8,14 +8,14 @@
 namespace ValidacaoDetalhe_ {
 
 // Blanks and control characters off both ends.
-QString apara(const QString& s)
+QStringView apara(QStringView s)
 {
     qsizetype i = 0, f = s.size();
     while (i < f && s.at(i).unicode() <= u' ')
         ++i;
     while (f > i && s.at(f - 1).unicode() <= u' ')
         --f;
-    return s.mid(i, f - i);
+    return s.sliced(i, f - i);
 }
 
 struct TCheck {
@@ -62,20 +62,26 @@ const TTipoChecks kSimples[] = {
 void TModuloGerador::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
 {
     using ValidacaoDetalhe_::apara;
-    const QStringList partes = linha.split(QLatin1Char(';'));
-    // A shorter line than its type reads: the missing parts are empty.
-    auto parte = [&](int n) { return n < partes.size() ? apara(partes.at(n)) : QString(); };
-    const QString conta = partes.value(0);
-    const QString resolver = QStringLiteral("TIPO CONTA CORRENTE: ") + tipo + QStringLiteral(", CONTA CONTÁBIL: ") + conta;
-    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
-    auto exige = [&](int n, const QString& titulo, bool advertencia = true) {
-        if (parte(n).isEmpty())
-            Gravar_Log({titulo, naoInformado, resolver, advertencia});
-    };
-    auto exige_l1 = [&](int n, const char* titulo) { exige(n, QString::fromUtf8(titulo)); };
-
     if (tipo == QLatin1String("22") && !perfil().balanceteValidaTipo22)
         return;
+    // Every detail line of the file passes here and almost all are complete:
+    // the parts are views, and the texts of a log row are made only for it.
+    const QList<QStringView> partes = QStringView(linha).split(u';');
+    // A shorter line than its type reads: the missing parts are empty.
+    auto parte = [&](int n) { return n < partes.size() ? apara(partes.at(n)) : QStringView(); };
+    auto resolver = [&] {
+        return QStringLiteral("TIPO CONTA CORRENTE: ") + tipo + QStringLiteral(", CONTA CONTÁBIL: ")
+               + partes.value(0).toString();
+    };
+    auto exige = [&](int n, const QString& titulo, bool advertencia = true) {
+        if (parte(n).isEmpty())
+            Gravar_Log({titulo, QStringLiteral("NÃO INFORMADO."), resolver(), advertencia});
+    };
+    auto exige_l1 = [&](int n, const char* titulo) {
+        if (parte(n).isEmpty())
+            exige(n, QString::fromUtf8(titulo));
+    };
+
     for (const ValidacaoDetalhe_::TTipoChecks& t : ValidacaoDetalhe_::kSimples)
         if (tipo == QLatin1String(t.tipo)) {
             for (const ValidacaoDetalhe_::TCheck& c : t.checks)
@@ -84,10 +90,17 @@ void TModuloGerador::Validar_Linha_Conta_Corrente(const QString& tipo, const QSt
         }
 
     if (tipo == QLatin1String("14")) {
-        const QString empAno = parte(14) + QLatin1Char('/') + parte(15);
+        auto empAno = [&] {
+            QString t = parte(14).toString();
+            t += u'/';
+            t += parte(15);
+            return t;
+        };
         exige_l1(1, "FUNDO");
-        exige(3, QStringLiteral("UNIDADE/SUBUNID. ORÇAM. DO EMP/ANO ") + empAno);
-        exige(4, QStringLiteral("UNIDADE/SUBUNID. ORÇAM. ORIGINAL DO EMP/ANO ") + empAno);
+        if (parte(3).isEmpty())
+            exige(3, QStringLiteral("UNIDADE/SUBUNID. ORÇAM. DO EMP/ANO ") + empAno());
+        if (parte(4).isEmpty())
+            exige(4, QStringLiteral("UNIDADE/SUBUNID. ORÇAM. ORIGINAL DO EMP/ANO ") + empAno());
         exige_l1(5, "FUNÇÃO");
         exige_l1(6, "SUBFUNÇÃO");
         exige_l1(7, "PROGRAMA");
@@ -112,7 +125,7 @@ void TModuloGerador::Validar_Linha_Conta_Corrente(const QString& tipo, const QSt
             exige_l1(4, "FONTE DE RECURSOS");
         else if (!parte(4).isEmpty())
             Gravar_Log({QStringLiteral("FONTE DE RECURSOS"), QStringLiteral("NÃO DEVE SER INFORMADO"),
-                        resolver + QStringLiteral(" - RELANÇAR O ROTINA DO MÊS NO DIÁRIO"), true});
+                        resolver() + QStringLiteral(" - RELANÇAR O ROTINA DO MÊS NO DIÁRIO"), true});
     } else if (tipo == QLatin1String("29")) {
         exige_l1(1, "FUNDO");
         exige_l1(2, "ATRIBUTO SUPERÁVIT FINANCEIRO");
