@@ -9,6 +9,7 @@
 #include "core/TDM.h"
 #include "platform/db/TFDQuery.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -37,6 +38,16 @@ QString Texto(const Decimal& valor)
 bool Nulo(const Decimal& valor)
 {
     return valor.rescaled(2).isZero();
+}
+
+// Whether the column's amount is zero in cents. A double of a cent or more
+// is never read below a cent, so only smaller ones go through the amount.
+bool Nulo(const TField& f)
+{
+    const Variant& v = f.Value();
+    if (v.type() == Variant::Type::Float && std::isfinite(v.floatValue()) && std::fabs(v.floatValue()) >= 0.01)
+        return false;
+    return Nulo(Valor(f));
 }
 
 // The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
@@ -219,8 +230,7 @@ void TModuloGerador::Gravar_Balancete(const QString& titulo)
         if (contaCorrente.AsString() == QLatin1String("00"))
             continue;
         using BALANCETE_::Nulo;
-        if (!Nulo(Valor(valores.inicial)) || !Nulo(Valor(valores.debito)) || !Nulo(Valor(valores.credito))
-            || !Nulo(Valor(valores.final)))
+        if (!Nulo(valores.inicial) || !Nulo(valores.debito) || !Nulo(valores.credito) || !Nulo(valores.final))
             detalheMove.insert(contaContabil.AsString().trimmed());
     }
 
