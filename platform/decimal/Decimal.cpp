@@ -103,6 +103,14 @@ Decimal Decimal::fromDouble(double v, int scale, RoundingMode mode)
         throw EConvertError(QStringLiteral("Valor numérico inválido"));
     if (v == 0) // the text of either zero reads as 0
         return Decimal().rescaled(scale, mode);
+    // Amounts of cents: when a multiple of 10^-scale reads as v, it is v's
+    // shortest text, as no two such multiples read as one double this small.
+    if (scale <= 4 && std::fabs(v) < 8589934592.0) { // 2^33: half a unit of v is far below 10^-4
+        const double unidades = double(Decimal_::kPow10[scale]);
+        const double r = std::nearbyint(v * unidades);
+        if (r / unidades == v)
+            return Decimal(qint64(r), scale);
+    }
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     if (res.ec != std::errc())

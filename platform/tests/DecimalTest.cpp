@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+
 namespace DecimalTest_ {
 
 Decimal D(const char* s)
@@ -76,7 +80,34 @@ TEST(Decimal, ConvertsDoublesByTheirShortestText)
     EXPECT_EQ(Decimal::fromDouble(-0.00005, 4).toString(), "-0.0001");
     EXPECT_EQ(Decimal::fromDouble(1e-30, 4).toString(), "0.0000");
     EXPECT_THROW(Decimal::fromDouble(1e300, 4), EOverflow);
+    // Read from the shortest text even where the double lies below it.
+    EXPECT_EQ(Decimal::fromDouble(2.675, 2).toString(), "2.68");
+    EXPECT_EQ(Decimal::fromDouble(-1234.56, 4).toString(), "-1234.5600");
+    EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2, 4).toString(), "0.3000");
+    EXPECT_EQ(Decimal::fromDouble(1234.5678, 3).toString(), "1234.568");
+    EXPECT_EQ(Decimal::fromDouble(8589934592.25, 4).toString(), "8589934592.2500");
+    EXPECT_EQ(Decimal::fromDouble(99999999999.9999, 4).toString(), "99999999999.9999");
     EXPECT_DOUBLE_EQ(D("1234.5678").toDouble(), 1234.5678);
+}
+
+// Any double, cents or not, at its neighbours too, becomes what its shortest
+// text reads as once rounded to the scale.
+TEST(Decimal, ConvertsEveryDoubleAsItsShortestTextReads)
+{
+    auto pelaTexto = [](double v, int escala) {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+        return Decimal::parse(QString::fromLatin1(buf, int(r.ptr - buf))).value().rescaled(escala);
+    };
+    std::mt19937_64 gerador(20261228);
+    for (int i = 0; i < 20000; ++i) {
+        // Magnitudes from a few units of the scale to 10^14.
+        const qint64 unidades = qint64((gerador() >> (8 + i % 52)) | 1) * (i % 2 ? 1 : -1);
+        const double base = double(unidades) / (i % 3 == 0 ? 10000.0 : 100.0);
+        for (const double v : {base, std::nextafter(base, 1e300), std::nextafter(base, -1e300), base / 7})
+            for (const int escala : {0, 2, 4})
+                ASSERT_EQ(Decimal::fromDouble(v, escala).toString(), pelaTexto(v, escala).toString()) << v;
+    }
 }
 
 // A decimal becomes the double nearest to it, the very one its text reads
