@@ -45,8 +45,14 @@ bool Nulo(const Decimal& valor)
 bool Nulo(const TField& f)
 {
     const Variant& v = f.Value();
-    if (v.type() == Variant::Type::Float && std::isfinite(v.floatValue()) && std::fabs(v.floatValue()) >= 0.01)
-        return false;
+    if (v.isNull())
+        return true;
+    if (v.type() == Variant::Type::Float && std::isfinite(v.floatValue())) {
+        if (v.floatValue() == 0)
+            return true;
+        if (std::fabs(v.floatValue()) >= 0.01)
+            return false;
+    }
     return Nulo(Valor(f));
 }
 
@@ -65,6 +71,9 @@ struct Escritor {
     QString textoInicial, natInicial, textoDebito, textoCredito, textoFinal, natFinal;
     // Whether the chart's natures were asked for, which a zero final balance does.
     bool naturezasLidas = false;
+    // The last account whose zero final balance took a nature, and that nature.
+    std::optional<QString> contaNatureza;
+    QString naturezaConta;
 
     bool colunasSaldo();
     void gravar();
@@ -100,7 +109,15 @@ bool Escritor::colunasSaldo()
     textoDebito = Texto(debito);
     textoCredito = Texto(credito);
     textoFinal = Texto(dm.Valor_Absoluto(final));
-    natFinal = dm.Natureza_Saldo_Plano(conta, natInicial, final);
+    // A zero final balance takes the chart's nature of its account, which
+    // the account's details that follow ask for again.
+    if (!final.isZero())
+        natFinal = dm.Natureza_Saldo_Plano(conta, natInicial, final);
+    else if (!contaNatureza || conta != *contaNatureza) {
+        natFinal = naturezaConta = dm.Natureza_Saldo_Plano(conta, natInicial, final);
+        contaNatureza = conta;
+    } else
+        natFinal = naturezaConta;
 
     if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
         return contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
