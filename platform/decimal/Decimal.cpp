@@ -105,7 +105,7 @@ Decimal Decimal::fromDouble(double v, int scale, RoundingMode mode)
         return Decimal().rescaled(scale, mode);
     // Amounts of cents: when a multiple of 10^-scale reads as v, it is v's
     // shortest text, as no two such multiples read as one double this small.
-    if (scale <= 4 && std::fabs(v) < 8589934592.0) { // 2^33: half a unit of v is far below 10^-4
+    if (scale >= 0 && scale <= 4 && std::fabs(v) < 8589934592.0) { // 2^33: half a unit of v is far below 10^-4
         const double unidades = double(Decimal_::kPow10[scale]);
         const double r = std::nearbyint(v * unidades);
         if (r / unidades == v)
