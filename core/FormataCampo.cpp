@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -108,6 +109,61 @@ private:
 inline bool ehDigito(char16_t c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+// ";", CR and LF, which no field keeps.
+inline bool ehSeparador(char16_t c)
+{
+    constexpr quint64 kMascara = (quint64(1) << u';') | (quint64(1) << u'\r') | (quint64(1) << u'\n');
+    return c < 64 && (kMascara >> c) & 1;
+}
+
+// The first `limite` characters of the value without the separators: the
+// value itself when none comes before that, else copied into `limpo`.
+qsizetype semSeparadores(const char16_t*& v, qsizetype n, qsizetype limite, Buffer& limpo)
+{
+    const qsizetype m = std::min(n, limite);
+    qsizetype i = 0;
+    while (i < m && !ehSeparador(v[i]))
+        ++i;
+    if (i == m)
+        return m;
+    limpo.reserve(m);
+    limpo.append(v, i);
+    for (++i; i < n && limpo.size() < limite; ++i)
+        if (!ehSeparador(v[i]))
+            limpo.append(v[i]);
+    v = limpo.constData();
+    return limpo.size();
+}
+
+// What a text kind does with a character below 256: the character it
+// becomes in the low half; kFora: a separator, left out before the cut;
+// kFica: in ST no blank the trim takes, in SE a character kept.
+using TabelaTexto = std::array<quint32, 256>;
+constexpr quint32 kFora = 1u << 16;
+constexpr quint32 kFica = 1u << 17;
+
+// Accents off; a tab becomes a blank that is not trimmed.
+TabelaTexto tabelaST()
+{
+    TabelaTexto t{};
+    for (int c = 0; c < 256; ++c) {
+        const char16_t m = c == u'\t' ? u' ' : SemAcento(char16_t(c));
+        t[c] = ehSeparador(char16_t(c)) ? kFora : m | (m == u' ' && c != u'\t' ? 0 : kFica);
+    }
+    return t;
+}
+
+// Accents kept; quotes, hyphens and the like dropped.
+TabelaTexto tabelaSE()
+{
+    TabelaTexto t{};
+    for (int c = 0; c < 256; ++c) {
+        const bool marca = c == u'"' || c == u'-' || c == u'´' || c == u'`' || c == u'°';
+        t[c] = ehSeparador(char16_t(c)) ? kFora : quint32(c) | (marca ? 0 : kFica);
+    }
+    return t;
 }
 
 // Blanks and control characters, as the platform's Trim takes them.
@@ -370,86 +426,110 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
     const FormataCampo_::Formato tipo = FormataCampo_::classifica(Tipo);
     const qsizetype largura = std::max(Tamanho, 0);
 
-    // ";", CR and LF are removed from the value before anything else.
+    // ";", CR and LF are removed from the value before anything else; the
+    // text kinds do it in their own single pass.
     const char16_t* v = reinterpret_cast<const char16_t*>(Valor.constData());
-    qsizetype n = Valor.size();
+    const qsizetype n = Valor.size();
     FormataCampo_::Buffer limpo;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = v[i];
-        if (c == u';' || c == u'\r' || c == u'\n') {
-            limpo.reserve(n);
-            limpo.append(v, i);
-            for (++i; i < n; ++i)
-                if (v[i] != u';' && v[i] != u'\r' && v[i] != u'\n')
-                    limpo.append(v[i]);
-            v = limpo.constData();
-            n = limpo.size();
-            break;
-        }
-    }
-    const qsizetype corte = std::min(n, largura); // the cut text is v[0, corte)
 
     switch (tipo.codigo) {
     case FormataCampo_::Codigo::ST: {
-        if (corte == 0) // empty: padded to the width, then one blank is left
-            return FormataCampo_::umBranco(linha, largura, separador);
-        // Trailing blanks (accents that became blanks among them) off first;
-        // typographic marks are normalised after that, so a bullet can make
-        // the field shorter.
-        qsizetype fim = corte;
-        while (fim > 1 && FormataCampo_::SemAcento(v[fim - 1]) == u' ')
-            --fim;
-        FormataCampo_::Saida s(linha, fim, separador);
+        // One pass: separators out, the cut, accents off and typographic marks
+        // normalised. Trailing blanks (accents that became blanks among them,
+        // never the first character) go as the cut text has them, before the
+        // marks are normalised, so a bullet can make the field shorter.
+        static const FormataCampo_::TabelaTexto tabela = FormataCampo_::tabelaST();
+        FormataCampo_::Saida s(linha, std::max<qsizetype>(std::min(n, largura), 1), separador);
         char16_t* o = s.inicio();
-        qsizetype k = 0;
-        for (qsizetype i = 0; i < fim; ++i) {
-            char16_t c = FormataCampo_::SemAcento(v[i]);
-            if (c >= 0x80 || c == u'\t') {
-                switch (c) {
-                case u'\t':
-                    c = u' ';
-                    break;
-                case u'“':
-                case u'”':
-                    c = u'"';
-                    break;
-                case u'–':
-                    c = u'-';
-                    break;
-                case u'’':
-                case u'‘':
-                    c = u'\'';
-                    break;
-                case u'•':
-                    continue;
-                default:
-                    break;
-                }
-            }
-            o[k++] = c;
+        // Below 256 and up to the first separator every character is taken
+        // and gives one: the usual value goes through this loop alone.
+        const qsizetype direto = std::min(n, largura);
+        qsizetype i = 0, fim = 0;
+        for (; i < direto; ++i) {
+            const char16_t c = v[i];
+            if (c >= 256 || (tabela[c] & FormataCampo_::kFora))
+                break;
+            const quint32 e = tabela[c];
+            o[i] = char16_t(e);
+            if (e & FormataCampo_::kFica)
+                fim = i + 1;
         }
-        s.posiciona(k);
+        if (i > 0 && fim == 0) // the first character stays
+            fim = 1;
+        qsizetype k = i, tomados = i;
+        for (; i < n && tomados < largura; ++i) {
+            const char16_t c = v[i];
+            if (c < 256) {
+                const quint32 e = tabela[c];
+                if (e & FormataCampo_::kFora)
+                    continue;
+                ++tomados;
+                o[k++] = char16_t(e);
+                if ((e & FormataCampo_::kFica) || tomados == 1)
+                    fim = k;
+                continue;
+            }
+            ++tomados;
+            char16_t m = FormataCampo_::SemAcento(c);
+            switch (m) {
+            case u'“':
+            case u'”':
+                m = u'"';
+                break;
+            case u'–':
+                m = u'-';
+                break;
+            case u'’':
+            case u'‘':
+                m = u'\'';
+                break;
+            case u'•':
+                fim = k;
+                continue;
+            case u' ': // an accent that became a blank
+                o[k++] = m;
+                if (tomados == 1)
+                    fim = k;
+                continue;
+            default:
+                break;
+            }
+            o[k++] = m;
+            fim = k;
+        }
+        if (tomados == 0 && largura > 0) // empty: padded to the width, then one blank is left
+            o[fim++] = u' ';
+        s.posiciona(fim);
         return s.fecha();
     }
     case FormataCampo_::Codigo::SE: {
-        FormataCampo_::Saida s(linha, std::max<qsizetype>(corte, 1), separador);
+        // One pass: separators out, the cut, then the marks out.
+        static const FormataCampo_::TabelaTexto tabela = FormataCampo_::tabelaSE();
+        FormataCampo_::Saida s(linha, std::max<qsizetype>(std::min(n, largura), 1), separador);
         char16_t* o = s.inicio();
-        qsizetype k = 0;
-        for (qsizetype i = 0; i < corte; ++i) {
+        const qsizetype direto = std::min(n, largura); // as in ST
+        qsizetype i = 0, k = 0;
+        for (; i < direto; ++i) {
             const char16_t c = v[i];
-            switch (c) {
-            case u'"':
-            case u'“':
-            case u'”':
-            case u'-':
-            case u'’':
-            case u'´':
-            case u'`':
-            case u'°':
+            if (c >= 256 || (tabela[c] & FormataCampo_::kFora))
                 break;
-            default:
-                o[k++] = c;
+            o[k] = c;
+            k += (tabela[c] & FormataCampo_::kFica) != 0;
+        }
+        for (qsizetype tomados = i; i < n && tomados < largura; ++i) {
+            const char16_t c = v[i];
+            if (c < 256) {
+                const quint32 e = tabela[c];
+                if (e & FormataCampo_::kFora)
+                    continue;
+                ++tomados;
+                o[k] = c;
+                k += (e & FormataCampo_::kFica) != 0;
+                continue;
             }
+            ++tomados;
+            if (c != u'“' && c != u'”' && c != u'’')
+                o[k++] = c;
         }
         if (k == 0) {
             if (largura > 0)
@@ -461,7 +541,8 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
         return s.fecha();
     }
     case FormataCampo_::Codigo::IN: {
-        // The digits of the whole value: an integer field is never cut.
+        // The digits of the whole value: an integer field is never cut, and
+        // the separators are no digits.
         qsizetype digitos = 0;
         for (qsizetype i = 0; i < n; ++i)
             digitos += FormataCampo_::ehDigito(v[i]);
@@ -478,6 +559,7 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
     case FormataCampo_::Codigo::TF:
     case FormataCampo_::Codigo::SP: {
         const bool sp = tipo.codigo == FormataCampo_::Codigo::SP;
+        const qsizetype corte = FormataCampo_::semSeparadores(v, n, largura, limpo);
         FormataCampo_::Buffer x;
         x.reserve(corte);
         for (qsizetype i = 0; i < corte; ++i) {
@@ -508,6 +590,7 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
     case FormataCampo_::Codigo::VE:
     case FormataCampo_::Codigo::VZ: {
         char16_t vazio[] = u"0";
+        const qsizetype corte = FormataCampo_::semSeparadores(v, n, largura, limpo);
         FormataCampo_::Buffer x;
         x.resize(corte);
         for (qsizetype i = 0; i < corte; ++i)
@@ -555,7 +638,7 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
     case FormataCampo_::Codigo::DTR:
     case FormataCampo_::Codigo::DS: {
         // The first ten characters of the whole value; blanks only: empty field.
-        const qsizetype dn = std::min<qsizetype>(n, 10);
+        const qsizetype dn = FormataCampo_::semSeparadores(v, n, 10, limpo);
         bool branco = true;
         for (qsizetype i = 0; i < dn && branco; ++i)
             branco = v[i] == u' ';
@@ -582,6 +665,7 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
         return s.fecha();
     }
     case FormataCampo_::Codigo::Outro: {
+        const qsizetype corte = FormataCampo_::semSeparadores(v, n, largura, limpo);
         FormataCampo_::Saida s(linha, corte, separador);
         char16_t* o = s.inicio();
         for (qsizetype i = 0; i < corte; ++i)

@@ -120,6 +120,37 @@ TEST_F(FormataCampo, PlainTextIsNormalisedAfterTheCut)
     });
 }
 
+// ";", CR and LF anywhere in the value: at its ends, in the middle, just
+// past the width, among accents and typographic marks.
+TEST_F(FormataCampo, SeparatorsGoBeforeTheCutWhereverTheyAre)
+{
+    confere({
+        {";AB;", "ST", 10, "AB"},
+        {"\r\nAB CD\r\n", "ST", 10, "AB CD"},
+        {"ABC;DEF", "ST", 4, "ABCD"},
+        {"ABCD;EF", "ST", 4, "ABCD"},
+        {";;;", "ST", 10, " "},
+        {";;;", "ST", 0, ""},
+        {"Ação;Já", "ST", 6, "AcaoJa"},
+        {"“Ação”;\r\n", "ST", 20, "\"Acao\""},
+        {" “A”", "ST", 10, " \"A\""},
+        {" €", "ST", 10, " "},
+        {"A€", "ST", 10, "A"},
+        {"€A", "ST", 10, " A"},
+        {"• ", "ST", 5, ""},
+        {";AB-C;", "SE", 10, "ABC"},
+        {"AB “C”;D", "SE", 10, "AB CD"},
+        {"ABC;DEF", "SE", 4, "ABCD"},
+        {";;", "SE", 5, " "},
+        {"João;\r\n", "SE", 10, "João"},
+        {"12;34", "TF", 3, "123"},
+        {"1234567;8", "VL", 7, "1234567,00"},
+        {";01/02/2025", "DB", 10, "01/02/2025"},
+        {"01/02/2025;", "DS", 8, "01022025"},
+        {"Ação;", "SF", 3, "Aca"},
+    });
+}
+
 TEST_F(FormataCampo, TextWithAccentsKeepsThemAndLosesMarks)
 {
     confere({
