@@ -120,21 +120,24 @@ inline bool ehSeparador(char16_t c)
 
 // The first `limite` characters of the value without the separators: the
 // value itself when none comes before that, else copied into `limpo`.
-qsizetype semSeparadores(const char16_t*& v, qsizetype n, qsizetype limite, Buffer& limpo)
+struct Parte {
+    const char16_t* v;
+    qsizetype n;
+};
+inline Parte semSeparadores(const char16_t* v, qsizetype n, qsizetype limite, Buffer& limpo)
 {
     const qsizetype m = std::min(n, limite);
     qsizetype i = 0;
     while (i < m && !ehSeparador(v[i]))
         ++i;
     if (i == m)
-        return m;
+        return {v, m};
     limpo.reserve(m);
     limpo.append(v, i);
     for (++i; i < n && limpo.size() < limite; ++i)
         if (!ehSeparador(v[i]))
             limpo.append(v[i]);
-    v = limpo.constData();
-    return limpo.size();
+    return {limpo.constData(), limpo.size()};
 }
 
 // What a text kind does with a character below 256: the character it
@@ -164,6 +167,34 @@ TabelaTexto tabelaSE()
         t[c] = ehSeparador(char16_t(c)) ? kFora : quint32(c) | (marca ? 0 : kFica);
     }
     return t;
+}
+
+// Accents off, nothing else.
+TabelaTexto tabelaSemAcento()
+{
+    TabelaTexto t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = ehSeparador(char16_t(c)) ? kFora : SemAcento(char16_t(c));
+    return t;
+}
+
+// The value without separators, cut to the width, without accents, written
+// to `o` (room for the width or the value's length): its length.
+inline qsizetype cortaSemAcento(const char16_t* v, qsizetype n, qsizetype largura, char16_t* o)
+{
+    static const TabelaTexto tabela = tabelaSemAcento();
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n && k < largura; ++i) {
+        const char16_t c = v[i];
+        if (c >= 256) {
+            o[k++] = SemAcento(c);
+            continue;
+        }
+        const quint32 e = tabela[c];
+        if (!(e & kFora))
+            o[k++] = char16_t(e);
+    }
+    return k;
 }
 
 // Blanks and control characters, as the platform's Trim takes them.
@@ -559,18 +590,18 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
     case FormataCampo_::Codigo::TF:
     case FormataCampo_::Codigo::SP: {
         const bool sp = tipo.codigo == FormataCampo_::Codigo::SP;
-        const qsizetype corte = FormataCampo_::semSeparadores(v, n, largura, limpo);
         FormataCampo_::Buffer x;
-        x.reserve(corte);
+        x.resize(std::min(n, largura));
+        const qsizetype corte = FormataCampo_::cortaSemAcento(v, n, largura, x.data());
+        qsizetype m = 0;
         for (qsizetype i = 0; i < corte; ++i) {
-            const char16_t c = FormataCampo_::SemAcento(v[i]);
+            const char16_t c = x[i];
             if (c == u'.' || c == u',' || (sp && (c == u'-' || c == u'/')))
                 continue;
-            x.append(c);
+            x[m++] = c;
         }
         // Zeros in front until the text without surrounding blanks reaches
         // the width; leading blanks become inner ones after the first zero.
-        const qsizetype m = x.size();
         qsizetype a = 0, b = m;
         while (a < b && FormataCampo_::ehBrancoTrim(x[a]))
             ++a;
@@ -590,11 +621,9 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
     case FormataCampo_::Codigo::VE:
     case FormataCampo_::Codigo::VZ: {
         char16_t vazio[] = u"0";
-        const qsizetype corte = FormataCampo_::semSeparadores(v, n, largura, limpo);
         FormataCampo_::Buffer x;
-        x.resize(corte);
-        for (qsizetype i = 0; i < corte; ++i)
-            x[i] = FormataCampo_::SemAcento(v[i]);
+        x.resize(std::min(n, largura));
+        const qsizetype corte = FormataCampo_::cortaSemAcento(v, n, largura, x.data());
         const char16_t* t = x.constData();
         qsizetype tn = corte;
         if (tn == 0) {
@@ -638,13 +667,13 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
     case FormataCampo_::Codigo::DTR:
     case FormataCampo_::Codigo::DS: {
         // The first ten characters of the whole value; blanks only: empty field.
-        const qsizetype dn = FormataCampo_::semSeparadores(v, n, 10, limpo);
+        const auto [d0, dn] = FormataCampo_::semSeparadores(v, n, 10, limpo);
         bool branco = true;
         for (qsizetype i = 0; i < dn && branco; ++i)
-            branco = v[i] == u' ';
+            branco = d0[i] == u' ';
         if (branco)
             return FormataCampo_::Saida(linha, 0, separador).fecha();
-        const FormataCampo_::Data d = FormataCampo_::leData(QStringView(v, dn));
+        const FormataCampo_::Data d = FormataCampo_::leData(QStringView(d0, dn));
         FormataCampo_::Saida s(linha, 16, separador);
         if (tipo.codigo == FormataCampo_::Codigo::DTR) {
             FormataCampo_::poeNumero(s, d.ano, 4);
@@ -665,12 +694,8 @@ void Formata_Campo(QString& linha, QStringView Tipo, int Tamanho, const QString&
         return s.fecha();
     }
     case FormataCampo_::Codigo::Outro: {
-        const qsizetype corte = FormataCampo_::semSeparadores(v, n, largura, limpo);
-        FormataCampo_::Saida s(linha, corte, separador);
-        char16_t* o = s.inicio();
-        for (qsizetype i = 0; i < corte; ++i)
-            o[i] = FormataCampo_::SemAcento(v[i]);
-        s.posiciona(corte);
+        FormataCampo_::Saida s(linha, std::min(n, largura), separador);
+        s.posiciona(FormataCampo_::cortaSemAcento(v, n, largura, s.inicio()));
         return s.fecha();
     }
     }
