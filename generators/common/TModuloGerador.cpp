@@ -53,6 +53,8 @@ TModuloGerador::TModuloGerador(const TPerfilAno& perfil) : TMotorGerador(perfil)
     registra_aux(aux7, QStringLiteral("cdsAux7"));
     registra_aux(aux8, QStringLiteral("CdsAux8"));
     registra_aux(controleEdital, QStringLiteral("QControleEdital"));
+    QControleEdital.AfterOpen = [this](TDataSet&) { Indexar_Controle(); };
+    QControleEdital.AfterClose = [this](TDataSet&) { m_chavesControle = {}; };
     registra_aux(anexos, QStringLiteral("QAnexos"));
     // This class's list: a year's further datasets are the year's to add.
     for (TClientDataSet* c : TModuloGerador::Datasets_Filtraveis())

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -757,6 +758,20 @@ protected:
     std::optional<QString> m_ultimaNormaArt20;
 
 private:
+    // The first row of QControleEdital, in the list's order, of each process
+    // and package, and of each process, publication (none: no value) and
+    // package, by record number: made when the list opens and dropped when
+    // it closes, so a reopened list is keyed again. Not made for a list whose
+    // key columns are missing or not integers: its lookups scan it.
+    struct TChavesControle {
+        bool feitas = false;
+        bool comPublicacao = false;
+        std::map<std::pair<qint64, qint64>, int> porPacote;
+        std::map<std::tuple<qint64, std::optional<qint64>, qint64>, int> porPublicacao;
+    };
+    TChavesControle m_chavesControle;
+    void Indexar_Controle();
+
     // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
     std::vector<std::map<QString, QString>> m_basesAnteriores;
     // What the package's first Abrir_Bases_Anteriores read, for its exercise

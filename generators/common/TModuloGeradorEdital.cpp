@@ -215,36 +215,89 @@ void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo, const TContro
                     {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}});
 }
 
+void TModuloGerador::Indexar_Controle()
+{
+    m_chavesControle = {};
+    TClientDataSet& c = QControleEdital;
+    const TField* numlic = c.FindField(QLatin1StringView("CADLIC_NUMLIC"));
+    const TField* pacote = c.FindField(QLatin1StringView("PACOTE"));
+    if (!numlic || !pacote || !isIntegerType(numlic->DataType()) || !isIntegerType(pacote->DataType()))
+        return;
+    const TField* publ = c.FindField(QLatin1StringView("PUBLICLIC_CODPUBL"));
+    const bool comPublicacao = publ && isIntegerType(publ->DataType());
+    for (c.First(); !c.Eof(); c.Next()) {
+        if (numlic->IsNull() || pacote->IsNull())
+            continue;
+        const qint64 n = numlic->AsLargeInt();
+        const qint64 p = pacote->AsLargeInt();
+        m_chavesControle.porPacote.try_emplace({n, p}, c.RecNo());
+        if (comPublicacao)
+            m_chavesControle.porPublicacao.try_emplace(
+                {n, publ->IsNull() ? std::nullopt : std::optional<qint64>(publ->AsLargeInt()), p}, c.RecNo());
+    }
+    c.First();
+    m_chavesControle.feitas = true;
+    m_chavesControle.comPublicacao = comPublicacao;
+}
+
 namespace TModuloGeradorEdital_ {
 
-// The process's control row of the package; with a publication code (an
-// empty one matches a row without publication) also of that notice.
-bool Localizar(TClientDataSet& controle, const QString& numlic, const QString* codpubl, int pacote)
+// Leaves `linha` current as a successful Locate would: a row already current
+// at an end of the list is left to Locate, which clears that end.
+bool Posicionar(TClientDataSet& controle, int linha)
 {
+    if (controle.RecNo() == linha && (controle.Eof() || controle.Bof()))
+        return false;
+    controle.setRecNo(linha);
+    return true;
+}
+
+} // namespace TModuloGeradorEdital_
+
+// The process's control row of the package; with a publication code (an
+// empty one matches a row without publication) also of that notice. Found
+// by the keys of the list while it is as it was opened, by a scan otherwise.
+bool TModuloGerador::Localizar_Controle(const QString& numlic, int pacote)
+{
+    TClientDataSet& controle = QControleEdital;
     if (!controle.Active())
         return false;
     bool ok = false;
     const qint64 n = numlic.trimmed().toLongLong(&ok);
     if (!ok)
         return false;
-    if (!codpubl)
-        return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PACOTE"), {Variant(n), Variant(qint64(pacote))});
-    bool okPubl = false;
-    const qint64 publ = codpubl->trimmed().toLongLong(&okPubl);
-    return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PUBLICLIC_CODPUBL;PACOTE"),
-                           {Variant(n), okPubl ? Variant(publ) : Variant(), Variant(qint64(pacote))});
-}
-
-} // namespace TModuloGeradorEdital_
-
-bool TModuloGerador::Localizar_Controle(const QString& numlic, int pacote)
-{
-    return TModuloGeradorEdital_::Localizar(QControleEdital, numlic, nullptr, pacote);
+    if (m_chavesControle.feitas && !controle.Filtered() && controle.IndexFieldNames().isEmpty()) {
+        const auto linha = m_chavesControle.porPacote.find({n, qint64(pacote)});
+        if (linha == m_chavesControle.porPacote.end())
+            return false;
+        if (TModuloGeradorEdital_::Posicionar(controle, linha->second))
+            return true;
+    }
+    return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PACOTE"), {Variant(n), Variant(qint64(pacote))});
 }
 
 bool TModuloGerador::Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote)
 {
-    return TModuloGeradorEdital_::Localizar(QControleEdital, numlic, &codpubl, pacote);
+    TClientDataSet& controle = QControleEdital;
+    if (!controle.Active())
+        return false;
+    bool ok = false;
+    const qint64 n = numlic.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    bool okPubl = false;
+    const qint64 publ = codpubl.trimmed().toLongLong(&okPubl);
+    if (m_chavesControle.feitas && m_chavesControle.comPublicacao && !controle.Filtered()
+        && controle.IndexFieldNames().isEmpty()) {
+        const auto linha = m_chavesControle.porPublicacao.find(
+            {n, okPubl ? std::optional<qint64>(publ) : std::nullopt, qint64(pacote)});
+        if (linha == m_chavesControle.porPublicacao.end())
+            return false;
+        if (TModuloGeradorEdital_::Posicionar(controle, linha->second))
+            return true;
+    }
+    return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PUBLICLIC_CODPUBL;PACOTE"),
+                           {Variant(n), okPubl ? Variant(publ) : Variant(), Variant(qint64(pacote))});
 }
 
 void TModuloGerador::Marcar_Controle()

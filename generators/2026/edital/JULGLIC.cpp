@@ -156,46 +156,10 @@ QString Selecao40()
                             QStringLiteral("4, 5, 14, 16, 17"));
 }
 
-// The first control row of each process and package, in the list's order:
-// every row of the selections looks its process up, and the list is only
-// read while the file is written.
-class TControlePorProcesso {
-public:
-    explicit TControlePorProcesso(TClientDataSet& controle) : m_controle(controle)
-    {
-        if (!controle.Active())
-            return;
-        const TField& numlic = controle.FieldByName(QStringLiteral("CADLIC_NUMLIC"));
-        const TField& pacote = controle.FieldByName(QStringLiteral("PACOTE"));
-        for (controle.First(); !controle.Eof(); controle.Next())
-            if (!numlic.IsNull() && !pacote.IsNull())
-                m_linhas.try_emplace({numlic.AsLargeInt(), pacote.AsLargeInt()}, controle.RecNo());
-        controle.First();
-    }
-    // Leaves the process's row of the package current; false when none.
-    bool localizar(const QString& numlic, int pacote) const
-    {
-        bool ok = false;
-        const qint64 n = numlic.trimmed().toLongLong(&ok);
-        if (!ok)
-            return false;
-        const auto linha = m_linhas.find({n, qint64(pacote)});
-        if (linha == m_linhas.end())
-            return false;
-        m_controle.setRecNo(linha->second);
-        return true;
-    }
-
-private:
-    TClientDataSet& m_controle;
-    std::map<std::pair<qint64, qint64>, int> m_linhas;
-};
-
 // Common steps of a row: its package by its phase order, its row of the
 // process list (left current) and its responsible body and unit; false when
 // the row gives no line.
-bool Localizar(TdmGERA2026& dm, const TControlePorProcesso& controle, TClientDataSet& cds, int& pacote,
-               TdmGERA2026::TResponsavelEdital& r)
+bool Localizar(TdmGERA2026& dm, TClientDataSet& cds, int& pacote, TdmGERA2026::TResponsavelEdital& r)
 {
     const QString fase = campo(cds, "SEQUENCIAFASES_TCE").trimmed();
     if (fase.isEmpty() || fase.startsWith(u'1'))
@@ -204,7 +168,7 @@ bool Localizar(TdmGERA2026& dm, const TControlePorProcesso& controle, TClientDat
         pacote = 3;
     else
         return false;
-    if (!controle.localizar(campo(cds, "NUMLIC"), pacote))
+    if (!dm.Localizar_Controle(campo(cds, "NUMLIC"), pacote))
         return false;
     r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOLICITACAO"));
     return true;
@@ -214,7 +178,6 @@ bool Localizar(TdmGERA2026& dm, const TControlePorProcesso& controle, TClientDat
 // its process's phase order gives.
 struct Escritor {
     TdmGERA2026& dm;
-    const TControlePorProcesso& controle;
     // Of the current row: its package and its responsible body and unit.
     int pacote;
     TdmGERA2026::TResponsavelEdital r;
@@ -222,7 +185,7 @@ struct Escritor {
     // last process exported carries over from record 10 to record 40.
     QString ultimaAta;
 
-    bool localizar(TClientDataSet& cds) { return Localizar(dm, controle, cds, pacote, r); }
+    bool localizar(TClientDataSet& cds) { return Localizar(dm, cds, pacote, r); }
     void exportarAta(TClientDataSet& cds);
     void registro10();
     void registro20();
@@ -333,8 +296,7 @@ void TdmGERA2026::GeraEDITAL_JULGLIC()
         Abrir_Consulta(Julgamento::Selecao50(SQL_Regra_Carona()), CdsAux4, valores);
         Abrir_Controle_Edital();
 
-        const JULGLIC_::TControlePorProcesso controle(QControleEdital);
-        JULGLIC_::Escritor e{*this, controle, 0, {}, {}};
+        JULGLIC_::Escritor e{*this, 0, {}, {}};
 
         // Record 10.
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);

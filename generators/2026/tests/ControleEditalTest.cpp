@@ -207,6 +207,70 @@ TEST_F(ControleEdital, ProcessListIsFoundByProcessPublicationAndPackage)
     EXPECT_EQ(dm->QControleEdital.RecordCount(), 1);
 }
 
+// The first row in the list's order answers; a reopened list answers by its
+// new rows, a closed one by none.
+TEST_F(ControleEdital, AReopenedProcessListIsLookedUpByItsNewRows)
+{
+    QStringList linhas{QStringLiteral("INSERT INTO GAVRO_CTRL_REMESSA (PK_GAVRO_CTRL_REMESSA, EMPRESA, DB, NUMERO, "
+                                      "AMBIENTE) VALUES (70, 1, 1, 7, 'PRODUCAO')")};
+    struct Linha {
+        int pk;
+        const char* arquivo;
+        int pacote, numlic;
+        const char* codpubl;
+        const char* proclic;
+    };
+    const Linha kLinhas[] = {
+        {801, "EDITAL", 1, 990, "NULL", "B"},   {802, "EDITAL", 1, 990, "NULL", "A"},
+        {803, "EDITAL", 2, 990, "NULL", "C"},   {804, "DISPENSA", 1, 991, "NULL", "D"},
+        {805, "EDITAL", 1, 992, "NULL", "E"},   {806, "EDITAL", 1, 992, "4", "F"},
+    };
+    for (const Linha& l : kLinhas)
+        linhas << QStringLiteral("INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, "
+                                 "ARQUIVO, PACOTE, CADLIC_NUMLIC, PUBLICLIC_CODPUBL, CADLIC_PROCLIC) "
+                                 "VALUES (%1, 70, 1, '%2', %3, %4, %5, '%6')")
+                      .arg(l.pk)
+                      .arg(QLatin1String(l.arquivo))
+                      .arg(l.pacote)
+                      .arg(l.numlic)
+                      .arg(QLatin1String(l.codpubl))
+                      .arg(QLatin1String(l.proclic));
+    Cria(linhas);
+    dm->nroSeqRemessaMes = QStringLiteral("7");
+    TClientDataSet& controle = dm->QControleEdital;
+    const auto proclic = [&] { return controle.FieldByName(QStringLiteral("PROCLIC")).AsString(); };
+
+    dm->Abrir_Controle_Edital();
+    ASSERT_TRUE(dm->Localizar_Controle(QStringLiteral("990"), 1));
+    EXPECT_EQ(proclic(), u"A");
+    ASSERT_TRUE(dm->Localizar_Controle(QStringLiteral(" 990 "), 2));
+    EXPECT_EQ(proclic(), u"C");
+    EXPECT_FALSE(dm->Localizar_Controle(QStringLiteral("991"), 1));
+    EXPECT_EQ(proclic(), u"C"); // not found: the current row stays
+    ASSERT_TRUE(dm->Localizar_Controle(QStringLiteral("992"), QString(), 1));
+    EXPECT_EQ(proclic(), u"E");
+    EXPECT_FALSE(dm->Localizar_Controle(QStringLiteral("992"), QStringLiteral("5"), 1));
+    // From past the end of the list to its last row.
+    controle.Last();
+    ASSERT_EQ(proclic(), u"F");
+    controle.Next();
+    ASSERT_TRUE(controle.Eof());
+    ASSERT_TRUE(dm->Localizar_Controle(QStringLiteral("992"), QStringLiteral("4"), 1));
+    EXPECT_FALSE(controle.Eof());
+    EXPECT_EQ(proclic(), u"F");
+
+    dm->Abrir_Controle_Edital(QStringLiteral("DISPENSA"));
+    EXPECT_FALSE(dm->Localizar_Controle(QStringLiteral("990"), 1));
+    ASSERT_TRUE(dm->Localizar_Controle(QStringLiteral("991"), 1));
+    EXPECT_EQ(proclic(), u"D");
+
+    dm->Abrir_Controle_Edital();
+    ASSERT_TRUE(dm->Localizar_Controle(QStringLiteral("990"), 1));
+    EXPECT_EQ(proclic(), u"A");
+    controle.Close();
+    EXPECT_FALSE(dm->Localizar_Controle(QStringLiteral("990"), 1));
+}
+
 TEST_F(ControleEdital, ProcessesThatDidNotReachTheFileAreReported)
 {
     Cria();
