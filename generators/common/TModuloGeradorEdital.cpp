@@ -337,7 +337,7 @@ void TModuloGerador::Verificar_Processos_Nao_Gerados(int pacote, const QString& 
 QString TModuloGerador::Tipo_Cadastro_Edital(bool comAnulacao)
 {
     const auto campo = [&](const char* nome) -> TField& {
-        return QControleEdital.FieldByName(QString::fromLatin1(nome));
+        return QControleEdital.FieldByName(QLatin1StringView(nome));
     };
     // Equal date-times; an empty one reads as zero, so two empty ones agree.
     const auto mesmaData = [&] {
