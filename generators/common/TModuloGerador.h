@@ -771,6 +771,7 @@ private:
     };
     TChavesControle m_chavesControle;
     void Indexar_Controle();
+    bool Localizar_No_Controle(const QString& numlic, const QString* codpubl, int pacote);
 
     // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
     std::vector<std::map<QString, QString>> m_basesAnteriores;

@@ -257,26 +257,7 @@ bool Posicionar(TClientDataSet& controle, int linha)
 // The process's control row of the package; with a publication code (an
 // empty one matches a row without publication) also of that notice. Found
 // by the keys of the list while it is as it was opened, by a scan otherwise.
-bool TModuloGerador::Localizar_Controle(const QString& numlic, int pacote)
-{
-    TClientDataSet& controle = QControleEdital;
-    if (!controle.Active())
-        return false;
-    bool ok = false;
-    const qint64 n = numlic.trimmed().toLongLong(&ok);
-    if (!ok)
-        return false;
-    if (m_chavesControle.feitas && !controle.Filtered() && controle.IndexFieldNames().isEmpty()) {
-        const auto linha = m_chavesControle.porPacote.find({n, qint64(pacote)});
-        if (linha == m_chavesControle.porPacote.end())
-            return false;
-        if (TModuloGeradorEdital_::Posicionar(controle, linha->second))
-            return true;
-    }
-    return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PACOTE"), {Variant(n), Variant(qint64(pacote))});
-}
-
-bool TModuloGerador::Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote)
+bool TModuloGerador::Localizar_No_Controle(const QString& numlic, const QString* codpubl, int pacote)
 {
     TClientDataSet& controle = QControleEdital;
     if (!controle.Active())
@@ -286,18 +267,40 @@ bool TModuloGerador::Localizar_Controle(const QString& numlic, const QString& co
     if (!ok)
         return false;
     bool okPubl = false;
-    const qint64 publ = codpubl.trimmed().toLongLong(&okPubl);
-    if (m_chavesControle.feitas && m_chavesControle.comPublicacao && !controle.Filtered()
+    const qint64 publ = codpubl ? codpubl->trimmed().toLongLong(&okPubl) : 0;
+    const TChavesControle& chaves = m_chavesControle;
+    if (chaves.feitas && (!codpubl || chaves.comPublicacao) && !controle.Filtered()
         && controle.IndexFieldNames().isEmpty()) {
-        const auto linha = m_chavesControle.porPublicacao.find(
-            {n, okPubl ? std::optional<qint64>(publ) : std::nullopt, qint64(pacote)});
-        if (linha == m_chavesControle.porPublicacao.end())
-            return false;
-        if (TModuloGeradorEdital_::Posicionar(controle, linha->second))
+        int linha = 0;
+        if (!codpubl) {
+            const auto k = chaves.porPacote.find({n, qint64(pacote)});
+            if (k == chaves.porPacote.end())
+                return false;
+            linha = k->second;
+        } else {
+            const auto k = chaves.porPublicacao.find(
+                {n, okPubl ? std::optional<qint64>(publ) : std::nullopt, qint64(pacote)});
+            if (k == chaves.porPublicacao.end())
+                return false;
+            linha = k->second;
+        }
+        if (TModuloGeradorEdital_::Posicionar(controle, linha))
             return true;
     }
+    if (!codpubl)
+        return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PACOTE"), {Variant(n), Variant(qint64(pacote))});
     return controle.Locate(QStringLiteral("CADLIC_NUMLIC;PUBLICLIC_CODPUBL;PACOTE"),
                            {Variant(n), okPubl ? Variant(publ) : Variant(), Variant(qint64(pacote))});
+}
+
+bool TModuloGerador::Localizar_Controle(const QString& numlic, int pacote)
+{
+    return Localizar_No_Controle(numlic, nullptr, pacote);
+}
+
+bool TModuloGerador::Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote)
+{
+    return Localizar_No_Controle(numlic, &codpubl, pacote);
 }
 
 void TModuloGerador::Marcar_Controle()
