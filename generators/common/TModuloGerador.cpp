@@ -62,7 +62,12 @@ TModuloGerador::TModuloGerador(const TPerfilAno& perfil) : TMotorGerador(perfil)
     ModoDesenvolvedor = perfil.modoDesenvolvedor && Modo_Desenvolvedor_Configurado();
 }
 
-TModuloGerador::~TModuloGerador() = default;
+TModuloGerador::~TModuloGerador()
+{
+    // The list outlives the keys it would drop on closing.
+    QControleEdital.AfterOpen = nullptr;
+    QControleEdital.AfterClose = nullptr;
+}
 
 std::vector<TClientDataSet*> TModuloGerador::Datasets_Filtraveis()
 {
