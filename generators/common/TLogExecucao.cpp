@@ -27,6 +27,9 @@ TLogExecucao::TLogExecucao(const TPerfilAno& perfil, TPonteTela& ponte) : m_perf
                           + ds.FieldByName(QStringLiteral("RESOLVER")).AsString())
                              .left(1024));
     };
+    // A row is filled field by field and posted at once: its detailed
+    // description is made once, on posting, not again for every field.
+    CdsLog.setAutoCalcFields(false);
     CdsLog.CreateDataSet();
 }
 

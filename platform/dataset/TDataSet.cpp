@@ -296,7 +296,7 @@ void TDataSet::writeField(TField& f, Variant&& v)
         cell = std::move(v);
     }
     m_modified = true;
-    if (!f.isCalculated() && hasCalcFields())
+    if (m_autoCalcFields && !f.isCalculated() && hasCalcFields())
         calcValues(m_editBuffer);
     notify([&f](TDataLink* l) { l->fieldChanged(f); });
     if (f.OnChange)

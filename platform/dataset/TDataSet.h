@@ -184,6 +184,11 @@ public:
     TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
     TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
     TDataSetNotifyEvent OnNewRecord, OnCalcFields;
+    // Off: a field's change in an edit does not run OnCalcFields, which then
+    // runs when the row is posted (and as rows are loaded), as for rows whose
+    // calculated fields nobody reads while they are edited.
+    bool AutoCalcFields() const { return m_autoCalcFields; }
+    void setAutoCalcFields(bool v) { m_autoCalcFields = v; }
     // Set or changed while filtered: call Refresh() to apply.
     TFilterRecordEvent OnFilterRecord;
 
@@ -397,6 +402,7 @@ private:
 
     QString m_filterText;
     bool m_filteredFlag = false;
+    bool m_autoCalcFields = true;
     TFilterOptions m_filterOptions;
     std::unique_ptr<TFilterExpression> m_filterExpr;
     QString m_indexFieldNames;

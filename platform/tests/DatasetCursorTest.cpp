@@ -265,6 +265,30 @@ TEST(DatasetCursor, CalculatedFieldsFollowTheRecord)
     EXPECT_EQ(ds.FieldByName(QStringLiteral("PAGO")).AsString(), "2,5");
     EXPECT_EQ(ds.Fields().Count(), 3);
     EXPECT_THROW(ds.FieldByName(QStringLiteral("EMP")).setAsInteger(1), EDatabaseError);
+
+    // Without automatic calculation an edit keeps the old sum until it is
+    // posted, and a new row gets its sum on posting.
+    ds.setAutoCalcFields(false);
+    int calculos = 0;
+    const auto calcula = ds.OnCalcFields;
+    ds.OnCalcFields = [&](TDataSet& d) {
+        ++calculos;
+        calcula(d);
+    };
+    ds.Edit();
+    ds.FieldByName(QStringLiteral("EMP")).setAsCurrency(Decimal(3, 0));
+    ds.FieldByName(QStringLiteral("SUB")).setAsCurrency(Decimal(2, 0));
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("PAGO")).AsString(), "2,5");
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("PAGO")).AsString(), "5");
+    ds.Append();
+    ds.FieldByName(QStringLiteral("EMP")).setAsCurrency(Decimal(7, 0));
+    ds.FieldByName(QStringLiteral("SUB")).setAsCurrency(Decimal(1, 0));
+    ds.Post();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("PAGO")).AsString(), "8");
+    EXPECT_EQ(calculos, 3); // the new row's start, and each posting
+    ds.First();
+    EXPECT_EQ(ds.FieldByName(QStringLiteral("PAGO")).AsString(), "5");
 }
 
 } // namespace DatasetCursorTest_
