@@ -12,6 +12,7 @@
 #include "generators/common/CamposCds.h"
 #include "generators/common/JulgamentoEdital.h"
 
+#include <map>
 #include <utility>
 
 namespace JULGLIC_ {
@@ -38,6 +39,7 @@ using Julgamento::Julgado;
 using Julgamento::kAntes;
 using Julgamento::kDepois;
 using Julgamento::kTipoCadastro;
+using Julgamento::Positivo;
 using Julgamento::Processo;
 using Julgamento::Propostas;
 
@@ -172,22 +174,6 @@ bool Localizar(TdmGERA2026& dm, TClientDataSet& cds, int& pacote, TdmGERA2026::T
     return true;
 }
 
-// Record 10's fields of CdsAux, each looked up at its first line of the
-// file (its lines are many), and its key and line, their room kept from line
-// to line.
-struct Linha10 {
-    enum Campo { kDiscr7, kValor, kQuantidade, kExercicio, kProcesso, kTipoDocumento, kDocumento, kNomeEstrangeiro,
-                 kLote, kItem, kCampos };
-    const TField* campos[kCampos] = {};
-    QString chave, linha;
-    const TField& campo(TClientDataSet& cds, Campo c, const char* nome)
-    {
-        if (!campos[c])
-            campos[c] = &cds.FieldByName(QLatin1StringView(nome));
-        return *campos[c];
-    }
-};
-
 // The records of the current row of their selections, each in the package
 // its process's phase order gives.
 struct Escritor {
@@ -201,7 +187,7 @@ struct Escritor {
 
     bool localizar(TClientDataSet& cds) { return Localizar(dm, cds, pacote, r); }
     void exportarAta(TClientDataSet& cds);
-    void registro10(Linha10& l);
+    void registro10();
     void registro20();
     void registro40();
     void registro50();
@@ -218,15 +204,13 @@ void Escritor::exportarAta(TClientDataSet& cds)
     ultimaAta = numlic;
 }
 
-void Escritor::registro10(Linha10& l)
+void Escritor::registro10()
 {
     TClientDataSet& cds = dm.CdsAux;
-    const auto f = [&](Linha10::Campo c, const char* nome) -> const TField& { return l.campo(cds, c, nome); };
     Verificar_Tipo_Documento(dm, cds);
-    if (pacote == 2
-        && f(Linha10::kDiscr7, "DISCR7").AsString().toUpper().contains(QLatin1String("MENOR PRECO GLOBAL"))) {
-        const bool valor = f(Linha10::kValor, "VLUNITARIO").AsCurrency() > Decimal();
-        const bool quantidade = f(Linha10::kQuantidade, "QUANTIDADE").AsCurrency() > Decimal();
+    if (pacote == 2 && campo(cds, "DISCR7").toUpper().contains(QLatin1String("MENOR PRECO GLOBAL"))) {
+        const bool valor = Positivo(cds, "VLUNITARIO");
+        const bool quantidade = Positivo(cds, "QUANTIDADE");
         if (!valor && !quantidade)
             dm.Gravar_Log({QStringLiteral("VLR.UNITÁRIO/QTDE ITEM LOTE"),
                            QStringLiteral("NÃO INFORMADO. PROCESSO: ") + campo(cds, "NROPROCESSO_KWIM")
@@ -238,38 +222,25 @@ void Escritor::registro10(Linha10& l)
         if (!valor || !quantidade)
             return;
     }
-    // The key: the process, then the supplier and the item as Fornecedor_Item
-    // writes them.
-    QString& chave = l.chave;
-    chave.resize(0);
-    Formata_Campo(chave, u"ST", 4, f(Linha10::kExercicio, "EXERCICIOLICITACAO").AsString());
-    Formata_Campo(chave, u"ST", 16, f(Linha10::kProcesso, "NROPROCESSOLICITATORIO").AsString());
-    Formata_Campo(chave, u"ST", 1, f(Linha10::kTipoDocumento, "TIPODOCUMENTO").AsString());
-    Formata_Campo(chave, u"ST", 14, Somente_Numeros(f(Linha10::kDocumento, "NRODOCUMENTO").AsString()));
-    Formata_Campo(chave, u"ST", 120, f(Linha10::kNomeEstrangeiro, "NOMEESTRANGEIRO").AsString());
-    Formata_Campo(chave, u"ST", 4, f(Linha10::kLote, "NROLOTE").AsString());
-    Formata_Campo(chave, u"ST", 15, Somente_Numeros(f(Linha10::kItem, "CODITEM").AsString()));
+    const QString chave = Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
+                          + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"))
+                          + Fornecedor_Item(cds);
     QString tipo = dm.Tipo_Cadastro_Edital();
     // A process sent again in the judgement package: new unless the
     // validated original file already held the line.
     if (pacote == 2 && dm.FConteudoRemessaOriginal
-        && dm.QControleEdital.FieldByName(QLatin1StringView("REENVIOU")).AsString().trimmed().startsWith(u'2')) {
+        && dm.QControleEdital.FieldByName(QStringLiteral("REENVIOU")).AsString().trimmed().startsWith(u'2')) {
         tipo = Consta_No_Original(*dm.FConteudoRemessaOriginal, chave) ? QStringLiteral("2") : QStringLiteral("1");
         if (dm.FForcarTipoCadastroEdital == 1 || dm.FForcarTipoCadastroEdital == 2)
             tipo = QString::number(dm.FForcarTipoCadastroEdital);
     }
-    QString& linha = l.linha;
-    linha.resize(0);
-    Formata_Campo(linha, u"TF", 2, QStringLiteral("10"));
-    Formata_Campo(linha, u"ST", 1, tipo);
-    Formata_Campo(linha, u"TF", 3, r.orgao);
-    Formata_Campo(linha, u"ST", 8, r.unidade);
-    Formata_Campo(linha, u"ST", 4, r.unidadeConsorcio);
-    linha += chave;
-    Formata_Campo(linha, u"VL4", 14, Formata_Valor(f(Linha10::kValor, "VLUNITARIO").AsCurrency().toDouble(), 4));
-    Formata_Campo(linha, u"VL4", 14,
-                  Formata_Valor(f(Linha10::kQuantidade, "QUANTIDADE").AsCurrency().toDouble(), 4));
-    dm.Gravar_Linha(linha, true);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo) + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
+                        + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio) + chave
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "VLUNITARIO", 4))
+                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4)),
+                    true);
     ++dm.Contador;
     exportarAta(cds);
 }
@@ -329,11 +300,10 @@ void TdmGERA2026::GeraEDITAL_JULGLIC()
 
         // Record 10.
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        JULGLIC_::Linha10 linha10;
         while (!CdsAux.Eof()) {
             // The lowest global price of a works process goes in record 40.
             if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4") && e.localizar(CdsAux))
-                e.registro10(linha10);
+                e.registro10();
             Proximo_Registro();
         }
 
