@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <zlib.h>
 
 namespace PacoteZipTest_ {
@@ -220,6 +221,68 @@ TEST_F(PacoteZip, NamedFilesAreTheOnlyEntries)
     EXPECT_EQ(PacoteZipTest_::conteudo(p("AM/P.zip")), esperado);
     EXPECT_THROW(TPacoteZip::Entradas({p("AM/IDE.CSV"), p("AM/velhos/ide.csv")}, {QStringLiteral("*.CSV")}),
                  EInOutError);
+}
+
+// A package rebuilt over an older one: the older entries no new one
+// replaces and the filter accepts stay with their bytes, CRC and time; the
+// rest is the new files, all in name order; the comment goes with it.
+TEST_F(PacoteZip, OlderEntriesTakenOverAsStoredBesideTheNewOnes)
+{
+    const QByteArray grande = PacoteZipTest_::texto(300000);
+    PacoteZipTest_::grava(p("AM/CTB.CSV"), grande);
+    PacoteZipTest_::grava(p("AM/EMP.CSV"), "10;EMP VELHO;\r\n");
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
+    PacoteZipTest_::grava(p("AM/LIXO.CSV"), "de outro tipo");
+    ASSERT_EQ(TPacoteZip::Criar(p("AM/P.zip"), p("AM"), {QStringLiteral("*.CSV")}), 4);
+    const QByteArray antigo = PacoteZipTest_::le(p("AM/P.zip"));
+    QFile::remove(p("AM/CTB.CSV"));
+    PacoteZipTest_::grava(p("NOVO/emp.csv"), "10;EMP NOVO;\r\n");
+
+    QStringList mantidas;
+    const TPacoteZip::TBase base{p("AM/P.zip"), [](const QString& n) { return n != QLatin1String("LIXO.CSV"); }};
+    EXPECT_EQ(TPacoteZip::Criar(p("AM/P.zip"), {{"emp.csv", p("NOVO/emp.csv")}}, base, "Remessa 2", &mantidas), 3);
+    EXPECT_EQ(mantidas, (QStringList{"CTB.CSV", "IDE.CSV"}));
+    // The older EMP.CSV is replaced by emp.csv, the letter case aside.
+    EXPECT_EQ(ZipLido::Nomes(p("AM/P.zip")), (QStringList{"CTB.CSV", "IDE.CSV", "emp.csv"}));
+    const QMap<QString, QByteArray> esperado{{"CTB.CSV", grande}, {"IDE.CSV", "10;IDE;\r\n"}, {"emp.csv", "10;EMP NOVO;\r\n"}};
+    EXPECT_EQ(PacoteZipTest_::conteudo(p("AM/P.zip")), esperado);
+    EXPECT_EQ(TPacoteZip::Comentario(p("AM/P.zip")), std::optional<QByteArray>("Remessa 2"));
+    EXPECT_EQ(TPacoteZip::Comentario(p("AM/P.zip.nao")), std::nullopt);
+    EXPECT_EQ(PacoteZipTest_::arquivosDaPasta(p("AM")), (QStringList{"EMP.CSV", "IDE.CSV", "LIXO.CSV", "P.zip"}));
+
+    // Stored as they were: the same deflate and time as in the older package.
+    const auto armazenado = [](const QString& pacote, const char* nome) {
+        int erro = 0;
+        zip_t* z = zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY, &erro);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (z)
+            zip_stat(z, nome, 0, &st);
+        if (z)
+            zip_discard(z);
+        return std::make_tuple(st.comp_size, st.crc, st.mtime);
+    };
+    // The older package, whose entries the new one copied.
+    const QString velho = p("velho.zip");
+    PacoteZipTest_::grava(velho, antigo);
+    EXPECT_EQ(armazenado(p("AM/P.zip"), "CTB.CSV"), armazenado(velho, "CTB.CSV"));
+    EXPECT_EQ(TPacoteZip::Comentario(velho), std::optional<QByteArray>(""));
+}
+
+// A base that cannot be read fails the package and leaves both files as they were.
+TEST_F(PacoteZip, UnreadableBaseKeepsTheOldPackage)
+{
+    PacoteZipTest_::grava(p("AM/IDE.CSV"), "10;IDE;\r\n");
+    PacoteZipTest_::grava(p("AM/P.zip"), "nao e um pacote");
+    try {
+        TPacoteZip::Criar(p("AM/P.zip"), {{"IDE.CSV", p("AM/IDE.CSV")}}, {p("AM/P.zip"), {}}, QByteArray());
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("Não foi possível ler o pacote ") + p("AM/P.zip")))
+            << e.what();
+    }
+    EXPECT_EQ(PacoteZipTest_::le(p("AM/P.zip")), QByteArray("nao e um pacote"));
+    EXPECT_EQ(PacoteZipTest_::arquivosDaPasta(p("AM")), (QStringList{"IDE.CSV", "P.zip"}));
 }
 
 TEST_F(PacoteZip, MissingFolderOrPackageFolderIsAnError)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -171,10 +172,10 @@ QString textoZip(zip_error_t* erro)
 // The archive is discarded unless it was closed, which leaves the old file.
 class Arquivo {
 public:
-    explicit Arquivo(const QString& pacote) : m_pacote(pacote)
+    explicit Arquivo(const QString& pacote) : m_pacote(pacote), m_parcial(TPacoteZip::Parcial(pacote))
     {
         int codigo = 0;
-        m_zip = zip_open(QFile::encodeName(pacote).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
+        m_zip = zip_open(QFile::encodeName(m_parcial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
         if (!m_zip) {
             zip_error_t erro;
             zip_error_init_with_code(&erro, codigo);
@@ -207,11 +208,26 @@ public:
         }
     }
 
+    void comenta(const QByteArray& comentario)
+    {
+        if (!comentario.isEmpty()
+            && zip_set_archive_comment(m_zip, comentario.constData(), zip_uint16_t(comentario.size())) != 0)
+            falha(QStringLiteral("Não foi possível gravar o pacote %1: %2").arg(m_pacote));
+    }
+
+    // libzip writes its own temporary file beside the partial name and
+    // renames it there; the partial package then takes the final name.
     void fecha()
     {
         if (zip_close(m_zip) != 0)
             falha(QStringLiteral("Não foi possível gravar o pacote %1: %2").arg(m_pacote));
         m_zip = nullptr;
+        if (::rename(QFile::encodeName(m_parcial).constData(), QFile::encodeName(m_pacote).constData()) != 0) {
+            const int erro = errno;
+            QFile::remove(m_parcial);
+            throw EInOutError(QStringLiteral("Não foi possível gravar o pacote %1: %2")
+                                  .arg(m_pacote, QString::fromLocal8Bit(std::strerror(erro))));
+        }
     }
 
 private:
@@ -221,8 +237,99 @@ private:
     }
 
     QString m_pacote;
+    QString m_parcial;
     zip_t* m_zip = nullptr;
 };
+
+
+// An entry with its stored form: a new file, or one taken over from an
+// older package.
+struct TMantida {
+    TPacoteZip::TEntrada entrada;
+    TComprimida comprimida;
+};
+
+// A package opened for reading only; never written back.
+class Leitura {
+public:
+    explicit Leitura(const QString& pacote)
+    {
+        int codigo = 0;
+        m_zip = zip_open(QFile::encodeName(pacote).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo);
+        if (!m_zip) {
+            zip_error_t erro;
+            zip_error_init_with_code(&erro, codigo);
+            m_erro = textoZip(&erro);
+            zip_error_fini(&erro);
+        }
+    }
+    ~Leitura()
+    {
+        if (m_zip)
+            zip_discard(m_zip);
+    }
+    Leitura(const Leitura&) = delete;
+    Leitura& operator=(const Leitura&) = delete;
+    zip_t* zip() const { return m_zip; }
+    const QString& erro() const { return m_erro; }
+
+private:
+    zip_t* m_zip = nullptr;
+    QString m_erro;
+};
+
+// The entries of the base package to take over: a deflated one as it is
+// stored, any other deflated here; all with the CRC, size and time the base
+// gives.
+std::vector<TMantida> leBase(const TPacoteZip::TBase& base, const QSet<QString>& novas)
+{
+    const Leitura l(base.pacote);
+    const auto falha = [&](const QString& texto) {
+        return EInOutError(QStringLiteral("Não foi possível ler o pacote %1: %2").arg(base.pacote, texto));
+    };
+    if (!l.zip())
+        throw falha(l.erro());
+    std::vector<TMantida> r;
+    const zip_int64_t total = zip_get_num_entries(l.zip(), 0);
+    for (zip_int64_t i = 0; i < total; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(l.zip(), zip_uint64_t(i), 0, &st) != 0)
+            throw falha(QString::fromLocal8Bit(zip_strerror(l.zip())));
+        const QString nome = QString::fromUtf8(st.name);
+        if (novas.contains(nome.toUpper()) || (base.manter && !base.manter(nome)))
+            continue;
+        const bool bruto = st.comp_method == ZIP_CM_DEFLATE && st.encryption_method == ZIP_EM_NONE;
+        zip_file_t* f = zip_fopen_index(l.zip(), zip_uint64_t(i), bruto ? ZIP_FL_COMPRESSED : 0);
+        if (!f)
+            throw falha(QString::fromLocal8Bit(zip_strerror(l.zip())));
+        QByteArray dados(qsizetype(bruto ? st.comp_size : st.size), Qt::Uninitialized);
+        zip_int64_t lidos = 0;
+        while (lidos < dados.size()) {
+            const zip_int64_t n = zip_fread(f, dados.data() + lidos, zip_uint64_t(dados.size() - lidos));
+            if (n <= 0)
+                break;
+            lidos += n;
+        }
+        const QString erro = QString::fromLocal8Bit(zip_file_strerror(f));
+        zip_fclose(f);
+        if (lidos != dados.size())
+            throw falha(erro);
+        TComprimida c;
+        c.tamanho = st.size;
+        c.crc = st.crc;
+        c.mtime = st.mtime;
+        if (bruto) {
+            c.dados = std::move(dados);
+        } else {
+            std::optional<QByteArray> d = TCompressaoEmFluxo::Comprimir(dados);
+            if (!d)
+                throw falha(QStringLiteral("falha ao comprimir %1").arg(nome));
+            c.dados = std::move(*d);
+        }
+        r.push_back({{nome, base.pacote}, std::move(c)});
+    }
+    return r;
+}
 
 } // namespace TPacoteZip_
 
@@ -269,10 +376,25 @@ QList<TPacoteZip::TEntrada> TPacoteZip::Entradas(const QStringList& arquivos, co
 
 int TPacoteZip::Criar(const QString& pacote, const QList<TEntrada>& entradas)
 {
+    return Criar(pacote, entradas, TBase{}, QByteArray());
+}
+
+int TPacoteZip::Criar(const QString& pacote, const QList<TEntrada>& entradas, const TBase& base,
+                      const QByteArray& comentario, QStringList* mantidas)
+{
     // libzip would remove an older package when closing an empty archive: a
     // package without files replaces nothing.
     if (entradas.isEmpty())
         return 0;
+    // Read whole before anything is written: the base may be the very
+    // package this one replaces.
+    std::vector<TPacoteZip_::TMantida> herdadas;
+    if (!base.pacote.isEmpty()) {
+        QSet<QString> novas;
+        for (const TEntrada& e : entradas)
+            novas.insert(e.Nome.toUpper());
+        herdadas = TPacoteZip_::leBase(base, novas);
+    }
     std::vector<TPacoteZip_::TComprimida> comprimidas = TPacoteZip_::comprimeTodas(entradas);
     // A file that could not be read fails the package as libzip fails it.
     for (const TPacoteZip_::TComprimida& c : comprimidas)
@@ -284,12 +406,43 @@ int TPacoteZip::Criar(const QString& pacote, const QList<TEntrada>& entradas)
             zip_error_fini(&erro);
             throw EInOutError(QStringLiteral("Não foi possível gravar o pacote %1: %2").arg(pacote, texto));
         }
-    TPacoteZip_::Arquivo zip(pacote);
+    std::vector<TPacoteZip_::TMantida> todas;
+    todas.reserve(comprimidas.size() + herdadas.size());
     for (qsizetype i = 0; i < entradas.size(); ++i)
-        zip.adiciona(entradas[i], std::move(comprimidas[size_t(i)]));
-    // libzip writes a temporary file beside the package and renames it here.
+        todas.push_back({entradas[i], std::move(comprimidas[size_t(i)])});
+    if (mantidas)
+        mantidas->clear();
+    if (!herdadas.empty()) {
+        for (TPacoteZip_::TMantida& h : herdadas) {
+            if (mantidas)
+                mantidas->append(h.entrada.Nome);
+            todas.push_back(std::move(h));
+        }
+        std::stable_sort(todas.begin(), todas.end(), [](const auto& a, const auto& b) {
+            return a.entrada.Nome < b.entrada.Nome;
+        });
+    }
+    TPacoteZip_::Arquivo zip(pacote);
+    for (TPacoteZip_::TMantida& t : todas)
+        zip.adiciona(t.entrada, std::move(t.comprimida));
+    zip.comenta(comentario);
     zip.fecha();
-    return int(entradas.size());
+    return int(todas.size());
+}
+
+QString TPacoteZip::Parcial(const QString& pacote)
+{
+    return pacote + QStringLiteral(".parcial");
+}
+
+std::optional<QByteArray> TPacoteZip::Comentario(const QString& pacote)
+{
+    TPacoteZip_::Leitura l(pacote);
+    if (!l.zip())
+        return std::nullopt;
+    int tamanho = 0;
+    const char* texto = zip_get_archive_comment(l.zip(), &tamanho, ZIP_FL_ENC_RAW);
+    return texto && tamanho > 0 ? QByteArray(texto, tamanho) : QByteArray();
 }
 
 int TPacoteZip::Criar(const QString& pacote, const QString& pasta, const QStringList& mascaras)
