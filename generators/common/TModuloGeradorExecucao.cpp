@@ -275,6 +275,14 @@ bool TModuloGerador::Preparar_Tipo(int tipo)
                           {QStringLiteral("ano"), AnoAtu},
                           {QStringLiteral("tipoDCASP"), tipoDCASP}});
     const TValidacoesAno& validacoes = perfil().validacoes;
+    // The numbered submissions share one package name: each package says
+    // which submission it holds.
+    const QString remessa = validacoes.sequenciaRemessa.count(tipo)        ? nroSeqRemessaMes
+                            : validacoes.remessaCadastroBasico.count(tipo) ? nroSeqRemessaCadBas
+                                                                           : QString();
+    bool numero = false;
+    const qlonglong n = remessa.trimmed().toLongLong(&numero);
+    RemessaPacote = numero ? QString::number(n) : remessa.trimmed();
     if (validacoes.vinculoGrupo.count(tipo))
         Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     if (validacoes.controleEditalAntigo.count(tipo))

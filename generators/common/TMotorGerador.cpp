@@ -50,6 +50,8 @@ void TMotorGerador::Iniciar_Arquivos_Execucao()
     ArquivosExecucao.clear();
     DocumentosExecucao.clear();
     contadorDOCS = 0;
+    RemessaPacote.clear();
+    InicioExecucao = QDateTime::currentDateTimeUtc();
 }
 
 void TMotorGerador::Registrar_Documento(const QString& caminho)

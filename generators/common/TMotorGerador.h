@@ -68,6 +68,13 @@ public:
     // packages hold these and nothing else their folders may keep.
     QStringList ArquivosExecucao;
     QStringList DocumentosExecucao;
+    // The submission the run's packages belong to, a whole number without
+    // leading zeros; empty for a type whose package name alone tells its
+    // period.
+    QString RemessaPacote;
+    // When the run started, by the system's clock (file times are compared
+    // with it).
+    QDateTime InicioExecucao;
 
     // ---- the protocol of a writer
     // True when the file of `titulo` is to be written: not cancelled, its item

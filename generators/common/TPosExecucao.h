@@ -4,6 +4,13 @@
 // after a clean run and the removal of the loose CSV files, each as the
 // engine's profile says for the run's type. No widgets: the window reads the
 // outcome to show its log page.
+//
+// A package is the period's (or the numbered submission's): a run of some of
+// the type's files updates those entries of the period's package and keeps
+// the others; a lock follows only a clean run of every file of the type. An
+// earlier submission's packages, which share the name, are kept under a name
+// with their number.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +24,10 @@ public:
         QString pacote;
         bool documentosCriados = false;
         bool travaGravada = false;
+        // The entries the package kept of the period's earlier package.
+        QStringList mantidos;
+        // Where an earlier submission's packages were kept.
+        QStringList anteriores;
         // The log page is to be shown; selected when the run has errors.
         bool mostrarLog = false;
         bool selecionarLog = false;
@@ -34,19 +45,50 @@ public:
     // The package's file name: ".zip" appended unless the path already ends
     // with it (letter case aside).
     static QString Definir_Arquivo_Zip(const QString& caminho);
+    // The name an earlier submission's package is kept under: "_REMESSA_" and
+    // its number before the extension.
+    static QString Nome_Remessa(const QString& pacote, const QString& remessa);
 
 private:
-    // The package of the run's files that match the masks; false when none do
-    // (an older package of that name then stays).
-    static bool zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras);
-    // The lock lines of a clean run (empty when it wrote none).
-    QString gravarTravas();
-    QString gravarTravaMovimento();
-    QString gravarTravaDiario();
+    // The CSV files of the type's check list (a vetoed item has none).
+    QStringList arquivosDoTipo() const;
+    // Those this run did not write.
+    QStringList faltantes() const;
+    // A kill's leftovers of the type's packages, older than this run.
+    void removerSobras() const;
+    // Makes `caminho` free for this run's package: an earlier submission's
+    // package goes to its numbered name, one of unknown submission only when
+    // the user agrees (unless not `perguntar`: then it stays as it is).
+    // False: the user keeps it and no package is made. `base`: the package
+    // of this very period or submission, if any.
+    bool liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r);
+    void avisa(const QString& linha) { m_avisos += QLatin1Char('\r') + linha; }
+    // The package of the run's files matching the masks, with the entries of
+    // `base` a run of some of the files keeps; false when no file matches (an
+    // older package of that name then stays).
+    bool zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras, const QString& base,
+               bool soDoTipo, QStringList* mantidas);
+    // The lock lines of a clean run: a lock written, kept (already later) or
+    // failed, each said.
+    struct TTravas {
+        QString linhas;
+        bool gravou = false;
+        bool falhou = false;
+    };
+    TTravas gravarTravas();
+    // Each its line (empty when the type has no such lock); false when it failed.
+    QString gravarTravaMovimento(bool& gravou);
+    QString gravarTravaDiario(bool& gravou);
+    // The lines of a clean run whose locks stay because it did not write
+    // every file of the type.
+    QString travasSemTodosArquivos(const QStringList& faltam) const;
+    QDate travaDiario(int empresa) const;
     void removerArquivos();
 
     TMotorGerador& m_motor;
     int m_tipo;
     QString m_empresa;
     bool m_semTravas;
+    // What became of the packages, said after the outcome's first line.
+    QString m_avisos;
 };

@@ -41,3 +41,8 @@ QStringList TTituloLayout::Separar(QStringView titulo)
     }
     return partes;
 }
+
+bool TTituloLayout::Vetado(const QString& titulo)
+{
+    return titulo.right(8).toUpper() == QLatin1String("(VETADO)");
+}

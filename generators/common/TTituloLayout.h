@@ -19,6 +19,8 @@ public:
     QString CodigoArquivo() const;
 
     static QStringList Separar(QStringView titulo);
+    // An item of the check list the law vetoed ("... (VETADO)"): never written.
+    static bool Vetado(const QString& titulo);
 
 private:
     QStringList m_partes;

@@ -2,9 +2,9 @@
 // monthly package of May 2024, with its accounting files, passes the cash
 // bulletin, gives each file its records or the empty-file record and is
 // named as the year names its packages; without the laws, whose PDFs are
-// always asked for, it is clean and moves the movement lock to the month's
-// last day. A log-only run writes nothing; a refused user's file with
-// errors is emptied and nothing is packaged.
+// always asked for, it is clean, but a package without them moves no lock.
+// A log-only run writes nothing; a refused user's file with errors is
+// emptied and nothing is packaged.
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
@@ -216,9 +216,9 @@ TEST_F(DemoPacoteMaio2024, TheWholePackageHoldsEveryFileWithOnlyTheLawsWarnings)
     ConfereArquivos(*dm, r.pacote, codigos);
 }
 
-// Without the laws' files the run is clean: the lock moves to the last day
-// of May and the user is told so.
-TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanAndLocks)
+// Without the laws' files the run is clean; the lock stays, and the user is
+// told why.
+TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanButSetsNoLock)
 {
     const QStringList codigos = SemAsLeis();
     ASSERT_EQ(codigos.size(), int(kContabeis.size() + kVazios.size()) - 2);
@@ -229,13 +229,15 @@ TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanAndLocks)
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_TRUE(r.pacote.endsWith(QStringLiteral("/AM_01338_02_05_2024.ZIP"))) << r.pacote.toStdString();
-    EXPECT_TRUE(r.travaGravada);
-    EXPECT_EQ(bloqueio().toDate(), QDate(2024, 5, 31));
-    EXPECT_EQ(mensagens(),
-              QStringList{QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos "
-                                         "Contas e Compras até a data '31/05/2024' serão bloqueadas.\rEsse bloqueio "
-                                         "pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações "
-                                         "da Entidade.")});
+    // A package without the month's laws is one the court refuses: no lock follows it.
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_TRUE(bloqueio().isNull());
+    // The laws first, then the procurement files, which this selection leaves out too.
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].startsWith(
+        QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e Compras não foi "
+                       "atualizada: esta geração não incluiu todos os arquivos do tipo (não gerados: LAO, AOC, REGLIC, ")))
+        << mensagens()[0].toStdString();
     ConfereArquivos(*dm, r.pacote, codigos);
 }
 

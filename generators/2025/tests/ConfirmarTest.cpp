@@ -425,18 +425,22 @@ TEST_F(Confirmar2025, NoLockAfterTheDeveloperCopy)
         SCOPED_TRACE(desenvolvedor);
         inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = NULL")});
         dialogos.Clear();
-        const QString titulo = QStringLiteral("5.37 CONSID – Considerações");
+        // Every file of the month: a lock follows only a whole package.
+        const QStringList itens = dm->perfil().tipo(T::tAM)->itens;
         g.checkTXT = {};
-        g.checkTXT.adicionar(titulo, true);
+        for (const QString& item : itens)
+            g.checkTXT.adicionar(item, true);
         dm->mesAtu = QStringLiteral("05");
         dm->DataFIM = QStringLiteral("31.05.2025");
         dm->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
         dm->ArqZIP = QStringLiteral("AM_01338_02_05_2025");
         dm->Iniciar_Arquivos_Execucao();
         dm->Iniciar_Log_Execucao();
-        ASSERT_TRUE(dm->Abrir_Arquivo(titulo));
-        dm->Gravar_Arquivo_Vazio();
-        dm->Fechar_Arquivo();
+        for (const QString& item : itens) {
+            ASSERT_TRUE(dm->Abrir_Arquivo(item));
+            dm->Gravar_Arquivo_Vazio();
+            dm->Fechar_Arquivo();
+        }
         const TPosExecucao::TResultado r = TPosExecucao(*dm, T::tAM, QStringLiteral("1"), desenvolvedor).Executar();
         EXPECT_TRUE(r.pacoteCriado);
         EXPECT_EQ(r.travaGravada, !desenvolvedor);

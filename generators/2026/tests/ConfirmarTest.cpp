@@ -400,8 +400,9 @@ TEST_F(Confirmar, TypeFolderThatCannotBeMadeRefusesTheRun)
 }
 
 // A procurement run leaves the documents and packages of other submissions
-// in the documents folder; its own older documents package, of the name its
-// new package replaces, goes with it.
+// in the documents folder, and a run of some files that saved no document
+// leaves the documents package of its name as it is, whichever submission
+// it holds.
 TEST_F(Confirmar, ProcurementRunLeavesOtherSubmissionsDocuments)
 {
     const Anterior anterior(saida.path(), "EDITAL");
@@ -423,7 +424,9 @@ TEST_F(Confirmar, ProcurementRunLeavesOtherSubmissionsDocuments)
     // folder, the earlier document and the other entity's package are as
     // they were.
     EXPECT_EQ(anterior.Mudados(), QStringList{anterior.log});
-    EXPECT_FALSE(QFileInfo::exists(proprio));
+    QFile f(proprio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("da remessa anterior"));
 }
 
 } // namespace ConfirmarTest_

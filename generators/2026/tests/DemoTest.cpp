@@ -267,8 +267,9 @@ TEST_F(DemoMaio, RunWithAnErrorSetsNoLock)
 }
 
 // May with every file and the loose files kept, then June with only EMP:
-// June's package is June's EMP alone, May's files stay out of it, and the
-// lock follows June's own package.
+// June's package is June's EMP alone, May's files stay out of it, and no
+// lock follows a package the court would refuse. Then May again with only
+// EMP, to mend it: May's package keeps its other files and takes the new EMP.
 TEST_F(DemoMaio, JunePackageHoldsOnlyTheFileOfItsRun)
 {
     g.chkRemoverArq.estado = false;
@@ -280,6 +281,7 @@ TEST_F(DemoMaio, JunePackageHoldsOnlyTheFileOfItsRun)
     ASSERT_EQ(ZipLido::Nomes(r.pacote).size(), kArquivos.size());
     const QString pacoteMaio = r.pacote;
     const auto maio = ZipLido::Conteudo(pacoteMaio);
+    const Variant travaMaio = DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI"));
 
     dialogos.Clear();
     g.comboMES.inserirItem(QStringLiteral("06 - JUNHO"));
@@ -294,14 +296,31 @@ TEST_F(DemoMaio, JunePackageHoldsOnlyTheFileOfItsRun)
     ASSERT_TRUE(junho.has_value());
     QFile emp(dm.PathCSV + QStringLiteral("EMP.CSV"));
     ASSERT_TRUE(emp.open(QIODevice::ReadOnly));
-    EXPECT_EQ(*junho, (std::map<QString, QByteArray>{{QStringLiteral("EMP.CSV"), emp.readAll()}}));
-    EXPECT_TRUE(r.travaGravada) << r.mensagem.toStdString();
-    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 6, 30));
+    const QByteArray empJunho = emp.readAll();
+    EXPECT_EQ(*junho, (std::map<QString, QByteArray>{{QStringLiteral("EMP.CSV"), empJunho}}));
+    EXPECT_FALSE(r.travaGravada) << r.mensagem.toStdString();
+    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("não foi atualizada: esta geração não incluiu todos os arquivos")))
+        << r.mensagem.toStdString();
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")), travaMaio);
     // May's package as it was; May's identification still loose beside it.
     EXPECT_EQ(ZipLido::Conteudo(pacoteMaio), maio);
     QFile ide(dm.PathCSV + QStringLiteral("IDE.CSV"));
     ASSERT_TRUE(ide.open(QIODevice::ReadOnly));
     EXPECT_EQ(ide.readAll().split(';').value(5), QByteArray("05"));
+
+    dialogos.Clear();
+    g.comboMES.selecionar(4);
+    ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
+    r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
+    ASSERT_EQ(r.pacote, pacoteMaio);
+    EXPECT_EQ(r.mantidos.size(), kArquivos.size() - 1);
+    auto esperado = *maio;
+    emp.close();
+    ASSERT_TRUE(emp.open(QIODevice::ReadOnly));
+    esperado[QStringLiteral("EMP.CSV")] = emp.readAll();
+    EXPECT_NE(esperado[QStringLiteral("EMP.CSV")], empJunho);
+    EXPECT_EQ(ZipLido::Conteudo(pacoteMaio), esperado);
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")), travaMaio);
 }
 
 // April's laws and decree give their records; each asks for its PDF, and a

@@ -1,6 +1,7 @@
 // The monthly run of 05/2026 killed at any point (InterrupcaoAM): no lock
 // moved without its complete package, no package under the package's name
 // with part of the files, the database sound, and a new run completes.
+#include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/Ano2026.h"
 #include "generators/common/testkit/InterrupcaoAM.h"
@@ -19,7 +20,8 @@ const InterrupcaoAM::TAno kAno{&Ano2026::kAno, [] { return std::unique_ptr<TModu
                                TdmGERA2026::tAM, [](TModuloGerador& dm) {
                                    return static_cast<TdmGERA2026&>(dm).confirmar(1, true, 0, QString(),
                                                                                   QStringLiteral("PRODUCAO"));
-                               }};
+                               },
+                               &Perfil2026};
 
 INTERRUPCAO_AM_TESTES(kAno);
 

@@ -9,7 +9,9 @@
 #include "generators/common/testkit/InterrupcaoAM.h"
 
 #include "generators/common/TModuloGerador.h"
+#include "generators/common/TPerfilAno.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/Configuracao.h"
@@ -53,8 +55,16 @@ namespace InterrupcaoAM {
 // test does nothing without it.
 const char* const kVariavel = "GAVRO_TESTE_INTERRUPCAO";
 const char* const kMarca = "@@ ";
-const QStringList kArquivos{QStringLiteral("CONSOR.CSV"), QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV"),
-                            QStringLiteral("PAREC.CSV")};
+
+// The month's files, as its package lists them.
+QStringList Arquivos(const TAno& ano)
+{
+    QStringList r;
+    for (const QString& item : ano.perfil().tipos[size_t(ano.tipoAM)].itens)
+        r << TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV");
+    r.sort();
+    return r;
+}
 
 // ---- the screen the engine writes to, reporting every verb
 
@@ -142,8 +152,8 @@ struct DialogosEspia : ScriptedDialogService {
     }
 };
 
-// The year's monthly run of May of entity 1 with its first four files ticked,
-// then what the window does after it (package, lock). The database is DM's.
+// The year's monthly run of May of entity 1 with every file ticked, then
+// what the window does after it (package, lock). The database is DM's.
 TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString& saida, bool& confirmou)
 {
     TelaGravador& g = t.g;
@@ -154,7 +164,7 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
     dm->CodigoSicom = QStringLiteral("02");
     dm->tipoOrgao = QStringLiteral("02");
     for (const QString& item : dm->perfil().tipos[size_t(ano.tipoAM)].itens)
-        g.checkTXT.adicionar(item, item < QLatin1String("5.05"));
+        g.checkTXT.adicionar(item, true);
     confirmou = ano.confirmar(*dm);
     if (!confirmou)
         return {};
@@ -164,16 +174,17 @@ TPosExecucao::TResultado ExecutaAM(const TAno& ano, TelaEspia& t, const QString&
 
 // ---- kill points
 
-// Child side: the event of the child's own screen it dies at.
-bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t)
+// Child side: the event of the child's own screen it dies at; the month
+// has `arquivos` files.
+bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t, int arquivos)
 {
     if (ponto == QLatin1String("primeiro_arquivo")) // the first record of IDE written, the file still open
         return ev.startsWith(QLatin1String("BARRA progParcial FEITAS ")) && t.LstArqs.linhas.size() == 1
                && t.progParcial.f >= 1;
     if (ponto == QLatin1String("entre_arquivos")) // IDE closed, ORGAO not yet opened
         return ev == QLatin1String("LISTA LINHA ORGAO.CSV");
-    if (ponto == QLatin1String("ultimo_arquivo")) // PAREC closed, before the package
-        return ev.startsWith(QLatin1String("LISTA IMAGEM 3 ")) && !ev.endsWith(QLatin1String(" 2"));
+    if (ponto == QLatin1String("ultimo_arquivo")) // the last file closed, before the package
+        return ev.startsWith(QStringLiteral("LISTA IMAGEM %1 ").arg(arquivos - 1)) && !ev.endsWith(QLatin1String(" 2"));
     if (ponto == QLatin1String("mensagem")) // package and lock done, the outcome shown
         return ev.startsWith(QLatin1String("MENSAGEM "));
     return false;
@@ -185,9 +196,9 @@ bool PontoDoFilho(const QString& ponto, const QString& ev, const TelaEspia& t)
 // got to by then.
 class PontoDoPai {
 public:
-    // `parouNaPreparacao`: the child is held inside the preparation (below).
-    PontoDoPai(const QString& ponto, const QString& pacote, std::function<bool()> parouNaPreparacao)
-        : m_ponto(ponto), m_pacote(pacote), m_parouNaPreparacao(std::move(parouNaPreparacao))
+    // `parou`: the child is held inside the preparation or the lock (below).
+    PontoDoPai(const QString& ponto, const QString& pacote, std::function<bool()> parou)
+        : m_ponto(ponto), m_pacote(pacote), m_parou(std::move(parou))
     {
     }
     bool operator()(const QString& ev)
@@ -196,7 +207,11 @@ public:
         if (ev == QLatin1String("ROTULO lblErros ..."))
             m_preparando = true;
         if (m_ponto == QLatin1String("meio_da_preparacao"))
-            return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parouNaPreparacao();
+            return m_preparando && ev == QLatin1String("BASE GRAVADA") && m_parou();
+        if (ev == QLatin1String("RENOMEADO ") + m_pacote)
+            m_pacoteNoLugar = true;
+        if (m_ponto == QLatin1String("dentro_da_trava")) // the package in place, the lock's UPDATE running
+            return m_pacoteNoLugar && ev == QLatin1String("BASE GRAVADA") && m_parou();
         if (m_ponto == QLatin1String("escrita_consor")) // CONSOR being written in ISO-8859-1
             return ev == QLatin1String("CRIADO CONSOR.CSV");
         if (m_ponto == QLatin1String("zip_temporario")) // libzip writing the package beside its name
@@ -209,24 +224,52 @@ public:
 private:
     QString m_ponto;
     QString m_pacote;
-    std::function<bool()> m_parouNaPreparacao;
+    std::function<bool()> m_parou;
     bool m_preparando = false;
+    bool m_pacoteNoLugar = false;
 };
 
-// Holds the child inside the preparation, after the first two certificate
-// types and before the third: the insert of "(INSS)" says so in a
-// transaction of its own, then never ends.
-const QStringList kParaNaPreparacao{
-    QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
-    QStringLiteral("CREATE TRIGGER T_PARA_NO_INSS FOR DESFORCRC_PADRAO BEFORE INSERT AS "
-                   "DECLARE I BIGINT = 0; "
-                   "BEGIN "
-                   "IF (NEW.DESCR CONTAINING '(INSS)') THEN BEGIN "
-                   "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
-                   "WHILE (1 = 1) DO I = I + 1; "
-                   "END "
-                   "END"),
+// Where the parent holds the child before it kills it: a trigger that says
+// so in a transaction of its own, then never ends. Inside the preparation,
+// after the first two certificate types and before the third (the insert of
+// "(INSS)"); inside the movement lock's UPDATE, once the package is in place.
+struct TParada {
+    const char* ponto;
+    QStringList cria;
+    QString remove;
 };
+const TParada kParadas[] = {
+    {"meio_da_preparacao",
+     {QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
+      QStringLiteral("CREATE TRIGGER T_PARA FOR DESFORCRC_PADRAO BEFORE INSERT AS "
+                     "DECLARE I BIGINT = 0; "
+                     "BEGIN "
+                     "IF (NEW.DESCR CONTAINING '(INSS)') THEN BEGIN "
+                     "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
+                     "WHILE (1 = 1) DO I = I + 1; "
+                     "END "
+                     "END")},
+     QStringLiteral("DROP TRIGGER T_PARA")},
+    {"dentro_da_trava",
+     {QStringLiteral("CREATE TABLE T_PAROU (ID INTEGER)"),
+      QStringLiteral("CREATE TRIGGER T_PARA FOR CADCLI BEFORE UPDATE AS "
+                     "DECLARE I BIGINT = 0; "
+                     "BEGIN "
+                     "IF (NEW.BLOQUEIO IS DISTINCT FROM OLD.BLOQUEIO) THEN BEGIN "
+                     "IN AUTONOMOUS TRANSACTION DO INSERT INTO T_PAROU VALUES (1); "
+                     "WHILE (1 = 1) DO I = I + 1; "
+                     "END "
+                     "END")},
+     QStringLiteral("DROP TRIGGER T_PARA")},
+};
+
+const TParada* Parada(const QString& ponto)
+{
+    for (const TParada& p : kParadas)
+        if (ponto == QLatin1String(p.ponto))
+            return &p;
+    return nullptr;
+}
 
 // ---- the child
 
@@ -256,9 +299,10 @@ void ExecutaFilho(const TAno& ano)
     TelaEspia t;
     DialogosEspia dialogos;
     DialogServiceScope escopo{dialogos};
+    const int arquivos = int(Arquivos(ano).size());
     t.evento = [&](const QString& ev) {
         Diz(ev);
-        if (PontoDoFilho(ponto, ev, t)) {
+        if (PontoDoFilho(ponto, ev, t, arquivos)) {
             Diz(QStringLiteral("PONTO"));
             raise(SIGKILL);
         }
@@ -448,7 +492,8 @@ private:
 struct Interrupcao {
     const TAno& ano;
     const Caso caso;
-    const QString kPacote = QStringLiteral("AM_01338_02_05_") + ano.ano->ano + QStringLiteral(".zip");
+    const QString kPacote =
+        TPosExecucao::Definir_Arquivo_Zip(QStringLiteral("AM_01338_02_05_") + ano.ano->ano + ano.perfil().extensaoPacote);
     const QDate kTravaAntes{ano.ano->agora.date().year(), 4, 30};
     const QDate kTravaDepois{ano.ano->agora.date().year(), 5, 31};
     TestInstalacao inst{ano.ano->ano, false};
@@ -458,6 +503,7 @@ struct Interrupcao {
     VersaoFixa versao{QStringLiteral("2.1.0.7")};
     QTemporaryDir saida;
     QByteArray pacoteAntigo;
+    const QStringList kArquivos = Arquivos(ano);
 
     Interrupcao(const TAno& a, const Caso& c) : ano(a), caso(c) {}
 
@@ -467,6 +513,7 @@ struct Interrupcao {
     void Prepara()
     {
         FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("base.sql"));
+        FixturaSQL::Carrega(inst, ano.ano->pasta + QStringLiteral("fixtures/AM/"), QStringLiteral("completo.sql"));
         inst.Executa(inst.Ano(), QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :B"), {Variant(kTravaAntes)});
         ASSERT_TRUE(QDir().mkpath(pasta()));
         if (!caso.pacoteAnterior)
@@ -477,7 +524,7 @@ struct Interrupcao {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write("ANTERIOR;" + a.toLatin1() + ";\r\n");
         }
-        ASSERT_EQ(TPacoteZip::Criar(pacote(), pasta(), {QStringLiteral("*.CSV")}), 4);
+        ASSERT_EQ(TPacoteZip::Criar(pacote(), pasta(), {QStringLiteral("*.CSV")}), kArquivos.size());
         pacoteAntigo = Le(pacote());
     }
 
@@ -503,7 +550,7 @@ struct Interrupcao {
         return c.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI WHERE DB = 1")).toDate();
     }
 
-    // The package holds the four files as the run left them in the folder.
+    // The package holds the month's files as the run left them in the folder.
     ::testing::AssertionResult PacoteNovoCompleto()
     {
         const auto c = ZipLido::Conteudo(pacote());
@@ -513,7 +560,8 @@ struct Interrupcao {
             return ::testing::AssertionFailure() << "entries: " << Nomes(*c).join(QLatin1Char(' ')).toStdString();
         for (const auto& [nome, bytes] : *c) {
             if (bytes.startsWith("ANTERIOR") || !bytes.endsWith("\r\n"))
-                return ::testing::AssertionFailure() << nome.toStdString() << " is not the run's file";
+                return ::testing::AssertionFailure()
+                       << nome.toStdString() << " is not the run's file: " << bytes.left(60).toStdString();
             if (bytes != Le(pasta() + nome))
                 return ::testing::AssertionFailure() << nome.toStdString() << " differs from the file of the folder";
         }
@@ -594,9 +642,10 @@ struct Interrupcao {
     void Verifica()
     {
         const QString ponto = QString::fromLatin1(caso.nome);
-        const bool segura = ponto == QLatin1String("meio_da_preparacao");
+        const TParada* parada = Parada(ponto);
+        const bool segura = parada != nullptr;
         if (segura)
-            inst.Executa(inst.Ano(), kParaNaPreparacao);
+            inst.Executa(inst.Ano(), parada->cria);
         TFDConnection espia;
         espia.Params().SetDatabase(inst.CaminhoBase(inst.Ano()));
         espia.Params().SetUserName(TestDatabase::TestUser());
@@ -634,6 +683,10 @@ struct Interrupcao {
             EXPECT_TRUE(travou);
             EXPECT_TRUE(PacoteNovoCompleto());
             break;
+        case TEsperado::PacoteSemTrava:
+            EXPECT_FALSE(travou);
+            EXPECT_TRUE(PacoteNovoCompleto());
+            break;
         case TEsperado::Qualquer:
             // A lock only beside its complete package; otherwise the old state
             // or a complete new package whose lock the kill stopped.
@@ -651,13 +704,13 @@ struct Interrupcao {
             ::testing::Test::RecordProperty("sobras", sobras.join(QLatin1Char(' ')).toStdString());
 
         BaseIntegra();
-        if (segura) {
+        if (ponto == QLatin1String("meio_da_preparacao")) {
             EXPECT_EQ(Tipos_Certidao(), 0);
         }
 
         // A new run on the same database and folder.
         if (segura)
-            inst.Executa(inst.Ano(), {QStringLiteral("DROP TRIGGER T_PARA_NO_INSS")});
+            inst.Executa(inst.Ano(), {parada->remove});
         inst.CriaDM();
         TelaEspia t;
         bool confirmou = false;
@@ -670,6 +723,8 @@ struct Interrupcao {
         DM = nullptr;
         EXPECT_EQ(trava(), kTravaDepois);
         EXPECT_TRUE(PacoteNovoCompleto());
+        // It took away what the kill left beside the package.
+        EXPECT_EQ(Sobras(), QStringList());
         BaseIntegra();
     }
 };

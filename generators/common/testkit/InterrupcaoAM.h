@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 class TModuloGerador;
+struct TPerfilAno;
 
 namespace InterrupcaoAM {
 
@@ -18,20 +19,22 @@ namespace InterrupcaoAM {
 inline const char* const kFilho = "InterrupcaoFilho.ExecutaAteSerMorto";
 
 // A year's monthly run: its entry (exercise, fixtures' folder with
-// fixtures/AM/base.sql, clock), its data module, the monthly type's index and
-// the year's confirmar of entity 1 in production.
+// fixtures/AM/base.sql, clock), its data module, the monthly type's index,
+// the year's confirmar of entity 1 in production and its profile. The run
+// writes every file of the month: a lock follows only a whole package.
 struct TAno {
     const TAnoTeste* ano;
     std::function<std::unique_ptr<TModuloGerador>()> cria;
     int tipoAM;
     std::function<bool(TModuloGerador&)> confirmar;
+    const TPerfilAno& (*perfil)();
 };
 
 enum class TLado { Filho, Pai };
 // What the kill must leave: the state before the run (the old package or
-// none, the old lock), the state after it (the new package and its lock), or
-// either of them.
-enum class TEsperado { Antes, Depois, Qualquer };
+// none, the old lock), the state after it (the new package and its lock),
+// the new package without its lock, or either of the first two.
+enum class TEsperado { Antes, Depois, PacoteSemTrava, Qualquer };
 
 struct Caso {
     const char* nome;
@@ -49,6 +52,7 @@ inline const Caso kCasos[] = {
     {"zip_temporario", TLado::Pai, true, TEsperado::Qualquer},
     {"zip_temporario", TLado::Pai, false, TEsperado::Qualquer},
     {"pacote", TLado::Pai, true, TEsperado::Qualquer},
+    {"dentro_da_trava", TLado::Pai, true, TEsperado::PacoteSemTrava},
     {"mensagem", TLado::Filho, true, TEsperado::Depois},
 };
 

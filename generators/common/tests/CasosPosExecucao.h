@@ -4,6 +4,7 @@
 // files, the documents package.
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -45,23 +46,69 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste> {
                                      "VALUES (1, 'PREFEITURA', 1, '2031-01-31')")});
         m = GetParam().cria();
         m->tela = g.tela();
-        m->PathCSV = saida.path() + QStringLiteral("/ACOMP_MENS/");
-        m->ArqZIP = QStringLiteral("AM_01338_02_05_2031");
-        m->mesAtu = QStringLiteral("05");
-        m->DataFIM = QStringLiteral("31.05.2031");
-        g.checkTXT.adicionar(QStringLiteral("5.01 IDE - Identificação da Remessa"), true);
-        g.checkTXT.adicionar(QStringLiteral("5.02 ORGAO - Órgão"), true);
+        g.edPasta.valor = saida.path();
+        m->Iniciar_Arquivos_Execucao();
+        periodo(tMovimento, "05", "31.05.2031");
+        marca(tMovimento);
         g.chkRemoverArq.estado = true;
         m->Iniciar_Log_Execucao();
     }
-    void escreve(const char* titulo, bool erro = false, bool advertencia = false)
+    // The type's folders and package names for the month, as the run names them.
+    void periodo(int tipo, const char* mes, const char* fim)
     {
-        ASSERT_TRUE(m->Abrir_Arquivo(QString::fromUtf8(titulo)));
+        m->mesAtu = QString::fromLatin1(mes);
+        m->DataFIM = QString::fromLatin1(fim);
+        m->Definir_Pacote(tipo, {{QStringLiteral("municipio"), QStringLiteral("01338")},
+                                 {QStringLiteral("codMunicipio"), QStringLiteral("01338")},
+                                 {QStringLiteral("orgao"), QStringLiteral("02")},
+                                 {QStringLiteral("mes"), m->mesAtu},
+                                 {QStringLiteral("ano"), QStringLiteral("2031")},
+                                 {QStringLiteral("tipoDCASP"), QStringLiteral("01")}});
+    }
+    QStringList itens(int tipo) const { return m->perfil().tipo(tipo)->itens; }
+    static QString arquivo(const QString& item) { return TTituloLayout(item).CodigoArquivo() + QStringLiteral(".CSV"); }
+    // The type's files as a package lists them.
+    QStringList arquivos(int tipo) const
+    {
+        QStringList r;
+        for (const QString& i : itens(tipo))
+            r << arquivo(i);
+        r.sort();
+        return r;
+    }
+    // The window's check list with the type's files, all ticked.
+    void marca(int tipo)
+    {
+        g.checkTXT = {};
+        for (const QString& i : itens(tipo))
+            g.checkTXT.adicionar(i, true);
+    }
+    void escreve(const QString& titulo, const QString& linha, bool erro = false, bool advertencia = false)
+    {
+        ASSERT_TRUE(m->Abrir_Arquivo(titulo));
         if (erro || advertencia)
             m->Gravar_Log({QStringLiteral("CAMPO"), QStringLiteral("NÃO INFORMADO."), QStringLiteral("Informar."),
                            advertencia});
-        m->Gravar_Linha(QStringLiteral("10;X;"));
+        m->Gravar_Linha(linha);
         m->Fechar_Arquivo();
+    }
+    void escreve(const char* titulo, bool erro = false, bool advertencia = false)
+    {
+        escreve(QString::fromUtf8(titulo), QStringLiteral("10;X;"), erro, advertencia);
+    }
+    // Every file of the type, each with the one line `linha`.
+    void escreveTipo(int tipo, const QString& linha = QStringLiteral("10;X;"))
+    {
+        for (const QString& i : itens(tipo))
+            escreve(i, linha);
+    }
+    // Every file of the type in the package, each with the one line.
+    std::map<QString, QByteArray> todos(int tipo, const QByteArray& linha) const
+    {
+        std::map<QString, QByteArray> r;
+        for (const QString& a : arquivos(tipo))
+            r[a] = linha + "\r\n";
+        return r;
     }
     // The packages end with the year's extension.
     QString ext() const { return m->perfil().extensaoPacote; }
@@ -80,18 +127,24 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste> {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
     }
     // The next run on the same engine, as confirmar starts it.
-    void novaExecucao(const char* mes, const char* fim)
+    void novaExecucao(const char* mes, const char* fim, int tipo = -1)
     {
         dialogos.Clear();
         m->Iniciar_Arquivos_Execucao();
         m->Recriar_Nomes_Arquivos();
         m->Reiniciar_Contadores();
         m->Iniciar_Log_Execucao();
-        m->mesAtu = QString::fromLatin1(mes);
-        m->DataFIM = QString::fromLatin1(fim);
-        m->ArqZIP = QStringLiteral("AM_01338_02_") + m->mesAtu + QStringLiteral("_2031");
+        periodo(tipo < 0 ? tMovimento : tipo, mes, fim);
     }
+    // The numbered submission's run: its package names carry no number.
+    void novaRemessa(const char* remessa)
+    {
+        novaExecucao("05", "31.05.2031", tSemTrava);
+        m->RemessaPacote = QString::fromLatin1(remessa);
+    }
+    QString documentos() const { return m->PathDOCS + m->ArqZipDOCS + ext(); }
     QDate bloqueio() { return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(); }
+    TPosExecucao::TResultado executa(int tipo) { return TPosExecucao(*m, tipo, QStringLiteral("1")).Executar(); }
     QDate travaDiario()
     {
         return DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA")).toDate();
@@ -105,11 +158,11 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste> {
 
 TEST_P(PosExecucao, CleanMonthlyRunMakesThePackageAndSetsTheMovementLock)
 {
-    escreve("5.01 IDE - Identificação da Remessa");
-    escreve("5.02 ORGAO - Órgão");
+    escreveTipo(tMovimento);
     const TPosExecucao::TResultado r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(pacote()), (QStringList{QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV")}));
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(ZipLido::Nomes(pacote()), arquivos(tMovimento));
     EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
     EXPECT_EQ(ultimaMensagem(),
               QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos Contas e "
@@ -172,20 +225,16 @@ TEST_P(PosExecucao, RunThatWroteNoFileEndsWithItsErrors)
 
 TEST_P(PosExecucao, JournalLockMovesForwardAndNotForTheClosingMonth)
 {
-    m->ArqZIP = QStringLiteral("BALANCETE_01338_02_02_2031");
-    m->mesAtu = QStringLiteral("02");
-    m->DataFIM = QStringLiteral("28.02.2031");
-    escreve("5.01 IDE - Identificação da Remessa");
+    periodo(tDiario, "02", "28.02.2031");
+    marca(tDiario);
+    escreveTipo(tDiario);
     auto r = TPosExecucao(*m, tDiario, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.travaGravada);
     EXPECT_EQ(travaDiario(), QDate(2031, 2, 28));
     EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!\rTrava do Diário atualizada para '28/02/2031!'"));
 
-    dialogos.Clear();
-    m->mesAtu = QStringLiteral("13");
-    m->DataFIM = QStringLiteral("31.13.2031");
-    m->ArqZIP = QStringLiteral("BALANCETE_01338_02_13_2031");
-    escreve("5.01 IDE - Identificação da Remessa");
+    novaExecucao("13", "31.13.2031", tDiario);
+    escreveTipo(tDiario);
     r = TPosExecucao(*m, tDiario, QStringLiteral("1")).Executar();
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.travaGravada);
@@ -205,7 +254,8 @@ TEST_P(PosExecucao, LogOnlyRunMakesNoPackage)
 }
 
 // Loose files of May stay in the folder (removal not asked); the June run
-// writes IDE alone: its package is IDE of June, and the lock follows it.
+// writes IDE alone and June has no package yet: its package is IDE of June,
+// which the court would refuse, so no lock follows it, and the user is told.
 TEST_P(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
 {
     g.chkRemoverArq.estado = false;
@@ -216,11 +266,229 @@ TEST_P(PosExecucao, PackageHoldsOnlyTheFilesOfThisRun)
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(r.pacote, pacote());
+    EXPECT_TRUE(r.pacote.contains(QStringLiteral("_06_2031")));
     const auto c = ZipLido::Conteudo(pacote());
     ASSERT_TRUE(c.has_value());
     EXPECT_EQ(*c, (std::map<QString, QByteArray>{{QStringLiteral("IDE.CSV"), "10;X;\r\n"}}));
-    EXPECT_EQ(bloqueio(), QDate(2031, 6, 30));
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_FALSE(bloqueio().isValid());
+    // The first file not written, in the order of the type's list.
+    const QString primeiro = arquivo(itens(tMovimento)[itens(tMovimento)[0].contains(QLatin1String(" IDE ")) ? 1 : 0]);
+    EXPECT_TRUE(r.mensagem.startsWith(
+        QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e Compras não foi "
+                       "atualizada: esta geração não incluiu todos os arquivos do tipo (não gerados: ")
+        + primeiro.chopped(4)))
+        << r.mensagem.toStdString();
+    EXPECT_EQ(dialogos.Calls().back().type, mtInformation);
     EXPECT_EQ(le(m->PathCSV + QStringLiteral("ORGAO.CSV")), QByteArray("MAIO;ORGAO.CSV;\r\n"));
+}
+
+// May with every file, then May again with one file only, to mend it: the
+// package keeps May's other files and takes the new one; the lock stays
+// where the complete run put it, and the message says both. The loose file
+// goes once it is in the package.
+TEST_P(PosExecucao, PartialRunUpdatesThePeriodsPackage)
+{
+    escreveTipo(tMovimento, QStringLiteral("10;MAIO;"));
+    ASSERT_TRUE(executa(tMovimento).travaGravada);
+    const QString corrigido = itens(tMovimento).last();
+    QStringList outros = arquivos(tMovimento);
+    outros.removeAll(arquivo(corrigido));
+
+    novaExecucao("05", "31.05.2031");
+    escreve(corrigido, QStringLiteral("10;CORRIGIDO;"));
+    const auto r = executa(tMovimento);
+    ASSERT_TRUE(r.pacoteCriado);
+    std::map<QString, QByteArray> esperado = todos(tMovimento, "10;MAIO;");
+    esperado[arquivo(corrigido)] = "10;CORRIGIDO;\r\n";
+    EXPECT_EQ(ZipLido::Conteudo(pacote()), esperado);
+    EXPECT_EQ(r.mantidos, outros);
+    EXPECT_FALSE(r.travaGravada);
+    EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
+    EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos "
+                                                     "Módulos Contas e Compras não foi atualizada: esta geração não "
+                                                     "incluiu todos os arquivos do tipo (não gerados: ")))
+        << r.mensagem.toStdString();
+    EXPECT_TRUE(r.mensagem.contains(QStringLiteral(").\rO pacote manteve da geração anterior os arquivos ")))
+        << r.mensagem.toStdString();
+    EXPECT_FALSE(QFile::exists(m->PathCSV + arquivo(corrigido)));
+
+    // A file with an error: the package still keeps the others, and no lock.
+    novaExecucao("05", "31.05.2031");
+    escreve(corrigido, QStringLiteral("10;ERRO;"), true);
+    const auto e = executa(tMovimento);
+    EXPECT_EQ(e.mantidos, outros);
+    EXPECT_TRUE(e.mensagem.startsWith(QStringLiteral("Existem Arquivos Gerados com Erro!\rO pacote manteve da "
+                                                     "geração anterior os arquivos ")))
+        << e.mensagem.toStdString();
+    esperado[arquivo(corrigido)] = "10;ERRO;\r\n";
+    EXPECT_EQ(ZipLido::Conteudo(pacote()), esperado);
+}
+
+// What the lock lines say: a later lock stays (never moved back, June sent
+// before May is sent again), and a lock the database refuses is a warning.
+TEST_P(PosExecucao, LockOutcomesAreToldAsWritten)
+{
+    struct Caso {
+        const char* nome;
+        bool diario;
+        QStringList antes;
+        QString linha;
+        TMsgDlgType caixa;
+        QDate data;
+    };
+    const Caso casos[] = {
+        {"movimento ja posterior", false,
+         {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = '2031-06-30'")},
+         QStringLiteral("Trava das movimentações dos Módulos Contas e Compras mantida em '30/06/2031'."),
+         mtInformation, QDate(2031, 6, 30)},
+        {"diario ja posterior", true,
+         {QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2031-06-30'")},
+         QStringLiteral("Trava do Diário mantida em '30/06/2031'."), mtInformation, QDate(2031, 6, 30)},
+        {"movimento recusado", false,
+         {QStringLiteral("CREATE EXCEPTION E_TRAVA_RECUSADA 'trava recusada pelo teste'"),
+          QStringLiteral("CREATE TRIGGER T_RECUSA FOR CADCLI BEFORE UPDATE AS BEGIN EXCEPTION E_TRAVA_RECUSADA; END")},
+         QStringLiteral("Não foi possível gravar a trava das movimentações dos Módulos Contas e Compras: "),
+         mtWarning, QDate()},
+        {"diario recusado", true,
+         {QStringLiteral("CREATE EXCEPTION E_TRAVA_RECUSADA 'trava recusada pelo teste'"),
+          QStringLiteral("CREATE TRIGGER T_RECUSA FOR TABEMPRESA BEFORE UPDATE AS BEGIN EXCEPTION E_TRAVA_RECUSADA; "
+                         "END")},
+         QStringLiteral("Não foi possível gravar a trava do Diário: "), mtWarning, QDate(2031, 1, 31)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        inst.CriaDM();
+        inst.Executa(inst.Ano(), {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = NULL"),
+                                  QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2031-01-31'")});
+        inst.Executa(inst.Ano(), c.antes);
+        const int tipo = c.diario ? tDiario : tMovimento;
+        novaExecucao("05", "31.05.2031", tipo);
+        marca(tipo);
+        escreveTipo(tipo);
+        const auto r = executa(tipo);
+        ASSERT_TRUE(r.pacoteCriado);
+        EXPECT_FALSE(r.travaGravada);
+        EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!\r") + c.linha))
+            << r.mensagem.toStdString();
+        if (c.caixa == mtWarning) {
+            EXPECT_TRUE(r.mensagem.contains(QStringLiteral("trava recusada pelo teste"))) << r.mensagem.toStdString();
+        }
+        EXPECT_EQ(dialogos.Calls().back().type, c.caixa);
+        EXPECT_EQ(c.diario ? travaDiario() : bloqueio(), c.data);
+        if (c.antes.size() > 1)
+            inst.Executa(inst.Ano(), {QStringLiteral("DROP TRIGGER T_RECUSA"),
+                                      QStringLiteral("DROP EXCEPTION E_TRAVA_RECUSADA")});
+    }
+}
+
+// Numbered submissions share their package names: an earlier one's packages
+// are kept under names with their number; going back to it takes its own
+// package up again; a package that says no submission is replaced only when
+// the user agrees.
+TEST_P(PosExecucao, EarlierSubmissionsPackagesAreKept)
+{
+    g.chkRemoverArq.estado = false;
+    marca(tSemTrava);
+    const auto documento = [&](const char* nome, const QByteArray& bytes) {
+        deixa(m->PathDOCS, QString::fromLatin1(nome), bytes);
+        m->Registrar_Documento(m->PathDOCS + QString::fromLatin1(nome));
+    };
+    novaRemessa("1");
+    const QString guardado1 = TPosExecucao::Nome_Remessa(pacote(), QStringLiteral("1"));
+    const QString guardado2 = TPosExecucao::Nome_Remessa(pacote(), QStringLiteral("2"));
+    escreveTipo(tSemTrava, QStringLiteral("10;R1;"));
+    documento("R1.PDF", "%PDF 1");
+    ASSERT_TRUE(executa(tSemTrava).documentosCriados);
+    const QByteArray pacote1 = le(pacote()), documentos1 = le(documentos());
+    EXPECT_EQ(TPacoteZip::Comentario(pacote()), std::optional<QByteArray>("REMESSA 1"));
+    const QString docs1 = TPosExecucao::Nome_Remessa(documentos(), QStringLiteral("1"));
+
+    novaRemessa("2");
+    escreveTipo(tSemTrava, QStringLiteral("10;R2;"));
+    documento("R2.PDF", "%PDF 2");
+    auto r = executa(tSemTrava);
+    EXPECT_EQ(ZipLido::Conteudo(pacote()), todos(tSemTrava, "10;R2;"));
+    EXPECT_EQ(le(guardado1), pacote1);
+    EXPECT_EQ(le(docs1), documentos1);
+    EXPECT_EQ(r.anteriores, (QStringList{guardado1, docs1}));
+    EXPECT_EQ(r.mensagem, QStringLiteral("Arquivos Gerados com Sucesso!\rO pacote da remessa 1 foi mantido como ")
+                              + QFileInfo(guardado1).fileName()
+                              + QStringLiteral(".\rO pacote de documentos da remessa 1 foi mantido como ")
+                              + QFileInfo(docs1).fileName() + QStringLiteral("."));
+    const QByteArray pacote2 = le(pacote());
+
+    // Submission 1 again, one file mended and no document: submission 2's
+    // packages step aside, submission 1's come back with the mended file.
+    novaRemessa("001");
+    m->RemessaPacote = QStringLiteral("1");
+    escreve(itens(tSemTrava).first(), QStringLiteral("10;R1 CORRIGIDA;"));
+    r = executa(tSemTrava);
+    std::map<QString, QByteArray> esperado = todos(tSemTrava, "10;R1;");
+    esperado[arquivo(itens(tSemTrava).first())] = "10;R1 CORRIGIDA;\r\n";
+    EXPECT_EQ(ZipLido::Conteudo(pacote()), esperado);
+    EXPECT_EQ(le(guardado2), pacote2);
+    EXPECT_FALSE(QFileInfo::exists(guardado1));
+    EXPECT_EQ(le(documentos()), documentos1);
+    EXPECT_FALSE(QFileInfo::exists(docs1));
+    EXPECT_EQ(ZipLido::Conteudo(TPosExecucao::Nome_Remessa(documentos(), QStringLiteral("2"))),
+              (std::map<QString, QByteArray>{{QStringLiteral("R2.PDF"), "%PDF 2"}}));
+    EXPECT_TRUE(r.mensagem.contains(QStringLiteral("\rO pacote da remessa 2 foi mantido como ")
+                                    + QFileInfo(guardado2).fileName()))
+        << r.mensagem.toStdString();
+
+    // A package that says no submission (an older program's): asked first.
+    QFile::remove(pacote());
+    deixa(saida.path() + QStringLiteral("/solto/"), QStringLiteral("IDE.CSV"), "ANTIGO;\r\n");
+    ASSERT_EQ(TPacoteZip::Criar(pacote(), saida.path() + QStringLiteral("/solto/"), {QStringLiteral("*.CSV")}), 1);
+    const QByteArray antigo = le(pacote());
+    g.chkRemoverArq.estado = true;
+    novaRemessa("3");
+    escreveTipo(tSemTrava, QStringLiteral("10;R3;"));
+    dialogos.Answer(mrNo);
+    r = executa(tSemTrava);
+    EXPECT_FALSE(r.pacoteCriado);
+    EXPECT_EQ(le(pacote()), antigo);
+    EXPECT_EQ(dialogos.Calls().front().text,
+              QStringLiteral("Substituir Arquivo Existente: ") + QDir::toNativeSeparators(pacote()) + QStringLiteral("?"));
+    EXPECT_EQ(r.mensagem, QStringLiteral("O pacote não foi criado: o arquivo existente ")
+                              + QDir::toNativeSeparators(pacote()) + QStringLiteral(" foi mantido."));
+    EXPECT_EQ(le(m->PathCSV + arquivo(itens(tSemTrava).first())), QByteArray("10;R3;\r\n"));
+    EXPECT_FALSE(bloqueio().isValid());
+
+    novaRemessa("3");
+    escreveTipo(tSemTrava, QStringLiteral("10;R3;"));
+    dialogos.Answer(mrYes);
+    r = executa(tSemTrava);
+    EXPECT_EQ(ZipLido::Conteudo(pacote()), todos(tSemTrava, "10;R3;"));
+    EXPECT_EQ(TPacoteZip::Comentario(pacote()), std::optional<QByteArray>("REMESSA 3"));
+}
+
+// A kill while a package was written leaves its partial file, or libzip's
+// temporary one: the type's next run removes them, whatever the period, but
+// not one a run started after it is writing, nor another file of the folder.
+TEST_P(PosExecucao, KilledPackagesLeftoversGoWithTheNextRun)
+{
+    const QString abril = m->PathCSV + QStringLiteral("AM_01338_02_04_2031") + ext();
+    const QStringList sobras{TPacoteZip::Parcial(pacote()), TPacoteZip::Parcial(pacote()) + QStringLiteral(".Ab12Cd"),
+                             TPacoteZip::Parcial(abril) + QStringLiteral(".x9Y8z7")};
+    const QString recente = TPacoteZip::Parcial(pacote()) + QStringLiteral(".NoVo42");
+    const QString copia = pacote() + QStringLiteral(".backup");
+    for (const QString& s : sobras + QStringList{recente, copia}) {
+        deixa(QFileInfo(s).absolutePath() + QLatin1Char('/'), QFileInfo(s).fileName(), "PK");
+        QFile f(s);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QDateTime quando = s == recente ? QDateTime::currentDateTimeUtc().addSecs(60)
+                                              : QDateTime::currentDateTimeUtc().addSecs(-3600);
+        ASSERT_TRUE(f.setFileTime(quando, QFileDevice::FileModificationTime));
+    }
+    escreve("5.01 IDE - Identificação da Remessa");
+    executa(tMovimento);
+    for (const QString& s : sobras)
+        EXPECT_FALSE(QFileInfo::exists(s)) << s.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(recente));
+    EXPECT_TRUE(QFileInfo::exists(copia));
+    EXPECT_TRUE(QFileInfo::exists(pacote()));
 }
 
 // A run that wrote no file makes no package: the older one stays, no lock,
@@ -279,11 +547,10 @@ TEST_P(PosExecucao, LongPathStillGoesIntoThePackage)
 {
     m->PathCSV = saida.path() + QLatin1Char('/') + QString(100, QLatin1Char('P')) + QStringLiteral("/ACOMP_MENS/");
     ASSERT_TRUE(QDir().mkpath(m->PathCSV));
-    escreve("5.01 IDE - Identificação da Remessa");
-    escreve("5.02 ORGAO - Órgão");
+    escreveTipo(tMovimento);
     const auto r = TPosExecucao(*m, tMovimento, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
-    EXPECT_EQ(ZipLido::Nomes(pacote()), (QStringList{QStringLiteral("IDE.CSV"), QStringLiteral("ORGAO.CSV")}));
+    EXPECT_EQ(ZipLido::Nomes(pacote()), arquivos(tMovimento));
     EXPECT_TRUE(QFile::exists(m->PathCSV + QStringLiteral("IDE.CSV")));
     EXPECT_EQ(bloqueio(), QDate(2031, 5, 31));
 }
@@ -293,51 +560,53 @@ TEST_P(PosExecucao, LongPathStillGoesIntoThePackage)
 TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
 {
     g.chkRemoverArq.estado = false;
-    m->PathDOCS = saida.path() + QStringLiteral("/DOCUMENTOS_OBRA/");
+    marca(tSemTrava);
     const auto documento = [&](const char* nome, const QByteArray& bytes) {
         deixa(m->PathDOCS, QString::fromLatin1(nome), bytes);
         m->Registrar_Documento(m->PathDOCS + QString::fromLatin1(nome));
     };
-    const auto executa = [&](const char* mes, const char* fim) {
-        novaExecucao(mes, fim);
-        m->ArqZIP = QStringLiteral("OBRA_01338_02_") + m->mesAtu + QStringLiteral("_2031");
-        m->ArqZipDOCS = QStringLiteral("OBRA_ANEXOS_01338_02_") + m->mesAtu + QStringLiteral("_2031");
-    };
-    const auto documentos = [&](const char* mes) {
-        return ZipLido::Conteudo(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_") + QString::fromLatin1(mes)
-                                 + QStringLiteral("_2031") + ext());
-    };
+    const auto executaMes = [&](const char* mes, const char* fim) { novaExecucao(mes, fim, tSemTrava); };
 
-    executa("05", "31.05.2031");
-    escreve("5.01 IDE - Identificação da Remessa");
+    executaMes("05", "31.05.2031");
+    escreveTipo(tSemTrava);
     documento("FOTO_MEDICAO_02_1_1_1.PDF", "%PDF maio");
     documento("BOLETIM_MEDICAO_02_1_1_1.XLSX", "PK maio");
     documento("FOTO_MEDICAO_02_1_1_1.PDF", "%PDF maio"); // saved again under its name: once
     documento("OUTRO.ZIP", "nao vai");
-    EXPECT_TRUE(TPosExecucao(*m, tSemTrava, QStringLiteral("1")).Executar().documentosCriados);
+    EXPECT_TRUE(executa(tSemTrava).documentosCriados);
     const std::map<QString, QByteArray> maio{{QStringLiteral("BOLETIM_MEDICAO_02_1_1_1.XLSX"), "PK maio"},
                                              {QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF"), "%PDF maio"}};
-    EXPECT_EQ(documentos("05"), maio);
-    const QByteArray pacoteMaio = le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031") + ext());
+    const QString documentosMaio = documentos();
+    EXPECT_EQ(ZipLido::Conteudo(documentosMaio), maio);
+    const QByteArray pacoteMaio = le(documentosMaio);
 
-    executa("06", "30.06.2031");
-    escreve("5.01 IDE - Identificação da Remessa");
+    executaMes("06", "30.06.2031");
+    escreveTipo(tSemTrava);
     documento("FOTO_MEDICAO_02_1_1_2.PDF", "%PDF junho");
-    EXPECT_TRUE(TPosExecucao(*m, tSemTrava, QStringLiteral("1")).Executar().documentosCriados);
-    EXPECT_EQ(documentos("06"),
-              (std::map<QString, QByteArray>{{QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF"), "%PDF junho"}}));
-    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031") + ext()), pacoteMaio);
+    EXPECT_TRUE(executa(tSemTrava).documentosCriados);
+    const std::map<QString, QByteArray> junho{{QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF"), "%PDF junho"}};
+    EXPECT_EQ(ZipLido::Conteudo(documentos()), junho);
+    EXPECT_EQ(le(documentosMaio), pacoteMaio);
     EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_1.PDF")), QByteArray("%PDF maio"));
 
-    // June again, now without documents: June's older documents package went
-    // with the submission the new package replaced; May's stays.
-    executa("06", "30.06.2031");
+    // June again with one file only and no document: June's documents
+    // package stays with the files the package keeps.
+    executaMes("06", "30.06.2031");
     escreve("5.01 IDE - Identificação da Remessa");
-    const auto r = TPosExecucao(*m, tSemTrava, QStringLiteral("1")).Executar();
+    auto r = executa(tSemTrava);
     EXPECT_TRUE(r.pacoteCriado);
     EXPECT_FALSE(r.documentosCriados);
-    EXPECT_FALSE(QFileInfo::exists(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_06_2031") + ext()));
-    EXPECT_EQ(le(m->PathDOCS + QStringLiteral("OBRA_ANEXOS_01338_02_05_2031") + ext()), pacoteMaio);
+    EXPECT_EQ(ZipLido::Conteudo(documentos()), junho);
+
+    // June again with every file and without documents: June's older
+    // documents package went with the package the new one replaced; May's stays.
+    executaMes("06", "30.06.2031");
+    escreveTipo(tSemTrava);
+    r = executa(tSemTrava);
+    EXPECT_TRUE(r.pacoteCriado);
+    EXPECT_FALSE(r.documentosCriados);
+    EXPECT_FALSE(QFileInfo::exists(documentos()));
+    EXPECT_EQ(le(documentosMaio), pacoteMaio);
     EXPECT_EQ(le(m->PathDOCS + QStringLiteral("FOTO_MEDICAO_02_1_1_2.PDF")), QByteArray("%PDF junho"));
 }
 

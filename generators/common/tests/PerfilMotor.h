@@ -1,7 +1,8 @@
 #pragma once
 // A profile for the engine's own tests: the file rules of re-encoding and
-// emptying on, and three types: one whose clean run sets the movement lock of
-// the client base's row, one that moves the journal lock, one without a lock.
+// emptying on, and three types with their files: one whose clean run sets the
+// movement lock of the client base's row, one that moves the journal lock, one
+// without a lock.
 #include "generators/common/TPerfilAno.h"
 
 namespace PerfilMotor {
@@ -22,6 +23,22 @@ inline TPerfilAno Perfil()
     p.travas.tiposDiario = {tDiario};
     p.travas.textoDiario = QStringLiteral("Trava do Diário atualizada para '{data}!'");
     p.tipos.resize(3);
+    // A package is whole with every file of its type's list.
+    p.tipos[tMovimento].itens = {QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                                 QStringLiteral("5.02 ORGAO - Órgão"),
+                                 QStringLiteral("5.03 EMP - Detalhamento dos Empenhos do Mês")};
+    p.tipos[tDiario].itens = {QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                              QStringLiteral("5.02 BALANCETE - Balancete Contábil")};
+    p.tipos[tSemTrava].itens = {QStringLiteral("5.01 IDE - Identificação da Remessa"),
+                                QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia")};
+    p.tipos[tMovimento].pacote = {.pasta = QStringLiteral("ACOMP_MENS/"),
+                                  .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")};
+    p.tipos[tDiario].pacote = {.pasta = QStringLiteral("BALANCETE/"),
+                               .nome = QStringLiteral("BALANCETE_{municipio}_{orgao}_{mes}_{ano}")};
+    p.tipos[tSemTrava].pacote = {.pasta = QStringLiteral("OBRA/"),
+                                 .pastaDocumentos = QStringLiteral("DOCUMENTOS_OBRA/"),
+                                 .nome = QStringLiteral("OBRA_{codMunicipio}_{orgao}_{mes}_{ano}"),
+                                 .nomeDocumentos = QStringLiteral("OBRA_ANEXOS_{codMunicipio}_{orgao}_{mes}_{ano}")};
     return p;
 }
 

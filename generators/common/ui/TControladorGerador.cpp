@@ -8,6 +8,7 @@
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/TPerfilAno.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/TTituloLayout.h"
 #include "generators/common/ui/TControlesQt.h"
 #include "generators/common/ui/TEscolhaQt.h"
 #include "log/TdmLogErros.h"
@@ -56,8 +57,6 @@ const QString kTitulo = QStringLiteral("GERADOR DE ARQUIVO");
 struct TFoco : QWidget {
     static void mover(QWidget& janela, bool proximo) { (janela.*(&TFoco::focusNextPrevChild))(proximo); }
 };
-
-bool vetado(const QString& texto) { return texto.right(8).toUpper() == QLatin1String("(VETADO)"); }
 
 // A path's edit with its "..." button beside it.
 QWidget* Caminho(const QString& nomeEdit, const QString& nomeBotao, QLineEdit*& edit, QPushButton*& botao)
@@ -744,7 +743,7 @@ void TControladorGerador::ComboTipoChange()
 
 void TControladorGerador::Marcar_Item(QListWidgetItem* item, bool marcado)
 {
-    if (TControladorGerador_::vetado(item->text())) {
+    if (TTituloLayout::Vetado(item->text())) {
         item->setFlags(item->flags() & ~Qt::ItemIsEnabled & ~Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
         return;
