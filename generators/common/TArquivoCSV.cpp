@@ -176,8 +176,7 @@ void TArquivoCSV::grava(const QByteArray& bytes)
     if (!m_arquivo.isOpen())
         throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
     if (m_arquivo.write(bytes) != bytes.size() || !m_arquivo.flush())
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
     m_gravados += bytes.size();
     entregaLinha(bytes);
 }
@@ -198,16 +197,37 @@ void TArquivoCSV::entregaBuffer()
     m_entregues = m_buffer.size();
 }
 
-void TArquivoCSV::descarrega()
+bool TArquivoCSV::descarrega()
 {
     if (m_buffer.isEmpty())
-        return;
+        return true;
     if (m_arquivo.write(m_buffer) != m_buffer.size())
-        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+        return false;
     entregaBuffer();
     m_buffer.clear();
     m_entregues = 0;
+    return true;
+}
+
+void TArquivoCSV::abandona(const QString& mensagem)
+{
+    // Read before closing: a close that succeeds clears the reason.
+    const QString texto = mensagem.arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString());
+    m_buffer.clear();
+    m_lote.clear();
+    m_entregues = 0;
+    m_fluxo.reset();
+    m_gravados = 0;
+    m_arquivo.close();
+    // A court file cut short must not be sent or packed later.
+    m_arquivo.remove();
+    throw EInOutError(texto);
+}
+
+void TArquivoCSV::gravaBloco()
+{
+    if (!descarrega())
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
 }
 
 void TArquivoCSV::acumula(QByteArrayView bytes)
@@ -241,7 +261,7 @@ void TArquivoCSV::acumula(QByteArrayView bytes)
     }
     m_gravados += bytes.size();
     if (m_buffer.size() >= TArquivoCSV_::kBloco)
-        descarrega();
+        gravaBloco();
     else if (m_buffer.size() - m_entregues >= TArquivoCSV_::kLote)
         entregaBuffer();
 }
@@ -283,7 +303,7 @@ void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
     m_buffer.resize(o - m_buffer.data());
     m_gravados += bytes;
     if (m_buffer.size() >= TArquivoCSV_::kBloco)
-        descarrega();
+        gravaBloco();
     else if (m_buffer.size() - m_entregues >= TArquivoCSV_::kLote)
         entregaBuffer();
 }
@@ -373,8 +393,7 @@ void TArquivoCSV::Esvaziar()
     m_linhaAberta = false;
     m_linhas = 0;
     if (!m_arquivo.resize(0) || !m_arquivo.seek(0))
-        throw EInOutError(QStringLiteral("Não foi possível esvaziar o arquivo %1: %2")
-                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+        abandona(QStringLiteral("Não foi possível esvaziar o arquivo %1: %2"));
 }
 
 void TArquivoCSV::Fechar()
@@ -385,22 +404,14 @@ void TArquivoCSV::Fechar()
         m_buffer.append("\r\n", 2);
         m_linhaAberta = false;
     }
-    bool gravou = true;
-    try {
-        descarrega();
-    } catch (const EInOutError&) {
-        gravou = false;
-    }
-    m_buffer.clear();
-    m_entregues = 0;
-    gravou = m_arquivo.flush() && gravou;
+    const QString falhou = QStringLiteral("Não foi possível fechar o arquivo %1: %2");
+    if (!descarrega() || !m_arquivo.flush())
+        abandona(falhou);
     m_arquivo.close();
-    // A file that did not reach the disk whole keeps no deflate.
+    if (m_arquivo.error() != QFileDevice::NoError)
+        abandona(falhou);
     std::unique_ptr<TCompressaoEmFluxo> fluxo = std::move(m_fluxo);
     QByteArray lote = std::exchange(m_lote, QByteArray());
-    if (!gravou || m_arquivo.error() != QFileDevice::NoError)
-        throw EInOutError(QStringLiteral("Não foi possível fechar o arquivo %1: %2")
-                              .arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString()));
     if (fluxo) {
         fluxo->Acrescentar(std::move(lote));
         fluxo->Concluir();

@@ -14,8 +14,10 @@
 // The bytes written also feed the file's deflate on a worker thread
 // (TCompressaoEmFluxo), so the package finds the file already compressed.
 //
-// Input/output failures raise EInOutError naming the path; text the code
-// page cannot hold raises EEncodingError.
+// Input/output failures raise EInOutError naming the path and the system's
+// reason; a file that could not be written, emptied or closed whole is
+// removed, so that nothing cut short stays under its name to be packed or
+// sent. Text the code page cannot hold raises EEncodingError.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -81,7 +83,13 @@ private:
     // ISO-8859-1 form: the bytes with their line ends made CR LF, into the buffer.
     void acumula(QByteArrayView bytes);
     void acumulaAscii(QStringView linha, bool fimDeLinha);
-    void descarrega();
+    // The buffer to the file; false when the disk refused it.
+    bool descarrega();
+    void gravaBloco();
+    // A file that did not reach the disk whole: closed, removed with its
+    // deflate, and EInOutError with `mensagem` filled with the path and the
+    // system's reason.
+    [[noreturn]] void abandona(const QString& mensagem);
     // The written bytes to the file's deflate, in pieces of a useful size.
     void entregaLinha(const QByteArray& bytes);
     void entregaBuffer();

@@ -1,4 +1,5 @@
 #include "generators/common/TArquivoCSV.h"
+#include "generators/common/tests/DiscoCheio.h"
 #include "platform/base/Exception.h"
 #include "platform/testkit/Printers.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
@@ -323,4 +324,110 @@ TEST_F(ArquivoCSV, NoDeflateKeptForAFileNotClosedOrWrittenAgain)
     ASSERT_TRUE(TCompressaoEmFluxo::Guardado(caminho));
     TArquivoCSV::Converter_ISO88591(caminho);
     EXPECT_FALSE(TCompressaoEmFluxo::Guardado(caminho));
+}
+
+// A full disk while a court file is written or closed: the message names the
+// file and the system's reason (closing must not leave "Unknown error" in its
+// place), nothing stays under the file's name, no deflate is kept for it, and
+// the writer can open its next file.
+TEST_F(ArquivoCSV, FullDiskRemovesTheFileAndNamesTheReason)
+{
+    // More than one block of the ISO-8859-1 form's buffer: a part reaches the disk.
+    const auto blocos = [](TArquivoCSV& a, int n) {
+        for (int i = 0; i < n; ++i)
+            a.GravarLinha(QStringLiteral("10;%1;;EMPENHO DO M\u00caS;").arg(i), true);
+    };
+    const QString gravar = QString::fromUtf8("Não foi possível gravar o arquivo ");
+    const QString fechar = QString::fromUtf8("Não foi possível fechar o arquivo ");
+    const struct {
+        const char* caso;
+        bool iso;
+        std::function<void(TArquivoCSV&)> antes;
+        std::function<void(TArquivoCSV&)> falha;
+        QString mensagem;
+    } casos[] = {
+        {"plain, a line", false, [](TArquivoCSV& a) { a.GravarLinha(u"10;A;", true); },
+         [](TArquivoCSV& a) { a.GravarLinha(QString::fromUtf8("20;Ação;"), true); }, gravar},
+        {"plain, the empty-file record", false, [](TArquivoCSV&) {}, [](TArquivoCSV& a) { a.GravarArquivoVazio(); },
+         gravar},
+        {"ISO-8859-1, a block", true, [&](TArquivoCSV& a) { blocos(a, 40000); },
+         [&](TArquivoCSV& a) { blocos(a, 40000); }, gravar},
+        {"ISO-8859-1, the last flush", true, [](TArquivoCSV& a) { a.GravarLinha(u"10;A;", true); },
+         [](TArquivoCSV& a) { a.Fechar(); }, fechar},
+        {"ISO-8859-1, the last flush after a block", true, [&](TArquivoCSV& a) { blocos(a, 40000); },
+         [](TArquivoCSV& a) { a.Fechar(); }, fechar},
+        {"ISO-8859-1, the last line without its end", true, [](TArquivoCSV& a) { a.GravarLinha(u"10;A;", false); },
+         [](TArquivoCSV& a) { a.Fechar(); }, fechar},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        arq.Abrir(caminho, c.iso);
+        c.antes(arq);
+        ASSERT_TRUE(DiscoCheio::Encher(caminho));
+        try {
+            c.falha(arq);
+            arq.Fechar();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message(), c.mensagem + QDir::toNativeSeparators(caminho) + QStringLiteral(": No space left on device"));
+        }
+        EXPECT_FALSE(arq.Aberto());
+        EXPECT_FALSE(QFileInfo::exists(caminho));
+        EXPECT_FALSE(TCompressaoEmFluxo::Guardado(caminho));
+        EXPECT_NO_THROW(arq.Fechar());
+        arq.Abrir(caminho, c.iso);
+        arq.GravarLinha(u"99;", true);
+        arq.Fechar();
+        EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("99;\r\n"));
+    }
+}
+
+// A file its user may not send with errors that cannot be emptied does not
+// stay with its lines either.
+TEST_F(ArquivoCSV, FileThatCannotBeEmptiedIsRemoved)
+{
+    for (const bool iso : {false, true}) {
+        SCOPED_TRACE(iso ? "ISO-8859-1" : "plain");
+        arq.Abrir(caminho, iso);
+        arq.GravarLinha(u"10;A;", true);
+        ASSERT_TRUE(DiscoCheio::Encher(caminho));
+        try {
+            arq.Esvaziar();
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            const QString inicio = QString::fromUtf8("Não foi possível esvaziar o arquivo %1: ").arg(QDir::toNativeSeparators(caminho));
+            EXPECT_TRUE(e.Message().startsWith(inicio)) << e.what();
+            EXPECT_GT(e.Message().size(), inicio.size()) << e.what();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("Unknown error"))) << e.what();
+        }
+        EXPECT_FALSE(arq.Aberto());
+        EXPECT_FALSE(QFileInfo::exists(caminho));
+        EXPECT_FALSE(TCompressaoEmFluxo::Guardado(caminho));
+    }
+}
+
+// The conversion's temporary file on a full disk: the original stays whole,
+// the ".tmp" goes and the message gives the reason; in a small file the
+// failure comes at the last flush, in a large one at a write.
+TEST_F(ArquivoCSV, ConversionOnAFullDiskKeepsTheOriginal)
+{
+    const QString temporario = dir.filePath(QStringLiteral("EMP.tmp"));
+    for (const int linhas : {1, 5000}) {
+        SCOPED_TRACE(linhas);
+        QByteArray original;
+        for (int i = 0; i < linhas; ++i)
+            original += "10;A\xe7\xe3o \x96 " + QByteArray::number(i) + ";\r\n";
+        TArquivoCSVTest_::grava(caminho, original);
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), temporario));
+        try {
+            TArquivoCSV::Converter_ISO88591(caminho);
+            ADD_FAILURE() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("Não foi possível gravar o arquivo %1: No space left on device")
+                                       .arg(QDir::toNativeSeparators(temporario)));
+        }
+        EXPECT_EQ(TArquivoCSVTest_::le(caminho), original);
+        EXPECT_FALSE(QFileInfo(temporario).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(temporario));
+    }
 }
