@@ -91,6 +91,8 @@ public:
     // A file that never has a record: opened (when ticked), the empty-file
     // record, closed.
     void Gravar_Somente_Vazio(const QString& titulo);
+    // A file the disk did not take whole (TArquivoCSV removes it) raises
+    // EInOutError before it joins ArquivosExecucao or its list row ends.
     void Fechar_Arquivo();
     // The run stopped while a file was open: a file with lines is closed as
     // Fechar_Arquivo closes it; one with nothing written (its writer failed

@@ -1,8 +1,9 @@
 #pragma once
 // The file protocol on an engine (MotorDeTeste.h): what is written, skipped,
-// listed and removed, a cancel, a log-only run, a folder that cannot be made,
+// listed and removed, a cancel, a log-only run, a full disk, a folder that cannot be made,
 // and the file emptied for a login refused files with errors.
 #include "generators/common/TMotorGerador.h"
+#include "generators/common/tests/DiscoCheio.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/TelaGravador.h"
 
@@ -11,6 +12,7 @@
 #include "platform/base/Exception.h"
 #include "platform/os/Relogio.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +141,37 @@ TEST_P(Protocolo, AnInterruptedFileIsClosedOrRemovedWhenEmpty)
     m->Fechar_Arquivo_Interrompido();
     EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;A\xe7\xe3o;\r\n"));
     EXPECT_EQ(g.LstArqs.linhas.size(), 2u);
+}
+
+// A full disk under the file being written stops the run at the call that
+// meets it (a line in CP1252, the closing in ISO-8859-1, whose bytes reach the
+// disk in blocks) with the system's reason; the file leaves the folder, the
+// run's files and the kept deflates, and the cleanup of the stopped run raises
+// nothing over it.
+TEST_P(Protocolo, FullDiskLeavesNoFileForAPackage)
+{
+    m->Iniciar_Arquivos_Execucao();
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Linha(QStringLiteral("10;A;"));
+    const QString arquivo = QFileInfo(caminho("IDE.CSV")).absoluteFilePath();
+    ASSERT_TRUE(DiscoCheio::Encher(arquivo));
+    const bool iso = m->perfil().codificacao == TCodificacaoSaida::AnsiEntaoIso88591;
+    try {
+        m->Gravar_Linha(QStringLiteral("11;B;"));
+        m->Fechar_Arquivo();
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), (iso ? QStringLiteral("Não foi possível fechar o arquivo ")
+                                    : QStringLiteral("Não foi possível gravar o arquivo "))
+                                   + QDir::toNativeSeparators(arquivo) + QStringLiteral(": No space left on device"));
+    }
+    EXPECT_NO_THROW(m->Fechar_Arquivo_Interrompido());
+    EXPECT_FALSE(QFileInfo::exists(arquivo));
+    EXPECT_TRUE(m->ArquivosExecucao.isEmpty());
+    EXPECT_FALSE(TCompressaoEmFluxo::Guardado(arquivo));
+    // Its row stays as the run left it: being written when it stopped.
+    ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
+    EXPECT_EQ(g.LstArqs.linhas[0].imagem, 2);
 }
 
 TEST_P(Protocolo, LogOnlyRunTouchesNoFile)

@@ -4,6 +4,7 @@
 // notes name them), put into a profile and checked on a window configured
 // from it.
 #include "generators/common/tests/AnosPerfil.h"
+#include "generators/common/tests/DiscoCheio.h"
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/TParametrosGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
@@ -11,18 +12,23 @@
 #include "core/ui/TForm.h"
 #include "core/testkit/TestInstalacao.h"
 #include "log/TdmLogErros.h"
+#include "platform/base/Exception.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace PerfisJanelaTest_ {
@@ -169,8 +175,12 @@ private:
     bool executar() override
     {
         ++execucoes;
-        return false;
+        return corre ? corre() : false;
     }
+
+public:
+    // The run, when a test gives one.
+    std::function<bool()> corre;
 };
 
 struct PerfisJanela : ::testing::Test {
@@ -180,11 +190,12 @@ struct PerfisJanela : ::testing::Test {
     TPerfilAno p;
     std::unique_ptr<Janela> j;
 
-    Janela& abre(const char* ano)
+    Janela& abre(const char* ano, TCodificacaoSaida codificacao = TCodificacaoSaida::AnsiSistema)
     {
         dialogos.Clear();
         j.reset();
         p = perfil(ano);
+        p.codificacao = codificacao;
         j = std::make_unique<Janela>(p);
         j->show();
         QApplication::processEvents();
@@ -312,6 +323,57 @@ TEST_F(PerfisJanela, LayoutLabelsAndMonthThirteen)
         EXPECT_EQ(w.ComboTipo->count(), em(ano, {"26", "25"}) ? 8 : em(ano, {"19", "18"}) ? 5 : 7);
     }
     ASSERT_TRUE(QFile::remove(TParametrosGerador::Arquivo()));
+}
+
+// A run stopped while a court file is open on a full disk: the user sees the
+// run's own failure (the cleanup that closes the interrupted file meets the
+// full disk again, or anew, and says nothing over it), and the file is gone.
+TEST_F(PerfisJanela, FullDiskStopsTheRunWithItsOwnMessageAndNoFile)
+{
+    QTemporaryDir saida;
+    const QString arquivo = saida.filePath(QStringLiteral("IDE.CSV"));
+    const struct {
+        const char* caso;
+        TCodificacaoSaida codificacao;
+        // After a first line, with the disk full.
+        std::function<void(TModuloGerador&)> falha;
+        QString mensagem;
+    } casos[] = {
+        {"the next line", TCodificacaoSaida::AnsiSistema,
+         [](TModuloGerador& m) { m.Gravar_Linha(QStringLiteral("11;B;")); },
+         QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(arquivo)
+             + QStringLiteral(": No space left on device")},
+        {"another failure, the line still buffered", TCodificacaoSaida::AnsiEntaoIso88591,
+         [](TModuloGerador&) { throw Exception(QStringLiteral("Falha da consulta.")); },
+         QStringLiteral("Falha da consulta.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Janela& w = abre("26", c.codificacao);
+        w.ComboTipo->setCurrentIndex(tAM);
+        w.CheckBoxTXT->setChecked(true);
+        w.ctl->CheckBoxTXTClick();
+        w.EdEmpresa->setText(QStringLiteral("1"));
+        w.corre = [&] {
+            w.motor.PathCSV = saida.path() + QLatin1Char('/');
+            if (!w.motor.Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+                throw Exception(QStringLiteral("IDE não marcado"));
+            w.motor.Gravar_Linha(QStringLiteral("10;A;"));
+            if (!DiscoCheio::Encher(arquivo))
+                throw Exception(QStringLiteral("IDE não aberto"));
+            c.falha(w.motor);
+            w.motor.Fechar_Arquivo();
+            return true;
+        };
+        try {
+            w.ctl->BtnConfirmaClick();
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.mensagem);
+        }
+        EXPECT_FALSE(QFileInfo::exists(arquivo));
+        EXPECT_TRUE(w.motor.ArquivosExecucao.isEmpty());
+    }
 }
 
 } // namespace PerfisJanelaTest_
