@@ -220,6 +220,16 @@ public:
     // ---- the procurement notices: the submission control
     // The submission typed by the user as a number (0 when it is none).
     int Numero_Remessa() const;
+    // A submission's text as a number: one to three digits, blanks around
+    // them aside, from 1 up (the window's edit holds three, and an
+    // identification file that carries the text as typed has room for no
+    // more); 0 for any other text, which the control would read as no
+    // submission or as one that is not the user's.
+    static int Ler_Numero_Remessa(const QString& texto);
+    // The run's stop for a procurement type whose submission is no such
+    // number: the warning, the focus on the sequence's edit, false. The
+    // window asks it too before it looks the submission up.
+    bool Verificar_Sequencia_Remessa(int tipo);
     // Fills the packages (from the phase text) and reopening flags still null.
     void Numerar_Pacotes_Processo();
     // Whether the submission holds a tendering process of the package, a

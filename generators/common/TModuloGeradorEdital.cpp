@@ -6,6 +6,7 @@
 #include "generators/common/TModuloGerador.h"
 
 #include "core/FuncoesMensagens.h"
+#include "core/FuncoesTexto.h"
 #include "core/TDM.h"
 #include "generators/common/TLeituraConsistente.h"
 #include "platform/base/Exception.h"
@@ -38,11 +39,14 @@ bool Comeca(const QString& texto, QChar c)
 
 } // namespace TModuloGeradorEdital_
 
-int TModuloGerador::Numero_Remessa() const
+int TModuloGerador::Numero_Remessa() const { return Ler_Numero_Remessa(nroSeqRemessaMes); }
+
+int TModuloGerador::Ler_Numero_Remessa(const QString& texto)
 {
-    bool ok = false;
-    const int n = nroSeqRemessaMes.trimmed().toInt(&ok);
-    return ok ? n : 0;
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 3 || Somente_Numeros(t) != t)
+        return 0;
+    return t.toInt();
 }
 
 void TModuloGerador::Numerar_Pacotes_Processo()

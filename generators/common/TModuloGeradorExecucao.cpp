@@ -101,6 +101,16 @@ void TModuloGerador::Reiniciar_Execucao()
     Recriar_Nomes_Arquivos();
 }
 
+bool TModuloGerador::Verificar_Sequencia_Remessa(int tipo)
+{
+    // A value of the choices file comes past the window's digits-only edit:
+    // submission 0 would take the month's publications from the real first one.
+    if (perfil().validacoes.sequenciaRemessa.count(tipo) && Numero_Remessa() < 1)
+        return Parar(QStringLiteral("Informe o número sequencial da remessa no mês de referência!"),
+                     QStringLiteral("edtSequencia"));
+    return true;
+}
+
 bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& textoMes)
 {
     QVariant v;
@@ -115,9 +125,8 @@ bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& te
     municipio = QStringLiteral("0") + v.toString().left(4);
     codMunicipio = tipoOrgao == QLatin1String("51") ? QStringLiteral("99999") : municipio;
     const TValidacoesAno& validacoes = perfil().validacoes;
-    if (validacoes.sequenciaRemessa.count(tipo) && nroSeqRemessaMes.trimmed().isEmpty())
-        return Parar(QStringLiteral("Informe o número sequencial da remessa no mês de referência!"),
-                     QStringLiteral("edtSequencia"));
+    if (!Verificar_Sequencia_Remessa(tipo))
+        return false;
     auto* pasta = dynamic_cast<IEditTela*>(tela.edPasta);
     const QString textoPasta = pasta ? pasta->texto() : QString();
     if (textoPasta.trimmed().isEmpty())
@@ -420,8 +429,9 @@ TModuloGerador::TRemessaEdital TModuloGerador::Consultar_Remessa_Edital(const QS
              + SQL_Da_Base(QStringLiteral("R")));
     q.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(codigo);
     Vincular_Base(q);
-    const int seq = numero.trimmed().toInt(&ehNumero);
-    if (ehNumero)
+    // Read as the run reads it: a text that is no submission finds none.
+    const int seq = Ler_Numero_Remessa(numero);
+    if (seq > 0)
         q.ParamByName(QStringLiteral("NUMERO")).setAsInteger(seq);
     else
         q.ParamByName(QStringLiteral("NUMERO")).setValue(Variant());

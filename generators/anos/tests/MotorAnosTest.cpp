@@ -1,12 +1,14 @@
-// The engine's cases of the run's end and of the file protocol on every
-// year's data module: a package holds exactly its run's files, a cancelled,
-// log-only or emptied run makes none and moves no lock, a lock follows only a
-// clean run, each as the year's profile sets the engine.
+// The engine's cases of the run's end, of the file protocol and of the run's
+// own stops on every year's data module: a package holds exactly its run's
+// files, a cancelled, log-only or emptied run makes none and moves no lock, a
+// lock follows only a clean run, a stop touches nothing, each as the year's
+// profile sets the engine.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/tests/CasosPosExecucao.h"
 #include "generators/common/tests/CasosProtocolo.h"
+#include "generators/common/tests/CasosValidacao.h"
 
 namespace MotorAnosTest_ {
 
@@ -23,3 +25,7 @@ namespace CasosProtocolo_ {
 INSTANTIATE_TEST_SUITE_P(Anos, Protocolo, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
 INSTANTIATE_TEST_SUITE_P(Anos, Permissao, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
 } // namespace CasosProtocolo_
+
+namespace CasosValidacao_ {
+INSTANTIATE_TEST_SUITE_P(Anos, Validacao, ::testing::ValuesIn(MotorAnosTest_::kAnos), MotorDeTeste::Nome);
+} // namespace CasosValidacao_

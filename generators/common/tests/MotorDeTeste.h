@@ -1,10 +1,11 @@
 #pragma once
 // An engine the engine's own cases run on (CasosPosExecucao.h,
-// CasosProtocolo.h): the test profile's (PerfilMotor) or a layout year's data
-// module, with the profile's types of a run whose clean end moves the movement
-// lock, one that moves the journal lock and one that moves none. Each runner
-// instantiates the cases with its engines; the cross-year runner with every
-// year's module.
+// CasosProtocolo.h, CasosValidacao.h): the test profile's (PerfilMotor) or a
+// layout year's data module, with the profile's types of a run whose clean
+// end moves the movement lock, one that moves the journal lock and one that
+// moves none. Each runner instantiates the cases with its engines; the
+// cross-year runner with every year's module (the run's own stops need a
+// year's).
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/tests/PerfilMotor.h"
 
@@ -20,6 +21,8 @@ struct TMotorDeTeste {
     int tMovimento;
     int tDiario;
     int tSemTrava;
+    // The procurement notices, whose run asks for the submission; -1: none.
+    int tEdital = -1;
 };
 
 namespace MotorDeTeste {
@@ -37,12 +40,13 @@ inline TMotorDeTeste Perfil()
 
 // A year's data module of the class `TDm`, named after its year, with the
 // types every year numbers alike: the monthly package (movement lock), the
-// trial balance (journal lock) and the works package (no lock).
+// trial balance (journal lock), the works package (no lock) and the
+// procurement notices.
 template <class TDm>
 TMotorDeTeste Ano(const char* ano)
 {
     return {ano, [] { return std::unique_ptr<TMotorGerador>(std::make_unique<TDm>()); }, TDm::tAM, TDm::tBALANCETE,
-            TDm::tOBRA};
+            TDm::tOBRA, TDm::tEDITAL};
 }
 
 inline std::string Nome(const ::testing::TestParamInfo<TMotorDeTeste>& i) { return i.param.nome; }

@@ -1119,6 +1119,12 @@ bool TControladorGerador::Verificar_Remessa_Edital(const QString& ambiente)
         r.EditArquivoValidado->clear();
         return true;
     }
+    // A sequence that is no submission is the run's own stop, not one the
+    // control does not know.
+    if (!m_motor.Verificar_Sequencia_Remessa(c.ComboTipo->currentIndex())) {
+        focaComponente(m_motor.ComponenteFocus);
+        return false;
+    }
     // A code that is no number is the conversion's error, as the run's.
     Inteiro(c.EdEmpresa->text());
     const TModuloGerador::TRemessaEdital remessa =

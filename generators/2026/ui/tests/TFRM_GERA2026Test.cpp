@@ -681,35 +681,45 @@ TEST_F(Edital, SubmissionControlStopsTheStart)
     ASSERT_EQ(j.ComboTipo->currentIndex(), TdmGERA2026::tEDITAL);
     ASSERT_TRUE(mensagens().isEmpty()) << mensagens().join(QLatin1Char('|')).toStdString();
     const QString perdido = validados.filePath(QStringLiteral("ABERLIC.csv"));
+    // The run's own stop for a sequence that is no submission (one the
+    // choices file gave past the digits-only edit among them), with its focus.
+    const QString semSequencia = QStringLiteral("Informe o número sequencial da remessa no mês de referência!");
     struct Caso {
         const char* nome;
+        const char* sequencia;
         QStringList linhas;
         QString arquivoValidado;
         QString mensagem;
-        bool focaValidado;
+        TMsgDlgType tipo;
+        QWidget* foco; // none: not checked
     };
     const Caso casos[] = {
-        {"no submission", {}, {}, naoEncontrado, false},
-        {"another entity's", {"1, NULL, 2, -1, 3, 'PRODUCAO'"}, {}, naoEncontrado, false},
-        {"another number", {"1, NULL, 1, -1, 4, 'PRODUCAO'"}, {}, naoEncontrado, false},
-        {"another environment", {"1, NULL, 1, -1, 3, 'HOMOLOGACAO'"}, {}, divergente, false},
-        {"rectifying, no file", {"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"}, {}, semOriginal,
-         true},
-        {"rectifying, file gone", {"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"}, perdido,
-         semOriginal, true},
+        {"no submission", "3", {}, {}, naoEncontrado, mtError, nullptr},
+        {"another entity's", "3", {"1, NULL, 2, -1, 3, 'PRODUCAO'"}, {}, naoEncontrado, mtError, nullptr},
+        {"another number", "3", {"1, NULL, 1, -1, 4, 'PRODUCAO'"}, {}, naoEncontrado, mtError, nullptr},
+        {"another environment", "3", {"1, NULL, 1, -1, 3, 'HOMOLOGACAO'"}, {}, divergente, mtError, nullptr},
+        {"rectifying, no file", "3", {"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"}, {}, semOriginal,
+         mtError, j.EditArquivoValidado},
+        {"rectifying, file gone", "3", {"1, NULL, 1, -1, 3, 'PRODUCAO'", "2, 1, 1, -1, 4, 'PRODUCAO'"}, perdido,
+         semOriginal, mtError, j.EditArquivoValidado},
+        {"submission 0, in the control", "0", {"1, NULL, 1, -1, 0, 'PRODUCAO'"}, {}, semSequencia, mtWarning,
+         j.edtSequencia},
+        {"blank submission", " ", {"1, NULL, 1, -1, 3, 'PRODUCAO'"}, {}, semSequencia, mtWarning, j.edtSequencia},
+        {"no number", "1a", {"1, NULL, 1, -1, 1, 'PRODUCAO'"}, {}, semSequencia, mtWarning, j.edtSequencia},
     };
     const int antes = marcados(j).size();
     ASSERT_GT(antes, 1);
     for (const Caso& c : casos) {
         remessas(c.linhas);
+        j.edtSequencia->setText(QString::fromLatin1(c.sequencia));
         j.EditArquivoValidado->setText(c.arquivoValidado);
         j.BtnConfirma->setFocus();
         dialogos.Clear();
         j.BtnConfirma->click();
         ASSERT_EQ(mensagens(), QStringList{c.mensagem}) << c.nome;
-        EXPECT_EQ(dialogos.Calls()[0].type, mtError) << c.nome;
-        if (c.focaValidado) {
-            EXPECT_EQ(j.focusWidget(), j.EditArquivoValidado) << c.nome;
+        EXPECT_EQ(dialogos.Calls()[0].type, c.tipo) << c.nome;
+        if (c.foco) {
+            EXPECT_EQ(j.focusWidget(), c.foco) << c.nome;
         }
         // No run: no folder or file, the buttons as they were, the choice of files untouched.
         EXPECT_TRUE(QDir(saida.path()).isEmpty()) << c.nome;
