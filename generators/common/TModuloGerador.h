@@ -749,6 +749,10 @@ protected:
     void Iniciar_Confirmar(const TArgumentosExecucao& a);
     void Reiniciar_Execucao();
     bool Validar_Execucao(int& tipo, QString& municipio, QString& textoMes);
+    // The entity's court code, in the form its lookup gives it, of digits
+    // only; else the run stops, naming the entity, the code and where to
+    // correct it.
+    bool Verificar_Codigo_Sicom();
     void Definir_Periodo(int tipo, const QString& textoMes);
     bool Verificar_Antes_Da_Escrita(int tipo, const QString& textoMes);
     bool Preparar_Pastas_Tipo(int tipo);

@@ -111,6 +111,22 @@ bool TModuloGerador::Verificar_Sequencia_Remessa(int tipo)
     return true;
 }
 
+bool TModuloGerador::Verificar_Codigo_Sicom()
+{
+    // An entity the window's lookup did not read has no code: taken as a
+    // blank one, the "00" its identification files write and report.
+    CodigoSicom = Codigo_Sicom(CodigoSicom);
+    // The court names packages with digits only: any other character breaks
+    // the package's name (a "/" is a folder) or its zip step.
+    if (Somente_Numeros(CodigoSicom) != CodigoSicom)
+        return Parar(QStringLiteral("O Código do Órgão informado no Portal SICOM da entidade %1 (\"%2\") deve "
+                                    "conter apenas números.\rCorrija em Configurações > Entidades (tela "
+                                    "Configurações da Entidade).")
+                         .arg(QString::number(CodEntidade), CodigoSicom),
+                     QStringLiteral("EdEmpresa"));
+    return true;
+}
+
 bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& textoMes)
 {
     QVariant v;
@@ -141,6 +157,8 @@ bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& te
     CgcENT = Somente_Numeros(sqlBusca.FieldByName(QStringLiteral("CGC")).AsString());
     FazPrefeitura = sqlBusca.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("1");
     sqlBusca.Close();
+    if (!Verificar_Codigo_Sicom())
+        return false;
 
     // The month and the inhabitants are asked of different types: their
     // order among themselves is no year's difference.

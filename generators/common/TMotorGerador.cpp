@@ -172,14 +172,19 @@ std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QSt
         return std::nullopt;
     TEntidade e;
     e.nome = q.FieldByName(QStringLiteral("NOME")).AsString();
-    e.codigoSicom = q.FieldByName(QStringLiteral("CODAUDESP")).AsString().remove(QLatin1Char(' '));
-    if (e.codigoSicom.size() < 2)
-        e.codigoSicom = e.codigoSicom.rightJustified(2, QLatin1Char('0'));
+    e.codigoSicom = Codigo_Sicom(q.FieldByName(QStringLiteral("CODAUDESP")).AsString());
     e.orgaoResplic = q.FieldByName(QStringLiteral("ORGAO_RESPLIC")).AsString();
     e.unidResplic = q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
     e.tipo = q.FieldByName(QStringLiteral("TIPO")).AsInteger();
     e.cgc = q.FieldByName(QStringLiteral("CGC")).AsString();
     return e;
+}
+
+QString TMotorGerador::Codigo_Sicom(const QString& codaudesp)
+{
+    QString codigo = codaudesp;
+    codigo.remove(QLatin1Char(' '));
+    return codigo.size() < 2 ? codigo.rightJustified(2, QLatin1Char('0')) : codigo;
 }
 
 void TMotorGerador::Definir_Mes(int tipo, const QString& textoMes)

@@ -154,6 +154,10 @@ public:
     };
     // None when the code is no number or no entity has it.
     static std::optional<TEntidade> Buscar_Entidade(const QString& codigo);
+    // The court code of an entity as its lookup keeps it: `CODAUDESP`
+    // without blanks, left-padded with zeros to two characters ("00" for
+    // none).
+    static QString Codigo_Sicom(const QString& codaudesp);
 
     const TPerfilAno& perfil() const { return m_perfil; }
 

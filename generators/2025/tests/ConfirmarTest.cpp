@@ -319,13 +319,13 @@ TEST_F(Confirmar2025, BasicRegistrationWithoutItsSequence)
     EXPECT_EQ(sessaoLog(), QStringLiteral("S"));
 }
 
-// A run that fails (a consortium's court code that is no number) leaves the
-// audit log on too.
+// A run that fails (a consortium's court code of digits too many to be a
+// number) leaves the audit log on too.
 TEST_F(Confirmar2025, AuditLogOnAfterAFailedRun)
 {
     escolhe(T::tEDITAL, 4);
     dm->tipoOrgao = QStringLiteral("51");
-    dm->CodigoSicom = QStringLiteral("X3");
+    dm->CodigoSicom = QStringLiteral("99999999999");
     EXPECT_THROW(roda(), Exception);
     EXPECT_EQ(sessaoLog(), QStringLiteral("S"));
 }

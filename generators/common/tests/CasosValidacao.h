@@ -1,10 +1,10 @@
 #pragma once
 // The run's stops that every year's confirmar takes from the shared run
 // (Executar_Confirmar), on a year's data module (MotorDeTeste.h): the
-// procurement submission. Each stop says what the blank submission's stop
-// says, focuses its control and comes before anything is touched (the
-// earlier error log, the output folder, the older control's opening rows);
-// what it lets through runs.
+// procurement submission and the entity's court code. Each stop says what
+// the blank submission's stop says or names the code, focuses its control
+// and comes before anything is touched (the earlier error log, the output
+// folder, the older control's opening rows); what it lets through runs.
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -123,6 +123,38 @@ TEST_P(Validacao, ProcurementRunTakesOnlyASubmissionNumberFromOne)
         m->nroSeqRemessaMes = QString::fromLatin1(sequencia);
         confereExecucao(roda(tipo));
         EXPECT_EQ(m->Numero_Remessa(), numero);
+    }
+}
+
+// The package's name takes the court code: a character that is not a digit
+// (a "/" makes a folder of it) refuses the run, for every type; a code the
+// window's lookup left without blanks and of two digits at least runs, an
+// entity it did not read as the "00" of a blank code.
+TEST_P(Validacao, PackageNameTakesACourtCodeOfDigitsOnly)
+{
+    const int am = GetParam().tMovimento;
+    const auto mensagem = [](const char* codigo) {
+        return QStringLiteral("O Código do Órgão informado no Portal SICOM da entidade 1 (\"") + QString::fromUtf8(codigo)
+               + QStringLiteral("\") deve conter apenas números.\rCorrija em Configurações > Entidades (tela "
+                                "Configurações da Entidade).");
+    };
+    for (const int tipo : {am, GetParam().tEdital, GetParam().tSemTrava, GetParam().tDiario})
+        for (const char* codigo : {"0/2", "A1", "2-", "02\t", "\xd9\xa0\xd9\xa2"}) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + codigo);
+            m->CodigoSicom = QString::fromUtf8(codigo);
+            EXPECT_FALSE(roda(tipo));
+            confereRecusa(mensagem(codigo), "EdEmpresa");
+        }
+    const std::pair<const char*, const char*> aceitos[] = {
+        {"02", "AM_01338_02_05_2031"},
+        {"123", "AM_01338_123_05_2031"},
+        {"", "AM_01338_00_05_2031"},
+    };
+    for (const auto& [codigo, pacote] : aceitos) {
+        SCOPED_TRACE(codigo);
+        m->CodigoSicom = QString::fromLatin1(codigo);
+        confereExecucao(roda(am));
+        EXPECT_EQ(m->ArqZIP, QLatin1String(pacote));
     }
 }
 

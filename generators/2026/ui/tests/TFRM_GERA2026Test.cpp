@@ -317,6 +317,27 @@ TEST_F(Gerador, EntityLookupBindsTheCodeAndWarnsOfMissingResponsibles)
     EXPECT_EQ(j.pesquisas, 2);
 }
 
+// The run refuses a court code that would break the package's name and
+// sends the user back to the entity, where the code shows; nothing is made.
+TEST_F(Gerador, CourtCodeThatIsNotDigitsStopsTheStartAtTheEntity)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC, TIPO, CODAUDESP) "
+                                             "VALUES (1, 'PREFEITURA MUNICIPAL', '18.000.000/0001-00', 1, '0/2')")});
+    escreveParametros("ENTIDADE=1\r\nTIPODOC=2\r\nMUNICIPIO=0\r\nMES=4\r\nCAMINHO=" + saida.path().toUtf8()
+                      + "\r\n");
+    Janela& j = abre();
+    ASSERT_EQ(j.dm().CodigoSicom, QStringLiteral("0/2"));
+    j.BtnConfirma->setFocus();
+    dialogos.Clear();
+    j.BtnConfirma->click();
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("O Código do Órgão informado no Portal SICOM da entidade 1 "
+                                                      "(\"0/2\") deve conter apenas números.\rCorrija em "
+                                                      "Configurações > Entidades (tela Configurações da Entidade).")});
+    EXPECT_EQ(j.focusWidget(), j.EdEmpresa);
+    EXPECT_TRUE(QDir(saida.path()).isEmpty());
+    EXPECT_TRUE(j.BtnConfirma->isEnabled());
+}
+
 TEST_F(Gerador, FieldWidthsOutsideTheRangeAreRefused)
 {
     Janela& j = abre();
