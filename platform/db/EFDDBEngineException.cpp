@@ -17,6 +17,14 @@ bool EFDDBEngineException::hasGdsCode(long code) const
     return std::find(m_gdsCodes.begin(), m_gdsCodes.end(), code) != m_gdsCodes.end();
 }
 
+long EFDDBEngineException::connectionLostCode() const
+{
+    for (long code : m_gdsCodes)
+        if (kindOf({code}) == ekServerGone)
+            return code;
+    return 0;
+}
+
 bool EFDDBEngineException::isMissingTable() const
 {
     return hasGdsCode(isc_dsql_relation_err) || hasGdsCode(isc_dsql_table_not_found) || hasGdsCode(isc_dyn_table_not_found);

@@ -2,7 +2,9 @@
 // An error reported by the database engine. The message is the engine's
 // status text, one line per status item joined by "\n", e.g.
 // "Dynamic SQL Error\nSQL error code = -204\nTable unknown\nXYZ\nAt line 1, column 15",
-// which the application's error rules read. It never holds a password.
+// which the application's error rules read. It never holds a password. A
+// connection lost with a transaction open refuses further commands with the
+// codes of that loss under a text of its own (TFDConnection).
 #include "platform/base/Exception.h"
 
 #include <QString>
@@ -39,6 +41,8 @@ public:
     bool isForeignKeyViolation() const { return m_kind == ekFKViolated; }
     bool isDeadlock() const { return m_kind == ekRecordLocked; }
     bool isConnectionLost() const { return m_kind == ekServerGone; }
+    // The first code that says the server or the connection is gone; 0 when none does.
+    long connectionLostCode() const;
 
     // The first code of the list that has a meaning decides; ekOther otherwise.
     static Kind kindOf(const std::vector<long>& gdsCodes);

@@ -155,7 +155,7 @@ void TFDConnection::attach(bool create, int pageSize, const QString& charset)
 void TFDConnection::Close()
 {
     if (!m_att) {
-        m_txLost = false;
+        m_txLost.reset();
         return;
     }
     for (TFDCommand* c : m_commands)
@@ -173,7 +173,7 @@ void TFDConnection::Close()
     if (st.failed())
         m_att->release();
     m_att = nullptr;
-    m_txLost = false;
+    m_txLost.reset();
     m_definitionInTransaction = false;
     if (failure)
         throw *failure;
@@ -182,8 +182,10 @@ void TFDConnection::Close()
 IAttachment* TFDConnection::attachment()
 {
     if (m_txLost)
-        throw EFDException(
-            QStringLiteral("The connection was lost with a transaction open; its work was undone. Roll it back to go on"));
+        // With the loss's own codes: callers and the error handler take it for the lost connection it is.
+        throw EFDDBEngineException(
+            QStringLiteral("The connection was lost with a transaction open; its work was undone. Roll it back to go on"),
+            m_txLost->gdsCodes(), m_txLost->sqlCode(), m_txLost->sqlState());
     if (!m_att) {
         if (!m_options.AutoConnect)
             throw EFDException(QStringLiteral("The connection is closed"));
@@ -259,7 +261,7 @@ void TFDConnection::Commit()
 
 void TFDConnection::Rollback()
 {
-    m_txLost = false;
+    m_txLost.reset();
     m_definitionInTransaction = false;
     if (!m_tx)
         return;
@@ -281,17 +283,17 @@ void TFDConnection::Rollback()
 void TFDConnection::noteError(const EFDDBEngineException& e)
 {
     if (e.isConnectionLost())
-        connectionLost();
+        connectionLost(e);
 }
 
-void TFDConnection::connectionLost()
+void TFDConnection::connectionLost(const EFDDBEngineException& e)
 {
     for (TFDCommand* c : m_commands)
         c->dropStatement(false);
     if (m_tx) {
         m_tx->release();
         m_tx = nullptr;
-        m_txLost = true;
+        m_txLost = std::make_unique<EFDDBEngineException>(e);
         transactionEnded(false);
     }
     if (m_att) {

@@ -9,7 +9,9 @@
 // automatic one, committed after it or rolled back when it fails. The
 // connection keeps the platform's defaults: results are fetched whole, the
 // connection connects itself when a command needs it (also after it was
-// lost), and Close() commits an explicit transaction still open, unless it
+// lost; while an explicit transaction lost with it is not rolled back,
+// commands raise the loss again as EFDDBEngineException, isConnectionLost),
+// and Close() commits an explicit transaction still open, unless it
 // runs while an exception leaves the scope (a destructor or guard on the way
 // out of a failure), which rolls it back.
 //
@@ -84,7 +86,7 @@ public:
     void CommitRetaining();
     void Commit();
     void Rollback();
-    bool InTransaction() const { return m_tx != nullptr || m_txLost; }
+    bool InTransaction() const { return m_tx != nullptr || m_txLost != nullptr; }
     // Called once when the explicit transaction open now ends: committed
     // true, or false when it was rolled back or lost (also by Close()).
     // Nothing happens when none is open. The handler must not raise.
@@ -147,7 +149,7 @@ private:
     // After an engine error has left every inner scope: when it says the
     // connection is gone, drops every handle (the next command reconnects).
     void noteError(const EFDDBEngineException& e);
-    void connectionLost();
+    void connectionLost(const EFDDBEngineException& e);
     void addCommand(TFDCommand* c) { m_commands.push_back(c); }
     void removeCommand(TFDCommand* c);
     void transactionEnded(bool committed);
@@ -171,7 +173,8 @@ private:
     Handler m_afterConnect;
     Firebird::IAttachment* m_att = nullptr;
     Firebird::ITransaction* m_tx = nullptr; // the explicit transaction
-    bool m_txLost = false;                  // the connection went with an explicit transaction
+    // The error that took the connection with an explicit transaction open.
+    std::unique_ptr<EFDDBEngineException> m_txLost;
     std::vector<std::function<void(bool)>> m_txEndHandlers;
     std::vector<TFDCommand*> m_commands;
     std::list<CachedStatement> m_cache; // the most recently used first

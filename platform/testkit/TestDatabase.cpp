@@ -32,6 +32,19 @@ void TestDatabase::Configure(TFDConnection& c) const
     c.Params().SetDatabase(m_path);
 }
 
+qint64 TestDatabase::AttachmentId(TFDConnection& c)
+{
+    return c.ExecSQLScalar(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")).toInt64();
+}
+
+void TestDatabase::EndAttachment(const TFDConnection& c, qint64 id)
+{
+    TFDConnection admin;
+    admin.Params().SetDatabase(c.Params().Database());
+    admin.Params().SetUserName(c.Params().UserName());
+    admin.ExecSQL(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = :ID"), {Variant(id)});
+}
+
 QString TestDatabase::TemplatePath()
 {
     return QStringLiteral(GAVRO_TEMPLATE_DB);

@@ -33,6 +33,15 @@ public:
     // Embedded attachments take any user name and check no password.
     static QString TestUser() { return QStringLiteral("SYSDBA"); }
 
+    // The engine's number of the attachment of `c` (connecting it).
+    static qint64 AttachmentId(TFDConnection& c);
+    // Ends the attachment `id` to the database of `c` from a connection of its
+    // own, as an administrator or a shutdown does: the next call of the
+    // attachment (or the one it is running) fails as a lost connection. Reads
+    // only the parameters of `c`, so it may run while `c` is busy on another
+    // thread.
+    static void EndAttachment(const TFDConnection& c, qint64 id);
+
 private:
     QTemporaryDir m_dir;
     QString m_path;

@@ -3,6 +3,7 @@
 #include "platform/db/EFDDBEngineException.h"
 
 #include <QDir>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -239,11 +240,7 @@ TEST(DbConnectionCreate, FolderNamesWithAccentsWork)
 class DbConnectionLost : public DbConnection {
 protected:
     // Another attachment throws this one out, as a server shutdown would.
-    void killConn()
-    {
-        qint64 id = conn.ExecSQLScalar("select current_connection from rdb$database").toInt64();
-        second()->ExecSQL("delete from mon$attachments where mon$attachment_id = :id", {id});
-    }
+    void killConn() { TestDatabase::EndAttachment(conn, TestDatabase::AttachmentId(conn)); }
 };
 
 TEST_F(DbConnectionLost, TheNextCommandConnectsAgain)
@@ -273,9 +270,21 @@ TEST_F(DbConnectionLost, ALostTransactionIsNeverReportedAsCommitted)
     killConn();
     EXPECT_THROW(conn.ExecSQL("update t set v = 100"), EFDDBEngineException);
     EXPECT_TRUE(conn.InTransaction());
-    // Nothing runs outside the lost transaction until the caller lets it go.
-    EXPECT_THROW(conn.ExecSQL("update t set v = 101"), EFDException);
-    EXPECT_THROW(conn.Commit(), EFDException);
+    // Nothing runs outside the lost transaction until the caller lets it go,
+    // and what refuses says the connection was lost, as the loss did.
+    for (const auto& [quem, passo] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"statement", [&] { conn.ExecSQL("update t set v = 101"); }},
+             {"commit", [&] { conn.Commit(); }},
+             {"commit retaining", [&] { conn.CommitRetaining(); }}}) {
+        SCOPED_TRACE(quem);
+        try {
+            passo();
+            ADD_FAILURE() << "ran";
+        } catch (const EFDDBEngineException& e) {
+            EXPECT_TRUE(e.isConnectionLost()) << e.what();
+            EXPECT_TRUE(conn.InTransaction());
+        }
+    }
     conn.Rollback();
     EXPECT_FALSE(conn.InTransaction());
     EXPECT_EQ(conn.ExecSQLScalar("select v from t").toInt64(), 10);

@@ -63,6 +63,11 @@ TEST(DbEngineException, PredicatesReadTheCodes)
     EXPECT_TRUE(column.isMissingColumn());
     EXPECT_FALSE(column.isMissingTable());
     EXPECT_TRUE(lost.isConnectionLost());
+    // The code that says the connection is gone, wherever the status has it.
+    EXPECT_EQ(lost.connectionLostCode(), isc_net_write_err);
+    EXPECT_EQ(E("r", {isc_random, isc_network_error, isc_net_read_err}, -902, "08006").connectionLostCode(),
+              isc_network_error);
+    EXPECT_EQ(table.connectionLostCode(), 0);
     EXPECT_TRUE(table.hasGdsCode(isc_sqlerr));
     EXPECT_FALSE(table.hasGdsCode(isc_login));
     EXPECT_EQ(column.sqlCode(), -206);
