@@ -5,6 +5,7 @@
 #include "core/ui/TAplicacao.h"
 #include "core/TDM.h"
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/ini/TIniFile.h"
 
@@ -39,12 +40,49 @@ TResposta uma(const TMensagem& m)
     return r;
 }
 
-TResposta falhaConexao(const QString& texto, bool mostraParametros)
+TResposta falhaConexao(const QString& mensagem, bool mostraParametros)
 {
-    TResposta r = uma(aviso(kFalhaConexao + texto));
+    TResposta r = uma(aviso(mensagem));
     r.FalhaConexao = true;
     r.MostraParametros = mostraParametros;
     return r;
+}
+
+// The words for an engine code that says the server or the connection is
+// gone (`t` the error text); the connection-failure text for another code.
+QString textoConexao(long codigo, const QString& t)
+{
+    switch (codigo) {
+    case 335544375: // unavailable database
+        return QStringLiteral("O Serviço do Interbase está desligado.") + CR + QStringLiteral("Causas prováveis:") + CR
+               + QStringLiteral("(*) O Interbase Server não foi instalado") + CR
+               + QStringLiteral("(*) O Interbase Server foi desinstalado do Servidor") + CR
+               + QStringLiteral("(*) O Serviço do Interbase Server não está sendo ativado na inicalização do Windows")
+               + CR + QStringLiteral("digite CTRL+ALT+DEL Verifique se o serviço INTERBASE SERVER está ativo");
+    case 335544721: // network request to the host not completed
+        return QStringLiteral("O servidor de rede selecionado no SetupServer não foi encontrado ") + t;
+    case 335544722: // connection not established
+    case 335544723: // secondary connection not established
+        return QStringLiteral("Erro na Conexão de Rede Local ") + t;
+    case 335544726: // reading from the connection
+        return QStringLiteral("Erro Lendo dados da Conexão. Contate o Adminstrador da Rede");
+    case 335544727: // writing to the connection
+        return QStringLiteral("Erro Enviando dados pela Conexão. Contate o Administrador da Rede");
+    case 335544741: // connection lost to the database
+    case 335544648: // connection lost to the server
+    case 335544528: // database shut down
+        return QStringLiteral("Base de Dados está fora do ar. Favor entrar") + CR
+               + QStringLiteral("em contato com o responsável pela rede na ") + CR
+               + QStringLiteral("localidade selecionada ou tente mais tarde.");
+    case 335544856: // the attachment was ended (by an administrator, or the database shutting down)
+        return QStringLiteral("A Conexão com o Banco de Dados foi encerrada pelo servidor.") + CR
+               + QStringLiteral("Tente novamente. Se o problema continuar, entre em contato com o responsável pela "
+                                "rede.");
+    case 335544971: // server shut down
+        return QStringLiteral("O Servidor do Banco de Dados foi desligado. Favor entrar") + CR
+               + QStringLiteral("em contato com o responsável pela rede ou tente mais tarde.");
+    default: return kFalhaConexao + t;
+    }
 }
 
 // Text of `s` from `inicio` up to the first line feed (or the end).
@@ -114,12 +152,10 @@ TResposta regrasInterBase(long codigo, const QString& t, const QString& contato)
     case 335544363:
         return uma(aviso(QStringLiteral("Operação inválida. Transação inválida ou Nula. Reinicie o Computador ")));
     case 335544375:
-        return uma(aviso(
-            QStringLiteral("O Serviço do Interbase está desligado.") + CR + QStringLiteral("Causas prováveis:") + CR
-            + QStringLiteral("(*) O Interbase Server não foi instalado") + CR
-            + QStringLiteral("(*) O Interbase Server foi desinstalado do Servidor") + CR
-            + QStringLiteral("(*) O Serviço do Interbase Server não está sendo ativado na inicalização do Windows") + CR
-            + QStringLiteral("digite CTRL+ALT+DEL Verifique se o serviço INTERBASE SERVER está ativo")));
+    case 335544721:
+    case 335544722:
+    case 335544726:
+    case 335544741: return uma(aviso(textoConexao(codigo, t)));
     case 335544402:
     case 335544415: return uma(aviso(QStringLiteral("Internal ERROR. ") + t));
     case 335544404:
@@ -139,14 +175,6 @@ TResposta regrasInterBase(long codigo, const QString& t, const QString& contato)
     case 335544665: return uma(aviso(QStringLiteral("Chave Primária já existente. Regitro não pode ser duplicado")));
     case 335544676: return uma(aviso(QStringLiteral("Falta de Memória no Servidor Interbase")));
     case 335544706: return uma(aviso(QStringLiteral("O Nome do Servidor não foi Encontrado ") + t));
-    case 335544721:
-        return uma(aviso(QStringLiteral("O servidor de rede selecionado no SetupServer não foi encontrado ") + t));
-    case 335544722: return uma(aviso(QStringLiteral("Erro na Conexão de Rede Local ") + t));
-    case 335544726: return uma(aviso(QStringLiteral("Erro Lendo dados da Conexão. Contate o Adminstrador da Rede")));
-    case 335544741:
-        return uma(aviso(QStringLiteral("Base de Dados está fora do ar. Favor entrar") + CR
-                         + QStringLiteral("em contato com o responsável pela rede na ") + CR
-                         + QStringLiteral("localidade selecionada ou tente mais tarde.")));
     case 335544751:
         return uma(aviso(
             QStringLiteral("O Protocolo de Rede informado na Conexão com o servidor Interbase é Inválido")));
@@ -158,8 +186,9 @@ TResposta regrasInterBase(long codigo, const QString& t, const QString& contato)
     }
 }
 
-// The rules shared by the data-access layer and the datasets.
-TResposta regrasDados(bool acesso, const QString& t)
+// The rules shared by the data-access layer and the datasets; `conexao` is
+// the engine's code of a lost connection (data-access layer only), 0 otherwise.
+TResposta regrasDados(bool acesso, const QString& t, long conexao)
 {
     const QString maiusc = t.toUpper();
     const QString minusc = t.toLower();
@@ -241,7 +270,9 @@ TResposta regrasDados(bool acesso, const QString& t)
     if (tem("is not a valid value for field"))
         return uma(aviso(mensagemFaixa(t)));
     if (maiusc.contains(QLatin1String("UNABLE TO COMPLETE")))
-        return falhaConexao(t, !acesso);
+        return falhaConexao(kFalhaConexao + t, !acesso);
+    if (acesso && conexao != 0)
+        return falhaConexao(textoConexao(conexao, t), false);
     if (!t.isEmpty())
         return uma(aviso(t));
     return {};
@@ -268,7 +299,7 @@ TResposta regrasOutras(const QString& t)
                              "\"TABDEF\" através do módulo \"atualizador automático via internet\" ou pelo site.")));
     }
     if (maiusc.contains(QLatin1String("UNABLE TO COMPLETE")))
-        return falhaConexao(t, true);
+        return falhaConexao(kFalhaConexao + t, true);
     return uma(aviso(QStringLiteral("O seguinte erro ocorreu...") + CR + QStringLiteral("Erro:") + t));
 }
 
@@ -291,8 +322,8 @@ TfrmAppException_::TResposta TfrmAppException::Regras(TfrmAppException_::TClasse
 {
     switch (classe) {
     case TfrmAppException_::TClasse::InterBase: return TfrmAppException_::regrasInterBase(codigo, texto, contatoSuporte);
-    case TfrmAppException_::TClasse::FireDAC: return TfrmAppException_::regrasDados(true, texto);
-    case TfrmAppException_::TClasse::DataSet: return TfrmAppException_::regrasDados(false, texto);
+    case TfrmAppException_::TClasse::FireDAC: return TfrmAppException_::regrasDados(true, texto, codigo);
+    case TfrmAppException_::TClasse::DataSet: return TfrmAppException_::regrasDados(false, texto, 0);
     case TfrmAppException_::TClasse::Conversao:
         return TfrmAppException_::uma(TfrmAppException_::aviso(QStringLiteral("Data ou Número Inválido.") + TfrmAppException_::CR
                          + QStringLiteral(" Verifique se os dados digitados estão dentro da faixa permitida! O "
@@ -314,6 +345,10 @@ TfrmAppException::TClasse TfrmAppException::ClasseDe(const std::exception_ptr& E
         classe = TfrmAppException_::TClasse::InterBase;
         t = e.Message();
         c = e.ErrorCode();
+    } catch (const EFDDBEngineException& e) {
+        classe = TfrmAppException_::TClasse::FireDAC;
+        t = e.Message();
+        c = e.connectionLostCode();
     } catch (const EFDException& e) {
         classe = TfrmAppException_::TClasse::FireDAC;
         t = e.Message();

@@ -33,12 +33,13 @@ public:
         bool MostraParametros = false;
     };
 
-    // The rules for an error of that family, its text and (older access layer
-    // only) its error code. `contatoSuporte` completes the corrupted-database
-    // message.
+    // The rules for an error of that family, its text and its error code: the
+    // older access layer's, or for the data-access layer the engine's code
+    // that says the connection is gone (0 for any other error).
+    // `contatoSuporte` completes the corrupted-database message.
     static TResposta Regras(TClasse classe, const QString& texto, long codigo = 0,
                             const QString& contatoSuporte = QString());
-    // The family and text of an error.
+    // The family, text and code (as Regras takes it) of an error.
     static TClasse ClasseDe(const std::exception_ptr& E, QString* texto = nullptr, long* codigo = nullptr);
     // The support contact of the corrupted-database message: [SUPORTE] Contato
     // of the module's settings file.

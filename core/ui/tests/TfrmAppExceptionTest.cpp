@@ -8,12 +8,14 @@
 #include "platform/dataset/TClientDataSet.h"
 #include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/testkit/Scopes.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace TfrmAppExceptionTest_ {
 
@@ -407,6 +409,156 @@ TEST(TfrmAppException, LostMainConnectionIsOpenedAgain)
     // The access layer's failure shows no parameters.
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(DM->Conexao.Connected());
+}
+
+// The engine's codes of a server or connection that is gone, raised by the
+// data-access layer: worded as the older layer's connection codes are, and
+// the main connection brought back, without its parameters.
+TEST(TfrmAppException, LostConnectionsAreWordedAndReconnected)
+{
+    const QString t = QStringLiteral("texto do motor");
+    const QString foraDoAr = QStringLiteral("Base de Dados está fora do ar. Favor entrar\rem contato com o "
+                                            "responsável pela rede na \rlocalidade selecionada ou tente mais tarde.");
+    const QString rede = QStringLiteral("Erro na Conexão de Rede Local ") + t;
+    struct C {
+        long codigo;
+        QString mensagem;
+    };
+    const std::vector<C> codigos = {
+        {335544856, QStringLiteral("A Conexão com o Banco de Dados foi encerrada pelo servidor.\rTente novamente. Se o "
+                                   "problema continuar, entre em contato com o responsável pela rede.")},
+        {335544726, QStringLiteral("Erro Lendo dados da Conexão. Contate o Adminstrador da Rede")},
+        {335544727, QStringLiteral("Erro Enviando dados pela Conexão. Contate o Administrador da Rede")},
+        {335544741, foraDoAr},
+        {335544648, foraDoAr},
+        {335544528, foraDoAr},
+        {335544971, QStringLiteral("O Servidor do Banco de Dados foi desligado. Favor entrar\rem contato com o "
+                                   "responsável pela rede ou tente mais tarde.")},
+        {335544721, QStringLiteral("O servidor de rede selecionado no SetupServer não foi encontrado ") + t},
+        {335544722, rede},
+        {335544723, rede},
+        {335544375, QStringLiteral("O Serviço do Interbase está desligado.\rCausas prováveis:\r(*) O Interbase "
+                                   "Server não foi instalado\r(*) O Interbase Server foi desinstalado do "
+                                   "Servidor\r(*) O Serviço do Interbase Server não está sendo ativado na "
+                                   "inicalização do Windows\rdigite CTRL+ALT+DEL Verifique se o serviço INTERBASE "
+                                   "SERVER está ativo")},
+    };
+    std::vector<Caso> casos;
+    for (const C& c : codigos) {
+        // Each is a code the data-access layer takes for a lost connection.
+        const EFDDBEngineException e(t, {335544569, c.codigo}, -902, QStringLiteral("08006"));
+        ASSERT_TRUE(e.isConnectionLost()) << c.codigo;
+        QString texto;
+        long codigo = 0;
+        EXPECT_EQ(TfrmAppException::ClasseDe(std::make_exception_ptr(e), &texto, &codigo), TClasse::FireDAC);
+        EXPECT_EQ(codigo, c.codigo);
+        casos.push_back({"código de conexão perdida", TClasse::FireDAC, t, {{kAtencao, Info, c.mensagem}}, true, false,
+                         c.codigo});
+    }
+    // The engine's "unable to complete" text keeps its own rule.
+    casos.push_back({"texto de falha de conexão", TClasse::FireDAC,
+                     QStringLiteral("Unable to complete network request to host \"srv\".\nError reading data from the "
+                                    "connection."),
+                     {{kAtencao, Info,
+                       QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host "
+                                      "\"srv\".\nError reading data from the connection.")}},
+                     true, false, 335544721});
+    confere(casos);
+
+    // Other engine errors carry no code of a lost connection.
+    long codigo = -1;
+    TfrmAppException::ClasseDe(
+        std::make_exception_ptr(EFDDBEngineException(t, {335544665}, -803, QStringLiteral("23000"))), nullptr, &codigo);
+    EXPECT_EQ(codigo, 0);
+}
+
+namespace Perda {
+
+const QString kEncerrada = QStringLiteral("A Conexão com o Banco de Dados foi encerrada pelo servidor.\rTente "
+                                          "novamente. Se o problema continuar, entre em contato com o responsável "
+                                          "pela rede.");
+
+// What the handler shows for the error now being handled.
+std::vector<Caixa> trataAtual()
+{
+    ScriptedDialogService dialogos;
+    DialogServiceScope escopo(dialogos);
+    TfrmAppException::Instancia().AppException(nullptr, std::current_exception());
+    return caixas(dialogos);
+}
+
+} // namespace Perda
+
+// A generator's query on the main connection whose attachment is killed while
+// the query runs: the user reads Portuguese, the handler brings the main
+// connection back, and the same query runs again on it.
+TEST(TfrmAppException, AConnectionKilledInTheMiddleOfAQueryIsWordedAndBroughtBack)
+{
+    TestInstalacao inst;
+    TFDConnection& c = DM->Conexao;
+    c.ExecSQL(QStringLiteral("CREATE TABLE T_FIM (ID INTEGER)"));
+    const qint64 id = TestDatabase::AttachmentId(c);
+    // Runs until T_FIM has a row: for ever, this first time.
+    TFDQuery consulta(&c);
+    consulta.setSQL(QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN N = 1; "
+                                   "WHILE (NOT EXISTS (SELECT 1 FROM T_FIM)) DO N = 1; SUSPEND; END"));
+    std::thread administrador([&] {
+        try {
+            TFDConnection monitor;
+            monitor.Params().SetDatabase(c.Params().Database());
+            monitor.Params().SetUserName(c.Params().UserName());
+            // Once the query is running, never before.
+            while (monitor.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = "
+                                                        ":ID AND MON$STATE = 1"),
+                                         {Variant(id)})
+                       .toInt64()
+                   == 0) {
+            }
+            TestDatabase::EndAttachment(c, id);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    });
+    std::vector<Caixa> r;
+    try {
+        consulta.Open();
+        ADD_FAILURE() << "the query ended";
+    } catch (...) {
+        r = Perda::trataAtual();
+    }
+    administrador.join();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].titulo, kAtencao);
+    EXPECT_EQ(r[0].texto, Perda::kEncerrada);
+    EXPECT_TRUE(c.Connected());
+    EXPECT_NE(TestDatabase::AttachmentId(c), id);
+
+    c.ExecSQL(QStringLiteral("INSERT INTO T_FIM VALUES (1)"));
+    consulta.Open();
+    EXPECT_EQ(consulta.FieldByName(QStringLiteral("N")).AsInteger(), 1);
+}
+
+// Killed between two queries of a transaction, whose code went on after the
+// first failure (as a probe for an optional column does): the next query's
+// refusal is worded as the loss, and the handler lets the lost transaction go.
+TEST(TfrmAppException, AConnectionLostWithItsTransactionOpenIsBroughtBack)
+{
+    TestInstalacao inst;
+    TFDConnection& c = DM->Conexao;
+    c.StartTransaction();
+    TestDatabase::EndAttachment(c, TestDatabase::AttachmentId(c));
+    EXPECT_THROW(c.ExecSQL(QStringLiteral("SELECT 1 FROM RDB$DATABASE")), EFDDBEngineException);
+    std::vector<Caixa> r;
+    try {
+        c.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM CADCLI"));
+        ADD_FAILURE() << "the lost transaction went on";
+    } catch (...) {
+        r = Perda::trataAtual();
+    }
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].texto, Perda::kEncerrada);
+    EXPECT_FALSE(c.InTransaction());
+    EXPECT_EQ(c.ExecSQLScalar(QStringLiteral("SELECT 7 FROM RDB$DATABASE")).toInt64(), 7);
 }
 
 TEST(TfrmAppException, FailedReopeningIsShownOnceAndNotRetried)
