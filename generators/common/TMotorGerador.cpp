@@ -406,7 +406,15 @@ void TMotorGerador::Fechar_Arquivo_Interrompido()
         return;
     const QString caminho = m_arquivo.Caminho();
     if (m_arquivo.TemConteudo()) {
-        Fechar_Arquivo();
+        try {
+            Fechar_Arquivo();
+        } catch (...) {
+            // A closing step that needs the database fails with it (the run
+            // stopped on a lost connection): the file is closed all the same,
+            // as far as it was written, so no file of the run stays open.
+            m_arquivo.Fechar();
+            throw;
+        }
         return;
     }
     m_arquivo.Fechar();

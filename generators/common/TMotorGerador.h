@@ -95,9 +95,11 @@ public:
     // EInOutError before it joins ArquivosExecucao or its list row ends.
     void Fechar_Arquivo();
     // The run stopped while a file was open: a file with lines is closed as
-    // Fechar_Arquivo closes it; one with nothing written (its writer failed
-    // before its first line, on a damaged document say) is removed, so that
-    // no empty court file is left in the folder. Nothing when no file is open.
+    // Fechar_Arquivo closes it (and closed with what it has when a step of
+    // that fails, whose error then goes on); one with nothing written (its
+    // writer failed before its first line, on a damaged document say) is
+    // removed, so that no empty court file is left in the folder. Nothing
+    // when no file is open.
     void Fechar_Arquivo_Interrompido();
 
     void Recriar_Nomes_Arquivos();

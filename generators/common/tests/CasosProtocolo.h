@@ -10,7 +10,9 @@
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/os/Relogio.h"
+#include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 #include "platform/zip/TCompressaoEmFluxo.h"
 
@@ -297,6 +299,28 @@ TEST_P(Permissao, UserRefusedFilesWithErrorsGetsAnEmptyFile)
     ASSERT_EQ(g.LstArqs.linhas.size(), 1u);
     EXPECT_EQ(g.LstArqs.linhas[0].imagem, 3);
     EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(4), QStringLiteral("2 REGISTROS COM ERROS!"));
+}
+
+// The run stopped on a lost connection while the server is still gone: the
+// permission that would empty the file with errors cannot be read, and the
+// interrupted file is closed with what it has all the same, leaving nothing
+// of the run open.
+TEST_P(Permissao, AnInterruptedFileIsClosedWhenItsPermissionCannotBeRead)
+{
+    defineUsuario(QStringLiteral("MARIA"), true);
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Log({QStringLiteral("CNPJ"), QStringLiteral("NÃO ENCONTRADO"), QStringLiteral("Informar."), false});
+    m->Gravar_Linha(QStringLiteral("10;X;"));
+    TestDatabase::EndAttachment(DM->Conexao, TestDatabase::AttachmentId(DM->Conexao));
+    inst.DefineChave(QStringLiteral("Servidor"), QStringLiteral("127.0.0.1/1"));
+    try {
+        m->Fechar_Arquivo_Interrompido();
+        ADD_FAILURE() << "the permission was read";
+    } catch (const EFDDBEngineException& e) {
+        EXPECT_TRUE(e.isConnectionLost()) << e.what();
+    }
+    EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;X;\r\n"));
+    EXPECT_NO_THROW(m->Fechar_Arquivo_Interrompido());
 }
 
 TEST_P(Permissao, OtherUsersAndAtLoginsKeepTheirFile)
