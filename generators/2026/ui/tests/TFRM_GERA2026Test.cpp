@@ -4,6 +4,7 @@
 #include "core/TCadCli.h"
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"
+#include "core/ui/TfrmAppException.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "core/testkit/FixturaDemo.h"
@@ -11,6 +12,8 @@
 #include "generators/common/ui/TControlesQt.h"
 #include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QCheckBox>
@@ -651,6 +654,47 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
 
     j.ComboTipo->setCurrentIndex(TdmGERA2026::tAM);
     EXPECT_EQ(j.LstArqs->topLevelItemCount(), 0);
+}
+
+// The main connection's attachment is ended while a run reads the database
+// (by an administrator, or a shutdown): the run stops, the handler shows the
+// loss in Portuguese and opens the connection again, and once the cancel has
+// re-enabled the start, as after any failed run, the next run completes.
+TEST_F(GeradorDemo, ARunWhoseConnectionIsLostStopsInPortugueseAndTheNextOneCompletes)
+{
+    TFRM_GERA2026& j = *janela;
+    TFDConnection& c = DM->Conexao;
+    qint64 morto = 0;
+    // At the first record: inside the run's reading, between two of its queries.
+    const QMetaObject::Connection ligacao = QObject::connect(j.ProgParcial, &QProgressBar::valueChanged, &j, [&] {
+        if (morto)
+            return;
+        morto = TestDatabase::AttachmentId(c);
+        TestDatabase::EndAttachment(c, morto);
+    });
+    try {
+        j.BtnConfirma->click();
+        ADD_FAILURE() << "the run went on";
+    } catch (...) {
+        TfrmAppException::Instancia().AppException(&j, std::current_exception());
+    }
+    QObject::disconnect(ligacao);
+    ASSERT_NE(morto, 0);
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("A Conexão com o Banco de Dados foi encerrada pelo servidor.\r"
+                                                      "Tente novamente. Se o problema continuar, entre em contato com "
+                                                      "o responsável pela rede.")});
+    EXPECT_TRUE(c.Connected());
+    EXPECT_NE(TestDatabase::AttachmentId(c), morto);
+
+    EXPECT_FALSE(j.BtnConfirma->isEnabled());
+    ASSERT_EQ(j.BtnFechar->text(), QStringLiteral("Cancelar"));
+    j.BtnFechar->click();
+    ASSERT_TRUE(j.BtnConfirma->isEnabled());
+    dialogos.Clear();
+    j.BtnConfirma->click();
+    EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!")});
+    EXPECT_TRUE(QFileInfo::exists(QDir(saida.path()).filePath(QStringLiteral("DEMO_CONTABEIS/")) + j.dm().ArqZIP
+                                  + QStringLiteral(".zip")));
 }
 
 struct Edital : Gerador {
