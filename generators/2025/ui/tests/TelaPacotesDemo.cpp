@@ -17,8 +17,10 @@ namespace TelaPacotesDemo2025_ {
 using namespace PacotesDemoJanela;
 
 // The months the demo's packages are of: the program inclusions of April,
-// the rest of May. The trial balance reads the chart of accounts, the works
-// package the attachment store.
+// the rest of May; May's monthly package again with EMP alone, then with
+// June already locked; the trial balance again with the journal closed up
+// to June; the procurement notices' submissions 1 and 2. The trial balance
+// reads the chart of accounts, the works package the attachment store.
 TEST(TelaPacotesDemo2025, EveryGenerationTypeFromTheWindow)
 {
     Instala_PCASP();
@@ -26,9 +28,17 @@ TEST(TelaPacotesDemo2025, EveryGenerationTypeFromTheWindow)
     Percorre<TFRM_GERA2025>({{tIP, "IP", 4},
                              {tAIP, "AIP", 3},
                              {tAM, "AM", 4},
+                             // May again with EMP alone, to mend it: the package keeps the rest.
+                             {tAM, "AM_SO_EMP", 4, "1", {}, false, {QStringLiteral("EMP")}},
+                             // June already sent: May again keeps the later lock.
+                             {tAM, "AM_TRAVA_POSTERIOR", 4, "1", {}, false, {},
+                              {QStringLiteral("UPDATE CADCLI SET BLOQUEIO = '2025-06-30'")}},
                              {tBALANCETE, "BALANCETE", 4},
+                             {tBALANCETE, "BALANCETE_TRAVA_POSTERIOR", 4, "1", {}, false, {},
+                              {QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = '2025-06-30' WHERE EMPRESA = 1")}},
                              {tDCASP, "DCASP", 4},
                              {tEDITAL, "EDITAL", 4},
+                             {tEDITAL, "EDITAL_2", 4, "2"},
                              {tOBRA, "OBRA", 4},
                              {tBASICO, "BASICO", 4}},
                             1366, 768);

@@ -44,6 +44,10 @@ struct Passo {
     QStringList semArquivos = {};
     // The statements of the consolidated accounts instead of the entity's own.
     bool consolidado = false;
+    // When not empty, only these files are ticked (a run to mend some files).
+    QStringList soArquivos = {};
+    // Statements run on the year's database before the step (a later lock, say).
+    QStringList antes = {};
 };
 
 enum { tIP, tAIP, tAM, tBALANCETE, tDCASP, tEDITAL, tOBRA, tBASICO };
@@ -106,9 +110,12 @@ void Percorre(std::initializer_list<Passo> passos, int largura, int altura)
                 janela.ckbGerarConsolidado->setChecked(true);
             for (int i = 0; i < janela.CheckTXT->count(); ++i) {
                 QListWidgetItem* item = janela.CheckTXT->item(i);
-                const bool fora = p.semArquivos.contains(TTituloLayout(item->text()).CodigoArquivo());
+                const QString codigo = TTituloLayout(item->text()).CodigoArquivo();
+                const bool fora = p.semArquivos.contains(codigo) || (!p.soArquivos.isEmpty() && !p.soArquivos.contains(codigo));
                 item->setCheckState(fora ? Qt::Unchecked : Qt::Checked);
             }
+            for (const QString& sql : p.antes)
+                DM->Conexao.ExecSQL(sql);
             QApplication::processEvents();
             dialogos.Clear();
             janela.BtnConfirma->click();
@@ -131,6 +138,11 @@ void Percorre(std::initializer_list<Passo> passos, int largura, int altura)
                     for (const auto& [nome, bytes] : *conteudo)
                         std::printf("  %8lld  %s\n", static_cast<long long>(bytes.size()), nome.toUtf8().constData());
             }
+            // Every package of the type's folders, an earlier submission's kept ones among them.
+            for (const QString& pasta : {dm.PathCSV, dm.PathDOCS})
+                if (!pasta.isEmpty())
+                    Imprime("pasta", QDir(pasta).entryList({QStringLiteral("*") + extensao}, QDir::Files, QDir::Name)
+                                         .join(QStringLiteral(" ")));
             // The movement lock of the client base and the city hall's journal lock.
             Imprime("travas", DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toString()
                                   + QStringLiteral(" / ")
