@@ -6,6 +6,7 @@
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
 #include "generators/common/tests/MotorDeTeste.h"
+#include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -26,16 +27,10 @@
 
 namespace CasosPosExecucao_ {
 
-struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste> {
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
+struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     const int tMovimento = GetParam().tMovimento;
     const int tDiario = GetParam().tDiario;
     const int tSemTrava = GetParam().tSemTrava;
-    TelaGravador g;
-    QTemporaryDir saida;
     std::unique_ptr<TMotorGerador> m;
 
     void SetUp() override
@@ -120,6 +115,12 @@ struct PosExecucao : ::testing::TestWithParam<TMotorDeTeste> {
         QFile f(pasta + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
+    }
+    // A document a writer saved for the documents package.
+    void documento(const char* nome, const QByteArray& bytes)
+    {
+        deixa(m->PathDOCS, QString::fromLatin1(nome), bytes);
+        m->Registrar_Documento(m->PathDOCS + QString::fromLatin1(nome));
     }
     static QByteArray le(const QString& caminho)
     {
@@ -390,10 +391,6 @@ TEST_P(PosExecucao, EarlierSubmissionsPackagesAreKept)
 {
     g.chkRemoverArq.estado = false;
     marca(tSemTrava);
-    const auto documento = [&](const char* nome, const QByteArray& bytes) {
-        deixa(m->PathDOCS, QString::fromLatin1(nome), bytes);
-        m->Registrar_Documento(m->PathDOCS + QString::fromLatin1(nome));
-    };
     novaRemessa("1");
     const QString guardado1 = TPosExecucao::Nome_Remessa(pacote(), QStringLiteral("1"));
     const QString guardado2 = TPosExecucao::Nome_Remessa(pacote(), QStringLiteral("2"));
@@ -561,10 +558,6 @@ TEST_P(PosExecucao, DocumentsPackageHoldsOnlyThisRunsDocuments)
 {
     g.chkRemoverArq.estado = false;
     marca(tSemTrava);
-    const auto documento = [&](const char* nome, const QByteArray& bytes) {
-        deixa(m->PathDOCS, QString::fromLatin1(nome), bytes);
-        m->Registrar_Documento(m->PathDOCS + QString::fromLatin1(nome));
-    };
     const auto executaMes = [&](const char* mes, const char* fim) { novaExecucao(mes, fim, tSemTrava); };
 
     executaMes("05", "31.05.2031");

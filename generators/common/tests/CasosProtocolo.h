@@ -5,6 +5,7 @@
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/tests/DiscoCheio.h"
 #include "generators/common/tests/MotorDeTeste.h"
+#include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -30,13 +31,7 @@ inline QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
-struct Protocolo : ::testing::TestWithParam<TMotorDeTeste> {
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
+struct Protocolo : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     std::unique_ptr<TMotorGerador> m;
 
     void SetUp() override

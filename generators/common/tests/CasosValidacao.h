@@ -7,6 +7,7 @@
 // folder, the older control's opening rows); what it lets through runs.
 #include "generators/common/TModuloGerador.h"
 #include "generators/common/tests/MotorDeTeste.h"
+#include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
@@ -23,13 +24,7 @@
 
 namespace CasosValidacao_ {
 
-struct Validacao : ::testing::TestWithParam<TMotorDeTeste> {
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
+struct Validacao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
     std::unique_ptr<TMotorGerador> motor;
     TModuloGerador* m = nullptr;
     const QByteArray logAnterior = "LOG_ERROS.XML da execução anterior";

@@ -6,6 +6,7 @@
 #include "generators/common/TAuditoriaExecucao.h"
 #include "generators/common/TMotorGerador.h"
 #include "generators/common/TPosExecucao.h"
+#include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TCadCli.h"
@@ -35,13 +36,7 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sem arquivo>");
 }
 
-struct PerfisAnos : ::testing::Test {
-    TestInstalacao inst;
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-    RelogioFixo relogio{QDateTime(QDate(2031, 6, 3), QTime(8, 0))};
-    TelaGravador g;
-    QTemporaryDir saida;
+struct PerfisAnos : ::testing::Test, AmbienteMotor {
     std::unique_ptr<TMotorGerador> m;
 
     void SetUp() override
