@@ -117,6 +117,16 @@ constexpr qsizetype kBloco = 1 << 20;
 // a file is compressed before it closes, even a file of one block.
 constexpr qsizetype kLote = 1 << 17;
 
+// The first C1 control of the text, -1 when none: both code pages would
+// write it as a raw byte that is no character of the court's file.
+qsizetype controleC1(QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].unicode() >= 0x80 && texto[i].unicode() <= 0x9F)
+            return i;
+    return -1;
+}
+
 bool ascii(QStringView texto)
 {
     for (const QChar c : texto)
@@ -164,6 +174,11 @@ void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
         throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
                               .arg(TArquivoCSV_::nativo(caminho), m_arquivo.errorString()));
     }
+}
+
+bool TArquivoCSV::Caractere_Gravavel(char16_t c)
+{
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || TabelaLatin1::Substituto(c) != 0;
 }
 
 QString TArquivoCSV::AplicarBrancos(QStringView linha)
@@ -341,6 +356,11 @@ void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
     QString texto = TArquivoCSV_::comBrancos(linha, 2);
     if (fimDeLinha)
         texto.append(QLatin1String("\r\n"));
+    if (const qsizetype c1 = TArquivoCSV_::controleC1(texto); c1 >= 0)
+        throw EEncodingError(QStringLiteral("%1 Arquivo %2.")
+                                 .arg(Codec::unmappableMessage(texto, c1, m_iso ? QStringLiteral("ISO-8859-1")
+                                                                                 : QStringLiteral("WIN1252")),
+                                      TArquivoCSV_::nativo(Caminho())));
     if (m_iso) {
         if (!m_arquivo.isOpen())
             throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));

@@ -17,7 +17,8 @@
 // Input/output failures raise EInOutError naming the path and the system's
 // reason; a file that could not be written, emptied or closed whole is
 // removed, so that nothing cut short stays under its name to be packed or
-// sent. Text the code page cannot hold raises EEncodingError.
+// sent. Text the code page cannot hold raises EEncodingError: a C1 control
+// too, which either code page would otherwise carry as a raw byte.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -54,6 +55,13 @@ public:
     void Esvaziar();
     // Closes the file; nothing when it is not open.
     void Fechar();
+
+    // Whether a court file can hold `c`, one UTF-16 unit (a surrogate never):
+    // ISO-8859-1's characters but its C1 controls, which the court refuses,
+    // and the 27 characters TabelaLatin1 writes plainly. These are CP1252's
+    // characters too, without the five bytes CP1252 leaves undefined (81 8D
+    // 8F 90 9D, read back as C1 controls), so both code pages take the same.
+    static bool Caractere_Gravavel(char16_t c);
 
     // The blank rule of GravarLinha on its own: "10;;X;" gives "10; ;X;";
     // a ";" at the very beginning gets no blank.

@@ -16,6 +16,28 @@
 
 namespace TMotorGerador_ {
 constexpr int kLarguraEndereco = 100;
+
+// The warning of a character left out of a line: the record type (the
+// line's first field) and the field's number as the layouts count them.
+TLinhaLog caractereFora(const QString& linha, qsizetype indice, qsizetype tamanho)
+{
+    const QStringView antes = QStringView(linha).left(indice);
+    const qsizetype fimTipo = linha.indexOf(QLatin1Char(';'));
+    const QString tipo = (fimTipo < 0 ? linha : linha.left(fimTipo)).trimmed();
+    const int campo = int(antes.count(u';')) + 1;
+    const char32_t codigo = tamanho == 2 ? QChar::surrogateToUcs4(linha[indice], linha[indice + 1])
+                                         : char32_t(linha[indice].unicode());
+    const QString unicode = QStringLiteral("U+%1").arg(QString::number(uint(codigo), 16).toUpper(), 4, QLatin1Char('0'));
+    // A control or a broken surrogate is shown by its code alone.
+    const QString caractere = tamanho == 2 || QChar::isPrint(codigo)
+                                  ? QStringLiteral("\"%1\" (%2)").arg(linha.mid(indice, tamanho), unicode)
+                                  : QStringLiteral("de controle %1").arg(unicode);
+    return {QStringLiteral("(%1) CAMPO %2").arg(tipo).arg(campo),
+            QStringLiteral("Caractere %1 fora do conjunto de caracteres do arquivo: não gravado.").arg(caractere),
+            QStringLiteral("Corrigir o texto no cadastro de onde o campo é lido (um texto gravado em outra "
+                           "codificação, como UTF-8, traz tais caracteres) e gerar o arquivo novamente."),
+            true};
+}
 } // namespace TMotorGerador_
 
 TMotorGerador::TMotorGerador(const TPerfilAno& perfil)
@@ -301,12 +323,36 @@ void TMotorGerador::Proximo_Registro()
     Processar_Mensagens();
 }
 
+QString TMotorGerador::semCaracteresFora(const QString& linha)
+{
+    const qsizetype n = linha.size();
+    qsizetype i = 0;
+    while (i < n && (linha[i].unicode() < 0x80 || TArquivoCSV::Caractere_Gravavel(linha[i].unicode())))
+        ++i;
+    if (i == n)
+        return linha;
+    QString r = linha.left(i);
+    while (i < n) {
+        const QChar c = linha[i];
+        if (TArquivoCSV::Caractere_Gravavel(c.unicode())) {
+            r.append(c);
+            ++i;
+            continue;
+        }
+        const qsizetype tamanho = c.isHighSurrogate() && i + 1 < n && linha[i + 1].isLowSurrogate() ? 2 : 1;
+        Gravar_Log(TMotorGerador_::caractereFora(linha, i, tamanho));
+        i += tamanho;
+    }
+    return r;
+}
+
 void TMotorGerador::Gravar_Linha(const QString& linha, bool fimLinha)
 {
+    const QString gravavel = semCaracteresFora(linha);
     if (Apenas_Log)
         return;
     const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
-    m_arquivo.GravarLinha(linha, fimLinha);
+    m_arquivo.GravarLinha(gravavel, fimLinha);
     ++SeqLINHA;
 }
 

@@ -86,6 +86,9 @@ public:
     // the benchmark's meter knows; no screen step (Abrir_Consulta's are the writers').
     void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
     void Proximo_Registro();
+    // A character no court file can hold (TArquivoCSV::Caractere_Gravavel)
+    // is left out, each with a warning naming the record, the field and the
+    // character, in a log-only run too: the file the court gets is whole.
     void Gravar_Linha(const QString& linha, bool fimLinha = true);
     void Gravar_Arquivo_Vazio();
     // A file that never has a record: opened (when ticked), the empty-file
@@ -176,6 +179,8 @@ protected:
 
 private:
     void esvaziarSeRecusado();
+    // The line without the characters no court file can hold, each logged.
+    QString semCaracteresFora(const QString& linha);
 
     const TPerfilAno& m_perfil;
     TArquivoCSV m_arquivo;

@@ -71,6 +71,47 @@ TEST_P(Protocolo, TickedFileIsWrittenConvertedAndListed)
     EXPECT_EQ(g.LstArqs.linhas[0].subItens.value(1), QStringLiteral("2"));
 }
 
+// No byte that is no character of the file's code page: the five bytes CP1252
+// leaves undefined (read back as C1 controls, as text stored in UTF-8 and
+// read as CP1252 brings them), the other C1 controls and what neither code
+// page has are left out, each with a warning on its record and field; the
+// typographic marks both code pages take are written as before.
+TEST_P(Protocolo, CharactersNoCourtFileHoldsAreLeftOutWithAWarning)
+{
+    ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")));
+    m->Gravar_Linha(QString::fromUtf8("10;Ação–€“”‘’…;"));
+    m->Gravar_Linha(QStringLiteral("10;X;a") + QChar(0x81) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D)
+                    + QStringLiteral("b;"));
+    m->Gravar_Linha(QStringLiteral("11;") + QChar(0x85) + QString::fromUtf8(";≥ 😀 ő;"));
+    EXPECT_EQ(m->SeqLINHA, 4);
+    m->Fechar_Arquivo();
+    // An empty field is one blank, whatever emptied it.
+    if (m->perfil().codificacao == TCodificacaoSaida::AnsiEntaoIso88591)
+        EXPECT_EQ(ler(caminho("IDE.CSV")), QByteArray("10;A\xe7\xe3o-E\"\"''.;\r\n10;X;ab;\r\n11; ;  ;\r\n"));
+    else
+        EXPECT_EQ(ler(caminho("IDE.CSV")),
+                  QByteArray("10;A\xe7\xe3o\x96\x80\x93\x94\x91\x92\x85;\r\n10;X;ab;\r\n11; ;  ;\r\n"));
+    QStringList linhas;
+    for (m->CdsLog.First(); !m->CdsLog.Eof(); m->CdsLog.Next()) {
+        QStringList campos;
+        for (const char* n : {"STATUS", "ARQUIVO", "REGISTRO", "TIPOARQUIVO", "DESCRICAO"})
+            campos << m->CdsLog.FieldByName(QString::fromLatin1(n)).AsString().trimmed();
+        linhas << campos.join(QStringLiteral(" | "));
+    }
+    const QString fora = QStringLiteral(" fora do conjunto de caracteres do arquivo: não gravado.");
+    QStringList esperadas;
+    for (const char* c : {"0081", "008D", "008F", "0090", "009D"})
+        esperadas << QStringLiteral("ADVERTENCIA | IDE | 2 | (10) CAMPO 3 | Caractere de controle U+") + QLatin1String(c)
+                         + fora;
+    esperadas << QStringLiteral("ADVERTENCIA | IDE | 3 | (11) CAMPO 2 | Caractere de controle U+0085") + fora
+              << QString::fromUtf8("ADVERTENCIA | IDE | 3 | (11) CAMPO 3 | Caractere \"≥\" (U+2265)") + fora
+              << QString::fromUtf8("ADVERTENCIA | IDE | 3 | (11) CAMPO 3 | Caractere \"😀\" (U+1F600)") + fora
+              << QString::fromUtf8("ADVERTENCIA | IDE | 3 | (11) CAMPO 3 | Caractere \"ő\" (U+0151)") + fora;
+    EXPECT_EQ(linhas, esperadas);
+    // The court takes the file: nothing of it is an error.
+    EXPECT_EQ(m->QtdErros, 0);
+}
+
 TEST_P(Protocolo, FileWithoutRecordsGetsTheEmptyRecord)
 {
     ASSERT_TRUE(m->Abrir_Arquivo(QStringLiteral("5.03 CONSOR – Consórcios")));

@@ -228,6 +228,35 @@ TEST_F(ArquivoCSV, CharacterNeitherCodePageHoldsLeavesTheOriginalUntouched)
     EXPECT_THROW(arq.GravarLinha(QString::fromUtf8("10;Ω;"), true), EEncodingError);
 }
 
+// A C1 control is a character of neither code page the court reads (CP1252
+// leaves 81 8D 8F 90 9D undefined, ISO-8859-1 holds controls there): written
+// by anything but the engine, which leaves such characters out, it is
+// refused in both forms and nothing of its line reaches the file.
+TEST_F(ArquivoCSV, AC1ControlIsRefusedInBothForms)
+{
+    for (const bool iso : {false, true}) {
+        for (const char16_t c : {u'\u0081', u'\u008D', u'\u008F', u'\u0090', u'\u009D', u'\u0080', u'\u0085'}) {
+            SCOPED_TRACE(std::to_string(iso) + " " + std::to_string(int(c)));
+            arq.Abrir(caminho, iso);
+            arq.GravarLinha(u"10;A;", true);
+            try {
+                arq.GravarLinha(QStringLiteral("11;x") + QChar(c) + QStringLiteral(";"), true);
+                FAIL() << "no error";
+            } catch (const EEncodingError& e) {
+                EXPECT_TRUE(e.Message().contains(QStringLiteral("U+00%1").arg(int(c), 2, 16).toUpper())) << e.what();
+                EXPECT_TRUE(e.Message().contains(QDir::toNativeSeparators(caminho))) << e.what();
+            }
+            arq.Fechar();
+            EXPECT_EQ(TArquivoCSVTest_::le(caminho), QByteArray("10;A;\r\n"));
+        }
+    }
+    // The characters both code pages take are no such controls.
+    for (const char16_t c : {u'€', u'–', u'“', u'…', u'\u00A0', u'ÿ', u'A'})
+        EXPECT_TRUE(TArquivoCSV::Caractere_Gravavel(c)) << int(c);
+    for (const char16_t c : {u'\u0080', u'\u009F', u'Ω', u'≥', u'ő', u'\xD83D'})
+        EXPECT_FALSE(TArquivoCSV::Caractere_Gravavel(c)) << int(c);
+}
+
 TEST_F(ArquivoCSV, InputOutputFailuresNameThePath)
 {
     const QString semPasta = dir.filePath(QStringLiteral("NAO_EXISTE/EMP.CSV"));
