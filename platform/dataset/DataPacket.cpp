@@ -1350,8 +1350,12 @@ private:
                 badValue(f, v, row);
             return dt;
         }
-        case TFieldType::ftMemo:
-            return Codec::fromCp1252(QByteArray::fromBase64(v.toLatin1()));
+        case TFieldType::ftMemo: {
+            // The bytes are meant in the ANSI code page, but some writers put a text's UTF-8
+            // there: bytes that are valid UTF-8 are read so, as a whole document is.
+            const QByteArray bytes = QByteArray::fromBase64(v.toLatin1());
+            return Codec::isValidUtf8(bytes) ? QString::fromUtf8(bytes) : Codec::fromCp1252(bytes);
+        }
         case TFieldType::ftWideMemo: {
             const QByteArray bytes = QByteArray::fromBase64(v.toLatin1());
             QStringDecoder dec(QStringDecoder::Utf16LE);

@@ -87,7 +87,8 @@ struct DataPacket {
     // Raises EEncodingError for a text that the file cannot carry and
     // EDatabaseError for a packet that cannot be written (bad field name, row size).
     QByteArray toXml() const;
-    // Reads tolerantly: declared encoding, else UTF-8 when valid, else CP1252.
+    // Reads tolerantly: declared encoding, else UTF-8 when valid, else CP1252;
+    // a memo's bytes (CP1252 as written) likewise UTF-8 when they are valid UTF-8.
     // A document that is not a data packet raises EInvalidDataPacket.
     static DataPacket fromXml(const QByteArray& xml);
 

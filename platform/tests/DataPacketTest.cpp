@@ -427,6 +427,33 @@ TEST(DataPacketRead, EncodingsOfHandMadeFiles)
     }
 }
 
+// A memo's bytes are CP1252 as the suite writes them; a writer that keeps
+// UTF-8 puts those bytes there, whose CP1252 reading is mojibake with C1
+// controls in it ("”" is E2 80 9D). Bytes that are valid UTF-8 are read so;
+// others, a text mixing both among them, stay CP1252.
+TEST(DataPacketRead, AMemoOfUtf8BytesReadsAsItsText)
+{
+    const QByteArray fields = "<FIELD attrname=\"M\" fieldtype=\"bin.hex\" SUBTYPE=\"Text\"/>";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"UTF-8", "A\xc3\xa7\xc3\xa3o \xe2\x80\x9cx\xe2\x80\x9d \xc3\x8f \xe2\x82\xac", u8("Ação “x” Ï €")},
+        {"CP1252", "A\xe7\xe3o \x93x\x94 \xcf \x80", u8("Ação “x” Ï €")},
+        {"both", "A\xe7\xe3o \xe2\x80\x9d",
+         u8("Ação â€") + QChar(0x9D)},
+        {"ASCII", "plain", u8("plain")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DataPacket p = DataPacket::fromXml(packet(fields, "<ROW M=\"" + c.bytes.toBase64() + "\"/>"));
+        ASSERT_EQ(p.rows.size(), 1u);
+        EXPECT_EQ(p.rows[0].values[0], Variant(c.expected));
+    }
+}
+
 TEST(DataPacketRead, UndoesADoubleEncodingOfWideTextsOnlyWhenUnambiguous)
 {
     const QByteArray fields = "<FIELD attrname=\"W\" fieldtype=\"string.uni\" WIDTH=\"60\"/>"

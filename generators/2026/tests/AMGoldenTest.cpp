@@ -316,6 +316,7 @@ const Caso kCasos[] = {
     {"DIPR", "prefeitura", "05"},
     {"CONSID", "maio", "05"},
     {"CONSID", "sem_consideracao", "05"},
+    {"CONSID", "texto_utf8", "05"},
     {"EXT", "maio", "05"},
     {"EXT", "camara", "05", 0, false, -1, 2, false, nullptr, "01"},
     {"EXT", "fonte_antiga", "05"},

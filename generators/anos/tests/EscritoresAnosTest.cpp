@@ -108,6 +108,9 @@ const std::vector<Linha> kLinhas = {
     // The considerations of the month's package, and none.
     {{"AM", "CONSID", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONSID", "sem_consideracao", "05"}, {"2026", "2025", "2024"}},
+    // Memo bytes in UTF-8: a whole text read as such, a mixed one without
+    // the C1 controls its CP1252 reading brings, alike in both code pages.
+    {{"AM", "CONSID", "texto_utf8", "05"}, {"2026", "2025", "2024"}},
     // The considerations of the month's trial balance.
     {{"BALANCETE", "CONSID", "marco", "03"}, {"2026", "2025", "2024"}},
     // The funds file, "99;" alone, with or without an entity of code 0.
