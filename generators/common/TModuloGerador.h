@@ -753,6 +753,11 @@ protected:
     // only; else the run stops, naming the entity, the code and where to
     // correct it.
     bool Verificar_Codigo_Sicom();
+    // The texts typed in the window that the run writes (the procurement
+    // link) hold only characters a court file can: else the run stops,
+    // naming the field and the character, before a file or a control row
+    // is written.
+    bool Verificar_Textos_Digitados();
     void Definir_Periodo(int tipo, const QString& textoMes);
     bool Verificar_Antes_Da_Escrita(int tipo, const QString& textoMes);
     bool Preparar_Pastas_Tipo(int tipo);

@@ -127,6 +127,24 @@ bool TModuloGerador::Verificar_Codigo_Sicom()
     return true;
 }
 
+bool TModuloGerador::Verificar_Textos_Digitados()
+{
+    const struct {
+        const QString& texto;
+        const char* nome;
+        const char* controle;
+    } textos[] = {
+        {linkEdital, "O link de publicação dos documentos da licitação", "edtLinkEdital"},
+    };
+    for (const auto& t : textos)
+        if (const TCaractereFora c = Caractere_Fora(t.texto); c.indice >= 0)
+            return Parar(QStringLiteral("%1 tem o caractere %2, que os arquivos do Tribunal não aceitam. Corrija-o "
+                                        "antes de gerar os arquivos.")
+                             .arg(QString::fromUtf8(t.nome), Descricao_Caractere(t.texto, c)),
+                         QString::fromLatin1(t.controle));
+    return true;
+}
+
 bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& textoMes)
 {
     QVariant v;
@@ -141,7 +159,7 @@ bool TModuloGerador::Validar_Execucao(int& tipo, QString& municipio, QString& te
     municipio = QStringLiteral("0") + v.toString().left(4);
     codMunicipio = tipoOrgao == QLatin1String("51") ? QStringLiteral("99999") : municipio;
     const TValidacoesAno& validacoes = perfil().validacoes;
-    if (!Verificar_Sequencia_Remessa(tipo))
+    if (!Verificar_Sequencia_Remessa(tipo) || !Verificar_Textos_Digitados())
         return false;
     auto* pasta = dynamic_cast<IEditTela*>(tela.edPasta);
     const QString textoPasta = pasta ? pasta->texto() : QString();

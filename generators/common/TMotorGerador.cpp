@@ -19,21 +19,14 @@ constexpr int kLarguraEndereco = 100;
 
 // The warning of a character left out of a line: the record type (the
 // line's first field) and the field's number as the layouts count them.
-TLinhaLog caractereFora(const QString& linha, qsizetype indice, qsizetype tamanho)
+TLinhaLog caractereFora(const QString& linha, TMotorGerador::TCaractereFora c)
 {
-    const QStringView antes = QStringView(linha).left(indice);
     const qsizetype fimTipo = linha.indexOf(QLatin1Char(';'));
     const QString tipo = (fimTipo < 0 ? linha : linha.left(fimTipo)).trimmed();
-    const int campo = int(antes.count(u';')) + 1;
-    const char32_t codigo = tamanho == 2 ? QChar::surrogateToUcs4(linha[indice], linha[indice + 1])
-                                         : char32_t(linha[indice].unicode());
-    const QString unicode = QStringLiteral("U+%1").arg(QString::number(uint(codigo), 16).toUpper(), 4, QLatin1Char('0'));
-    // A control or a broken surrogate is shown by its code alone.
-    const QString caractere = tamanho == 2 || QChar::isPrint(codigo)
-                                  ? QStringLiteral("\"%1\" (%2)").arg(linha.mid(indice, tamanho), unicode)
-                                  : QStringLiteral("de controle %1").arg(unicode);
+    const int campo = int(QStringView(linha).left(c.indice).count(u';')) + 1;
     return {QStringLiteral("(%1) CAMPO %2").arg(tipo).arg(campo),
-            QStringLiteral("Caractere %1 fora do conjunto de caracteres do arquivo: não gravado.").arg(caractere),
+            QStringLiteral("Caractere %1 fora do conjunto de caracteres do arquivo: não gravado.")
+                .arg(TMotorGerador::Descricao_Caractere(linha, c)),
             QStringLiteral("Corrigir o texto no cadastro de onde o campo é lido (um texto gravado em outra "
                            "codificação, como UTF-8, traz tais caracteres) e gerar o arquivo novamente."),
             true};
@@ -323,26 +316,43 @@ void TMotorGerador::Proximo_Registro()
     Processar_Mensagens();
 }
 
+TMotorGerador::TCaractereFora TMotorGerador::Caractere_Fora(QStringView texto, qsizetype de)
+{
+    const qsizetype n = texto.size();
+    for (qsizetype i = de; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c.unicode() < 0x80 || TArquivoCSV::Caractere_Gravavel(c.unicode()))
+            continue;
+        return {i, c.isHighSurrogate() && i + 1 < n && texto[i + 1].isLowSurrogate() ? 2 : 1};
+    }
+    return {};
+}
+
+QString TMotorGerador::Descricao_Caractere(QStringView texto, TCaractereFora c)
+{
+    const char32_t codigo = c.tamanho == 2 ? QChar::surrogateToUcs4(texto[c.indice], texto[c.indice + 1])
+                                           : char32_t(texto[c.indice].unicode());
+    const QString unicode = QStringLiteral("U+%1").arg(QString::number(uint(codigo), 16).toUpper(), 4, QLatin1Char('0'));
+    // A control or a broken surrogate is shown by its code alone.
+    if (c.tamanho == 2 || QChar::isPrint(codigo))
+        return QStringLiteral("\"%1\" (%2)").arg(texto.mid(c.indice, c.tamanho), unicode);
+    return QStringLiteral("de controle %1").arg(unicode);
+}
+
 QString TMotorGerador::semCaracteresFora(const QString& linha)
 {
-    const qsizetype n = linha.size();
-    qsizetype i = 0;
-    while (i < n && (linha[i].unicode() < 0x80 || TArquivoCSV::Caractere_Gravavel(linha[i].unicode())))
-        ++i;
-    if (i == n)
+    TCaractereFora c = Caractere_Fora(linha);
+    if (c.indice < 0)
         return linha;
-    QString r = linha.left(i);
-    while (i < n) {
-        const QChar c = linha[i];
-        if (TArquivoCSV::Caractere_Gravavel(c.unicode())) {
-            r.append(c);
-            ++i;
-            continue;
-        }
-        const qsizetype tamanho = c.isHighSurrogate() && i + 1 < n && linha[i + 1].isLowSurrogate() ? 2 : 1;
-        Gravar_Log(TMotorGerador_::caractereFora(linha, i, tamanho));
-        i += tamanho;
+    QString r;
+    r.reserve(linha.size());
+    qsizetype de = 0;
+    for (; c.indice >= 0; c = Caractere_Fora(linha, de)) {
+        r.append(QStringView(linha).mid(de, c.indice - de));
+        Gravar_Log(TMotorGerador_::caractereFora(linha, c));
+        de = c.indice + c.tamanho;
     }
+    r.append(QStringView(linha).mid(de));
     return r;
 }
 

@@ -90,6 +90,16 @@ public:
     // is left out, each with a warning naming the record, the field and the
     // character, in a log-only run too: the file the court gets is whole.
     void Gravar_Linha(const QString& linha, bool fimLinha = true);
+    // The first character of `texto` from `de` that no court file can hold:
+    // its index (-1 when none) and its UTF-16 units (2 for a surrogate pair).
+    struct TCaractereFora {
+        qsizetype indice = -1;
+        qsizetype tamanho = 0;
+    };
+    static TCaractereFora Caractere_Fora(QStringView texto, qsizetype de = 0);
+    // The character as a message names it: "≥" (U+2265), or "de controle
+    // U+009D" for one that shows nothing.
+    static QString Descricao_Caractere(QStringView texto, TCaractereFora c);
     void Gravar_Arquivo_Vazio();
     // A file that never has a record: opened (when ticked), the empty-file
     // record, closed.

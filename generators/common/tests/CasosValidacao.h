@@ -153,4 +153,33 @@ TEST_P(Validacao, PackageNameTakesACourtCodeOfDigitsOnly)
     }
 }
 
+// The procurement link typed in the window goes into the procurement files:
+// a character no court file holds (one neither code page has, a C1 control
+// a paste brings) refuses the run before its first file or control row,
+// naming the character; the marks both code pages take run.
+TEST_P(Validacao, TypedLinkWithACharacterNoCourtFileHoldsRefusesTheRun)
+{
+    const auto mensagem = [](const QString& caractere) {
+        return QStringLiteral("O link de publicação dos documentos da licitação tem o caractere ") + caractere
+               + QStringLiteral(", que os arquivos do Tribunal não aceitam. Corrija-o antes de gerar os arquivos.");
+    };
+    const std::pair<QString, QString> recusados[] = {
+        {QString::fromUtf8("https://abadia.mg.gov.br/edital→1"), QString::fromUtf8("\"→\" (U+2192)")},
+        {QStringLiteral("https://abadia.mg.gov.br/") + QChar(0x9D), QStringLiteral("de controle U+009D")},
+        {QString::fromUtf8("https://abadia.mg.gov.br/😀"), QString::fromUtf8("\"😀\" (U+1F600)")},
+    };
+    for (const int tipo : {GetParam().tEdital, GetParam().tMovimento})
+        for (const auto& [link, caractere] : recusados) {
+            SCOPED_TRACE(std::to_string(tipo) + " " + link.toStdString());
+            m->linkEdital = link;
+            EXPECT_FALSE(roda(tipo));
+            confereRecusa(mensagem(caractere), "edtLinkEdital");
+        }
+    for (const char* link : {"https://abadia.mg.gov.br/licitações–2031", ""}) {
+        SCOPED_TRACE(link);
+        m->linkEdital = QString::fromUtf8(link);
+        confereExecucao(roda(GetParam().tEdital));
+    }
+}
+
 } // namespace CasosValidacao_
