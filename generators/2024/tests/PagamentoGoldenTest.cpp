@@ -33,6 +33,10 @@ const TCasoMes kCasos[] = {
     // A returned advance and an annulment without documents: records 10 and
     // 11 alone, the amounts of records 10 and 12 not compared.
     {"AM", "AOP", "devolucao_e_divergencia", "05", 1, "02", -1, 6, 4},
+    // A justification with an en dash, the euro sign and curly quotes: the
+    // text field keeps the dash, the euro and the opening single quote and
+    // drops the others, and the file has their CP1252 bytes.
+    {"AM", "AOP", "justificativa_tipografica", "05", 1, "02", -1, 6, 4},
 };
 
 struct Pagamento2024 : ::testing::TestWithParam<TCasoMes> {};

@@ -163,6 +163,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "AOP", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025"}},
     {{"AM", "AOP", "restos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
+    // The typographic marks of a justification through the fixed table of
+    // the ISO-8859-1 years (2024 writes their CP1252 bytes: its own golden).
+    {{"AM", "AOP", "justificativa_tipografica", "05", 1, "02", -1, 6, 4}, {"2026", "2025"}},
     // The cash, the commitments' annulments, the unpaid commitments of
     // earlier years and the liquidations.
     {{"AM", "CAIXA", "movimentos", "05"}, {"2026", "2025", "2024"}},
