@@ -52,9 +52,10 @@ QString Sql_Processos()
     return QStringLiteral(
                "SELECT DISTINCT CL.PK_CADLIC, CL.NUMLIC, CL.PROCLIC AS NROPROCESSO_KWIM, "
                "CASE WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF >= PL.DTPUB "
-               // A rectification of January after a December ratification is later too.
-               "AND EXTRACT(YEAR FROM CL.DTRETIF) * 100 + EXTRACT(MONTH FROM CL.DTRETIF) "
-               "> EXTRACT(YEAR FROM CL.DTHOM) * 100 + EXTRACT(MONTH FROM CL.DTHOM) "
+               // Months without their years, as the adhesion and exemption
+               // files: a January rectification of a December ratification is
+               // a first registration.
+               "AND EXTRACT(MONTH FROM CL.DTRETIF) > EXTRACT(MONTH FROM CL.DTHOM) "
                "THEN COALESCE(NULLIF(SUBSTRING(TRIM(CL.TIPOCADASTRO_TCE) FROM 1 FOR 1), ''), 'X') ELSE '1' END "
                "AS TIPOCADASTRO, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO, "
                "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, CL.ANO AS EXERCICIOLICITACAO, "

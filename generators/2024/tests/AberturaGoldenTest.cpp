@@ -20,9 +20,10 @@ const TCasoMes kCasos[] = {
     // the month of ratification, a public call without body whose second
     // contract has the regime, a newspaper only: one record 10.
     {"AM", "ABERLIC", "retificacoes", "05"},
-    // January: a rectification of a December ratification is a
-    // rectification; a process of December without body takes last
-    // exercise's, its documents expected next year logged.
+    // January: a rectification of a December ratification is a first
+    // registration (months compared without years); a process of December
+    // without body takes last exercise's, its documents expected next year
+    // logged.
     {.pacote = "AM", .arquivo = "ABERLIC", .caso = "janeiro", .mes = "01", .anterior = "janeiro_2023.sql"},
     // An auction: the quote's price as item value, no budget resources.
     {"AM", "ABERLIC", "leilao", "05"},
