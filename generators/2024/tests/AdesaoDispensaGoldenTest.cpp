@@ -50,6 +50,9 @@ const Caso kCasos[] = {
      Itens({"070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001", "070.002.001",
             "070.002.001"})},
     {{"AM", "REGADESAO", "sem_adesoes", "05"}},
+    // January: rectified after a December ratification, an initial
+    // registration (months compared without years); no quotation.
+    {{"AM", "REGADESAO", "janeiro", "01"}, {}, Itens({"070.003.001"})},
     // A dispensation ratified in May (body "1", one item won of two, the
     // other with a balance but no allocation, its justification empty and
     // its reason only blanks): 10, 12, 14, 15, 16 and 17.
@@ -68,6 +71,9 @@ const Caso kCasos[] = {
      {QStringLiteral("753")},
      Itens({"100.001.001", "100.001.001", "100.001.001", "100.002.001", "100.002.001", "100.002.001"})},
     {{"AM", "DISPENSA", "sem_dispensas", "05"}},
+    // January: rectified after a December ratification, an initial
+    // registration (months compared without years).
+    {{"AM", "DISPENSA", "janeiro", "01"}, {QStringLiteral("773")}, Itens({"100.003.001", "100.003.001", "100.003.001"})},
 };
 
 QStringList g_fornecedores;
