@@ -124,8 +124,11 @@ const std::vector<Linha> kLinhas = {
     // The files always sent empty.
     {{"AM", "OBELAC", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "AOB", "sempre_vazio", "05"}, {"2026", "2025", "2024"}},
-    // The agreements received: grantors, amendments, December's forecasts.
+    // The agreements received: grantors, amendments, December's forecasts;
+    // the grantor by its key, on a database of two client bases, beside
+    // another entity's agreement of the same code.
     {{"AM", "CONV", "maio", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CONV", "concedentes", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "dezembro", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025", "2024"}},

@@ -239,9 +239,11 @@ void Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
                           + dm.SQL_Da_Base(QStringLiteral("c"))
                           + QStringLiteral(" ORDER BY c.CONVENIO"),
                       dm.CdsAux, periodo);
-    // The grantors of the entity's agreements, picked per agreement below.
+    // The grantors of the entity's agreements, picked per agreement below by
+    // code and base: another entity's agreement of the same code keeps its
+    // own grantor. FK_CODIF holds the supplier's key, not its code.
     dm.Abrir_Consulta(QStringLiteral("SELECT c.CONVENIO, c.DB, c.TIPOESFERA, f.AUDESP_NUMERO, f.NOMEFOR "
-                                     "FROM CADCONV c JOIN DESFOR f ON f.CODIF = c.FK_CODIF AND f.DB = c.DB "
+                                     "FROM CADCONV c JOIN DESFOR f ON f.PK_DESFOR = c.FK_CODIF "
                                      "WHERE c.EMPRESA = :EMPRESA")
                           + dm.SQL_Da_Base(QStringLiteral("c")),
                       dm.CdsAux1, {{QStringLiteral("EMPRESA"), empresa}});
