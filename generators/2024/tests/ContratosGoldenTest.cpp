@@ -20,8 +20,9 @@
 namespace ContratosGoldenTest_ {
 
 const TCasoMes kCasos[] = {
-    // Records 10 to 13: a contract with items, an allocation and two
-    // representatives; a rectified one of 2023 without nature; a lease; a
+    // Records 10 to 13: a contract with items, an allocation and three
+    // representatives (a company's, "2"; a natural person's, "1"; a foreign
+    // one's, no type); a rectified one of 2023 without nature; a lease; a
     // purchase without process, items or allocations; those not sent.
     {"AM", "CONTRATOS", "contratos_do_mes", "05"},
     // Amendments (a readjustment without percentage, a suppression of a
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     AM, ListasDaRemessa2024,
     ::testing::Values(Listas{kCasos[0],
                              {QStringLiteral("001.001"), QStringLiteral("001.002")},
-                             {QStringLiteral("50"), QStringLiteral("32"), QStringLiteral("52")}},
+                             {QStringLiteral("50"), QStringLiteral("32"), QStringLiteral("52"), QStringLiteral("53")}},
                       Listas{kCasos[1], {QStringLiteral("001.001")}, {}},
                       Listas{kCasos[4],
                              {QStringLiteral("003.001"), QStringLiteral("003.002"), QStringLiteral("003.003")},
