@@ -16,6 +16,9 @@ namespace IPGoldenTest2024_ {
 const TCasoMes kCasos[] = {
     // Entity types held twice log nothing.
     {"IP", "IDE", "tipo_duplicado"},
+    // A consortium's and an autarchy's types, outside this year's table:
+    // body type "08", nothing logged.
+    {"IP", "ORGAO", "tipo_fora_da_tabela"},
     // Risks without description are sent, and amounts of a fraction of a
     // cent count as amounts.
     {"IP", "RFIS", "valores_como_gravados"},

@@ -200,7 +200,8 @@ const std::vector<Linha> kLinhas = {
     // fund, the risks and the collection targets.
     {{"IP", "IDE", "conta_unica_sem_lei"}, {"2026", "2025", "2024"}},
     {{"IP", "IDE", "tipo_duplicado"}, {"2026", "2025"}},
-    // (2024 gives an entity type outside its table the body type "08".)
+    // (2024 gives an entity type outside its table, 11 and 10 included, the
+    // body type "08" without a log row: its own golden case.)
     {{"IP", "ORGAO", "entidades"}, {"2026", "2025"}},
     {{"IP", "ORGAO", "sem_codigo"}, {"2026", "2025", "2024"}},
     {{"IP", "ORGAO", "sem_cpf"}, {"2026", "2025", "2024"}},
