@@ -89,6 +89,10 @@ const std::vector<Linha> kLinhas = {
     // The payables inscribed in December with their sources and the cash per
     // source, another month, no document for a city hall and a chamber.
     {{"AM", "IDERP", "dezembro_sem_largura", "12"}, {"2026", "2025"}},
+    // (2024 keeps a commitment's date in its key, sends one without kind or
+    // availability without its sources and leaves group 704 out of the cash:
+    // its own golden case; here none of these arises.)
+    {{"AM", "IDERP", "dezembro_com_marcas", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "IDERP", "sem_documento_camara", "12", 1, "01"}, {"2026", "2025", "2024"}},
@@ -133,8 +137,11 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CONV", "sem_convenio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "sem_dados", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONV", "termo_curto", "05"}, {"2026", "2025", "2024"}},
-    // The bank reconciliation: both balances and every kind of open item.
+    // The bank reconciliation: both balances and every kind of open item;
+    // every item with its document's number (2024 sends no entry's number
+    // in place of a missing one: its own golden case).
     {{"AM", "CONCIBANC", "pendencias", "05"}, {"2026", "2025"}},
+    {{"AM", "CONCIBANC", "com_numeros", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CONCIBANC", "sem_conta_bancaria", "05"}, {"2026", "2025", "2024"}},
     // The revenue estimate's updates, the revenue reversals and the laws
     // that alter the budget.
@@ -189,7 +196,9 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "LQD", "liquidacoes_do_mes", "05"}, {"2026", "2025"}},
     {{"AM", "LQD", "responsavel_por_periodo", "05", 1, "02", -1, 6, 6}, {"2026", "2025"}},
     {{"AM", "LQD", "sem_liquidacao", "05"}, {"2026", "2025", "2024"}},
-    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025"}},
+    // (2024 also logs a liquidator's CPF that no natural person has: its own
+    // golden case; here the liquidator is one.)
+    {{"AM", "LQD", "resto_sem_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
     {{"AM", "ALQ", "anulacoes_do_mes", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "ALQ", "adiantamento_devolvido", "05", 1, "02", -1, 6, 6}, {"2026", "2025", "2024"}},
     {{"AM", "ALQ", "sem_anulacao", "05"}, {"2026", "2025", "2024"}},
