@@ -6,12 +6,14 @@
 #include "core/TDM.h"
 #include "generators/common/TLeituraConsistente.h"
 #include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"
 #include "platform/ini/TIniFile.h"
 #include "platform/text/Regional.h"
 
 #include <algorithm>
+#include <ibase.h>
 #include <iterator>
 #include <utility>
 
@@ -38,6 +40,39 @@ bool lista_tem(const QString& lista, const QString& codigo, bool noTexto)
 int baseDoCliente()
 {
     return DM && DM->CadCli ? DM->CadCli->DB() : -1;
+}
+
+// A statement as a log row names it: on one line, cut short.
+QString instrucao(const QString& sql)
+{
+    constexpr qsizetype kMaximo = 150;
+    const QString t = sql.simplified();
+    return t.size() > kMaximo ? t.left(kMaximo - 3) + QStringLiteral("...") : t;
+}
+
+// What the engine's codes of a failure mean to the user; empty for any other.
+QString motivo(const EFDDBEngineException& e)
+{
+    // The user may not do it (a change of the table's structure, say).
+    if (e.hasGdsCode(isc_no_priv))
+        return QStringLiteral("o usuário não tem permissão para esta operação no banco de dados");
+    switch (e.kind()) {
+    case EFDDBEngineException::ekRecordLocked: return QStringLiteral("registro em uso por outro usuário ou processo");
+    case EFDDBEngineException::ekUKViolated: return QStringLiteral("já existe um registro com a mesma chave");
+    case EFDDBEngineException::ekFKViolated:
+        return QStringLiteral("o registro depende de outro que não existe, ou outros dependem dele");
+    case EFDDBEngineException::ekCheckViolated:
+        return QStringLiteral("valor recusado por uma regra da tabela (campo obrigatório, domínio ou verificação)");
+    case EFDDBEngineException::ekObjNotExists:
+        return QStringLiteral("tabela, coluna ou outro objeto que não existe no banco de dados (Atualizar as "
+                              "Definições de Tabela - TABDEF)");
+    case EFDDBEngineException::ekUserPwdInvalid: return QStringLiteral("usuário ou senha não aceitos pelo banco de dados");
+    case EFDDBEngineException::ekServerGone: return QStringLiteral("a conexão com o banco de dados foi perdida");
+    case EFDDBEngineException::ekCannotOpenDatabase: return QStringLiteral("não foi possível abrir o banco de dados");
+    case EFDDBEngineException::ekCmdAborted: return QStringLiteral("a operação foi cancelada");
+    case EFDDBEngineException::ekOther: break;
+    }
+    return QString();
 }
 
 } // namespace TModuloGerador_
@@ -203,8 +238,38 @@ void TModuloGerador::Executar_SQL(const QString& sql, const TValores& valores)
         // A repair the run's later queries must see, without losing their view.
         if (m_leitura)
             m_leitura->Gravar();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        Avisar_Falha_Gravacao(QStringLiteral("executar a instrução \"") + TModuloGerador_::instrucao(sql)
+                                  + QLatin1Char('"'),
+                              e);
     }
+}
+
+QString TModuloGerador::Motivo_Falha(const std::exception& e)
+{
+    const auto* x = dynamic_cast<const Exception*>(&e);
+    // The engine's status items, one a line, on one line.
+    QStringList partes;
+    for (const QString& l : (x ? x->Message() : QString::fromUtf8(e.what())).split(QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            partes << l.trimmed();
+    const QString texto = QStringLiteral("Mensagem do banco de dados: ") + partes.join(QStringLiteral("; "));
+    const auto* banco = dynamic_cast<const EFDDBEngineException*>(&e);
+    const QString motivo = banco ? TModuloGerador_::motivo(*banco) : QString();
+    return motivo.isEmpty() ? texto : QStringLiteral("Motivo: ") + motivo + QStringLiteral(". ") + texto;
+}
+
+void TModuloGerador::Avisar_Falha_Gravacao(const QString& oque, const std::exception& e)
+{
+    const TLinhaLog linha{QStringLiteral("GRAVAÇÃO NO BANCO DE DADOS"),
+                          QStringLiteral("Não foi possível ") + oque + QStringLiteral(". ") + Motivo_Falha(e),
+                          QStringLiteral("A geração prosseguiu sem esta gravação. Corrija a causa informada e gere "
+                                         "novamente."),
+                          true};
+    if (m_preparando)
+        m_avisosPreparacao.push_back(linha);
+    else
+        Gravar_Log(linha);
 }
 
 QString TModuloGerador::SQL_Da_Base(const QString& alias)

@@ -13,6 +13,7 @@
 #include <QHashFunctions>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -163,8 +164,16 @@ public:
     static QString Validar_CO_Fonte(const QString& fonte, const QString& co, const TCOFonteAno& tabela);
 
     // ---- the client base's SQL
-    // Runs one statement; any error is swallowed.
+    // Runs one statement; an error does not stop the run: it becomes a
+    // warning row (Avisar_Falha_Gravacao).
     void Executar_SQL(const QString& sql, const TValores& valores = {});
+    // A write the run goes on without: a warning row of the current file and
+    // line saying what could not be done (`oque`, after "Não foi possível ")
+    // and the database's reason. During the preparation, before the run's
+    // log starts, the row waits for it.
+    void Avisar_Falha_Gravacao(const QString& oque, const std::exception& e);
+    // The database's reason of a failure in Portuguese, its own text after it.
+    static QString Motivo_Falha(const std::exception& e);
     // " AND <alias>.DB = :DB " for each alias on a database of several client
     // bases, nothing on one of a single base. CdsAux8 and Executar_SQL
     // bind :DB to the client's base.
@@ -770,6 +779,10 @@ protected:
     bool Parar(const QString& mensagem, const QString& foco);
     // Closing the dataset leaves no filter or order for its next user.
     static void Limpar_Ao_Fechar(TClientDataSet& cds);
+    // Set while Reiniciar_Execucao prepares the database: the warnings of
+    // its failed writes wait there for the run's log (Iniciar_Escrita).
+    bool m_preparando = false;
+    std::vector<TLinhaLog> m_avisosPreparacao;
     // The view the writers of the running package read (none outside them);
     // a repair made inside it is committed into it.
     TLeituraConsistente* m_leitura = nullptr;

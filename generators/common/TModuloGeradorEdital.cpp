@@ -80,7 +80,11 @@ void TModuloGerador::Numerar_Pacotes_Processo()
             "UPDATE GAVRO_CTRL_PROCESSO SET PACOTE = 2 WHERE PACOTE IS NULL AND FASE_PACOTE CONTAINING 'JULGAMENTO'"));
         executa(QStringLiteral(
             "UPDATE GAVRO_CTRL_PROCESSO SET PACOTE = 3 WHERE PACOTE IS NULL AND FASE_PACOTE CONTAINING 'HOMOLOGACAO'"));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // The packages numbered so far stay; the writer goes on.
+        Avisar_Falha_Gravacao(QStringLiteral("numerar os pacotes dos processos do Controle de Remessas "
+                                             "(GAVRO_CTRL_PROCESSO)"),
+                              e);
     }
     if (m_leitura)
         m_leitura->Gravar();

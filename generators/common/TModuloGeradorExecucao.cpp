@@ -17,9 +17,11 @@
 #include "platform/os/Relogio.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <utility>
 
 bool TModuloGerador::Modo_Desenvolvedor_Configurado()
 {
@@ -88,7 +90,13 @@ void TModuloGerador::Reiniciar_Execucao()
     PathDOCS.clear();
     ArqZipDOCS.clear();
     Reiniciar_Contadores();
-    Preparar_Base();
+    // The run's log starts once its choices are valid: what the preparation
+    // could not write is logged then.
+    m_avisosPreparacao.clear();
+    {
+        const QScopedValueRollback<bool> preparando(m_preparando, true);
+        Preparar_Base();
+    }
     // The printing module shows no rows of an earlier run.
     if (dmLogErros) {
         TClientDataSet& impressao = dmLogErros->CdsLogErros;
@@ -274,17 +282,20 @@ void TModuloGerador::Iniciar_Escrita(const QString& municipio)
     if (CheckBox_Marcado(tela.chkRemoverArq))
         Recriar_Nomes_Arquivos();
     Iniciar_Log_Execucao();
-    if (ModoDesenvolvedor) {
-        // Before any file: the row belongs to none.
+    if (ModoDesenvolvedor || !m_avisosPreparacao.empty()) {
+        // Before any file: the rows belong to none.
         NomeARQ.clear();
         SeqLINHA = 0;
+    }
+    if (ModoDesenvolvedor)
         Gravar_Log({QStringLiteral("MODO DE DESENVOLVIMENTO"),
                     QStringLiteral("Remessa gerada em modo de desenvolvimento: ")
                         + (perfil().desenvolvedorAmbienteTeste ? QStringLiteral("ambiente TESTE, ") : QString())
                         + QStringLiteral("sem as verificações prévias e sem as travas."),
                     QStringLiteral("Para a remessa de produção, desligar ModoDesenvolvedor em GAVRO.INI [GERADOR]."),
                     true});
-    }
+    for (const TLinhaLog& aviso : std::exchange(m_avisosPreparacao, {}))
+        Gravar_Log(aviso);
     NomeENT = DM ? DM->CdsCliente.FieldByName(QStringLiteral("CLNT1")).AsString() : QString();
     CodMunENT = municipio;
     DataATU = Somente_Numeros(Relogio::hoje().toString(QStringLiteral("dd/MM/yyyy")));

@@ -30,10 +30,12 @@ void TdmGERA2025::GeraAM_CONTRATOS()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.09 CONTRATOS - Contratos")))
         return;
-    // A base that cannot take the column is not reported here.
+    // A base that cannot take the column does not stop the file here: the
+    // log says why.
     try {
         Contratos::Garantir_Unidade_Anterior(*this);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        Avisar_Falha_Gravacao(QStringLiteral("criar a coluna UNIDADE_TCE_ANT da tabela CONTRATOS"), e);
     }
     Verificar_Codigo_Contrato();
     // The responsible unit of a process homologated in an earlier year is

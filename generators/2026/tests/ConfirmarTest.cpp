@@ -234,6 +234,39 @@ TEST_F(Confirmar, ApplicationCodeRowsBelongToNoFile)
     EXPECT_EQ(dm->CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString(), QString());
 }
 
+// A statement of the preparation that the database refuses: the run goes on
+// with the others done, and its log tells, before any file, what was not
+// written and the database's reason.
+TEST_F(Confirmar, APreparationTheDatabaseRefusesIsAWarningOfTheRun)
+{
+    inst.Executa(inst.Ano(), {QStringLiteral("CREATE EXCEPTION E_RECUSA 'recusada pelo teste'"),
+                              QStringLiteral("CREATE TRIGGER T_CVM_BI FOR DESFORCRC_PADRAO BEFORE INSERT AS BEGIN "
+                                             "IF (NEW.DESCR CONTAINING '(CVM)') THEN EXCEPTION E_RECUSA; END")});
+    escolhe(2, 0, 4);
+    g.checkTXT.adicionar(QStringLiteral("5.37 CONSID – Considerações"), true);
+    ASSERT_TRUE(roda());
+    EXPECT_TRUE(QFileInfo::exists(dm->PathCSV + QStringLiteral("CONSID.CSV")));
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM DESFORCRC_PADRAO")).toInt64(), 3);
+    ASSERT_EQ(dm->CdsLog.RecordCount(), 1);
+    dm->CdsLog.First();
+    const auto campo = [&](const char* n) { return dm->CdsLog.FieldByName(QString::fromLatin1(n)).AsString(); };
+    EXPECT_EQ(campo("STATUS"), QStringLiteral("ADVERTENCIA"));
+    EXPECT_EQ(campo("ARQUIVO"), QString());
+    EXPECT_EQ(campo("REGISTRO"), QStringLiteral("0"));
+    EXPECT_EQ(campo("TIPOARQUIVO"), QStringLiteral("GRAVAÇÃO NO BANCO DE DADOS"));
+    EXPECT_TRUE(campo("DESCRICAO").startsWith(
+        QStringLiteral("Não foi possível executar a instrução \"INSERT INTO DesForCrc_Padrao")))
+        << campo("DESCRICAO").toStdString();
+    EXPECT_TRUE(campo("DESCRICAO").contains(QStringLiteral("Mensagem do banco de dados: ")));
+    EXPECT_TRUE(campo("DESCRICAO").contains(QStringLiteral("recusada pelo teste")));
+    EXPECT_EQ(dm->ErrosGeral, 0);
+
+    // A run stopped by its validation keeps the log of the run before.
+    g.checkTXT = {};
+    EXPECT_FALSE(roda());
+    EXPECT_EQ(dm->CdsLog.RecordCount(), 1);
+}
+
 TEST_F(Confirmar, BasicRegistrationSequenceProposal)
 {
     EXPECT_EQ(dm->getSequencia_Cad_Basico(), QStringLiteral("1"));

@@ -117,6 +117,41 @@ TEST_F(ControleEdital, NumberingFillsOnlyWhatIsMissing)
     EXPECT_EQ(Pacotes(), (QStringList{"1:1:N", "2:1:N", "3:1:N", "4:1:N", "5:2:N", "6:2:N", "7:3:N", "8::N",
                                       "9:1:N", "10:3:N", "30:2:N", "31:3:N", "32:1:S", "33::N", "34:1:N"}));
     EXPECT_TRUE(dialogos.Calls().empty());
+    EXPECT_TRUE(Log().isEmpty());
+}
+
+// The database refuses the judgement's package: the publications keep the
+// package given before, the rest stay without one, and the file's log says
+// so, with the database's reason, as a warning of the line being built.
+TEST_F(ControleEdital, NumberingTheDatabaseRefusesIsAWarningOfTheFile)
+{
+    Cria({QStringLiteral("CREATE EXCEPTION E_RECUSA 'pacote recusado pelo teste'"),
+          QStringLiteral("CREATE TRIGGER T_PACOTE_BU FOR GAVRO_CTRL_PROCESSO BEFORE UPDATE AS BEGIN "
+                         "IF (OLD.PACOTE IS NULL AND NEW.PACOTE = 2) THEN EXCEPTION E_RECUSA; END"),
+          QStringLiteral("INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, "
+                         "FASE_PACOTE) VALUES (30, 1, 1, 'EDITAL', 'FASE DE JULGAMENTO')"),
+          QStringLiteral("INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, "
+                         "FASE_PACOTE) VALUES (31, 1, 1, 'EDITAL', 'homologacao')"),
+          QStringLiteral("INSERT INTO GAVRO_CTRL_PROCESSO (PK_GAVRO_CTRL_PROCESSO, FK_GAVRO_CTRL_REMESSA, DB, ARQUIVO, "
+                         "FASE_PACOTE) VALUES (32, 1, 1, 'EDITAL', 'Publicacao do edital')")});
+    dm->NomeARQ = QStringLiteral("ABERLIC");
+    dm->SeqLINHA = 1;
+    dm->Numerar_Pacotes_Processo();
+    const QStringList pacotes = Pacotes();
+    EXPECT_TRUE(pacotes.contains(QStringLiteral("30::N")));
+    EXPECT_TRUE(pacotes.contains(QStringLiteral("31::N")));
+    EXPECT_TRUE(pacotes.contains(QStringLiteral("32:1:N")));
+    const QStringList log = Log();
+    ASSERT_EQ(log.size(), 1) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral(
+        "ADVERTENCIA | 1 | GRAVAÇÃO NO BANCO DE DADOS | Não foi possível numerar os pacotes dos processos do "
+        "Controle de Remessas (GAVRO_CTRL_PROCESSO). Mensagem do banco de dados: ")))
+        << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QStringLiteral("pacote recusado pelo teste")));
+    EXPECT_TRUE(log[0].endsWith(
+        QStringLiteral(" | A geração prosseguiu sem esta gravação. Corrija a causa informada e gere novamente.")));
+    EXPECT_EQ(dm->ErrosGeral, 0);
+    EXPECT_TRUE(dialogos.Calls().empty());
 }
 
 TEST_F(ControleEdital, NumberingWithoutItsColumnsAsksForTheTableDefinitions)

@@ -7,10 +7,14 @@
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/testkit/TestInstalacao.h"
+#include "platform/base/Exception.h"
+#include "platform/db/EFDDBEngineException.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <gtest/gtest.h>
+#include <ibase.h>
 #include <memory>
+#include <vector>
 
 namespace ModuloGeradorTest_ {
 
@@ -184,6 +188,39 @@ TEST(COFonteAnos, WholeEntriesOnlyKeepAShortKeyOut)
               QStringLiteral("0000"));
     EXPECT_EQ(TModuloGerador::Validar_CO_Fonte(QStringLiteral("1500000"), QStringLiteral("1001"), t),
               QStringLiteral("1001"));
+}
+
+// The database's reason of a write the run goes on without: what its codes
+// mean in Portuguese, then the engine's own lines on one line.
+TEST(MotivoFalha, TheEnginesCodesInPortugueseThenItsText)
+{
+    const struct {
+        const char* nome;
+        std::vector<long> codigos;
+        const char* mensagem;
+        const char* esperado;
+    } casos[] = {
+        {"no rights", {isc_no_priv}, "no permission for ALTER access to TABLE CONTRATOS",
+         "Motivo: o usuário não tem permissão para esta operação no banco de dados. Mensagem do banco de dados: no "
+         "permission for ALTER access to TABLE CONTRATOS"},
+        {"unknown table", {isc_dsql_error, isc_sqlerr, isc_dsql_relation_err},
+         "Dynamic SQL Error\nSQL error code = -204\nTable unknown\nXYZ\nAt line 1, column 15",
+         "Motivo: tabela, coluna ou outro objeto que não existe no banco de dados (Atualizar as Definições de Tabela - "
+         "TABDEF). Mensagem do banco de dados: Dynamic SQL Error; SQL error code = -204; Table unknown; XYZ; At line 1, "
+         "column 15"},
+        {"locked", {isc_lock_conflict}, "lock conflict on no wait transaction",
+         "Motivo: registro em uso por outro usuário ou processo. Mensagem do banco de dados: lock conflict on no wait "
+         "transaction"},
+        {"a user exception", {isc_except}, "exception 1\nE_RECUSA\nrecusada",
+         "Mensagem do banco de dados: exception 1; E_RECUSA; recusada"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TModuloGerador::Motivo_Falha(
+                      EFDDBEngineException(QString::fromLatin1(c.mensagem), c.codigos, 0, QString())),
+                  QString::fromUtf8(c.esperado))
+            << c.nome;
+    EXPECT_EQ(TModuloGerador::Motivo_Falha(EDatabaseError(QStringLiteral("Field 'X' not found"))),
+              QStringLiteral("Mensagem do banco de dados: Field 'X' not found"));
 }
 
 } // namespace ModuloGeradorTest_
