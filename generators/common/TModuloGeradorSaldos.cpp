@@ -206,6 +206,18 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
 
     Abrir_Consulta(contas, CdsAux, valores);
     Atualizar_Progresso(tela.progParcial, 0, CdsAux.RecordCount(), false);
+    // Without the previous month's rows the details open with nothing while
+    // their accounts open with the chart's balance: the file is written so,
+    // but the user is told to rebuild from January.
+    if (!AtualizarSaldosAntes && mes > 1 && m_saldosAnteriores.empty() && !CdsAux.IsEmpty())
+        Gravar_Log({QStringLiteral("SALDOS DO MÊS ANTERIOR"),
+                    QStringLiteral("Não há saldos do mês ") + Zeros_Esquerda(mes - 1, 2)
+                        + QStringLiteral(" gravados para a entidade: os saldos iniciais dos detalhes (contas "
+                                         "correntes) do mês ")
+                        + mesAtu + QStringLiteral(" ficam zerados e não conferem com os das contas contábeis."),
+                    QStringLiteral("Gerar o balancete com a opção \"Atualizar Saldos antes de Gerar (Processo mais "
+                                   "demorado)\" marcada."),
+                    true});
 
     // The movement conditions of the month and of the earlier months.
     const bool encerramento = mes == 13;

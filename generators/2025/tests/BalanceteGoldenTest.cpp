@@ -123,6 +123,13 @@ TEST_F(Balancete, EveryTypesDetailQueryRuns)
     SaldosBalancete::Confere_Consultas_Dos_Tipos(inst, 2025, [this](const char* mes) { Reconstroi(mes); });
 }
 
+// A month whose previous month has no stored balances: a warning to update.
+TEST_F(Balancete, AMonthWithoutThePreviousMonthsBalancesWarnsToUpdate)
+{
+    SaldosBalancete::Confere_Mes_Sem_Saldos_Anteriores(
+        inst, 2025, [this](const char* mes, bool desdeJaneiro) { return Reconstroi(mes, desdeJaneiro); });
+}
+
 // The file of a month, record 10 before the account's details, and its log.
 struct CasoArquivo {
     const char* caso;

@@ -285,10 +285,13 @@ TEST(BalanceteDemo, MayOfTheCityHall)
 // with every file ticked (the demo's journal is closed up to May): clean, the
 // funds file its empty-file record only, the trial balance with records; the
 // package moves the journal lock to the month's end. A run with an error
-// makes its package for the user to see but moves no lock.
+// makes its package for the user to see but moves no lock; so does a run
+// without the update from January, whose April has no stored balances: its
+// warning says to update.
 struct CasoPacoteBalancete {
     const char* nome;
     bool comErro;
+    bool atualizar = true;
 };
 
 class BalanceteDemo : public ::testing::TestWithParam<CasoPacoteBalancete> {};
@@ -324,7 +327,7 @@ TEST_P(BalanceteDemo, ThePackageOfMayAndTheJournalLock)
         g.edPasta.valor = saida.path();
         dm.CodigoSicom = QStringLiteral("02");
         dm.tipoOrgao = QStringLiteral("02");
-        dm.AtualizarSaldosAntes = true;
+        dm.AtualizarSaldosAntes = c.atualizar;
         g.checkTXT = {};
         for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tBALANCETE)].itens)
             g.checkTXT.adicionar(item, true);
@@ -338,15 +341,26 @@ TEST_P(BalanceteDemo, ThePackageOfMayAndTheJournalLock)
             log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
                        + dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
                        + dm.CdsLog.FieldByName(QStringLiteral("DESCRICAO")).AsString().trimmed();
-        EXPECT_EQ(log.isEmpty(), !c.comErro) << log.join(QLatin1Char('\n')).toStdString();
+        if (c.comErro)
+            EXPECT_FALSE(log.isEmpty());
+        else if (c.atualizar)
+            EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
+        else
+            EXPECT_EQ(log, QStringList{QStringLiteral("BALANCETE | SALDOS DO MÊS ANTERIOR | Não há saldos do mês 04 "
+                                                      "gravados para a entidade: os saldos iniciais dos detalhes "
+                                                      "(contas correntes) do mês 05 ficam zerados e não conferem com os "
+                                                      "das contas contábeis.")});
         EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "FUNDOS"), QByteArray("99;\r\n"));
         EXPECT_TRUE(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE")
                         .startsWith("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"));
         const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tBALANCETE, QStringLiteral("1")).Executar();
         EXPECT_TRUE(r.pacoteCriado);
-        EXPECT_EQ(r.travaGravada, !c.comErro);
+        const bool limpo = !c.comErro && c.atualizar;
+        EXPECT_EQ(r.travaGravada, limpo);
+        if (!c.comErro && !c.atualizar)
+            EXPECT_EQ(r.mensagem, QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!"));
         const Variant trava = DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = 1"));
-        if (c.comErro)
+        if (!limpo)
             EXPECT_TRUE(trava.isNull());
         else
             EXPECT_EQ(trava.toDate(), QDate(2026, 5, 31));
@@ -355,7 +369,8 @@ TEST_P(BalanceteDemo, ThePackageOfMayAndTheJournalLock)
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, BalanceteDemo,
-                         ::testing::Values(CasoPacoteBalancete{"limpo", false}, CasoPacoteBalancete{"com_erro", true}),
+                         ::testing::Values(CasoPacoteBalancete{"limpo", false}, CasoPacoteBalancete{"com_erro", true},
+                                           CasoPacoteBalancete{"sem_atualizar_saldos", false, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
 } // namespace BalanceteTest_

@@ -124,6 +124,7 @@ TEST_F(Saldos, UpdatingTheBalancesRebuildsFromJanuary)
     EXPECT_EQ(Linhas(1, 1), kJaneiro);
     EXPECT_EQ(Linhas(1, 2), kFevereiro);
     EXPECT_EQ(Linhas(2, 2), kCamara);
+    EXPECT_TRUE(Log().isEmpty());
 }
 
 TEST_F(Saldos, WithoutTheUpdateFebruaryOpensWithoutJanuarysFinals)
@@ -132,10 +133,25 @@ TEST_F(Saldos, WithoutTheUpdateFebruaryOpensWithoutJanuarysFinals)
     const QStringList linhas = Linhas(1, 2);
     ASSERT_EQ(linhas.size(), kFevereiro.size());
     // No January rows: the account opens with the stored opening, the
-    // details with nothing.
+    // details with nothing; the user is told to update from January.
     EXPECT_EQ(linhas[0], QStringLiteral("111110100 | 00 | 111110100;00000000; | 1250.00 | 100.00 | 0.00 | 1350.00"));
     EXPECT_EQ(linhas[1], QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 0.00 | 100.00 | 0.00 | 100.00"));
     EXPECT_EQ(linhas[2], QStringLiteral("111110100 | 15 | 111110100;00000000;P; | 0.00 | 0.00 | 0.00 | 0.00"));
+    EXPECT_EQ(Log(), QStringList{QStringLiteral(
+                         "ADVERTENCIA | BALANCETE | SALDOS DO MÊS ANTERIOR | Não há saldos do mês 01 gravados para a "
+                         "entidade: os saldos iniciais dos detalhes (contas correntes) do mês 02 ficam zerados e não "
+                         "conferem com os das contas contábeis. | Gerar o balancete com a opção \"Atualizar Saldos "
+                         "antes de Gerar (Processo mais demorado)\" marcada.")});
+}
+
+// The same on an account of its own, as every year's rebuild is checked.
+TEST_F(Saldos, AMonthWithoutThePreviousMonthsBalancesWarnsToUpdate)
+{
+    SaldosBalancete::Confere_Mes_Sem_Saldos_Anteriores(inst, 2026, [this](const char* mes, bool desdeJaneiro) {
+        dm->Iniciar_Log_Execucao();
+        Reconstroi(mes, desdeJaneiro);
+        return SaldosBalancete::Log(*dm);
+    });
 }
 
 // A pension body whose fund has no code: the rebuild warns on every account

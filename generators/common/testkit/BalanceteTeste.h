@@ -81,6 +81,15 @@ struct TBalanceteTeste : ::testing::Test {
         dm->Atualizar_Saldos_Balancete();
         EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
     }
+    // The same from January when `desdeJaneiro`; the rebuild's log rows.
+    QStringList Reconstroi(const char* mes, bool desdeJaneiro)
+    {
+        Prepara(mes);
+        dm->AtualizarSaldosAntes = desdeJaneiro;
+        dm->Atualizar_Saldos_Balancete();
+        EXPECT_EQ(dm->mesAtu, QString::fromLatin1(mes));
+        return Log();
+    }
     QStringList Log() { return SaldosBalancete::Log(*dm); }
 
     // January's package run as the window runs it, every file of `tipo`

@@ -76,3 +76,54 @@ void SaldosBalancete::Confere_Consultas_Dos_Tipos(TestInstalacao& inst, int exer
         }
     }
 }
+
+void SaldosBalancete::Confere_Mes_Sem_Saldos_Anteriores(
+    TestInstalacao& inst, int exercicio, const std::function<QStringList(const char* mes, bool desdeJaneiro)>& reconstroi)
+{
+    const QString ano = QString::number(exercicio);
+    const QString mes = QStringLiteral("INSERT INTO CONPLA_TCE_MES (UG, BALCO, MES, SALDO_INICIAL, DEBIT, CREDI, "
+                                       "SALDO_FINAL) VALUES (1, '111190100', '%1', %2, %3, 0, %4)");
+    const QString dia = QStringLiteral("INSERT INTO CONDIA_TCE (UG, BALCO, DATAE, IE, DEBIT, CREDI, ISF) VALUES "
+                                       "(1, '111190100', '%1-%2', '%3', %4, 0, 'F')");
+    inst.Executa(inst.Ano(),
+                 {QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EMPRESA = 1 AND MES = 1"),
+                  QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, ESPECIFIC, TIPO, IDENTIFICADOR_SUP_FINAN) "
+                                 "VALUES ('111190100', '(15)', 'A', 'F')"),
+                  mes.arg(QStringLiteral("00"), QStringLiteral("500"), QStringLiteral("0"), QStringLiteral("500")),
+                  mes.arg(QStringLiteral("01"), QStringLiteral("500"), QStringLiteral("100"), QStringLiteral("600")),
+                  mes.arg(QStringLiteral("02"), QStringLiteral("600"), QStringLiteral("50"), QStringLiteral("650")),
+                  dia.arg(ano, QStringLiteral("01-02"), QStringLiteral("1"), QStringLiteral("500")),
+                  dia.arg(ano, QStringLiteral("01-10"), QStringLiteral("10"), QStringLiteral("100")),
+                  dia.arg(ano, QStringLiteral("02-05"), QStringLiteral("10"), QStringLiteral("50"))});
+    const auto fevereiro = [&] {
+        QStringList r;
+        for (const QString& l : Linhas(1, 2, exercicio))
+            if (l.startsWith(QLatin1String("111190100")))
+                r << l;
+        return r;
+    };
+    const QString conta = QStringLiteral("111190100 | 00 | 111190100;00000000; | 600.00 | 50.00 | 0.00 | 650.00");
+    const QStringList somam = {conta,
+                               QStringLiteral("111190100 | 15 | 111190100;00000000;F; | 600.00 | 50.00 | 0.00 | 650.00")};
+    const QString aviso = QStringLiteral(
+        "ADVERTENCIA | SALDOS DO MÊS ANTERIOR | Não há saldos do mês 01 gravados para a entidade: os saldos iniciais "
+        "dos detalhes (contas correntes) do mês 02 ficam zerados e não conferem com os das contas contábeis. | Gerar o "
+        "balancete com a opção \"Atualizar Saldos antes de Gerar (Processo mais demorado)\" marcada.");
+    {
+        SCOPED_TRACE("without January, without the update");
+        EXPECT_EQ(reconstroi("02", false), QStringList{aviso});
+        EXPECT_EQ(fevereiro(),
+                  (QStringList{conta, QStringLiteral("111190100 | 15 | 111190100;00000000;F; | 0.00 | 50.00 | 0.00 | "
+                                                     "50.00")}));
+    }
+    {
+        SCOPED_TRACE("without January, with the update");
+        EXPECT_EQ(reconstroi("02", true), QStringList{});
+        EXPECT_EQ(fevereiro(), somam);
+    }
+    {
+        SCOPED_TRACE("with January stored, without the update");
+        EXPECT_EQ(reconstroi("02", false), QStringList{});
+        EXPECT_EQ(fevereiro(), somam);
+    }
+}

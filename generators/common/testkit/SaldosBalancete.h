@@ -28,4 +28,15 @@ QStringList Log(TModuloGerador& dm);
 void Confere_Consultas_Dos_Tipos(TestInstalacao& inst, int exercicio,
                                  const std::function<void(const char* mes)>& reconstroi);
 
+// A February whose January has no stored balances of the entity (an
+// account of type 15, 111190100, of its own with January's opening entry):
+// rebuilt without the update from January, its detail opens with nothing
+// while its account opens with the chart's balance, as the rebuild does, and
+// the one warning tells the user to update; with the update, or with January
+// stored, nothing is logged and the detail adds up to its account.
+// `reconstroi(mes, desdeJaneiro)` rebuilds the month with a fresh log and
+// gives its rows (Log).
+void Confere_Mes_Sem_Saldos_Anteriores(TestInstalacao& inst, int exercicio,
+                                       const std::function<QStringList(const char* mes, bool desdeJaneiro)>& reconstroi);
+
 } // namespace SaldosBalancete
