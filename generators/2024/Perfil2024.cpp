@@ -50,8 +50,8 @@ TPerfilAno cria()
     p.descricoesItensUnicas = true;
     // UOC, PRO and AMP: only a description without any character is missing.
     p.descricaoBrancaFalta = false;
-    // The statements: amounts of 15, no warning for a sheet not stored, the
-    // last line without its line end, BP's sources of three digits with the
+    // The statements: amounts of 15, a warning only for a statement without
+    // any sheet stored, the last line without its line end, BP's sources of three digits with the
     // former source; BF's log without the sums.
     p.demonstracaoLarguraValor = 15;
     p.demonstracaoAvisaFaltas = false;

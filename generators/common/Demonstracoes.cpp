@@ -67,6 +67,7 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
                    {{QStringLiteral("PREFIXO"), Variant(d.codigo + QStringLiteral("_REG%"))}});
     // One part per record type: the list holds the sheets of every year and kind.
     Atualizar_Progresso(tela.progParcial, 0, int(d.registros.size()), false);
+    bool copiou = false;
     if (CdsAux.IsEmpty()) {
         if (perfil().demonstracaoAvisaFaltas)
             Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
@@ -82,6 +83,7 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
                 if (perfil().demonstracaoAvisaFaltas)
                     Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + r.tipo, d.descricao, d.resolver, true});
             } else {
+                copiou = true;
                 if (r.preparar)
                     r.preparar();
                 CdsAux1.setIndexFieldNames(r.indice);
@@ -98,6 +100,10 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
             CdsAux1.Close();
         }
     }
+    // A year that does not warn of each sheet still warns of a statement with
+    // none of its kind and year: its file goes without any record.
+    if (!perfil().demonstracaoAvisaFaltas && !copiou)
+        Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
     CdsAux1.setIndexFieldNames(QString());
     CdsAux.setFiltered(false);
     CdsAux.setFilter(QString());

@@ -282,7 +282,8 @@ struct TPerfilAno {
     bool bfInconsistenciaComSomas = true;
     // DCASP: the width of the amounts of the statements and of RPSD.
     int demonstracaoLarguraValor = 14;
-    // DCASP: a statement's missing sheet is logged as a warning.
+    // DCASP: a statement's missing sheet is logged as a warning; without,
+    // only a statement with no sheet of the run's kind and year is.
     bool demonstracaoAvisaFaltas = true;
     // DCASP: the last row of a statement's last record type, and the last
     // record of its identification, go without their line end.

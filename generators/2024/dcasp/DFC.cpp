@@ -1,6 +1,6 @@
 // 5.06 DFC of the accounting statements: the statements' shared piece under this
-// year's rules (no warning for a sheet not stored, the last line without its
-// end, amounts of 15).
+// year's rules (a warning only for a statement without any sheet stored, the
+// last line without its end, amounts of 15).
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/EscritorDemonstracoes.h"
 

@@ -1,8 +1,9 @@
 // The 2024 accounting statements against their golden files: the base month
 // of fixtures/AM/base.sql plus each case's sheets, December's run of the kind
 // chosen. This year ends a statement's last line, and its identification's,
-// without CR LF and logs no sheet it does not find; BP sends the sources of
-// three digits with the former source.
+// without CR LF and logs no sheet it does not find, only a statement without
+// any of the run's kind; BP sends the sources of three digits with the former
+// source.
 #include "generators/2024/tests/Ano2024.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -32,8 +33,10 @@ const TCasoMes kCasos[] = {
     Caso("BP", "fontes_do_superavit"),
     // The result's sheet missing: the last line written keeps its end.
     Caso("DVP", "isolado_sem_registro_30", "ISOLADO"),
-    // No sheet at all: an empty file and no log.
+    // No sheet at all: an empty file and a warning.
     Caso("DFC", "sem_planilhas"),
+    // Only the consolidated sheets in an isolated run: the same.
+    Caso("BP", "isolado_so_consolidado", "ISOLADO"),
 };
 
 struct Demonstracoes2024 : ::testing::TestWithParam<TCasoMes> {};
