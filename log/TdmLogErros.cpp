@@ -20,6 +20,16 @@ void abre(TDataSet& ds)
         ds.Open();
 }
 
+// What the report says when the filter lets no row through.
+QString semLinhas(const QString& filtro)
+{
+    if (filtro == TdmLogErros::FiltroStatus(0))
+        return QStringLiteral("Nenhum erro");
+    if (filtro == TdmLogErros::FiltroStatus(1))
+        return QStringLiteral("Nenhuma advertência");
+    return QStringLiteral("Nenhum erro ou advertência");
+}
+
 } // namespace TdmLogErros_
 
 TdmLogErros::TdmLogErros()
@@ -163,6 +173,15 @@ void TdmLogErros::montaRelatorio()
     resolver.shiftRelativeTo = &problema;
     TReportLine& regra = det.addLine(0, 16.5, TdmLogErros_::kLargura, 0, 0.2);
     regra.shiftRelativeTo = &resolver;
+
+    // A log without rows (of the status chosen) prints its header and says
+    // so, not a blank page.
+    r.noData = TReportNoData::BlankReport;
+    TReportBand& vazio = r.summary;
+    vazio.height = 14;
+    vazio.addExpression([this] { return Variant(TdmLogErros_::semLinhas(filtra_log)); }, 0, 4, TdmLogErros_::kLargura, 6, f12,
+                        TReportAlign::Center);
+    vazio.beforePrint = [log](TReportBand& b) { b.visible = log->IsEmpty(); };
 
     // Page footer: a picture, the maker, when it was printed.
     TReportBand& rod = r.pageFooter;

@@ -59,6 +59,45 @@ TEST_F(LogErros, ReportLayoutOfTheLog)
     EXPECT_EQ(log.RelLogErros.page.orientation, QPageLayout::Portrait);
 }
 
+// A log without rows for the status chosen prints its header and says that
+// there is nothing, instead of a blank page; a log with rows does not say it.
+TEST_F(LogErros, ALogWithoutRowsPrintsItsHeaderAndSaysSo)
+{
+    const std::vector<Linha> advertencia = {kLog[1]};
+    const struct {
+        const char* nome;
+        std::vector<Linha> linhas;
+        int status;
+        const char* texto;
+    } casos[] = {
+        {"clean log", {}, 2, "Nenhum erro ou advertência"},
+        {"clean log, errors chosen", {}, 0, "Nenhum erro"},
+        {"warnings only, errors chosen", advertencia, 0, "Nenhum erro"},
+        {"warnings only, warnings chosen", advertencia, 1, nullptr},
+        {"errors only, warnings chosen", {kLog[0]}, 1, "Nenhuma advertência"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        m_previews.clear();
+        gravaLog(c.linhas);
+        TdmLogErros log;
+        log.filtra_log = TdmLogErros::FiltroStatus(c.status);
+        log.imprimirLog();
+        ASSERT_EQ(m_previews.size(), 1u);
+        const TReportDocument& doc = m_previews[0];
+        ASSERT_EQ(doc.pageCount(), 1);
+        const QStringList t = doc.pageTexts(0);
+        for (const char* s : {"PREFEITURA MUNICIPAL DE SÃO TOMÉ", "CNPJ:", "Página:", "ARQUIVO DE LOG DA GERAÇÃO DOS ARQUIVOS",
+                              "DATA/HORA DA GERAÇÃO:", "Data:", "Hora:"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+        const QString tudo = t.join(QLatin1Char(' '));
+        for (const char* s : {"Nenhum erro ou advertência", "Nenhum erro", "Nenhuma advertência"})
+            EXPECT_EQ(t.contains(QString::fromUtf8(s)), c.texto && QString::fromUtf8(s) == QString::fromUtf8(c.texto))
+                << s;
+        EXPECT_EQ(tudo.contains(QStringLiteral("Problema:")), c.texto == nullptr);
+    }
+}
+
 TEST_F(LogErros, HeaderShowsTheEntityLogo)
 {
     QImage logo(120, 60, QImage::Format_RGB32);
