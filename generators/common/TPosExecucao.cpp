@@ -345,8 +345,11 @@ TPosExecucao::TResultado TPosExecucao::Executar()
         if (!mantido)
             r.pacoteCriado =
                 zipar(pacote, m.ArquivosExecucao, {QStringLiteral("*.CSV")}, parcial ? base : QString(), true, &r.mantidos);
-        if (r.pacoteCriado)
+        if (r.pacoteCriado) {
             r.pacote = pacote;
+            if (pacoteCriado)
+                pacoteCriado(pacote);
+        }
         if (r.pacoteCriado && !m.ArqZipDOCS.trimmed().isEmpty()) {
             const QString documentos = Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
             QString baseDocumentos;

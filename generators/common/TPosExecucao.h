@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TMotorGerador;
 
@@ -41,6 +42,9 @@ public:
     TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa, bool semTravas = false);
 
     TResultado Executar();
+    // Told the submission package's full path as soon as it is made, before
+    // the outcome is shown.
+    std::function<void(const QString& pacote)> pacoteCriado;
 
     // The package's file name: ".zip" appended unless the path already ends
     // with it (letter case aside).

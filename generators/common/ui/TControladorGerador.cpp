@@ -17,6 +17,8 @@
 #include "platform/dataset/TField.h"
 #include "platform/ui/IDialogService.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -103,6 +105,15 @@ public:
         o.rect = QRect(0, 0, largura, 1);
         o.features |= QStyleOptionViewItem::WrapText;
         return QSize(largura, QStyledItemDelegate::sizeHint(o, indice).height());
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        // The focus highlight colours the list's ground, and an unticked box
+        // of that ground all but vanishes: the boxes keep the list's own.
+        opcao->palette.setColor(QPalette::Base, QApplication::palette(m_lista).color(QPalette::Base));
     }
 
 private:
@@ -500,7 +511,8 @@ void TControladorGerador::conecta()
     QObject::connect(c.BtnConfirma, &QPushButton::clicked, ctx, [this] { BtnConfirmaClick(); });
     QObject::connect(c.BtnFechar, &QPushButton::clicked, ctx, [this] { BtnFecharClick(); });
     for (QWidget* w : std::initializer_list<QWidget*>{c.ComboTipo, c.ComboMes, c.ComboLRF, c.ComboMUN, c.Edpasta,
-                                                      c.EdEmpresa, c.DBGrid1, c.edtTamanhoEmpenho, c.edtTamanhoLiq})
+                                                      c.EdEmpresa, c.DBGrid1, c.DBGrid1->horizontalHeader(),
+                                                      c.edtTamanhoEmpenho, c.edtTamanhoLiq})
         w->installEventFilter(&m_janela);
     using C = TChaveEscolha;
     for (const auto& [chave, controle] : std::initializer_list<std::pair<C, QWidget*>>{
@@ -580,6 +592,7 @@ void TControladorGerador::arrumaColunasLog()
         c.DBGrid1->setColumnHidden(i, true);
     int visual = 0;
     int colunaStatus = -1;
+    m_colunasLongas.clear();
     for (const auto& col : TControladorGerador_::kColunasLog) {
         for (int i = 0; i < n; ++i) {
             TField* campo = m_modeloLog->fieldAt(i);
@@ -590,8 +603,10 @@ void TControladorGerador::arrumaColunasLog()
                 colunaStatus = i;
             if (campo->DisplayLabel() != QString::fromUtf8(col.titulo))
                 campo->setDisplayLabel(QString::fromUtf8(col.titulo));
-            h->setSectionResizeMode(i, col.estica ? QHeaderView::Stretch : QHeaderView::Interactive);
-            if (!col.estica)
+            h->setSectionResizeMode(i, QHeaderView::Interactive);
+            if (col.estica)
+                m_colunasLongas.push_back(i);
+            else
                 h->resizeSection(i, c.DBGrid1->fontMetrics().horizontalAdvance(QString::fromUtf8(col.amostra)) + 16);
             h->moveSection(h->visualIndex(i), visual++);
             if (visual == 1 && !m_delegadoStatus)
@@ -601,6 +616,33 @@ void TControladorGerador::arrumaColunasLog()
     for (int o = 0; o < n; ++o)
         c.DBGrid1->setItemDelegateForColumn(o, o == colunaStatus ? m_delegadoStatus : nullptr);
     Titulos_Inteiros(c.DBGrid1);
+    repartirColunasLog();
+}
+
+void TControladorGerador::repartirColunasLog()
+{
+    // The two long texts share the room the other columns leave; a column
+    // stretched by the grid would be narrower than its title on a smaller
+    // screen, so each keeps its title whole and the grid scrolls instead.
+    if (m_colunasLongas.empty())
+        return;
+    QHeaderView* h = c.DBGrid1->horizontalHeader();
+    // Each at its title's width first, the widest title first to take its share.
+    for (int i : m_colunasLongas)
+        h->resizeSection(i, 0);
+    Titulos_Inteiros(c.DBGrid1);
+    std::vector<int> longas = m_colunasLongas;
+    std::sort(longas.begin(), longas.end(), [h](int a, int b) { return h->sectionSize(a) > h->sectionSize(b); });
+    // The header is as wide as the grid's visible part.
+    int livre = h->width();
+    for (int i = 0; i < h->count(); ++i)
+        if (!h->isSectionHidden(i) && std::find(longas.begin(), longas.end(), i) == longas.end())
+            livre -= h->sectionSize(i);
+    for (size_t k = 0; k < longas.size(); ++k) {
+        const int largura = qMax(h->sectionSize(longas[k]), livre / int(longas.size() - k));
+        h->resizeSection(longas[k], largura);
+        livre -= largura;
+    }
 }
 
 void TControladorGerador::Mostrada()
@@ -646,6 +688,10 @@ bool TControladorGerador::Filtrar(QObject* o, QEvent* e)
         }
     } else if (e->type() == QEvent::KeyRelease && o == c.DBGrid1) {
         mostraCelula();
+    } else if (e->type() == QEvent::Resize && c.DBGrid1 && o == c.DBGrid1->horizontalHeader()) {
+        // The header, not the viewport: the grid resizes its viewport, as the
+        // row numbers widen, without every resize reaching a filter there.
+        repartirColunasLog();
     }
     return false;
 }
@@ -735,9 +781,12 @@ void TControladorGerador::ComboTipoChange()
     if (m_remessa && m_perfil.validacoes.remessaCadastroBasico.count(tipo))
         m_remessa->edtSequenciaCadbas->setText(m_motor.getSequencia_Cad_Basico());
     m_ano.tipoMudou(tipo);
-    // The files of the run before belong to another type.
-    if (!m_executando)
+    // The files of the run before, and its count of errors, belong to
+    // another type.
+    if (!m_executando) {
         m_motor.Limpar_Lista();
+        c.LabContaErros->setText(QStringLiteral("..."));
+    }
     CheckBoxTXTClick();
 }
 
@@ -926,12 +975,14 @@ void TControladorGerador::posExecucao()
             if (auto* b = dynamic_cast<TBarraQt*>(barra))
                 b->Completar();
     TPosExecucao pos(m_motor, c.ComboTipo->currentIndex(), c.EdEmpresa->text(), m_motor.ModoDesenvolvedor);
+    // Where the package went: its folder in the caption as soon as it is
+    // made, before the outcome is shown; a run that makes none names none.
+    m_janela.setWindowTitle(titulo());
+    pos.pacoteCriado = [this](const QString& pacote) {
+        m_janela.setWindowTitle(titulo() + QStringLiteral(" - ")
+                                + QDir::toNativeSeparators(QFileInfo(pacote).absolutePath()));
+    };
     const TPosExecucao::TResultado r = pos.Executar();
-    // Where the package went: its folder in the caption.
-    m_janela.setWindowTitle(r.pacoteCriado && QFileInfo::exists(r.pacote)
-                                ? titulo() + QStringLiteral(" - ")
-                                      + QDir::toNativeSeparators(QFileInfo(r.pacote).absolutePath())
-                                : titulo());
     if (r.mostrarLog)
         c.PageGeral->setTabVisible(c.PageGeral->indexOf(c.TabErros), true);
     if (r.selecionarLog) {

@@ -120,6 +120,7 @@ private:
     void focaComponente(const QString& nome);
     void cancela();
     void arrumaColunasLog();
+    void repartirColunasLog();
     void mostraCelula();
 
     // The window's caption: the developer's copy says so.
@@ -138,6 +139,8 @@ private:
     TDataSetModel* m_modeloLog = nullptr;
     std::vector<std::unique_ptr<TControleTela>> m_adaptadores;
     QStyledItemDelegate* m_delegadoStatus = nullptr;
+    // The log grid's columns of the two long texts (logical indices).
+    std::vector<int> m_colunasLongas;
     bool m_mostrada = false;
     bool m_executando = false;
     bool m_pesquisando = false;

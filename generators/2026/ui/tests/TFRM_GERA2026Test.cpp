@@ -15,8 +15,13 @@
 #include "platform/db/TFDConnection.h"
 #include "platform/testkit/TestDatabase.h"
 #include "platform/ui/ScriptedDialogService.h"
+#include "controls/ui/TEvFocusColor.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QCoreApplication>
@@ -68,6 +73,15 @@ struct Gerador : ::testing::Test {
         janela = std::make_unique<Janela>();
         janela->show();
         return *janela;
+    }
+    // The window's engine with the log of a run begun, its rows to come of EMP.
+    TdmGERA2026& comLog(Janela& j)
+    {
+        TdmGERA2026& dm = j.dm();
+        dm.Recriar();
+        dm.Reiniciar_Contadores();
+        dm.NomeARQ = QStringLiteral("EMP");
+        return dm;
     }
     static QStringList textos(QComboBox* c)
     {
@@ -167,6 +181,33 @@ TEST_F(Gerador, TheFileCheckListHasTwoColumns)
         EXPECT_EQ(colunas.size(), esperadas) << tipo;
         EXPECT_EQ(j.CheckTXT->horizontalScrollBar()->maximum(), 0) << tipo;
     }
+}
+
+// The program's focus highlight colours the list's ground while it has the
+// focus; an unticked box keeps the list's own ground, so it shows against it.
+TEST_F(Gerador, UntickedFilesShowWhileTheListHasTheFocus)
+{
+    TEvFocusColor foco;
+    foco.setColor(clMoneyGreen);
+    Janela& j = abre();
+    QApplication::setActiveWindow(&j);
+    j.PageGeral->setCurrentWidget(j.TabArquivos);
+    QListWidgetItem* item = j.CheckTXT->item(0);
+    item->setCheckState(Qt::Unchecked);
+    j.CheckTXT->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(TEvFocusColor::HighlightedControl(), j.CheckTXT);
+    const QImage imagem = j.CheckTXT->viewport()->grab().toImage();
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(j.CheckTXT);
+    opcao.rect = j.CheckTXT->visualItemRect(item);
+    opcao.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caixa = j.CheckTXT->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcao, j.CheckTXT);
+    const qreal escala = imagem.devicePixelRatio();
+    const auto cor = [&](QPoint p) { return imagem.pixelColor(QPoint(int(p.x() * escala), int(p.y() * escala))); };
+    // Beside the box, the highlight; inside it, the list's own ground.
+    EXPECT_EQ(cor(QPoint(caixa.left() - 1, opcao.rect.bottom())), clMoneyGreen);
+    EXPECT_EQ(cor(caixa.center()), QApplication::palette(j.CheckTXT).color(QPalette::Base));
 }
 
 TEST_F(Gerador, MonthThirteenOnlyForTheTrialBalance)
@@ -458,10 +499,7 @@ TEST_F(Gerador, UpdatingTheBalancesKeepsTheIdentificationsErrors)
 TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
 {
     Janela& j = abre();
-    TdmGERA2026& dm = j.dm();
-    dm.Recriar();
-    dm.Reiniciar_Contadores();
-    dm.NomeARQ = QStringLiteral("EMP");
+    TdmGERA2026& dm = comLog(j);
     dm.SeqLINHA = 3;
     dm.Gravar_Log({QStringLiteral("(10) CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."), QString(), false});
     dm.NomeARQ = QStringLiteral("LQD");
@@ -527,6 +565,51 @@ TEST_F(Gerador, LogPageFiltersAndPrintsByStatus)
         EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivo de Log não Econtrado!")});
     }
     EXPECT_EQ(TdmLogErros::FiltroStatus(1), QStringLiteral("(STATUS = 'ADVERTENCIA') "));
+}
+
+// The error count is the last run's: another type starts without it.
+TEST_F(Gerador, ATypeChangeClearsTheErrorCount)
+{
+    Janela& j = abre();
+    TdmGERA2026& dm = comLog(j);
+    dm.Gravar_Log({QStringLiteral("(10) CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    ASSERT_EQ(j.LabContaErros->text(), QStringLiteral("1 Erro Encontrado."));
+    j.ComboTipo->setCurrentIndex(TdmGERA2026::tBALANCETE);
+    EXPECT_EQ(j.LabContaErros->text(), QStringLiteral("..."));
+}
+
+// The long texts' titles read whole in the window of a maximised child at
+// 1366x768 also when its rows need the grid's scroll bar, and in a smaller
+// one (where the grid scrolls sideways instead): each column at least as
+// wide as its title, the two long texts sharing what the others leave.
+TEST_F(Gerador, TheLogsTitlesStayWholeWithManyRows)
+{
+    Janela& j = abre();
+    TdmGERA2026& dm = comLog(j);
+    for (int linha = 1; linha <= 40; ++linha) {
+        dm.SeqLINHA = linha;
+        dm.Gravar_Log({QStringLiteral("(10) CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    }
+    j.PageGeral->setTabVisible(j.PageGeral->indexOf(j.TabErros), true);
+    j.PageGeral->setCurrentWidget(j.TabErros);
+    QHeaderView* h = j.DBGrid1->horizontalHeader();
+    for (const int largura : {1176, 1168, 900}) {
+        SCOPED_TRACE(largura);
+        j.resize(largura, 602);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(j.DBGrid1->verticalScrollBar()->isVisible());
+        int total = 0;
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            total += h->sectionSize(c);
+            EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c))
+                << h->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
+        // Nothing to scroll to where every title fits.
+        if (largura >= 1168)
+            EXPECT_LE(total, j.DBGrid1->viewport()->width());
+    }
 }
 
 TEST_F(Gerador, EnterMovesToTheNextControl)
@@ -597,10 +680,22 @@ TEST_F(Gerador, TestEnvironmentBoxShowsItsLabel)
     EXPECT_FALSE(j.dm().VbGerarEmAmbienteTeste);
 }
 
+// The messages as scripted, each with the window's caption as it stood
+// when the message showed.
+struct DialogosComLegenda : ScriptedDialogService {
+    std::function<QString()> legenda;
+    QStringList legendas;
+    int ShowMessageDlg(const MessageDlgRequest& r) override
+    {
+        legendas << (legenda ? legenda() : QString());
+        return ScriptedDialogService::ShowMessageDlg(r);
+    }
+};
+
 // The demo's year: its runs give clean packages.
 struct GeradorDemo : ::testing::Test {
     TestInstalacao inst;
-    ScriptedDialogService dialogos;
+    DialogosComLegenda dialogos;
     DialogServiceScope escopo{dialogos};
     QTemporaryDir saida;
     std::unique_ptr<TFRM_GERA2026> janela;
@@ -635,10 +730,13 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
     TFRM_GERA2026& j = *janela;
     ASSERT_EQ(j.ComboTipo->currentIndex(), TdmGERA2026::tDCASP);
     ASSERT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO"));
+    dialogos.legenda = [&j] { return j.windowTitle(); };
     j.BtnConfirma->click();
     ASSERT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados com Sucesso!")});
     const QString pasta = QDir::toNativeSeparators(QDir(saida.path()).filePath(QStringLiteral("DEMO_CONTABEIS")));
     EXPECT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO - ") + pasta);
+    // The caption said so already while the outcome was shown.
+    EXPECT_EQ(dialogos.legendas, QStringList{QStringLiteral("GERADOR DE ARQUIVO - ") + pasta});
     ASSERT_TRUE(QFileInfo::exists(pasta + QLatin1Char('/') + j.dm().ArqZIP + QStringLiteral(".zip")));
     for (QProgressBar* b : {j.ProgParcial, j.ProgTotal}) {
         EXPECT_GT(b->maximum(), b->minimum()) << b->objectName().toStdString();
@@ -646,11 +744,13 @@ TEST_F(GeradorDemo, TheRunEndsWithThePackagesFolderInTheCaptionAndBothBarsFull)
     }
     EXPECT_EQ(j.LstArqs->topLevelItemCount(), 7);
 
-    // A run that makes no package names no folder.
+    // A run that makes no package names no folder, from its outcome on.
     j.ckApenasLog->setChecked(true);
     dialogos.Clear();
+    dialogos.legendas.clear();
     j.BtnConfirma->click();
     EXPECT_EQ(j.windowTitle(), QStringLiteral("GERADOR DE ARQUIVO"));
+    EXPECT_EQ(dialogos.legendas, QStringList{QStringLiteral("GERADOR DE ARQUIVO")});
 
     j.ComboTipo->setCurrentIndex(TdmGERA2026::tAM);
     EXPECT_EQ(j.LstArqs->topLevelItemCount(), 0);
