@@ -47,6 +47,9 @@ void passo(TModuloGerador& dm)
 }
 
 const char* const kOndeConta = "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES  - MANUTENÇÃO.";
+const char* const kOndeFonte =
+    "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES - MANUTENÇÃO - DETALHAMENTO DA CONTA: A FONTE DE RECURSOS DE CADA "
+    "DETALHAMENTO.";
 
 // The account of CdsAux's current row as record 10 writes it, its checks
 // logged as it is read.
@@ -120,6 +123,8 @@ void registro10(TModuloGerador& dm, const Conta10& c)
 // A balance: CodCtb, CodFontRecursos, saldoCEC.
 void registro20(TModuloGerador& dm, const QStringList& s, const Saldo& saldo)
 {
+    if (saldo.semFonte)
+        Avisar_Fonte_Em_Branco(dm, QStringLiteral("20"), s[sConta]);
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
                         + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
                         + Formata_Campo(QStringLiteral("ST"), 20, s[sConta])
@@ -134,6 +139,8 @@ void registro20(TModuloGerador& dm, const QStringList& s, const Saldo& saldo)
 void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
 {
     const bool daCaixa = m[mTipoES] == QLatin1String("18");
+    if (mov.semFonte)
+        Avisar_Fonte_Em_Branco(dm, QStringLiteral("21"), m[mConta]);
     dm.Gravar_Linha(
         Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
             + Formata_Campo(QStringLiteral("ST"), 20, m[mConta]) + Formata_Campo(QStringLiteral("SF"), 7, m[mFonte])
@@ -381,10 +388,12 @@ Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
     for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
         const QString cec = texto(dm.CdsAux1, "SALDOCEC");
-        Saldo& s = saldos[{texto(dm.CdsAux1, "CODCTB"),
-                           cec == QLatin1String("4") ? QString() : texto(dm.CdsAux1, "FONTE"), cec}];
+        const bool quatro = cec == QLatin1String("4");
+        const QString fonte = texto(dm.CdsAux1, "FONTE");
+        Saldo& s = saldos[{texto(dm.CdsAux1, "CODCTB"), quatro ? QString() : fonte, cec}];
         s.inicial += dinheiro(dm.CdsAux1, "INICIAL");
         s.final_ += dinheiro(dm.CdsAux1, "FINAL");
+        s.semFonte = s.semFonte || (!quatro && fonte.isEmpty());
         passo(dm);
     }
     return saldos;
@@ -540,6 +549,7 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
             m.descricao = g[gDesc];
         }
         m.valor += soma;
+        m.semFonte = m.semFonte || (cec != QLatin1String("4") && g[gFonte].isEmpty());
         if (Eh_Receita(codigo)) {
             const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
             receitas[{m.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
@@ -575,6 +585,12 @@ void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& cont
             }
         }
     }
+}
+
+void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& registro, const QString& contas)
+{
+    dm.Gravar_Log({QLatin1Char('(') + registro + QStringLiteral(") FONTE DE RECURSOS DO DETALHAMENTO DA CONTA"),
+                   QStringLiteral("NÃO INFORMADO. CONTA: ") + contas, QString::fromUtf8(kOndeFonte), true});
 }
 
 void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas, bool detalhesNoFim)

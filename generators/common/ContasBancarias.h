@@ -26,15 +26,19 @@ struct MenorSemCaixa {
     static int compara(const QString& a, const QString& b);
 };
 
+// `semFonte`: read from a detail without funding source (not the empty
+// source of kind "4"), warned of as its line is written.
 struct Saldo {
     Decimal inicial;
     Decimal final_;
+    bool semFonte = false;
 };
 
 struct Movimento {
     QString codReduzido;
     QString descricao;
     Decimal valor;
+    bool semFonte = false;
 };
 
 // Key of a balance: CodCtb, CodFontRecursos, saldoCEC.
@@ -122,6 +126,11 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
 // each line counted.
 void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
                             const Movimentos& movimentos, const Receitas& receitas);
+
+// A detail of a bank or cash account without funding source leaves the
+// source of record `registro` blank: the line goes as the layout has it,
+// with a warning that names the record and the account(s) `contas`.
+void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& registro, const QString& contas);
 
 // The collecting agents' accounts: the entity's details on 111113000 with a
 // movement in the month, of the accounts `condicao` keeps (an SQL condition

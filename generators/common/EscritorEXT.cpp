@@ -2,6 +2,7 @@
 // a code and source), registro30 (the payment), registro31 (its document).
 #include "generators/common/EscritorEXT.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/ContasBancarias.h"
 #include "generators/common/TModuloGerador.h"
 
 #include "core/Funcoes.h"
@@ -241,6 +242,8 @@ void Escritor::registro31()
                        QStringLiteral("OBRIGATÓRIO QUANDO TIPO DE DOCUMENTO FOR \"99 - OUTROS\". INFORMAR EM: "
                                       "CONTAS > CONTA CORRENTE > ORDEM DE PAGAMENTO > MANUTENÇÃO"),
                        false});
+    if (campo(cds, "CODFONTECTB").trimmed().isEmpty())
+        ContasBancarias::Avisar_Fonte_Em_Branco(dm, QStringLiteral("31"), campo(cds, "CONTA"));
     dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
                         + Formata_Campo(QStringLiteral("ST"), 15, codigo)
                         + Formata_Campo(QStringLiteral("TF"), 2, tipoDoc)

@@ -3,6 +3,7 @@
 // amount withheld).
 #include "generators/common/EscritorOPS.h"
 #include "generators/common/CamposCds.h"
+#include "generators/common/ContasBancarias.h"
 #include "generators/common/Pagamentos.h"
 #include "generators/common/TModuloGerador.h"
 
@@ -159,6 +160,8 @@ void Escritor::registro12()
         if (descricao.isEmpty())
             descricao = QStringLiteral("OUTROS");
     }
+    if (d("CODFONTERECURSOS").trimmed().isEmpty())
+        ContasBancarias::Avisar_Fonte_Em_Branco(dm, QStringLiteral("12"), d("CONTA"));
     dm.Gravar_Linha(P::Linha_Documento(codigo, tipoDoc, numero, d("CONTA"), d("CODFONTERECURSOS"), descricao,
                                        digitosData(cds, "DTEMISSAO"), valor(cds, "VLDOCUMENTO")),
                     true);

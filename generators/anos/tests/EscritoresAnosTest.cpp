@@ -183,6 +183,7 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CAIXA", "caixa_zerada", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CAIXA", "janeiro", "01"}, {"2026", "2025", "2024"}},
     {{"AM", "CAIXA", "conta_outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "CAIXA", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CUTE", "maio", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "ANL", "anulacao_parcial", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
     {{"AM", "ANL", "duas_anulacoes", "05"}, {"2026", "2025", "2024"}},

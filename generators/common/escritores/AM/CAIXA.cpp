@@ -6,12 +6,14 @@
 // cash revenue).
 #include "generators/common/escritores/AM/CAIXA.h"
 
+#include "generators/common/ContasBancarias.h"
 #include "generators/common/TModuloGerador.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -306,14 +308,35 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
         registro10(dm, inicial, final_);
     } else if (!regras.posicaoPeloMovimento)
         fontes.clear();
+    // The cash accounts whose details have no funding source, named in the
+    // warnings of the blank source's records.
+    QString semFonte;
+    if (std::any_of(fontes.begin(), fontes.end(), [](const Fonte& f) { return f.codigo.trimmed().isEmpty(); })) {
+        dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT D.CONTA ") + detalhes + QStringLiteral(" AND COALESCE(TRIM(")
+                              + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+                              + QStringLiteral("), '') = '' ORDER BY 1"),
+                          dm.CdsAux1,
+                          {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("FIM"), Variant(fim)}});
+        QStringList contas;
+        for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
+            contas << dm.CdsAux1.FieldByName(QStringLiteral("CONTA")).AsString().trimmed();
+        semFonte = contas.join(QStringLiteral(", "));
+    }
+    const auto avisar = [&dm, &semFonte](const QString& fonte, const char* registro) {
+        if (fonte.trimmed().isEmpty())
+            ContasBancarias::Avisar_Fonte_Em_Branco(dm, QLatin1String(registro), semFonte);
+    };
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, int(fontes.size()), false);
     for (const Fonte& f : fontes) {
         ++dm.Contador;
+        avisar(f.codigo, "11");
         registro11(dm, f);
         for (const Movimento& m : movimentos) {
             if (m.fonte != f.codigo || centavos(m.valor) == 0)
                 continue;
             ++dm.Contador;
+            avisar(m.fonte, "12");
             registro12(dm, m);
             if (m.entrSaida != QLatin1String("01"))
                 continue;
