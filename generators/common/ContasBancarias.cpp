@@ -450,7 +450,9 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
                              + Saldo_CEC("OD", "OC", true, regras.previdencia) + QStringLiteral(" END");
     const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
     dm.Abrir_Consulta(
-        QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, "
+        QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, E.CONTA AS CONTAE, E.CONTAD, "
+                       "E.DATA, CASE WHEN EXISTS (SELECT 1 FROM ORDCAI O WHERE O.REG = E.REG "
+                       "AND O.FK_DESCON_DETALHE IS NULL) THEN 1 ELSE 0 END AS SEMDETALHE, "
                        "CASE WHEN E.DEBIT < 0 OR E.CREDIT > 0 THEN '1' ELSE '2' END AS TIPOMOV, "
                        "ABS(CASE WHEN COALESCE(E.DEBIT, 0) <> 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
             + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
@@ -498,6 +500,20 @@ void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimen
     for (; !cds.Eof(); cds.Next()) {
         const QString codigo = texto(cds, "TIPO");
         const QString fonro = texto(cds, "FONRO");
+        // The balances sum the entries by their detail's key; the cash book
+        // finds the detail by account and number.
+        if (cds.FieldByName(QStringLiteral("SEMDETALHE")).AsInteger() == 1)
+            dm.Gravar_Log({QStringLiteral("(21) DETALHAMENTO DA CONTA NO LIVRO CAIXA"),
+                           QStringLiteral("NÃO INFORMADO. ORDCAI REG: ") + texto(cds, "REG")
+                               + QStringLiteral(", CONTA: ") + texto(cds, "CONTAE")
+                               + QStringLiteral(", CONTA DETALHE: ") + texto(cds, "CONTAD")
+                               + QStringLiteral(", DATA: ") + data(cds, "DATA")
+                               + QStringLiteral(". O LANÇAMENTO ENTRA NA MOVIMENTAÇÃO (21), MAS NÃO NOS SALDOS (20) "
+                                                "DA CONTA."),
+                           QStringLiteral("ALTERE E SALVE NO MÓDULO CONTAS O DOCUMENTO DO LANÇAMENTO (ORDEM DE "
+                                          "CRÉDITO, TRANSFERÊNCIA OU ORDEM DE PAGAMENTO), PARA QUE O LIVRO CAIXA "
+                                          "GRAVE O DETALHAMENTO DA CONTA."),
+                           true});
         QStringList chave{texto(cds, "CONTA"),
                           texto(cds, "FONTE"),
                           texto(cds, "TIPOMOV"),

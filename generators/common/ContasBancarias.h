@@ -118,7 +118,9 @@ std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigit
 Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras = TRegras());
 
 // The month's cash book by kind of movement into `movimentos` (a new one
-// numbered after `numero`) and the revenue of each into `receitas`.
+// numbered after `numero`) and the revenue of each into `receitas`. An
+// entry without its detail (ORDCAI.FK_DESCON_DETALHE) moves the account but
+// stays out of its balances: a warning each.
 void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,
                        int& numero, const TRegras& regras = TRegras());
 

@@ -39,12 +39,15 @@ TEST_P(CTB2025, FileAndLogAsTheCourtReceivesThem)
 // a kind 2 row, check digits of the second "-" part and a movement before
 // the account's opening. May: an account at an unregistered agency left out
 // of record 10, the collecting agents summed per detail, a cash account's
-// among them. December: the month whose listing goes beside the file.
+// among them; an entry of the month without its detail's key, in the
+// movements and out of the balances, warned of. December: the month whose
+// listing goes beside the file.
 const Caso kCasos[] = {
     {{"AM", "CTB", "janeiro", "01"}},
     {{"AM", "CTB", "maio", "05"}},
     {{"AM", "CTB", "dezembro", "12"}},
     {{"AM", "CTB", "sem_conta", "05"}},
+    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(AM, CTB2025, ::testing::ValuesIn(kCasos),
