@@ -575,10 +575,18 @@ QString Campos_Licitacao(const TEmpenho& e, const TRegras& regras)
 
 QString Campos_Credor(TModuloGerador& dm, const TEmpenho& e)
 {
+    // A commitment without creditor, or a creditor without document, is sent
+    // with the number blank.
+    const QString documento = Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO"));
+    if (documento.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(12) DOCUMENTO DO CREDOR"), QStringLiteral("NÃO INFORMADO. EMPENHO: ") + e.numero,
+                       QStringLiteral("INFORMAR EM: CONTAS > DESPESA > EMPENHO O CREDOR, E EM: CONTAS/COMPRAS >> "
+                                      "CADASTRO DE FORNECEDORES O SEU CPF, CNPJ OU DOCUMENTO DE ESTRANGEIRO"),
+                       true});
     return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
            + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
            + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO")));
+           + Formata_Campo(QStringLiteral("ST"), 14, documento);
 }
 
 QString Campos_Vinculo(TModuloGerador& dm)

@@ -207,6 +207,7 @@ const Caso kCasos[] = {
     {"EMP", "descricao_outra_base", "05", 6, false, 1},
     {"EMP", "contrato_sem_tipo", "05"},
     {"EMP", "dispensa_carona", "05"},
+    {"EMP", "sem_credor", "05"},
     {"EMP", "sem_numero_licitacao", "05", 0, true},
     {"EMP", "homologacao_anterior", "05", 0, false, -1, 1, false, "homologacao_anterior_2025.sql"},
     {"EMP", "rpps_e_vinculos_tardios", "05", 0, false, -1, 1, false, nullptr, "05"},
