@@ -75,6 +75,11 @@ void TdmGERA2024::GeraAM_PESSOA()
                         QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ")
                             + PESSOA_::campo(CdsAux, "CODIF") + QStringLiteral(" - ") + nome + QStringLiteral("."),
                         QStringLiteral("CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), false});
+        // The court refuses a person without a name; it is sent as it is.
+        if (nome.trimmed().isEmpty())
+            Gravar_Log({QStringLiteral("(10) NOME DA PESSOA"),
+                        QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + PESSOA_::campo(CdsAux, "CODIF"),
+                        QStringLiteral("INFORMAR EM: CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), true});
         Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("TF", 1, tipoDocumento) + f("ST", 14, digitos)
                          + f("ST", 120, nome) + f("TF", 1, tipoCadastro)
                          + f("ST", 100, tipoCadastro == QLatin1String("2") ? QStringLiteral("ATUALIZACAO") : QString()),

@@ -17,6 +17,8 @@ const TCasoMes kCasos[] = {
     // New, changed, invalid, foreign and unnamed persons of May.
     {"AM", "PESSOA", "mes", "05"},
     {"AM", "PESSOA", "sem_pessoas", "05"},
+    // Persons without a name: sent blank, with a warning each.
+    {"AM", "PESSOA", "sem_nome", "05"},
     // June after May sent what June registered.
     {"AM", "PESSOA", "enviado_antes", "06"},
     // New and changed products of May, to the evening of its last day.
