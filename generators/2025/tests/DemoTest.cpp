@@ -6,6 +6,7 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -83,7 +84,7 @@ const std::map<QString, TRegistros> kComRegistros{
     // no inspectors in 2025), an amendment and an apostille.
     {QStringLiteral("CONTRATOS"), {{"10", 37}, {"11", 11}, {"13", 6}, {"20", 21}, {"30", 17}}},
     {QStringLiteral("CONV"), {{"10", 11}, {"11", 6}, {"20", 11}, {"21", 4}}},
-    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}}},
+    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}, {"22", 9}}},
     {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
     {QStringLiteral("CAIXA"), {{"10", 4}, {"11", 4}, {"12", 10}}},
     // The commitment of May (35 fields in 2025), its annulment, the payable
@@ -174,6 +175,9 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
         ASSERT_TRUE(kComRegistros.count(codigo));
         EXPECT_EQ(Registros(bytes, codigo == QLatin1String("IDE")), kComRegistros.at(codigo)) << bytes.toStdString();
     }
+    // The bank accounts, the cash, the reconciliation and the revenue add up.
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* n) { return conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")); };
     // The municipality, the city hall's CNPJ, its body code and type, May of
     // 2025 and the day of the run.

@@ -7,6 +7,7 @@
 #include "generators/common/tests/TelaGravador.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 
 #include "core/Configuracao.h"
 #include "core/TDM.h"
@@ -121,6 +122,9 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     EXPECT_EQ(ZipLido::Nomes(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip")), nomes);
     conteudo = ZipLido::Conteudo(dm.PathCSV + dm.ArqZIP + QStringLiteral(".zip"));
     ASSERT_TRUE(conteudo.has_value());
+    // The bank accounts, the cash, the reconciliation and the revenue add up.
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
     const auto arquivo = [&](const char* nome) { return Arquivo(nome); };
     // The budget's laws and decree are April's.
     EXPECT_EQ(arquivo("LAO"), QByteArray("99;\r\n"));
@@ -159,12 +163,12 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
         EXPECT_TRUE(arquivo(a).startsWith("10;02;")) << a;
     EXPECT_EQ(arquivo("CUTE"), QByteArray("99;\r\n"));
     // The bank accounts: the movement account opened in May, the accounts'
-    // balances and the month's movements.
+    // balances, the month's movements and the revenue's detail.
     QByteArrayList registrosCTB;
     for (const QByteArray& linha : arquivo("CTB").split('\n'))
         if (!linha.isEmpty() && !registrosCTB.contains(linha.left(3)))
             registrosCTB << linha.left(3);
-    EXPECT_EQ(registrosCTB, (QByteArrayList{"10;", "20;", "21;"})) << arquivo("CTB").toStdString();
+    EXPECT_EQ(registrosCTB, (QByteArrayList{"10;", "20;", "21;", "22;"})) << arquivo("CTB").toStdString();
     EXPECT_TRUE(arquivo("CTB").startsWith("10;1;02;001;3021;7;45210;8;01; ;PREFEITURA - MOVIMENTO;2; ; ;\r\n"));
     // The demo's agreement of May and its amendment, not the empty file.
     EXPECT_TRUE(arquivo("CONV").startsWith("10;2026001;02;000015/2026;08052026;")) << arquivo("CONV").constData();

@@ -1,0 +1,98 @@
+// The test kit's reconciliation of a monthly package's bank, cash,
+// reconciliation and revenue files: a small package that adds up, and the
+// same package with one fault at a time, each named by what no longer adds
+// up.
+#include "generators/common/testkit/ConciliacaoAM.h"
+
+#include <QByteArray>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace ConciliacaoAMTest_ {
+
+// Account 10 opens with 100,00, collects 60,00 of IPTU and sends 10,00 to
+// account 20, which sends 4,00 to the cash; the IPTU is the month's revenue.
+std::map<QString, QByteArray> Pacote()
+{
+    return {{QStringLiteral("CTB.CSV"), "20;02;10;1500000;1;100,00;150,00;\r\n"
+                                        "21;10;1500000;1;1;01; ;1;60,00; ; ; ; ;\r\n"
+                                        "22;1;2; ;11125001;1500000;0000;1;60,00;\r\n"
+                                        "21;10;1500000;2;2;06; ;1;10,00;20;1500000;1; ;\r\n"
+                                        "20;02;20;1500000;1;0,00;6,00;\r\n"
+                                        "21;20;1500000;3;1;05; ;1;10,00;10;1500000;1; ;\r\n"
+                                        "21;20;1500000;4;2;11; ;1;4,00; ;1500000; ; ;\r\n"},
+            {QStringLiteral("CAIXA.CSV"), "10;02;0,00;4,00;\r\n"
+                                          "11;1500000;0,00;4,00;\r\n"
+                                          "12;1;1500000;1;03; ;4,00;20;1500000; ;\r\n"},
+            {QStringLiteral("CONCIBANC.CSV"), "10;02;10;0,00;150,00;\r\n"
+                                              "11;02;10;1;11052030;05;1;IPTU;60,00;\r\n"
+                                              "10;02;20;0,00;6,00;\r\n"},
+            {QStringLiteral("REC.CSV"), "10;1;02;2; ;11125001;60,00;\r\n"
+                                        "11;1;1500000;0000; ; ; ; ; ; ;60,00;\r\n"},
+            {QStringLiteral("ARC.CSV"), "99;\r\n"}};
+}
+
+TEST(ConciliacaoAM, ASmallPackageAddsUp)
+{
+    EXPECT_EQ(ConciliacaoAM::Diferencas(Pacote()), QStringList());
+}
+
+struct Falha {
+    const char* nome;
+    const char* arquivo;
+    const char* linha; // replaced
+    const char* por;   // empty: the line removed
+    QStringList diferencas;
+};
+
+class ConciliacaoAMFalhas : public ::testing::TestWithParam<Falha> {};
+
+TEST_P(ConciliacaoAMFalhas, IsNamed)
+{
+    const Falha& f = GetParam();
+    std::map<QString, QByteArray> pacote = Pacote();
+    QByteArray& arquivo = pacote[QString::fromLatin1(f.arquivo)];
+    const QByteArray linha = QByteArray(f.linha) + "\r\n";
+    ASSERT_TRUE(arquivo.contains(linha));
+    arquivo.replace(linha, *f.por ? QByteArray(f.por) + "\r\n" : QByteArray());
+    EXPECT_EQ(ConciliacaoAM::Diferencas(pacote), f.diferencas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ConciliacaoAMFalhas,
+    ::testing::Values(
+        // A balance whose movements do not reach its closing balance, which
+        // the reconciliation's book balance no longer is either.
+        Falha{"Saldo", "CTB.CSV", "20;02;10;1500000;1;100,00;150,00;", "20;02;10;1500000;1;100,00;140,00;",
+              {QStringLiteral("CTB 20 10/1500000/1: 100,00 + 50,00 moved is not the closing 140,00"),
+               QStringLiteral("CONCIBANC 10 10: book balance 150,00, CTB's closing 140,00")}},
+        // A revenue movement without its detail, and so without the revenue.
+        Falha{"Detalhe", "CTB.CSV", "22;1;2; ;11125001;1500000;0000;1;60,00;", "",
+              {QStringLiteral("CTB 21 1 (01) of 10/1500000/1: 60,00, its 22 0,00"),
+               QStringLiteral("revenue 2//11125001/1500000/0000: REC-ARC 60,00, CTB+CAIXA 0,00")}},
+        // The revenue under a source the bank account has not.
+        Falha{"Fonte", "REC.CSV", "11;1;1500000;0000; ; ; ; ; ; ;60,00;", "11;1;0000000;0000; ; ; ; ; ; ;60,00;",
+              {QStringLiteral("revenue 2//11125001/0000000/0000: REC-ARC 60,00, CTB+CAIXA 0,00"),
+               QStringLiteral("revenue 2//11125001/1500000/0000: REC-ARC 0,00, CTB+CAIXA 60,00")}},
+        // A transfer whose entry does not name the source it came from.
+        Falha{"Transferencia", "CTB.CSV", "21;20;1500000;3;1;05; ;1;10,00;10;1500000;1; ;",
+              "21;20;1500000;3;1;05; ;1;10,00;10; ;1; ;",
+              {QStringLiteral("CTB transfer 10//20/1500000: out 0,00, in 10,00"),
+               QStringLiteral("CTB transfer 10/1500000/20/1500000: out 10,00, in 0,00")}},
+        // The cash takes a withdrawal from an account that did not send it.
+        Falha{"Caixa", "CAIXA.CSV", "12;1;1500000;1;03; ;4,00;20;1500000; ;", "12;1;1500000;1;03; ;4,00;30;1500000; ;",
+              {QStringLiteral("withdrawal to the cash 20/1500000/1500000: CTB 4,00, CAIXA 0,00"),
+               QStringLiteral("withdrawal to the cash 30/1500000/1500000: CTB 0,00, CAIXA 4,00")}},
+        // An account the reconciliation leaves out.
+        Falha{"Conciliacao", "CONCIBANC.CSV", "10;02;20;0,00;6,00;", "",
+              {QStringLiteral("CTB account 20: no reconciliation (CONCIBANC 10)")}},
+        // A movement of a source the account has no balance of.
+        Falha{"SemSaldo", "CTB.CSV", "21;20;1500000;4;2;11; ;1;4,00; ;1500000; ; ;",
+              "21;20;1540000;4;2;11; ;1;4,00; ;1500000; ; ;",
+              {QStringLiteral("CTB 21 4 of 20/1540000/1: no balance (20)"),
+               QStringLiteral("CTB 20 20/1500000/1: 0,00 + 10,00 moved is not the closing 6,00"),
+               QStringLiteral("withdrawal to the cash 20/1500000/1500000: CTB 0,00, CAIXA 4,00"),
+               QStringLiteral("withdrawal to the cash 20/1540000/1500000: CTB 4,00, CAIXA 0,00")}}),
+    [](const auto& i) { return std::string(i.param.nome); });
+
+} // namespace ConciliacaoAMTest_

@@ -1,0 +1,269 @@
+#include "generators/common/testkit/ConciliacaoAM.h"
+
+#include <QByteArrayList>
+#include <QSet>
+#include <vector>
+
+namespace ConciliacaoAM_ {
+
+// A line's fields, the record type first (the last ";" ends the last field).
+using Campos = QStringList;
+
+std::vector<Campos> Linhas(const QByteArray& arquivo, const char* tipo)
+{
+    std::vector<Campos> r;
+    for (QByteArray linha : arquivo.split('\n')) {
+        linha = linha.trimmed();
+        if (linha.isEmpty())
+            continue;
+        Campos campos = QString::fromLatin1(linha).split(QLatin1Char(';'));
+        campos.removeLast();
+        // A short line reads as empty fields, which then do not add up.
+        while (campos.size() < 12)
+            campos << QString();
+        if (campos.value(0) == QLatin1String(tipo))
+            r.push_back(campos);
+    }
+    return r;
+}
+
+// An amount of the files ("1234,56", "-80,00") in cents.
+qint64 Centavos(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    const QStringList partes = t.mid(negativo ? 1 : 0).split(QLatin1Char(','));
+    const qint64 v = partes.value(0).toLongLong() * 100 + partes.value(1).leftJustified(2, QLatin1Char('0')).toLongLong();
+    return negativo ? -v : v;
+}
+
+QString Valor(qint64 centavos)
+{
+    const qint64 a = centavos < 0 ? -centavos : centavos;
+    return QStringLiteral("%1%2,%3")
+        .arg(centavos < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 100)
+        .arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Chave(std::initializer_list<QString> partes)
+{
+    QStringList p;
+    for (const QString& parte : partes)
+        p << parte.trimmed();
+    return p.join(QLatin1Char('/'));
+}
+
+bool Receita(const QString& tipo)
+{
+    return QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("15"),
+                       QStringLiteral("16")}
+        .contains(tipo);
+}
+
+// Two sums by key that must be equal, every key of either side.
+void Compara(QStringList& d, const QString& oque, const std::map<QString, qint64>& a, const char* nomeA,
+             const std::map<QString, qint64>& b, const char* nomeB)
+{
+    QSet<QString> chaves;
+    for (const auto& [k, v] : a)
+        chaves << k;
+    for (const auto& [k, v] : b)
+        chaves << k;
+    QStringList ordem(chaves.begin(), chaves.end());
+    ordem.sort();
+    for (const QString& k : ordem) {
+        const qint64 va = a.count(k) ? a.at(k) : 0, vb = b.count(k) ? b.at(k) : 0;
+        if (va != vb)
+            d << QStringLiteral("%1 %2: %3 %4, %5 %6").arg(oque, k, QLatin1String(nomeA), Valor(va), QLatin1String(nomeB), Valor(vb));
+    }
+}
+
+// CTB record 21: 1 account, 2 source, 3 movement, 4 entry/exit, 5 type,
+// 7 kind, 8 amount, 9 other account, 10 other source.
+struct Movimento {
+    QString conta, fonte, codigo, tipoMov, tipo, cec, outraConta, outraFonte;
+    qint64 valor = 0;
+    bool entrada() const { return tipoMov == QLatin1String("1"); }
+};
+
+} // namespace ConciliacaoAM_
+
+namespace ConciliacaoAM {
+
+QStringList Diferencas(const std::map<QString, QByteArray>& pacote)
+{
+    using namespace ConciliacaoAM_;
+    QStringList d;
+    const auto arquivo = [&](const char* nome) {
+        const QString n = QLatin1String(nome) + QStringLiteral(".CSV");
+        if (!pacote.count(n))
+            d << n + QStringLiteral(" missing");
+        return pacote.count(n) ? pacote.at(n) : QByteArray();
+    };
+    const QByteArray ctb = arquivo("CTB"), caixa = arquivo("CAIXA"), concibanc = arquivo("CONCIBANC"),
+                     rec = arquivo("REC"), arc = arquivo("ARC");
+
+    // CTB: balances, their movements and the movements' revenue.
+    std::map<QString, std::pair<qint64, qint64>> saldos;
+    std::map<QString, qint64> fechamentoConta;
+    for (const Campos& c : Linhas(ctb, "20")) {
+        saldos[Chave({c[2], c[3], c[4]})] = {Centavos(c[5]), Centavos(c[6])};
+        fechamentoConta[c[2]] += Centavos(c[6]);
+    }
+    std::vector<Movimento> movimentos;
+    std::map<QString, qint64> movimentosDoSaldo;
+    for (const Campos& c : Linhas(ctb, "21")) {
+        const Movimento m{c[1], c[2], c[3], c[4], c[5], c[7], c[9], c[10], Centavos(c[8])};
+        movimentos.push_back(m);
+        const QString chave = Chave({m.conta, m.fonte, m.cec});
+        if (!saldos.count(chave))
+            d << QStringLiteral("CTB 21 %1 of %2: no balance (20)").arg(m.codigo, chave);
+        movimentosDoSaldo[chave] += m.entrada() ? m.valor : -m.valor;
+    }
+    for (const auto& [chave, s] : saldos) {
+        const qint64 movido = movimentosDoSaldo.count(chave) ? movimentosDoSaldo.at(chave) : 0;
+        if (s.first + movido != s.second)
+            d << QStringLiteral("CTB 20 %1: %2 + %3 moved is not the closing %4")
+                     .arg(chave, Valor(s.first), Valor(movido), Valor(s.second));
+    }
+    std::map<QString, const Movimento*> porCodigo;
+    for (const Movimento& m : movimentos)
+        porCodigo[m.codigo] = &m;
+    std::map<QString, qint64> detalhado, receitaPacote;
+    for (const Campos& c : Linhas(ctb, "22")) {
+        const auto m = porCodigo.find(c[1]);
+        if (m == porCodigo.end() || !Receita(m->second->tipo)) {
+            d << QStringLiteral("CTB 22 of movement %1: no revenue movement (21)").arg(c[1]);
+            continue;
+        }
+        const qint64 v = Centavos(c[8]);
+        detalhado[c[1]] += v;
+        // A revenue enters, a deduction leaves; their reversals the other way.
+        const bool soma = (c[2] == QLatin1String("2")) == m->second->entrada();
+        receitaPacote[Chave({c[2], c[3], c[4], c[5], c[6]})] += soma ? v : -v;
+    }
+    for (const Movimento& m : movimentos)
+        if (Receita(m.tipo) && (detalhado.count(m.codigo) ? detalhado.at(m.codigo) : 0) != m.valor)
+            d << QStringLiteral("CTB 21 %1 (%2) of %3: %4, its 22 %5")
+                     .arg(m.codigo, m.tipo, Chave({m.conta, m.fonte, m.cec}), Valor(m.valor),
+                          Valor(detalhado.count(m.codigo) ? detalhado.at(m.codigo) : 0));
+
+    // Transfers: out of one bank account and into another, by both accounts
+    // and sources; withdrawals into and deposits from the cash.
+    std::map<QString, qint64> saiu, entrou, sacado, depositado;
+    for (const Movimento& m : movimentos) {
+        if (m.tipo == QLatin1String("11"))
+            sacado[Chave({m.conta, m.fonte, m.outraFonte})] += m.entrada() ? -m.valor : m.valor;
+        else if (m.tipo == QLatin1String("18"))
+            depositado[Chave({m.conta, m.fonte, m.outraFonte})] += m.entrada() ? m.valor : -m.valor;
+        else if (!m.outraConta.trimmed().isEmpty()) {
+            if (m.entrada())
+                entrou[Chave({m.outraConta, m.outraFonte, m.conta, m.fonte})] += m.valor;
+            else
+                saiu[Chave({m.conta, m.fonte, m.outraConta, m.outraFonte})] += m.valor;
+        }
+    }
+    Compara(d, QStringLiteral("CTB transfer"), saiu, "out", entrou, "in");
+
+    // CAIXA: the total, the sources, their movements and the cash revenue.
+    const std::vector<Campos> total = Linhas(caixa, "10");
+    std::map<QString, std::pair<qint64, qint64>> fontesCaixa;
+    qint64 abertura = 0, fechamento = 0;
+    for (const Campos& c : Linhas(caixa, "11")) {
+        fontesCaixa[c[1]] = {Centavos(c[2]), Centavos(c[3])};
+        abertura += Centavos(c[2]);
+        fechamento += Centavos(c[3]);
+    }
+    if (total.size() > 1 || (total.empty() && !fontesCaixa.empty()))
+        d << QStringLiteral("CAIXA: %1 totals (10)").arg(total.size());
+    for (const Campos& c : total)
+        if (Centavos(c[2]) != abertura || Centavos(c[3]) != fechamento)
+            d << QStringLiteral("CAIXA 10: %1 / %2, its sources %3 / %4")
+                     .arg(Valor(Centavos(c[2])), Valor(Centavos(c[3])), Valor(abertura), Valor(fechamento));
+    std::map<QString, qint64> movidoCaixa, entradasCaixa, saidasCaixa, receita12, receita13;
+    std::map<QString, std::pair<QString, bool>> fonteDoMovimento;
+    for (const Campos& c : Linhas(caixa, "12")) {
+        // 1 movement, 2 source, 3 entry/exit, 4 type, 6 amount, 7 other account, 8 other source.
+        const bool entrada = c[3] == QLatin1String("1");
+        const qint64 v = Centavos(c[6]);
+        if (!fontesCaixa.count(c[2]))
+            d << QStringLiteral("CAIXA 12 %1: no source (11) %2").arg(c[1], c[2]);
+        movidoCaixa[c[2]] += entrada ? v : -v;
+        fonteDoMovimento[c[1]] = {c[2], entrada};
+        if (!c[7].trimmed().isEmpty())
+            (entrada ? entradasCaixa : saidasCaixa)[Chave({c[7], c[8], c[2]})] += v;
+        if (c[4] == QLatin1String("01"))
+            receita12[c[1]] += v;
+    }
+    for (const auto& [fonte, s] : fontesCaixa) {
+        const qint64 movido = movidoCaixa.count(fonte) ? movidoCaixa.at(fonte) : 0;
+        if (s.first + movido != s.second)
+            d << QStringLiteral("CAIXA 11 %1: %2 + %3 moved is not the closing %4")
+                     .arg(fonte, Valor(s.first), Valor(movido), Valor(s.second));
+    }
+    for (const Campos& c : Linhas(caixa, "13")) {
+        // 1 movement, 2 flag, 3 deduction code, 4 nature, 6 CO, 7 amount; the
+        // source is its movement's (13 holds only its first three digits).
+        const auto m = fonteDoMovimento.find(c[1]);
+        if (m == fonteDoMovimento.end() || !receita12.count(c[1])) {
+            d << QStringLiteral("CAIXA 13 of movement %1: no revenue movement (12)").arg(c[1]);
+            continue;
+        }
+        const qint64 v = Centavos(c[7]);
+        receita13[c[1]] += v;
+        receitaPacote[Chave({QString::number(c[2].toInt()), c[3], c[4], m->second.first, c[6]})] +=
+            m->second.second ? v : -v;
+    }
+    Compara(d, QStringLiteral("CAIXA revenue of movement"), receita12, "12", receita13, "13");
+    Compara(d, QStringLiteral("withdrawal to the cash"), sacado, "CTB", entradasCaixa, "CAIXA");
+    Compara(d, QStringLiteral("deposit from the cash"), depositado, "CTB", saidasCaixa, "CAIXA");
+
+    // REC less ARC against the revenue the bank accounts and the cash took.
+    std::map<QString, qint64> receitaArquivos;
+    // The parent's flag, deduction code and nature are its fields 3 to 5,
+    // its sequence field 1 in REC and 2 in ARC; a detail's source and CO are
+    // its fields 2 and 3, its amount field 10.
+    const auto somaReceita = [&](const QByteArray& arquivo, const char* pai, const char* filho, int sequencia,
+                                 int sinal) {
+        std::map<QString, Campos> pais;
+        for (const Campos& c : Linhas(arquivo, pai))
+            pais[c[sequencia]] = c;
+        for (const Campos& c : Linhas(arquivo, filho)) {
+            if (!pais.count(c[1])) {
+                d << QStringLiteral("%1 %2 %3: no record %4").arg(QLatin1String(filho), c[1], c[2], QLatin1String(pai));
+                continue;
+            }
+            const Campos& p = pais.at(c[1]);
+            receitaArquivos[Chave({p[3], p[4], p[5], c[2], c[3]})] +=
+                sinal * Centavos(c[10]);
+        }
+    };
+    somaReceita(rec, "10", "11", 1, 1);
+    somaReceita(arc, "20", "21", 2, -1);
+    Compara(d, QStringLiteral("revenue"), receitaArquivos, "REC-ARC", receitaPacote, "CTB+CAIXA");
+
+    // CONCIBANC: the accounts of CTB's balances, at their closing balance.
+    QString conta;
+    QSet<QString> reconciliadas;
+    for (QByteArray linha : concibanc.split('\n')) {
+        linha = linha.trimmed();
+        const Campos c = QString::fromLatin1(linha).split(QLatin1Char(';'));
+        if (c.value(0) == QLatin1String("10")) {
+            conta = c[2];
+            reconciliadas << conta;
+            if (!fechamentoConta.count(conta))
+                d << QStringLiteral("CONCIBANC 10 %1: no balance in CTB").arg(conta);
+            else if (Centavos(c[4]) != fechamentoConta.at(conta))
+                d << QStringLiteral("CONCIBANC 10 %1: book balance %2, CTB's closing %3")
+                         .arg(conta, Valor(Centavos(c[4])), Valor(fechamentoConta.at(conta)));
+        } else if (c.value(0) == QLatin1String("11") && c.value(2) != conta)
+            d << QStringLiteral("CONCIBANC 11 of %1 under the account %2").arg(c.value(2), conta);
+    }
+    for (const auto& [c, v] : fechamentoConta)
+        if (!reconciliadas.contains(c))
+            d << QStringLiteral("CTB account %1: no reconciliation (CONCIBANC 10)").arg(c);
+    return d;
+}
+
+} // namespace ConciliacaoAM
