@@ -29,9 +29,10 @@ inline const std::map<QString, TRegistros> kContabeis{
     {QStringLiteral("LAO"), {{"10", 4}, {"11", 6}, {"20", 4}, {"21", 6}}},
     {QStringLiteral("AOC"), {{"10", 4}, {"11", 6}, {"12", 7}, {"13", 4}, {"14", 14}, {"15", 14}}},
     // The movement account opened in May, filled from the collection account
-    // and emptied back into it; the collection account reconciled up to the
-    // FUNDEB yield of 31 May; the cash supplied from the collection account.
-    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}}},
+    // and emptied back into it; the month's collections with their revenue
+    // detail; the collection account reconciled, the FUNDEB yield of 31 May
+    // still open; the cash supplied from the collection account.
+    {QStringLiteral("CTB"), {{"10", 14}, {"20", 7}, {"21", 13}, {"22", 9}}},
     {QStringLiteral("CONCIBANC"), {{"10", 5}, {"11", 9}}},
     {QStringLiteral("CAIXA"), {{"10", 4}, {"11", 4}, {"12", 10}}},
     // The advisory's services of May committed, liquidated by the
@@ -48,9 +49,9 @@ inline const std::map<QString, TRegistros> kContabeis{
     {QStringLiteral("ANL"), {{"10", 10}, {"11", 7}}},
     {QStringLiteral("ALQ"), {{"10", 13}, {"11", 5}}},
     {QStringLiteral("AOP"), {{"10", 9}, {"11", 16}, {"12", 9}}},
-    // The servants' INSS withheld and paid over, and the payment of 15 April,
-    // made twice, annulled.
-    {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}}},
+    // The servants' INSS withheld and paid over by cheque from the collection
+    // account, and the payment of 15 April, made twice, annulled.
+    {QStringLiteral("EXT"), {{"20", 11}, {"30", 12}, {"31", 9}}},
     {QStringLiteral("AEX"), {{"10", 9}}},
     // The LRF data of May and the publication of the second two-month
     // report; a twelfth of each expense group's appropriation.

@@ -11,6 +11,7 @@
 #include "generators/2024/tests/DemoArquivosMaio2024.h"
 #include "generators/common/TPosExecucao.h"
 #include "generators/common/TTituloLayout.h"
+#include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"
 #include "generators/common/tests/TelaGravador.h"
@@ -174,6 +175,9 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
 
     const auto conteudo = ZipLido::Conteudo(r.pacote);
     ASSERT_TRUE(conteudo.has_value());
+    // The bank accounts, the cash, the reconciliation and the revenue add up.
+    const QStringList diferencas = ConciliacaoAM::Diferencas(*conteudo);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
     const auto linhas = [&](const char* n, const char* tipo) {
         QByteArrayList l;
         for (const QByteArray& linha : conteudo->at(QString::fromLatin1(n) + QStringLiteral(".CSV")).split('\n'))
