@@ -17,9 +17,22 @@
 
 namespace FixturaDemo {
 
-// Every script of schema/demo, in name order, on the installation's year database.
+// The demo's settings (schema/demo/GAVRO.INI, which scripts/demo puts beside
+// KWIM.INI) added to the installation's GAVRO.INI.
+inline void IniDemo(TestInstalacao& inst)
+{
+    QFile demo(GoldenFile::SourcePath(QStringLiteral("schema/demo/GAVRO.INI")));
+    QFile ini(inst.PastaPrograma() + QStringLiteral("GAVRO.INI"));
+    if (!demo.open(QIODevice::ReadOnly) || !ini.open(QIODevice::Append))
+        throw std::runtime_error("cannot add schema/demo/GAVRO.INI to " + ini.fileName().toStdString());
+    ini.write(demo.readAll());
+}
+
+// Every script of schema/demo, in name order, on the installation's year
+// database, with the demo's settings.
 inline void Carrega(TestInstalacao& inst)
 {
+    IniDemo(inst);
     TFDConnection c;
     Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
     TFDScript script(c);
@@ -61,9 +74,11 @@ inline void ExecutaUmAnoAntes(TestInstalacao& inst, const QString& base, const Q
 
 // The exercise before the demo's, as scripts/demo --ano makes it: every
 // script of schema/demo through the rules of schema/demo/<ano>/um_ano_antes.sed,
-// then the scripts of schema/demo/<ano>, on the installation's year database.
+// then the scripts of schema/demo/<ano>, on the installation's year database,
+// with the demo's settings.
 inline void CarregaAnoAntes(TestInstalacao& inst, const QString& ano)
 {
+    IniDemo(inst);
     ExecutaUmAnoAntes(inst, inst.Ano(), QDir(GoldenFile::SourcePath(QStringLiteral("schema/demo"))), ano, QString());
 }
 

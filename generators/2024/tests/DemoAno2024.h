@@ -1,7 +1,9 @@
 #pragma once
 // The demo's exercise 2024 as scripts/demo --ano 2024 makes it: the rows of
-// schema/demo/2024, in name order, on the installation's year database.
+// schema/demo/2024, in name order, on the installation's year database, and
+// the demo's settings.
 #include "core/Configuracao.h"
+#include "core/testkit/FixturaDemo.h"
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
@@ -26,6 +28,7 @@ namespace DemoAno2024 {
 
 inline void Carrega(TestInstalacao& inst)
 {
+    FixturaDemo::IniDemo(inst);
     TFDConnection c;
     Configura_Conexao_Suite(c, inst.CaminhoBase(inst.Ano()));
     TFDScript script(c);

@@ -188,6 +188,8 @@ TEST_F(DemoPacoteMaio2024, EveryFileHoldsRecordsAndTheLawsAskForTheirPdfs)
     // The municipality, the city hall's CNPJ, body code and type, May 2024
     // and the day of the run.
     EXPECT_EQ(linhas("IDE", "01338"), QByteArrayList{"01338;11222333000181;02;02;2024;05;03062024; ;"});
+    // The software's supplier by the tax number of the demo's GAVRO.INI.
+    EXPECT_EQ(linhas("ORGAO", "10").value(0).split(';').value(5), QByteArray("48271539000101"));
     // The consortium's CNPJ, the allocation's source 1 600 000 without
     // detail code, the 4.000,00 paid on 24 May, its accountability of May.
     EXPECT_EQ(linhas("CONSOR", "20"), QByteArrayList{"20;02;06990590000123;1600000;0000;4000,00;1;"});

@@ -182,6 +182,9 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     // The municipality, the city hall's CNPJ, its body code and type, May of
     // 2025 and the day of the run.
     EXPECT_EQ(arquivo("IDE"), QByteArray("01338;11222333000181;02;02;2025;05;03062025; ;\r\n"));
+    // The software's supplier by the tax number of the demo's GAVRO.INI.
+    EXPECT_EQ(arquivo("ORGAO").split('\n').value(0).split(';').value(5), QByteArray("48271539000101"))
+        << arquivo("ORGAO").data();
     // The NF-e of May 2025: its key's year and month are those of its issue.
     EXPECT_TRUE(arquivo("NTF").contains(";31250545723174000110550010000044101202505181;18052025;")) << arquivo("NTF").data();
     // A commitment without procurement: field 29 is "99" in 2025.

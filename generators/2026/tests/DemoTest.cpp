@@ -158,6 +158,10 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
                                          "21;1;1500000;0000; ; ; ; ; ; ;350,00;\r\n"
                                          "20;02;2;1;95;11125001;70,00;\r\n"
                                          "21;2;1540000;0000; ; ; ; ; ; ;70,00;\r\n"));
+    // The organ file names the software's supplier by the tax number of the
+    // demo's GAVRO.INI.
+    EXPECT_EQ(arquivo("ORGAO").split('\n').value(0).split(';').value(5), QByteArray("48271539000101"))
+        << arquivo("ORGAO").constData();
     // The demo's accounts give the reconciliation and the cash a record each.
     for (const char* a : {"CONCIBANC", "CAIXA"})
         EXPECT_TRUE(arquivo(a).startsWith("10;02;")) << a;
