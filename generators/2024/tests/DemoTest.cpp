@@ -54,17 +54,6 @@ QString AvisosDasLeis()
            + pdf.arg(QStringLiteral("O DECRETO"), QStringLiteral("DEC_0018"));
 }
 
-// The demo's bank account 4901 has a detail without funding source: the
-// document of its payment in OPS (line `linha`) warns of it, until the
-// demo's data carries the source.
-QString AvisoDaFonte(int linha)
-{
-    return QStringLiteral("ADVERTENCIA | OPS | %1 | (12) FONTE DE RECURSOS DO DETALHAMENTO DA CONTA | NÃO INFORMADO. "
-                          "CONTA: 4901 | INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES - MANUTENÇÃO - DETALHAMENTO DA "
-                          "CONTA: A FONTE DE RECURSOS DE CADA DETALHAMENTO.\n")
-        .arg(linha);
-}
-
 struct DemoPacoteMaio2024 : DemoAno2024::Execucao {
     void SetUp() override
     {
@@ -102,7 +91,7 @@ struct DemoPacoteMaio2024 : DemoAno2024::Execucao {
     void PacoteComAsLeis(TPosExecucao::TResultado& r)
     {
         ASSERT_TRUE(dm->confirmar(1)) << ditas();
-        EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)), AvisosDasLeis() + AvisoDaFonte(3));
+        EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)), AvisosDasLeis());
         EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2024"));
         dialogos.Clear();
         r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
@@ -241,7 +230,7 @@ TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanButSetsNoLock)
     ASSERT_EQ(codigos.size(), int(kContabeis.size() + kVazios.size()) - 2);
     ASSERT_TRUE(bloqueio().isNull());
     ASSERT_TRUE(dm->confirmar(1)) << ditas();
-    EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)), AvisoDaFonte(3));
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
@@ -249,9 +238,12 @@ TEST_F(DemoPacoteMaio2024, WithoutTheLawsTheRunIsCleanButSetsNoLock)
     // A package without the month's laws is one the court refuses: no lock follows it.
     EXPECT_FALSE(r.travaGravada);
     EXPECT_TRUE(bloqueio().isNull());
-    // The source's warning is what the user is told.
-    EXPECT_EQ(mensagens(),
-              QStringList{QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!")});
+    // The laws first, then the procurement files, which this selection leaves out too.
+    ASSERT_EQ(mensagens().size(), 1);
+    EXPECT_TRUE(mensagens()[0].startsWith(
+        QStringLiteral("Arquivos Gerados com Sucesso!\rA trava das movimentações dos Módulos Contas e Compras não foi "
+                       "atualizada: esta geração não incluiu todos os arquivos do tipo (não gerados: LAO, AOC, REGLIC, ")))
+        << mensagens()[0].toStdString();
     ConfereArquivos(*dm, r.pacote, codigos);
 }
 
@@ -262,13 +254,13 @@ TEST_F(DemoPacoteMaio2024, ALogOnlyRunWritesNothing)
     SemAsLeis();
     dm->Apenas_Log = true;
     ASSERT_TRUE(dm->confirmar(1)) << ditas();
-    EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)), AvisoDaFonte(1));
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     EXPECT_EQ(QDir(dm->PathCSV).entryList({QStringLiteral("*.CSV")}, QDir::Files), QStringList());
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2024::tAM, QStringLiteral("1")).Executar();
     EXPECT_FALSE(r.pacoteCriado);
     EXPECT_FALSE(r.travaGravada);
-    EXPECT_EQ(r.mensagem, QStringLiteral("Existem Advertências!"));
+    EXPECT_EQ(r.mensagem, QStringLiteral("Não existem advertências/erros!"));
     EXPECT_TRUE(bloqueio().isNull());
     EXPECT_FALSE(QFileInfo::exists(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2024.ZIP")));
 }
@@ -290,9 +282,7 @@ TEST_F(DemoPacoteMaio2024, ARefusedUsersFileWithErrorsIsEmptied)
     ASSERT_TRUE(dm->confirmar(1)) << ditas();
     EXPECT_EQ(linhasLog(), (QStringList{QStringLiteral("ERRO | CONCIBANC | (11) NÚMERO DO DOCUMENTO"),
                                         QStringLiteral("ERRO | CONCIBANC | Dados do arquivo não serão gerados com "
-                                                       "erro(s)! "),
-                                        QStringLiteral("ADVERTENCIA | OPS | (12) FONTE DE RECURSOS DO DETALHAMENTO DA "
-                                                       "CONTA")}));
+                                                       "erro(s)! ")}));
     for (const QString& codigo : codigos) {
         QFile f(dm->PathCSV + codigo + QStringLiteral(".CSV"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo.toStdString();

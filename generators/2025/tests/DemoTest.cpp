@@ -133,25 +133,21 @@ TEST_F(DemoMaio2025, MonthlyPackageIsWholeCleanAndLocks)
     ASSERT_EQ(itens.size(), 37);
     ASSERT_EQ(int(kComRegistros.size() + kVazios.size()), 37);
     ASSERT_TRUE(roda()) << mensagens().join(QLatin1Char('\n')).toStdString();
-    // The demo's supply of the cash (entry 13303) lacks its detail's key: a
-    // warning, until the demo's data carries it.
-    EXPECT_EQ(QString::fromUtf8(ExecucaoAno::Texto_Log(*dm)),
-              QStringLiteral("ADVERTENCIA | CTB | 1 | (21) DETALHAMENTO DA CONTA NO LIVRO CAIXA | NÃO INFORMADO. "
-                             "ORDCAI REG: 13303, CONTA: 1331, CONTA DETALHE: 1, DATA: 12/05/2025. O LANÇAMENTO ENTRA "
-                             "NA MOVIMENTAÇÃO (21), MAS NÃO NOS SALDOS (20) DA CONTA. | ALTERE E SALVE NO MÓDULO "
-                             "CONTAS O DOCUMENTO DO LANÇAMENTO (ORDEM DE CRÉDITO, TRANSFERÊNCIA OU ORDEM DE "
-                             "PAGAMENTO), PARA QUE O LIVRO CAIXA GRAVE O DETALHAMENTO DA CONTA.\n"));
+    EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());
     EXPECT_EQ(dm->ArqZIP, QStringLiteral("AM_01338_02_05_2025"));
     dialogos.Clear();
     const TPosExecucao::TResultado r = TPosExecucao(*dm, TdmGERA2025::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     EXPECT_EQ(QFileInfo(r.pacote).absoluteFilePath(),
               QFileInfo(saida.path() + QStringLiteral("/ACOMP_MENS/AM_01338_02_05_2025.zip")).absoluteFilePath());
-    // With that warning the lock stays where it was, and the user is told of it.
-    EXPECT_FALSE(r.travaGravada);
-    EXPECT_TRUE(bloqueio().isNull());
+    // Clean: the lock moves to the last day of May, and the user is told so.
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(bloqueio().toDate(), QDate(2025, 5, 31));
     EXPECT_EQ(mensagens(),
-              QStringList{QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!")});
+              QStringList{QStringLiteral("Arquivos Gerados com Sucesso!\rAs movimentações retroativas dos Módulos "
+                                         "Contas e Compras até a data '31/05/2025' serão bloqueadas.\rEsse bloqueio "
+                                         "pode ser alterado em: Módulo Contas > Parâmetros > Sistema > Informações "
+                                         "da Entidade.")});
 
     // Every file of the package, each once; the loose files gone with it.
     QStringList nomes;

@@ -104,15 +104,7 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
     Marcar(kArquivos);
     TdmGERA2026& dm = *m_dm;
     ASSERT_TRUE(dm.confirmar(1, true, 0, QString(), QStringLiteral("PRODUCAO")));
-    // The demo's supply of the cash (entry 13303) lacks its detail's key: a
-    // warning, until the demo's data carries it.
-    QStringList erros, avisos;
-    LerLog(erros, avisos);
-    EXPECT_EQ(erros, QStringList());
-    EXPECT_EQ(avisos, QStringList{QStringLiteral("CTB | (21) DETALHAMENTO DA CONTA NO LIVRO CAIXA | ALTERE E SALVE NO "
-                                                 "MÓDULO CONTAS O DOCUMENTO DO LANÇAMENTO (ORDEM DE CRÉDITO, "
-                                                 "TRANSFERÊNCIA OU ORDEM DE PAGAMENTO), PARA QUE O LIVRO CAIXA GRAVE O "
-                                                 "DETALHAMENTO DA CONTA.")});
+    ConfereLogVazio();
     const TPosExecucao::TResultado r = TPosExecucao(dm, TdmGERA2026::tAM, QStringLiteral("1")).Executar();
     ASSERT_TRUE(r.pacoteCriado);
     QStringList nomes;
@@ -260,9 +252,8 @@ TEST_F(DemoMaio, MonthlyPackageIsCleanAndLocks)
               QByteArray("10;02;ADM0001;03;04;ARGO DRIVE 1.0;FIAT;ARGO DRIVE 1.0;2026;QWE2R45;9BD358A1NTYA00001;"
                          "01357924680; ;01; ; ; ;01;\r\n"
                          "20;02;ADM0001;1; ; ; ; ;412;01;35,0000;210,00;GASOLINA COMUM;\r\n"));
-    // With that warning the lock does not move.
-    EXPECT_FALSE(r.travaGravada);
-    EXPECT_TRUE(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).isNull());
+    EXPECT_TRUE(r.travaGravada);
+    EXPECT_EQ(DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT BLOQUEIO FROM CADCLI")).toDate(), QDate(2026, 5, 31));
 }
 
 // A liquidation without its responsible person is an error of LQD: the
