@@ -19,8 +19,9 @@ using namespace PacotesDemoJanela;
 // The months the demo's packages are of: the program inclusions of April,
 // the rest of May; May's monthly package again with EMP alone, then with
 // June already locked; the trial balance again with the journal closed up
-// to June; the procurement notices' submissions 1 and 2. The trial balance
-// reads the chart of accounts, the works package the attachment store.
+// to June; the procurement notices' submissions 1 and 2; last, May with a
+// commitment without creditor. The trial balance reads the chart of
+// accounts, the works package the attachment store.
 TEST(TelaPacotesDemo2025, EveryGenerationTypeFromTheWindow)
 {
     Instala_PCASP();
@@ -40,7 +41,11 @@ TEST(TelaPacotesDemo2025, EveryGenerationTypeFromTheWindow)
                              {tEDITAL, "EDITAL", 4},
                              {tEDITAL, "EDITAL_2", 4, "2"},
                              {tOBRA, "OBRA", 4},
-                             {tBASICO, "BASICO", 4}},
+                             {tBASICO, "BASICO", 4},
+                             // Last, as it spoils the data: May with a commitment that lost its creditor.
+                             {tAM, "AM_SEM_CREDOR", 4, "1", {}, false, {},
+                              {QStringLiteral("UPDATE DESPES SET CODIF = NULL WHERE NEMPG = 120 "
+                                              "AND EXTRACT(MONTH FROM DATAE) = 5")}}},
                             1366, 768);
     TKXFileManager::ClasseConfiguracao = {};
     TKXFileManager::ClasseEventos = {};
