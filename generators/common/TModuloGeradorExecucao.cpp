@@ -333,12 +333,15 @@ bool TModuloGerador::Preparar_Tipo(int tipo)
     const TValidacoesAno& validacoes = perfil().validacoes;
     // The numbered submissions share one package name: each package says
     // which submission it holds.
-    const QString remessa = validacoes.sequenciaRemessa.count(tipo)        ? nroSeqRemessaMes
-                            : validacoes.remessaCadastroBasico.count(tipo) ? nroSeqRemessaCadBas
-                                                                           : QString();
-    bool numero = false;
-    const qlonglong n = remessa.trimmed().toLongLong(&numero);
-    RemessaPacote = numero ? QString::number(n) : remessa.trimmed();
+    RemessaPacote.clear();
+    if (validacoes.sequenciaRemessa.count(tipo)) {
+        RemessaPacote = QString::number(Numero_Remessa());
+    } else if (validacoes.remessaCadastroBasico.count(tipo)) {
+        bool numero = false;
+        const qlonglong n = nroSeqRemessaCadBas.trimmed().toLongLong(&numero);
+        if (numero)
+            RemessaPacote = QString::number(n);
+    }
     if (validacoes.vinculoGrupo.count(tipo))
         Verificar_Vinculo_Grupo_Antes_Dos_Arquivos();
     if (validacoes.controleEditalAntigo.count(tipo))

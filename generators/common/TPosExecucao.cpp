@@ -202,15 +202,30 @@ bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, con
     return true;
 }
 
+QDate TPosExecucao::dataTrava() const
+{
+    // The closing month's end (31.13) is no date: it moves no lock.
+    return QDate::fromString(m_motor.DataFIM, QStringLiteral("dd.MM.yyyy"));
+}
+
+bool TPosExecucao::temTravaMovimento() const
+{
+    const TTravasAno& t = m_motor.perfil().travas;
+    return t.movimento != TTravaMovimento::Nenhuma && t.tiposMovimento.count(m_tipo)
+           && !m_motor.mesAtu.startsWith(QLatin1String("13")) && dataTrava().isValid();
+}
+
+bool TPosExecucao::temTravaDiario() const
+{
+    return m_motor.perfil().travas.tiposDiario.count(m_tipo) && dataTrava().isValid();
+}
+
 QString TPosExecucao::gravarTravaMovimento(bool& gravou)
 {
     const TTravasAno& t = m_motor.perfil().travas;
-    if (t.movimento == TTravaMovimento::Nenhuma || !t.tiposMovimento.count(m_tipo)
-        || m_motor.mesAtu.startsWith(QLatin1String("13")) || !DM)
+    if (!temTravaMovimento() || !DM)
         return QString();
-    const QDate data = QDate::fromString(m_motor.DataFIM, QStringLiteral("dd.MM.yyyy"));
-    if (!data.isValid())
-        return QString();
+    const QDate data = dataTrava();
     // The client base in use: its row of CADCLI only, unless every row. A
     // later lock (a later month already sent) is never moved back.
     const QString filtro = t.movimento == TTravaMovimento::LinhaDaBase ? Filtro_DB(QString(), QStringLiteral("AND"))
@@ -247,10 +262,9 @@ QDate TPosExecucao::travaDiario(int empresa) const
 QString TPosExecucao::gravarTravaDiario(bool& gravou)
 {
     const TTravasAno& t = m_motor.perfil().travas;
-    // The closing month's end (31.13) is no date: it moves no journal lock.
-    const QDate data = QDate::fromString(m_motor.DataFIM, QStringLiteral("dd.MM.yyyy"));
-    if (!t.tiposDiario.count(m_tipo) || !data.isValid() || !DM)
+    if (!temTravaDiario() || !DM)
         return QString();
+    const QDate data = dataTrava();
     QString barras = m_motor.DataFIM;
     barras.replace(QLatin1Char('.'), QLatin1Char('/'));
     try {
@@ -299,12 +313,10 @@ QString TPosExecucao::travasSemTodosArquivos(const QStringList& faltam) const
     const TTravasAno& t = m_motor.perfil().travas;
     if (m_semTravas)
         return QString();
-    const bool data = QDate::fromString(m_motor.DataFIM, QStringLiteral("dd.MM.yyyy")).isValid();
     QStringList travas;
-    if (t.movimento != TTravaMovimento::Nenhuma && t.tiposMovimento.count(m_tipo)
-        && !m_motor.mesAtu.startsWith(QLatin1String("13")) && data)
+    if (temTravaMovimento())
         travas << TPosExecucao_::kTravaMovimento;
-    if (t.tiposDiario.count(m_tipo) && data)
+    if (temTravaDiario())
         travas << TPosExecucao_::kTravaDiario;
     QString linhas;
     for (const QString& trava : travas)

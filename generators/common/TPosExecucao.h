@@ -80,6 +80,11 @@ private:
         bool falhou = false;
     };
     TTravas gravarTravas();
+    // The period's last day, which a lock takes (none for month 13), and
+    // whether the type's run moves each lock.
+    QDate dataTrava() const;
+    bool temTravaMovimento() const;
+    bool temTravaDiario() const;
     // Each its line (empty when the type has no such lock); false when it failed.
     QString gravarTravaMovimento(bool& gravou);
     QString gravarTravaDiario(bool& gravou);

@@ -8,7 +8,7 @@
 #include <map>
 #include <gtest/gtest.h>
 
-namespace ConciliacaoAMTest_ {
+namespace ConciliacaoAM2026Test_ {
 
 // Account 10 opens with 100,00, collects 60,00 of IPTU and sends 10,00 to
 // account 20, which sends 4,00 to the cash; the IPTU is the month's revenue.
@@ -95,4 +95,4 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("withdrawal to the cash 20/1540000/1500000: CTB 4,00, CAIXA 0,00")}}),
     [](const auto& i) { return std::string(i.param.nome); });
 
-} // namespace ConciliacaoAMTest_
+} // namespace ConciliacaoAM2026Test_
