@@ -10,7 +10,7 @@
 #include "core/TdmBase.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/ui/TFRM_GERA2026.h"
-#include "generators/common/TParametrosGerador.h"
+#include "generators/common/perfil/TParametrosGerador.h"
 #include "log/TdmNewLog.h"
 #include "platform/ui/ScriptedDialogService.h"
 

@@ -3,7 +3,7 @@
 // opened, again, in one snapshot as the run reads, each text prepared once as
 // the engine keeps it prepared in the run's transaction; per file (or per
 // labelled step, see PorEtapa), its rows, queries and time.
-#include "generators/common/TMedidorFases.h"
+#include "generators/common/motor/TMedidorFases.h"
 
 #include <QString>
 #include <map>

@@ -4,9 +4,9 @@
 #include "core/Configuracao.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
-#include "generators/common/TModuloGerador.h"
-#include "generators/common/TPerfilAno.h"
-#include "generators/common/MunicipiosTCE.h"
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/perfil/TPerfilAno.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
 #include "platform/base/Exception.h"
 #include "platform/db/TFDQuery.h"
 

@@ -2,7 +2,7 @@
 // The generator window without a window, for the benchmarks: each control
 // keeps what its widget would show, every file of the list ticked, no box
 // ticked.
-#include "generators/common/TTela.h"
+#include "generators/common/motor/TTela.h"
 
 #include <QString>
 #include <QStringList>

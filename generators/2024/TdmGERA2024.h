@@ -4,7 +4,7 @@
 // (GeraAM_IDE ...). A writer whose file is the same as another year's calls
 // the shared writer; the year's own ones sit in a source file named after
 // their file.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include <QDate>
 #include <QSet>

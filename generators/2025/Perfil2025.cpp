@@ -1,7 +1,7 @@
 #include "generators/2025/Perfil2025.h"
 
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/TipoGeracao.h"
+#include "generators/common/perfil/TipoGeracao.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #pragma once
 // What the 2025 layout year sets in the shared engine.
-#include "generators/common/TPerfilAno.h"
+#include "generators/common/perfil/TPerfilAno.h"
 
 const TPerfilAno& Perfil2025();

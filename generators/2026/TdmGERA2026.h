@@ -3,9 +3,9 @@
 // preparation and the writers of the court files, one member per file
 // (GeraAM_IDE ...), each in a source file named after its file.
 #include "core/FuncoesBD.h"
-#include "generators/common/AberturaEdital.h"
-#include "generators/common/TLeituraConsistente.h"
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
+#include "generators/common/motor/TLeituraConsistente.h"
+#include "generators/common/modulo/TModuloGerador.h"
 #include "platform/decimal/Decimal.h"
 
 #include <QDate>

@@ -5,8 +5,8 @@
 // documents, body TF 2 from the year of ratification, 42 fields, the bid
 // rows behind the details, no auction rule, record 16 instead of 20.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/AberturaEdital.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
+#include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

@@ -1,5 +1,5 @@
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/AOB.h"
+#include "generators/common/arquivos/AM/AOB/AOB.h"
 
 void TdmGERA2024::GeraAM_AOB()
 {

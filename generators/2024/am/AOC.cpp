@@ -7,7 +7,7 @@
 // as in its credits added.
 // Records: the shared AlteracoesOrcamentarias write them.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/AlteracoesOrcamentarias.h"
+#include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
 
 void TdmGERA2024::GeraAM_AOC()
 {

@@ -2,7 +2,7 @@
 // comparison of the amounts of records 10 and 12, and with the advice for an
 // annulment without its annulled order not quoting its justification.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/AOP.h"
+#include "generators/common/arquivos/AM/AOP/AOP.h"
 
 void TdmGERA2024::GeraAM_AOP()
 {

@@ -2,7 +2,7 @@
 // movements alone make no cash position, and January moves the opening
 // balances of the sources of groups 720 and 721 from their old code.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/CAIXA.h"
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 
 void TdmGERA2024::GeraAM_CAIXA()
 {

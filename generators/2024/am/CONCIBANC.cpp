@@ -1,7 +1,7 @@
 // 5.24 CONCIBANC: the other years' writer; an item's document number is its
 // cheque number alone.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/CONCIBANC.h"
+#include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 
 void TdmGERA2024::GeraAM_CONCIBANC()
 {

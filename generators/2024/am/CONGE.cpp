@@ -9,8 +9,8 @@
 // and the account holder go to the persons file.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/CamposCds.h"
-#include "generators/common/ConveniosConcedidos.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
 
 namespace CONGE_2024_ {
 

@@ -3,7 +3,7 @@
 // what it paid, and for a consortium registered without contract or
 // supplier, which has its record 10 too.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/CONSOR.h"
+#include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
 
 void TdmGERA2024::GeraAM_CONSOR()
 {

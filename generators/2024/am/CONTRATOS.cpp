@@ -9,8 +9,8 @@
 // one-digit origin, "1" without one, 9 keeping its process; a readjustment
 // amendment without percentage sends 0; record 21's works checks differ.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/Contratos.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
 
 namespace CONTRATOS_ {
 

@@ -1,7 +1,7 @@
 // 5.22 CONV: the other years' writer; this year the updated counterpart of an
 // amendment adds only the amendments due in the period.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/CONV.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 
 void TdmGERA2024::GeraAM_CONV()
 {

@@ -7,7 +7,7 @@
 // records 30.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
 namespace CTB_ {
 

@@ -2,7 +2,7 @@
 // write-off; January sends every active vehicle, and each vehicle's owner
 // goes to the persons file.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/EscritorCVC.h"
+#include "generators/common/arquivos/AM/CVC/EscritorCVC.h"
 
 void TdmGERA2024::GeraAM_CVC()
 {

@@ -11,7 +11,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 #include <QDate>
 

@@ -6,9 +6,9 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/DispensaEdital.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/DISPENSA/DispensaEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace DispensaMes_ {
 

@@ -4,8 +4,8 @@
 // source check of the documents and "99;" after the new codes of a month
 // without balances.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/EscritorEXT.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/EXT/EscritorEXT.h"
 
 void TdmGERA2024::GeraAM_EXT()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The persons and products the month's files cite but whose registration
 // lies in a later month: the persons and items files send them in this month.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include <QStringList>
 

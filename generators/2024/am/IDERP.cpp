@@ -3,7 +3,7 @@
 // kind or availability goes without its sources, and the sources of group
 // 704 stay out of the cash per source.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/IDERP.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 
 void TdmGERA2024::GeraAM_IDERP()
 {

@@ -2,9 +2,9 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/HomologacaoEdital.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace ItensHomologados {
 

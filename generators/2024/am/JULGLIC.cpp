@@ -10,9 +10,9 @@
 #include "generators/2024/am/ItensHomologados.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/JulgamentoEdital.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace JULGLIC_ {
 namespace {

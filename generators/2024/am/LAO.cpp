@@ -1,6 +1,6 @@
 // 5.08 LAO: the file every year that includes the shared writer writes alike.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/LAO.h"
+#include "generators/common/arquivos/AM/LAO/LAO.h"
 
 void TdmGERA2024::GeraAM_LAO()
 {

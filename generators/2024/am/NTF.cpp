@@ -1,7 +1,7 @@
 // 5.38 NTF as 2025 writes it, under this year's title, and the supplier of
 // every invoice and of every liquidation it supports goes to the persons file.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/EscritorNTF.h"
+#include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 
 int TdmGERA2024::GeraAM_NTF_Codigo_UF(const QString& uf) { return EscritorNTF::CodigoUF(uf); }
 

@@ -1,5 +1,5 @@
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/OBELAC.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
 
 void TdmGERA2024::GeraAM_OBELAC()
 {

@@ -2,8 +2,8 @@
 // its payments into the submission's persons and the "704" source check of
 // the documents.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/EscritorOPS.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 
 void TdmGERA2024::GeraAM_OPS()
 {

@@ -5,8 +5,8 @@
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/ParticipantesLicitacao.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 
 void TdmGERA2024::GeraAM_PARTLIC()
 {

@@ -7,8 +7,8 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/Pessoas.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/Pessoas.h"
 
 namespace PESSOA_ {
 

@@ -8,8 +8,8 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/AdesaoEdital.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/REGADESAO/AdesaoEdital.h"
+#include "generators/common/modulo/CamposCds.h"
 
 namespace AdesaoMes_ {
 

@@ -2,7 +2,7 @@
 // month (10). Against 2025: no pre-checks, only ratified processes and never
 // an adhesion, no record 30 and no document.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/LegislacaoLicitacao.h"
+#include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
 
 void TdmGERA2024::GeraAM_REGLIC()
 {

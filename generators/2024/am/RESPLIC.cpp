@@ -9,8 +9,8 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/ResponsaveisLicitacao.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 // commitment's records 11) once every such source has been carried, and the
 // creditors of the movements kept for the persons file.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/escritores/AM/RSP.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/arquivos/AM/RSP/RSP.h"
+#include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
 

@@ -2,7 +2,7 @@
 // publication of the month belongs to the one submission of the month that
 // first carried it.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 #include "core/TCadCli.h"
 #include "core/TDM.h"

@@ -6,8 +6,8 @@
 // "CONCORRÊNCIA" is matched as written, and a coordinate's range is tested
 // with the sign the file drops.
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include "checks/IntervaloCoordenada.h"
 #include "core/Funcoes.h"

@@ -12,8 +12,8 @@
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"
 #include "core/TDM.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/DispensaEdital.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/DISPENSA/DispensaEdital.h"
 #include "platform/text/Regional.h"
 
 #include <QDate>

@@ -8,7 +8,7 @@
 // kind keeps the kind's description.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/CadastroObras.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
 
 namespace CADOBRAS_2024_ {
 

@@ -7,7 +7,7 @@
 // value, and neither the execution kind nor the process type is checked.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "generators/common/ContratosObra.h"
+#include "generators/common/arquivos/OBRA/ContratosObra.h"
 
 namespace EXEOBRAS_2024_ {
 

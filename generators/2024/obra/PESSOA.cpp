@@ -4,7 +4,7 @@
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 #include <QDate>
 

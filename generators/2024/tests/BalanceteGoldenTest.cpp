@@ -12,7 +12,7 @@
 #include "core/TDM.h"
 #include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "pcasp/InstalaPCASP.h"
 #include "platform/db/TFDConnection.h"
 #include "platform/db/TFDQuery.h"

@@ -7,7 +7,7 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/2024/tests/DemoAno2024.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "core/TDM.h"

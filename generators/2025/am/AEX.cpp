@@ -1,5 +1,5 @@
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/escritores/AM/AEX.h"
+#include "generators/common/arquivos/AM/AEX/AEX.h"
 
 void TdmGERA2025::GeraAM_AEX()
 {

@@ -8,7 +8,7 @@
 // known by its court number.
 // Records: the shared AlteracoesOrcamentarias write them.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/AlteracoesOrcamentarias.h"
+#include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
 
 void TdmGERA2025::GeraAM_AOC()
 {

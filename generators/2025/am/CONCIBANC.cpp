@@ -1,6 +1,6 @@
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/escritores/AM/CONCIBANC.h"
+#include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 
 void TdmGERA2025::GeraAM_CONCIBANC()
 {

@@ -8,7 +8,7 @@
 // also checks the rendering's date and result.
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/ConveniosConcedidos.h"
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
 
 void TdmGERA2025::GeraAM_CONGE()
 {

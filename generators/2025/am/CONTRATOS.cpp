@@ -9,8 +9,8 @@
 // items; an amendment's number is the digits of its term; only contracts
 // with a procurement process have changed items.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/Contratos.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
 
 #include "core/Funcoes.h"
 

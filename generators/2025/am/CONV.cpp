@@ -1,6 +1,6 @@
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/escritores/AM/CONV.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 
 void TdmGERA2025::GeraAM_CONV()
 {

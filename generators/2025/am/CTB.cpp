@@ -5,7 +5,7 @@
 // account's kind; the December listing names the file in its first column.
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
 namespace CTB_ {
 

@@ -2,7 +2,7 @@
 // owner's name) and its record 50 ends with the write-off date, which is
 // checked; write-offs are entered in another module.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/EscritorCVC.h"
+#include "generators/common/arquivos/AM/CVC/EscritorCVC.h"
 
 void TdmGERA2025::GeraAM_CVC()
 {

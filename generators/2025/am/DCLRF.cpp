@@ -10,8 +10,8 @@
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/DadosLRF.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 
 namespace DCLRF_ {
 

@@ -1,6 +1,6 @@
 // 5.36 DIPR: the file every year that includes the shared writer writes alike.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/escritores/AM/DIPR.h"
+#include "generators/common/arquivos/AM/DIPR/DIPR.h"
 
 void TdmGERA2025::GeraAM_DIPR()
 {

@@ -1,6 +1,6 @@
 // 5.33 IDERP: the file every year that includes the shared writer writes alike.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/escritores/AM/IDERP.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
 
 void TdmGERA2025::GeraAM_IDERP()
 {

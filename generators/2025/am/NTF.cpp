@@ -1,7 +1,7 @@
 // 5.26 NTF as 2026 writes it, but its records 10 and 20 have 21 and 12
 // fields: no foreign issuer's name, and a foreign issuer's kind is empty.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/EscritorNTF.h"
+#include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 
 int TdmGERA2025::GeraAM_NTF_CodigoUF(const QString& uf) { return EscritorNTF::CodigoUF(uf); }
 

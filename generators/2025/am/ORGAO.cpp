@@ -6,7 +6,7 @@
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/ResponsaveisOrgao.h"
+#include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
 
 namespace ORGAO_ {
 

@@ -4,7 +4,7 @@
 // deduction that has a code lists only the sources of that code.
 // Records: the module's Gravar_Receitas_Arrecadadas writes them.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 void TdmGERA2025::GeraAM_REC()
 {

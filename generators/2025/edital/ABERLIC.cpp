@@ -1,14 +1,14 @@
 // 5.03 ABERLIC: the opening of each tendering process that the submission
 // carries in its publication package (record 10, then its batches, items,
 // quotes and works), with the notice documents exported beside the package,
-// on the records the years share (generators/common/AberturaEdital.cpp).
+// on the records the years share (generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.cpp).
 // Against 2026: every COMP and rectified annulment selected, the older
 // control's registration type, the judgement-criterion checks, its own link
 // advice, a blank phase order and a process without exercise left blank, and
 // the annulment or revocation term exported for types 3 and 4.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/AberturaEdital.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
+#include "generators/common/modulo/CamposCds.h"
 
 #include "checks/IntervaloCoordenada.h"
 

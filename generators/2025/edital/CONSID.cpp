@@ -1,6 +1,6 @@
 // 5.12 CONSID: the file every year that includes the shared writer writes alike.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/escritores/EDITAL/CONSID.h"
+#include "generators/common/arquivos/EDITAL/CONSID/CONSID.h"
 
 void TdmGERA2025::GeraEDITAL_CONSID()
 {

@@ -6,7 +6,7 @@
 // modification's) are exported by each process's own registration type.
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/DispensaEdital.h"
+#include "generators/common/arquivos/EDITAL/DISPENSA/DispensaEdital.h"
 
 namespace DISPENSA_ {
 

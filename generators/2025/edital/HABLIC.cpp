@@ -7,11 +7,11 @@
 // Unlike 2026: no foreign names nor the reserved field of record 10, record
 // 20 from the entity row of code 0, and a blank phase order due nowhere.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 namespace HABLIC_ {
 namespace {

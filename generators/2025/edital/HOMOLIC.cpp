@@ -6,12 +6,12 @@
 // Unlike 2026: no foreign supplier name in records 10, 20 and 40; record 30
 // from the entity row of code 0; discounts by supplier, global prices by item.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/HomologacaoEdital.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 namespace HOMOLIC_ {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/JulgamentoEdital.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 // Internal: the 2026 module has functions of the same names.
 namespace JULGLIC_ {

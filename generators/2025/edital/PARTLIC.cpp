@@ -4,8 +4,8 @@
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/ParticipantesLicitacao.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 
 // Internal: the 2026 module has functions of the same names.
 namespace PARTLIC_ {

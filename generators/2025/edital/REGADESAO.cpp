@@ -5,7 +5,7 @@
 // global, discount and item-code tests as this year's selection states them.
 #include "generators/2025/TdmGERA2025.h"
 
-#include "generators/common/AdesaoEdital.h"
+#include "generators/common/arquivos/EDITAL/REGADESAO/AdesaoEdital.h"
 
 namespace REGADESAO_ {
 

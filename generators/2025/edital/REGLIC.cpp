@@ -6,8 +6,8 @@
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/LegislacaoLicitacao.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
 
 // Internal: the 2026 module has functions of the same names.
 namespace REGLIC_ {

@@ -1,4 +1,4 @@
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/escritores/IP/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
 
 void TdmGERA2025::GeraIP_MTBIARREC() { Escritores::GeraIP_MTBIARREC(*this); }

@@ -10,7 +10,7 @@
 #include "generators/2025/TdmGERA2025.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CadastroObras.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
 
 namespace CADOBRAS_ {
 namespace {

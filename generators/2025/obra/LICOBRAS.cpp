@@ -3,7 +3,7 @@
 // and non-competitions. Against 2026: record 10 has no foreign contractor's
 // name (20 fields), and the execution kind and process type are checked.
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/ContratosObra.h"
+#include "generators/common/arquivos/OBRA/ContratosObra.h"
 
 void TdmGERA2025::GeraOBRA_LICOBRAS()
 {

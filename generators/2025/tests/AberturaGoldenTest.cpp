@@ -3,7 +3,7 @@
 // rows), the documents it exports beside the package, and its detail
 // records on the 2026 detail cases, which must give the 2026 golden files.
 #include "generators/2025/tests/Ano2025.h"
-#include "generators/common/AberturaEdital.h"
+#include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "checks/InstalaVerificacoes.h"

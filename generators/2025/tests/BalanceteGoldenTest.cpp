@@ -8,7 +8,7 @@
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/SaldosBalancete.h"
 #include "core/testkit/FixturaDemo.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
 #include "pcasp/InstalaPCASP.h"

@@ -3,8 +3,8 @@
 // every way out, and the developer's copy of the run behind its setting.
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/MunicipiosTCE.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/Configuracao.h"

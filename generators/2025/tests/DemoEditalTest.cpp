@@ -6,7 +6,7 @@
 // takes the notice, the judgement minutes and the art. 20 regulation beside
 // it.
 #include "generators/2025/tests/DemoAno2025.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "platform/testkit/ZipLido.h"

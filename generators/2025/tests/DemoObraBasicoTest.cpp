@@ -2,7 +2,7 @@
 // package of May 2025 and the basic registration's sequence 1 run clean,
 // with the files of the 2025 layout.
 #include "generators/2025/tests/DemoAno2025.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include "platform/testkit/GoldenFile.h"

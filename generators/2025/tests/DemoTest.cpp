@@ -4,8 +4,8 @@
 // month and exercise, and moves the movement lock to the month's last day.
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/testkit/ConciliacaoAM.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "generators/common/tests/RegistrosArquivo.h"

@@ -2,7 +2,7 @@
 // entity included, each followed by its goals (the lines are the years'
 // shared ones).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/InclusaoAcoes.h"
+#include "generators/common/arquivos/AIP/INCAMP/InclusaoAcoes.h"
 
 #include <QDate>
 

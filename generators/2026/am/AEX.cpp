@@ -1,5 +1,5 @@
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/escritores/AM/AEX.h"
+#include "generators/common/arquivos/AM/AEX/AEX.h"
 
 void TdmGERA2026::GeraAM_AEX()
 {

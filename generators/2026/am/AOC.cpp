@@ -6,7 +6,7 @@
 // the decrees of type 80 out, and record 12 says the kind of alteration of
 // a LAO only.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/AlteracoesOrcamentarias.h"
+#include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
 
 void TdmGERA2026::GeraAM_AOC()
 {

@@ -1,6 +1,6 @@
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/escritores/AM/CONCIBANC.h"
+#include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
 
 void TdmGERA2026::GeraAM_CONCIBANC()
 {

@@ -10,9 +10,9 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/Convenios.h"
-#include "generators/common/ConveniosConcedidos.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/Convenios.h"
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
 
 namespace CONGE_ {
 

@@ -5,8 +5,8 @@
 // 12 and 20 to 40 are written as every year writes them (Contratos.h).
 // Records: registro13 (a signatory of the contractor).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/Contratos.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

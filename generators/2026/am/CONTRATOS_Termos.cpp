@@ -2,8 +2,8 @@
 // the contracts' inspectors (50).
 // Records: registro50 (an inspector).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/Contratos.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"

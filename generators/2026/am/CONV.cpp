@@ -1,6 +1,6 @@
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/escritores/AM/CONV.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
 
 void TdmGERA2026::GeraAM_CONV()
 {

@@ -10,7 +10,7 @@
 // accounts only, equal balances counted once, and the listing's column order.
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/ContasBancarias.h"
+#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
 namespace CTB_ {
 

@@ -1,8 +1,8 @@
 // 5.27 CVC: record 10 names an owner that is a foreign supplier, whatever the
 // vehicle's situation; record 50 ends with the description.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/EscritorCVC.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/CVC/EscritorCVC.h"
 
 #include "core/Funcoes.h"
 

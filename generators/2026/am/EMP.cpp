@@ -7,8 +7,8 @@
 // Records: registro10 (the commitment), registro12 (its creditor),
 // registro30 (a late contract or agreement).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/EmpenhosMes.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
 
 #include "core/Funcoes.h"
 

@@ -1,7 +1,7 @@
 // 5.20 EXT: record 30 names a foreign creditor after its document number.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/EscritorEXT.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/EXT/EscritorEXT.h"
 
 #include "core/Funcoes.h"
 

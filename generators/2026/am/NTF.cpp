@@ -1,8 +1,8 @@
 // 5.26 NTF: a foreign issuer is of kind 3, and records 10 and 20 name it
 // after its document number.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/EscritorNTF.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
 
 #include "core/Funcoes.h"
 

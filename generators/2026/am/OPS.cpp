@@ -1,8 +1,8 @@
 // 5.22 OPS: a foreign creditor is of kind "3", and record 11 names it after
 // its document number.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/EscritorOPS.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 
 #include "core/Funcoes.h"
 

@@ -4,7 +4,7 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/ResponsaveisOrgao.h"
+#include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
 
 namespace ORGAO_ {
 

@@ -1,3 +1,3 @@
 #pragma once
 // The payments files' shared pieces now serve every year.
-#include "generators/common/Pagamentos.h"
+#include "generators/common/arquivos/AM/Pagamentos.h"

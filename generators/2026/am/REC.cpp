@@ -1,6 +1,6 @@
 // 5.05 REC: the file every year that includes the shared writer writes alike.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/escritores/AM/REC.h"
+#include "generators/common/arquivos/AM/REC/REC.h"
 
 void TdmGERA2026::GeraAM_REC()
 {

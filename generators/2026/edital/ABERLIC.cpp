@@ -1,9 +1,9 @@
 // 5.03 ABERLIC: the opening of each tendering process that the submission
 // carries in its publication package (record 10, then its batches, items,
 // quotes and works), with the notice documents exported beside the package,
-// on the records the years share (generators/common/AberturaEdital.cpp).
+// on the records the years share (generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.cpp).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/AberturaEdital.h"
+#include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
 
 #include "checks/IntervaloCoordenada.h"
 

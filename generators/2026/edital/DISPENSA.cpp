@@ -4,7 +4,7 @@
 // rectified annulment or revocation is not reported here.
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/DispensaEdital.h"
+#include "generators/common/arquivos/EDITAL/DISPENSA/DispensaEdital.h"
 
 namespace DISPENSA_ {
 

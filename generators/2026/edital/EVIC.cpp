@@ -7,7 +7,7 @@
 
 #include "core/Funcoes.h"
 #include "core/TDM.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 #include "platform/db/TFDConnection.h"
 
 #include <optional>

@@ -5,11 +5,11 @@
 // Records: registro10 (the qualified supplier), registro11 (the partners of a
 // company).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 namespace HABLIC_ {
 

@@ -6,12 +6,12 @@
 // (global prices), registro50 (dates), registro60 (who adjudicated and
 // homologated).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/HomologacaoEdital.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 namespace HOMOLIC_ {
 

@@ -5,12 +5,12 @@
 // Records: registro10 (selected proposals), registro20 (discounts), registro40
 // (global totals of works), registro50 (the process's judgement).
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/RegistrosEdital.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/JulgamentoEdital.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
 
 #include <map>
 #include <utility>

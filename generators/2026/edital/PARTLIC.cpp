@@ -4,8 +4,8 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/ParticipantesLicitacao.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 
 namespace PARTLIC_ {
 

@@ -3,7 +3,7 @@
 // records with this year's foreign winner's name in records 20 to 40.
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/AdesaoEdital.h"
+#include "generators/common/arquivos/EDITAL/REGADESAO/AdesaoEdital.h"
 
 namespace REGADESAO_ {
 

@@ -5,8 +5,8 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/CamposCds.h"
-#include "generators/common/LegislacaoLicitacao.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
 
 namespace REGLIC_ {
 

@@ -2,8 +2,8 @@
 // resources from the planning module's actions (PLA_PPAACOES).
 #include "generators/2026/TdmGERA2026.h"
 
-#include "generators/common/CamposCds.h"
-#include "generators/common/EscritorAMP.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/IP/AMP/EscritorAMP.h"
 
 #include <optional>
 

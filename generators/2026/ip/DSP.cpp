@@ -4,7 +4,7 @@
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
-#include "generators/common/EscritorDSP.h"
+#include "generators/common/arquivos/IP/DSP/EscritorDSP.h"
 
 #include <optional>
 

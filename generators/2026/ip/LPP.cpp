@@ -3,7 +3,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 
 void TdmGERA2026::GeraIP_LPP()
 {

@@ -1,4 +1,4 @@
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/escritores/IP/RFIS.h"
+#include "generators/common/arquivos/IP/RFIS/RFIS.h"
 
 void TdmGERA2026::GeraIP_RFIS() { Escritores::GeraIP_RFIS(*this); }

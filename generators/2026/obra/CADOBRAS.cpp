@@ -13,8 +13,8 @@
 #include "core/TDM.h"
 #include "documents/CriaKXFileManager.h"
 #include "documents/IKXFileManager.h"
-#include "generators/common/CadastroObras.h"
-#include "generators/common/CamposCds.h"
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
+#include "generators/common/modulo/CamposCds.h"
 #include "platform/base/Exception.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // and non-competitions (a dispensation goes out as both); a foreign
 // contractor's name in record 10.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/ContratosObra.h"
+#include "generators/common/arquivos/OBRA/ContratosObra.h"
 
 void TdmGERA2026::GeraOBRA_LICOBRAS()
 {

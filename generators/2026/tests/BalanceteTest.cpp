@@ -4,13 +4,13 @@
 // it; the natures of the balances; the event-version check; the empty file.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/TMedidorFases.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TMedidorFases.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/2026/tests/FixturaAM.h"
 #include "generators/2026/tests/FixturaPacote.h"
 #include "core/testkit/FixturaDemo.h"
 #include "generators/common/tests/TelaGravador.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/motor/TTituloLayout.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"

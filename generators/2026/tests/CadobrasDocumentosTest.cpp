@@ -7,7 +7,7 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaPacote.h"
 #include "generators/2026/tests/MotorTeste.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TPosExecucao.h"
 
 #include "AnexosTestUtil.h"
 #include "core/IFluxoKWIM.h"

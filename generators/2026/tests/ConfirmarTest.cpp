@@ -1,10 +1,10 @@
 #include "generators/2026/tests/MotorTeste.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/MunicipiosTCE.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
-#include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/motor/TTituloLayout.h"
 
 #include "core/TDM.h"
 #include "core/testkit/TestInstalacao.h"

@@ -1,6 +1,6 @@
 // The legal bases the works-execution file leaves out as low-value
 // dispensations, and those it must still send.
-#include "generators/common/ContratosObra.h"
+#include "generators/common/arquivos/OBRA/ContratosObra.h"
 
 #include <gtest/gtest.h>
 

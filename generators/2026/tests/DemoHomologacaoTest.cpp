@@ -6,8 +6,8 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "core/testkit/FixturaDemo.h"
-#include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

@@ -4,8 +4,8 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/PacoteMedido.h"
-#include "generators/common/MunicipiosTCE.h"
-#include "generators/common/TMedidorFases.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
+#include "generators/common/motor/TMedidorFases.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

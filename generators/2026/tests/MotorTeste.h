@@ -4,7 +4,7 @@
 // on it, and the window's choices as the window fills them.
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/MunicipiosTCE.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

@@ -1,7 +1,7 @@
 #include "generators/2026/tests/MotorTeste.h"
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/MunicipiosTCE.h"
+#include "generators/common/modulo/MunicipiosTCE.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"

@@ -5,7 +5,7 @@
 // first year's file and log rows must be its golden files, every other
 // year's the first's, byte for byte.
 //
-// A writer lives in generators/common/escritores/ only while a row names
+// A writer lives in generators/common/arquivos/ only while a row names
 // every year that calls it: the second test reads which years include each
 // shared writer's header and refuses a writer that no row proves in all of
 // them. A year that diverges leaves the row and gets its own copy again.
@@ -365,8 +365,8 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
 });
 
 // The shared writers and the years that include them: a writer's header
-// below generators/common/escritores/ is named after its court file, under
-// its package's folder when it serves one package ("IDE", "AM/OBELAC"); a
+// below generators/common/arquivos/ is named after its court file, in a
+// folder of that name under its package's folder ("AM/OBELAC/OBELAC.h"); a
 // year is a folder generators/<four digits>/, its tests left out. A file of
 // generators/common outside the writers, its tests and test kit that
 // includes one is in `falhas`: a year that calls a shared writer includes
@@ -379,7 +379,7 @@ struct Usos {
 Usos Le_Usos(const QString& raiz)
 {
     static const QRegularExpression inclui(
-        QStringLiteral(R"(^\s*#\s*include\s*"generators/common/escritores/([^"]+)\.h")"),
+        QStringLiteral(R"(^\s*#\s*include\s*"generators/common/arquivos/((?:[A-Z]+/)?([A-Z0-9]+))/\2\.h")"),
         QRegularExpression::MultilineOption);
     static const QRegularExpression pastaAno(QStringLiteral("^[0-9]{4}$"));
     const QDir geradores(raiz + QStringLiteral("/generators"));
@@ -406,7 +406,7 @@ Usos Le_Usos(const QString& raiz)
         });
     }
     le(geradores.filePath(QStringLiteral("common")), [&](const QString& arquivo, const QString&) {
-        for (const char* propria : {"common/escritores/", "common/tests/", "common/testkit/"})
+        for (const char* propria : {"common/arquivos/", "common/tests/", "common/testkit/"})
             if (arquivo.startsWith(QLatin1String(propria)))
                 return;
         if (!u.falhas.contains(arquivo))
@@ -457,15 +457,15 @@ TEST(EscritoresCompartilhados, AWriterOfTwoYearsNeedsARowWithBoth)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(texto);
     };
-    escreve("generators/common/escritores/IDE.h", "#pragma once\n");
-    escreve("generators/common/escritores/AM/OBELAC.h", "#include \"generators/common/escritores/IDE.h\"\n");
-    escreve("generators/2026/am/IDE.cpp", "#include \"generators/common/escritores/IDE.h\"\n");
+    escreve("generators/common/arquivos/IDE/IDE.h", "#pragma once\n");
+    escreve("generators/common/arquivos/AM/OBELAC/OBELAC.h", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
+    escreve("generators/2026/am/IDE.cpp", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
     escreve("generators/2025/TdmGERA2025.h",
-            "#pragma once\n#include \"generators/common/escritores/IDE.h\"\n"
-            "  #  include \"generators/common/escritores/AM/OBELAC.h\"\n");
-    escreve("generators/2024/tests/IDETest.cpp", "#include \"generators/common/escritores/IDE.h\"\n");
-    escreve("generators/common/TModuloGerador.h", "#include \"generators/common/escritores/IDE.h\"\n");
-    escreve("generators/common/tests/IDETest.cpp", "#include \"generators/common/escritores/IDE.h\"\n");
+            "#pragma once\n#include \"generators/common/arquivos/IDE/IDE.h\"\n"
+            "  #  include \"generators/common/arquivos/AM/OBELAC/OBELAC.h\"\n");
+    escreve("generators/2024/tests/IDETest.cpp", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
+    escreve("generators/common/modulo/TModuloGerador.h", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
+    escreve("generators/common/tests/IDETest.cpp", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
 
     const Usos u = Le_Usos(raiz.path());
     const std::map<QString, std::set<QString>> esperados = {
@@ -473,7 +473,7 @@ TEST(EscritoresCompartilhados, AWriterOfTwoYearsNeedsARowWithBoth)
         {QStringLiteral("AM/OBELAC"), {QStringLiteral("2025")}},
     };
     EXPECT_EQ(u.anos, esperados);
-    EXPECT_EQ(u.falhas, QStringList{QStringLiteral("common/TModuloGerador.h")});
+    EXPECT_EQ(u.falhas, QStringList{QStringLiteral("common/modulo/TModuloGerador.h")});
 
     struct Caso {
         std::vector<Linha> linhas;

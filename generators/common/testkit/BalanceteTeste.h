@@ -8,8 +8,8 @@
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TDM.h"
-#include "generators/common/TPerfilAno.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/perfil/TPerfilAno.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "core/testkit/FixturaSQL.h"
 #include "core/testkit/TestInstalacao.h"
 #include "platform/db/TFDConnection.h"

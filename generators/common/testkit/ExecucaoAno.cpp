@@ -1,6 +1,6 @@
 #include "generators/common/testkit/ExecucaoAno.h"
 
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/TCadCli.h"

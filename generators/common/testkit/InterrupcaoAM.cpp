@@ -8,10 +8,10 @@
 // folder completes.
 #include "generators/common/testkit/InterrupcaoAM.h"
 
-#include "generators/common/TModuloGerador.h"
-#include "generators/common/TPerfilAno.h"
-#include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/perfil/TPerfilAno.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/tests/TelaGravador.h"
 
 #include "core/Configuracao.h"

@@ -2,7 +2,7 @@
 // What the trial-balance tests of every year read back: the balance rows of
 // SICOM_MG_SALDOS and the run's log rows, as text to compare with tables of
 // cases.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // a test installation) and run their cases through it (ExecucaoAno); the
 // cross-year test lists every year's entry and runs one fixture month
 // through the modules of several years.
-#include "generators/common/TMotorGerador.h"
+#include "generators/common/motor/TMotorGerador.h"
 
 #include <QDateTime>
 #include <QString>

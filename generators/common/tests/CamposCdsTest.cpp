@@ -1,4 +1,4 @@
-#include "generators/common/CamposCds.h"
+#include "generators/common/modulo/CamposCds.h"
 #include "platform/testkit/Printers.h"
 
 #include <gtest/gtest.h>

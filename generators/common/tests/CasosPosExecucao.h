@@ -2,9 +2,9 @@
 // The run's end on an engine (MotorDeTeste.h): the package of exactly the
 // run's files, the outcome message, the locks of a clean run only, the loose
 // files, the documents package.
-#include "generators/common/TMotorGerador.h"
-#include "generators/common/TPosExecucao.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TPosExecucao.h"
+#include "generators/common/motor/TTituloLayout.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"

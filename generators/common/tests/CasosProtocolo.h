@@ -2,7 +2,7 @@
 // The file protocol on an engine (MotorDeTeste.h): what is written, skipped,
 // listed and removed, a cancel, a log-only run, a full disk, a folder that cannot be made,
 // and the file emptied for a login refused files with errors.
-#include "generators/common/TMotorGerador.h"
+#include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/tests/DiscoCheio.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/AmbienteMotor.h"

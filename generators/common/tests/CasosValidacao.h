@@ -5,7 +5,7 @@
 // the blank submission's stop says or names the code, focuses its control
 // and comes before anything is touched (the earlier error log, the output
 // folder, the older control's opening rows); what it lets through runs.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/tests/MotorDeTeste.h"
 #include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"

@@ -1,4 +1,4 @@
-#include "generators/common/TLeituraConsistente.h"
+#include "generators/common/motor/TLeituraConsistente.h"
 
 #include "core/Configuracao.h"
 #include "core/TDM.h"

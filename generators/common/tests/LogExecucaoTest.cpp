@@ -1,4 +1,4 @@
-#include "generators/common/TLogExecucao.h"
+#include "generators/common/motor/TLogExecucao.h"
 #include "generators/common/tests/TelaGravador.h"
 #include "platform/os/Relogio.h"
 

@@ -1,6 +1,6 @@
-#include "generators/common/TMedidorFases.h"
-#include "generators/common/TMotorGerador.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TMedidorFases.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/tests/PerfilMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 

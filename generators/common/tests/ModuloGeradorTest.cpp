@@ -2,7 +2,7 @@
 // through the one lookup of the base: each year's table (named by its last
 // two digits, as the planning notes name them) and the answers its own
 // layout text gives for it.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/tests/AnosPerfil.h"
 #include "generators/common/tests/TelaGravador.h"
 

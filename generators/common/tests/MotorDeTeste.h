@@ -6,7 +6,7 @@
 // moves none. Each runner instantiates the cases with its engines; the
 // cross-year runner with every year's module (the run's own stops need a
 // year's).
-#include "generators/common/TMotorGerador.h"
+#include "generators/common/motor/TMotorGerador.h"
 #include "generators/common/tests/PerfilMotor.h"
 
 #include <functional>

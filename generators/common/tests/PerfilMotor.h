@@ -3,7 +3,7 @@
 // emptying on, and three types with their files: one whose clean run sets the
 // movement lock of the client base's row, one that moves the journal lock, one
 // without a lock.
-#include "generators/common/TPerfilAno.h"
+#include "generators/common/perfil/TPerfilAno.h"
 
 namespace PerfilMotor {
 

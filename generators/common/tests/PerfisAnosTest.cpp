@@ -3,9 +3,9 @@
 // years (named by their last two digits, newest first, as the planning notes
 // name them), put into a profile and checked by what a run does with it.
 #include "generators/common/tests/AnosPerfil.h"
-#include "generators/common/TAuditoriaExecucao.h"
-#include "generators/common/TMotorGerador.h"
-#include "generators/common/TPosExecucao.h"
+#include "generators/common/motor/TAuditoriaExecucao.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TPosExecucao.h"
 #include "generators/common/tests/AmbienteMotor.h"
 #include "generators/common/tests/TelaGravador.h"
 

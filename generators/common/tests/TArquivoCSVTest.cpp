@@ -1,4 +1,4 @@
-#include "generators/common/TArquivoCSV.h"
+#include "generators/common/motor/TArquivoCSV.h"
 #include "generators/common/tests/DiscoCheio.h"
 #include "platform/base/Exception.h"
 #include "platform/testkit/Printers.h"

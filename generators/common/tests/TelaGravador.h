@@ -1,8 +1,8 @@
 #pragma once
 // In-memory controls for the engine's tests: each keeps what the verbs did to
 // it, so a test reads the state a user would see.
-#include "generators/common/TPerfilAno.h"
-#include "generators/common/TTela.h"
+#include "generators/common/perfil/TPerfilAno.h"
+#include "generators/common/motor/TTela.h"
 
 #include <QStringList>
 #include <vector>

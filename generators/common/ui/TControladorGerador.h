@@ -6,9 +6,9 @@
 // with the "(VETADO)" rule, the entity lookup, the start, the post-run steps,
 // the log page). What is the year's own the window answers through
 // IJanelaGeradorAno and adds into the places Montar gives.
-#include "generators/common/TParametrosGerador.h"
-#include "generators/common/TPerfilAno.h"
-#include "generators/common/TTela.h"
+#include "generators/common/perfil/TParametrosGerador.h"
+#include "generators/common/perfil/TPerfilAno.h"
+#include "generators/common/motor/TTela.h"
 #include "generators/common/ui/IJanelaGeradorAno.h"
 #include "generators/common/ui/TControlesGerador.h"
 #include "generators/common/ui/TControlesRemessa.h"

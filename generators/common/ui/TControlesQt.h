@@ -1,7 +1,7 @@
 #pragma once
 // The engine's controls over the generator window's Qt widgets. Each adapter
 // only points at its widget; the window owns the widgets and the adapters.
-#include "generators/common/TTela.h"
+#include "generators/common/motor/TTela.h"
 
 #include <QColor>
 #include <QElapsedTimer>

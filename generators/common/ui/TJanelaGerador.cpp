@@ -1,7 +1,7 @@
 #include "generators/common/ui/TJanelaGerador.h"
 
 #include "core/ui/TFrmPesquisaEmpresa.h"
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
 #include "log/TdmLogErros.h"
 

@@ -1,7 +1,7 @@
 // The bank and cash checks the bank-accounts file runs: the month's cash
 // book against the documents behind each movement, transfers between
 // different funding sources, and movements before an account's opening.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/FuncoesMensagens.h"
 #include "core/TCadCli.h"

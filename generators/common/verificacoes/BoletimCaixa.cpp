@@ -1,4 +1,4 @@
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/TDM.h"
 #include "platform/db/TFDQuery.h"

@@ -1,7 +1,7 @@
 // Small rules the writers share: the funding-source expression, the
 // required-field rules of the revenue records and the transfer check of the
 // 3237 accounts.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/FuncoesTexto.h"
 #include "core/TCadCli.h"

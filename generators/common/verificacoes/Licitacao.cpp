@@ -3,7 +3,7 @@
 // repairs the suite's own screens leave to the generator. Each looks at the
 // run's entity and client base only, so another entity's rows never count
 // against this entity's files.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/TCadCli.h"
 #include "core/TDM.h"

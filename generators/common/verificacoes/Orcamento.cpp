@@ -1,7 +1,7 @@
 // The consistency checks of budget, revenue and payment data: each logs one
 // row per record found under the open file, for the run's entity and client
 // base only, so another entity's records never count against this one.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
 #include "core/TCadCli.h"
 #include "core/TDM.h"

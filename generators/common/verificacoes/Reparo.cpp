@@ -1,9 +1,9 @@
 // The consistency checks' common ground: the standard description, the
 // SQL patterns of codes out of the system's pattern and the repairs a check
 // makes of the suite's data.
-#include "generators/common/TModuloGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
 
-#include "generators/common/TLeituraConsistente.h"
+#include "generators/common/motor/TLeituraConsistente.h"
 
 #include "core/Configuracao.h"
 #include "core/FuncoesTexto.h"

@@ -5,7 +5,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/TdmGERA2024.h"
-#include "generators/common/TParametrosGerador.h"
+#include "generators/common/perfil/TParametrosGerador.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 

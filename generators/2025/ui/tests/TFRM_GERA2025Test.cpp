@@ -5,7 +5,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/TdmGERA2025.h"
-#include "generators/common/TParametrosGerador.h"
+#include "generators/common/perfil/TParametrosGerador.h"
 #include "platform/testkit/Printers.h"
 #include "platform/ui/ScriptedDialogService.h"
 

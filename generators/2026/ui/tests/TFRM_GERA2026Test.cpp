@@ -8,7 +8,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "core/testkit/FixturaDemo.h"
-#include "generators/common/TParametrosGerador.h"
+#include "generators/common/perfil/TParametrosGerador.h"
 #include "generators/common/ui/TControlesQt.h"
 #include "log/TdmLogErros.h"
 #include "platform/base/Exception.h"

@@ -9,7 +9,7 @@
 #include "core/testkit/TestInstalacao.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "core/testkit/FixturaDemo.h"
-#include "generators/common/TParametrosGerador.h"
+#include "generators/common/perfil/TParametrosGerador.h"
 #include "platform/ui/ScriptedDialogService.h"
 
 #include <QApplication>

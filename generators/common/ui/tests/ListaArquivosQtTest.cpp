@@ -1,4 +1,4 @@
-#include "generators/common/TPonteTela.h"
+#include "generators/common/motor/TPonteTela.h"
 #include "generators/common/ui/TControlesQt.h"
 
 #include <QApplication>

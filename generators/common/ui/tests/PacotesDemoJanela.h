@@ -11,8 +11,8 @@
 // xvfb-run); skipped otherwise.
 #include "core/Configuracao.h"
 #include "core/TDM.h"
-#include "generators/common/TModuloGerador.h"
-#include "generators/common/TTituloLayout.h"
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TTituloLayout.h"
 #include "platform/testkit/ZipLido.h"
 #include "platform/widgets/ImagemJanela.h"
 #include "platform/ui/ScriptedDialogService.h"

@@ -5,8 +5,8 @@
 // from it.
 #include "generators/common/tests/AnosPerfil.h"
 #include "generators/common/tests/DiscoCheio.h"
-#include "generators/common/TModuloGerador.h"
-#include "generators/common/TParametrosGerador.h"
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/perfil/TParametrosGerador.h"
 #include "generators/common/ui/TControladorGerador.h"
 
 #include "core/ui/TForm.h"

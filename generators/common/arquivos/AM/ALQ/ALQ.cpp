@@ -1,0 +1,186 @@
+// 5.19 ALQ: the month's annulments of liquidations, the returns of advances
+// among them (record 10), each with its funding source (11) and, for
+// personnel expenses of earlier periods, the competence (12).
+// Records: registro10 (an annulment or return), registro11 (its funding
+// source), Gravar_Competencia_Liquidacao (12, shared with LQD).
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
+
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QDate>
+
+namespace ALQ_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+
+// Annulments are booked negative; the court wants the amount annulled.
+using CamposCds::positivo;
+
+QDate data(const QString& texto)
+{
+    return QDate::fromString(texto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+}
+
+// The annulment: the current row of CdsAux.
+void registro10(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const auto c = [&](const char* nome) { return campo(cds, nome); };
+    const QString tipo = c("TPLIQUIDACAO");
+    const QString nroEmpenho =
+        tipo == QLatin1String("1") ? Completa_Zeros(c("NROEMPENHO"), dm.tamanhoEmp) : c("NROEMPENHO");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c("CODREDUZIDO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAO"), dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAOLIQ"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROLIQUIDACAOANL"), dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("TF"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 500, c("JUSTIFICATIVA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULADO")),
+                    true);
+}
+
+// Its one funding source, of the whole amount: the same row.
+void registro11(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString fonte = campo(cds, "CODFONTERECURSOS");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODREDUZIDO"))
+                        + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4,
+                                        dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, positivo(cds, "VLANULADO")),
+                    true);
+}
+
+} // namespace ALQ_
+
+void Escritores::GeraAM_ALQ(TModuloGerador& dm, const QString& titulo)
+{
+    using ALQ_::campo;
+    if (!dm.Abrir_Arquivo(titulo))
+        return;
+    const TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},
+                                           {QStringLiteral("INI"), Variant(ALQ_::data(dm.DataINI))},
+                                           {QStringLiteral("FIM"), Variant(ALQ_::data(dm.DataFIM))}};
+    const QString restosDD = SQL_Liquidacao_Restos(QStringLiteral("dd"));
+    const QString restosF = SQL_Liquidacao_Restos(QStringLiteral("f"));
+
+    // The annulled liquidations and the advances returned.
+    const QString anuladas =
+        QStringLiteral("SELECT CAST('10' AS VARCHAR(2)) AS tiporegistro, "
+                       "CAST(RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) AS VARCHAR(14)) "
+                       "AS codreduzido, CAST(te.codaudesp AS VARCHAR(10)) AS codigoorgao, CAST(")
+        + SQL_Unidade_Liquidacao()
+        + QStringLiteral(" AS VARCHAR(20)) AS codunidade, "
+                         "CAST(d.nempg AS INTEGER) AS nro_emp_kwim, "
+                         "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
+                         "d.datae AS dtempenho, "
+                         "CAST(COALESCE(va.liqseq_ordcronol, va.numsub) AS INTEGER) AS nroliquidacao, "
+                         "va.datae AS dtliquidacao, "
+                         "CAST(COALESCE(v.liqseq_ordcronol, v.numsub) AS INTEGER) AS nroliquidacaoanl, "
+                         "CAST(v.datae AS DATE) AS dtanulacaoliq, "
+                         "CAST(CASE WHEN ")
+        + restosDD + QStringLiteral(" THEN 2 ELSE 1 END AS INTEGER) AS tpliquidacao, CAST(CASE WHEN ") + restosDD
+        + QStringLiteral(" THEN ") + dm.SQL_Fonte_Recurso(QStringLiteral("d"), true) + QStringLiteral(" ELSE ")
+        + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+        + QStringLiteral(" END AS VARCHAR(7)) AS codfonterecursos, "
+                         "CAST(COALESCE(d.fonro, dd.fonro, 0) AS VARCHAR(4)) AS codco, "
+                         "CAST(SUBSTRING(v.produ FROM 1 FOR 500) AS VARCHAR(500)) AS justificativa, "
+                         "CAST(v.vadem AS NUMERIC(18,4)) AS vlanulado "
+                         "FROM viewliq v "
+                         "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba ")
+        + SQL_Juncoes_Liquidacao()
+        + QStringLiteral("WHERE v.vadem < 0 AND v.datae BETWEEN :INI AND :FIM AND EXTRACT(YEAR FROM va.datae) = :ANO "
+                         "AND COALESCE(d.tpem, '') <> 'DA' AND ")
+        + SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")
+        + dm.SQL_Da_Base(QStringLiteral("dd"));
+    const QString devolvidos =
+        QStringLiteral("SELECT CAST('10' AS VARCHAR(2)), "
+                       "CAST(RIGHT('0000000' || e.pkemp, 7) || RIGHT('0000000' || a.iddev, 7) AS VARCHAR(14)), "
+                       "CAST(te.codaudesp AS VARCHAR(10)), CAST(CASE WHEN ")
+        + restosF
+        + QStringLiteral(" THEN COALESCE(tud.codtce, SUBSTRING(c.codlo_ant FROM 3 FOR 2) || '0' "
+                         "|| SUBSTRING(c.codlo_ant FROM 5 FOR 2)) "
+                         "ELSE COALESCE(tudd.codtce, f.orgao || '0' || f.unidade) END AS VARCHAR(20)), "
+                         "CAST(c.nempg AS INTEGER), CAST(c.nempg AS VARCHAR(22)), c.datae, "
+                         "CAST(COALESCE(e.liqseq_ordcronol, e.numsub) AS INTEGER), e.datae, "
+                         "CAST(COALESCE(al.liqseq_ordcronol, ae.pkemp) AS INTEGER), a.data_devol, CAST(CASE WHEN ")
+        + restosF + QStringLiteral(" THEN 2 ELSE 1 END AS INTEGER), CAST(CASE WHEN ") + restosF + QStringLiteral(" THEN ")
+        + dm.SQL_Fonte_Recurso(QStringLiteral("c"), true) + QStringLiteral(" ELSE ")
+        + dm.SQL_Fonte_Recurso(QStringLiteral("f"), false) + QStringLiteral(" END AS VARCHAR(7)), CAST(CASE WHEN ") + restosF
+        + QStringLiteral(" THEN c.fonro ELSE f.fonro END AS VARCHAR(4)), "
+                         "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), "
+                         "CAST(a.valor_devol * -1 AS NUMERIC(18,4)) "
+                         "FROM adiant_devolucao a "
+                         "JOIN adiantamento b ON b.idadiant = a.idadiant "
+                         "JOIN despes c ON c.pkemp = b.pkemp "
+                         "JOIN dessub ds ON ds.pkemp = b.pkemp AND ds.numsub = b.numsub "
+                         "JOIN viewliq e ON e.pkemp = ds.pkemp AND e.numsub = ds.numliq "
+                         "JOIN desdis f ON f.ficha = c.ficha AND f.empresa = :EMPRESA "
+                         "JOIN ordcre oc ON oc.iddev = a.iddev AND oc.db = f.db "
+                         "JOIN despes ae ON ae.pkempa = c.pkemp AND ae.ordcre = oc.ordcre "
+                         "JOIN viewliq al ON al.pkemp = ae.pkemp "
+                         "LEFT JOIN tabempresa te ON te.empresa = f.empresa AND te.db = f.db "
+                         "LEFT JOIN tabunidade tud ON tud.codlo = c.codlo_ant AND tud.db = f.db "
+                         "LEFT JOIN tabunidade tudd ON tudd.codlo = f.codlo AND tudd.db = f.db "
+                         "WHERE a.valor_devol <> 0 AND a.data_devol BETWEEN :INI AND :FIM ")
+        + dm.SQL_Da_Base(QStringLiteral("f"));
+    dm.Abrir_Consulta(anuladas + QStringLiteral(" UNION ") + devolvidos + QStringLiteral(" ORDER BY 6, 7, 8, 9, 10, 11"),
+                      dm.CdsAux, valores);
+
+    // Record 12: the competence of the annulled personnel expenses.
+    const QString elemento = SQL_Elemento_Competencia();
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT tiporegistro, nempg, elemento, codreduzido2, mescompetencia, exerciciocompetencia, "
+                       "SUM(vadem) * -1 AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
+            + elemento
+            + QStringLiteral(" AS elemento, RIGHT('0000000' || v.pkemp, 7) || RIGHT('0000000' || v.numsub, 7) "
+                             "AS codreduzido2, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
+                             "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END "
+                             "AS mescompetencia, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
+                             "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
+                             "v.vadem FROM viewliq v "
+                             "JOIN viewliq va ON va.pkemp = v.pkemp AND va.numsub = v.numsuba "
+                             "JOIN despes d ON d.pkemp = v.pkemp "
+                             "JOIN desdis dd ON dd.ficha = d.ficha "
+                             "WHERE v.vadem < 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
+                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM va.datae) = :ANO "
+                             "AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+            + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
+        dm.CdsAux2,
+        {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+         {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+         {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}});
+
+    if (dm.CdsAux.Eof()) {
+        dm.Gravar_Arquivo_Vazio();
+    } else {
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+        while (!dm.CdsAux.Eof()) {
+            ALQ_::registro10(dm);
+            ALQ_::registro11(dm);
+            Gravar_Competencia_Liquidacao(dm, dm.CdsAux2, campo(dm.CdsAux, "CODREDUZIDO"));
+            dm.Proximo_Registro();
+        }
+    }
+    dm.CdsAux2.Close();
+    dm.Fechar_Arquivo();
+}

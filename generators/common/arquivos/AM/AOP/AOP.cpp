@@ -1,0 +1,416 @@
+// Records: registro10 (the annulment), registro11 (what it annulled of a
+// commitment and liquidation), registro12 (its document), registro13 (a
+// withholding reversed).
+#include "generators/common/arquivos/AM/AOP/AOP.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/Pagamentos.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace AOP_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+
+double valor(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QString::fromLatin1(nome)).AsFloat();
+}
+
+// The sum of the amounts without their signs, each rounded to cents.
+double totalAbsoluto(TClientDataSet& cds, const char* nome)
+{
+    double total = 0;
+    for (cds.First(); !cds.Eof(); cds.Next())
+        total += std::fabs(Arredonda(valor(cds, nome), 2));
+    cds.First();
+    return Arredonda(total, 2);
+}
+
+namespace P = Pagamentos;
+using P::Montante;
+
+// The annulment's number carries over to its documents and withholdings.
+struct Escritor {
+    TModuloGerador& dm;
+    int anulacao;
+    QString codigo;
+
+    void registro10();
+    void registro11();
+    void registro12();
+    void registro13();
+};
+
+void Escritor::registro10()
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTPAGAMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(cds, "NROANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("SE"), 500, campo(cds, "JUSTIFICATIVAANULACAO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(valor(cds, "VLANULACAOOP"))),
+                    true);
+}
+
+// The annulment's order and dates are record 10's.
+void Escritor::registro11()
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    TClientDataSet& anulado = dm.CdsAux;
+    auto c = [&cds](const char* n) { return campo(cds, n); };
+    codigo = QString::number(++anulacao);
+    const QString tipo = c("TIPOPAGAMENTO");
+    const QString fonte = Somente_Numeros(c("CODFONTERECURSOS"));
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(anulado, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(anulado, "NROOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(anulado, "DTPAGAMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, campo(anulado, "NROANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(anulado, "DTANULACAOOP"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22,
+                                        P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("ST"), 8,
+                                        tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, c("CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(valor(cds, "VLANULACAOOP"))),
+                    true);
+}
+
+// The amount is the annulment's document's (CdsAux2); its kind, number and
+// account those of the payment's own document of the liquidation, if any.
+void Escritor::registro12()
+{
+    const QString kwim = campo(dm.CdsAux1, "NRO_EMP_KWIM");
+    const QString liqLida = campo(dm.CdsAux1, "NROLIQUIDACAO");
+    TClientDataSet* origem = &dm.CdsAux2;
+    for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next())
+        if (campo(dm.CdsAux4, "NROEMPENHO") == kwim && campo(dm.CdsAux4, "NROLIQUIDACAO") == liqLida) {
+            origem = &dm.CdsAux4;
+            break;
+        }
+    dm.Gravar_Linha(P::Linha_Documento(codigo, campo(*origem, "TIPODOCUMENTOOP"), campo(*origem, "NRODOCUMENTO2"),
+                                       campo(*origem, "CONTA"), campo(*origem, "CODFONTERECURSOS"),
+                                       campo(*origem, "DESCTIPODOCUMENTOOP"), digitosData(*origem, "DTEMISSAO"),
+                                       -valor(dm.CdsAux2, "VLDOCUMENTO")),
+                    true);
+}
+
+void Escritor::registro13()
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(P::Linha_Retencao(codigo, campo(cds, "TIPORETENCAO"), campo(cds, "DESCRICAORETENCAO"),
+                                      -valor(cds, "VLRETENCAO")),
+                    true);
+}
+
+} // namespace AOP_
+
+void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
+{
+    using AOP_::campo;
+    using AOP_::digitosData;
+    namespace P = Pagamentos;
+    using TValores = TModuloGerador::TValores;
+    if (!dm.Abrir_Arquivo(regras.titulo))
+        return;
+    dm.Verificar_Rateio_Pagamento();
+
+    const auto dia = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("INICIO"), dia(dm.DataINI)},
+                           {QStringLiteral("FIM"), dia(dm.DataFIM)}};
+    const TValores mes{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                       {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+
+    // The annulled payments: the apportionment of the annulling parcel, the
+    // order of the parcel it annuls (op) and the annulling order (opa).
+    const QString anulacoes =
+        QStringLiteral(" FROM rateio_pagamento rp "
+                       "LEFT JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
+                       "LEFT JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
+                       "LEFT JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numsub = rp.numsub AND ds.db = rp.db "
+                       "LEFT JOIN viewliq v ON v.pkemp = ds.pkemp AND v.numsub = ds.numliq AND v.db = ds.db "
+                       "LEFT JOIN subord so ON so.pkemp = ds.pkemp AND so.numsub = ds.numsuba AND so.db = ds.db "
+                       "LEFT JOIN ordpag op ON op.ordpg = so.ordpg AND op.db = so.db "
+                       "LEFT JOIN subord soa ON soa.pkemp = ds.pkemp AND soa.numsub = ds.numsub AND soa.db = ds.db "
+                       "LEFT JOIN ordpag opa ON opa.ordpg = soa.ordpg AND opa.db = soa.db "
+                       "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                       "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
+                       "LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae")
+        + dm.SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dp.db"))
+        + QStringLiteral("WHERE opa.comp = 'S' AND dd.empresa = :EMPRESA AND rp.dtlan BETWEEN :INICIO AND :FIM "
+                       "AND COALESCE(dp.tpem, '') <> 'DA' AND")
+        + P::SQL_Dotacao_Tomada() + dm.SQL_Da_Base(QStringLiteral("rp"));
+    // The returned advances: the advance's commitment (dp), its parcel, the
+    // liquidation it paid (v), the commitment that took the money back (ae)
+    // and the apportionment of the advance's payment (g).
+    const QString devolucoes =
+        QStringLiteral(" FROM adiant_devolucao a "
+                       "JOIN adiantamento b ON b.idadiant = a.idadiant AND b.db = a.db "
+                       "JOIN despes dp ON dp.pkemp = b.pkemp AND dp.db = b.db "
+                       "JOIN dessub d ON d.pkemp = b.pkemp AND d.numsub = b.numsub AND d.db = b.db "
+                       "JOIN viewliq v ON v.pkemp = d.pkemp AND v.numsub = d.numliq AND v.db = d.db "
+                       "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db AND dd.empresa = :EMPRESA "
+                       "JOIN ordcre oc ON oc.iddev = a.iddev AND oc.db = a.db "
+                       "JOIN despes ae ON ae.pkempa = dp.pkemp AND ae.ordcre = oc.ordcre AND ae.db = dp.db "
+                       "JOIN viewliq al ON al.pkemp = ae.pkemp AND al.db = ae.db "
+                       "LEFT JOIN rateio_pagamento g ON g.pkemp = d.pkemp AND g.numsub = d.numsub AND g.db = d.db "
+                       "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                       "LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant AND ta.db = dp.db "
+                       "WHERE a.data_devol BETWEEN :INICIO AND :FIM ")
+        + dm.SQL_Da_Base(QStringLiteral("a"));
+
+    // Source 1: the annulments.
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT ") + P::SQL_Unidade()
+            + QStringLiteral(" AS codunidade, op.ordpg AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, "
+                             "opa.ordpg AS nroanulacaoop, CAST(opa.dtpag AS DATE) AS dtanulacaoop, "
+                             "CAST(SUBSTRING(COALESCE(ds.produ, op.produ, opa.produ) FROM 1 FOR 500) AS VARCHAR(500)) "
+                             "AS justificativaanulacao, SUM(rp.valor) * -1 AS vlanulacaoop")
+            + anulacoes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 HAVING SUM(rp.valor) < 0 UNION ALL SELECT ")
+            + P::SQL_Unidade(true)
+            + QStringLiteral(", g.ordpg, g.dtlan, ae.pkemp, a.data_devol, "
+                             "CAST(SUBSTRING(al.produ FROM 1 FOR 500) AS VARCHAR(500)), a.valor_devol")
+            + devolucoes + QStringLiteral(" ORDER BY 2, 3"),
+        dm.CdsAux, periodo);
+    const double totalAnulado = AOP_::totalAbsoluto(dm.CdsAux, "VLANULACAOOP");
+
+    // Source 2: the annulments per commitment and liquidation.
+    const QString colunas11 = QStringLiteral(
+        "tipopagamento, codunidade, nroop, dtpagamento, nroempenho, nro_emp_kwim, dtempenho, nroliquidacao, "
+        "dtliquidacao, nroanulacaoop, codfonterecursos, codco");
+    const QString fonteEmpenho = dm.SQL_Fonte_Recurso(QStringLiteral("dp"), true);
+    const QString fonteDotacao = dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false);
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT '11' AS tiporegistro, ") + colunas11
+            + QStringLiteral(", SUM(vlanulacaoop) AS vlanulacaoop FROM (SELECT ") + P::SQL_Tipo_Pagamento()
+            + QStringLiteral(" AS tipopagamento, ") + P::SQL_Unidade()
+            + QStringLiteral(" AS codunidade, op.ordpg AS nroop, CAST(op.dtpag AS DATE) AS dtpagamento, ")
+            + P::SQL_Nro_Empenho()
+            + QStringLiteral(" AS nroempenho, dp.nempg AS nro_emp_kwim, dp.datae AS dtempenho, ") + P::SQL_Nro_Liquidacao()
+            + QStringLiteral(" AS nroliquidacao, ") + P::SQL_Dt_Liquidacao()
+            + QStringLiteral(" AS dtliquidacao, opa.ordpg AS nroanulacaoop, CASE WHEN dd.extra = 'S' THEN ") + fonteEmpenho
+            + QStringLiteral(" ELSE ") + fonteDotacao
+            + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, "
+                             "SUM(rp.valor) * -1 AS vlanulacaoop")
+            + anulacoes
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 HAVING SUM(rp.valor) < 0 "
+                             "UNION ALL SELECT '1', ")
+            + P::SQL_Unidade(true)
+            + QStringLiteral(", g.ordpg, g.dtlan, CAST(dp.nempg AS VARCHAR(22)), dp.nempg, dp.datae, "
+                             "CASE WHEN dd.balco LIKE '3211%' AND dd.rproc = 'S' THEN 0 "
+                             "ELSE COALESCE(v.liqseq_ordcronol, v.numsub) END, "
+                             "CASE WHEN dd.balco LIKE '3211%' AND dd.rproc = 'S' THEN NULL ELSE v.datae END, "
+                             "ae.pkemp, CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN ")
+            + fonteEmpenho + QStringLiteral(" ELSE ") + fonteDotacao
+            + QStringLiteral(" END, CASE WHEN dd.extra = 'S' AND dd.balco LIKE '3211%' THEN dp.fonro ELSE dd.fonro END, "
+                             "a.valor_devol")
+            + devolucoes + QStringLiteral(") GROUP BY ") + colunas11
+            + QStringLiteral(" ORDER BY nroop, nroempenho, nroliquidacao"),
+        dm.CdsAux1, periodo);
+
+    // The documents of the apportionment rows of `onde`; the annulment's own
+    // (`credito`: through the commitment's credit order) or the payment's.
+    const auto documentos = [&](bool credito, const QString& onde, const QString& soma) {
+        const QString descricao =
+            credito ? QStringLiteral("CASE WHEN COALESCE(oc.tipodocfinan, 0) NOT IN (2, 6, 5) "
+                                     "THEN COALESCE(NULLIF(TRIM(oc.descr_tipodocfinan), ''), doc.descr) END")
+                    : P::SQL_Descricao_Documento();
+        const QString numero = credito ? QStringLiteral("NULLIF(TRIM(oc.cheque), '')") : P::SQL_Numero_Documento();
+        return QStringLiteral("SELECT ") + P::SQL_Tipo_Pagamento() + QStringLiteral(" AS tipoop, dp.nempg AS nroempenho, ")
+               + P::SQL_Nro_Liquidacao() + QStringLiteral(" AS nroliquidacao, rp.ordpg AS nroop, ")
+               + P::SQL_Tipo_Documento(false) + QStringLiteral(" AS tipodocumentoop, ") + descricao
+               + QStringLiteral(" AS desctipodocumentoop, COALESCE(") + numero + QStringLiteral(", ") + descricao
+               + QStringLiteral(") AS nrodocumento2, ") + P::SQL_Conta()
+               + QStringLiteral(" AS conta, rp.dtlan AS dtemissao, ") + dm.SQL_Fonte_Recurso(QStringLiteral("det"), false)
+               + QStringLiteral(" AS codfonterecursos, SUM(rp.valor) - SUM(CASE WHEN rp.cheqn = 'DESCONTO' "
+                                "THEN COALESCE(rp.desco, 0) ELSE 0 END) AS vldocumento "
+                                "FROM rateio_pagamento rp "
+                                "LEFT JOIN despes dp ON dp.pkemp = rp.pkemp AND dp.db = rp.db "
+                                "LEFT JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
+                                "JOIN viewliq v ON v.pkemp = dp.pkemp AND v.db = dp.db "
+                                "JOIN dessub ds ON ds.pkemp = rp.pkemp AND ds.numliq = v.numsub "
+                                "AND ds.numsub = rp.numsub AND ds.db = rp.db ")
+               + (credito ? QStringLiteral("JOIN ordcre oc ON oc.ordcre = dp.ordcre AND oc.db = rp.db "
+                                           "LEFT JOIN descon_detalhe det ON det.pk_descon_detalhe = oc.fk_descon_detalhe "
+                                           "AND det.db = oc.db "
+                                           "LEFT JOIN descon dc ON dc.conta = det.conta ")
+                          : QStringLiteral("LEFT JOIN descon_detalhe det ON det.conta = rp.conta AND det.contad = rp.contad "
+                                           "AND det.db = rp.db "
+                                           "LEFT JOIN descon dc ON dc.conta = rp.conta "
+                                           "LEFT JOIN ordpag op ON op.ordpg = rp.ordpg AND op.db = rp.db "))
+               + QStringLiteral("LEFT JOIN cheqord cq ON cq.cheqord = rp.cheqordr AND cq.db = rp.db "
+                                "LEFT JOIN tipo_doc_financeiro doc ON doc.codigo = cq.tipodocfinan AND doc.db = cq.db "
+                                "WHERE rp.empresa = :EMPRESA AND COALESCE(dc.tipocontabancaria_ma, 1) <> 0 AND")
+               + P::SQL_Dotacao_Tomada() + (credito ? QString() : QStringLiteral("AND op.comp = 'S' ")) + onde
+               + dm.SQL_Da_Base(QStringLiteral("rp"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 HAVING SUM(rp.valor) ") + soma;
+    };
+    const QString doMes = QStringLiteral(" AND EXTRACT(MONTH FROM rp.dtlan) = :MES AND EXTRACT(YEAR FROM rp.dtlan) = :ANO ");
+    // Source 3: the annulments' documents.
+    dm.Abrir_Consulta(documentos(false, doMes, QStringLiteral("< 0")) + QStringLiteral(" UNION ")
+                          + documentos(true, doMes, QStringLiteral("< 0")) + QStringLiteral(" ORDER BY 4, 2, 3, 9"),
+                      dm.CdsAux2, mes);
+    const double totalDocumentos = AOP_::totalAbsoluto(dm.CdsAux2, "VLDOCUMENTO");
+
+    // Source 5: the withholdings reversed: on budget revenue typed by the
+    // revenue's name, on extra-budget revenue by its court type.
+    const QString nome = QStringLiteral("UPPER(REPLACE(f.nomre, '.', ''))");
+    auto tem = [&](const char* parte) { return nome + QStringLiteral(" LIKE '%") + QLatin1String(parte) + QStringLiteral("%'"); };
+    const QString retencoes =
+        QStringLiteral(" AS tipoop, e.ordpg AS nroop, dp.nempg AS nroempenho, ") + P::SQL_Nro_Liquidacao()
+        + QStringLiteral(" AS nroliquidacao, %1 AS tiporetencao, %2 AS descricaoretencao, a.valor AS vlretencao "
+                         "FROM descsub a "
+                         "JOIN dessub s ON s.pkemp = a.pkemp AND s.numsub = a.numsub AND s.db = a.db "
+                         "JOIN rateio_pagamento e ON e.pkemp = s.pkemp AND e.numsub = s.numsub AND e.db = s.db "
+                         "JOIN despes dp ON dp.pkemp = s.pkemp AND dp.db = s.db "
+                         "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db "
+                         "JOIN viewliq v ON v.pkemp = s.pkemp AND v.numsub = s.numliq AND v.db = s.db "
+                         "JOIN recdis c ON c.pk_recdis = a.fk_recdis AND c.db = a.db "
+                         "LEFT JOIN rectab f ON f.pk_rectab = c.fk_rectab AND f.db = c.db "
+                         "LEFT JOIN extra x ON x.extra = c.ficha_extra AND x.db = c.db "
+                         "LEFT JOIN tipo_extra tx ON tx.codigo = x.cod_tipoextra AND tx.db = x.db "
+                         "LEFT JOIN descon dc ON dc.conta = e.conta "
+                         "WHERE a.valor < 0 AND a.comp = 'S' AND e.cheqn = 'DESCONTO' AND e.empresa = :EMPRESA "
+                         "AND COALESCE(dc.tipocontabancaria_ma, 1) <> 0 "
+                         "AND EXTRACT(MONTH FROM e.dtlan) = :MES AND EXTRACT(YEAR FROM e.dtlan) = :ANO AND %3")
+        + dm.SQL_Da_Base(QStringLiteral("a"));
+    const QString porNome = QStringLiteral("CASE WHEN ") + tem("INSS") + QStringLiteral(" THEN '0001' WHEN ") + tem("RPPS")
+                            + QStringLiteral(" THEN '0002' WHEN ") + tem("IRRF") + QStringLiteral(" OR (") + tem("IMPOSTO")
+                            + QStringLiteral(" AND ") + tem("RENDA") + QStringLiteral(" AND ") + tem("RETID")
+                            + QStringLiteral(" AND ") + tem("FONTE") + QStringLiteral(") THEN '0003' WHEN ") + tem("ISS")
+                            + QStringLiteral(" THEN '0004' ELSE '9999' END");
+    const QString porTipo = QStringLiteral("COALESCE(LPAD(CAST(tx.codsubtipo AS VARCHAR(4)), 4, '0'), '9999')");
+    const QString descricaoTipo =
+        QStringLiteral("CAST(CASE WHEN tx.codsubtipo BETWEEN 1 AND 4 THEN '' ELSE tx.descr_subtipo END AS VARCHAR(100))");
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT tipoop, nroop, nroempenho, nroliquidacao, tiporetencao, descricaoretencao, "
+                       "SUM(vlretencao) AS vlretencao FROM (SELECT ")
+            + P::SQL_Tipo_Pagamento()
+            + retencoes.arg(porNome, QStringLiteral("CAST(NULL AS VARCHAR(100))"),
+                            QStringLiteral("(c.extra = 'N' OR (c.extra = 'S' AND c.balco LIKE '3211%'))"))
+            + QStringLiteral(" UNION SELECT ") + P::SQL_Tipo_Pagamento()
+            + retencoes.arg(porTipo, descricaoTipo,
+                            QStringLiteral("c.extra = 'S' AND COALESCE(c.balco, '') NOT LIKE '3211%'"))
+            + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 2, 3, 4, 5"),
+        dm.CdsAux3, mes);
+
+    // Source 4: the payments' own documents up to the month, which an
+    // annulment's document takes its kind, number and account from.
+    dm.Abrir_Consulta(documentos(false,
+                                 QStringLiteral(" AND EXTRACT(MONTH FROM rp.dtlan) <= :MES "
+                                                "AND EXTRACT(YEAR FROM rp.dtlan) = :ANO "),
+                                 QStringLiteral("> 0"))
+                          + QStringLiteral(" ORDER BY 4, 9"),
+                      dm.CdsAux4, mes);
+
+    if (dm.CdsAux.RecordCount() == 0) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Limpar_Filtros();
+        dm.Fechar_Arquivo();
+        return;
+    }
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    if (regras.conferirTotais && Formata_Valor(totalAnulado, 2) != Formata_Valor(totalDocumentos, 2))
+        dm.Gravar_Log({QStringLiteral("Divergência nos valores de anulação entre Registro 10 e 12!"),
+                       QStringLiteral("Efetuar o rateio de pagamento!"),
+                       QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS CHEQUES "
+                                      "P/ OS EMPENHOS ATÉ O PERÍODO."),
+                       true});
+    AOP_::Escritor e{dm, 0, {}};
+    bool escreveu = false;
+    while (!dm.CdsAux.Eof()) {
+        const QString unid = campo(dm.CdsAux, "CODUNIDADE");
+        const QString ordem = campo(dm.CdsAux, "NROOP");
+        const QString pagamento = digitosData(dm.CdsAux, "DTPAGAMENTO");
+        const QString anulador = campo(dm.CdsAux, "NROANULACAOOP");
+        // Without the annulled order its details cannot be found: this
+        // annulment is left out, logged, and the next ones are written.
+        if (ordem.trimmed().isEmpty()) {
+            dm.Gravar_Log({QStringLiteral("DETALHAMENTOS NÃO SERÃO GERADOS!"), QStringLiteral("EFETUAR RATEIO DE PAGAMENTO!"),
+                           QStringLiteral("MÓDULO CONTAS >> CONTA CORRENTE >> ORDEM DE PAGAMENTO >> EFETUAR RATEIO DOS "
+                                          "CHEQUES P/ OS EMPENHOS")
+                               + (regras.resolverComJustificativa
+                                      ? QStringLiteral("/ Verificar: ") + campo(dm.CdsAux, "JUSTIFICATIVAANULACAO")
+                                      : QString()),
+                           false});
+            dm.Proximo_Registro();
+            continue;
+        }
+        e.registro10();
+        escreveu = true;
+
+        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+            auto c = [&dm](const char* n) { return campo(dm.CdsAux1, n); };
+            if (c("NROOP") != ordem || digitosData(dm.CdsAux1, "DTPAGAMENTO") != pagamento
+                || c("NROANULACAOOP") != anulador || c("CODUNIDADE") != unid)
+                continue;
+            e.registro11();
+            // The documents and withholdings go by the suite's own number:
+            // an earlier year's commitment may carry another court number.
+            const QString kwim = c("NRO_EMP_KWIM");
+            const QString liqLida = c("NROLIQUIDACAO");
+
+            // The annulment's documents: of the annulling order, else of any
+            // order of the liquidation, else of none (order 0).
+            const auto escolhe = [&](int passo) {
+                std::vector<int> linhas;
+                int i = 0;
+                for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next(), ++i) {
+                    auto d = [&dm](const char* n) { return campo(dm.CdsAux2, n); };
+                    const bool ok = passo == 0   ? d("NROOP") == anulador && d("NROEMPENHO") == kwim
+                                                       && d("NROLIQUIDACAO") == liqLida
+                                       : passo == 1 ? d("NROEMPENHO") == kwim && d("NROLIQUIDACAO") == liqLida
+                                                 : d("NROOP") == QLatin1String("0") && d("NROEMPENHO") == kwim;
+                    if (ok)
+                        linhas.push_back(i);
+                }
+                return linhas;
+            };
+            std::vector<int> linhas = escolhe(0);
+            if (linhas.empty())
+                linhas = escolhe(1);
+            if (linhas.empty())
+                linhas = escolhe(2);
+            for (const int linha : linhas) {
+                dm.CdsAux2.First();
+                for (int i = 0; i < linha; ++i)
+                    dm.CdsAux2.Next();
+                e.registro12();
+            }
+
+            for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+                auto d = [&dm](const char* n) { return campo(dm.CdsAux3, n); };
+                if (d("NROOP") == anulador && d("NROEMPENHO") == kwim && d("NROLIQUIDACAO") == liqLida)
+                    e.registro13();
+            }
+        }
+        dm.Proximo_Registro();
+    }
+    dm.CdsAux1.Close();
+    dm.CdsAux2.Close();
+    dm.CdsAux3.Close();
+    dm.CdsAux4.Close();
+    // Every annulment of the month was left out: the file says so.
+    if (!escreveu)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Limpar_Filtros();
+    dm.Fechar_Arquivo();
+}

@@ -1,0 +1,611 @@
+#include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/AM/Convenios.h"
+
+namespace ConveniosConcedidos {
+
+using CamposCds::campo;
+using CamposCds::data;
+using Convenios::Falta;
+using TValores = TModuloGerador::TValores;
+
+const QString kOnde = QStringLiteral("INFORMAR EM CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS.");
+const QString kOndeAditamento =
+    QStringLiteral("INFORMAR EM CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS > ABA ADITAMENTO/QUITAÇÃO.");
+const QString kOndeLiquidacao = QStringLiteral("INFORMAR EM CONTAS > DESPESA > LIQUIDAÇÃO.");
+const QString kOndeBanco = QStringLiteral(
+    "INFORMAR EM CONTAS > CADASTROS AUXILIARES > FORNECEDORES > FORNECEDORES > ABA \"CONTAS BANCÁRIAS\"");
+const QString kOndeFornecedor = QStringLiteral("INFORMAR EM CONTAS > CADASTROS AUXILIARES > FORNECEDORES > FORNECEDORES");
+const QString kOndePrestacao = QStringLiteral("INFORMAR EM CONTAS > PRESTAÇÃO DE CONTAS > CONVÊNIOS/TERMOS > CONCEDIDOS");
+const QString kVerCargo = QStringLiteral(
+    " (VERIFICAR TAMBÉM O CAMPO \"CARGO\" DO FORNECEDOR EM QUESTÃO EM CONTAS > CADASTROS AUXILIARES > FORNECEDORES > "
+    "FORNECEDORES > ABA \"INFORMAÇÕES ADICIONAIS\")");
+const QString kOndeMedidas = QStringLiteral("INFORMAR EM CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS. > ABA \"TCE\"");
+const QString kOndeResponsaveis =
+    QStringLiteral("INFORMAR EM CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS. > ABA \"RESPONSÁVEIS\"");
+const QString kNaoInformado = QStringLiteral("NÃO INFORMADO.");
+
+// "02" (a person) is 1, "01" (a company) 2.
+QString Tipo_Documento(const QString& codtip)
+{
+    if (codtip == QLatin1String("02"))
+        return QStringLiteral("1");
+    if (codtip == QLatin1String("01"))
+        return QStringLiteral("2");
+    return QString();
+}
+
+// The term's number: the digits before its first "/" as a whole number;
+// empty when there are none.
+QString Numero_Termo(const QString& termo)
+{
+    QString digitos = Somente_Numeros(termo.section(QLatin1Char('/'), 0, 0));
+    if (digitos.isEmpty())
+        return QString();
+    while (digitos.size() > 1 && digitos.front() == QLatin1Char('0'))
+        digitos.remove(0, 1);
+    return digitos;
+}
+
+// A bank text "number-digit": the part before the first "-" and the part
+// after it (empty without a "-").
+QString Antes_Traco(const QString& texto)
+{
+    return texto.section(QLatin1Char('-'), 0, 0).trimmed();
+}
+
+QString Depois_Traco(const QString& texto)
+{
+    const qsizetype i = texto.indexOf(QLatin1Char('-'));
+    return i < 0 ? QString() : texto.mid(i + 1).trimmed();
+}
+
+void TErro::operator()(const char* rotulo, bool falta, const QString& descricao, const QString& onde) const
+{
+    if (falta)
+        dm.Gravar_Log({QString::fromLatin1(registro) + QString::fromUtf8(rotulo), descricao, onde, false});
+}
+
+QString Entidade(TClientDataSet& cds)
+{
+    return Completa_Zeros(Remove_Espacos(campo(cds, "CODAUDESP")), 2);
+}
+
+QString Descricao(TClientDataSet& cds)
+{
+    return kNaoInformado + QStringLiteral(" Convênio: ") + campo(cds, "NROCONVENIO");
+}
+
+QString Inicio(const char* registro, const QString& entidade, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
+           + Formata_Campo(QStringLiteral("ST"), 2, entidade)
+           + Formata_Campo(QStringLiteral("ST"), 8, campo(cds, "CODUNIDADE"))
+           + Formata_Campo(QStringLiteral("ST"), 30, campo(cds, "NROCONVENIO"));
+}
+
+TConvenio Convenio(TModuloGerador& dm, TClientDataSet& cds)
+{
+    TConvenio c;
+    c.codigo = campo(cds, "CONVENIO");
+    c.unidade = campo(cds, "CODUNIDADE");
+    c.numero = campo(cds, "NROCONVENIO");
+    c.objeto = campo(cds, "ESPECIF");
+    c.assinatura = data(cds, "DTASSI");
+    c.publicacao = data(cds, "DTPUB");
+    c.cpf = Somente_Numeros(campo(cds, "CPF_RESPON_ASSI"));
+    c.cargo = campo(cds, "CARGO_RESPON_ASSI");
+    c.inicio = data(cds, "DATA");
+    c.fim = data(cds, "DTVENC");
+    c.forma = campo(cds, "FORMA_REPASSE");
+    c.tipoIncentivador = Tipo_Documento(campo(cds, "CODTIP_INC"));
+    c.docIncentivador = Somente_Numeros(campo(cds, "INSMF_INC"));
+    c.parcelas = campo(cds, "NUMPARCELA");
+    c.tipoBeneficiario = Tipo_Documento(campo(cds, "CODTIP"));
+    c.docBeneficiario = Somente_Numeros(campo(cds, "INSMF"));
+    const TErro erro{dm, "(10) "};
+    const QString descricao = Descricao(cds);
+    const bool incentivado = c.forma.trimmed() == QLatin1String("2");
+    erro("CÓDIGO DO CONVÊNIO", Falta(c.codigo), descricao, kOnde);
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(c.unidade), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(c.numero), kNaoInformado, kOnde);
+    erro("DESCRIÇÃO DO INSTRUMENTO DE REPASSE", Falta(c.objeto.left(50)), descricao, kOnde);
+    erro("DATA DE ASSINATURA", Falta(c.assinatura), descricao, kOnde);
+    erro("DATA DE PUBLICAÇÃO", Falta(c.publicacao), descricao, kOnde);
+    erro("CPF DO RESPONSÁVEL PELA ASSINATURA DO CONVÊNIO", Falta(c.cpf), descricao, kOnde);
+    erro("CARGO DO RESPONSÁVEL PELA ASSINATURA DO CONVÊNIO", Falta(c.cargo), descricao, kOnde);
+    erro("OBJETO DO CONVÊNIO", Falta(c.objeto), descricao, kOnde);
+    erro("DATA INICIAL DA VIGÊNCIA", Falta(c.inicio), descricao, kOnde);
+    erro("DATA FINAL DA VIGÊNCIA", Falta(c.fim), descricao, kOnde);
+    erro("FORMA DE REPASSE DE RECURSOS", Falta(c.forma), descricao, kOnde);
+    erro("TIPO DO DOCUMENTO DO INCENTIVADOR", incentivado && Falta(c.tipoIncentivador), descricao, kOnde);
+    erro("NÚMERO DO DOCUMENTO DO INCENTIVADOR", incentivado && Falta(c.docIncentivador), descricao, kOnde);
+    erro("QUANTIDADE DE PARCELAS", Falta(c.parcelas), descricao, kOnde);
+    erro("TIPO DO DOCUMENTO DO BENEFICIÁRIO", Falta(c.tipoBeneficiario), descricao, kOnde);
+    erro("NÚMERO DO DOCUMENTO DO BENEFICIÁRIO", Falta(c.docBeneficiario), descricao, kOnde);
+    return c;
+}
+
+QString Campos_Convenio(const TConvenio& c, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 50, c.objeto.left(50))
+           + Formata_Campo(QStringLiteral("DS"), 8, c.assinatura) + Formata_Campo(QStringLiteral("DS"), 8, c.publicacao)
+           + Formata_Campo(QStringLiteral("ST"), 11, c.cpf) + Formata_Campo(QStringLiteral("ST"), 50, c.cargo)
+           + Formata_Campo(QStringLiteral("ST"), 500, c.objeto) + Formata_Campo(QStringLiteral("DS"), 8, c.inicio)
+           + Formata_Campo(QStringLiteral("DS"), 8, c.fim) + Formata_Campo(QStringLiteral("ST"), 1, c.forma)
+           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoIncentivador)
+           + Formata_Campo(QStringLiteral("ST"), 14, c.docIncentivador)
+           + Formata_Campo(QStringLiteral("ST"), 3, c.parcelas)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALORCONTRAPARTIDA"))
+           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoBeneficiario)
+           + Formata_Campo(QStringLiteral("ST"), 14, c.docBeneficiario);
+}
+
+TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds)
+{
+    TAditamento a;
+    a.termo = Numero_Termo(campo(cds, "TERMO"));
+    a.alteracao = campo(cds, "DESCRICAO").left(500);
+    a.assinaturaTermo = data(cds, "DTLAN");
+    a.fim = data(cds, "DTFIMVIGENCIA");
+    const QString descricao = Descricao(cds);
+    const TErro erro{dm, "(20) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(campo(cds, "CODUNIDADE")), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO ORIGINAL", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, kOnde);
+    erro("DATA DA ASSINATURA DO CONVÊNIO ORIGINAL", Falta(data(cds, "DTASSI")), descricao, kOnde);
+    erro("NÚMERO DO TERMO", Falta(a.termo), descricao, kOndeAditamento);
+    erro("DESCRIÇÃO DAS ALTERAÇÕES DO ADITAMENTO", Falta(a.alteracao), descricao, kOndeAditamento);
+    erro("DATA DE ASSINATURA DO TERMO ADITIVO", Falta(a.assinaturaTermo), descricao, kOndeAditamento);
+    erro("DATA FINAL DE VIGÊNCIA DO CONVÊNIO", Falta(a.fim), descricao, kOndeAditamento);
+    return a;
+}
+
+QString Campos_Aditamento(const TAditamento& a, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 2, a.termo) + Formata_Campo(QStringLiteral("ST"), 500, a.alteracao)
+           + Formata_Campo(QStringLiteral("DS"), 8, a.assinaturaTermo) + Formata_Campo(QStringLiteral("DS"), 8, a.fim)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLATUALIZADO"))
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VLCONTRAPARTIDA"));
+}
+
+TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds)
+{
+    TParcela p{campo(cds, "PARCELA_CONVENIO"), data(cds, "DTPRAZO")};
+    const QString descricao = Descricao(cds);
+    const QString descricaoEmp = descricao + QStringLiteral(". Emp: ") + campo(cds, "EMPENHOS");
+    const TErro erro{dm, "(30) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(campo(cds, "CODUNIDADE")), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, kOnde);
+    erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(data(cds, "DTASSI")), descricao, kOnde);
+    erro("NÚMERO DA PARCELA", Falta(p.parcela), descricaoEmp, kOndeLiquidacao);
+    erro("PRAZO PARA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.prazo), descricaoEmp, kOndeLiquidacao);
+    return p;
+}
+
+QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
+           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG")) + Formata_Campo(QStringLiteral("ST"), 20, seq)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"))
+           + Formata_Campo(QStringLiteral("DS"), 8, p.prazo);
+}
+
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+{
+    TConta c;
+    c.banco = campo(cds, "BANCO");
+    const QString agencia = campo(cds, "AGENCIA");
+    c.agencia = Antes_Traco(agencia);
+    c.digitoAgencia = Depois_Traco(agencia);
+    const QString conta = campo(cds, "CONTA");
+    c.numeroConta = Somente_Numeros(Antes_Traco(conta));
+    c.digitoConta = Depois_Traco(conta);
+    c.tipoTitular = Tipo_Documento(campo(cds, "CODTIP"));
+    c.docTitular = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
+    const QString descricao = Descricao(cds) + QStringLiteral(", Cód. Fornecedor: ") + campo(cds, "CODIF");
+    const TErro erro{dm, "(31) "};
+    if (regras.contaDoFornecedor) {
+        erro("BANCO DO FORNECEDOR", Falta(c.banco), descricao, kOndeBanco);
+        erro("AGÊNCIA DO FORNECEDOR", Falta(c.agencia), descricao, kOndeBanco);
+        erro("CONTA BANCÁRIA DO FORNECEDOR", Falta(c.numeroConta), descricao, kOndeBanco);
+    } else {
+        erro("BANCO", Falta(c.banco), descricao, kOndeBanco);
+        erro("AGÊNCIA", Falta(c.agencia), descricao, kOndeBanco);
+        erro("DÍGITO DA CONTA BANCÁRIA", Falta(c.digitoConta), descricao, kOndeBanco);
+    }
+    erro("TIPO DO DOCUMENTO DO TITULAR DA CONTA", Falta(c.tipoTitular), descricao, kOndeFornecedor);
+    erro("NÚMERO DO DOCUMENTO DO TITULAR DA CONTA", Falta(c.docTitular), descricao, kOndeFornecedor);
+    return c;
+}
+
+QString Linha_Conta(const TConta& c, const QString& seq, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31")) + Formata_Campo(QStringLiteral("ST"), 20, seq)
+           + Formata_Campo(QStringLiteral("IN"), 3, c.banco) + Formata_Campo(QStringLiteral("ST"), 6, c.agencia)
+           + Formata_Campo(QStringLiteral("ST"), 2, c.digitoAgencia)
+           + Formata_Campo(QStringLiteral("ST"), 12, c.numeroConta)
+           + Formata_Campo(QStringLiteral("ST"), 2, c.digitoConta)
+           + Formata_Campo(QStringLiteral("ST"), 1, c.tipoTitular)
+           + Formata_Campo(QStringLiteral("ST"), 14, c.docTitular)
+           + Formata_Campo(QStringLiteral("VL"), 14, CamposCds::valor(cds, "VALOR"));
+}
+
+TPrestacao Prestacao(TClientDataSet& cds, bool anterior)
+{
+    TPrestacao p;
+    p.numero = campo(cds, "NROCONVENIO");
+    p.unidade = campo(cds, "CODUNIDADE");
+    p.assinatura = data(cds, "DTASSI");
+    p.parcela = campo(cds, "PARCELA_CONVENIO");
+    p.resultado = campo(cds, "RESULTADO_ANALISE").trimmed();
+    if (p.resultado.isEmpty())
+        p.resultado = QStringLiteral("1");
+    p.prorrogacao = campo(cds, "PRORROGACAO_PRAZO").trimmed();
+    if (p.prorrogacao.isEmpty())
+        p.prorrogacao = QStringLiteral("2");
+    p.ciencia = p.resultado == QLatin1String("3") ? data(cds, "DTCIENCIA") : QString();
+    p.novoPrazo = p.prorrogacao == QLatin1String("1") ? data(cds, "DTPRORROGACAO") : QString();
+    p.cpf = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
+    p.cargo = campo(cds, "CARGO");
+    p.descricao = kNaoInformado + (anterior ? QStringLiteral(" (BASE ANTERIOR)") : QString())
+                  + QStringLiteral(" Convênio: ") + p.numero;
+    return p;
+}
+
+void Verificar_Parcela_Prestacao(TModuloGerador& dm, const TPrestacao& p)
+{
+    const TErro erro{dm, "(40) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(p.unidade), p.descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(p.numero), kNaoInformado, kOnde);
+    erro("DATA DA ASSINATURA DO CONVÊNIO", Falta(p.assinatura), p.descricao, kOnde);
+    erro("NÚMERO DA PARCELA", Falta(p.parcela), p.descricao,
+         QStringLiteral("INFORMAR EM CONTAS > DESPESA > LIQUIDAÇÃO"));
+}
+
+void Verificar_Prazos_Prestacao(TModuloGerador& dm, const TPrestacao& p)
+{
+    const TErro erro{dm, "(40) "};
+    erro("DATA DA CIÊNCIA DOS FATOS", p.resultado == QLatin1String("3") && Falta(p.ciencia), p.descricao,
+         kOndePrestacao);
+    erro("NOVA DATA FINAL PARA PRESTAÇÃO DE CONTAS DA PARCELA",
+         p.prorrogacao == QLatin1String("1") && Falta(p.novoPrazo), p.descricao, kOndePrestacao);
+}
+
+void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p)
+{
+    const TErro erro{dm, "(40) "};
+    erro("NÚMERO DO CPF DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.cpf), p.descricao,
+         kOndePrestacao);
+    erro("CARGO DO RESPONSÁVEL PELA ANÁLISE DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(p.cargo), p.descricao,
+         kOndePrestacao + kVerCargo);
+}
+
+// Field 8, the rendering done, is always "1".
+QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds)
+{
+    return Formata_Campo(QStringLiteral("ST"), 3, p.parcela)
+           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPAG"))
+           + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
+           + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTPRESTACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 1, p.resultado) + Formata_Campo(QStringLiteral("DS"), 8, p.ciencia)
+           + Formata_Campo(QStringLiteral("ST"), 1, p.prorrogacao) + Formata_Campo(QStringLiteral("DS"), 8, p.novoPrazo)
+           + Formata_Campo(QStringLiteral("ST"), 11, p.cpf) + Formata_Campo(QStringLiteral("ST"), 50, p.cargo);
+}
+
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+{
+    TMedidas m;
+    m.medidas = campo(cds, "DESCR_MEDIDA_ADMIN");
+    m.inicio = data(cds, "DTINI_MEDIDA_ADMIN");
+    m.fim = data(cds, "DTFIM_MEDIDA_ADMIN");
+    m.resultado = campo(cds, "RESULT_MEDIDA_ADMIN");
+    m.cpf = Somente_Numeros(campo(cds, "AUDESP_NUMERO"));
+    m.cargo = campo(cds, "CARGO");
+    const QString descricao = Descricao(cds);
+    const TErro erro{dm, "(50) "};
+    erro("UNIDADE ORÇAMENTÁRIA", Falta(campo(cds, "CODUNIDADE")), descricao, kOnde);
+    erro("NÚMERO DO CONVÊNIO", Falta(campo(cds, "NROCONVENIO")), kNaoInformado, QString());
+    erro("DATA DE ASSINATURA DO CONVÊNIO", Falta(data(cds, "DTASSI")), descricao, kOnde);
+    erro("DESCRIÇÃO DAS MEDIDAS ADOTADAS", Falta(m.medidas), descricao, kOndeMedidas);
+    erro("DATA INICIAL DAS MEDIDAS ADOTADAS", regras.inicioMedidas && Falta(m.inicio), descricao, kOndeMedidas);
+    erro("DATA FINAL DAS MEDIDAS ADOTADAS", Falta(m.fim), descricao, kOndeMedidas);
+    erro("A ADOÇÃO DAS MEDIDAS ADMINISTRATIVAS RESULTOU EM:", Falta(m.resultado), descricao, kOndeMedidas);
+    erro("CPF DO RESPONSÁVEL PELAS MEDIDAS", Falta(m.cpf), descricao, kOndeResponsaveis);
+    erro("CARGO DO RESPONSÁVEL PELAS MEDIDAS", Falta(m.cargo), descricao, kOndeResponsaveis + kVerCargo);
+    return m;
+}
+
+QString Campos_Medidas(const TMedidas& m)
+{
+    return Formata_Campo(QStringLiteral("ST"), 500, m.medidas) + Formata_Campo(QStringLiteral("DS"), 8, m.inicio)
+           + Formata_Campo(QStringLiteral("DS"), 8, m.fim) + Formata_Campo(QStringLiteral("ST"), 1, m.resultado)
+           + Formata_Campo(QStringLiteral("ST"), 11, m.cpf) + Formata_Campo(QStringLiteral("ST"), 50, m.cargo);
+}
+
+// The agreement that records 20 to 50 begin with.
+QString Inicio_Convenio(const char* registro, const QString& entidade, TClientDataSet& cds)
+{
+    return Inicio(registro, entidade, cds) + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTASSI"));
+}
+
+void Registro10(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const TConvenio c = Convenio(dm, cds);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c.codigo)
+                        + Formata_Campo(QStringLiteral("ST"), 2, Entidade(cds))
+                        + Formata_Campo(QStringLiteral("ST"), 8, c.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 30, c.numero) + Campos_Convenio(c, cds),
+                    true);
+}
+
+void Registro20(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const TAditamento a = Aditamento(dm, cds);
+    dm.Gravar_Linha(Inicio_Convenio("20", Entidade(cds), cds) + Campos_Aditamento(a, cds), true);
+}
+
+void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq)
+{
+    const TParcela p = Parcela(dm, cds);
+    dm.Gravar_Linha(Inicio_Convenio("30", dm.CodigoSicom, cds) + Campos_Parcela(p, seq, cds), true);
+}
+
+// An account without any digit has no check digit either.
+void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras)
+{
+    TConta c = Conta(dm, cds, regras);
+    if (Somente_Numeros(campo(cds, "CONTA")).isEmpty())
+        c.digitoConta.clear();
+    dm.Gravar_Linha(Linha_Conta(c, seq, cds), true);
+}
+
+// The rendering is always reported as done (field 8 "1"), so its date,
+// result, analyst's CPF and post always go and are checked.
+void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior)
+{
+    const TPrestacao p = Prestacao(cds, anterior);
+    Verificar_Parcela_Prestacao(dm, p);
+    const TErro erro{dm, "(40) "};
+    erro("DATA DA PRESTAÇÃO DE CONTAS DA PARCELA", Falta(data(cds, "DTPRESTACAO")), p.descricao, kOndePrestacao);
+    erro("RESULTADO DA ANÁLISE DA PRESTAÇÃO DE CONTAS", Falta(p.resultado), p.descricao, kOndePrestacao);
+    Verificar_Prazos_Prestacao(dm, p);
+    Verificar_Analista_Prestacao(dm, p);
+    dm.Gravar_Linha(Inicio_Convenio("40", dm.CodigoSicom, cds) + Campos_Prestacao(p, cds), true);
+}
+
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras)
+{
+    dm.Gravar_Linha(Inicio_Convenio("50", dm.CodigoSicom, cds) + Campos_Medidas(Medidas(dm, cds, regras)), true);
+}
+
+// The columns every record reads of its agreement (alias A, unit C), the
+// instrument type where the year's layout has it.
+QString Comuns(bool instrumento)
+{
+    return QStringLiteral("COALESCE(A.NUMCONV_PADRAOTCE, A.NUMCONV) AS NROCONVENIO, "
+                          "COALESCE(C.CODTCE, C.ORGAO||'0'||C.UNIDADE) AS CODUNIDADE, ")
+           + (instrumento ? QStringLiteral("TRIM(A.CONV_CONGE_TP_INSTR) AS TPINSTR, ") : QString())
+           + QStringLiteral("A.DTASSI");
+}
+
+const QString kUnidade = QStringLiteral(" LEFT JOIN TABUNIDADE C ON C.CODLO = A.CODLO AND C.DB = A.DB ");
+// The agreements of the entity that the file reports.
+const QString kDoEnte = QStringLiteral(" A.EMPRESA = :EMPRESA AND A.TIPO IN (1, 2, 3, 8, 9, 10) ");
+// The payments of the agreements' commitments, through their liquidations.
+const QString kPagamentos = QStringLiteral(" JOIN DESPES P ON P.FK_CADCONV = A.PK_CADCONV AND P.DB = A.DB "
+                                           "JOIN VIEWLIQ L ON L.FK_DESPES = P.PKEMP "
+                                           "JOIN DESSUB S ON S.FK_VIEWLIQ = L.PK_VIEWLIQ AND S.DB = P.DB ");
+
+// The group-by column numbers 1 to n.
+QString Colunas(int n)
+{
+    QStringList c;
+    for (int i = 1; i <= n; ++i)
+        c << QString::number(i);
+    return c.join(QStringLiteral(", "));
+}
+
+// Record 40's source; the previous exercise's database may lack the analyst.
+QString SQL_Prestacoes(bool instrumento, bool baseAnterior, const QString& base)
+{
+    return QStringLiteral("SELECT ") + Comuns(instrumento)
+           + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, R.DTPRESTACAO, R.RESULTADO_ANALISE, R.DTCIENCIA, "
+                            "R.PRORROGACAO_PRAZO, R.DTPRORROGACAO, F.AUDESP_NUMERO, F.CARGO, SUM(S.VAPAG) AS VALOR "
+                            "FROM CADCONV A")
+           + kUnidade + kPagamentos
+           + QStringLiteral("JOIN DESPESPRESTACAO R ON R.FK_DESSUB = S.PK_DESSUB AND R.DB = S.DB ")
+           + (baseAnterior ? QStringLiteral("LEFT ") : QString())
+           + QStringLiteral("JOIN DESFOR F ON F.CODIF = R.FK_DESFOR AND F.DB = R.DB WHERE") + kDoEnte
+           + QStringLiteral("AND EXTRACT(MONTH FROM R.DTPRESTACAO) = :MES AND EXTRACT(YEAR FROM R.DTPRESTACAO) = :ANO")
+           + base + QStringLiteral(" GROUP BY ") + Colunas(instrumento ? 13 : 12)
+           + QStringLiteral(" HAVING SUM(S.VAPAG) > 0 ORDER BY 1, ")
+           + (instrumento ? QStringLiteral("5") : QStringLiteral("4"));
+}
+
+// Whether the account row is of the instalment of record 30's row.
+bool Da_Parcela(TClientDataSet& conta, TClientDataSet& parcela)
+{
+    return campo(conta, "CODUNIDADE") == campo(parcela, "CODUNIDADE")
+           && campo(conta, "NROCONVENIO") == campo(parcela, "NROCONVENIO")
+           && data(conta, "DTASSI") == data(parcela, "DTASSI")
+           && campo(conta, "PARCELA_CONVENIO") == campo(parcela, "PARCELA_CONVENIO")
+           && data(conta, "DTPAG") == data(parcela, "DTPAG");
+}
+
+void Gravar_Registros(TModuloGerador& dm, const TRegistros& r)
+{
+    dm.Verificar_Termo_Convenio();
+    dm.Contador = 0;
+    const QString comuns = Comuns(r.tipoInstrumento);
+    // The columns records 30 and 31 group by before their own.
+    const int agrupadas = r.tipoInstrumento ? 4 : 3;
+    const Variant empresa{qint64(dm.CodEntidade)};
+    const TValores periodo{{QStringLiteral("EMPRESA"), empresa},
+                           {QStringLiteral("INI"), Variant(Convenios::Data(dm.DataINI))},
+                           {QStringLiteral("FIM"), Variant(Convenios::Data(dm.DataFIM))}};
+    const TValores mes{{QStringLiteral("EMPRESA"), empresa},
+                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                       {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+    const auto passo = [&dm] {
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    };
+    const auto registros = [&](TClientDataSet& cds, const std::function<void(TClientDataSet&)>& registro) {
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+        for (; !cds.Eof(); cds.Next()) {
+            registro(cds);
+            ++dm.Contador;
+            passo();
+        }
+    };
+
+    // Record 10: the agreements signed in the month and not sent, or sent in it.
+    dm.Abrir_Consulta(QStringLiteral("SELECT A.CONVENIO, ") + comuns
+                          + QStringLiteral(", E.CODAUDESP, A.ESPECIF, A.DTPUB, A.CPF_RESPON_ASSI, A.CARGO_RESPON_ASSI, "
+                                           "A.DATA, A.DTVENC, A.FORMA_REPASSE, I.CODTIP AS CODTIP_INC, "
+                                           "I.INSMF AS INSMF_INC, I.CODIF AS CODIF_INC, B.CODIF AS CODIF_BEN, A.NUMPARCELA, A.VALOR, A.VALORCONTRAPARTIDA, "
+                                           "B.CODTIP, B.INSMF "
+                                           "FROM CADCONV A JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB "
+                                           "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                                           "LEFT JOIN DESFOR I ON I.CODIF = A.CODIF_INCENTIVADOR AND I.DB = A.DB")
+                          + kUnidade + QStringLiteral("WHERE") + kDoEnte + QStringLiteral("AND")
+                          + Convenios::Devido(QStringLiteral("A"), QStringLiteral("DTASSI"))
+                          + dm.SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CONVENIO"),
+                      dm.CdsAux, periodo);
+    registros(dm.CdsAux, r.registro10);
+
+    // Record 20: the amendments of the month (not sent, or sent in it); the
+    // counterpart adds those of the same agreement due in the month. An
+    // amendment is its agreement's by key: agreement codes repeat across entities.
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + comuns
+                          + QStringLiteral(", E.CODAUDESP, D.TERMO, D.DESCRICAO, D.DTLAN, "
+                                           "COALESCE(D.DATAENCERRAMENTO, A.DTVENC) AS DTFIMVIGENCIA, "
+                                           "COALESCE(D.VALOR, 0) + COALESCE(A.VALOR, 0) AS VLATUALIZADO, "
+                                           "COALESCE((SELECT SUM(X.VL_CONTRAPARTIDA) FROM CADCONVADITAMENTO X "
+                                           "WHERE X.FK_CADCONV = A.PK_CADCONV AND")
+                          + Convenios::Devido(QStringLiteral("X"), QStringLiteral("DTLAN"))
+                          + QStringLiteral("), 0) + COALESCE(A.VALORCONTRAPARTIDA, 0) AS VLCONTRAPARTIDA "
+                                           "FROM CADCONVADITAMENTO D JOIN CADCONV A ON A.PK_CADCONV = D.FK_CADCONV "
+                                           "JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB")
+                          + kUnidade + QStringLiteral("WHERE") + kDoEnte + QStringLiteral("AND")
+                          + Convenios::Devido(QStringLiteral("D"), QStringLiteral("DTLAN"))
+                          + dm.SQL_Da_Base({"A", "D"})
+                          + QStringLiteral(" ORDER BY A.CONVENIO, D.DTLAN, D.PK_CADCONVADITAMENTO"),
+                      dm.CdsAux1, periodo);
+    registros(dm.CdsAux1, r.registro20);
+
+    // Record 30: the instalments paid in the month, per commitment first and
+    // then together, with the commitments' numbers for the messages; in a
+    // fixed order so that two runs write the same file.
+    const QString base = dm.SQL_Da_Base(QStringLiteral("A"));
+    const QString parcela = QString::number(agrupadas + 1);
+    const QString doMes = QStringLiteral("AND EXTRACT(MONTH FROM S.DTPAG) = :MES AND EXTRACT(YEAR FROM S.DTPAG) = :ANO");
+    dm.Abrir_Consulta(QStringLiteral("SELECT NROCONVENIO, CODUNIDADE, ")
+                          + (r.tipoInstrumento ? QStringLiteral("TPINSTR, ") : QString())
+                          + QStringLiteral("DTASSI, PARCELA_CONVENIO, DTPAG, DTPRAZO, SUM(VALOR) AS VALOR, "
+                                           "CAST(SUBSTRING(LIST(DISTINCT NEMPG, ', ') FROM 1 FOR 255) AS VARCHAR(255)) "
+                                           "AS EMPENHOS FROM (SELECT ")
+                          + comuns
+                          + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, L.DTPRAZOPREST_PARC_CONV AS DTPRAZO, P.NEMPG, "
+                                           "SUM(S.VAPAG) AS VALOR FROM CADCONV A")
+                          + kUnidade + kPagamentos + QStringLiteral("WHERE") + kDoEnte + doMes + base
+                          + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 4)
+                          + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) T GROUP BY ") + Colunas(agrupadas + 3)
+                          + QStringLiteral(" ORDER BY 1, ") + parcela + QStringLiteral(", ")
+                          + QString::number(agrupadas + 2),
+                      dm.CdsAux2, mes);
+    // Record 31: the beneficiary's default account per instalment paid, or
+    // the default account of each cheque that paid it.
+    if (r.contaDoCheque)
+        dm.Abrir_Consulta(QStringLiteral("SELECT ") + comuns
+                              + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, B.CODIF, B.CODTIP, B.AUDESP_NUMERO, "
+                                               "K.BANCO, K.AGENCIA, K.CONTA, SUM(S.VAPAG) AS VALOR FROM CADCONV A")
+                              + kUnidade + kPagamentos
+                              + QStringLiteral("JOIN SUBORD O ON O.FK_DESSUB = S.PK_DESSUB AND O.DB = S.DB "
+                                               "JOIN CHEQORD Q ON Q.FK_ORDPAG = O.FK_ORDPAG AND Q.DB = O.DB "
+                                               "JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB "
+                                               "LEFT JOIN DESFOR_BANCO K ON K.CODIF = B.CODIF AND K.DB = B.DB "
+                                               "AND K.PADRAO = 'S' AND K.CONTA = Q.DESFOR_CONTA WHERE")
+                              + kDoEnte + doMes + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 8)
+                              + QStringLiteral(" HAVING SUM(S.VAPAG) > 0 ORDER BY 1, ") + parcela
+                              + QStringLiteral(", %1, %2, %3, %4")
+                                    .arg(agrupadas + 2)
+                                    .arg(agrupadas + 6)
+                                    .arg(agrupadas + 7)
+                                    .arg(agrupadas + 8),
+                          dm.CdsAux5, mes);
+    else
+        dm.Abrir_Consulta(QStringLiteral("SELECT G.*, (SELECT MIN(K.BANCO) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
+                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS BANCO, "
+                                         "(SELECT MIN(K.AGENCIA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
+                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS AGENCIA, "
+                                         "(SELECT MIN(K.CONTA) FROM DESFOR_BANCO K WHERE K.CODIF = G.CODIF "
+                                         "AND K.DB = G.DB AND K.PADRAO = 'S') AS CONTA FROM (SELECT ")
+                              + comuns
+                              + QStringLiteral(", L.PARCELA_CONVENIO, S.DTPAG, B.CODIF, B.DB, B.CODTIP, B.AUDESP_NUMERO, "
+                                               "SUM(S.VAPAG) AS VALOR FROM CADCONV A")
+                              + kUnidade + kPagamentos
+                              + QStringLiteral("JOIN DESFOR B ON B.CODIF = A.FK_CODIF AND B.DB = A.DB WHERE") + kDoEnte
+                              + doMes + base + QStringLiteral(" GROUP BY ") + Colunas(agrupadas + 6)
+                              + QStringLiteral(" HAVING SUM(S.VAPAG) > 0) G ORDER BY G.NROCONVENIO, G.PARCELA_CONVENIO"),
+                          dm.CdsAux5, mes);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
+    int sequencia = 0;
+    for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+        const QString seq = QString::number(++sequencia);
+        r.registro30(dm.CdsAux2, seq);
+        ++dm.Contador;
+        if (!Falta(campo(dm.CdsAux2, "PARCELA_CONVENIO")))
+            for (dm.CdsAux5.First(); !dm.CdsAux5.Eof(); dm.CdsAux5.Next())
+                if (Da_Parcela(dm.CdsAux5, dm.CdsAux2))
+                    r.registro31(dm.CdsAux5, seq);
+        passo();
+    }
+    dm.CdsAux5.Close();
+
+    // Record 40: the renderings of accounts, the previous exercise's database
+    // first (skipped without a word when it is missing).
+    bool anteriorAberta = false;
+    try {
+        anteriorAberta =
+            DM && DM->AbreConexaoAnoAnterior(QString::number(dm.AnoAtu.toInt() - 1), QStringLiteral("1"), false);
+    } catch (const std::exception&) {
+        anteriorAberta = false;
+    }
+    if (anteriorAberta) {
+        TValores valores = mes;
+        if (!base.isEmpty())
+            valores.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));
+        dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, true, base), DM->cdsAnt, valores);
+        registros(DM->cdsAnt, [&r](TClientDataSet& cds) { r.registro40(cds, true); });
+        DM->cdsAnt.Close();
+    }
+    dm.Abrir_Consulta(SQL_Prestacoes(r.tipoInstrumento, false, base), dm.CdsAux3, mes);
+    registros(dm.CdsAux3, [&r](TClientDataSet& cds) { r.registro40(cds, false); });
+
+    // Record 50: the administrative measures started in the month.
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + comuns
+                          + QStringLiteral(", A.DESCR_MEDIDA_ADMIN, A.DTINI_MEDIDA_ADMIN, A.DTFIM_MEDIDA_ADMIN, "
+                                           "A.RESULT_MEDIDA_ADMIN, F.AUDESP_NUMERO, F.CARGO FROM CADCONV A")
+                          + kUnidade
+                          + QStringLiteral("LEFT JOIN CADCONV_RESPONSAVEL R ON R.FK_CADCONV = A.PK_CADCONV "
+                                           "AND R.TIPO = 'MA' "
+                                           "LEFT JOIN DESFOR F ON F.CODIF = R.CODIF AND F.DB = R.DB WHERE")
+                          + kDoEnte
+                          + QStringLiteral("AND EXTRACT(MONTH FROM A.DTINI_MEDIDA_ADMIN) = :MES "
+                                           "AND EXTRACT(YEAR FROM A.DTINI_MEDIDA_ADMIN) = :ANO")
+                          + base + QStringLiteral(" ORDER BY 1, A.DESCR_MEDIDA_ADMIN"),
+                      dm.CdsAux4, mes);
+    registros(dm.CdsAux4, r.registro50);
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+}
+
+} // namespace ConveniosConcedidos

@@ -1,0 +1,152 @@
+#pragma once
+// The agreements the entity grants (CONGE) as the years read and check them:
+// the sources of the records, each record's values with the checks the years
+// share, and the run over the records in the file's order (10, 20, 30 each
+// with its 31, 40 of the previous exercise's database then of this one, 50).
+// A year writes each record's line, and adds the instrument type where its
+// layout has one.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QString>
+#include <functional>
+#include <type_traits>
+
+namespace ConveniosConcedidos {
+
+// Where the renderings of accounts are entered.
+extern const QString kOndePrestacao;
+
+// A missing field, logged under its record's number ("(40) ").
+struct TErro {
+    TModuloGerador& dm;
+    const char* registro;
+    void operator()(const char* rotulo, bool falta, const QString& descricao, const QString& onde) const;
+};
+
+// The court code of the row's entity (CODAUDESP without blanks, two digits).
+QString Entidade(TClientDataSet& cds);
+// The record type, the entity's code, the agreement's unit and number that
+// records 20 to 50 begin with.
+QString Inicio(const char* registro, const QString& entidade, TClientDataSet& cds);
+
+// Record 10: the agreement, its values checked in the layout's order.
+struct TConvenio {
+    QString codigo, unidade, numero, objeto, assinatura, publicacao, cpf, cargo, inicio, fim, forma;
+    QString tipoIncentivador, docIncentivador, parcelas, tipoBeneficiario, docBeneficiario;
+};
+TConvenio Convenio(TModuloGerador& dm, TClientDataSet& cds);
+// Its fields from the instrument's description on, the values of `cds`.
+QString Campos_Convenio(const TConvenio& c, TClientDataSet& cds);
+
+// Record 20: the amendment's own values, after the agreement's checks.
+struct TAditamento {
+    QString termo, alteracao, assinaturaTermo, fim;
+};
+TAditamento Aditamento(TModuloGerador& dm, TClientDataSet& cds);
+// Its fields after the agreement's signature date.
+QString Campos_Aditamento(const TAditamento& a, TClientDataSet& cds);
+
+// Record 30: the instalment paid.
+struct TParcela {
+    QString parcela, prazo;
+};
+TParcela Parcela(TModuloGerador& dm, TClientDataSet& cds);
+QString Campos_Parcela(const TParcela& p, const QString& seq, TClientDataSet& cds);
+
+// Record 31: the beneficiary's default account (smallest bank, agency and
+// account, each "number-digit") and its holder; the account's number is its
+// digits before the "-".
+struct TConta {
+    QString banco, agencia, digitoAgencia, numeroConta, digitoConta, tipoTitular, docTitular;
+};
+// Where the years' checks differ: record 31's captions name the supplier
+// and check the account's number, or check the account's digit; record 50
+// checks the measures' start.
+struct TRegras {
+    bool contaDoFornecedor = true;
+    bool inicioMedidas = true;
+};
+TConta Conta(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
+// The record 31 of the instalment `seq`.
+QString Linha_Conta(const TConta& c, const QString& seq, TClientDataSet& cds);
+
+// Record 40: the rendering of accounts, the result 1 and the extension 2
+// when empty; the years check it in their own order. `anterior`: a row of
+// the previous exercise's database, whose messages say so.
+struct TPrestacao {
+    QString numero, unidade, assinatura, parcela, resultado, ciencia, prorrogacao, novoPrazo, cpf, cargo;
+    // The description of its checks.
+    QString descricao;
+};
+TPrestacao Prestacao(TClientDataSet& cds, bool anterior);
+// Its checks of the agreement and the instalment (unit, number, signature,
+// instalment), of the dates the result and the extension require, and of
+// the analyst (CPF, post).
+void Verificar_Parcela_Prestacao(TModuloGerador& dm, const TPrestacao& p);
+void Verificar_Prazos_Prestacao(TModuloGerador& dm, const TPrestacao& p);
+void Verificar_Analista_Prestacao(TModuloGerador& dm, const TPrestacao& p);
+QString Campos_Prestacao(const TPrestacao& p, TClientDataSet& cds);
+
+// Record 50: the administrative measures.
+struct TMedidas {
+    QString medidas, inicio, fim, resultado, cpf, cargo;
+};
+TMedidas Medidas(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras = {});
+QString Campos_Medidas(const TMedidas& m);
+
+// The records of the layout without the instrument type, record 10
+// opening with the agreement's code; record 31 drops the check digit of an
+// account without digits; record 40 also checks the rendering's date and
+// result and is always reported as done.
+void Registro10(TModuloGerador& dm, TClientDataSet& cds);
+void Registro20(TModuloGerador& dm, TClientDataSet& cds);
+void Registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& seq);
+void Registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& seq, const TRegras& regras);
+void Registro40(TModuloGerador& dm, TClientDataSet& cds, bool anterior);
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const TRegras& regras);
+
+// A year's records, each writing the current row of the dataset it is given.
+struct TRegistros {
+    // The sources give the agreement's instrument type (TPINSTR).
+    bool tipoInstrumento = false;
+    std::function<void(TClientDataSet&)> registro10, registro20;
+    // `seq` ties an instalment to its accounts.
+    std::function<void(TClientDataSet&, const QString& seq)> registro30, registro31;
+    std::function<void(TClientDataSet&, bool anterior)> registro40;
+    std::function<void(TClientDataSet&)> registro50;
+    // Record 31 takes the account each payment's cheque was paid into (the
+    // beneficiary's default account of that number, one row per account)
+    // rather than the beneficiary's smallest default account.
+    bool contaDoCheque = false;
+};
+
+// The file's records after Abrir_Arquivo: the agreement-term pre-check, the
+// records of the month, "99;" when none (records 31 do not count). The
+// year's writer closes the file.
+void Gravar_Registros(TModuloGerador& dm, const TRegistros& r);
+
+// The same with the record functions of a year's module.
+template <class TDm>
+struct TRegistrosAno {
+    bool tipoInstrumento;
+    void (*registro10)(TDm&, TClientDataSet&);
+    void (*registro20)(TDm&, TClientDataSet&);
+    void (*registro30)(TDm&, TClientDataSet&, const QString&);
+    void (*registro31)(TDm&, TClientDataSet&, const QString&);
+    void (*registro40)(TDm&, TClientDataSet&, bool);
+    void (*registro50)(TDm&, TClientDataSet&);
+    bool contaDoCheque = false;
+};
+
+template <class TDm>
+void Gravar(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
+{
+    Gravar_Registros(dm, {r.tipoInstrumento, [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
+                          [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
+                          [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
+                          [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
+                          [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
+                          [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); }, r.contaDoCheque});
+}
+
+} // namespace ConveniosConcedidos

@@ -1,0 +1,736 @@
+// 5.09 CONTRATOS, what the years write alike of the contracts: their
+// sources, record 10 (the contract) with its items (11) and the walk over
+// the contractor's signatories; the terms that follow are in
+// ContratosTermos.cpp.
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TCadCli.h"
+#include "core/TDM.h"
+
+#include <QDate>
+#include <vector>
+
+namespace Contratos_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+// The part before the first "/"; the whole text when it has none or begins
+// with one.
+QString antesDaBarra(const QString& texto)
+{
+    const qsizetype i = texto.indexOf(QLatin1Char('/'));
+    return i <= 0 ? texto : texto.left(i);
+}
+
+const char* const kA = "INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS.";
+const char* const kB = "INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA TCE ";
+
+const char* const kNaoInformado = "NÃO INFORMADO.";
+
+void erro(TModuloGerador& dm, const QString& campo, const QString& descricao, const QString& resolver)
+{
+    dm.Gravar_Log({campo, descricao, resolver, false});
+}
+
+// An item of the contract: CdsAux1's current row.
+void registro11(TModuloGerador& dm, const Contratos::TContrato& c)
+{
+    const QString obra = Contratos::Campos_Item_Obra(dm, dm.CdsAux1, QStringLiteral("(11)"), c.natureza, c.codigo);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11")) + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
+            + Formata_Campo(
+                QStringLiteral("ST"), 4,
+                Somente_Numeros(Contratos::Lote_Item(campo(dm.CdsAux1, "DISCR7"), campo(dm.CdsAux1, "LOTELIC"))))
+            + obra
+            + Formata_Campo(QStringLiteral("VL4"), 14,
+                            Formata_Valor(dm.CdsAux1.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4))
+            + Formata_Campo(QStringLiteral("VL4"), 14,
+                            Formata_Valor(dm.CdsAux1.FieldByName(QStringLiteral("VALORUNITARIO")).AsFloat(), 4)),
+        true);
+}
+
+} // namespace Contratos_
+
+Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<QString>& pequenaCompra,
+                                                const TRegras& regras)
+{
+    using namespace Contratos_;
+    const QString A = QString::fromUtf8(kA);
+    const QString B = QString::fromUtf8(kB);
+    const QString naoInformado = QString::fromUtf8(kNaoInformado);
+    const QString& p = regras.prefixo10;
+
+    const QString codigo = campo(dm.CdsAux, "CODIGO");
+    const QString db = campo(dm.CdsAux, "DB");
+    const QString chave = Chave_Contrato(campo(dm.CdsAux, "ANO"), codigo);
+    const QString tipoco = campo(dm.CdsAux, "TIPOCO");
+    const bool comFornecimento = tipoco != QLatin1String("04") && tipoco != QLatin1String("05");
+
+    QString codunidade = campo(dm.CdsAux, "TU_CODTCE").trimmed();
+    if (codunidade.isEmpty() && !(campo(dm.CdsAux, "TU_ORGAO") + campo(dm.CdsAux, "TU_UNIDADE")).isEmpty())
+        codunidade = campo(dm.CdsAux, "TU_ORGAO") + QLatin1Char('0') + campo(dm.CdsAux, "TU_UNIDADE");
+    if (codunidade.isEmpty())
+        codunidade = campo(dm.CdsAux, "CODLO_GESTOR");
+    QString contratoAnt = campo(dm.CdsAux, "CONTRATO_XML");
+    if (contratoAnt.trimmed().isEmpty())
+        contratoAnt = campo(dm.CdsAux, "CONTRATONUM");
+    QString nroContrato = antesDaBarra(contratoAnt);
+    if (nroContrato.isEmpty())
+        nroContrato = antesDaBarra(codigo);
+    const QString numeroContrato = Somente_Numeros(nroContrato);
+    const QString anoContrato = Somente_Numeros(campo(dm.CdsAux, "ANO"));
+
+    QString origem = campo(dm.CdsAux, "EXECUCAO_OBRA").trimmed();
+    if (origem.isEmpty())
+        origem = regras.origemVazia;
+    const QString descmod = campo(dm.CdsAux, "DESCMODLEI").toUpper();
+    const bool chamada
+        = (campo(dm.CdsAux, "CHAMADAPUB").isEmpty() ? QStringLiteral("N") : campo(dm.CdsAux, "CHAMADAPUB"))
+        == QLatin1String("S");
+    const bool registro = campo(dm.CdsAux, "REGISTROPRECO") == QLatin1String("S");
+    const QString artigo = campo(dm.CdsAux, "ARTIGO_INCISO");
+    const bool lei14133 = artigo.contains(QLatin1String("14.133")) || artigo.contains(QLatin1String("14133"));
+    const bool inex = descmod.contains(QLatin1String("INEXIGIBILIDADE"));
+    const bool disp = descmod.contains(QLatin1String("DISPENSA"));
+    QString tipoProcesso = QStringLiteral("0");
+    if (inex && !chamada && !registro)
+        tipoProcesso = QStringLiteral("2");
+    else if (disp && !chamada && !registro)
+        tipoProcesso = QStringLiteral("1");
+    else if (inex && !chamada && registro && lei14133)
+        tipoProcesso = QStringLiteral("6");
+    else if (disp && !chamada && registro && lei14133)
+        tipoProcesso = QStringLiteral("5");
+    else if (inex && chamada)
+        tipoProcesso = QStringLiteral("3");
+    else if (disp && chamada)
+        tipoProcesso = QStringLiteral("4");
+
+    QDate dtProcesso;
+    if (campo(dm.CdsAux, "CARONA") == QLatin1String("S") && registro)
+        dtProcesso = dm.CdsAux.FieldByName(QStringLiteral("PROCESSO_DATA")).AsDate();
+    else if (campo(dm.CdsAux, "EXECUCAO_OBRA") == QLatin1String("1"))
+        dtProcesso = QDate();
+    else if (disp || inex)
+        dtProcesso = dm.CdsAux.FieldByName(QStringLiteral("DTPUB")).AsDate();
+    else if (descmod.contains(QLatin1String("CONVITE")) || descmod.contains(QLatin1String("TOMADA"))
+             || descmod.contains(QLatin1String("LEIL")) || descmod.startsWith(QStringLiteral("PREGÃO")))
+        dtProcesso = dm.CdsAux.FieldByName(QStringLiteral("DTHOM")).AsDate();
+    const QDate dtassi = dm.CdsAux.FieldByName(QStringLiteral("DTASSI")).AsDate();
+
+    QString nroProcesso = campo(dm.CdsAux, "CL_CODTCE");
+    if (nroProcesso.isEmpty())
+        nroProcesso = campo(dm.CdsAux, "CL_NUMERO");
+    QString anoProcesso = campo(dm.CdsAux, "CL_ANO");
+
+    // The origin and the process.
+    if (!QStringLiteral("1, 99").contains(origem) && origem.trimmed() != QLatin1String("9")) {
+        const QString desc = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
+        const QString advice = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS.");
+        if (nroProcesso.isEmpty())
+            erro(dm, p + QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO"), desc, advice);
+        if (anoProcesso.isEmpty())
+            erro(dm, p + QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO"), desc, advice);
+        if (pequenaCompra.contains(campo(dm.CdsAux, "NUMLIC") + QLatin1Char(';') + db)) {
+            nroProcesso.clear();
+            anoProcesso.clear();
+            origem = QStringLiteral("1");
+        } else if (dtassi.isValid() && dtProcesso.isValid() && dtProcesso > dtassi) {
+            const QString cadastro = QStringLiteral(
+                "VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> CADASTRO DE LICITAÇÃO");
+            QString titulo, parte, conserto;
+            if (origem == QLatin1String("2")) {
+                titulo = p + QStringLiteral("DT. ASSI. DO CONTRATO MENOR QUE A DT. DE HOMOLOG. DA LICIT.");
+                parte = QStringLiteral(", DATA DE HOMOLOGAÇÃO DA LICITAÇÃO: ");
+                conserto = cadastro;
+            } else if (origem == QLatin1String("3")) {
+                titulo = p + QStringLiteral("DT. ASSI. DO CONTRATO MENOR QUE A DT. DE PUB. DA DISP./INEX.");
+                parte = QStringLiteral(", DATA DE PUBLICAÇÃO DO TERMO DE RATIFICAÇÃO DA DISPENSA/INEXIGIBILIDADE: ");
+                conserto
+                    = QStringLiteral("VERIFICAR EM: MÓDULO COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> PUBLICAÇÕES");
+            } else if (origem == QLatin1String("4")) {
+                titulo = p + QStringLiteral("DT. ASSI. DO CONTRATO MENOR QUE A DT. ABERTURA DO PROCESSO.");
+                parte = QStringLiteral(", DATA DE ABERTURA DO PROCESSO: ");
+                conserto = cadastro;
+            }
+            if (!titulo.isEmpty())
+                erro(dm, titulo,
+                     QStringLiteral("CONTRATO: ") + codigo + QStringLiteral(", DATA DE ASSINATURA DO CONTRATO: ")
+                         + dtassi.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(", PROCESSO: ")
+                         + campo(dm.CdsAux, "PROCLIC") + parte + dtProcesso.toString(QStringLiteral("dd/MM/yyyy")),
+                     conserto);
+        }
+    }
+    // The responsible unit.
+    QString unidResp;
+    if (origem != QLatin1String("1") && origem != QLatin1String("8") && origem != QLatin1String("9")) {
+        unidResp = campo(dm.CdsAux, "UNIDADE_TCE");
+        const QDate dthom = dm.CdsAux.FieldByName(QStringLiteral("DTHOM")).AsDate();
+        if (unidResp.isEmpty() && dthom.isValid())
+            unidResp = dthom.year() < dm.AnoAtu.toInt()
+                ? dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), dm.AnoAtu.toInt() - dthom.year())
+                : dm.CodUnid_Resplic;
+    }
+    QString cnpjGestor;
+    if (origem == QLatin1String("5") || origem == QLatin1String("6") || origem == QLatin1String("8")
+        || origem == QLatin1String("9")) {
+        cnpjGestor = campo(dm.CdsAux, "ORGAORESPLIC_TCE").trimmed();
+        if (cnpjGestor.isEmpty())
+            cnpjGestor = campo(dm.CdsAux, "ORGAO_GESTOR");
+        cnpjGestor = Somente_Numeros(cnpjGestor);
+    }
+
+    // The nature of the object and what goes with a supply.
+    const QString naturezaObjeto = tipoco.mid(1, 1);
+    bool numerica = false;
+    int natureza = naturezaObjeto.toInt(&numerica);
+    if (!numerica)
+        natureza = 0;
+    const bool semItens = QStringLiteral("4, 5").contains(QString::number(natureza));
+    QString objeto = campo(dm.CdsAux, "OBJETO_COMPLETO");
+    if (objeto.isEmpty())
+        objeto = campo(dm.CdsAux, "OBJETO");
+    if (objeto.isEmpty())
+        objeto = campo(dm.CdsAux, "OBJETI");
+    objeto = objeto.left(500);
+    QString fornecimento, pagamento, multaRescisoria, multaInadimplemento, garantia;
+    if (comFornecimento) {
+        static const char* const formas[] = {"Empreitada por Preço Global", "Empreitada por Preço Unitário",
+                                             "Empreitada Integral", "Tarefa", "Execução Direta"};
+        const int regexe = campo(dm.CdsAux, "REGEXE").toInt();
+        fornecimento = regexe >= 1 && regexe <= 5 ? QString::fromUtf8(formas[regexe - 1]) : QStringLiteral(" ");
+        pagamento = campo(dm.CdsAux, "FORPAG").left(255);
+        multaRescisoria = campo(dm.CdsAux, "MULTA_RESCISORIA");
+        if (multaRescisoria.isEmpty())
+            multaRescisoria = QStringLiteral("Multa Rescisória");
+        multaInadimplemento = campo(dm.CdsAux, "MULTA_INADIMPLENCIA");
+        if (multaInadimplemento.isEmpty())
+            multaInadimplemento = QStringLiteral("Multa Inadimplência");
+        const int garant = campo(dm.CdsAux, "GARANT").toInt();
+        const QString g = campo(dm.CdsAux, "GARANT");
+        if (g.size() == 2 && g.startsWith(QLatin1Char('0')) && garant >= 1 && garant <= 5)
+            garantia = QString::number(garant);
+    } else {
+        fornecimento = multaRescisoria = multaInadimplemento = QStringLiteral(" ");
+    }
+    const QString tipoPrazo = campo(dm.CdsAux, "TIPOPRAZO_TCE");
+    QString unidPrazo = tipoPrazo == QLatin1String("D") ? QStringLiteral("1")
+        : tipoPrazo == QLatin1String("M")               ? QStringLiteral("2")
+                                                        : QString();
+    QString prazo = campo(dm.CdsAux, "PRAZO_TCE");
+    if (semItens) {
+        fornecimento.clear();
+        pagamento.clear();
+        unidPrazo.clear();
+        prazo.clear();
+        multaRescisoria.clear();
+        multaInadimplemento.clear();
+        garantia.clear();
+    }
+
+    // The readjustment.
+    const bool reajuste = campo(dm.CdsAux, "REAJUSTE").toUpper() == QLatin1String("S");
+    QString dataReajuste, periodicidade, criterio, dscCriterio, indice, dscIndice;
+    if (reajuste) {
+        dataReajuste = data(dm.CdsAux, "DATAREAJUSTE");
+        periodicidade = campo(dm.CdsAux, "PERIODICIDADEREAJUSTE");
+        criterio = campo(dm.CdsAux, "TIPOCRITERIOREAJUSTE");
+        dscCriterio = campo(dm.CdsAux, "DSCCRITERIOREAJUSTE");
+        indice = campo(dm.CdsAux, "INDICEREAJUSTE").left(1);
+        dscIndice = campo(dm.CdsAux, "DSCINDICEREAJUSTE");
+    }
+
+    // The checks, in the court's order.
+    if (!semItens) {
+        if (garantia.isEmpty())
+            erro(dm, p + QStringLiteral("GARANTIA DO CONTRATO: ") + numeroContrato + QLatin1Char('/') + anoContrato,
+                 naoInformado, A);
+        const QString prazoConserto
+            = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES > CONTRATOS > ABA TCE");
+        if (unidPrazo.isEmpty())
+            erro(dm, p + QStringLiteral("UNIDADE DE MEDIDA DO PRAZO PARA ENTREGA DO OBJETO OU EXECUÇÃO DO CONTRATO"),
+                 QStringLiteral("NÃO INFORMADO. Contrato: ") + codigo, prazoConserto);
+        if (prazo.isEmpty())
+            erro(dm, p + QStringLiteral("PRAZO DE EXECUÇÃO"), QStringLiteral("NÃO INFORMADO. Contrato: ") + codigo,
+                 prazoConserto);
+    }
+    if (reajuste) {
+        if (dataReajuste.isEmpty())
+            erro(dm, p + QStringLiteral("DATA REAJUSTE DO CONTRATO"), naoInformado, B);
+        if (periodicidade.isEmpty())
+            erro(dm, p + QStringLiteral("PERIODICIDADE DO REAJUSTE DO CONTRATO"), naoInformado, B);
+        if (criterio.isEmpty())
+            erro(dm, p + QStringLiteral("TIPO DE CRITÉRIO REAJUSTE DO CONTRATO"), naoInformado, B);
+        if (dscCriterio.isEmpty() && (criterio == QLatin1String("2") || criterio == QLatin1String("3")))
+            erro(dm, p + QStringLiteral("DESCRIÇÃO DO INDICE REAJUSTE DO CONTRATO"), naoInformado, B);
+        if (indice.isEmpty())
+            erro(dm, p + QStringLiteral("INDICE UNICO DE REAJUSTE DO CONTRATO"), naoInformado, B);
+        if (dscIndice.isEmpty() && indice == QLatin1String("6"))
+            erro(dm, p + QStringLiteral("DESCRIÇÃO DO INDICE UNICO DE REAJUSTE DO CONTRATO"), naoInformado, B);
+    }
+    if (criterio != QLatin1String("1"))
+        indice.clear();
+    if (criterio == QLatin1String("1"))
+        dscCriterio.clear();
+    if (indice != QLatin1String("6"))
+        dscIndice.clear();
+    if (numeroContrato.isEmpty())
+        erro(dm, p + QStringLiteral("NÚMERO DO CONTRATO"), naoInformado,
+             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS. "));
+    if (!dtassi.isValid())
+        erro(dm, p + QStringLiteral("DATA DA ASSINATURA DO CONTRATO: ") + codigo, naoInformado, A);
+    if (!naturezaObjeto.isEmpty() && natureza == 0)
+        erro(dm, p + QStringLiteral("NATUREZA DO CONTRATO: ") + codigo, naoInformado, A);
+    if (objeto.isEmpty())
+        erro(dm, p + QStringLiteral("NATUREZA DO OBJETO RESUMIDO/OBJETIVO DO CONTRATO: ") + codigo, naoInformado, A);
+    const QString cpfSignatario = Somente_Numeros(campo(dm.CdsAux, "CPFSIGNATARIO"));
+    if (cpfSignatario.isEmpty())
+        erro(dm, p + QStringLiteral("CPF DO RESPONSAVEL DO CONTRATO: ") + codigo, naoInformado,
+             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS - ABA \"RESPONSÁVEIS\"."));
+    if (data(dm.CdsAux, "DTPUBL").isEmpty())
+        erro(dm, p + QStringLiteral("DATA DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (campo(dm.CdsAux, "VEICPUB").isEmpty())
+        erro(dm, p + QStringLiteral("VEICULO DE PUBLICAÇÃO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (campo(dm.CdsAux, "TIPO_INSTRU").isEmpty())
+        erro(dm, p + QStringLiteral("TIPO DE INSTRUMENTO DO CONTRATO: ") + codigo, naoInformado, A);
+    if (codunidade.isEmpty())
+        erro(dm, p + QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + codigo, naoInformado,
+             QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CONTRATOS - COMPLEMENTOS. "));
+
+    const bool pequena = pequenaCompra.contains(campo(dm.CdsAux, "NUMLIC") + QLatin1Char(';') + db);
+    const bool semProcesso = regras.origensSemProcesso.contains(origem) || pequena;
+    const QString vigenf = data(dm.CdsAux, "VIGENF");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+            + Formata_Campo(QStringLiteral("ST"), 1,
+                            campo(dm.CdsAux, "HOUVE_RETIF") == QLatin1String("S") ? QStringLiteral("2")
+                                                                                  : QStringLiteral("1"))
+            + Formata_Campo(QStringLiteral("ST"), 15, chave) + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, codunidade)
+            + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, anoContrato)
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "DTASSI"))
+            + Formata_Campo(QStringLiteral("TF"), regras.larguraOrigem, origem)
+            + Formata_Campo(QStringLiteral("ST"), 14, cnpjGestor)
+            + Formata_Campo(QStringLiteral("ST"), 8, unidResp)
+            + Formata_Campo(QStringLiteral("ST"), 16, semProcesso ? QString() : Somente_Numeros(nroProcesso))
+            + Formata_Campo(QStringLiteral("ST"), 4, semProcesso ? QString() : Somente_Numeros(anoProcesso))
+            + Formata_Campo(QStringLiteral("ST"), 1, origem == QLatin1String("3") ? tipoProcesso : QString())
+            + Formata_Campo(QStringLiteral("TF"), 1,
+                            naturezaObjeto.isEmpty() ? QStringLiteral(" ") : QString::number(natureza))
+            + Formata_Campo(QStringLiteral("ST"), 500, objeto)
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "VIGENI"))
+            + Formata_Campo(QStringLiteral("ST"), 1, vigenf.isEmpty() ? QStringLiteral("1") : QStringLiteral("2"))
+            + Formata_Campo(QStringLiteral("DS"), 8, vigenf)
+            + Formata_Campo(QStringLiteral("VL"), 14,
+                            Formata_Valor(dm.CdsAux.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2))
+            + Formata_Campo(QStringLiteral("ST"), 50, fornecimento)
+            + Formata_Campo(QStringLiteral("ST"), 100, pagamento.left(100))
+            + Formata_Campo(QStringLiteral("ST"), 1, reajuste ? QStringLiteral("1") : QStringLiteral("2"))
+            + Formata_Campo(QStringLiteral("DS"), 8, dataReajuste)
+            + Formata_Campo(QStringLiteral("ST"), 2, periodicidade) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice) + Formata_Campo(QStringLiteral("ST"), 1, unidPrazo)
+            + Formata_Campo(QStringLiteral("ST"), 4, prazo)
+            + Formata_Campo(QStringLiteral("ST"), 100, multaRescisoria.left(100))
+            + Formata_Campo(QStringLiteral("ST"), 100, multaInadimplemento.left(100))
+            + Formata_Campo(QStringLiteral("ST"), 1, garantia) + Formata_Campo(QStringLiteral("ST"), 11, cpfSignatario)
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "DTPUBL"))
+            + Formata_Campo(QStringLiteral("ST"), 50, campo(dm.CdsAux, "VEICPUB").left(50)),
+        true);
+    return {codigo, db, chave, cpfSignatario, natureza, semItens, naturezaObjeto.isEmpty()};
+}
+
+QString Contratos::SQL_Contratos_Do_Periodo(const QString& alias)
+{
+    const QString a = alias + QLatin1Char('.');
+    return QStringLiteral(" ") + a + QStringLiteral("empresa = :EMPRESA AND ((") + a
+        + QStringLiteral("dtassi BETWEEN :INI AND :FIM) OR (") + a
+        + QStringLiteral("dtenvio_tce BETWEEN :INI AND :FIM) OR (") + a + QStringLiteral("houve_retif = 'S' AND ") + a
+        + QStringLiteral("dtretif BETWEEN :INI AND :FIM)) AND ") + SQL_Contrato_Usual(alias)
+        + TModuloGerador::SQL_Da_Base(alias);
+}
+
+QString Contratos::SQL_Contrato_Usual(const QString& alias)
+{
+    const QString a = alias + QLatin1Char('.');
+    return QStringLiteral(" COALESCE(") + a + QStringLiteral("ataregpreco, 'N') <> 'S' AND ") + a
+        + QStringLiteral("tipo_contrato <> 'R' AND COALESCE(") + a
+        + QStringLiteral("balco_debito, 'X') NOT LIKE '7123109%' ");
+}
+
+Contratos::TValores Contratos::Valores_Contratos(const TModuloGerador& dm)
+{
+    const QDate ini(dm.AnoAtu.toInt(), dm.mesAtu.toInt(), 1);
+    TValores v {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                {QStringLiteral("INI"), Variant(ini)},
+                {QStringLiteral("FIM"), Variant(ini.addMonths(1).addDays(-1))}};
+    if (!TModuloGerador::SQL_Da_Base(QStringLiteral("x")).isEmpty())
+        v.emplace_back(QStringLiteral("DB"), Variant(qint64(DM->CadCli->DB())));
+    return v;
+}
+
+QString Contratos::Chave_Contrato(const QString& ano, const QString& codigo)
+{
+    return Somente_Numeros(ano) + Somente_Numeros(codigo.left(4));
+}
+
+void Contratos::Garantir_Unidade_Anterior(TModuloGerador& dm)
+{
+    try {
+        dm.sqlBusca.Close();
+        dm.sqlBusca.setSQL(QStringLiteral("select first 1 UNIDADE_TCE_ANT from CONTRATOS"));
+        dm.sqlBusca.Open();
+        dm.sqlBusca.Close();
+    } catch (const std::exception&) {
+        dm.sqlBusca.Close();
+        dm.sqlBusca.setSQL(QStringLiteral("ALTER TABLE CONTRATOS ADD UNIDADE_TCE_ANT VARCHAR(8)"));
+        dm.sqlBusca.ExecSQL();
+    }
+}
+
+void Contratos::Abrir_Contratos(TModuloGerador& dm, const TValores& valores)
+{
+    dm.Abrir_Consulta(
+        QStringLiteral(
+            "SELECT DISTINCT con.codigo, con.ano, con.dtassi, con.vigeni, con.vigenf, con.valcon, con.tipo_instru, "
+            "con.dtpubl, con.veicpub, con.db, con.reajuste, con.datareajuste, con.periodicidadereajuste, "
+            "con.tipocriterioreajuste, con.dsccriterioreajuste, con.indicereajuste, con.dscindicereajuste, "
+            "con.houve_retif, con.contrato_xml, con.contratonum, con.tipoco, con.objeto_completo, con.objeto, "
+            "cl.objeti, con.regexe, con.forpag, con.multa_rescisoria, con.multa_inadimplencia, con.garant, "
+            "con.tipoprazo_tce, con.prazo_tce, con.codlo_gestor, tu.codtce AS tu_codtce, tu.orgao AS tu_orgao, "
+            "tu.unidade AS tu_unidade, df.codtip, df.insmf, df.estrangeiro_doc, cl.numlic, cl.proclic, "
+            "cl.codtce AS cl_codtce, cl.numero AS cl_numero, cl.ano AS cl_ano, cl.dthom, cl.unidade_tce, "
+            "cl.execucao_obra, cl.chamadapub, cl.registropreco, cl.artigo_inciso, cl.carona, cl.processo_data, "
+            "cl.orgaoresplic_tce, ml.descmodlei, ff.audesp_numero AS orgao_gestor, "
+            "(SELECT FIRST 1 rf.audesp_numero FROM contratos_responsavel r JOIN desfor rf ON rf.codif = r.codif "
+            "AND rf.db = r.db WHERE r.numero = con.codigo AND r.db = con.db ORDER BY r.pk_contratos_responsavel) "
+            "AS cpfsignatario, "
+            "(SELECT MIN(p.dtpub) FROM publiclic p WHERE p.numlic = cl.numlic AND p.db = cl.db) AS dtpub "
+            "FROM contratos con "
+            "LEFT JOIN desfor df ON df.codif = con.codif AND df.db = con.db "
+            "LEFT JOIN cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao "
+            "LEFT JOIN cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "
+            "LEFT JOIN modlicano ma ON ma.pk_modlicano = cl.fk_modlicano "
+            "LEFT JOIN modlic ml ON ml.pk_modlic = ma.fk_modlic "
+            "LEFT JOIN desfor ff ON ff.codif = cl.codif_orgao_carona AND ff.db = cl.db "
+            "LEFT JOIN tabunidade tu ON tu.codlo = con.codlo_gestor AND tu.db = con.db WHERE ")
+            + SQL_Contratos_Do_Periodo(QStringLiteral("con")) + QStringLiteral(" ORDER BY con.codigo"),
+        dm.CdsAux, valores);
+}
+
+void Contratos::Abrir_Itens(TModuloGerador& dm, const TValores& valores)
+{
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT con.codigo AS codigo1, a.cadpro, "
+                       "COALESCE(NULLIF(TRIM(c.cadprotce), ''), a.cadpro) AS coditem, cl.discr7, "
+                       "a.lotelic, SUBSTRING(a.tabela_obra FROM 1 FOR 1) AS tabela_obra, a.codigo_sinapi, "
+                       "a.codigo_sicro, a.descr_tabela_obra, a.itemplanilha_tce, a.qtd AS quantidade, "
+                       "a.vlunit AS valorunitario, con.db "
+                       "FROM contratos con "
+                       "JOIN contratositemlicit a ON (a.fk_contratos = con.pk_contratos "
+                       "OR (a.contrato = con.codigo AND a.db = con.db)) "
+                       "JOIN cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao "
+                       "JOIN cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "
+                       "LEFT JOIN cadest c ON c.cadpro = a.cadpro AND c.db = a.db WHERE ")
+            + SQL_Contratos_Do_Periodo(QStringLiteral("con")) + SQL_Com_Fornecimento() + QStringLiteral(" ORDER BY 2"),
+        dm.CdsAux1, valores);
+}
+
+QString Contratos::SQL_Com_Fornecimento()
+{
+    // A contract without a nature is not of kind 04 or 05.
+    return QStringLiteral(" AND COALESCE(con.tipoco, '') NOT IN ('04', '05') ");
+}
+
+void Contratos::Abrir_Signatarios(TModuloGerador& dm, const TValores& valores)
+{
+    dm.Abrir_Consulta(
+        QStringLiteral(
+            "SELECT DISTINCT con.codigo AS codigo3, df.codif, "
+            "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, df.codtip, df.insmf, "
+            "df.estrangeiro_doc, cpf.cpf, cpf.tipoassinatura, con.db, "
+            "(SELECT FIRST 1 r.codtip FROM desfor r WHERE COALESCE(r.bloq_opcao, 'S') <> 'B' AND r.db = con.db "
+            "AND r.audesp_numero = REPLACE(REPLACE(REPLACE(cpf.cpf, '.', ''), '/', ''), '-', '') ORDER BY r.codif) "
+            "AS codtiprepresentante, "
+            "(SELECT FIRST 1 r.codif FROM desfor r WHERE COALESCE(r.bloq_opcao, 'S') <> 'B' AND r.db = con.db "
+            "AND r.audesp_numero = REPLACE(REPLACE(REPLACE(cpf.cpf, '.', ''), '/', ''), '-', '') ORDER BY r.codif) "
+            "AS codifrepresentante "
+            "FROM contratos con "
+            "LEFT JOIN desfor df ON df.codif = con.fk_codif AND df.db = con.db "
+            "JOIN cpfcontratos cpf ON (cpf.fk_contratos = con.pk_contratos OR (cpf.contrato = con.codigo "
+            "AND cpf.db = con.db)) AND cpf.tipo = 'C' WHERE ")
+            + SQL_Contratos_Do_Periodo(QStringLiteral("con")) + QStringLiteral(" ORDER BY cpf.cpf"),
+        dm.CdsAux3, valores);
+}
+
+QSet<QString> Contratos::Pequenas_Compras(TModuloGerador& dm)
+{
+    QSet<QString> pequenaCompra;
+    const TValores v {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    dm.Para_Cada_Linha(QStringLiteral("SELECT cl.numlic, cl.db FROM cadlic cl WHERE cl.empresa = :EMPRESA "
+                                      "AND cl.artigo_inciso CONTAINING 'Art. 75, II'")
+                           + TModuloGerador::SQL_Da_Base(QStringLiteral("cl")),
+                       v, [&] {
+                           pequenaCompra.insert(dm.Aux8(QStringLiteral("NUMLIC")) + QLatin1Char(';')
+                                                + dm.Aux8(QStringLiteral("DB")));
+                       });
+    return pequenaCompra;
+}
+
+Contratos::TFontes Contratos::Abrir_Fontes(TModuloGerador& dm, bool comDotacoes)
+{
+    const TValores valores = Valores_Contratos(dm);
+    Abrir_Contratos(dm, valores);
+    Abrir_Itens(dm, valores);
+    if (comDotacoes)
+        Abrir_Dotacoes(dm, valores);
+    Abrir_Signatarios(dm, valores);
+    TFontes f{Pequenas_Compras(dm), Por_Contrato(dm.CdsAux1, "CODIGO1"), Por_Contrato(dm.CdsAux3, "CODIGO3"), {}};
+    if (comDotacoes)
+        f.dotacoes.emplace(Por_Contrato(dm.CdsAux2, "CODIGO2"));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    return f;
+}
+
+CamposCds::TLinhasPorChave Contratos::Por_Contrato(TClientDataSet& cds, const char* codigo)
+{
+    return CamposCds::TLinhasPorChave(
+        cds, [&cds, codigo] { return Chave_Linhas(Contratos_::campo(cds, codigo), Contratos_::campo(cds, "DB")); });
+}
+
+QString Contratos::Chave_Linhas(const QString& codigo, const QString& db)
+{
+    return CamposCds::TLinhasPorChave::chave({codigo, db});
+}
+
+void Contratos::Gravar_Itens(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& itens)
+{
+    const std::vector<int>& doContrato = itens.linhas(Chave_Linhas(c.codigo, c.db));
+    for (const int linha : doContrato) {
+        dm.CdsAux1.setRecNo(linha);
+        Contratos_::registro11(dm, c);
+    }
+    if (doContrato.empty())
+        dm.Gravar_Log({QStringLiteral("(11) ITENS DO CONTRATO: ") + c.codigo, QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("(CONTAS OU COMPRAS) > CONTRATOS > ABA ITENS LIC."), false});
+}
+
+void Contratos::Gravar_Representantes(TModuloGerador& dm, const TContrato& c,
+                                      const CamposCds::TLinhasPorChave& signatarios,
+                                      const std::function<void()>& registro13)
+{
+    bool algum = false;
+    for (const int linha : signatarios.linhas(Chave_Linhas(c.codigo, c.db))) {
+        dm.CdsAux3.setRecNo(linha);
+        if (Contratos_::campo(dm.CdsAux3, "TIPOASSINATURA") != QLatin1String("F"))
+            continue;
+        algum = true;
+        registro13();
+    }
+    if (!algum)
+        dm.Gravar_Log(
+            {QStringLiteral("Representante Legal do Contrato: ") + c.codigo,
+             QStringLiteral("Não foi encontrado pelo menos 1 registro com o tipo de assinatura '(F) Fornecedor' "),
+             QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Termo de Ciência, Tipo de "
+                            "assinatura '(F) Fornecedor'."),
+             false});
+}
+
+QString Contratos::Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
+{
+    // Digits against digits: a CPF may be stored with its dots and dash.
+    const QString cpf = Somente_Numeros(Contratos_::campo(dm.CdsAux3, "CPF"));
+    if (c.cpfSignatario == cpf && (regras.documentosVaziosIguais || !cpf.isEmpty()))
+        Contratos_::erro(dm, QStringLiteral("(13) DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO"),
+                         QStringLiteral("CONTRATO: ") + c.codigo
+                             + QStringLiteral(". O DOCUMENTO DO RESPONSÁVEL CONTRATANTE NÃO PODE SER IGUAL AO "
+                                              "DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO (INFORMADO NO BOTÃO "
+                                              "TERMO DE CIÊNCIA)"),
+                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS"));
+    if (cpf.isEmpty())
+        Contratos_::erro(dm, QStringLiteral("DOCUMENTO DO REPRESENTANTE LEGAL DO CONTRATADO, DO CONTRATO: ") + c.codigo,
+                         QString::fromUtf8(Contratos_::kNaoInformado),
+                         QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CAD. AUXILIARES - CONTRATOS - TERMO DE CIÊNCIA, "
+                                        "TIPO DE ASSINATURA '(F) FORNECEDOR' "));
+    return cpf;
+}
+
+QString Contratos::Documento_Contratado(TModuloGerador& dm)
+{
+    QString doc = Contratos_::campo(dm.CdsAux3, "INSMF");
+    if (doc.isEmpty())
+        doc = Contratos_::campo(dm.CdsAux3, "ESTRANGEIRO_DOC");
+    return Somente_Numeros(doc);
+}
+
+void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
+{
+    const QString cpf = Documento_Representante(dm, c, regras);
+    // The representative is a company or a person; any other kind is not said.
+    const QString codtipRep = Contratos_::campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
+    const QString tipoRep = codtipRep == QLatin1String("01") || codtipRep == QLatin1String("02")
+        ? Tipo_Documento(codtipRep)
+        : QString();
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
+            + Formata_Campo(QStringLiteral("ST"), 1, Tipo_Documento(Contratos_::campo(dm.CdsAux3, "CODTIP")))
+            + Formata_Campo(QStringLiteral("ST"), 14, Documento_Contratado(dm))
+            + Formata_Campo(QStringLiteral("ST"), 1, tipoRep) + Formata_Campo(QStringLiteral("ST"), 14, cpf),
+        true);
+}
+
+QString Contratos::Tipo_Documento(const QString& codtip)
+{
+    if (codtip == QLatin1String("01"))
+        return QStringLiteral("2");
+    if (codtip == QLatin1String("02"))
+        return QStringLiteral("1");
+    return QStringLiteral("3");
+}
+
+QString Contratos::Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
+                                    const QString& contrato, bool naoInformadoNoTitulo)
+{
+    using Contratos_::campo;
+    const QString codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    QString item, tabela, sinapi, sicro, descricao, planilha;
+    if (natureza == 1 || natureza == 7) {
+        const QString cadpro = campo(cds, "CADPRO");
+        const QString aba = QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA TCE");
+        const QString produtos = QStringLiteral(
+            "INFORMAR EM: MÓDULO COMPRAS > CADASTROS  > PRODUTOS > CADASTRO DE PRODUTOS > ABA TRIBUNAL DE CONTAS");
+        // Where the caption says what is missing, the description names
+        // only the contract and the item.
+        const QString falta = naoInformadoNoTitulo ? QStringLiteral(" - NÃO INFORMADO") : QString();
+        const QString doContrato = (naoInformadoNoTitulo ? QStringLiteral(" ") : QStringLiteral("NÃO INFORMADO. "))
+            + QStringLiteral("CONTRATO: ") + contrato;
+        const QString doItem = doContrato + QStringLiteral(", ITEM KWIM: ") + cadpro;
+        tabela = campo(cds, "TABELA_OBRA");
+        planilha = campo(cds, "ITEMPLANILHA_TCE");
+        if (tabela.isEmpty())
+            dm.Gravar_Log(
+                {registro + QStringLiteral(" TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA") + falta, doContrato,
+                 aba, false});
+        if (tabela == QLatin1String("1")) {
+            sinapi = campo(cds, "CODIGO_SINAPI");
+            if (sinapi.isEmpty())
+                dm.Gravar_Log({registro + QStringLiteral(" CÓDIGO DO ITEM SINAPI") + falta, doItem + QLatin1Char(' '),
+                               produtos, false});
+        } else if (tabela == QLatin1String("2")) {
+            sicro = campo(cds, "CODIGO_SICRO");
+            if (sicro.isEmpty())
+                dm.Gravar_Log({registro + QStringLiteral(" CÓDIGO DO ITEM SICRO") + falta, doItem + QLatin1Char(' '),
+                               produtos, false});
+        } else if (tabela == QLatin1String("3")) {
+            item = codItem;
+            descricao = campo(cds, "DESCR_TABELA_OBRA");
+            if (descricao.isEmpty())
+                dm.Gravar_Log(
+                    {registro + QStringLiteral(" DESCRIÇÃO DA TABELA DE IDENTIFICAÇÃO DE ITENS UTILIZADA NA OBRA")
+                         + (naoInformadoNoTitulo ? falta + QLatin1Char(' ') : QString()),
+                     doContrato, aba, false});
+        } else if (tabela == QLatin1String("4")) {
+            item = codItem;
+        }
+        if (planilha.isEmpty())
+            dm.Gravar_Log(
+                {registro + QStringLiteral(" ITEM SEQUENCIAL DA PLANILHA DE ORÇAMENTO") + falta,
+                 naoInformadoNoTitulo
+                     ? QStringLiteral("OBRIGATÓRIO CONTRATO: ") + contrato + QStringLiteral(", ITEM KWIM: ") + cadpro
+                     : doItem,
+                 QStringLiteral("INFORMAR EM: MÓDULO CONTAS > CADASTROS AUXILIARES  > CONTRATOS > ABA ITENS LIC."),
+                 false});
+    } else {
+        item = codItem;
+    }
+    return Formata_Campo(QStringLiteral("ST"), 15, item) + Formata_Campo(QStringLiteral("ST"), 1, tabela)
+        + Formata_Campo(QStringLiteral("ST"), 15, sinapi) + Formata_Campo(QStringLiteral("ST"), 15, sicro)
+        + Formata_Campo(QStringLiteral("ST"), 250, descricao) + Formata_Campo(QStringLiteral("ST"), 15, planilha);
+}
+
+QString Contratos::Lote_Item(const QString& discr7, const QString& lotelic)
+{
+    if (!discr7.contains(QLatin1String("GLOBAL")))
+        return QString();
+    return TModuloGerador::Zeros_Esquerda(lotelic.trimmed().toInt(), 8).mid(4, 4);
+}
+
+void Contratos::Abrir_Dotacoes(TModuloGerador& dm, const TValores& valores)
+{
+    TValores v = valores;
+    v.emplace_back(QStringLiteral("EXERCICIO"), Variant(qint64(dm.AnoAtu.toInt())));
+    dm.Abrir_Consulta(
+        QStringLiteral(
+            "SELECT DISTINCT con.codigo AS codigo2, te.codaudesp AS codorgao2, "
+            "COALESCE(NULLIF(TRIM(tu.codtce), ''), SUBSTRING(cd.codlo FROM 3 FOR 2) || '0' || "
+            "SUBSTRING(cd.codlo FROM 5 FOR 2)) AS codunidade2, "
+            "SUBSTRING(cd.cfpro FROM 1 FOR 2) AS codfuncao, SUBSTRING(cd.cfpro FROM 4 FOR 3) AS codsubfuncao, "
+            "SUBSTRING(cd.cfpro FROM 8 FOR 4) AS codprograma, SUBSTRING(cd.cfpro FROM 13 FOR 4) AS idacao, "
+            "SUBSTRING(cd.catec FROM 1 FOR 1) || SUBSTRING(cd.catec FROM 3 FOR 1) || "
+            "SUBSTRING(cd.catec FROM 5 FOR 2) || SUBSTRING(cd.catec FROM 8 FOR 2) AS elementodespesa, ")
+            + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+            + QStringLiteral(" AS codfonterecursos, con.db, cd.ficha, cd.ano_ficha "
+                             "FROM contratos con "
+                             "JOIN contratos_dotacao cd ON cd.contrato = con.codigo AND cd.db = con.db "
+                             "LEFT JOIN desdis dd ON dd.ficha = cd.ficha AND dd.db = cd.db "
+                             "AND cd.ano_ficha = :EXERCICIO "
+                             "LEFT JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                             "LEFT JOIN tabunidade tu ON tu.codlo = cd.codlo AND tu.db = cd.db WHERE ")
+            + SQL_Contratos_Do_Periodo(QStringLiteral("con")) + SQL_Com_Fornecimento()
+            + QStringLiteral(" ORDER BY cd.ficha"),
+        dm.CdsAux2, v);
+}
+
+void Contratos::Gravar_Dotacao(TModuloGerador& dm, const TContrato& c)
+{
+    using Contratos_::campo;
+    QString fonte = campo(dm.CdsAux2, "CODFONTERECURSOS").trimmed();
+    const int anoFicha = dm.CdsAux2.FieldByName(QStringLiteral("ANO_FICHA")).AsInteger();
+    if (fonte.isEmpty() && anoFicha > 0 && anoFicha < dm.AnoAtu.toInt())
+        fonte = Fonte_Ficha_Anterior(dm, anoFicha, dm.CdsAux2.FieldByName(QStringLiteral("FICHA")).AsInteger());
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
+                        + Formata_Campo(QStringLiteral("ST"), 2,
+                                        TModuloGerador::Zeros_Esquerda(campo(dm.CdsAux2, "CODORGAO2").toInt(), 2))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux2, "CODUNIDADE2"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, campo(dm.CdsAux2, "CODFUNCAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 3, campo(dm.CdsAux2, "CODSUBFUNCAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "CODPROGRAMA"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "IDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, QString())
+                        + Formata_Campo(QStringLiteral("ST"), 6, campo(dm.CdsAux2, "ELEMENTODESPESA"))
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte),
+                    true);
+}
+
+QString Contratos::Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha)
+{
+    // An allocation of an earlier year: its source is in that year's
+    // database; whatever fails there leaves it empty.
+    if (!DM)
+        return QString();
+    try {
+        if (!DM->AbreConexaoAnoAnterior(QString::number(ano), QString::number(dm.AnoAtu.toInt() - ano), false))
+            return QString();
+        TClientDataSet& ant = DM->cdsAnt;
+        ant.Close();
+        const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("d"));
+        ant.setCommandText(QStringLiteral("select d.foninduso||d.fongrupo||d.foncodigo as fonte from desdis d "
+                                          "where d.ficha = :FICHA")
+                           + base);
+        ant.Params().ParamByName(QStringLiteral("FICHA")).setValue(Variant(qint64(ficha)));
+        if (!base.isEmpty())
+            ant.Params().ParamByName(QStringLiteral("DB")).setValue(Variant(qint64(DM->CadCli->DB())));
+        ant.Open();
+        const QString fonte = ant.Eof() ? QString() : ant.FieldByName(QStringLiteral("FONTE")).AsString().trimmed();
+        ant.Close();
+        return fonte;
+    } catch (const std::exception&) {
+        DM->cdsAnt.Close();
+        return QString();
+    }
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The contracts file (5.09 CONTRATOS) in what the layout years write alike:
+// the month's contracts with their record 10 and items (11), the source of
+// the contractor's signatories, and the amendments (20, 21), apostilles (30)
+// and rescissions (40) that follow them; the helpers of their keys, numbers
+// and units. Each year's writer walks them in its own order, with the
+// records of its own between them; where a year's layout reads a shared
+// record its own way, TRegras says so.
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace Contratos {
+
+using TValores = TMotorGerador::TValores;
+
+// What a year's contracts file does its own way in the records it shares.
+struct TRegras {
+    // Record 10: the origins (contDecLicitacao) whose process number and
+    // exercise are not sent.
+    QStringList origensSemProcesso;
+    // Record 20: the term's number is read from the digits of its part
+    // before "/" (else that part must be a whole number).
+    bool termoPorDigitos = false;
+    // Record 21: only the contracts with a procurement process have changed
+    // items (else any reportable contract).
+    bool itensAditadosComProcesso = false;
+    // Record 13: a representative without document has the contracting
+    // signatory's document when that is blank too.
+    bool documentosVaziosIguais = false;
+    // Record 10: what its log captions begin with; the origin of a contract
+    // whose process does not say one, and the origin's width.
+    QString prefixo10 = QStringLiteral("(10) - ");
+    QString origemVazia = QStringLiteral("99");
+    int larguraOrigem = 2;
+    // Record 20: a readjustment without its percentage is logged (else it is
+    // sent as zero).
+    bool percentualAditivoObrigatorio = true;
+    // Record 21: the works checks name what is missing in their caption
+    // ("... - NÃO INFORMADO").
+    bool obraAditadaNaoInformado = false;
+};
+
+// ---- the contracts of the month
+// The contracts of the month of the entity (alias `alias`, parameters of
+// Valores_Contratos) and the usual exclusions.
+QString SQL_Contratos_Do_Periodo(const QString& alias);
+QString SQL_Contrato_Usual(const QString& alias);
+TValores Valores_Contratos(const TModuloGerador& dm);
+// The contract's key: the year's digits and those of the code's first four.
+QString Chave_Contrato(const QString& ano, const QString& codigo);
+// Bases made before the previous managing unit was kept get its column;
+// raises when it is missing and cannot be added.
+void Garantir_Unidade_Anterior(TModuloGerador& dm);
+
+// The sources of record 10 (CdsAux, by contract code), of the items of
+// record 11 (CdsAux1) and of the contractor's signatories (CdsAux3), and the
+// small-purchase processes ("Art. 75, II") as "numlic;db".
+void Abrir_Contratos(TModuloGerador& dm, const TValores& valores);
+void Abrir_Itens(TModuloGerador& dm, const TValores& valores);
+void Abrir_Signatarios(TModuloGerador& dm, const TValores& valores);
+QSet<QString> Pequenas_Compras(TModuloGerador& dm);
+// The condition on `con` of the sources that a lease or a concession (kinds
+// 04 and 05) has none of.
+QString SQL_Com_Fornecimento();
+// A detail source's rows by their contract (column `codigo`) and base.
+CamposCds::TLinhasPorChave Por_Contrato(TClientDataSet& cds, const char* codigo);
+QString Chave_Linhas(const QString& codigo, const QString& db);
+
+// The month's sources a writer walks: the contracts on CdsAux, in the order
+// of their code, with their items, allocations (when the year sends them)
+// and signatories by contract, and the small-purchase processes; the
+// record-progress total set to the contracts.
+struct TFontes {
+    QSet<QString> pequenaCompra;
+    CamposCds::TLinhasPorChave itens, signatarios;
+    std::optional<CamposCds::TLinhasPorChave> dotacoes;
+};
+TFontes Abrir_Fontes(TModuloGerador& dm, bool comDotacoes);
+
+// What the records that follow record 10 repeat of their contract and find
+// their rows by.
+struct TContrato {
+    QString codigo, db, chave, cpfSignatario;
+    int natureza = 0;
+    // Natures 4 and 5: no supply, term, penalty, guarantee nor items.
+    bool semItens = false;
+    // TIPOCO without its second character.
+    bool semNatureza = false;
+};
+
+// Record 10 of CdsAux's current row, its checks in the court's order.
+TContrato Gravar_Contrato(TModuloGerador& dm, const QSet<QString>& pequenaCompra, const TRegras& regras);
+// Records 11 of the contract (the rows of `itens`), or the error of a
+// contract without items.
+void Gravar_Itens(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& itens);
+// The contractor's signatories of kind 'F' of the contract (the rows of
+// `signatarios`), each made current on CdsAux3 for `registro13`, or the
+// error of a contract without any.
+void Gravar_Representantes(TModuloGerador& dm, const TContrato& c, const CamposCds::TLinhasPorChave& signatarios,
+                           const std::function<void()>& registro13);
+// Of CdsAux3's current row: the representative's document (digits of its
+// CPF), checked against the contracting signatory's, and the contractor's
+// (its tax number, else its foreign document), digits only.
+QString Documento_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
+QString Documento_Contratado(TModuloGerador& dm);
+// The works fields of an item (records 11 and 21), checked.
+QString Campos_Item_Obra(TModuloGerador& dm, TClientDataSet& cds, const QString& registro, int natureza,
+                         const QString& contrato, bool naoInformadoNoTitulo = false);
+QString Lote_Item(const QString& discr7, const QString& lotelic);
+// The document kind of a supplier's CODTIP: company '01' is 2, person '02'
+// 1, any other 3.
+QString Tipo_Documento(const QString& codtip);
+// Record 13 of six fields (contractor and representative, each a document
+// kind and number) of CdsAux3's current row; the representative's kind only
+// for a company or a person.
+void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
+
+// ---- the budget allocations of the contracts (record 12)
+// The allocations of the month's contracts (CdsAux2, by contract code).
+void Abrir_Dotacoes(TModuloGerador& dm, const TValores& valores);
+// Record 12 of CdsAux2's current row; one of an earlier year without source
+// takes it from that year's database.
+void Gravar_Dotacao(TModuloGerador& dm, const TContrato& c);
+// The source of an earlier year's allocation in that year's database, empty
+// when it is missing.
+QString Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha);
+
+// ---- the terms that follow the contracts
+// Records 20 and 21, then 30, then 40, each counted but 21; `itemAditado`
+// hears the product of each record 21.
+void Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
+                   const std::function<void(const QString& cadpro)>& itemAditado = {});
+// The contract number of records 20 to 50 (false when its text has no
+// digit) and a term's number (false when it is not a whole number; with
+// `porDigitos` when its first part has no digit).
+bool Numero_Contrato_Termo(TClientDataSet& cds, const QString& codigo, QString& numero);
+bool Numero_Termo(const QString& termo, QString& numero, bool porDigitos = false);
+QString Unidade_Anterior(TClientDataSet& cds, const QString& unidade);
+// A contract or term number the court cannot read stops nothing: its
+// record carries this error and the rest of the file is written.
+void Numero_Nao_Numerico(TModuloGerador& dm, const QString& registro, const QString& oque, const QString& codigo,
+                         const QString& texto);
+// The contract number of `cds`'s current row for record `registro` ("(20)"
+// ...), its error logged.
+QString Numero_Do_Contrato(TModuloGerador& dm, TClientDataSet& cds, const char* registro, const QString& codigo);
+// The managing unit of the contract `con` as its own registration gives it,
+// as column `nome`, and its join; the condition that joins a term `t` to its
+// contract and that of the entity's reportable contracts.
+QString SQL_Unidade(const char* nome);
+QString SQL_Junta_Unidade();
+QString SQL_Termo_Do_Contrato();
+QString SQL_Da_Entidade();
+// The columns of the contract the records 30 to 50 repeat.
+QString SQL_Colunas_Contrato();
+// The error of a record 20 to 50 without its managing unit.
+void Sem_Unidade(TModuloGerador& dm, const QString& contrato);
+
+} // namespace Contratos

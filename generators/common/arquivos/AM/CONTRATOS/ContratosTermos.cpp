@@ -1,0 +1,485 @@
+// 5.09 CONTRATOS, the terms that follow the contracts as the years write
+// them alike: the amendments with their changed items (20, 21), the
+// apostilles (30) and the rescissions (40).
+// Records: registro20 (an amendment), registro21 (an item it changed),
+// registro30 (an apostille), registro40 (a rescission).
+#include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QDate>
+#include <cmath>
+#include <vector>
+
+namespace ContratosTermos_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+QString antesDaBarra(const QString& texto)
+{
+    const qsizetype i = texto.indexOf(QLatin1Char('/'));
+    return i < 0 ? texto : texto.left(i);
+}
+
+const char* const kU = "INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CONTRATOS - COMPLEMENTOS. ";
+const char* const kA = "INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS.";
+
+const char* const kNaoInformado = "NÃO INFORMADO.";
+
+void erro(TModuloGerador& dm, const QString& campo, const QString& descricao, const QString& resolver)
+{
+    dm.Gravar_Log({campo, descricao, resolver, false});
+}
+
+// What record 21 repeats of its amendment and finds its items by.
+struct Aditamento {
+    QString seq, codigo, termo, tipo;
+    QDate assinatura;
+};
+
+// The amendment of CdsAux4's current row, numbered `seq` in the file; a
+// readjustment (type 04) carries its index and criterion.
+Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::TRegras& regras)
+{
+    const QString A = QString::fromUtf8(kA);
+    const QString naoInformado = QString::fromUtf8(kNaoInformado);
+    const QString codigo = campo(dm.CdsAux4, "CODIGO4");
+    const QString termo = campo(dm.CdsAux4, "NROSEQTERMOADITIVO");
+    const QString unidade = campo(dm.CdsAux4, "CODUNIDADE5");
+    const QString tipo
+        = TModuloGerador::Zeros_Esquerda(dm.CdsAux4.FieldByName(QStringLiteral("TIPOTERMOADITIVO")).AsInteger(), 2);
+    const QString numeroContrato = Contratos::Numero_Do_Contrato(dm, dm.CdsAux4, "(20)", codigo);
+    QString numeroTermo;
+    if (!Contratos::Numero_Termo(termo, numeroTermo, regras.termoPorDigitos))
+        Contratos::Numero_Nao_Numerico(dm, QStringLiteral("(20)"), QStringLiteral("DO TERMO"), codigo, termo);
+    if (unidade.isEmpty())
+        Contratos::Sem_Unidade(dm, codigo);
+    QString percentual, criterio, dscCriterio, indice, dscIndice;
+    if (tipo == QLatin1String("04")) {
+        const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
+        TField& pct = dm.CdsAux4.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
+        // Unless the layout asks for it, a missing percentage is sent as zero.
+        if (!pct.IsNull() || !regras.percentualAditivoObrigatorio)
+            percentual = Formata_Valor(Arredonda(pct.AsFloat(), 2), 2);
+        indice = campo(dm.CdsAux4, "INDICEREAJUSTE");
+        dscIndice = campo(dm.CdsAux4, "DSCINDICEREAJUSTE");
+        if (percentual.isEmpty())
+            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (indice.isEmpty())
+            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (dscIndice.isEmpty() && indice == QLatin1String("6"))
+            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (!indice.startsWith(QLatin1Char('6')))
+            dscIndice.clear();
+        criterio = campo(dm.CdsAux4, "CRITERIOREAJUSTE").left(1);
+        dscCriterio = campo(dm.CdsAux4, "DSCCRITERIOREAJUSTE");
+        if (criterio.isEmpty())
+            erro(dm, QStringLiteral("CRITÉRIO DE REAJUSTE NO ADITAMENTO (F7)"), semDado, A);
+        if (criterio.startsWith(QLatin1Char('1')))
+            dscCriterio.clear();
+        else if (dscCriterio.isEmpty())
+            erro(dm, QStringLiteral("DESCRIÇÃO DO CRITÉRIO DE REAJUSTE NO ADITAMENTO"), semDado, A);
+        if (criterio != QLatin1String("1"))
+            indice.clear();
+    }
+    const QString veiculo = campo(dm.CdsAux4, "VEICULODIVULGACAO");
+    if (veiculo.isEmpty())
+        erro(dm, QStringLiteral("Veículo De Divulgação, Contrato: ") + codigo + QStringLiteral(", Termo: ") + termo,
+             naoInformado, QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Aditamentos"));
+    const QDate publicacao = dm.CdsAux4.FieldByName(QStringLiteral("DATAPUBLICACAO")).AsDate();
+    const QDate assinatura = dm.CdsAux4.FieldByName(QStringLiteral("DATAASSINATURATERMOADITIVO")).AsDate();
+    if (!publicacao.isValid() || publicacao < assinatura)
+        erro(dm, QStringLiteral("(20) DATA DA PUBLICAÇÃO"),
+             QStringLiteral("(ERRO SICOM CÓD. 165) DATA DE ASSINATURA DO TERMO MAIOR QUE A DATA DA PUBLICAÇÃO, "
+                            "CONTRATO: ")
+                 + codigo + QStringLiteral(", TERMO: ") + termo,
+             QStringLiteral(
+                 "VERIFICAR EM: MÓDULO CONTAS > CAD. AUXILIARES > CONTRATOS > ADITAMENTOS > ABA PUBLICAÇÕES"));
+    const QString alteracao = campo(dm.CdsAux4, "TIPOALTERACAOVALOR");
+    const bool comDescricao = tipo == QLatin1String("06") || tipo == QLatin1String("14");
+    const bool comTermino = tipo == QLatin1String("07") || tipo == QLatin1String("13");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20")) + Formata_Campo(QStringLiteral("ST"), 15, seq)
+            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, Contratos::Unidade_Anterior(dm.CdsAux4, unidade))
+            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux4, "EXERCICIOCONTRATO"))
+            + Formata_Campo(QStringLiteral("ST"), 3, numeroTermo)
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAASSINATURATERMOADITIVO"))
+            + Formata_Campo(QStringLiteral("ST"), 1, alteracao) + Formata_Campo(QStringLiteral("TF"), 2, tipo)
+            + Formata_Campo(QStringLiteral("ST"), 250,
+                            comDescricao ? campo(dm.CdsAux4, "DESCRICAOALTERACAO") : QString())
+            + Formata_Campo(QStringLiteral("DS"), 8, comTermino ? data(dm.CdsAux4, "NOVADATATERMINO") : QString())
+            + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
+            + Formata_Campo(
+                QStringLiteral("VL"), 14,
+                alteracao == QLatin1String("3")
+                    ? QString()
+                    : Formata_Valor(std::fabs(dm.CdsAux4.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2))
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAPUBLICACAO"))
+            + Formata_Campo(QStringLiteral("ST"), 50, veiculo),
+        true);
+    return {seq, codigo, termo, tipo, assinatura};
+}
+
+// What an amended item is found by: its contract, term, signing day and base.
+QString chaveAditamento(const QString& contrato, const QString& termo, const QDate& dia, const QString& db)
+{
+    return CamposCds::TLinhasPorChave::chave({contrato, termo, QString::number(dia.toJulianDay()), db});
+}
+
+// An item the amendment changed: CdsAux5's current row.
+void registro21(TModuloGerador& dm, const Aditamento& a, int natureza, const Contratos::TRegras& regras)
+{
+    const QString obra = Contratos::Campos_Item_Obra(dm, dm.CdsAux5, QStringLiteral("(21)"), natureza,
+                                                     campo(dm.CdsAux5, "CONTRATO"), regras.obraAditadaNaoInformado);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21")) + Formata_Campo(QStringLiteral("ST"), 15, a.seq)
+            + Formata_Campo(QStringLiteral("ST"), 4,
+                            Contratos::Lote_Item(campo(dm.CdsAux5, "DISCR7"), campo(dm.CdsAux5, "LOTELIC")))
+            + obra + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux5, "TIPOALTERACAO"))
+            + Formata_Campo(
+                QStringLiteral("VL4"), 14,
+                Formata_Valor(std::fabs(dm.CdsAux5.FieldByName(QStringLiteral("QTDACRESCDESCRESC")).AsFloat()), 4))
+            + Formata_Campo(QStringLiteral("VL4"), 14,
+                            Formata_Valor(dm.CdsAux5.FieldByName(QStringLiteral("VALORUNIT")).AsFloat(), 4)),
+        true);
+}
+
+// The apostille of CdsAux6's current row; a readjustment (type 01) carries
+// its index and criterion.
+void registro30(TModuloGerador& dm)
+{
+    const QString naoInformado = QString::fromUtf8(kNaoInformado);
+    const QString codigo = campo(dm.CdsAux6, "CODIGO");
+    const QString unidade = campo(dm.CdsAux6, "CODUNIDADE");
+    const QString tipo = campo(dm.CdsAux6, "TIPOAPOSTILA");
+    const QString termo = campo(dm.CdsAux6, "NROSEQAPOSTILA");
+    const QString numeroContrato = Contratos::Numero_Do_Contrato(dm, dm.CdsAux6, "(30)", codigo);
+    QString numeroTermo;
+    if (!Contratos::Numero_Termo(termo, numeroTermo))
+        Contratos::Numero_Nao_Numerico(dm, QStringLiteral("(30)"), QStringLiteral("DA APOSTILA"), codigo, termo);
+    if (unidade.isEmpty())
+        Contratos::Sem_Unidade(dm, codigo);
+    QString percentual, criterio, dscCriterio, indice, dscIndice;
+    if (tipo == QLatin1String("01")) {
+        const QString semDado = QStringLiteral("NÃO INFORMADO. CONTRATO: ") + codigo;
+        const QString A = QString::fromUtf8(kA);
+        const QString abaTce
+            = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES  - CONTRATOS/ABA TCE.");
+        TField& pct = dm.CdsAux6.FieldByName(QStringLiteral("PERCENTUALREAJUSTE"));
+        if (!pct.IsNull())
+            percentual = Formata_Valor(pct.AsFloat(), 2);
+        indice = campo(dm.CdsAux6, "INDICEREAJUSTE");
+        dscIndice = campo(dm.CdsAux6, "DSCINDICEREAJUSTE");
+        criterio = campo(dm.CdsAux6, "TIPOCRITERIOREAJUSTE");
+        dscCriterio = campo(dm.CdsAux6, "DSCINDICE");
+        if (percentual.isEmpty())
+            erro(dm, QStringLiteral("PERCENTUAL DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        if (indice.isEmpty())
+            erro(dm, QStringLiteral("INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        if (dscIndice.isEmpty() && indice == QLatin1String("6"))
+            erro(dm, QStringLiteral("DESCRIÇÃO DO INDICE UNICO DO REAJUSTE NO APOSTILAMENTO"), semDado, A);
+        if (criterio.isEmpty())
+            erro(dm, QStringLiteral("CRITÉRIO DO REAJUSTE"), semDado, abaTce);
+        if (dscCriterio.isEmpty() && (criterio == QLatin1String("2") || criterio == QLatin1String("3")))
+            erro(dm, QStringLiteral("DESCRIÇÃO DO CRITÉRIO DO REAJUSTE"), semDado, abaTce);
+        if (criterio != QLatin1String("1"))
+            indice.clear();
+    }
+    const QString apostilas
+        = QStringLiteral("Informar em: Módulo Contas - Cad. Auxiliares - Contratos - Apostilamentos");
+    if (termo.isEmpty())
+        erro(dm, QStringLiteral("Número do Termo da apostila: Contrato ") + codigo, naoInformado, apostilas);
+    if (tipo.isEmpty())
+        erro(dm, QStringLiteral("Tipo de apostila: Contrato ") + codigo, naoInformado, apostilas);
+    const QString alteracao = campo(dm.CdsAux6, "TIPOALTERACAO");
+    if (alteracao.isEmpty())
+        erro(dm, QStringLiteral("Tipo de alteração da apostila: Contrato ") + codigo, naoInformado, apostilas);
+    if (campo(dm.CdsAux6, "DESCALTERACAO").isEmpty())
+        erro(dm, QStringLiteral("Descrição da alteração: Contrato ") + codigo, naoInformado, apostilas);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, Contratos::Unidade_Anterior(dm.CdsAux6, unidade))
+            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux6, "EXERCICIOCONTRATO"))
+            + Formata_Campo(QStringLiteral("ST"), 2, tipo) + Formata_Campo(QStringLiteral("IN"), 3, numeroTermo)
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux6, "DATAAPOSTILA"))
+            + Formata_Campo(QStringLiteral("IN"), 1, alteracao)
+            + Formata_Campo(QStringLiteral("ST"), 250, campo(dm.CdsAux6, "DESCALTERACAO"))
+            + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
+            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
+            + Formata_Campo(QStringLiteral("VL"), 14,
+                            alteracao == QLatin1String("3")
+                                ? QStringLiteral("0")
+                                : Formata_Valor(dm.CdsAux6.FieldByName(QStringLiteral("VALORAPOSTILA")).AsFloat(), 2)),
+        true);
+}
+
+// The rescission of cdsAux7's current row.
+void registro40(TModuloGerador& dm)
+{
+    const QString codigo = campo(dm.cdsAux7, "CODIGO");
+    const QString unidade = campo(dm.cdsAux7, "CODUNIDADE");
+    const QString numeroContrato = Contratos::Numero_Do_Contrato(dm, dm.cdsAux7, "(40)", codigo);
+    if (unidade.isEmpty())
+        Contratos::Sem_Unidade(dm, codigo);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 8, Contratos::Unidade_Anterior(dm.cdsAux7, unidade))
+            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
+            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.cdsAux7, "EXERCICIOCONTRATO"))
+            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.cdsAux7, "DATARESCISAO"))
+            + Formata_Campo(QStringLiteral("VL"), 14,
+                            Formata_Valor(dm.cdsAux7.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2)),
+        true);
+}
+
+} // namespace ContratosTermos_
+
+bool Contratos::Numero_Termo(const QString& termo, QString& numero, bool porDigitos)
+{
+    numero.clear();
+    if (termo.trimmed().isEmpty())
+        return true;
+    QString parte = ContratosTermos_::antesDaBarra(termo).trimmed();
+    if (porDigitos) {
+        parte = Somente_Numeros(parte);
+        if (parte.isEmpty())
+            return false;
+    }
+    bool ok = false;
+    const int n = parte.toInt(&ok);
+    if (ok)
+        numero = QString::number(n);
+    return ok;
+}
+
+bool Contratos::Numero_Contrato_Termo(TClientDataSet& cds, const QString& codigo, QString& numero)
+{
+    using ContratosTermos_::antesDaBarra;
+    using ContratosTermos_::campo;
+    QString ant = campo(cds, "CONTRATO_XML");
+    if (ant.trimmed().isEmpty())
+        ant = campo(cds, "CONTRATONUM");
+    if (ant.trimmed().isEmpty()) {
+        numero = antesDaBarra(codigo);
+        return true;
+    }
+    const QString digitos = Somente_Numeros(antesDaBarra(ant));
+    if (digitos.isEmpty()) {
+        numero.clear();
+        return false;
+    }
+    // Leading zeros off without a conversion that could overflow.
+    qsizetype i = 0;
+    while (i < digitos.size() - 1 && digitos[i] == QLatin1Char('0'))
+        ++i;
+    numero = digitos.mid(i);
+    return true;
+}
+
+QString Contratos::Unidade_Anterior(TClientDataSet& cds, const QString& unidade)
+{
+    const QString ant = ContratosTermos_::campo(cds, "UNIDADE_TCE_ANT").trimmed();
+    return ant.isEmpty() ? unidade : ant;
+}
+
+void Contratos::Numero_Nao_Numerico(TModuloGerador& dm, const QString& registro, const QString& oque,
+                                    const QString& codigo, const QString& texto)
+{
+    dm.Gravar_Log({registro + QStringLiteral(" - NÚMERO ") + oque + QStringLiteral(": ") + codigo,
+                   QStringLiteral("NÃO É NUMÉRICO: ") + texto, QString::fromUtf8(ContratosTermos_::kA), false});
+}
+
+QString Contratos::Numero_Do_Contrato(TModuloGerador& dm, TClientDataSet& cds, const char* registro,
+                                      const QString& codigo)
+{
+    QString numero;
+    if (!Numero_Contrato_Termo(cds, codigo, numero))
+        Numero_Nao_Numerico(dm, QString::fromLatin1(registro), QStringLiteral("DO CONTRATO"), codigo,
+                            ContratosTermos_::campo(cds, "CONTRATONUM") + ContratosTermos_::campo(cds, "CONTRATO_XML"));
+    return numero;
+}
+
+void Contratos::Sem_Unidade(TModuloGerador& dm, const QString& contrato)
+{
+    ContratosTermos_::erro(dm, QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + contrato,
+                           QString::fromUtf8(ContratosTermos_::kNaoInformado), QString::fromUtf8(ContratosTermos_::kU));
+}
+
+QString Contratos::SQL_Unidade(const char* nome)
+{
+    return QStringLiteral("COALESCE(NULLIF(TRIM(tu.codtce), ''), tu.orgao || '0' || tu.unidade, con.codlo_gestor) AS ")
+        + QString::fromLatin1(nome);
+}
+
+QString Contratos::SQL_Junta_Unidade()
+{
+    return QStringLiteral(" LEFT JOIN tabunidade tu ON tu.codlo = con.codlo_gestor AND tu.db = con.db ");
+}
+
+QString Contratos::SQL_Colunas_Contrato()
+{
+    return QStringLiteral(", con.codigo, con.contrato_xml, con.contratonum, con.ano AS exerciciocontrato, "
+                          "con.unidade_tce_ant, con.db ");
+}
+
+QString Contratos::SQL_Termo_Do_Contrato()
+{
+    return QStringLiteral("(t.fk_contratos = con.pk_contratos OR (t.fk_contratos IS NULL "
+                          "AND t.contrato = con.codigo AND t.db = con.db))");
+}
+
+QString Contratos::SQL_Da_Entidade()
+{
+    return QStringLiteral(" con.empresa = :EMPRESA AND ") + SQL_Contrato_Usual(QStringLiteral("con"))
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("con"));
+}
+
+void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
+                              const std::function<void(const QString& cadpro)>& itemAditado)
+{
+    using ContratosTermos_::campo;
+    const TValores valores = Valores_Contratos(dm);
+    const QString doContrato = SQL_Termo_Do_Contrato();
+    const QString daUnidade = SQL_Junta_Unidade();
+    const QString daEntidade = SQL_Da_Entidade();
+    const QString anulacao = QStringLiteral("t.termo = '00000/00' AND t.descricao CONTAINING 'ANULADO'");
+    const QString doMes = QStringLiteral("AND (COALESCE(t.datainsc, t.dtlan) BETWEEN :INI AND :FIM "
+                                         "OR t.dtenvio_tce BETWEEN :INI AND :FIM)");
+
+    // Records 20.
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT t.pk_contratosaditamento, t.contrato AS codigo4, ") + SQL_Unidade("codunidade5")
+            + QStringLiteral(
+                ", con.ano AS exerciciocontrato, con.contrato_xml, con.contratonum, con.unidade_tce_ant, "
+                "COALESCE(t.tipo_tce, 6) AS tipotermoaditivo, SUBSTRING(t.descricao FROM 1 FOR 250) AS "
+                "descricaoalteracao, "
+                "t.termo AS nroseqtermoaditivo, t.dtlan AS dataassinaturatermoaditivo, "
+                "t.dataencerramento AS novadatatermino, t.valor AS valoraditivo, "
+                "(SELECT FIRST 1 p.data FROM contratosaditamento_public p WHERE p.fk_contratosaditamento = "
+                "t.pk_contratosaditamento AND p.envia_tce = 'S' ORDER BY p.data) AS datapublicacao, "
+                "(SELECT FIRST 1 p.veiculo FROM contratosaditamento_public p WHERE p.fk_contratosaditamento = "
+                "t.pk_contratosaditamento AND p.envia_tce = 'S' ORDER BY p.data) AS veiculodivulgacao, "
+                "CASE WHEN t.valor > 0 THEN '1' WHEN t.valor < 0 THEN '2' ELSE '3' END AS tipoalteracaovalor, "
+                "COALESCE(con.tipoco, '0') AS naturezaobjeto, t.percentualreajuste, t.indicereajuste, "
+                "t.dscindicereajuste, t.criterioreajuste, t.dsccriterioreajuste, con.db "
+                "FROM contratosaditamento t JOIN contratos con ON ")
+            + doContrato + daUnidade + QStringLiteral(" WHERE ")
+            + daEntidade
+            // A contract without a nature is not of kind 04 or 05: it sends its amendments.
+            + SQL_Com_Fornecimento() + doMes + QStringLiteral(" AND NOT (") + anulacao
+            + QStringLiteral(") ORDER BY 2, 4, 10"),
+        dm.CdsAux4, valores);
+    // Records 21.
+    const QString processo = regras.itensAditadosComProcesso ? QStringLiteral(" JOIN ") : QStringLiteral(" LEFT JOIN ");
+    dm.Abrir_Consulta(
+        QStringLiteral(
+            "SELECT t.contrato, t.termo, t.dtlan, a.cadpro, COALESCE(NULLIF(TRIM(d.cadprotce), ''), a.cadpro) AS "
+            "coditem, "
+            "cl.discr7, ci.lotelic, SUBSTRING(ci.tabela_obra FROM 1 FOR 1) AS tabela_obra, ci.codigo_sinapi, "
+            "ci.codigo_sicro, ci.descr_tabela_obra, ci.itemplanilha_tce, "
+            "CASE WHEN a.qtd_aditada > a.qtd_anterior THEN '1' ELSE '2' END AS tipoalteracao, "
+            "a.vl_unitario AS valorunit, SUM(a.qtd_aditada - a.qtd_anterior) AS qtdacrescdescresc, t.db "
+            "FROM contratos_itensadit a "
+            "JOIN contratosaditamento t ON t.pk_contratosaditamento = a.fk_contratosaditamento "
+            "JOIN contratos con ON ")
+            + doContrato + processo + QStringLiteral("cadlicitacao lc ON lc.pk_cadlicitacao = con.fk_cadlicitacao")
+            + processo
+            + QStringLiteral("cadlic cl ON cl.pk_cadlic = lc.fk_cadlic "
+                             "LEFT JOIN cadest d ON d.cadpro = a.cadpro AND d.db = a.db "
+                             "LEFT JOIN contratositemlicit ci ON ci.contrato = con.codigo AND ci.db = con.db "
+                             "AND ci.cadpro = a.cadpro WHERE ")
+            + daEntidade
+            + QStringLiteral(" AND (a.qtd_aditada <> a.qtd_anterior OR a.vl_unitario <> a.vl_unitario_ant) ") + doMes
+            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16 ORDER BY 4"),
+        dm.CdsAux5, valores);
+
+    using ContratosTermos_::chaveAditamento;
+    const CamposCds::TLinhasPorChave itensAditados(dm.CdsAux5, [&dm] {
+        return chaveAditamento(campo(dm.CdsAux5, "CONTRATO"), campo(dm.CdsAux5, "TERMO"),
+                               dm.CdsAux5.FieldByName(QStringLiteral("DTLAN")).AsDate(), campo(dm.CdsAux5, "DB"));
+    });
+    int sequencia = 0;
+    for (; !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+        ++sequencia;
+        const ContratosTermos_::Aditamento aditamento
+            = ContratosTermos_::registro20(dm, QString::number(sequencia), regras);
+        ++dm.Contador;
+
+        if (!QStringLiteral("09,10,11,14").contains(aditamento.tipo))
+            continue;
+        bool natOk = false;
+        int natureza = campo(dm.CdsAux4, "NATUREZAOBJETO").toInt(&natOk);
+        if (!natOk)
+            natureza = 0;
+        const std::vector<int>& itens = itensAditados.linhas(
+            chaveAditamento(aditamento.codigo, aditamento.termo, aditamento.assinatura, campo(dm.CdsAux4, "DB")));
+        for (const int linha : itens) {
+            dm.CdsAux5.setRecNo(linha);
+            if (itemAditado)
+                itemAditado(campo(dm.CdsAux5, "CADPRO"));
+            ContratosTermos_::registro21(dm, aditamento, natureza, regras);
+        }
+        if (itens.empty())
+            ContratosTermos_::erro(
+                dm,
+                QStringLiteral("(21) ITENS ADITADOS - CONTRATO: ") + aditamento.codigo + QStringLiteral(", TERMO: ")
+                    + aditamento.termo,
+                QStringLiteral(
+                    "É OBRIGATÓRIO INFORMAR OS ITENS DO ADITAMENTO PARA TERMOS ADITIVOS TIPO \"09\", \"10\", "
+                    "\"11\" OU \"14\"."),
+                QStringLiteral("INFORMAR EM CONTAS/COMPRAS > CONTRATOS > ABA \"ADITAMENTOS/AJUSTES\"")
+                    + QLatin1Char('\r')
+                    + QStringLiteral(
+                        "Observe se a quantidade ou valor dos itens aditados se condiz com o tipo do termo "
+                        "informado"));
+    }
+    dm.CdsAux4.Close();
+    dm.CdsAux5.Close();
+
+    // Records 30.
+    const QString comuns = SQL_Colunas_Contrato();
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT ") + SQL_Unidade("codunidade") + comuns
+            + QStringLiteral(", t.tipo_apostila AS tipoapostila, t.termo AS nroseqapostila, "
+                             "t.dtlan AS dataapostila, t.tipo_alt AS tipoalteracao, "
+                             "SUBSTRING(t.descricao FROM 1 FOR 500) AS descalteracao, t.valor AS valorapostila, "
+                             "t.percentualreajuste, t.indicereajuste, t.dscindicereajuste, "
+                             "con.tipocriterioreajuste, con.dsccriterioreajuste AS dscindice "
+                             "FROM contratosapostilamento t JOIN contratos con ON ")
+            + doContrato + daUnidade + QStringLiteral(" WHERE ") + daEntidade
+            + QStringLiteral(" AND t.dtlan BETWEEN :INI AND :FIM AND EXISTS (SELECT 1 FROM contratos_dotacao "
+                             "cd WHERE cd.contrato = con.codigo AND cd.db = con.db) ORDER BY 2, 9"),
+        dm.CdsAux6, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux6.RecordCount(), false);
+    for (; !dm.CdsAux6.Eof(); dm.CdsAux6.Next()) {
+        ContratosTermos_::registro30(dm);
+        ++dm.Contador;
+    }
+    dm.CdsAux6.Close();
+
+    // Records 40.
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + SQL_Unidade("codunidade") + comuns
+                          + QStringLiteral(", con.dtanula AS datarescisao, ABS(t.valor) AS valoradit "
+                                           "FROM contratos con JOIN contratosaditamento t ON ")
+                          + doContrato + daUnidade + QStringLiteral(" WHERE ") + daEntidade
+                          + QStringLiteral(" AND con.dtanula BETWEEN :INI AND :FIM AND con.tipoanu IS NOT NULL "
+                                           "AND t.dtlan <= con.dtanula AND t.valor <= 0 AND t.termo = '00000/00' "
+                                           "AND t.descricao CONTAINING 'ANULADO' ORDER BY 2"),
+                      dm.cdsAux7, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.cdsAux7.RecordCount(), false);
+    for (; !dm.cdsAux7.Eof(); dm.cdsAux7.Next()) {
+        ContratosTermos_::registro40(dm);
+        ++dm.Contador;
+    }
+    dm.cdsAux7.Close();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// 5.10 CONV, the agreements the entity received, written alike by the
+// layout years that call it.
+#include "generators/common/modulo/TModuloGerador.h"
+
+namespace Escritores {
+
+// What the layout years write differently in the same file.
+struct TRegrasCONV {
+    QString titulo;
+    // The updated counterpart adds only the amendments due in the period
+    // rather than every one known by the period's end.
+    bool contrapartidaDoPeriodo = false;
+};
+
+void GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras);
+
+} // namespace Escritores

@@ -1,0 +1,830 @@
+#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+
+#include "core/Configuracao.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+#include "platform/report/TReport.h"
+#include "platform/text/Regional.h"
+
+#include <QDate>
+#include <algorithm>
+#include <cstring>
+
+namespace ContasBancarias {
+
+QString valor(const Decimal& v)
+{
+    return Formata_Valor(v.toDouble(), 2);
+}
+
+QString texto(TClientDataSet& cds, const char* campo)
+{
+    return cds.FieldByName(QString::fromLatin1(campo)).AsString().trimmed();
+}
+
+Decimal dinheiro(TClientDataSet& cds, const char* campo)
+{
+    TField& f = cds.FieldByName(QString::fromLatin1(campo));
+    return f.IsNull() ? Decimal() : f.AsCurrency();
+}
+
+QString data(TClientDataSet& cds, const char* campo)
+{
+    TField& f = cds.FieldByName(QString::fromLatin1(campo));
+    return f.IsNull() ? QString() : Regional::DateToStr(f.AsDateTime().date());
+}
+
+QDate comoData(const QString& t)
+{
+    return QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+}
+
+void passo(TModuloGerador& dm)
+{
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+    dm.Processar_Mensagens();
+}
+
+const char* const kOndeConta = "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES  - MANUTENÇÃO.";
+const char* const kOndeFonte =
+    "INFORMAR EM: MÓDULO CONTAS - CONTA CORRENTES - MANUTENÇÃO - DETALHAMENTO DA CONTA: A FONTE DE RECURSOS DE CADA "
+    "DETALHAMENTO.";
+
+// The account of CdsAux's current row as record 10 writes it, its checks
+// logged as it is read.
+Conta10 conta10(TModuloGerador& dm, bool partesSeparadas, TDigito digito)
+{
+    const QString codigo = texto(dm.CdsAux, "CODCTB");
+    const int tipo = dm.CdsAux.FieldByName(QStringLiteral("TIPO")).AsInteger();
+    const QString banco = tipo == 3 ? QStringLiteral("900") : texto(dm.CdsAux, "BANCO");
+    const QString contac = texto(dm.CdsAux, "CONTAC");
+    QString agencia, agenciaDV, conta, contaDV;
+    if (partesSeparadas) {
+        agencia = texto(dm.CdsAux, "AGENCIA_XML");
+        agenciaDV = texto(dm.CdsAux, "DVAGENCIA_XML");
+        conta = texto(dm.CdsAux, "CONTA_XML");
+        contaDV = texto(dm.CdsAux, "DV_CONTA_XML");
+    } else {
+        const QString ag = texto(dm.CdsAux, "AGENCIA");
+        agencia = Antes_Do_Traco(ag);
+        agenciaDV = texto(dm.CdsAux, "DVAGENCIA");
+        if (agenciaDV.isEmpty())
+            agenciaDV = digito(ag);
+        conta = Antes_Do_Traco(contac);
+        contaDV = digito(contac);
+    }
+    const QString tipoTexto = Completa_Zeros(QString::number(tipo), 2);
+    const QString seqAplicacao
+        = dm.CdsAux.FieldByName(QStringLiteral("TIPOEMPRESA")).AsInteger() == 8 && tipoTexto == QLatin1String("02")
+              ? codigo.right(2)
+              : QString();
+    const QString nome = dm.CdsAux.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString().left(50);
+    QString convenio = texto(dm.CdsAux, "NUMCONV").isEmpty() ? QStringLiteral("2") : QStringLiteral("1");
+    QString nroConvenio = texto(dm.CdsAux, "NUMCONV_PADRAOTCE");
+    if (nroConvenio.isEmpty())
+        nroConvenio = texto(dm.CdsAux, "NUMCONV");
+    QString dtConvenio = data(dm.CdsAux, "DTASSI");
+    if (tipoTexto == QLatin1String("03")) {
+        convenio = QStringLiteral("2");
+        nroConvenio.clear();
+        dtConvenio.clear();
+    }
+    const auto falta = [&](const QString& campo) {
+        dm.Gravar_Log({campo + contac, QStringLiteral("NÃO INFORMADO."), QString::fromUtf8(kOndeConta), false});
+    };
+    if (banco.isEmpty())
+        falta(QStringLiteral("BANCO DA CONTA: "));
+    if (agencia.trimmed().isEmpty())
+        falta(QStringLiteral("AGENCIA DA CONTA: "));
+    if (nome.trimmed().isEmpty())
+        falta(QStringLiteral("NOME DA CONTA: "));
+    if (conta.trimmed().isEmpty())
+        falta(QStringLiteral("NUMERO DA CONTA: "));
+    return Conta10{{codigo, banco, agencia, agenciaDV, conta, contaDV, tipoTexto, seqAplicacao, nome, convenio,
+                    nroConvenio, dtConvenio}};
+}
+
+void registro10(TModuloGerador& dm, const Conta10& c)
+{
+    const QStringList& f = c.campos;
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10")) + Formata_Campo(QStringLiteral("ST"), 20, f[0])
+            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("TF"), 3, f[1])
+            + Formata_Campo(QStringLiteral("ST"), 6, f[2]) + Formata_Campo(QStringLiteral("ST"), 2, f[3])
+            + Formata_Campo(QStringLiteral("ST"), 12, Somente_Numeros(f[4]))
+            + Formata_Campo(QStringLiteral("ST"), 2, f[5]) + Formata_Campo(QStringLiteral("TF"), 2, f[6])
+            + Formata_Campo(QStringLiteral("ST"), 2, f[7]) + Formata_Campo(QStringLiteral("ST"), 50, f[8])
+            + Formata_Campo(QStringLiteral("TF"), 1, f[9]) + Formata_Campo(QStringLiteral("ST"), 30, f[10])
+            + Formata_Campo(QStringLiteral("DS"), 8, f[11]),
+        true);
+}
+
+// A balance: CodCtb, CodFontRecursos, saldoCEC.
+void registro20(TModuloGerador& dm, const QStringList& s, const Saldo& saldo)
+{
+    if (saldo.semFonte)
+        Avisar_Fonte_Em_Branco(dm, QStringLiteral("20"), s[sConta]);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, s[sConta])
+                        + Formata_Campo(QStringLiteral("ST"), 7, s[sFonte])
+                        + Formata_Campo(QStringLiteral("ST"), 1, s[sCec])
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.inicial))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(saldo.final_)),
+                    true);
+}
+
+// A transfer from the cash book has no account on the other side.
+void registro21(TModuloGerador& dm, const QStringList& m, const Movimento& mov)
+{
+    const bool daCaixa = m[mTipoES] == QLatin1String("18");
+    if (mov.semFonte)
+        Avisar_Fonte_Em_Branco(dm, QStringLiteral("21"), m[mConta]);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("21"))
+            + Formata_Campo(QStringLiteral("ST"), 20, m[mConta]) + Formata_Campo(QStringLiteral("SF"), 7, m[mFonte])
+            + Formata_Campo(QStringLiteral("ST"), 15, mov.codReduzido)
+            + Formata_Campo(QStringLiteral("TF"), 1, m[mTipoMov]) + Formata_Campo(QStringLiteral("TF"), 2, m[mTipoES])
+            + Formata_Campo(QStringLiteral("ST"), 50, mov.descricao) + Formata_Campo(QStringLiteral("ST"), 1, m[mCec])
+            + Formata_Campo(QStringLiteral("VL"), 14, valor(mov.valor))
+            + Formata_Campo(QStringLiteral("ST"), 20, daCaixa ? QString() : m[mContaTransf])
+            + Formata_Campo(QStringLiteral("ST"), 7, m[mFonteTransf])
+            + Formata_Campo(QStringLiteral("ST"), 1, daCaixa ? QString() : m[mCecTransf])
+            + Formata_Campo(QStringLiteral("ST"), 7, m[mIdentFR]),
+        true);
+}
+
+void registro22(TModuloGerador& dm, const QStringList& r, const Decimal& soma)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("22"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, r[0]) + Formata_Campo(QStringLiteral("IN"), 1, r[1])
+                        + Formata_Campo(QStringLiteral("ST"), 2, r[2]) + Formata_Campo(QStringLiteral("ST"), 8, r[3])
+                        + Formata_Campo(QStringLiteral("ST"), 7, r[4]) + Formata_Campo(QStringLiteral("IN"), 4, r[5])
+                        + Formata_Campo(QStringLiteral("ST"), 1, r[6])
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(soma)),
+                    true);
+}
+
+// The collecting agent's account `conta`: the current row of `cds`.
+void registro30(TModuloGerador& dm, TClientDataSet& cds, const QString& conta)
+{
+    const QString cnpj = Somente_Numeros(texto(cds, "CNPJ"));
+    if (cnpj.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) CNPJ DO AGENTE ARRECADADOR"), QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("Informe o CNPJ da agencia na manutenção da conta bancaria:  ") + conta, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 14, cnpj)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "INICIAL")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "FINAL"))),
+                    true);
+}
+
+// A source of the agent's account: the current row of `cds`.
+void registro31(TModuloGerador& dm, TClientDataSet& cds, const QString& conta)
+{
+    const QString fonte = texto(cds, "FONTE");
+    if (fonte.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(31) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("31"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, conta) + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "INICIAL")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "CREDI")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "DEBIT")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dinheiro(cds, "FINAL"))),
+                    true);
+}
+
+void registro40(TModuloGerador& dm)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, texto(dm.CdsAux5, "CODCTB"))
+                        + Formata_Campo(QStringLiteral("ST"), 50,
+                                        dm.CdsAux5.FieldByName(QStringLiteral("NOME_COMPLETO")).AsString())
+                        + Formata_Campo(QStringLiteral("ST"), 30, texto(dm.CdsAux5, "NROCONV"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux5, "DTASSI")),
+                    true);
+}
+
+// An account closed ("E") or, without a closing date, reopened ("R").
+void registro50(TModuloGerador& dm)
+{
+    const QString encerra = data(dm.CdsAux6, "DATA_ENCERRA");
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
+            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+            + Formata_Campo(QStringLiteral("ST"), 20, texto(dm.CdsAux6, "CODCTB"))
+            + Formata_Campo(QStringLiteral("ST"), 1, encerra.isEmpty() ? QStringLiteral("R") : QStringLiteral("E"))
+            + Formata_Campo(QStringLiteral("DS"), 8, encerra.isEmpty() ? data(dm.CdsAux6, "DT_REABERTURA") : encerra),
+        true);
+}
+
+// The order of QString::compare without case; ASCII texts, nearly all of the
+// keys, compared here with their letters folded, as it folds them.
+int MenorSemCaixa::compara(const QString& a, const QString& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = pa[i].unicode(), y = pb[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive);
+        if (x == y)
+            continue;
+        x = (x >= u'A' && x <= u'Z') ? char16_t(x + 32) : x;
+        y = (y >= u'A' && y <= u'Z') ? char16_t(y + 32) : y;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool MenorSemCaixa::operator()(const QStringList& a, const QStringList& b) const
+{
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        if (const int c = compara(a[i], b[i]); c != 0)
+            return c < 0;
+    return a.size() < b.size();
+}
+
+TModuloGerador::TValores Periodo::valores(std::initializer_list<const char*> nomes) const
+{
+    TModuloGerador::TValores v;
+    for (const char* n : nomes)
+        for (const auto& par : todos)
+            if (par.first == QLatin1String(n))
+                v.push_back(par);
+    return v;
+}
+
+Periodo Periodo_Do_Mes(const TModuloGerador& dm)
+{
+    Periodo p;
+    const QString mesAno = dm.mesAtu + QLatin1Char('.') + dm.AnoAtu;
+    p.inicioMes = QStringLiteral("01.") + mesAno;
+    p.inicioSaldo = (dm.mesAtu == QLatin1String("01") ? QStringLiteral("02.") : QStringLiteral("01.")) + mesAno;
+    p.fimMes = QString::number(TModuloGerador::Ultimo_Dia_Mes(p.inicioMes)) + QLatin1Char('.') + mesAno;
+    p.todos = {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+               {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+               {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},
+               {QStringLiteral("INI"), Variant(comoData(p.inicioMes))},
+               {QStringLiteral("SINI"), Variant(comoData(p.inicioSaldo))},
+               {QStringLiteral("FIM"), Variant(comoData(p.fimMes))}};
+    return p;
+}
+
+QString Codigo_Conta(const char* a)
+{
+    return QStringLiteral("COALESCE(NULLIF(TRIM(%1.CODIGO_TCE), ''), CAST(%1.CONTA AS VARCHAR(20)))")
+        .arg(QLatin1String(a));
+}
+
+QString Nao_Encerrada(const char* a)
+{
+    return QStringLiteral(" AND (%1.DATA_ENCERRA IS NULL OR (EXTRACT(YEAR FROM %1.DATA_ENCERRA) = :ANO "
+                          "AND EXTRACT(MONTH FROM %1.DATA_ENCERRA) >= :MES)) ")
+        .arg(QLatin1String(a));
+}
+
+QString Tipo_Conta(const char* a)
+{
+    return QStringLiteral("COALESCE(%1.TIPOCONTABANCARIA_MA, 1)").arg(QLatin1String(a));
+}
+
+QString Saldo_CEC(const char* d, const char* c, bool movimento, bool previdencia)
+{
+    const QString conta1 = QStringLiteral(" WHEN %1.BALCO_TCE LIKE '111%' AND %1.BALCO_TCE NOT LIKE '1113%' AND "
+                                          "%1.BALCO_TCE NOT IN ('111110100', '111110200', '111113000', '111210100') "
+                                          "THEN '1' WHEN %1.BALCO_TCE LIKE '1113%' THEN '3'");
+    const QString quatro =
+        previdencia ? QStringLiteral(" WHEN %1.BALCO_TCE LIKE '114%' AND %1.ISF = 'P' THEN '4'") : QString();
+    QString corpo = movimento ? quatro
+                                    + QStringLiteral(" WHEN %1.BALCO_TCE LIKE '114%' OR %1.TIPOCONTA_TCE = '2' THEN '2'")
+                                    + conta1
+                              : QStringLiteral(" WHEN (%1.BALCO_TCE LIKE '114%' AND %1.ISF = 'F') OR "
+                                               "%1.TIPOCONTA_TCE = '2' THEN '2'")
+                                    + conta1 + quatro;
+    return QStringLiteral("CAST(CASE WHEN %2 NOT IN (1, 2) THEN ''").arg(Tipo_Conta(c))
+           + corpo.replace(QStringLiteral("%1"), QLatin1String(d)) + QStringLiteral(" ELSE '2' END AS VARCHAR(1))");
+}
+
+bool Eh_Receita(const QString& tipo)
+{
+    static const QStringList receitas{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                      QStringLiteral("15"), QStringLiteral("16")};
+    return receitas.contains(tipo);
+}
+
+QString Antes_Do_Traco(const QString& t)
+{
+    const qsizetype i = t.indexOf(QLatin1Char('-'));
+    return i < 0 ? t : t.left(i);
+}
+
+QString Segunda_Parte(const QString& t)
+{
+    return t.contains(QLatin1Char('-')) ? t.section(QLatin1Char('-'), 1, 1) : QString();
+}
+
+std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito, bool agenciaPeloNumero)
+{
+    std::vector<Conta10> contas;
+    TField* contaTce = DM && DM->CdsCliente.Active() ? DM->CdsCliente.FindField(QStringLiteral("CONTATCE")) : nullptr;
+    const bool partesSeparadas = contaTce && contaTce->AsString().trimmed() == QLatin1String("S");
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, dc.CONTA, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.AGENCIA_XML, "
+                                           "dc.DVAGENCIA_XML, dc.CONTA_XML, dc.DV_CONTA_XML, ")
+                          + Tipo_Conta("dc")
+                          + QStringLiteral(" AS TIPO, dc.NOME_COMPLETO, ag.DVAGENCIA, cv.NUMCONV, cv.NUMCONV_PADRAOTCE, "
+                                           "cv.DTASSI, emp.TIPO AS TIPOEMPRESA "
+                                           "FROM DESCON dc ")
+                          + (agenciaPeloNumero
+                                 ? QStringLiteral("LEFT JOIN AGENCIA ag ON ag.AGENCIA = dc.AGENCIA AND ag.DB = dc.DB ")
+                                 : QStringLiteral("JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA AND ag.DB = dc.DB "))
+                          + QStringLiteral("LEFT JOIN CADCONV cv ON cv.CONTA = dc.CONTA AND cv.DB = dc.DB "
+                                           "AND cv.TIPO BETWEEN 4 AND 7 "
+                                           "LEFT JOIN TABEMPRESA emp ON emp.EMPRESA = dc.EMPRESA AND emp.DB = dc.DB "
+                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND CAST(dc.DTLAN AS DATE) BETWEEN :INI AND :FIM")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY dc.CONTA"),
+                      dm.CdsAux, p.valores({"EMPRESA", "INI", "FIM"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        contas.push_back(conta10(dm, partesSeparadas, digito));
+        dm.Proximo_Registro();
+    }
+    return contas;
+}
+
+QString Soma_Caixa()
+{
+    return QStringLiteral("COALESCE((SELECT SUM(COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)) FROM ORDCAI o "
+                          "WHERE o.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND o.DTLAN %1")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("), 0)");
+}
+
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras)
+{
+    Saldos saldos;
+    const QString somaCaixa = Soma_Caixa();
+    dm.Abrir_Consulta(QStringLiteral("SELECT CODCTB, FONTE, SALDOCEC, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL "
+                                     "FROM (SELECT ")
+                          + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false) + QStringLiteral(" AS FONTE, ")
+                          + Saldo_CEC("dd", "dc", false, regras.previdencia) + QStringLiteral(" AS SALDOCEC, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("<= :FIM"))
+                          + QStringLiteral(" AS FINAL FROM DESCON_DETALHE dd "
+                                           "JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB "
+                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 ")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"))
+                          + QStringLiteral(" AND CAST(dc.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("dc")
+                          + Nao_Encerrada("dd") + QStringLiteral(") GROUP BY 1, 2, 3"),
+                      dm.CdsAux1, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
+    for (; !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        const QString cec = texto(dm.CdsAux1, "SALDOCEC");
+        const bool quatro = cec == QLatin1String("4");
+        const QString fonte = texto(dm.CdsAux1, "FONTE");
+        Saldo& s = saldos[{texto(dm.CdsAux1, "CODCTB"), quatro ? QString() : fonte, cec}];
+        s.inicial += dinheiro(dm.CdsAux1, "INICIAL");
+        s.final_ += dinheiro(dm.CdsAux1, "FINAL");
+        s.semFonte = s.semFonte || (!quatro && fonte.isEmpty());
+        passo(dm);
+    }
+    return saldos;
+}
+
+void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas, int& numero,
+                       const TRegras& regras)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    const QString semTransf = QStringLiteral("E.NTRANSF IS NULL");
+    const QString transf =
+        QStringLiteral("(E.NTRANSF IS NOT NULL AND E.ORDCRE IS NULL AND T.CONTAORIGEM <> T.CONTADESTINO)");
+    const QString elo3237 =
+        QStringLiteral("(C.TRANSFENTIDADE IS NOT NULL OR D.BALCO LIKE '3237%' OR EXISTS (SELECT 1 FROM SUBORD S "
+                       "JOIN DESPES P ON P.PKEMP = S.PKEMP JOIN DESDIS X ON X.FICHA = P.FICHA "
+                       "WHERE S.ORDPG = E.ORDPG AND X.BALCO LIKE '3237%'")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("S")) + QStringLiteral("))");
+    const QString tipo =
+        QStringLiteral(
+            "CASE"
+            " WHEN E.CREDIT > 0 AND %S AND %A <> 2 AND D.CODRE NOT LIKE '9%' AND D.EXTRA = 'N' THEN '01'"
+            " WHEN E.CREDIT > 0 AND %S AND %A = 2 AND D.EXTRA = 'N' THEN '04'"
+            " WHEN E.CREDIT > 0 AND %T AND %A <> 2 AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 2 THEN '07'"
+            " WHEN E.CREDIT > 0 AND %T AND %A = 2 THEN '09'"
+            " WHEN E.CREDIT > 0 AND %T AND COALESCE(AO.TIPOCONTABANCARIA_MA, 1) = 0 THEN '18'"
+            " WHEN E.CREDIT > 0 AND %T THEN '05'"
+            " WHEN (E.CREDIT > 0 OR E.DEBIT < 0) AND %L THEN '12'"
+            " WHEN (E.CREDIT < 0 OR E.DEBIT > 0) AND %L THEN '13'"
+            " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '02'"
+            " WHEN E.CREDIT > 0 AND %S AND D.CODRE LIKE '9%' AND %A <> 2 AND D.EXTRA = 'N' THEN '16'"
+            " WHEN E.CREDIT < 0 AND %S AND D.CODRE LIKE '9%' AND %A = 2 AND D.EXTRA = 'N' THEN '10'"
+            " WHEN E.CREDIT < 0 AND %S AND D.CODRE NOT LIKE '1325%' AND D.CODRE NOT LIKE '1326%'"
+            " AND D.CODRE NOT LIKE '1327%' AND D.CODRE NOT LIKE '1328%' AND D.EXTRA = 'N'"
+            " AND R.FICHADEDUZ IS NULL THEN CASE WHEN DD.BALCO_KWIM LIKE '3114%' THEN '10' ELSE '03' END"
+            " WHEN E.DEBIT > 0 AND %T AND %A <> 2 AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 2 THEN '09'"
+            " WHEN E.DEBIT > 0 AND %T AND %A = 2 THEN '07'"
+            " WHEN E.DEBIT > 0 AND %T AND COALESCE(AD.TIPOCONTABANCARIA_MA, 1) = 0 THEN '11'"
+            " WHEN E.DEBIT > 0 AND %T THEN '06'"
+            " WHEN E.DEBIT > 0 AND %S AND (E.CHEQN IS NULL OR E.CHEQN <> 'DESCON') THEN '08'"
+            " WHEN E.CREDIT > 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '19'"
+            " WHEN E.CREDIT < 0 AND %A = 2 AND DD.BALCO_TCE LIKE '114%' AND DD.ISF = 'P' THEN '20'"
+            " ELSE '99' END")
+            .replace(QStringLiteral("%S"), semTransf)
+            .replace(QStringLiteral("%T"), transf)
+            .replace(QStringLiteral("%L"), elo3237)
+            .replace(QStringLiteral("%A"), Tipo_Conta("DC"));
+    const QString outraSaida = QStringLiteral("COALESCE(E.DEBIT, 0) > 0");
+    const QString outraConta = QStringLiteral("CASE WHEN %1 THEN T.CONTADESTINO ELSE T.CONTAORIGEM END").arg(outraSaida);
+    const QString outroDetalhe =
+        QStringLiteral("CASE WHEN %1 THEN T.CONTADDESTINO ELSE T.CONTADORIGEM END").arg(outraSaida);
+    const QString outroCec = QStringLiteral("CASE WHEN %1 AND COALESCE(OC.TIPOCONTABANCARIA_MA, 1) = 0 THEN "
+                                            "CASE WHEN OD.BALCO_TCE LIKE '1113%' THEN '3' ELSE '1' END ELSE ")
+                                 .arg(outraSaida)
+                             + Saldo_CEC("OD", "OC", true, regras.previdencia) + QStringLiteral(" END");
+    const QString naturezaDe = QStringLiteral("SUBSTRING(REPLACE(%1.CODRE_ORIGEM, '.', '') FROM 1 FOR 8)");
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT DISTINCT E.REG, E.HISTO, E.ORDPG, R.NLANC, R.VAREC, E.CONTA AS CONTAE, E.CONTAD, "
+                       "E.DATA, CASE WHEN EXISTS (SELECT 1 FROM ORDCAI O WHERE O.REG = E.REG "
+                       "AND O.FK_DESCON_DETALHE IS NULL) THEN 1 ELSE 0 END AS SEMDETALHE, "
+                       "CASE WHEN E.DEBIT < 0 OR E.CREDIT > 0 THEN '1' ELSE '2' END AS TIPOMOV, "
+                       "ABS(CASE WHEN COALESCE(E.DEBIT, 0) <> 0 THEN E.DEBIT ELSE E.CREDIT END) AS VALOR, ")
+            + Codigo_Conta("DC") + QStringLiteral(" AS CONTA, ") + dm.SQL_Fonte_Recurso(QStringLiteral("DD"), false)
+            + QStringLiteral(" AS FONTE, COALESCE(DD.FONRO, '0') AS FONRO, ") + Saldo_CEC("DD", "DC", true, regras.previdencia)
+            + QStringLiteral(" AS SALDOCEC, CASE WHEN ") + transf + QStringLiteral(" THEN ") + Codigo_Conta("OC")
+            + QStringLiteral(" END AS OUTRACONTA, CASE WHEN ") + transf + QStringLiteral(" THEN ")
+            + dm.SQL_Fonte_Recurso(QStringLiteral("OD"), false) + QStringLiteral(" END AS FONTEOUTRACONTA, CASE WHEN ")
+            + transf + QStringLiteral(" THEN ") + outroCec
+            + QStringLiteral(" END AS CECOUTRACONTA, "
+                             "CASE WHEN D.CODRE LIKE '9%' THEN SUBSTRING(D.CODRE FROM 1 FOR 2) END AS IDENT, "
+                             "CASE WHEN R.FICHADEDUZ IS NOT NULL THEN ")
+            + naturezaDe.arg(QStringLiteral("RTZ")) + QStringLiteral(" ELSE ") + naturezaDe.arg(QStringLiteral("RT"))
+            + QStringLiteral(" END AS NATUREZA, ") + tipo
+            + QStringLiteral(" AS TIPO FROM LIVRO_CAIXA(:SINI, :FIM) E "
+                             "JOIN DESCON_DETALHE DD ON DD.CONTA = E.CONTA AND DD.CONTAD = E.CONTAD")
+            + TModuloGerador::SQL_Da_Base(QStringLiteral("DD"))
+            + QStringLiteral(" JOIN DESCON DC ON DC.CONTA = E.CONTA AND DC.DB = DD.DB"
+                             " LEFT JOIN RECEIT R ON R.ORDCRE = E.ORDCRE AND R.CONTA = E.CONTA "
+                             "AND R.CONTAD = E.CONTAD AND R.DB = DD.DB"
+                             " LEFT JOIN RECDIS D ON D.FICHA = R.FICHA AND D.DB = DD.DB"
+                             " LEFT JOIN RECDIS DZ ON DZ.FICHA = R.FICHADEDUZ AND DZ.DB = DD.DB"
+                             " LEFT JOIN RECTAB RT ON RT.PK_RECTAB = D.FK_RECTAB AND RT.DB = DD.DB"
+                             " LEFT JOIN RECTAB RTZ ON RTZ.PK_RECTAB = DZ.FK_RECTAB AND RTZ.DB = DD.DB"
+                             " LEFT JOIN TRANSFERENCIA T ON T.NTRANSF = E.NTRANSF AND T.DB = DD.DB"
+                             " LEFT JOIN ORDCRE C ON C.ORDCRE = E.ORDCRE AND C.DB = DD.DB"
+                             " LEFT JOIN DESCON AO ON AO.CONTA = T.CONTAORIGEM AND AO.DB = DD.DB"
+                             " LEFT JOIN DESCON AD ON AD.CONTA = T.CONTADESTINO AND AD.DB = DD.DB"
+                             " LEFT JOIN DESCON OC ON OC.CONTA = ")
+            + outraConta + QStringLiteral(" AND OC.DB = DD.DB LEFT JOIN DESCON_DETALHE OD ON OD.CONTA = ") + outraConta
+            + QStringLiteral(" AND OD.CONTAD = ") + outroDetalhe
+            + QStringLiteral(" AND OD.DB = DD.DB"
+                             " WHERE (COALESCE(E.DEBIT, 0) <> 0 OR COALESCE(E.CREDIT, 0) <> 0) "
+                             "AND DC.EMPRESA = :EMPRESA AND ")
+            + Tipo_Conta("DC") + QStringLiteral(" <> 0 AND CAST(DC.DTLAN AS DATE) <= :FIM") + Nao_Encerrada("DC")
+            + Nao_Encerrada("DD") + TModuloGerador::SQL_Da_Base(QStringLiteral("E")) + regras.condicaoMovimentos,
+        cds, p.valores({"EMPRESA", "MES", "ANO", "SINI", "FIM"}));
+
+    // The entries grouped by what they report, with the revenue entry and
+    // the payment order as part of the group.
+    enum { gConta, gFonte, gTipoMov, gTipo, gCec, gOutra, gFonteOutra, gCecOutra, gIdent, gNatureza, gCodco, gNlanc,
+           gOrdpg, gDesc };
+    std::map<QStringList, Decimal, MenorSemCaixa> grupos;
+    const QStringList& cos = regras.codigosCO;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (; !cds.Eof(); cds.Next()) {
+        const QString codigo = texto(cds, "TIPO");
+        const QString fonro = texto(cds, "FONRO");
+        // The balances sum the entries by their detail's key; the cash book
+        // finds the detail by account and number.
+        if (cds.FieldByName(QStringLiteral("SEMDETALHE")).AsInteger() == 1)
+            dm.Gravar_Log({QStringLiteral("(21) DETALHAMENTO DA CONTA NO LIVRO CAIXA"),
+                           QStringLiteral("NÃO INFORMADO. ORDCAI REG: ") + texto(cds, "REG")
+                               + QStringLiteral(", CONTA: ") + texto(cds, "CONTAE")
+                               + QStringLiteral(", CONTA DETALHE: ") + texto(cds, "CONTAD")
+                               + QStringLiteral(", DATA: ") + data(cds, "DATA")
+                               + QStringLiteral(". O LANÇAMENTO ENTRA NA MOVIMENTAÇÃO (21), MAS NÃO NOS SALDOS (20) "
+                                                "DA CONTA."),
+                           QStringLiteral("ALTERE E SALVE NO MÓDULO CONTAS O DOCUMENTO DO LANÇAMENTO (ORDEM DE "
+                                          "CRÉDITO, TRANSFERÊNCIA OU ORDEM DE PAGAMENTO), PARA QUE O LIVRO CAIXA "
+                                          "GRAVE O DETALHAMENTO DA CONTA."),
+                           true});
+        QStringList chave{texto(cds, "CONTA"),
+                          texto(cds, "FONTE"),
+                          texto(cds, "TIPOMOV"),
+                          codigo,
+                          texto(cds, "SALDOCEC"),
+                          texto(cds, "OUTRACONTA"),
+                          texto(cds, "FONTEOUTRACONTA"),
+                          texto(cds, "CECOUTRACONTA"),
+                          texto(cds, "IDENT"),
+                          texto(cds, "NATUREZA"),
+                          cos.contains(fonro) ? fonro : QStringLiteral("0"),
+                          texto(cds, "NLANC"),
+                          texto(cds, "ORDPG"),
+                          codigo == QLatin1String("10") || codigo == QLatin1String("99")
+                              ? QStringLiteral("Outras movimentações")
+                              : QString()};
+        Decimal v;
+        if (codigo == QLatin1String("01") || codigo == QLatin1String("04"))
+            v = dinheiro(cds, "VAREC");
+        else if (codigo == QLatin1String("02") || codigo == QLatin1String("03"))
+            v = -dinheiro(cds, "VAREC");
+        else
+            v = dinheiro(cds, "VALOR");
+        grupos[chave] += v;
+        passo(dm);
+    }
+    cds.Close();
+
+    for (const auto& [g, soma] : grupos) {
+        if (soma.isZero())
+            continue;
+        const QString& codigo = g[gTipo];
+        const QString& cec = g[gCec];
+        const bool saque = codigo == QLatin1String("11");
+        // Kind "4" is one movement whatever the source, merged before it is
+        // numbered so that the numbers follow on; each source keeps its 22.
+        const QStringList chave{g[gConta],
+                                cec == QLatin1String("4") ? QString() : g[gFonte],
+                                g[gTipoMov],
+                                codigo,
+                                cec,
+                                saque ? QString() : g[gOutra],
+                                g[gFonteOutra],
+                                saque ? QString() : g[gCecOutra],
+                                QString()};
+        Movimento& m = movimentos[chave];
+        if (m.codReduzido.isEmpty()) {
+            m.codReduzido = QString::number(++numero);
+            m.descricao = g[gDesc];
+        }
+        m.valor += soma;
+        m.semFonte = m.semFonte || (cec != QLatin1String("4") && g[gFonte].isEmpty());
+        if (Eh_Receita(codigo)) {
+            const bool deducao = codigo == QLatin1String("02") || codigo == QLatin1String("16");
+            receitas[{m.codReduzido, deducao ? QStringLiteral("1") : QStringLiteral("2"),
+                      deducao ? g[gIdent] : QString(), g[gNatureza], g[gFonte], g[gCodco], cec}] += soma;
+        }
+    }
+}
+
+void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
+                            const Movimentos& movimentos, const Receitas& receitas)
+{
+    for (const Conta10& c : contas) {
+        registro10(dm, c);
+        ++dm.Contador;
+    }
+    for (const auto& [s, saldo] : saldos) {
+        registro20(dm, s, saldo);
+        ++dm.Contador;
+        for (const auto& [m, mov] : movimentos) {
+            if (m[mConta].compare(s[sConta], Qt::CaseInsensitive) != 0
+                || m[mFonte].compare(s[sFonte], Qt::CaseInsensitive) != 0
+                || m[mCec].compare(s[sCec], Qt::CaseInsensitive) != 0 || mov.valor.isZero())
+                continue;
+            registro21(dm, m, mov);
+            ++dm.Contador;
+            if (!Eh_Receita(m[mTipoES]))
+                continue;
+            for (const auto& [r, soma] : receitas) {
+                if (r[0] != mov.codReduzido)
+                    continue;
+                registro22(dm, r, soma);
+                ++dm.Contador;
+            }
+        }
+    }
+}
+
+void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& registro, const QString& contas)
+{
+    dm.Gravar_Log({QLatin1Char('(') + registro + QStringLiteral(") FONTE DE RECURSOS DO DETALHAMENTO DA CONTA"),
+                   QStringLiteral("NÃO INFORMADO. CONTA: ") + contas, QString::fromUtf8(kOndeFonte), true});
+}
+
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas, bool detalhesNoFim)
+{
+    const QString somaCaixa = Soma_Caixa();
+    const QString detalhes =
+        QStringLiteral(" FROM DESCON_DETALHE dd JOIN DESCON dc ON dc.CONTA = dd.CONTA AND dc.DB = dd.DB %1"
+                       "WHERE dc.EMPRESA = :EMPRESA")
+        + condicao
+        + QStringLiteral(" AND dd.BALCO_TCE = '111113000' AND EXISTS (SELECT 1 FROM ORDCAI m "
+                         "WHERE m.FK_DESCON_DETALHE = dd.PK_DESCON_DETALHE AND m.DTLAN BETWEEN :INI AND :FIM")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("m")) + QStringLiteral(")")
+        + TModuloGerador::SQL_Da_Base(QStringLiteral("dd"));
+    const QString doMes = somaCaixa.arg(QStringLiteral("BETWEEN :INI AND :FIM"));
+    const QString liquido = QStringLiteral("COALESCE(o.CREDI, 0) - COALESCE(o.DEBIT, 0)");
+    const TModuloGerador::TValores valores = p.valores({"EMPRESA", "INI", "SINI", "FIM"});
+    dm.Abrir_Consulta(QStringLiteral("SELECT CNPJ, CODCTB, SUM(INICIAL) AS INICIAL, SUM(FINAL) AS FINAL FROM (SELECT ")
+                          + (distintas ? QStringLiteral("DISTINCT ") : QString()) + QStringLiteral("ag.CNPJ, ")
+                          + Codigo_Conta("dc") + QStringLiteral(" AS CODCTB, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL")
+                          + detalhes.arg(QStringLiteral("LEFT JOIN AGENCIA ag ON ag.PK_AGENCIA = dc.FK_AGENCIA "
+                                                        "AND ag.DB = dc.DB "))
+                          + QStringLiteral(") GROUP BY 1, 2 ORDER BY 2"),
+                      dm.CdsAux3, valores);
+    dm.Abrir_Consulta(QStringLiteral("SELECT * FROM (SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, COALESCE(dd.FONINDUSO, '') || COALESCE(dd.FONGRUPO, '') || "
+                                           "COALESCE(dd.FONCODIGO, '') AS FONTE, dd.CONTAD, ")
+                          + somaCaixa.arg(QStringLiteral("< :SINI")) + QStringLiteral(" AS INICIAL, ")
+                          + somaCaixa.arg(QStringLiteral("<= :FIM")) + QStringLiteral(" AS FINAL, ")
+                          + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.CREDI, 0)"))
+                          + QStringLiteral(" AS CREDI, ")
+                          + QString(doMes).replace(liquido, QStringLiteral("COALESCE(o.DEBIT, 0)"))
+                          + QStringLiteral(" AS DEBIT") + detalhes.arg(QString())
+                          + QStringLiteral(") WHERE CAST(CREDI AS NUMERIC(14,2)) <> 0 "
+                                           "OR CAST(DEBIT AS NUMERIC(14,2)) <> 0 ORDER BY 1, 2, 3"),
+                      dm.CdsAux4, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
+    QString contaAnterior;
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        const QString conta = texto(dm.CdsAux3, "CODCTB").right(15);
+        registro30(dm, dm.CdsAux3, conta);
+        ++dm.Contador;
+        if (!detalhesNoFim && conta != contaAnterior) {
+            for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+                if (texto(dm.CdsAux4, "CODCTB").right(15) != conta)
+                    continue;
+                registro31(dm, dm.CdsAux4, conta);
+                ++dm.Contador;
+            }
+        }
+        contaAnterior = conta;
+        passo(dm);
+    }
+    if (detalhesNoFim)
+        for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+            registro31(dm, dm.CdsAux4, texto(dm.CdsAux4, "CODCTB").right(15));
+            ++dm.Contador;
+        }
+    dm.CdsAux4.Close();
+}
+
+void Gravar_Alteradas(TModuloGerador& dm, const Periodo& p)
+{
+    TModuloGerador::TValores valores = p.valores({"EMPRESA", "MES", "ANO"});
+    valores.emplace_back(QStringLiteral("DINI"), Variant(comoData(dm.DataINI)));
+    valores.emplace_back(QStringLiteral("DFIM"), Variant(comoData(dm.DataFIM)));
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT ") + Codigo_Conta("dc")
+            + QStringLiteral(" AS CODCTB, dc.NOME_COMPLETO, CAST('' AS VARCHAR(30)) AS NROCONV, "
+                             "CAST(NULL AS DATE) AS DTASSI FROM DESCON dc WHERE dc.EMPRESA = :EMPRESA AND ")
+            + Tipo_Conta("dc")
+            + QStringLiteral(" <> 0 AND EXTRACT(MONTH FROM dc.DT_ALTERAR) = :MES "
+                             "AND EXTRACT(YEAR FROM dc.DT_ALTERAR) = :ANO "
+                             "AND NOT (dc.DTLAN IS NOT NULL AND EXTRACT(MONTH FROM dc.DTLAN) = :MES "
+                             "AND EXTRACT(YEAR FROM dc.DTLAN) = :ANO)")
+            + Nao_Encerrada("dc") + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" UNION SELECT ")
+            + Codigo_Conta("dc")
+            + QStringLiteral(", dc.NOME_COMPLETO, CAST(COALESCE(NULLIF(TRIM(cv.NUMCONV_PADRAOTCE), ''), cv.NUMCONV) "
+                             "AS VARCHAR(30)), cv.DTASSI FROM DESCON dc JOIN CADCONV cv ON cv.CONTA = dc.CONTA "
+                             "AND cv.DB = dc.DB AND cv.TIPO BETWEEN 4 AND 7 WHERE dc.EMPRESA = :EMPRESA AND ")
+            + Tipo_Conta("dc")
+            + QStringLiteral(" <> 0 AND ((cv.DTASSI BETWEEN :DINI AND :DFIM AND cv.DTENVIO_TCE IS NULL) "
+                             "OR cv.DTENVIO_TCE BETWEEN :DINI AND :DFIM)")
+            + Nao_Encerrada("dc") + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY 1"),
+        dm.CdsAux5, valores);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux5.RecordCount(), false);
+    for (; !dm.CdsAux5.Eof(); dm.CdsAux5.Next()) {
+        registro40(dm);
+        ++dm.Contador;
+        passo(dm);
+    }
+}
+
+void Gravar_Encerradas(TModuloGerador& dm, const Periodo& p)
+{
+    const QString noMes = QStringLiteral("(EXTRACT(MONTH FROM dc.%1) = :MES AND EXTRACT(YEAR FROM dc.%1) = :ANO)");
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + Codigo_Conta("dc")
+                          + QStringLiteral(" AS CODCTB, dc.DATA_ENCERRA, dc.DT_REABERTURA FROM DESCON dc "
+                                           "WHERE dc.EMPRESA = :EMPRESA AND ")
+                          + Tipo_Conta("dc") + QStringLiteral(" <> 0 AND (")
+                          + noMes.arg(QStringLiteral("DATA_ENCERRA")) + QStringLiteral(" OR ")
+                          + noMes.arg(QStringLiteral("DT_REABERTURA")) + QStringLiteral(")")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc")) + QStringLiteral(" ORDER BY 1"),
+                      dm.CdsAux6, p.valores({"EMPRESA", "MES", "ANO"}));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux6.RecordCount(), false);
+    for (; !dm.CdsAux6.Eof(); dm.CdsAux6.Next()) {
+        registro50(dm);
+        ++dm.Contador;
+        passo(dm);
+    }
+}
+
+void Listagem_Extratos(TModuloGerador& dm, const Periodo& p,
+                       const std::function<void(TClientDataSet&, const QString&)>& imprime)
+{
+    TModuloGerador::TValores valores = p.valores({"EMPRESA", "ANO"});
+    valores.emplace_back(QStringLiteral("SICOM"), Variant(dm.CodigoSicom));
+    dm.Abrir_Consulta(QStringLiteral("SELECT dc.EMPRESA, dc.BANCO, dc.AGENCIA, dc.CONTAC, dc.CONTA, dc.CODIGO_TCE, "
+                                     "CASE WHEN TRIM(COALESCE(dc.RECUR, '')) <> '' THEN dc.RECUR "
+                                     "ELSE REPLACE(dc.NOME_COMPLETO, '  ', ' ') END AS NOME, "
+                                     "'CTB_' || CAST(:SICOM AS VARCHAR(10)) || '_' || ")
+                          + Codigo_Conta("dc")
+                          + QStringLiteral(" || '.pdf' AS ARQUIVO FROM DESCON dc WHERE dc.EMPRESA = :EMPRESA "
+                                           "AND (dc.BALCO IS NULL OR dc.BALCO NOT LIKE '3111%') "
+                                           "AND (dc.DATA_ENCERRA IS NULL OR EXTRACT(YEAR FROM dc.DATA_ENCERRA) = :ANO)")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("dc"))
+                          + QStringLiteral(" ORDER BY dc.EMPRESA, dc.BANCO, dc.AGENCIA, dc.CONTA"),
+                      dm.cdsAux7, valores);
+    // A log-only run creates no file, the listing included.
+    if (!dm.Apenas_Log && !dm.cdsAux7.IsEmpty())
+        imprime(dm.cdsAux7, dm.PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_")
+                                + dm.AnoAtu + QStringLiteral(".pdf"));
+    dm.cdsAux7.Close();
+}
+
+void Concluir_Arquivo(TModuloGerador& dm, const Periodo& p,
+                      const std::function<void(TClientDataSet&, const QString&)>& imprime)
+{
+    Gravar_Alteradas(dm, p);
+    Gravar_Encerradas(dm, p);
+    if (dm.mesAtu == QLatin1String("12"))
+        Listagem_Extratos(dm, p, imprime);
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+}
+
+void Relatorio_Extratos(TClientDataSet& contas, const QString& arquivo, const std::vector<const char*>& colunas)
+{
+    constexpr double largura = 197.3;
+    TReport r;
+    r.dataSet = &contas;
+    r.page.paper = QPageSize::A4;
+    r.page.orientation = QPageLayout::Portrait;
+    r.page.marginLeft = r.page.marginTop = r.page.marginRight = r.page.marginBottom = 6.35;
+    const QString titulo = QStringLiteral("Listagem das Contas Bancárias para Auxiliar no envio dos Extratos Bancários");
+    r.output.documentTitle = titulo;
+    r.output.author = Le_Configuracao_Modulo().AutorRelatorios;
+    // Straight to the file, beside the package's files: no dialog, nothing opened.
+    r.output.device = TReportDevice::Pdf;
+    r.output.showPrintDialog = false;
+    r.output.openAfterExport = false;
+    r.output.fileName = arquivo;
+
+    const TReportFont f7{.size = 7};
+    const TReportFont f7b{.size = 7, .bold = true};
+    const TReportFont f8{.size = 8};
+    const TReportFont f10b{.size = 10, .bold = true};
+
+    // Page header: the client, the exercise, the title and the column heads.
+    TReportBand& cab = r.pageHeader;
+    cab.height = 36;
+    if (DM) {
+        cab.addImageField(&DM->qrLogo, QStringLiteral("LOGO"), 0, 0, 24, 18);
+        TDataSet* cliente = &DM->CdsCliente;
+        cab.addField(cliente, QStringLiteral("CLNT1"), 27, 0, 140, 7, {.size = 14, .bold = true});
+        cab.addText(QStringLiteral("CNPJ:"), 27, 8, 10, 4, f8);
+        cab.addField(cliente, QStringLiteral("CGC"), 37, 8, 60, 4, f8);
+        cab.addField(cliente, QStringLiteral("ENDERE"), 27, 12.5, 140, 4, f8);
+        cab.addText(QStringLiteral("Exercício:"), 170, 0, 15, 5, f8);
+        cab.addField(cliente, QStringLiteral("MEXER"), 185, 0, largura - 185, 5, f8);
+    }
+    cab.addText(titulo, 0, 20, largura, 6, f10b, TReportAlign::Center);
+    // Each column keeps its width wherever the year puts it.
+    struct Coluna {
+        const char* campo;
+        const char* cabecalho;
+        double w;
+    };
+    static const Coluna todas[] = {{"BANCO", "Banco", 11},          {"AGENCIA", "Agencia", 14},
+                                   {"CONTAC", "Conta Completa", 24}, {"CONTA", "Cod. Conta", 15},
+                                   {"CODIGO_TCE", "Conta TCE", 20},  {"NOME", "Descrição", 63},
+                                   {"ARQUIVO", "Nome do Arquivo", largura - 147}};
+    TReportBand& det = r.detail;
+    det.height = 4.5;
+    double x = 0;
+    for (const char* campo : colunas) {
+        const Coluna* c = std::find_if(std::begin(todas), std::end(todas),
+                                       [&](const Coluna& k) { return std::strcmp(k.campo, campo) == 0; });
+        if (c == std::end(todas))
+            continue;
+        cab.addText(QString::fromUtf8(c->cabecalho), x, 30, c->w, 4, f7b);
+        det.addField(&contas, QString::fromLatin1(c->campo), x, 0.3, c->w, 4, f7);
+        x += c->w;
+    }
+    cab.addLine(0, 35, largura, 0, 0.3);
+
+    // Page footer: the producer and when it was printed.
+    TReportBand& rod = r.pageFooter;
+    rod.height = 8;
+    rod.addLine(0, 0.5, largura, 0, 0.2);
+    rod.addText(Le_Configuracao_Modulo().AutorRelatorios, 0, 2, 120, 4, f8);
+    rod.addText(QStringLiteral("Data:"), 130, 2, 9, 4, f8);
+    rod.addSystemValue(TReportSystem::PrintDate, 139, 2, 20, 4, f8);
+    rod.addText(QStringLiteral("Hora:"), 162, 2, 9, 4, f8);
+    rod.addSystemValue(TReportSystem::PrintTime, 171, 2, largura - 171, 4, f8);
+    r.print();
+}
+
+} // namespace ContasBancarias

@@ -1,0 +1,165 @@
+#pragma once
+// What the bank-accounts file (CTB) of the layout years that share its
+// records does alike: the dates of the month, the account code and the
+// balance kinds in SQL, the accounts opened in the month (10), the balances
+// per source and kind (20), the month's movements by kind with their revenue
+// (21, 22), the lines of every record, the accounts changed (40) and closed
+// or reopened (50), and the December listing of the accounts. Each year's
+// writer calls them in its own order, with its own rules in between.
+#include "generators/common/modulo/TModuloGerador.h"
+#include "platform/decimal/Decimal.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+class TClientDataSet;
+
+namespace ContasBancarias {
+
+// Keys of the working sets: their fields compared without case, in order.
+struct MenorSemCaixa {
+    bool operator()(const QStringList& a, const QStringList& b) const;
+    static int compara(const QString& a, const QString& b);
+};
+
+// `semFonte`: read from a detail without funding source (not the empty
+// source of kind "4"), warned of as its line is written.
+struct Saldo {
+    Decimal inicial;
+    Decimal final_;
+    bool semFonte = false;
+};
+
+struct Movimento {
+    QString codReduzido;
+    QString descricao;
+    Decimal valor;
+    bool semFonte = false;
+};
+
+// Key of a balance: CodCtb, CodFontRecursos, saldoCEC.
+using Saldos = std::map<QStringList, Saldo, MenorSemCaixa>;
+enum { sConta, sFonte, sCec };
+// Key of a movement: CodCtb, CodFontRecursos, TipoMovimentacao,
+// TipoEntrSaida, saldoCEC, CodCtbTransf, CodFonteCTBTransf, saldoCECTransf,
+// codIdentificaFR.
+using Movimentos = std::map<QStringList, Movimento, MenorSemCaixa>;
+enum { mConta, mFonte, mTipoMov, mTipoES, mCec, mContaTransf, mFonteTransf, mCecTransf, mIdentFR };
+// Key of a revenue detail: codReduzidoMov, EDeducaoDeReceita,
+// IdentificadorDeducao, NaturezaReceita, CodFontRecursos, codco, saldoCEC.
+using Receitas = std::map<QStringList, Decimal, MenorSemCaixa>;
+
+// The month's dates (day.month.year): its first day, the start of its
+// movements (the 2nd in January, whose 1st belongs to the opening balance)
+// and its last day; with the values the selections bind: EMPRESA, MES, ANO,
+// INI (first), SINI (start) and FIM (last).
+struct Periodo {
+    QString inicioMes;
+    QString inicioSaldo;
+    QString fimMes;
+    TModuloGerador::TValores todos;
+    TModuloGerador::TValores valores(std::initializer_list<const char*> nomes) const;
+};
+Periodo Periodo_Do_Mes(const TModuloGerador& dm);
+
+// The account code the court knows: its court code, else the account.
+QString Codigo_Conta(const char* alias);
+// " AND ..." kept only when not closed, or closed in the month or later of the year.
+QString Nao_Encerrada(const char* alias);
+// The account's kind, a blank one taken as 1.
+QString Tipo_Conta(const char* alias);
+// The balance kind of detail `d` of account `c`: the balances test the
+// investment kinds first, the movements the pension-fund kind "4" first;
+// without `previdencia` there is no kind "4".
+QString Saldo_CEC(const char* d, const char* c, bool movimento, bool previdencia = true);
+// A movement type followed by its revenue detail (record 22).
+bool Eh_Receita(const QString& tipo);
+// The part of a text before the first "-" (all of it without one).
+QString Antes_Do_Traco(const QString& texto);
+// Its second "-" part, empty without a "-".
+QString Segunda_Parte(const QString& texto);
+
+// The year's rules of the balances and movements: the pension fund's kind
+// "4", the CO codes a revenue detail keeps (any other is "0") and a
+// condition of the year on the movements (" AND ...", on the cash book E
+// and its detail DD).
+struct TRegras {
+    bool previdencia = true;
+    QStringList codigosCO{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
+                          QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
+                          QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
+                          QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
+    QString condicaoMovimentos;
+};
+
+// Record 10 of an opened account: CodCtb, Banco, Agencia, AgenciaDV,
+// ContaBancaria, ContaBancariaDV, TipoConta, nroSeqAplicacao,
+// DescContaBancaria, ContaConvenio, NroConvenio, DtAssinaturaConvenio.
+struct Conta10 {
+    QStringList campos;
+};
+// The check digit a number kept as one text ("1234-5") carries, none when
+// it holds no "-": the year's rule.
+using TDigito = QString (*)(const QString& texto);
+// The accounts opened in the month, read and checked for record 10 (the
+// file writes them only after the balances), in the selection's order;
+// `agenciaPeloNumero`: the agency found by its number, an account at an
+// agency not registered written all the same (else only those at their
+// registered agency).
+std::vector<Conta10> Contas_Abertas(TModuloGerador& dm, const Periodo& p, TDigito digito,
+                                    bool agenciaPeloNumero = false);
+
+// The balances of the entity's open details per account, source and kind;
+// kind "4" without source.
+Saldos Saldos_Do_Mes(TModuloGerador& dm, const Periodo& p, const TRegras& regras = TRegras());
+
+// The month's cash book by kind of movement into `movimentos` (a new one
+// numbered after `numero`) and the revenue of each into `receitas`. An
+// entry without its detail (ORDCAI.FK_DESCON_DETALHE) moves the account but
+// stays out of its balances: a warning each.
+void Movimentos_Do_Mes(TModuloGerador& dm, const Periodo& p, Movimentos& movimentos, Receitas& receitas,
+                       int& numero, const TRegras& regras = TRegras());
+
+// Records 10, then each balance's 20 with its movements' 21 and their 22;
+// each line counted.
+void Gravar_Contas_E_Saldos(TModuloGerador& dm, const std::vector<Conta10>& contas, const Saldos& saldos,
+                            const Movimentos& movimentos, const Receitas& receitas);
+
+// A detail of a bank or cash account without funding source leaves the
+// source of record `registro` blank: the line goes as the layout has it,
+// with a warning that names the record and the account(s) `contas`.
+void Avisar_Fonte_Em_Branco(TModuloGerador& dm, const QString& registro, const QString& contas);
+
+// The collecting agents' accounts: the entity's details on 111113000 with a
+// movement in the month, of the accounts `condicao` keeps (an SQL condition
+// on DESCON dc, empty for all). A record 30 per agency CNPJ and account with
+// the sums of its details' balances (`distintas`: details of equal balances
+// counted once) and, after the first of each account (`detalhesNoFim`: after
+// every record 30), a record 31 per detail with credits or debits in the
+// month; each line counted.
+void Gravar_Agentes(TModuloGerador& dm, const Periodo& p, const QString& condicao, bool distintas,
+                    bool detalhesNoFim = false);
+
+// Records 40 (the accounts changed, or linked to an agreement due in the
+// period) and 50 (those closed or reopened in the month); each line counted.
+void Gravar_Alteradas(TModuloGerador& dm, const Periodo& p);
+void Gravar_Encerradas(TModuloGerador& dm, const Periodo& p);
+
+// December: the accounts whose bank statements go with the package, printed
+// by `imprime` to the package's folder when there is one (never in a
+// log-only run).
+void Listagem_Extratos(TModuloGerador& dm, const Periodo& p,
+                       const std::function<void(TClientDataSet&, const QString&)>& imprime);
+// The end of the file alike in every year: records 40 and 50, December's
+// listing through `imprime`, "99;" when nothing was written, and the close.
+void Concluir_Arquivo(TModuloGerador& dm, const Periodo& p,
+                      const std::function<void(TClientDataSet&, const QString&)>& imprime);
+// The listing's report: its columns by field (ARQUIVO, BANCO, AGENCIA,
+// CONTAC, CONTA, CODIGO_TCE, NOME) in the year's order.
+void Relatorio_Extratos(TClientDataSet& contas, const QString& arquivo, const std::vector<const char*>& colunas);
+
+} // namespace ContasBancarias

@@ -1,0 +1,203 @@
+#include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
+
+#include "core/Configuracao.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace DadosLRF {
+
+using CamposCds::campo;
+
+QString Valor(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
+}
+
+QString Valores(TClientDataSet& cds, std::initializer_list<const char*> nomes)
+{
+    QString campos;
+    for (const char* v : nomes)
+        campos += Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, v));
+    return campos;
+}
+
+QString caminho(const char* documento)
+{
+    return Retorna_Caminho(QStringLiteral("D")) + QString::fromLatin1(documento);
+}
+
+// The document's rows, or false when the store has no such document.
+bool carrega(TClientDataSet& cds, const char* documento)
+{
+    if (!DM || !DM->XML_DB_EXISTE(caminho(documento), false))
+        return false;
+    DM->LOAD_XML_DB(cds, caminho(documento), false);
+    return cds.Active();
+}
+
+// The rows of the month, by a filter on the document's month column.
+void doMes(TClientDataSet& cds, const char* coluna, const QString& mes)
+{
+    cds.setFilter(QString::fromLatin1(coluna) + QStringLiteral(" = '") + mes + QStringLiteral("'"));
+    cds.setFiltered(true);
+    cds.First();
+}
+
+QString seVerdade(bool condicao, const QString& texto)
+{
+    return condicao ? texto : QString();
+}
+
+void Falta_Publicacao(TModuloGerador& dm, const QString& modulo, bool vazio, const char* oque)
+{
+    if (vazio)
+        dm.Gravar_Log({QStringLiteral("(30) ") + QString::fromUtf8(oque)
+                           + QStringLiteral(" DA PUBLICAÇÃO DO RREO/RGF DA LRF."),
+                       QStringLiteral("NÃO INFORMADO. CÓD. ERRO SICOM: 132."),
+                       QStringLiteral("INFORMAR EM ") + modulo
+                           + QStringLiteral(" >> DADOS LRF >> PUBLICAÇÃO LRF (PARA TODOS REGISTROS ONDE O CAMPO "
+                                            "\"PUBLICADO?\" FOR IGUAL A \"1-SIM\")"),
+                       false});
+}
+
+// A measure of `medidas`: only "other" (99) is described.
+void registro11(TModuloGerador& dm, TClientDataSet& medidas)
+{
+    const QString medida = campo(medidas, "medida");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, medida)
+                        + Formata_Campo(QStringLiteral("ST"), 4000,
+                                        seVerdade(medida == QLatin1String("99"), campo(medidas, "descrMedida"))),
+                    true);
+}
+
+// The questionnaire of `operacoes`: its details only under a "yes".
+void registro20(TModuloGerador& dm, TClientDataSet& operacoes)
+{
+    const QString contratou = campo(operacoes, "contOpCredito");
+    const QString vedadas = campo(operacoes, "opCredVedadas");
+    const bool sim = contratou.trimmed() == QLatin1String("1");
+    const bool vedadasSim = vedadas.trimmed() == QLatin1String("1");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("IN"), 1, contratou)
+                        + Formata_Campo(QStringLiteral("ST"), 3, seVerdade(sim, campo(operacoes, "institFinanc")))
+                        + Formata_Campo(QStringLiteral("ST"), 1000, seVerdade(sim, campo(operacoes, "descricao")))
+                        + Formata_Campo(QStringLiteral("IN"), 1, vedadas)
+                        + Formata_Campo(QStringLiteral("ST"), 1, seVerdade(vedadasSim, campo(operacoes, "captacaoAntec")))
+                        + Formata_Campo(QStringLiteral("ST"), 1,
+                                        seVerdade(vedadasSim, campo(operacoes, "recebimentoAntec")))
+                        + Formata_Campo(QStringLiteral("ST"), 1,
+                                        seVerdade(vedadasSim, campo(operacoes, "assuncaoDireta")))
+                        + Formata_Campo(QStringLiteral("ST"), 1, seVerdade(vedadasSim, campo(operacoes, "assuncaoObrig"))),
+                    true);
+}
+
+// The publication of `publicacoes`, 30 for the RREO and 40 for the RGF,
+// the checks of both logged as 30; false when it is neither report.
+bool registros30e40(TModuloGerador& dm, const TAno& ano, TClientDataSet& publicacoes)
+{
+    const bool publicado = campo(publicacoes, "publicado").trimmed() == QLatin1String("1");
+    const QString data = campo(publicacoes, "DataPub");
+    const QString local = campo(publicacoes, "LocalPub");
+    const QString periodo = campo(publicacoes, "PeriodoReferencia");
+    const QString exercicio = campo(publicacoes, "exercReferencia");
+    const bool semData = Data_Vazia(data);
+    if (publicado) {
+        Falta_Publicacao(dm, ano.modulo, semData, "DATA");
+        Falta_Publicacao(dm, ano.modulo, local.trimmed().isEmpty(), "LOCAL");
+        Falta_Publicacao(dm, ano.modulo, periodo.trimmed().isEmpty(), "PERÍODO DE REFERÊNCIA");
+        Falta_Publicacao(dm, ano.modulo, exercicio.trimmed().isEmpty(), "EXERCÍCIO DE REFERÊNCIA");
+    }
+    const QString fim = ano.fimPublicacao ? ano.fimPublicacao(publicacoes, publicado) : QString();
+    const QString relatorio = campo(publicacoes, "TipoRel").trimmed();
+    const char* registro = relatorio == QLatin1String("RREO")  ? "30"
+                           : relatorio == QLatin1String("RGF") ? "40"
+                                                               : nullptr;
+    if (!registro)
+        return false;
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
+                        + Formata_Campo(QStringLiteral("IN"), 1, campo(publicacoes, "publicado"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, seVerdade(publicado && !semData, data))
+                        + Formata_Campo(QStringLiteral("ST"), 1000, seVerdade(publicado, local))
+                        + Formata_Campo(QStringLiteral("ST"), 1, seVerdade(publicado, periodo))
+                        + Formata_Campo(QStringLiteral("ST"), 4, seVerdade(publicado, exercicio)) + fim,
+                    true);
+    return true;
+}
+
+void Gravar(TModuloGerador& dm, const TAno& ano)
+{
+    dm.Contador = 0;
+    const bool camara = dm.tipoOrgao == QLatin1String("01");
+    const bool prefeitura = dm.tipoOrgao == QLatin1String("02");
+    // The month is two digits, never outside input: safe in the filter text.
+    const QString mes = dm.mesAtu.left(2);
+    const auto passo = [&dm] {
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    };
+
+    if (prefeitura) {
+        // Record 10, then its corrective measures when the goal was not met.
+        TClientDataSet dados;
+        if (carrega(dados, "DADOSLRF.XML")) {
+            doMes(dados, "mesReferencia", mes);
+            if (dados.Eof()) {
+                dm.Gravar_Log({QStringLiteral("(10) DADOS COMPLEMENTARES À LRF"), QStringLiteral("NÃO INFORMADO."),
+                               QStringLiteral("INFORMAR EM MÓDULO ") + ano.modulo
+                                   + QStringLiteral(" >> DADOS LRF >> DADOS COMPLEMENTARES"),
+                               false});
+            } else {
+                const bool bimestre = QStringLiteral("02, 04, 06, 08, 10, 12").contains(mes);
+                const QString meta = seVerdade(bimestre, campo(dados, "metaCumprida"));
+                dm.Gravar_Linha(ano.registro10(dados, meta), true);
+                ++dm.Contador;
+                TClientDataSet medidas;
+                if (meta == QLatin1String("2") && carrega(medidas, "DADOSLRF_MEDIDAS.XML")) {
+                    doMes(medidas, "mesReferencia", mes);
+                    for (; !medidas.Eof(); medidas.Next()) {
+                        registro11(dm, medidas);
+                        ++dm.Contador;
+                        passo();
+                    }
+                }
+            }
+        }
+
+        // Record 20: the credit-operation questionnaire, once a year.
+        TClientDataSet operacoes;
+        if (mes == QLatin1String("12") && carrega(operacoes, "OPERCRED_LRF.XML") && !operacoes.IsEmpty()) {
+            operacoes.First();
+            registro20(dm, operacoes);
+            ++dm.Contador;
+        }
+    }
+
+    if (prefeitura || camara) {
+        // Records 30 (RREO) and 40 (RGF): the month's publications.
+        TClientDataSet publicacoes;
+        bool algumaDoMes = false;
+        const bool existe = carrega(publicacoes, "PUBLICLRF.XML");
+        if (existe) {
+            doMes(publicacoes, "mesGeracao", mes);
+            dm.Atualizar_Progresso(dm.tela.progParcial, -99, publicacoes.RecordCount(), false);
+            for (; !publicacoes.Eof(); publicacoes.Next()) {
+                algumaDoMes = true;
+                if (registros30e40(dm, ano, publicacoes))
+                    ++dm.Contador;
+                passo();
+            }
+        }
+        if (!algumaDoMes && (existe || ano.avisaSemPublicacoes))
+            dm.Gravar_Log({QStringLiteral("(30) PUBLICAÇÃO LRF"), QStringLiteral("NÃO INFORMADO."),
+                           QStringLiteral("INFORMAR EM MÓDULO ") + ano.modulo
+                               + QStringLiteral(" >> DADOS LRF >> PUBLICAÇÃO LRF"),
+                           false});
+    }
+    if (dm.Contador <= 0)
+        dm.Gravar_Arquivo_Vazio();
+}
+
+} // namespace DadosLRF

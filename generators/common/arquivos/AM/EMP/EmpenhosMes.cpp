@@ -1,0 +1,714 @@
+#include "generators/common/arquivos/AM/EMP/EmpenhosMes.h"
+
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <QStringList>
+
+namespace EmpenhosMes {
+
+namespace EmpenhosMes_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+
+constexpr auto& valor = CamposCds::valorArredondado;
+
+// Digits written as an integer: leading zeros off, empty without a digit.
+QString inteiro(const QString& texto)
+{
+    QString d = Somente_Numeros(texto);
+    while (d.size() > 1 && d.startsWith(QLatin1Char('0')))
+        d.remove(0, 1);
+    return d;
+}
+
+// The part before the first "/" when a "/" stands after the first character.
+QString antesDaBarra(const QString& texto)
+{
+    const qsizetype barra = texto.indexOf(QLatin1Char('/'));
+    return barra > 0 ? texto.left(barra) : texto;
+}
+
+// The commitment's budget unit: the unit's court code, else organ "0" unit.
+const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)";
+
+// A commitment proper: not a reinforcement, an annulment or a zero row.
+const char* const kEmpenho = " d.tpem IN ('OR', 'GL', 'ES', 'AD') AND d.vadem <> 0 AND COALESCE(d.reforco, 'N') <> 'S' ";
+
+// CdsAux1's current row: one source of the commitment.
+void registro11(TModuloGerador& dm, const TEmpenho& e, const TRegras& regras)
+{
+    const QString fonte = campo(dm.CdsAux1, "CODFONTERECURSOS");
+    if (regras.fonte11)
+        regras.fonte11(e, fonte);
+    dm.Gravar_Linha(
+        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
+            + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad) + Formata_Campo(QStringLiteral("TF"), 7, fonte)
+            + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, campo(dm.CdsAux1, "FONRO")))
+            + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "VLFONTE")),
+        true);
+}
+
+// CdsAux3's current row: a reinforcement of the month.
+void registro20(TModuloGerador& dm)
+{
+    auto c = [&dm](const char* nome) { return campo(dm.CdsAux3, nome); };
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, QString::number(c("CODAUDESP").trimmed().toInt()))
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE3"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO3"), dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux3, "DTEMPENHO3"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, c("NROREFORCO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux3, "DTREFORCO"))
+                        + Formata_Campo(QStringLiteral("TF"), 7, c("CODFONTERECURSOS"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, c("CODCO"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux3, "VLREFORCO")),
+                    true);
+}
+
+TConsultas Abrir_Consultas(TModuloGerador& dm)
+{
+    const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    TConsultas r;
+    dm.Abrir_Consulta(QStringLiteral("SELECT o.perinici, o.perfinal, o.codlo, o.cpf FROM ordenper o "
+                                     "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '1' ")
+                          + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
+                      dm.CdsAux5, entidade);
+    for (; !dm.CdsAux5.Eof(); dm.CdsAux5.Next())
+        r.ordenadores.push_back({dm.CdsAux5.FieldByName(QStringLiteral("PERINICI")).AsDate(),
+                                 dm.CdsAux5.FieldByName(QStringLiteral("PERFINAL")).AsDate(),
+                                 campo(dm.CdsAux5, "CODLO"), campo(dm.CdsAux5, "CPF")});
+    dm.Abrir_Consulta(QStringLiteral("SELECT lc.nlicitacao, COALESCE(TRIM(cl.execucao_obra), '2') AS execucao_obra, "
+                                     "cl.licit, cl.artigo_inciso FROM cadlicitacao lc "
+                                     "JOIN cadlic cl ON cl.numlic = lc.numlic WHERE 1 = 1 ")
+                          + dm.SQL_Da_Base({"lc", "cl"}),
+                      dm.CdsAux6);
+    for (; !dm.CdsAux6.Eof(); dm.CdsAux6.Next())
+        r.licitacoes.emplace(campo(dm.CdsAux6, "NLICITACAO"),
+                             TLicitacao{campo(dm.CdsAux6, "EXECUCAO_OBRA"), campo(dm.CdsAux6, "ARTIGO_INCISO")});
+    dm.Abrir_Consulta(QStringLiteral("SELECT c.codigo, SUBSTRING(c.codigo FROM 1 FOR 4) AS nrocontrato1, "
+                                     "COALESCE(c.contrato_xml, c.contratonum) AS nrocontrato2, "
+                                     "COALESCE(NULLIF(TRIM(c.unidade_tce_ant), ''), NULLIF(TRIM(tu.codtce), ''), "
+                                     "tu.orgao || '0' || tu.unidade, c.codlo_gestor) AS codunidade "
+                                     "FROM contratos c LEFT JOIN tabunidade tu ON tu.codlo = c.codlo_gestor "
+                                     "AND tu.db = c.db WHERE 1 = 1 ")
+                          + dm.SQL_Da_Base(QStringLiteral("c")),
+                      dm.cdsAux7);
+    for (; !dm.cdsAux7.Eof(); dm.cdsAux7.Next())
+        r.contratos.emplace(campo(dm.cdsAux7, "CODIGO"),
+                            TContrato{campo(dm.cdsAux7, "NROCONTRATO1"), campo(dm.cdsAux7, "NROCONTRATO2"),
+                                      campo(dm.cdsAux7, "CODUNIDADE")});
+    dm.CdsAux5.Close();
+    dm.CdsAux6.Close();
+    dm.cdsAux7.Close();
+    r.semLicitacao = dm.CheckBox_Marcado(dm.tela.chLicitacao);
+    return r;
+}
+
+// The five selections: the commitments (CdsAux), their sources (CdsAux1)
+// and creditors (CdsAux2), the reinforcements (CdsAux3) and the late links
+// (CdsAux4).
+void Abrir_Selecoes(TModuloGerador& dm, const TAno& ano)
+{
+    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+    const QString unidade = QString::fromLatin1(kUnidade);
+    // The commitments of the month on the entity's budgetary lines.
+    const QString juncoesMes = QStringLiteral(" FROM despes d "
+                                              "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
+                                              "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
+    const QString ondeMes = QStringLiteral("WHERE") + QString::fromLatin1(kEmpenho)
+                            + QStringLiteral("AND dd.empresa = :EMPRESA AND dd.extra = 'N' "
+                                             "AND EXTRACT(MONTH FROM d.datae) = :MES "
+                                             "AND EXTRACT(YEAR FROM d.datae) = :ANO ")
+                            + dm.SQL_Da_Base(QStringLiteral("dd"));
+    // Signed in the exercise up to the month, or earlier.
+    auto assinado = [](const char* coluna) {
+        const QString c = QString::fromLatin1(coluna);
+        return QStringLiteral("(EXTRACT(YEAR FROM ") + c + QStringLiteral(") < :ANO OR (EXTRACT(YEAR FROM ") + c
+               + QStringLiteral(") = :ANO AND EXTRACT(MONTH FROM ") + c + QStringLiteral(") <= :MES))");
+    };
+    const QString modalidade = QStringLiteral("COALESCE(ml.descmodlei, '')");
+    const QString semChamada = QStringLiteral("COALESCE(cl.chamadapub, 'N') <> 'S'");
+    const QString lei14133 =
+        QStringLiteral("COALESCE((SELECT p.numero FROM pega_numero(cl.artigo_inciso) p), '') LIKE '%14133%'");
+    auto modal = [&](const char* nome) {
+        return modalidade + QStringLiteral(" LIKE '%") + QString::fromLatin1(nome) + QStringLiteral("%'");
+    };
+    const QString tipoProcesso =
+        QStringLiteral("CASE WHEN ") + modal("INEXIGIBILIDADE") + QStringLiteral(" AND ") + semChamada
+        + QStringLiteral(" AND cl.registropreco <> 'S' THEN 2 WHEN ") + modal("DISPENSA") + QStringLiteral(" AND ")
+        + semChamada + QStringLiteral(" AND cl.registropreco <> 'S' THEN 1 WHEN ") + modal("INEXIGIBILIDADE")
+        + QStringLiteral(" AND ") + semChamada + QStringLiteral(" AND cl.registropreco = 'S' AND ") + lei14133
+        + QStringLiteral(" THEN 6 WHEN ") + modal("DISPENSA") + QStringLiteral(" AND ") + semChamada
+        + QStringLiteral(" AND cl.registropreco = 'S' AND ") + lei14133 + QStringLiteral(" THEN 5 WHEN ")
+        + modal("INEXIGIBILIDADE") + QStringLiteral(" AND cl.chamadapub = 'S' THEN 3 WHEN ") + modal("DISPENSA")
+        + QStringLiteral(" AND cl.chamadapub = 'S' THEN 4 ELSE 0 END");
+
+    // Record 10: one row per commitment row, grouped outside so that equal
+    // rows add up.
+    QStringList colunas{QStringLiteral("codigoorgao"), QStringLiteral("codunidade"),
+                        QStringLiteral("codunidadecompleto"), QStringLiteral("codfuncao"),
+                        QStringLiteral("codsubfuncao"), QStringLiteral("codprograma"), QStringLiteral("idacao"),
+                        QStringLiteral("elementodespesa"), QStringLiteral("subelemento"),
+                        QStringLiteral("tipocategoria"), QStringLiteral("nroempenho"), QStringLiteral("dtempenho"),
+                        QStringLiteral("modalidadeempenho"), QStringLiteral("tpempenho"),
+                        QStringLiteral("especificacaoempenho"), QStringLiteral("despdeccontrato"),
+                        QStringLiteral("nrocontrato"), QStringLiteral("exerciciocontrato"),
+                        QStringLiteral("nroseqtermoaditivo"), QStringLiteral("despdecconvenio"),
+                        QStringLiteral("nroconvenio"), QStringLiteral("dataassiconvenio"),
+                        QStringLiteral("despdecconvconge"), QStringLiteral("nroconvconge"),
+                        QStringLiteral("dataassiconvconge"), QStringLiteral("despdeclicitacao"),
+                        QStringLiteral("tipoprocesso"), QStringLiteral("nroprocessolicitatorio"),
+                        QStringLiteral("exercicioproclicitatorio"), QStringLiteral("exerciciohomologacao"),
+                        QStringLiteral("cnpjorgaoresplicit"), QStringLiteral("unidresp"), QStringLiteral("numlic"),
+                        QStringLiteral("tipoemp_rpps")};
+    QString doAno;
+    for (const auto& [nome, expressao] : ano.colunas10) {
+        colunas << nome;
+        doAno += expressao + QStringLiteral(" AS ") + nome + QStringLiteral(", ");
+    }
+    const QString linhas10 =
+        QStringLiteral("SELECT te.codaudesp AS codigoorgao, ") + unidade
+        + QStringLiteral(" AS codunidade, dd.codlo AS codunidadecompleto, dd.funcao AS codfuncao, "
+                         "dd.subfuncao AS codsubfuncao, dd.programa AS codprograma, dd.projativ AS idacao, "
+                         "d.categoria || d.grupo || d.modalidade || d.elemento AS elementodespesa, "
+                         "d.desdobro AS subelemento, tc.tipo_cat AS tipocategoria, "
+                         "d.nempg AS nroempenho, d.datae AS dtempenho, "
+                         "CASE d.tpem WHEN 'ES' THEN 2 WHEN 'GL' THEN 3 ELSE 1 END AS modalidadeempenho, "
+                         "CASE WHEN d.elemento = '71' THEN '02' ELSE '01' END AS tpempenho, "
+                         "(SELECT FIRST 1 SUBSTRING(TRIM(x.produ) FROM 1 FOR ")
+        + QString::number(ano.regras.especificacao)
+        + QStringLiteral(") FROM despes x "
+                         "JOIN desdis xd ON xd.ficha = x.ficha WHERE x.db = d.db AND x.nempg = d.nempg "
+                         "AND x.datae = d.datae AND x.codif IS NOT DISTINCT FROM d.codif "
+                         "AND x.catec IS NOT DISTINCT FROM d.catec "
+                         "AND xd.cfpro IS NOT DISTINCT FROM dd.cfpro ORDER BY x.pkemp) AS especificacaoempenho, "
+                         "CASE WHEN c.codigo IS NULL OR c.ataregpreco = 'S' THEN '2' WHEN ")
+        + assinado("c.dtassi")
+        + QStringLiteral(" THEN (CASE WHEN c.empresa = dd.empresa THEN '1' ELSE '3' END) "
+                         "ELSE (CASE WHEN c.empresa = dd.empresa THEN '4' ELSE '5' END) END AS despdeccontrato, "
+                         "c.codigo AS nrocontrato, c.ano AS exerciciocontrato, d.termo AS nroseqtermoaditivo, "
+                         "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN (CASE WHEN ")
+        + assinado("cv.dtassi")
+        + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END AS despdecconvenio, "
+                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvenio, cv.dtassi AS dataassiconvenio, "
+                         "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN (CASE WHEN ")
+        + assinado("cv.dtassi")
+        + QStringLiteral(" THEN '1' ELSE '4' END) ELSE '2' END AS despdecconvconge, "
+                         "COALESCE(cv.numconv_padraotce, cv.numconv) AS nroconvconge, cv.dtassi AS dataassiconvconge, "
+                         "COALESCE(NULLIF(TRIM(cl.execucao_obra), ''), '")
+        + ano.regras.semLicitacao + QStringLiteral("') AS despdeclicitacao, ")
+        + tipoProcesso
+        + QStringLiteral(" AS tipoprocesso, COALESCE(cl.codtce, cl.numero) AS nroprocessolicitatorio, "
+                         "cl.ano AS exercicioproclicitatorio, EXTRACT(YEAR FROM cl.dthom) AS exerciciohomologacao, "
+                         "COALESCE(NULLIF(TRIM(cl.orgaoresplic_tce), ''), fc.audesp_numero) AS cnpjorgaoresplicit, "
+                         "cl.unidade_tce AS unidresp, d.numlic, d.tipoemp_rpps, ")
+        + doAno
+        + QStringLiteral("d.vadem "
+                         "FROM despes d "
+                         "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
+                         "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                         "LEFT JOIN tabcatec tc ON tc.categoria = d.categoria AND tc.grupo = d.grupo "
+                         "AND tc.modalidade = d.modalidade AND tc.elemento = d.elemento AND tc.desdobro = d.desdobro "
+                         "LEFT JOIN contratos c ON c.codigo = d.contrato AND c.db = dd.db "
+                         "AND c.tipo_contrato <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
+                         "LEFT JOIN cadconv cv ON cv.convenio = d.convenio AND cv.db = dd.db "
+                         "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                         "LEFT JOIN cadlicitacao lc ON lc.nlicitacao = d.numlic AND lc.db = dd.db "
+                         "LEFT JOIN cadlic cl ON cl.numlic = lc.numlic AND cl.db = dd.db "
+                         "LEFT JOIN desfor fc ON fc.codif = cl.codif_orgao_carona AND fc.db = dd.db "
+                         "LEFT JOIN modlicano ma ON ma.pk_modlicano = cl.fk_modlicano "
+                         "LEFT JOIN modlic ml ON ml.pk_modlic = ma.fk_modlic ")
+        + ondeMes;
+    QStringList grupo;
+    for (qsizetype i = 1; i <= colunas.size(); ++i)
+        grupo << QString::number(i);
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", "))
+                          + QStringLiteral(", SUM(vadem) AS vlbruto FROM (") + linhas10 + QStringLiteral(") GROUP BY ")
+                          + grupo.join(QStringLiteral(", "))
+                          + QStringLiteral(" ORDER BY dtempenho, modalidadeempenho, nroempenho"),
+                      dm.CdsAux, periodo);
+
+    // Record 11: the split by source.
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + unidade
+                          + QStringLiteral(" AS codunidade, d.nempg AS nroempenho, d.datae AS dtempenho, ")
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+                          + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS fonro, SUM(d.vadem) AS vlfonte")
+                          + juncoesMes + ondeMes + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 4"),
+                      dm.CdsAux1, periodo);
+    // Record 12: the creditor, once for a commitment over several budget lines.
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT ") + unidade
+                          + QStringLiteral(" AS codunidade, d.nempg AS nroempenho, d.datae AS dtempenho, "
+                                           "CASE f.codtip WHEN '02' THEN 1 WHEN '01' THEN 2 ELSE 3 END AS tipodocumento, "
+                                           "CASE WHEN f.codtip IN ('01', '02') THEN f.insmf ELSE f.estrangeiro_doc END "
+                                           "AS nrodocumento")
+                          + ano.colunas12 + juncoesMes
+                          + QStringLiteral("LEFT JOIN desfor f ON f.codif = d.codif AND f.db = dd.db ") + ondeMes
+                          + QStringLiteral(" ORDER BY ") + ano.ordem12,
+                      dm.CdsAux2, periodo);
+    // Record 20: the reinforcements of the month.
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT te.codaudesp, ") + unidade
+                          + QStringLiteral(" AS codunidade3, a.nempg AS nroempenho3, a.datae AS dtempenho3, "
+                                           "r.pkemp AS nroreforco, r.datae AS dtreforco, ")
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+                          + QStringLiteral(" AS codfonterecursos, COALESCE(dd.fonro, 0) AS codco, r.vadem AS vlreforco "
+                                           "FROM despes r "
+                                           "JOIN desdis dd ON dd.ficha = r.ficha AND dd.db = r.db "
+                                           "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                                           "LEFT JOIN despes a ON a.pkemp = r.pkempa "
+                                           "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db "
+                                           "WHERE r.reforco = 'S' AND r.vadem <> 0 AND dd.empresa = :EMPRESA "
+                                           "AND EXTRACT(MONTH FROM r.datae) = :MES ")
+                          + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(" ORDER BY r.datae, r.pkemp"),
+                      dm.CdsAux3,
+                      {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                       {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))}});
+    // Record 30: contracts and agreements signed in a month after the
+    // commitment's, for commitments liquidated in the month.
+    const QString liquidado =
+        QStringLiteral(" FROM despes d "
+                       "JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db "
+                       "LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo AND tu.db = dd.db ");
+    const QString liquidadoOnde =
+        QStringLiteral(" WHERE") + QString::fromLatin1(kEmpenho) + QStringLiteral("AND dd.empresa = :EMPRESA ")
+        + dm.SQL_Da_Base(QStringLiteral("dd"))
+        + QStringLiteral("AND EXISTS (SELECT 1 FROM viewliq l WHERE l.pkemp = d.pkemp "
+                         "AND EXTRACT(MONTH FROM l.datae) = :MES AND EXTRACT(YEAR FROM l.datae) = :ANO) ");
+    auto mesPosterior = [](const char* coluna) {
+        const QString c = QString::fromLatin1(coluna);
+        return QStringLiteral("(") + c + QStringLiteral(" IS NULL OR EXTRACT(YEAR FROM ") + c
+               + QStringLiteral(") * 12 + EXTRACT(MONTH FROM ") + c
+               + QStringLiteral(") > EXTRACT(YEAR FROM d.datae) * 12 + EXTRACT(MONTH FROM d.datae))");
+    };
+    const auto mais = [](const QString& coluna) { return coluna.isEmpty() ? QString() : QStringLiteral(", ") + coluna; };
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT CAST(") + unidade
+            + QStringLiteral(" AS VARCHAR(20)) AS codunidadesub, d.nempg AS nroempenho, d.datae AS dtempenho, "
+                             "CAST(COALESCE(NULLIF(TRIM(tg.codtce), ''), tg.orgao || '0' || tg.unidade, c.codlo_gestor) "
+                             "AS VARCHAR(20)) AS codunidadesubrespcontrato, "
+                             "CAST(COALESCE(c.contrato_xml, c.contratonum) AS VARCHAR(30)) AS contrato_numero, "
+                             "CAST(c.ano AS INTEGER) AS exerciciocontrato, CAST(c.codigo AS VARCHAR(10)) AS contrato_kwim, "
+                             "CAST(SUBSTRING(d.termo FROM ")
+            + QString::number(ano.regras.inicioTermo) + QStringLiteral(" FOR ")
+            + QString::number(ano.regras.tamanhoTermo) + QStringLiteral(") AS VARCHAR(")
+            + QString::number(ano.regras.tamanhoTermo)
+            + QStringLiteral(")) AS nrosequencialtermoaditivo, "
+                             "CAST(NULL AS VARCHAR(30)) AS nroconvenio, CAST(NULL AS DATE) AS dataassinaturaconvenio, "
+                             "CAST(NULL AS VARCHAR(30)) AS nroconvenioconge, CAST(NULL AS DATE) AS dataassinaturaconge")
+            + mais(ano.contrato30) + liquidado
+            + QStringLiteral("JOIN contratos c ON c.codigo = d.contrato AND c.db = dd.db "
+                             "AND c.tipo_contrato <> 'R' AND COALESCE(c.balco_debito, '') NOT LIKE '7123109%' "
+                             "AND COALESCE(c.ataregpreco, 'N') <> 'S' "
+                             "LEFT JOIN tabunidade tg ON tg.codlo = c.codlo_gestor AND tg.db = c.db ")
+            + liquidadoOnde + QStringLiteral("AND TRIM(COALESCE(d.contrato, '')) <> '' AND ") + mesPosterior("c.dtassi")
+            + QStringLiteral(" UNION SELECT CAST(") + unidade
+            + QStringLiteral(" AS VARCHAR(20)), d.nempg, d.datae, CAST(NULL AS VARCHAR(20)), CAST(NULL AS VARCHAR(30)), "
+                             "CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(")
+            + QString::number(ano.regras.tamanhoTermo)
+            + QStringLiteral(")), "
+                             "CAST(CASE WHEN cv.tipo IN ('4', '5', '6', '7') "
+                             "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
+                             "AS VARCHAR(30)), "
+                             "CASE WHEN cv.tipo IN ('4', '5', '6', '7') THEN cv.dtassi END, "
+                             "CAST(CASE WHEN cv.tipo IN ('1', '2', '3', '8') "
+                             "THEN COALESCE(cv.numconv_padraotce, cv.numconv) END "
+                             "AS VARCHAR(30)), "
+                             "CASE WHEN cv.tipo IN ('1', '2', '3', '8') THEN cv.dtassi END")
+            + mais(ano.convenio30) + liquidado
+            + QStringLiteral("JOIN cadconv cv ON cv.convenio = d.convenio AND cv.db = dd.db ")
+            + liquidadoOnde + QStringLiteral("AND ") + mesPosterior("cv.dtassi") + QStringLiteral(" ORDER BY 2, 3"),
+        dm.CdsAux4, periodo);
+}
+
+} // namespace EmpenhosMes_
+
+using EmpenhosMes_::campo;
+using EmpenhosMes_::digitosData;
+
+QString Data(TClientDataSet& cds, const char* nome)
+{
+    TField& f = cds.FieldByName(QString::fromLatin1(nome));
+    return f.IsNull() || !f.AsDate().isValid() ? QString() : f.AsString();
+}
+
+// The steps as the layout numbers them.
+TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TRegras& regras)
+{
+    auto c = [&dm](const char* nome) { return campo(dm.CdsAux, nome); };
+    TEmpenho e;
+    e.unidade = c("CODUNIDADE");
+    e.unidadeCompleta = c("CODUNIDADECOMPLETO");
+    e.numero = c("NROEMPENHO");
+    e.data = digitosData(dm.CdsAux, "DTEMPENHO");
+    e.numeroPad = Completa_Zeros(e.numero, dm.tamanhoEmp);
+    e.chave = CamposCds::TLinhasPorChave::chave({e.unidade, e.numero, e.data});
+
+    // The commitment's description.
+    QString especificacao = c("ESPECIFICACAOEMPENHO");
+    e.especificacao = Remove_Caracteres_Especiais(
+        Remove_Quebra_Linha(especificacao.replace(QLatin1Char(';'), QLatin1Char(','))).left(500));
+
+    // The amendment term: its characters of TERMO as a number.
+    e.termo = c("NROSEQTERMOADITIVO");
+    if (!e.termo.isEmpty()) {
+        const QString digitos = Somente_Numeros(e.termo.mid(regras.inicioTermo - 1, regras.tamanhoTermo));
+        if (digitos.isEmpty()) {
+            // Not a number: the record goes out without a term rather than
+            // the whole run ending here.
+            dm.Gravar_Log({QStringLiteral("Nº SEQUENCIAL DO TERMO ADITIVO"),
+                           QStringLiteral("'") + e.termo + QStringLiteral("' não é um número válido (Empenho ")
+                               + e.numero + QStringLiteral(")"),
+                           QStringLiteral("Informar em: Contas > Despesa > Empenho > campo Termo"), false});
+            e.termo.clear();
+        } else {
+            e.termo = EmpenhosMes_::inteiro(digitos);
+            if (e.termo == QLatin1String("0"))
+                e.termo.clear();
+        }
+    }
+
+    // The pension fund's commitment type.
+    if (dm.tipoOrgao == QLatin1String("05") && c("TIPOEMP_RPPS").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("Tipo de Empenho RPPS"),
+                       QStringLiteral("Não informado para o empenho: ") + e.numero, resolverRPPS, false});
+
+    // Agreements: a plain one or a congener one, never both.
+    e.despConvenio = c("DESPDECCONVENIO");
+    e.despConge = c("DESPDECCONVCONGE");
+    e.numeroConvenio = c("NROCONVENIO");
+    e.nroConvenio = e.numeroConvenio;
+    e.dataConvenio = digitosData(dm.CdsAux, "DATAASSICONVENIO");
+    e.nroConge = c("NROCONVCONGE");
+    e.dataConge = digitosData(dm.CdsAux, "DATAASSICONVCONGE");
+    if (e.despConvenio != QLatin1String("1")) {
+        e.nroConvenio.clear();
+        e.dataConvenio.clear();
+    } else {
+        e.nroConge.clear();
+        e.dataConge.clear();
+    }
+    if (e.despConge != QLatin1String("1")) {
+        e.nroConge.clear();
+        e.dataConge.clear();
+    } else {
+        e.nroConvenio.clear();
+        e.dataConvenio.clear();
+    }
+    return e;
+}
+
+void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e, const TRegras& regras)
+{
+    auto c = [&dm](const char* nome) { return campo(dm.CdsAux, nome); };
+    const QDate dataEmp = dm.CdsAux.FieldByName(QStringLiteral("DTEMPENHO")).AsDate();
+
+    // The authorising officer of the unit on the commitment's date.
+    bool achouOrdenador = false;
+    for (const TOrdenador& o : consultas.ordenadores)
+        if (o.inicio <= dataEmp && dataEmp <= o.fim && o.codlo == e.unidadeCompleta) {
+            e.cpf = Somente_Numeros(o.cpf);
+            achouOrdenador = true;
+        }
+    if (!achouOrdenador)
+        dm.Gravar_Log({QStringLiteral("CPF do Ordenador da Despesa"),
+                       QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + e.unidadeCompleta
+                           + QStringLiteral(" do empenho: ") + e.numero,
+                       QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                      "Período ( Resp.Empenho ) "),
+                       false});
+
+    // The procurement kind.
+    e.licitacao = c("DESPDECLICITACAO");
+    if (e.licitacao == QLatin1String("3") && !c("NUMLIC").trimmed().isEmpty()) {
+        const auto l = consultas.licitacoes.find(c("NUMLIC"));
+        if (l == consultas.licitacoes.end() || Somente_Numeros(l->second.execucaoObra) != QLatin1String("2")) {
+            e.licitacao = QStringLiteral("1");
+        } else {
+            const QString artigo = l->second.artigoInciso;
+            if (artigo.contains(QLatin1String("24"))
+                && (artigo.contains(QLatin1String(" I,")) || artigo.contains(QLatin1String(" II"))))
+                dm.Gravar_Log({QStringLiteral("ARTIGO/INCISO"),
+                               QStringLiteral("FOI INFORMADO ARTIGO 24, INCISO I OU II. PROC. LICIT. NRO. ")
+                                   + c("NROPROCESSOLICITATORIO") + QStringLiteral(" DO EXERCÍCIO ")
+                                   + c("EXERCICIOPROCLICITATORIO") + QStringLiteral(" REFERENTE AO EMPENHO NRO. ")
+                                   + e.numero + QStringLiteral("."),
+                               QStringLiteral("VERIFICAR EM: COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > CADASTRO DE "
+                                              "LICITAÇÃO"),
+                               true});
+        }
+    }
+    e.tipoProcesso = e.licitacao == QLatin1String("3") ? c("TIPOPROCESSO") : QString();
+
+    // The contract.
+    e.despContrato = c("DESPDECCONTRATO").trimmed();
+    if (e.despContrato == QLatin1String("1")) {
+        const auto k = consultas.contratos.find(c("NROCONTRATO"));
+        if (k != consultas.contratos.end()) {
+            e.nroContrato = k->second.nro2.isEmpty()
+                                ? k->second.nro1
+                                : EmpenhosMes_::inteiro(k->second.nro2.section(QLatin1Char('/'), 0, 0));
+            e.unidContrato = k->second.unidade;
+        } else {
+            e.despContrato = QStringLiteral("2");
+        }
+        if (e.unidContrato.isEmpty())
+            e.unidContrato = e.unidade;
+    }
+
+    // The process.
+    if (consultas.semLicitacao) {
+        e.licitacao = QStringLiteral("1");
+        e.tipoProcesso.clear();
+    } else {
+        bool comProcesso = false;
+        if (regras.comProcesso.isEmpty()) {
+            bool numero = false;
+            int kind = e.licitacao.trimmed().toInt(&numero);
+            if (!numero)
+                kind = 0;
+            comProcesso = kind != regras.semLicitacao.toInt();
+        } else {
+            comProcesso = regras.comProcesso.contains(e.licitacao);
+        }
+        if (comProcesso) {
+            e.nroProcesso = c("NROPROCESSOLICITATORIO");
+            e.anoProcesso = c("EXERCICIOPROCLICITATORIO");
+        }
+        if (e.nroProcesso.trimmed().isEmpty() && e.licitacao == QLatin1String("3"))
+            dm.Gravar_Log({QStringLiteral("Nº DO PROCESSO LICITATORIO"),
+                           QStringLiteral("NO EMPENHO:") + e.numero + QStringLiteral(" NÃO FOI LOCALIZADO."),
+                           QStringLiteral("INFORMAR NO EMPENHO, CAMPO Nº PROC. LICIT."), false});
+    }
+    if (e.licitacao == QLatin1String("1")) {
+        e.nroProcesso.clear();
+        e.anoProcesso.clear();
+        e.tipoProcesso.clear();
+    }
+    // The process's own number: a year may leave it out of the record.
+    const QString processo = c("NROPROCESSOLICITATORIO");
+    if ((e.licitacao == QLatin1String("N") || e.licitacao == QLatin1String("S")) && !processo.isEmpty())
+        dm.Gravar_Log({QStringLiteral("10 - EMPENHO: ") + e.numero + regras.modalidadeProcesso + processo
+                           + regras.modalidadeFim,
+                       regras.modalidadeDescricao,
+                       QStringLiteral("VERIFIQUE EM: COMPRAS > CAD. LICITAÇÃO > ABA TRIBUNAL > Tipo Modalidade da "
+                                      "Licitação"),
+                       false});
+    const QString elemento = c("ELEMENTODESPESA");
+    if (c("TIPOCATEGORIA") == QLatin1String("S"))
+        dm.Gravar_Log({QStringLiteral("EMPENHO: ") + e.numero + QStringLiteral(" ELEMENTO DE DESPESA \"")
+                           + elemento.mid(0, 1) + QLatin1Char('.') + elemento.mid(1, 1) + QLatin1Char('.')
+                           + elemento.mid(2, 2) + QLatin1Char('.') + elemento.mid(4, 2) + QLatin1Char('.')
+                           + c("SUBELEMENTO") + QStringLiteral("\" "),
+                       QStringLiteral("É DO TIPO SINTÉTICO. NÃO PODE SER UTILIZADO"),
+                       QStringLiteral("VERIFIQUE EM: MÓDULO GAVRO > CONFIGURAÇÕES > ELEMENTO DE DESPESA. "), false});
+
+    // The organ and unit responsible for the procurement; one homologated
+    // in an earlier exercise takes that year's, while it is no more than
+    // five years back, else the entity's own.
+    if (!consultas.semLicitacao && e.licitacao != QLatin1String("1")) {
+        const int kind = e.licitacao.trimmed().toInt();
+        const QString homologacao = c("EXERCICIOHOMOLOGACAO").trimmed();
+        auto daHomologacao = [&](const char* coluna, const QString& daEntidade) {
+            const int anos = dm.AnoAtu.toInt() - homologacao.toInt();
+            if (anos <= 0)
+                return daEntidade;
+            const QString anterior = anos <= 5 ? dm.Valor_Base_Anterior(QString::fromLatin1(coluna), anos) : QString();
+            return anterior.isEmpty() ? daEntidade : anterior;
+        };
+        if (kind == 5 || kind == 6 || kind == 8 || kind == 9) {
+            e.orgaoResp = Somente_Numeros(c("CNPJORGAORESPLICIT"));
+            if (e.orgaoResp.isEmpty() && !homologacao.isEmpty())
+                e.orgaoResp = daHomologacao("ORGAO_RESPLIC", dm.CodOrgao_Resplic);
+        }
+        if (kind != 1 && kind != 8 && kind != 9) {
+            e.unidResp = c("UNIDRESP");
+            if (e.unidResp.isEmpty() && !homologacao.isEmpty())
+                e.unidResp = daHomologacao("UNID_RESPLIC", dm.CodUnid_Resplic);
+        }
+    }
+
+    // The contract fields only for a contract signed by the month.
+    e.anoContrato = Somente_Numeros(c("EXERCICIOCONTRATO"));
+    if (e.despContrato != QLatin1String("1") && e.despContrato != QLatin1String("3")) {
+        e.unidContrato.clear();
+        e.nroContrato.clear();
+        e.anoContrato.clear();
+        e.termo.clear();
+    }
+}
+
+QString Campos_Empenho(TModuloGerador& dm, const TEmpenho& e)
+{
+    auto c = [&dm](const char* nome) { return campo(dm.CdsAux, nome); };
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+           + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
+           + Formata_Campo(QStringLiteral("TF"), 2, c("CODFUNCAO"))
+           + Formata_Campo(QStringLiteral("TF"), 3, c("CODSUBFUNCAO"))
+           + Formata_Campo(QStringLiteral("TF"), 4, c("CODPROGRAMA")) + Formata_Campo(QStringLiteral("TF"), 4, c("IDACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 4, QString())
+           + Formata_Campo(QStringLiteral("TF"), 6, c("ELEMENTODESPESA"))
+           + Formata_Campo(QStringLiteral("TF"), 2, c("SUBELEMENTO")) + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
+           + Formata_Campo(QStringLiteral("ST"), 8, e.data) + Formata_Campo(QStringLiteral("TF"), 1, c("MODALIDADEEMPENHO"))
+           + Formata_Campo(QStringLiteral("TF"), 2, c("TPEMPENHO"))
+           + Formata_Campo(QStringLiteral("VL"), 14, EmpenhosMes_::valor(dm.CdsAux, "VLBRUTO"))
+           + Formata_Campo(QStringLiteral("ST"), 500, e.especificacao)
+           + Formata_Campo(QStringLiteral("TF"), 1, e.despContrato) + Formata_Campo(QStringLiteral("ST"), 2, QString())
+           + Formata_Campo(QStringLiteral("ST"), 8, e.unidContrato) + Formata_Campo(QStringLiteral("ST"), 14, e.nroContrato)
+           + Formata_Campo(QStringLiteral("ST"), 4, e.anoContrato) + Formata_Campo(QStringLiteral("ST"), 2, e.termo)
+           + Formata_Campo(QStringLiteral("TF"), 1, e.despConvenio) + Formata_Campo(QStringLiteral("ST"), 30, e.nroConvenio)
+           + Formata_Campo(QStringLiteral("ST"), 8, e.dataConvenio) + Formata_Campo(QStringLiteral("TF"), 1, e.despConge)
+           + Formata_Campo(QStringLiteral("ST"), 30, e.nroConge);
+}
+
+QString Campos_Licitacao(const TEmpenho& e, const TRegras& regras)
+{
+    return Formata_Campo(regras.codigoLicitacao, regras.tamanhoLicitacao, e.licitacao) + Formata_Campo(QStringLiteral("ST"), 14, e.orgaoResp)
+           + Formata_Campo(QStringLiteral("ST"), 8, e.unidResp) + Formata_Campo(QStringLiteral("ST"), 16, e.nroProcesso)
+           + Formata_Campo(QStringLiteral("ST"), 4, e.anoProcesso) + Formata_Campo(QStringLiteral("ST"), 1, e.tipoProcesso)
+           + Formata_Campo(QStringLiteral("ST"), 11, e.cpf);
+}
+
+QString Campos_Credor(TModuloGerador& dm, const TEmpenho& e)
+{
+    // A commitment without creditor, or a creditor without document, is sent
+    // with the number blank.
+    const QString documento = Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO"));
+    if (documento.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(12) DOCUMENTO DO CREDOR"), QStringLiteral("NÃO INFORMADO. EMPENHO: ") + e.numero,
+                       QStringLiteral("INFORMAR EM: CONTAS > DESPESA > EMPENHO O CREDOR, E EM: CONTAS/COMPRAS >> "
+                                      "CADASTRO DE FORNECEDORES O SEU CPF, CNPJ OU DOCUMENTO DE ESTRANGEIRO"),
+                       true});
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
+           + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
+           + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
+           + Formata_Campo(QStringLiteral("ST"), 14, documento);
+}
+
+QString Campos_Vinculo(TModuloGerador& dm)
+{
+    using EmpenhosMes_::antesDaBarra;
+    auto c = [&dm](const char* nome) { return campo(dm.CdsAux4, nome); };
+    QString contrato = antesDaBarra(c("CONTRATO_NUMERO"));
+    if (contrato.isEmpty())
+        contrato = antesDaBarra(c("CONTRATO_KWIM"));
+    const QString unidContrato = c("CODUNIDADESUBRESPCONTRATO");
+    const QString convenio = c("NROCONVENIO");
+    const QString conge = c("NROCONVENIOCONGE");
+    if (!contrato.isEmpty() && unidContrato.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: ") + c("CONTRATO_KWIM"),
+                       QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
+                                      "COMPLEMENTOS > CAMPO \"UNIDADE GESTORA\""),
+                       false});
+    const QString resolverData = QStringLiteral(
+        "INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS (AUXÍLIOS, SUBVENÇÕES E CONTRIBUIÇÕES) > "
+        "ABA CONVÊNIOS/TERMOS > CAMPO \"DATA ASSINATURA\"");
+    if (!convenio.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONVENIO").isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + convenio, resolverData,
+                       false});
+    if (!conge.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONGE").isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + conge, resolverData, false});
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
+           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADESUB"))
+           + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO"), dm.tamanhoEmp))
+           + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux4, "DTEMPENHO"))
+           + Formata_Campo(QStringLiteral("ST"), 2, QString()) + Formata_Campo(QStringLiteral("ST"), 8, unidContrato)
+           + Formata_Campo(QStringLiteral("ST"), 14, contrato)
+           + Formata_Campo(QStringLiteral("ST"), 4, c("EXERCICIOCONTRATO"))
+           + Formata_Campo(QStringLiteral("ST"), 2, c("NROSEQUENCIALTERMOADITIVO"))
+           + Formata_Campo(QStringLiteral("ST"), 30, convenio)
+           + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux4, "DATAASSINATURACONVENIO"))
+           + Formata_Campo(QStringLiteral("ST"), 30, conge);
+}
+
+void Agrupar_Por_Credor(TAno& ano)
+{
+    ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
+                     {QStringLiteral("descmodlei"), QStringLiteral("ml.descmodlei")},
+                     {QStringLiteral("chamadapub"), QStringLiteral("cl.chamadapub")},
+                     {QStringLiteral("artigo_inciso"), QStringLiteral("cl.artigo_inciso")},
+                     {QStringLiteral("registropreco"), QStringLiteral("cl.registropreco")},
+                     {QStringLiteral("cfpro"), QStringLiteral("dd.cfpro")},
+                     {QStringLiteral("catec"), QStringLiteral("d.catec")},
+                     {QStringLiteral("codif"), QStringLiteral("d.codif")}};
+    ano.colunas12 = QStringLiteral(", d.codif");
+    ano.ordem12 = QStringLiteral("5");
+}
+
+QString Linha_Vinculo(TModuloGerador& dm)
+{
+    return Campos_Vinculo(dm) + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux4, "DATAASSINATURACONGE"));
+}
+
+void Gerar(TModuloGerador& dm, const TAno& ano)
+{
+    if (!dm.Abrir_Arquivo(ano.regras.titulo))
+        return;
+    dm.Verificar_Funcional_Programatica();
+    const TModuloGerador::TBasesAnteriores basesAnteriores(dm);
+    const TConsultas consultas = EmpenhosMes_::Abrir_Consultas(dm);
+    dm.Contador = 0;
+    EmpenhosMes_::Abrir_Selecoes(dm, ano);
+
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    // Records 11 and 12 by commitment: unit, number, date.
+    using CamposCds::TLinhasPorChave;
+    const auto porEmpenho = [](TClientDataSet& cds) {
+        return [&cds] {
+            return TLinhasPorChave::chave(
+                {campo(cds, "CODUNIDADE"), campo(cds, "NROEMPENHO"), digitosData(cds, "DTEMPENHO")});
+        };
+    };
+    const TLinhasPorChave fontes(dm.CdsAux1, porEmpenho(dm.CdsAux1));
+    const TLinhasPorChave credores(dm.CdsAux2, porEmpenho(dm.CdsAux2));
+    while (!dm.CdsAux.Eof()) {
+        const TEmpenho empenho = ano.registro10(consultas);
+        for (const int linha : fontes.linhas(empenho.chave)) {
+            dm.CdsAux1.setRecNo(linha);
+            EmpenhosMes_::registro11(dm, empenho, ano.regras);
+            ++dm.Contador;
+        }
+        for (const int linha : credores.linhas(empenho.chave)) {
+            dm.CdsAux2.setRecNo(linha);
+            ano.registro12(empenho);
+            ++dm.Contador;
+        }
+        ++dm.Contador;
+        dm.Proximo_Registro();
+    }
+
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
+    for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
+        EmpenhosMes_::registro20(dm);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux4.RecordCount(), false);
+    for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
+        ano.registro30();
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    dm.CdsAux1.Close();
+    dm.CdsAux2.Close();
+    dm.CdsAux3.Close();
+    dm.CdsAux4.Close();
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Bases_Anteriores();
+    dm.Limpar_Filtros();
+    dm.Fechar_Arquivo();
+}
+
+} // namespace EmpenhosMes

@@ -1,0 +1,236 @@
+// IDERP: in December, the exercise's commitments inscribed as payables
+// (10) with their split by funding source (11), as the unpaid-commitments
+// window keeps them in GAVRO_IDERP.XML, and per funding source the cash
+// against the payables of earlier exercises (20). Other months: "99" only.
+// Records: registro10 (a commitment inscribed), registro11 (its funding
+// sources), registro20 (cash and payables per source).
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Configuracao.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+
+#include <QDate>
+#include <algorithm>
+#include <vector>
+
+namespace IDERP_ {
+
+using CamposCds::campo;
+
+// The key by which document rows are summed into one commitment.
+struct Chave {
+    int empresa = 0;
+    QString unidade;
+    QString nroEmpenho;
+    QString tipoResto;
+    QString dispCaixa;
+    QString datae;
+    bool operator==(const Chave&) const = default;
+};
+
+struct Empenho {
+    Chave chave;
+    double vlInscricao = 0;
+};
+
+struct Fonte {
+    Chave chave;
+    QString fonteRecurso;
+    QString codco;
+    double vlInscricaoFonte = 0;
+};
+
+// The document keeps the amounts as currency: four decimals.
+double moeda(double v)
+{
+    return Arredonda(v, 4);
+}
+
+// The commitment number as an integer field holds it; empty when it is none.
+QString numero(const QString& texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? QString::number(n) : QString();
+}
+
+QString umOuDois(const QString& marca)
+{
+    return marca.trimmed() == QLatin1String("S") ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+QString duasCasas(TClientDataSet& cds, const char* nome)
+{
+    return Formata_Valor(Arredonda(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2), 2);
+}
+
+// The document's rows of the entity: one commitment per key, in the order
+// its key first appears, with the sum of its amounts, and every row as a
+// source of its commitment.
+void CarregarXML(TModuloGerador& dm, bool dataNaChave, std::vector<Empenho>& empenhos, std::vector<Fonte>& fontes)
+{
+    const QString nome = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_IDERP.XML");
+    TClientDataSet documento;
+    if (DM && DM->XML_DB_EXISTE(nome, false))
+        DM->LOAD_XML_DB(documento, nome, false);
+    else if (dm.tipoOrgao != QLatin1String("01"))
+        dm.Gravar_Log({QStringLiteral("INSCRIÇÃO DE RESTOS A PAGAR"),
+                       QStringLiteral("CONFIGURE A INSCRIÇÃO DOS RESTOS A PAGAR!"),
+                       QStringLiteral("MÓDULO GERADOR > CONTAS > RESTOS A PAGAR > ABA \"INSCRIÇÃO DE RESTOS A "
+                                      "PAGAR(ARQUIVO IDERP)\"."),
+                       false});
+    if (!documento.Active())
+        return;
+    for (documento.First(); !documento.Eof(); documento.Next()) {
+        if (documento.FieldByName(QStringLiteral("EMPRESA")).AsInteger() != dm.CodEntidade)
+            continue;
+        Chave chave;
+        chave.empresa = dm.CodEntidade;
+        chave.unidade = campo(documento, "UNIDADE").left(8);
+        chave.nroEmpenho = numero(campo(documento, "NEMPG"));
+        chave.tipoResto = campo(documento, "TIPORESTO").left(1);
+        chave.dispCaixa = campo(documento, "DISPCAIXA").left(1);
+        if (dataNaChave)
+            chave.datae = campo(documento, "DATAE").left(10);
+        const double aPagar = moeda(documento.FieldByName(QStringLiteral("APAGAR")).AsFloat());
+        auto e = std::find_if(empenhos.begin(), empenhos.end(), [&](const Empenho& x) { return x.chave == chave; });
+        if (e == empenhos.end())
+            e = empenhos.insert(empenhos.end(), Empenho{chave, 0});
+        e->vlInscricao = moeda(e->vlInscricao + aPagar);
+        fontes.push_back({chave, campo(documento, "FONTERECURSO").left(7), campo(documento, "CODCO").left(4), aPagar});
+    }
+}
+
+// The commitment `e`, numbered `seq`.
+void registro10(TModuloGerador& dm, const Empenho& e, const QString& seq)
+{
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    if (e.chave.unidade.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) UNIDADE ORÇAMENTÁRIA"), naoInformado, QString(), false});
+    if (e.chave.nroEmpenho.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(10) NÚMERO DO EMPENHO"), naoInformado, QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, e.chave.unidade)
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(e.chave.nroEmpenho, dm.tamanhoEmp))
+                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.tipoResto))
+                        + Formata_Campo(QStringLiteral("ST"), 1, umOuDois(e.chave.dispCaixa))
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(e.vlInscricao, 2)),
+                    true);
+}
+
+// The source `f` of record `seq`.
+void registro11(TModuloGerador& dm, const Fonte& f, const QString& seq)
+{
+    if (f.fonteRecurso.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 7, f.fonteRecurso)
+                        + Formata_Campo(QStringLiteral("TF"), 4, f.codco)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(f.vlInscricaoFonte, 2)),
+                    true);
+}
+
+// Cash and payables of a source: the current row of CdsAux.
+void registro20(TModuloGerador& dm)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString fonte = campo(cds, "FONTE");
+    if (fonte.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(20) FONTE DE RECURSOS"), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLCAIXABRUTA"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLRSPEXERCICIOSANTERIORES"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, duasCasas(cds, "VLSALDODISPCAIXA")),
+                    true);
+}
+
+} // namespace IDERP_
+
+void Escritores::GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras)
+{
+    if (!dm.Abrir_Arquivo(regras.titulo))
+        return;
+    dm.Contador = 0;
+    if (dm.mesAtu != QLatin1String("12")) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return;
+    }
+
+    std::vector<IDERP_::Empenho> empenhos;
+    std::vector<IDERP_::Fonte> fontes;
+    IDERP_::CarregarXML(dm, regras.dataNaChave, empenhos, fontes);
+    int sequencia = 0;
+    for (const IDERP_::Empenho& e : empenhos) {
+        const QString seq = QString::number(++sequencia);
+        IDERP_::registro10(dm, e, seq);
+        ++dm.Contador;
+        if (e.chave.unidade.isEmpty() || e.chave.nroEmpenho.isEmpty())
+            continue;
+        if (regras.fontesSoComMarcas && (e.chave.tipoResto.trimmed().isEmpty() || e.chave.dispCaixa.trimmed().isEmpty()))
+            continue;
+        for (const IDERP_::Fonte& f : fontes) {
+            if (!(f.chave == e.chave))
+                continue;
+            IDERP_::registro11(dm, f, seq);
+            ++dm.Contador;
+        }
+    }
+
+    // Cash and payables of earlier exercises per funding source at the end
+    // of the exercise.
+    const QString caixa =
+        QStringLiteral("SELECT c.empresa, dd.foninduso || dd.fongrupo || dd.foncodigo AS fonte, dd.fongrupo AS grupo, "
+                       "SUM(o.credi - o.debit) AS saldo, CAST(0 AS NUMERIC(18, 4)) AS nprocessado, "
+                       "CAST(0 AS NUMERIC(18, 4)) AS processado "
+                       "FROM ordcai o "
+                       "JOIN descon c ON c.conta = o.conta ")
+        + dm.SQL_Da_Base(QStringLiteral("c"))
+        + QStringLiteral("JOIN descon_detalhe dd ON dd.conta = o.conta AND dd.contad = o.contad ")
+        + dm.SQL_Da_Base(QStringLiteral("dd"))
+        + QStringLiteral("WHERE o.dtlan <= :FIM AND COALESCE(c.tipocontabancaria_ma, 1) IN (1, 2) "
+                         "AND dd.balco_tce LIKE '111%' "
+                         "AND dd.balco_tce NOT IN ('111110100', '111110200', '111113000', '111210100') ")
+        + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral("GROUP BY 1, 2, 3 ");
+    const QString aPagar =
+        QStringLiteral("SELECT dd.empresa, COALESCE(d.fri, dd.foninduso) || COALESCE(d.frg, dd.fongrupo) "
+                       "|| COALESCE(d.frc, dd.foncodigo) AS fonte, COALESCE(d.frg, dd.fongrupo) AS grupo, "
+                       "CAST(0 AS NUMERIC(18, 4)) AS saldo, "
+                       "SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.nprocessado ELSE 0 END) AS nprocessado, "
+                       "SUM(CASE WHEN dd.balco LIKE '3211%' THEN a.processado ELSE 0 END) AS processado "
+                       "FROM calcula_apagar(:FIM) a "
+                       "JOIN despes d ON d.pkemp = a.pkemp ")
+        + dm.SQL_Da_Base(QStringLiteral("d"))
+        + QStringLiteral("JOIN desdis dd ON dd.ficha = d.ficha AND dd.db = d.db GROUP BY 1, 2, 3 ");
+    TMotorGerador::TValores parametros{{QStringLiteral("FIM"), Variant(QDate(dm.AnoAtu.toInt(), 12, 31))},
+                                       {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    QString foraDoCaixa;
+    if (!regras.grupoForaDoCaixa.isEmpty()) {
+        foraDoCaixa = QStringLiteral("AND COALESCE(TRIM(x.grupo), '') <> :GRUPO ");
+        parametros.push_back({QStringLiteral("GRUPO"), Variant(regras.grupoForaDoCaixa)});
+    }
+    dm.Abrir_Consulta(QStringLiteral("SELECT x.fonte, SUM(x.saldo) AS vlcaixabruta, "
+                                     "SUM(x.nprocessado + x.processado) AS vlrspexerciciosanteriores, "
+                                     "SUM(x.saldo) - SUM(x.nprocessado + x.processado) AS vlsaldodispcaixa FROM (")
+                          + caixa + QStringLiteral("UNION ALL ") + aPagar
+                          + QStringLiteral(") x WHERE x.empresa = :EMPRESA ") + foraDoCaixa
+                          + QStringLiteral("GROUP BY 1 ORDER BY 1"),
+                      dm.CdsAux, parametros);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        IDERP_::registro20(dm);
+        ++dm.Contador;
+        dm.Proximo_Registro();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+}

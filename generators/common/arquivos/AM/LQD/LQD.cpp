@@ -1,0 +1,285 @@
+// 5.18 LQD: the month's liquidations (record 10) with the person responsible,
+// their split by funding source (11) and, for personnel expenses of earlier
+// periods, the month and exercise of competence (12).
+// Records: registro10 (a liquidation and who liquidated it), registro11 (its
+// funding sources), Gravar_Competencia_Liquidacao (12, shared with ALQ).
+#include "generators/common/arquivos/AM/LQD/LQD.h"
+
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+
+#include <QDate>
+#include <set>
+#include <vector>
+
+namespace LQD_ {
+
+using CamposCds::campo;
+using CamposCds::digitosData;
+
+constexpr auto& valor = CamposCds::valorArredondado;
+
+struct Liquidante {
+    QDate inicio, fim;
+    QString codlo, cpf;
+};
+
+// The liquidation: the current row of CdsAux. Its responsible person is the
+// one of its unit over the period (RESP_LIQ "N"), else its own.
+// With `pessoasFisicas`, a CPF, as read, that no natural person has is logged.
+void registro10(TModuloGerador& dm, const std::vector<Liquidante>& liquidantes, const QString& respLiq,
+                const std::set<QString>* pessoasFisicas)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const auto c = [&](const char* nome) { return campo(cds, nome); };
+    const QString tipo = c("TPLIQUIDACAO");
+    const QString unidCompleta = c("CODUNIDADECOMPLETO");
+    const QString nroLido = c("NROEMPENHO");
+    const QString nroEmpenho = tipo == QLatin1String("1") ? Completa_Zeros(nroLido, dm.tamanhoEmp) : nroLido;
+    const QDate dataLiquidacao = cds.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
+    const QString nroLiquidacao = c("NROLIQUIDACAO");
+    QString cpf;
+    if (respLiq == QLatin1String("N")) {
+        for (const Liquidante& l : liquidantes)
+            if (l.inicio <= dataLiquidacao && dataLiquidacao <= l.fim && l.codlo == unidCompleta)
+                cpf = l.cpf;
+        if (cpf.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
+                           QStringLiteral("Não foi cadastrado um autorizador para o código local: ") + unidCompleta
+                               + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
+                           QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Autorizador da Despesa > Por "
+                                          "Período ( Resp.Liquidação ) "),
+                           false});
+    } else {
+        cpf = c("CPFLIQUIDANTE");
+        if (cpf.trimmed().isEmpty())
+            dm.Gravar_Log({QStringLiteral("Responsável pela Liquidação"),
+                           QStringLiteral("Não foi informado para a liquidação: ") + nroLiquidacao
+                               + QStringLiteral(" do empenho: ") + c("NRO_EMP_KWIM"),
+                           QStringLiteral("Informar em: Contas > Despesa > Liquidação > campo \"Responsável pela "
+                                          "Liquidação\" "),
+                           false});
+    }
+    if (pessoasFisicas && !pessoasFisicas->count(cpf))
+        dm.Gravar_Log({QStringLiteral("CPF do Liquidante da Despesa"),
+                       QStringLiteral("Cadastrar CPF como pessoa fisica: ") + cpf,
+                       QStringLiteral("Informar em: Contas > Cadastros Auxiliares > Fornecedores "), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, c("CODREDUZIDO"))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 22, nroEmpenho)
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(nroLiquidacao, dm.tamanhoLiq))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(cpf)),
+                    true);
+}
+
+// A source of the liquidation `chave`: the current row of CdsAux5.
+void registro11(TModuloGerador& dm, const QString& chave)
+{
+    TClientDataSet& cds = dm.CdsAux5;
+    const QString fonte = campo(cds, "CODFONTERECURSOS");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, chave)
+                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
+                        + Formata_Campo(QStringLiteral("TF"), 4,
+                                        dm.Validar_CO_Fonte(fonte, campo(cds, "CODCO")))
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(cds, "VLLIQUIDACAO")),
+                    true);
+}
+
+} // namespace LQD_
+
+QString Escritores::SQL_Liquidacao_Restos(const QString& alias)
+{
+    return QStringLiteral("COALESCE(") + alias + QStringLiteral(".balco, '') LIKE '3211%'");
+}
+
+QString Escritores::SQL_Ficha_Liquidacao(const TModuloGerador& dm, const QString& alias)
+{
+    const QString restos = SQL_Liquidacao_Restos(alias);
+    const QString extra = alias + QStringLiteral(".extra");
+    if (dm.perfil().liquidacaoRestosSoExtra)
+        return QStringLiteral("((") + restos + QStringLiteral(" AND ") + extra + QStringLiteral(" = 'S') OR (NOT ")
+               + restos + QStringLiteral(" AND ") + extra + QStringLiteral(" = 'N'))");
+    return QStringLiteral("(") + extra + QStringLiteral(" = 'N' OR (") + extra + QStringLiteral(" = 'S' AND ")
+           + restos + QStringLiteral("))");
+}
+
+QString Escritores::SQL_Unidade_Liquidacao()
+{
+    return QStringLiteral("CASE WHEN ") + SQL_Liquidacao_Restos(QStringLiteral("dd"))
+           + QStringLiteral(" THEN COALESCE(r.unidade_tce, tud.codtce, SUBSTRING(d.codlo_ant FROM 3 FOR 2) || '0' "
+                            "|| SUBSTRING(d.codlo_ant FROM 5 FOR 2)) "
+                            "ELSE COALESCE(tudd.codtce, dd.orgao || '0' || dd.unidade) END");
+}
+
+QString Escritores::SQL_Juncoes_Liquidacao()
+{
+    return QStringLiteral("JOIN despes d ON d.pkemp = v.pkemp "
+                          "JOIN desdis dd ON dd.ficha = d.ficha "
+                          "JOIN tabempresa te ON te.empresa = dd.empresa AND te.db = dd.db "
+                          "LEFT JOIN tce_restos r ON r.nro_emp_kwim = d.nempg AND r.data_emp = d.datae")
+           + TModuloGerador::SQL_Restos_Da_Base(QStringLiteral("r"), QStringLiteral("dd.db"))
+           + QStringLiteral("LEFT JOIN tabunidade tud ON tud.codlo = d.codlo_ant AND tud.db = dd.db "
+                            "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo AND tudd.db = dd.db ");
+}
+
+QString Escritores::SQL_Elemento_Competencia()
+{
+    return QStringLiteral("CASE WHEN COALESCE(d.catec, d.catec_ant) LIKE '3.1.__.91%' THEN '91' "
+                          "WHEN COALESCE(d.catec, d.catec_ant) LIKE '3.1.__.92%' THEN '92' END");
+}
+
+void Escritores::Gravar_Competencia_Liquidacao(TModuloGerador& dm, TClientDataSet& cds, const QString& chave)
+{
+    using LQD_::campo;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        if (campo(cds, "CODREDUZIDO2") != chave)
+            continue;
+        const QString mes = campo(cds, "MESCOMPETENCIA");
+        const QString exercicio = campo(cds, "EXERCICIOCOMPETENCIA");
+        if (campo(cds, "ELEMENTO").trimmed() == QLatin1String("92")
+            && (mes.trimmed().isEmpty() || exercicio.trimmed().isEmpty()))
+            dm.Gravar_Log({QStringLiteral("(12) MÊS/EXERCÍCIO DE COMPETÊNCIA DA DESPESA"),
+                           QStringLiteral("NÃO INFORMADO. EMPENHO: ") + campo(cds, "NEMPG"),
+                           QStringLiteral("OBRIGATÓRIO QUANDO ELEMENTO DA NATUREZA DA DESPESA FOR \"92\". INFORMAR EM "
+                                          "CONTAS >> EMPENHO >> CAMPO DATA DE APURAÇÃO"),
+                           false});
+        dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
+                            + Formata_Campo(QStringLiteral("ST"), 15, campo(cds, "CODREDUZIDO2"))
+                            + Formata_Campo(QStringLiteral("ST"), 2, mes)
+                            + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
+                            + Formata_Campo(QStringLiteral("VL"), 14, LQD_::valor(cds, "VLDESPEXERCANT")),
+                        true);
+    }
+}
+
+void Escritores::GeraAM_LQD(TModuloGerador& dm, const QString& titulo, bool pessoaFisica)
+{
+    using LQD_::campo;
+    using LQD_::digitosData;
+    if (!dm.Abrir_Arquivo(titulo))
+        return;
+    const QString respLiq = DM ? DM->RETORNA_PARAMETRO(QStringLiteral("CONTAS"), QStringLiteral("RESP_LIQ")) : QString();
+
+    const TModuloGerador::TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}};
+    const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+
+    // The persons responsible for the liquidations of a unit over a period.
+    std::vector<LQD_::Liquidante> liquidantes;
+    dm.Abrir_Consulta(QStringLiteral("SELECT o.perinici, o.perfinal, o.codlo, o.cpf FROM ordenper o "
+                                     "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '2' ")
+                          + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
+                      dm.CdsAux3, entidade);
+    for (; !dm.CdsAux3.Eof(); dm.CdsAux3.Next())
+        liquidantes.push_back({dm.CdsAux3.FieldByName(QStringLiteral("PERINICI")).AsDate(),
+                               dm.CdsAux3.FieldByName(QStringLiteral("PERFINAL")).AsDate(), campo(dm.CdsAux3, "CODLO"),
+                               campo(dm.CdsAux3, "CPF")});
+    dm.CdsAux3.Close();
+    // The natural persons' tax numbers.
+    std::set<QString> pessoasFisicas;
+    if (pessoaFisica) {
+        dm.Abrir_Consulta(QStringLiteral("SELECT f.insmf FROM desfor f WHERE f.codtip = '02' AND f.insmf IS NOT NULL ")
+                              + dm.SQL_Da_Base(QStringLiteral("f")),
+                          dm.CdsAux4);
+        for (; !dm.CdsAux4.Eof(); dm.CdsAux4.Next())
+            pessoasFisicas.insert(campo(dm.CdsAux4, "INSMF"));
+        dm.CdsAux4.Close();
+    }
+
+    const QString restos = SQL_Liquidacao_Restos(QStringLiteral("dd"));
+    const QString colunas =
+        QStringLiteral("'10' AS tiporegistro, "
+                       "SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
+                       "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido, "
+                       "te.codaudesp AS codigoorgao, ")
+        + SQL_Unidade_Liquidacao() + QStringLiteral(" AS codunidade, CASE WHEN ") + restos
+        + QStringLiteral(" THEN d.codlo_ant ELSE dd.codlo END AS codunidadecompleto, CASE WHEN ") + restos
+        + QStringLiteral(" THEN 2 ELSE 1 END AS tpliquidacao, "
+                         "CAST(COALESCE(r.nro_emp_tce, d.nempg) AS VARCHAR(22)) AS nroempenho, "
+                         "d.nempg AS nro_emp_kwim, d.datae AS dtempenho, v.datae AS dtliquidacao, "
+                         "COALESCE(v.liqseq_ordcronol, v.numsub) AS nroliquidacao, "
+                         "rp.autorizador_nome, rp.cpf AS cpfliquidante");
+    const QString origem =
+        QStringLiteral(" FROM viewliq v ") + SQL_Juncoes_Liquidacao()
+        + QStringLiteral("LEFT JOIN ordenper rp ON rp.codper = v.codper AND rp.db = dd.db "
+                       "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO AND EXTRACT(MONTH FROM v.datae) = :MES "
+                       "AND ")
+        + SQL_Ficha_Liquidacao(dm, QStringLiteral("dd")) + QStringLiteral(" AND dd.empresa = :EMPRESA ")
+        + dm.SQL_Da_Base(QStringLiteral("dd"));
+
+    // Record 10: one row per liquidation, its rows added up.
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", SUM(v.vadem) AS vlliquidacao") + origem
+                          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 ORDER BY 9, 8"),
+                      dm.CdsAux, periodo);
+    // Record 11: each liquidation row with its funding source.
+    dm.Abrir_Consulta(QStringLiteral("SELECT ") + colunas + QStringLiteral(", CASE WHEN ") + restos + QStringLiteral(" THEN ")
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("d"), true) + QStringLiteral(" ELSE ")
+                          + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
+                          + QStringLiteral(" END AS codfonterecursos, CASE WHEN ") + restos
+                          + QStringLiteral(" THEN d.fonro ELSE dd.fonro END AS codco, v.vadem AS vlliquidacao") + origem
+                          + QStringLiteral(" ORDER BY CAST(COALESCE(NULLIF(r.nro_emp_tce, ''), d.nempg) AS INTEGER), "
+                                           "COALESCE(v.liqseq_ordcronol, v.numsub)"),
+                      dm.CdsAux5, periodo);
+    // Record 12: personnel expenses of elements 91 and 92.
+    const QString elemento = SQL_Elemento_Competencia();
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT tiporegistro, nempg, elemento, codreduzido2, mescompetencia, exerciciocompetencia, "
+                       "SUM(vadem) AS vldespexercant FROM (SELECT '12' AS tiporegistro, d.nempg, ")
+            + elemento
+            + QStringLiteral(" AS elemento, SUBSTRING(CAST(EXTRACT(YEAR FROM d.datae) AS VARCHAR(4)) FROM 3 FOR 2) "
+                             "|| RIGHT('0000000' || d.nempg, 7) || RIGHT('00000' || v.numsub, 5) AS codreduzido2, "
+                             "CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN LPAD(CAST(EXTRACT(MONTH FROM v.datae) AS VARCHAR(2)), 2, '0') "
+                             "ELSE LPAD(CAST(EXTRACT(MONTH FROM d.dt_apuracao) AS VARCHAR(2)), 2, '0') END AS mescompetencia, CASE ")
+            + elemento
+            + QStringLiteral(" WHEN '91' THEN CAST(EXTRACT(YEAR FROM v.datae) AS VARCHAR(4)) "
+                             "ELSE CAST(EXTRACT(YEAR FROM d.dt_apuracao) AS VARCHAR(4)) END AS exerciciocompetencia, "
+                             "v.vadem FROM viewliq v "
+                             "JOIN despes d ON d.pkemp = v.pkemp "
+                             "JOIN desdis dd ON dd.ficha = d.ficha "
+                             "WHERE v.vadem > 0 AND EXTRACT(YEAR FROM v.datae) = :ANO "
+                             "AND EXTRACT(MONTH FROM v.datae) = :MES AND dd.empresa = :EMPRESA AND dd.extra = 'N' ")
+            + dm.SQL_Da_Base(QStringLiteral("dd")) + QStringLiteral(") WHERE elemento IS NOT NULL GROUP BY 1, 2, 3, 4, 5, 6"),
+        dm.CdsAux2, periodo);
+
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    // A month without liquidations still sends its empty-file record.
+    if (dm.CdsAux.Eof())
+        dm.Gravar_Arquivo_Vazio();
+    // Records 11 by liquidation.
+    using CamposCds::TLinhasPorChave;
+    const TLinhasPorChave fontes(dm.CdsAux5, [&dm] {
+        return TLinhasPorChave::chave({campo(dm.CdsAux5, "CODREDUZIDO"), campo(dm.CdsAux5, "CODUNIDADE"),
+                                       campo(dm.CdsAux5, "NROEMPENHO"), digitosData(dm.CdsAux5, "DTEMPENHO"),
+                                       digitosData(dm.CdsAux5, "DTLIQUIDACAO")});
+    });
+    while (!dm.CdsAux.Eof()) {
+        const QString chave = campo(dm.CdsAux, "CODREDUZIDO");
+        LQD_::registro10(dm, liquidantes, respLiq, pessoaFisica ? &pessoasFisicas : nullptr);
+        for (const int linha : fontes.linhas(TLinhasPorChave::chave(
+                 {chave, campo(dm.CdsAux, "CODUNIDADE"), campo(dm.CdsAux, "NROEMPENHO"), digitosData(dm.CdsAux, "DTEMPENHO"),
+                  digitosData(dm.CdsAux, "DTLIQUIDACAO")}))) {
+            dm.CdsAux5.setRecNo(linha);
+            LQD_::registro11(dm, chave);
+        }
+        Gravar_Competencia_Liquidacao(dm, dm.CdsAux2, chave);
+        dm.Proximo_Registro();
+    }
+    dm.CdsAux2.Close();
+    dm.CdsAux5.Close();
+    dm.Limpar_Filtros();
+    dm.Fechar_Arquivo();
+}

@@ -1,0 +1,392 @@
+// Records: registro10 (the invoice), registro20 (a liquidation it supports).
+#include "generators/common/arquivos/AM/NTF/EscritorNTF.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "core/ChaveAcesso.h"
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+#include <optional>
+
+namespace NTF_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+bool branco(const QString& texto) { return texto.trimmed().isEmpty(); }
+
+// A text read as a whole number; none when it is not one.
+std::optional<qint64> numero(const QString& texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+constexpr auto& valor = CamposCds::valorArredondado;
+
+const char* const kLiquidacao = "INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO";
+const char* const kFornecedores = "INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - FORNECEDORES.";
+const char* const kNotaFiscal = "INFORMAR EM CONTAS > DESPESA > NOTA FISCAL(MANUTENÇÃO)";
+
+// The month's liquidations of the entity with their invoices, on ordinary
+// allocations or on those of earlier years' unpaid commitments.
+const char* const kLiquidacoesDoMes =
+    " FROM nota n "
+    "JOIN despes dp ON dp.pkemp = n.pkemp "
+    "JOIN viewliq v ON v.pkemp = n.pkemp AND v.numsub = n.numsub "
+    "JOIN desdis dd ON dd.ficha = dp.ficha AND dd.db = dp.db ";
+
+void Erro(TModuloGerador& dm, const QString& rotulo, const QString& descricao, const QString& onde)
+{
+    dm.Gravar_Log({rotulo, descricao, onde, false});
+}
+
+// `codigo` numbers the invoice in the file.
+void registro10(TModuloGerador& dm, const TCredorAno& credor, int codigo)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    auto c = [&cds](const char* nome) { return campo(cds, nome); };
+    const QString nf = c("NFNUMERO");
+    const QString documento = c("NRODOCUMENTO");
+    const QString digitosDocumento = Somente_Numeros(documento);
+    const QString uf = c("UFCREDOR");
+    const QString emissao = data(cds, "DTEMISSAONF");
+    const QString digitosEmissao = Somente_Numeros(emissao);
+    const QString anoMes = digitosEmissao.mid(6, 2) + digitosEmissao.mid(2, 2);
+    const QString tipo = c("NOTAFISCALELETRONICA").trimmed();
+    QString serie = c("NFSERIE");
+    QString chave;
+    QString outraChave;
+    const QString resolver = QString::fromUtf8(kLiquidacao);
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Nota: ") + nf;
+
+    // The access keys by the kind of invoice.
+    if (tipo.isEmpty()) {
+        Erro(dm, QStringLiteral("(10) INFORMAR SE A NOTA FISCAL É ELETRÔNICA"), naoInformado, resolver);
+    } else if (tipo == QLatin1String("1") || tipo == QLatin1String("4")) {
+        chave = c("CHAVEACESSO");
+        serie.clear();
+        const QString campoChave = QStringLiteral("(10) CHAVE DE ACESSO");
+        if (branco(chave)) {
+            Erro(dm, campoChave, naoInformado, resolver);
+        } else {
+            const QString prefixo = QStringLiteral("(ERRO SICOM CÓD. %1) Nota: ") + nf;
+            const QString emitente = chave.mid(6, 14);
+            if (tipo == QLatin1String("1") && emitente != digitosDocumento)
+                Erro(dm, campoChave,
+                     prefixo.arg(633) + QStringLiteral(". O número informado do 7º ao 20º dígito (") + emitente
+                         + QStringLiteral("), deve ser igual ao número do documento do emitente (") + digitosDocumento
+                         + QStringLiteral(")"),
+                     resolver);
+            // Key parts that are no number cannot match.
+            const QString estado = chave.left(2);
+            const int codigoUF = EscritorNTF::CodigoUF(uf.trimmed());
+            if (numero(estado) != std::optional<qint64>(codigoUF))
+                Erro(dm, campoChave,
+                     prefixo.arg(628) + QStringLiteral(". O número informado do 1º ao 2º dígito (") + estado
+                         + QStringLiteral("), deve ser igual ao código da UF do credor (")
+                         + QString::number(codigoUF) + QStringLiteral(")"),
+                     resolver);
+            const QString mes = chave.mid(2, 4);
+            if (mes != anoMes)
+                Erro(dm, campoChave,
+                     prefixo.arg(632) + QStringLiteral(". O número informado do 3º ao 6º dígito (") + mes
+                         + QStringLiteral("), deve ser igual ao ano/mês (AAMM) da data de emissão da nota Fiscal (")
+                         + anoMes + QStringLiteral(")"),
+                     resolver);
+            const QString numeroChave = chave.mid(25, 9);
+            const std::optional<qint64> nChave = numero(numeroChave);
+            const std::optional<qint64> nNota = numero(nf);
+            if (!nChave || !nNota || *nChave != *nNota)
+                Erro(dm, campoChave,
+                     prefixo.arg(634) + QStringLiteral(". O número informado do 26º ao 34º dígito (")
+                         + (nChave ? QString::number(*nChave) : numeroChave)
+                         + QStringLiteral("), deve ser igual ao número da nota Fiscal (")
+                         + (nNota ? QString::number(*nNota) : nf)
+                         + QStringLiteral("). OBS: A VALIDAÇÃO IGNORA ZEROS À ESQUERDA."),
+                     resolver);
+        }
+    } else if (tipo == QLatin1String("2")) {
+        outraChave = c("OUTRACHAVEACESSO");
+        if (branco(serie))
+            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+        if (branco(outraChave))
+            Erro(dm, QStringLiteral("(10) CHAVE DE ACESSO (MUNICIPAL OU OUTRA)"), naoInformado, resolver);
+    } else if (tipo == QLatin1String("3")) {
+        if (branco(serie))
+            Erro(dm, QStringLiteral("(10) NRO DE SÉRIE DA NOTA FISCAL"), naoInformado, resolver);
+    }
+
+    // The issuer.
+    const QString fornecedores = QString::fromUtf8(kFornecedores);
+    if (branco(emissao))
+        Erro(dm, QStringLiteral("(10) DATA DE EMISSÃO DA NOTA FISCAL"), QStringLiteral("NÃO INFORMADO. Nro. da nota: ") + nf,
+             QString::fromUtf8(kNotaFiscal));
+    if (branco(c("NOMEMUNICIPIO")))
+        Erro(dm, QStringLiteral("(10) NOME DA CIDADE DO FORNEC: ") + documento + QStringLiteral(" - "),
+             QStringLiteral("NÃO INFORMADO."), fornecedores);
+    const QString cep = Somente_Numeros(c("CEPMUNICIPIO"));
+    if (cep.isEmpty())
+        Erro(dm, QStringLiteral("(10) CEP FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
+             fornecedores);
+    if (branco(uf))
+        Erro(dm, QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
+             fornecedores);
+
+    const QString total = valor(cds, "NFVALORTOTAL");
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, QString::number(codigo))
+                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("ST"), 20, nf)
+                        + Formata_Campo(QStringLiteral("ST"), 8, serie)
+                        + Formata_Campo(QStringLiteral("ST"), 1, c("TIPODOCUMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, digitosDocumento) + credor.aposDocumento(cds)
+                        + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCESTADUAL")))
+                        + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCMUNICIPAL")))
+                        + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEMUNICIPIO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, cep)
+                        + Formata_Campo(QStringLiteral("ST"), 2, uf)
+                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 44, chave)
+                        + Formata_Campo(QStringLiteral("ST"), 60, outraChave)
+                        + Formata_Campo(QStringLiteral("ST"), 15, c("NFAIDF"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, emissao)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTVENCIMENTONF"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, total)
+                        + Formata_Campo(QStringLiteral("VL"), 14, QStringLiteral("0,00"))
+                        + Formata_Campo(QStringLiteral("VL"), 14, total),
+                    true);
+}
+
+// The values of the invoice (CdsAux) its link rows must agree on; a blank
+// one agrees with any.
+struct TChavesNota {
+    struct Igual {
+        const char* coluna;
+        QString valor;
+    };
+    std::vector<Igual> chaves;
+
+    explicit TChavesNota(TClientDataSet& nota)
+        : chaves{{"NFNUMERO", campo(nota, "NFNUMERO")},
+                 {"NFSERIE", campo(nota, "NFSERIE")},
+                 {"TIPODOCUMENTO", campo(nota, "TIPODOCUMENTO")},
+                 {"NRODOCUMENTO", campo(nota, "NRODOCUMENTO")},
+                 {"CHAVEACESSO", campo(nota, "CHAVEACESSO")},
+                 {"OUTRACHAVEACESSO", campo(nota, "OUTRACHAVEACESSO")},
+                 {"DTEMISSAONF", data(nota, "DTEMISSAONF")}}
+    {
+    }
+
+    bool da_nota(TClientDataSet& ligacao) const
+    {
+        bool daNota = true;
+        for (const Igual& k : chaves)
+            if (!branco(k.valor)) {
+                const QString deLa = QString::fromLatin1(k.coluna) == QLatin1String("DTEMISSAONF")
+                                         ? data(ligacao, k.coluna)
+                                         : campo(ligacao, k.coluna);
+                daNota = daNota && deLa == k.valor;
+            }
+        return daNota;
+    }
+};
+
+void registro20(TModuloGerador& dm, const TCredorAno& credor)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    auto l = [&cds](const char* nome) { return campo(cds, nome); };
+    const QString liquidacao = l("NROLIQUIDACAO");
+    const QString empenhoKwim = l("NRO_EMP_KWIM");
+    QString empenho = l("NROEMPENHO");
+    if (l("RESTOS") == QLatin1String("N"))
+        empenho = Completa_Zeros(empenho, dm.tamanhoEmp);
+    const QDate dataEmissao = cds.FieldByName(QStringLiteral("DTEMISSAONF")).AsDate();
+    const QDate dataLiquidacao = cds.FieldByName(QStringLiteral("DTLIQUIDACAO")).AsDate();
+    if (dataEmissao.isValid() && dataLiquidacao.isValid() && dataLiquidacao < dataEmissao)
+        Erro(dm, QStringLiteral("(20) DATA DE EMISSÃO DA NOTA FISCAL"),
+             QStringLiteral("A DATA DE EMISSÃO DA NOTA DEVE SER MENOR OU IGUAL À DATA DA LIQUIDAÇÃO! NRO. DA NOTA: ")
+                 + l("NFNUMERO"),
+             QString::fromUtf8(kNotaFiscal));
+    const QString tipoLigacao = l("NOTAFISCALELETRONICA").trimmed();
+    const QString ondeLiquidacao = QStringLiteral("INFORMAR EM: MÓDULO CONTAS - LIQUIDAÇÃO ") + liquidacao
+                                   + QStringLiteral(" DO EMPENHO ") + empenhoKwim;
+    const QString naoInformadoLigacao = QStringLiteral("NÃO INFORMADO. Nota: ") + l("NFNUMERO");
+    QString serieLigacao = l("NFSERIE");
+    QString chaveLigacao;
+    if (tipoLigacao != QLatin1String("1") && tipoLigacao != QLatin1String("4")) {
+        if (branco(serieLigacao))
+            Erro(dm, QStringLiteral("(20) SERIE DA NOTA FISCAL"), naoInformadoLigacao, ondeLiquidacao);
+    } else {
+        chaveLigacao = l("CHAVEACESSO");
+        serieLigacao.clear();
+        if (branco(chaveLigacao))
+            Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"), naoInformadoLigacao, ondeLiquidacao);
+        else if (chaveLigacao.size() == 44 && !Valida_Chave_Acesso(chaveLigacao))
+            Erro(dm, QStringLiteral("(20) CHAVE DE ACESSO"),
+                 QStringLiteral("(ERRO SICOM CÓD. 631) Nota: ") + l("NFNUMERO")
+                     + QStringLiteral(". Chave de Acesso da Nota Fiscal Inválida! Emp/Liq: ") + empenhoKwim
+                     + QLatin1Char('/') + liquidacao,
+                 QString::fromUtf8(kLiquidacao));
+    }
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("20"))
+                        + Formata_Campo(QStringLiteral("ST"), 20, l("NFNUMERO"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, serieLigacao)
+                        + Formata_Campo(QStringLiteral("ST"), 1, l("TIPODOCUMENTO"))
+                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(l("NRODOCUMENTO")))
+                        + credor.aposDocumento(cds)
+                        + Formata_Campo(QStringLiteral("ST"), 44, chaveLigacao)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTEMISSAONF"))
+                        + Formata_Campo(QStringLiteral("ST"), 8, l("CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTEMPENHO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, empenho)
+                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTLIQUIDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(liquidacao, dm.tamanhoLiq)),
+                    true);
+}
+
+// The walk of the file, from its opening to its closing.
+void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorNTF::TRegrasNTF& regras)
+{
+    using TValores = TModuloGerador::TValores;
+    const auto conta_fornecedor = [&regras](TClientDataSet& cds) {
+        if (regras.fornecedor)
+            regras.fornecedor(campo(cds, "CODIF"));
+    };
+    if (!dm.Abrir_Arquivo(regras.titulo))
+        return;
+    dm.Contador = 0;
+    const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+                           {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
+                           {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
+    const QString doMes = QStringLiteral("AND dd.empresa = :EMPRESA "
+                                         "AND EXTRACT(MONTH FROM v.datae) = :MES AND EXTRACT(YEAR FROM v.datae) = :ANO ")
+                          + dm.SQL_Da_Base(QStringLiteral("dd"));
+    const QString fornecedor =
+        QStringLiteral("LEFT JOIN desfor df ON df.codif = dp.codif ") + dm.SQL_Da_Base(QStringLiteral("df"));
+    const QString tipoDocumento = credor.tipo;
+    const QString liquidacoes = QString::fromLatin1(NTF_::kLiquidacoesDoMes);
+
+    // The invoices.
+    dm.Abrir_Consulta(QStringLiteral("SELECT n.nota AS nfnumero, "
+                                     "CASE WHEN n.eletronica IN ('1', '4') THEN NULL ELSE UPPER(n.serie) END AS nfserie, ")
+                          + tipoDocumento
+                          + QStringLiteral(" AS tipodocumento, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+                                           "CASE WHEN df.codtip = '03' THEN df.nome END AS nomeestrangeiro, "
+                                           "df.inest AS nroinscestadual, df.inscim AS nroinscmunicipal, "
+                                           "df.cepci AS nomemunicipio, df.cep AS cepmunicipio, df.uf AS ufcredor, "
+                                           "n.eletronica AS notafiscaleletronica, "
+                                           "CASE WHEN n.eletronica IN ('1', '4') THEN n.nfe_chave_acesso END AS chaveacesso, "
+                                           "CASE WHEN n.eletronica = '2' THEN n.nfe_chave_acesso_mun END AS outrachaveacesso, "
+                                           "n.nfe_autorizacao AS nfaidf, n.dtlan AS dtemissaonf, n.dtvenc AS dtvencimentonf, "
+                                           "MAX(df.codif) AS codif, SUM(n.valor) AS nfvalortotal")
+                          + liquidacoes + fornecedor
+                          + QStringLiteral("WHERE (dd.extra = 'N' OR (dd.extra = 'S' AND dd.balco LIKE '3211%')) ") + doMes
+                          + QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16 "
+                                           "HAVING SUM(n.valor) > 0 ORDER BY 15, 1, 2, 4"),
+                      dm.CdsAux, periodo);
+
+    // The liquidations each invoice supports: ordinary ones and those of
+    // earlier years' unpaid commitments, numbered as the court knows them.
+    const QString colunasLigacao =
+        QStringLiteral("n.nota AS nfnumero, UPPER(n.serie) AS nfserie, dp.codif, ") + tipoDocumento
+        + QStringLiteral(" AS tipodocumento, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+                         "CASE WHEN df.codtip = '03' THEN df.nome END AS nomeestrangeiro, "
+                         "n.eletronica AS notafiscaleletronica, n.nfe_chave_acesso AS chaveacesso, "
+                         "CASE WHEN n.eletronica = '2' THEN n.nfe_chave_acesso_mun END AS outrachaveacesso, "
+                         "n.dtlan AS dtemissaonf, ");
+    const QString colunasLiquidacao =
+        QStringLiteral("v.datae AS dtliquidacao, COALESCE(v.liqseq_ordcronol, v.numsub) AS nroliquidacao");
+    dm.Abrir_Consulta(
+        QStringLiteral("SELECT CAST('N' AS VARCHAR(1)) AS restos, ") + colunasLigacao
+            + QStringLiteral("CAST(COALESCE(NULLIF(TRIM(tu.codtce), ''), dd.orgao || '0' || dd.unidade) AS VARCHAR(20)) "
+                             "AS codunidade, dp.datae AS dtempenho, dp.nempg AS nro_emp_kwim, "
+                             "CAST(dp.nempg AS VARCHAR(22)) AS nroempenho, ")
+            + colunasLiquidacao + liquidacoes + fornecedor
+            + QStringLiteral("LEFT JOIN tabunidade tu ON tu.codlo = dd.codlo ") + dm.SQL_Da_Base(QStringLiteral("tu"))
+            + QStringLiteral("WHERE dd.extra = 'N' AND v.vadem > 0 ") + doMes
+            + QStringLiteral("UNION ALL SELECT CAST('S' AS VARCHAR(1)), ") + colunasLigacao
+            + QStringLiteral("CAST(COALESCE(r.unidade_tce, NULLIF(TRIM(ta.codtce), ''), "
+                             "SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) "
+                             "AS VARCHAR(20)), dp.datae, dp.nempg, "
+                             "COALESCE(r.nro_emp_tce, CAST(dp.nempg AS VARCHAR(22))), ")
+            + colunasLiquidacao + liquidacoes + fornecedor
+            // The entity's own unpaid commitment: numbers repeat across entities.
+            + QStringLiteral("LEFT JOIN tce_restos r ON r.nro_emp_kwim = dp.nempg AND r.data_emp = dp.datae "
+                             "AND r.entidade = dd.empresa ")
+            + dm.SQL_Restos_Da_Base(QStringLiteral("r"))
+            + QStringLiteral("LEFT JOIN tabunidade ta ON ta.codlo = dp.codlo_ant ") + dm.SQL_Da_Base(QStringLiteral("ta"))
+            + QStringLiteral("WHERE dd.balco LIKE '3211%' AND dd.extra = 'S' AND v.vadem > 0 ") + doMes
+            + QStringLiteral("ORDER BY 2, 16, 17"),
+        dm.CdsAux2, periodo);
+
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    // The link rows by invoice number and by issuer document: an invoice
+    // visits only the rows that can agree with it, one with neither value
+    // every row.
+    using CamposCds::TLinhasPorChave;
+    const TLinhasPorChave porNumero(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "NFNUMERO"); });
+    const TLinhasPorChave porDocumento(dm.CdsAux2, [&dm] { return campo(dm.CdsAux2, "NRODOCUMENTO"); });
+    std::vector<int> todasAsLinhas;
+    for (int r = 1; r <= dm.CdsAux2.RecordCount(); ++r)
+        todasAsLinhas.push_back(r);
+    int codigoNota = 0;
+    while (!dm.CdsAux.Eof()) {
+        conta_fornecedor(dm.CdsAux);
+        ++codigoNota;
+        registro10(dm, credor, codigoNota);
+
+        // Its liquidations: the link rows that agree on every value the
+        // invoice has.
+        const QString nf = campo(dm.CdsAux, "NFNUMERO");
+        const QString documento = campo(dm.CdsAux, "NRODOCUMENTO");
+        const TChavesNota chaves(dm.CdsAux);
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
+        const std::vector<int>& candidatas = !branco(nf)          ? porNumero.linhas(nf)
+                                                : !branco(documento) ? porDocumento.linhas(documento)
+                                                                     : todasAsLinhas;
+        for (const int linha : candidatas) {
+            dm.CdsAux2.setRecNo(linha);
+            if (!chaves.da_nota(dm.CdsAux2))
+                continue;
+            conta_fornecedor(dm.CdsAux2);
+            registro20(dm, credor);
+            ++dm.Contador;
+            dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+            dm.Processar_Mensagens();
+        }
+        ++dm.Contador;
+        dm.Proximo_Registro();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+}
+
+} // namespace NTF_
+
+int EscritorNTF::CodigoUF(const QString& uf)
+{
+    static const std::pair<const char*, int> kUFs[] = {
+        {"RO", 11}, {"AC", 12}, {"AM", 13}, {"RR", 14}, {"PA", 15}, {"AP", 16}, {"TO", 17},
+        {"MA", 21}, {"PI", 22}, {"CE", 23}, {"RN", 24}, {"PB", 25}, {"PE", 26}, {"AL", 27},
+        {"SE", 28}, {"BA", 29}, {"MG", 31}, {"ES", 32}, {"RJ", 33}, {"SP", 35}, {"PR", 41},
+        {"SC", 42}, {"RS", 43}, {"MS", 50}, {"MT", 51}, {"GO", 52}, {"DF", 53},
+    };
+    for (const auto& [sigla, codigo] : kUFs)
+        if (uf == QLatin1String(sigla))
+            return codigo;
+    return 0;
+}
+
+void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor)
+{
+    NTF_::Gerar(dm, credor, {QStringLiteral("5.26 NTF - Notas Fiscais"), {}});
+}
+
+void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegrasNTF& regras)
+{
+    NTF_::Gerar(dm, credor, regras);
+}

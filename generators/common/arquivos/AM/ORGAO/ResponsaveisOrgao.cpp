@@ -1,0 +1,257 @@
+#include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "platform/os/VersaoPrograma.h"
+
+namespace ResponsaveisOrgao_ {
+
+using namespace ResponsaveisOrgao;
+using CamposCds::campo;
+
+struct TipoResponsavel {
+    const char* tipo;
+    const char* codigo;
+    const char* legenda;
+};
+
+// UTF-8 texts: the court's captions keep their accents.
+const TipoResponsavel kTipos[] = {
+    {"GESTOR", "01", "RESPONSÁVEL GESTOR"},
+    {"CONTADOR", "02", "RESPONSÁVEL CONTADOR"},
+    {"CONTROLE INTERNO", "03", "RESPONSÁVEL CONTROLE INTERNO"},
+    {"ORDENADOR", "04", "RESPONSÁVEL ORDENADOR"},
+    {"TESOUREIRO", "05", "TESOUREIRO"},
+    {"RESP. ORÇAMENTO MUNIC.", "06", "RESP. ORÇAMENTO MUNIC."},
+};
+
+const TipoResponsavel* tipoDe(const QString& tipo)
+{
+    for (const TipoResponsavel& t : kTipos)
+        if (tipo == QString::fromUtf8(t.tipo))
+            return &t;
+    return nullptr;
+}
+
+QString naoInformado() { return QStringLiteral("NÃO INFORMADO."); }
+
+// The entity's row of CdsAux, its advisory's fields checked.
+TEntidade lerEntidade(TModuloGerador& dm, const QString& cnpjSoftware, const QString& versao)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    TEntidade e;
+    e.empresa = campo(cds, "EMPRESA");
+    e.nome = campo(cds, "NOME");
+    e.cnpj = Somente_Numeros(campo(cds, "CGC"));
+    e.assessoria = campo(cds, "ASSESSORIA_CONTABIL");
+    const bool temAssessoria = e.assessoria.trimmed() == QLatin1String("1");
+    if (temAssessoria) {
+        e.tpDocAssessoria = campo(cds, "TPDOCASSESSORIA");
+        e.nroDocAssessoria = Somente_Numeros(campo(cds, "NRODOCASSESSORIA"));
+    }
+    e.nomeAssessoriaEstrangeiro = campo(cds, "NOMEASSESSORIAESTRANGEIRO");
+    e.codifAssessoria = campo(cds, "CODIFASSESSORIA");
+    e.cnpjSoftware = cnpjSoftware;
+    e.versao = versao;
+    const QString resolver =
+        QStringLiteral("INFORMAR EM CONFIGURAÇÕES - ENTIDADES - ABA DADOS DA ENTIDADE. ENTIDADE:  ") + e.nome;
+    if (e.assessoria.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
+    if (temAssessoria) {
+        if (e.tpDocAssessoria.trimmed().isEmpty())
+            dm.Gravar_Log(
+                {QStringLiteral("TIPO DE DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
+        if (e.nroDocAssessoria.isEmpty())
+            dm.Gravar_Log(
+                {QStringLiteral("NÚMERO DO DOCUMENTO DA ASSESSORIA CONTÁBIL"), naoInformado(), resolver, false});
+    }
+    return e;
+}
+
+// The person of type `t` in CdsAux2's current row.
+TResponsavel lerResponsavel(TModuloGerador& dm, const TipoResponsavel& t, const QDate& inicioMes,
+                            const QDate& fimMes, const QString& resolver)
+{
+    TClientDataSet& cds = dm.CdsAux2;
+    TResponsavel r;
+    r.codigo = QString::fromLatin1(t.codigo);
+    r.legenda = QString::fromUtf8(t.legenda);
+    r.contador = r.codigo == QLatin1String("02");
+    r.comCargo = r.codigo == QLatin1String("04") || r.codigo == QLatin1String("05") || r.codigo == QLatin1String("06");
+    r.cpfGravado = campo(cds, "CPF");
+    r.cpf = Somente_Numeros(r.cpfGravado);
+    r.crc = campo(cds, "CRC");
+    r.ufCrc = campo(cds, "UF_CRC");
+    r.cargo = campo(cds, "CARGO");
+    r.email = campo(cds, "EMAIL");
+    r.fone = Somente_Numeros(campo(cds, "DDDFONE") + campo(cds, "FONE"));
+    r.rg = Somente_Numeros(campo(cds, "RG").left(10));
+    r.orgaoExp = campo(cds, "ORGAO_EXP").left(10);
+    r.inicio = inicioMes;
+    const QDate dataInicio = cds.FieldByName(QStringLiteral("DATA_INICIO")).AsDate();
+    if (dataInicio.isValid() && dataInicio > r.inicio)
+        r.inicio = dataInicio;
+    r.fim = fimMes;
+    const QDate dataFim = cds.FieldByName(QStringLiteral("DATA_FIM")).AsDate();
+    if (dataFim.isValid() && dataFim < r.fim)
+        r.fim = dataFim;
+    r.resolver = resolver;
+    return r;
+}
+
+// The entity's persons of the six types whose term covers the month, into CdsAux2.
+void abrirResponsaveis(TModuloGerador& dm, const TEntidade& e, int mes, int ano)
+{
+    TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(e.empresa.toInt()))},
+                                     {QStringLiteral("MES"), Variant(qint64(mes))},
+                                     {QStringLiteral("ANO"), Variant(qint64(ano))}};
+    for (int i = 0; i < 6; ++i)
+        valores.emplace_back(QStringLiteral("TIPO%1").arg(i + 1), Variant(QString::fromUtf8(kTipos[i].tipo)));
+    dm.Abrir_Consulta(QStringLiteral("SELECT DISTINCT r.TIPO_RELAT, r.CPF, r.CRC, r.UF_CRC, r.CARGO, r.DATA_INICIO, "
+                                     "r.DATA_FIM, r.EMAIL, r.DDDFONE, r.FONE, r.RG, r.ORGAO_EXP "
+                                     "FROM RESPONSAVEIS r "
+                                     "WHERE r.EMPRESA = :EMPRESA "
+                                     "AND r.TIPO_RELAT IN (:TIPO2, :TIPO1, :TIPO4, :TIPO3, :TIPO5, :TIPO6) "
+                                     "AND ((EXTRACT(MONTH FROM r.DATA_INICIO) <= :MES "
+                                     "AND EXTRACT(YEAR FROM r.DATA_INICIO) = :ANO) "
+                                     "OR EXTRACT(YEAR FROM r.DATA_INICIO) < :ANO) "
+                                     "AND ((EXTRACT(MONTH FROM r.DATA_FIM) >= :MES "
+                                     "AND EXTRACT(YEAR FROM r.DATA_FIM) = :ANO) "
+                                     "OR EXTRACT(YEAR FROM r.DATA_FIM) > :ANO)")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("r")),
+                      dm.CdsAux2, valores);
+}
+
+} // namespace ResponsaveisOrgao_
+
+namespace ResponsaveisOrgao {
+
+using namespace ResponsaveisOrgao_;
+
+void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& registro10,
+            const std::function<void(const TResponsavel&)>& registro11)
+{
+    dm.Abrir_Consulta(QStringLiteral("SELECT te.EMPRESA, te.NOME, te.CGC, te.ASSESSORIA_CONTABIL, "
+                                     "CASE f.codtip WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' END "
+                                     "AS tpDocAssessoria, "
+                                     "CASE f.codtip WHEN '01' THEN f.INSMF WHEN '02' THEN f.INSMF "
+                                     "WHEN '03' THEN CAST(f.CODIF AS VARCHAR(18)) END AS nroDocAssessoria, "
+"CASE f.codtip WHEN '03' THEN f.NOME END AS nomeAssessoriaEstrangeiro, "
+                                     "f.CODIF AS codifAssessoria "
+                                     "FROM TABEMPRESA te "
+                                     "LEFT JOIN DESFOR f ON f.codif = te.codif_assess_contabil AND f.db = te.db "
+                                     "WHERE te.EMPRESA = :EMPRESA")
+                          + TModuloGerador::SQL_Da_Base(QStringLiteral("te")),
+                      dm.CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}});
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    const QString cnpjSoftware = TModuloGerador::CNPJ_Fornecedor_Software();
+    const QString versao = VersaoPrograma();
+    const int mes = dm.mesAtu.toInt();
+    const int ano = dm.AnoAtu.toInt();
+    const QDate inicioMes(ano, mes, 1);
+    const QDate fimMes(ano, mes, ::Ultimo_Dia_Mes(mes, ano));
+    while (!dm.CdsAux.Eof()) {
+        const TEntidade e = lerEntidade(dm, cnpjSoftware, versao);
+        registro10(e);
+
+        abrirResponsaveis(dm, e, mes, ano);
+        const bool nenhum = dm.CdsAux2.Eof();
+        bool temContador = false, temControle = false, temGestor = false;
+        const QString resolver = QStringLiteral("INFORMAR EM CONFIGURAÇÕES - RESPONSÁVEIS. ENTIDADE:  ") + e.nome;
+        for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+            const QString tipo = campo(dm.CdsAux2, "TIPO_RELAT");
+            const TipoResponsavel* t = tipoDe(tipo);
+            if (!t)
+                continue;
+            temContador |= tipo == QLatin1String("CONTADOR");
+            temControle |= tipo == QLatin1String("CONTROLE INTERNO");
+            temGestor |= tipo == QLatin1String("GESTOR");
+            registro11(lerResponsavel(dm, *t, inicioMes, fimMes, resolver));
+        }
+        const QString resolverSicom = QStringLiteral("SICOM > Configurações > Responsáveis");
+        if (nenhum) {
+            dm.Gravar_Log({QStringLiteral("Responsáveis"),
+                           QStringLiteral("Nenhum Responsável foi cadastrado com vigência no mês ") + dm.mesAtu
+                               + QStringLiteral(". Empresa: ") + e.empresa,
+                           resolverSicom, false});
+        } else {
+            const QString naoCadastrado = QStringLiteral("NÃO FOI CADASTRADO. Empresa: ") + e.empresa;
+            if (!temContador)
+                dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTADOR"), naoCadastrado, resolverSicom, false});
+            if (!temControle)
+                dm.Gravar_Log({QStringLiteral("RESPONSÁVEL CONTROLE INTERNO"), naoCadastrado, resolverSicom, false});
+            if (!temGestor)
+                dm.Gravar_Log({QStringLiteral("RESPONSÁVEL GESTOR"), naoCadastrado, resolverSicom, false});
+        }
+        dm.CdsAux2.Close();
+        dm.Proximo_Registro();
+    }
+}
+
+QString Campos_Orgao_Fornecedor(const TModuloGerador& dm, const TEntidade& e)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+           + Formata_Campo(QStringLiteral("TF"), 2, dm.tipoOrgao) + Formata_Campo(QStringLiteral("ST"), 14, e.cnpj)
+           + Formata_Campo(QStringLiteral("TF"), 1, QStringLiteral("2"))
+           + Formata_Campo(QStringLiteral("ST"), 14, e.cnpjSoftware);
+}
+
+QString Campos_Versao_Assessoria(const TEntidade& e)
+{
+    return Formata_Campo(QStringLiteral("ST"), 50, e.versao) + Formata_Campo(QStringLiteral("ST"), 1, e.assessoria)
+           + Formata_Campo(QStringLiteral("ST"), 1, e.tpDocAssessoria)
+           + Formata_Campo(QStringLiteral("ST"), 14, e.nroDocAssessoria);
+}
+
+void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade)
+{
+    if (r.contador && r.crc.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("CRC DO ") + r.legenda, naoInformado(), r.resolver, false});
+    if (r.contador && r.ufCrc.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("UF DO CRC DO ") + r.legenda, naoInformado(), r.resolver, false});
+    if (r.comCargo && r.cargo.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("CARGO DO ") + r.legenda, naoInformado(), r.resolver, false});
+    if (identidade && r.rg.isEmpty())
+        dm.Gravar_Log({QStringLiteral("RG DO ") + r.legenda, naoInformado(), r.resolver, false});
+    if (identidade && r.orgaoExp.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("ORGÃO EMISSOR DO RG DO ") + r.legenda, naoInformado(), r.resolver, false});
+    if (r.cpf.isEmpty())
+        dm.Gravar_Log({QStringLiteral("CPF DO ") + r.legenda, naoInformado(), r.resolver, false});
+}
+
+void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r)
+{
+    if (r.email.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("EMAIL DO ") + r.legenda, naoInformado(), r.resolver, false});
+    dm.sqlBusca.Close();
+    dm.sqlBusca.setSQL(QStringLiteral("SELECT INSMF FROM DESFOR WHERE audesp_numero = :CPF "));
+    dm.sqlBusca.ParamByName(QStringLiteral("CPF")).setValue(Variant(r.cpf));
+    dm.sqlBusca.Open();
+    const bool cadastrado = !dm.sqlBusca.Eof();
+    dm.sqlBusca.Close();
+    if (!cadastrado)
+        dm.Gravar_Log({QStringLiteral("CPF do Responsável: ") + r.cpfGravado, QStringLiteral("CADASTRAR NO SISTEMA"),
+                       QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CAD. FORNECEDOR "), false});
+}
+
+QString Linha_Registro11(const TResponsavel& r)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
+           + Formata_Campo(QStringLiteral("TF"), 2, r.codigo) + Campos_Responsavel(r);
+}
+
+QString Campos_Responsavel(const TResponsavel& r)
+{
+    const QString formato = QStringLiteral("ddMMyyyy");
+    return Formata_Campo(QStringLiteral("ST"), 11, r.cpf)
+           + Formata_Campo(QStringLiteral("ST"), 11, r.contador ? r.crc.left(11) : QString())
+           + Formata_Campo(QStringLiteral("ST"), 2, r.contador ? r.ufCrc : QString())
+           + Formata_Campo(QStringLiteral("ST"), 50, r.comCargo ? r.cargo : QString())
+           + Formata_Campo(QStringLiteral("ST"), 8, r.inicio.toString(formato))
+           + Formata_Campo(QStringLiteral("ST"), 8, r.fim.toString(formato))
+           + Formata_Campo(QStringLiteral("ST"), 50, r.email.left(50))
+           + Formata_Campo(QStringLiteral("ST"), 11, r.fone.size() < 11 ? Completa_Zeros(r.fone, 11) : r.fone);
+}
+
+} // namespace ResponsaveisOrgao

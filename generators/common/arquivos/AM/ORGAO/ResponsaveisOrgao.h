@@ -1,0 +1,67 @@
+#pragma once
+// What the monthly ORGAO file reads alike in every year: the entity with its
+// accounting advisory (record 10) and its responsible persons in force in the
+// month (records 11), with the checks the years share. Each year's writer
+// lays out its own lines from these.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace ResponsaveisOrgao {
+
+// The entity's row (CdsAux's current row) with the software's supplier and
+// version. The advisory's document type and number stay empty unless the
+// entity declares an advisory ("1").
+struct TEntidade {
+    QString empresa, nome, cnpj, assessoria, tpDocAssessoria, nroDocAssessoria;
+    // The advisory's name when it is a foreign one, for the layouts that carry it.
+    QString nomeAssessoriaEstrangeiro;
+    // The advisory's supplier code; empty without an advisory supplier.
+    QString codifAssessoria;
+    QString cnpjSoftware, versao;
+};
+
+// A responsible person in force in the month (CdsAux2's current row), its
+// term cut to the month.
+struct TResponsavel {
+    // The court's code of its type and the caption the messages name it by.
+    QString codigo, legenda;
+    bool contador = false;
+    // Ordenador, tesoureiro and resp. orçamento: the position is written.
+    bool comCargo = false;
+    QString cpfGravado, cpf, crc, ufCrc, cargo, email, fone;
+    // The identity card's digits among its first 10 characters and the
+    // first 10 characters of its issuer, for the layouts that carry them.
+    QString rg, orgaoExp;
+    QDate inicio, fim;
+    // Where its data is fixed, naming the entity.
+    QString resolver;
+};
+
+// For the entity's row (one): its advisory checked, `registro10`; then
+// `registro11` for each responsible person in force in the month; then the
+// errors for no person at all or, when there are some, for each of the
+// contador, the controle interno and the gestor not among them. The writer
+// opens and closes the file.
+void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& registro10,
+            const std::function<void(const TResponsavel&)>& registro11);
+
+// Record 10's fields after its type: the body, its CNPJ and the software's
+// supplier; and the version with the advisory.
+QString Campos_Orgao_Fornecedor(const TModuloGerador& dm, const TEntidade& e);
+QString Campos_Versao_Assessoria(const TEntidade& e);
+
+// The checks of a person's CRC and its state (contador), its position,
+// `identidade` its identity card and issuer, and its CPF; of its e-mail and
+// of its CPF in the supplier register.
+void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade = false);
+void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r);
+// Record 11.
+QString Linha_Registro11(const TResponsavel& r);
+// Record 11's fields from the CPF on: CRC and state, position, term, e-mail
+// and telephone.
+QString Campos_Responsavel(const TResponsavel& r);
+
+} // namespace ResponsaveisOrgao

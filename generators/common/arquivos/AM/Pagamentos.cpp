@@ -1,0 +1,130 @@
+// What OPS and AOP share; see Pagamentos.h.
+#include "generators/common/arquivos/AM/Pagamentos.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace Pagamentos {
+
+QString SQL_Unidade(bool semRestos)
+{
+    return QStringLiteral("CASE WHEN dd.extra = 'S' THEN COALESCE(")
+           + (semRestos ? QString() : QStringLiteral("r.unidade_tce, "))
+           + QStringLiteral("ta.codtce, SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) "
+                                            "ELSE COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade) END");
+}
+
+QString SQL_Unidade_Completa()
+{
+    return QStringLiteral("CASE WHEN dd.extra = 'S' THEN dp.codlo_ant ELSE dd.codlo END");
+}
+
+QString SQL_Tipo_Pagamento()
+{
+    return QStringLiteral("CASE WHEN dp.elemento = '71' THEN '2' "
+                          "WHEN dd.balco LIKE '3211%' AND dd.rproc = 'S' THEN '3' "
+                          "WHEN dd.balco LIKE '3211%' AND dd.rproc = 'N' THEN '4' ELSE '1' END");
+}
+
+QString SQL_Nro_Liquidacao()
+{
+    return QStringLiteral("CASE WHEN (") + SQL_Tipo_Pagamento()
+           + QStringLiteral(") = '3' THEN 0 ELSE COALESCE(v.liqseq_ordcronol, v.numsub) END");
+}
+
+QString SQL_Dt_Liquidacao()
+{
+    return QStringLiteral("CASE WHEN (") + SQL_Tipo_Pagamento() + QStringLiteral(") = '3' THEN NULL ELSE v.datae END");
+}
+
+QString SQL_Dotacao_Tomada()
+{
+    return QStringLiteral(" (dd.extra = 'N' OR (dd.extra = 'S' AND dd.balco LIKE '3211%')) ");
+}
+
+QString SQL_Nro_Empenho()
+{
+    return QStringLiteral("COALESCE(r.nro_emp_tce, CAST(dp.nempg AS VARCHAR(22)))");
+}
+
+QString SQL_Tipo_Documento(bool caixa)
+{
+    return QStringLiteral("CASE ") + (caixa ? QStringLiteral("WHEN det.balco_kwim LIKE '3111%' THEN '05' ") : QString())
+           + QStringLiteral("WHEN cq.tipodocfinan = 2 THEN '01' WHEN cq.tipodocfinan = 6 THEN '02' "
+                            "WHEN cq.tipodocfinan = 5 THEN '03' ELSE '99' END");
+}
+
+QString SQL_Descricao_Documento()
+{
+    return QStringLiteral("CASE WHEN COALESCE(cq.tipodocfinan, 0) NOT IN (2, 6, 5) "
+                          "THEN COALESCE(NULLIF(TRIM(cq.descr_tipodocfinan), ''), doc.descr) END");
+}
+
+QString SQL_Numero_Documento()
+{
+    return QStringLiteral("NULLIF(TRIM(cq.cheqn), '')");
+}
+
+QString SQL_Conta()
+{
+    return QStringLiteral("COALESCE(NULLIF(TRIM(dc.codigo_tce), ''), CAST(dc.conta AS VARCHAR(20)))");
+}
+
+QString Numero_Empenho(const QString& numero, const QString& tipo, int tamanho)
+{
+    return tipo == QLatin1String("3") || tipo == QLatin1String("4") ? numero : Completa_Zeros(numero, tamanho);
+}
+
+QString Numero_Liquidacao(const QString& numero, const QString& tipo, int tamanho)
+{
+    return tipo == QLatin1String("3") ? QString() : Completa_Zeros(numero, tamanho);
+}
+
+QString Montante(double valor)
+{
+    return Formata_Valor(Arredonda(valor, 2), 2);
+}
+
+QString Linha_Documento(const QString& codigo, const QString& tipo, const QString& numero, const QString& conta,
+                        const QString& fonte, const QString& descricao, const QString& data, double valor)
+{
+    const bool caixa = tipo.contains(QLatin1String("05"));
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+           + Formata_Campo(QStringLiteral("ST"), 2, tipo)
+           + Formata_Campo(QStringLiteral("ST"), 15, caixa ? QStringLiteral(" ") : numero)
+           + Formata_Campo(QStringLiteral("ST"), 20, caixa ? QStringLiteral(" ") : conta)
+           + Formata_Campo(QStringLiteral("ST"), 7, fonte) + Formata_Campo(QStringLiteral("ST"), 50, descricao)
+           + Formata_Campo(QStringLiteral("ST"), 8, data) + Formata_Campo(QStringLiteral("ST"), 14, Montante(valor));
+}
+
+QString Tipo_Retencao(const QString& tipo)
+{
+    if (Texto_Em_Branco(tipo))
+        return QString();
+    bool numero = false;
+    const int n = tipo.trimmed().toInt(&numero);
+    return numero ? QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')) : tipo.trimmed();
+}
+
+QString Descricao_Retencao(const QString& tipo, const QString& descricao)
+{
+    const QString t = Tipo_Retencao(tipo);
+    if (t == QLatin1String("0001") || t == QLatin1String("0002") || t == QLatin1String("0003")
+        || t == QLatin1String("0004"))
+        return QString();
+    if (t == QLatin1String("9999"))
+        return QStringLiteral("OUTRAS RECEITAS");
+    return descricao.left(50);
+}
+
+// Through the field formatter like every other record: a ";" or a line
+// break in a description would otherwise split the line.
+QString Linha_Retencao(const QString& codigo, const QString& tipo, const QString& descricao, double valor)
+{
+    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+           + Formata_Campo(QStringLiteral("ST"), 4, Tipo_Retencao(tipo))
+           + Formata_Campo(QStringLiteral("ST"), 50, Descricao_Retencao(tipo, descricao))
+           + Formata_Campo(QStringLiteral("ST"), 14, Montante(valor));
+}
+
+} // namespace Pagamentos

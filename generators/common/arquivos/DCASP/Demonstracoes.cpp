@@ -1,0 +1,111 @@
+// The frame of the accounting-statement files. The generator does not compute
+// the statements: the accounting module keeps each one, when it is viewed, as
+// one stored sheet per record type and kind of statement, and the statement
+// writers copy those sheets field by field.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/TDM.h"
+
+namespace Demonstracoes_ {
+
+// The name as the table compares it: trailing blanks do not count.
+QStringView SemBrancosFinais(QStringView nome)
+{
+    qsizetype n = nome.size();
+    while (n > 0 && nome[n - 1] == QLatin1Char(' '))
+        --n;
+    return nome.first(n);
+}
+
+} // namespace Demonstracoes_
+
+void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds)
+{
+    cds.Close();
+    cds.setFiltered(false);
+    cds.setFilter(QString());
+    cds.setIndexFieldNames(QString());
+    QString entreAspas = nome;
+    entreAspas.replace(QLatin1Char('\''), QStringLiteral("''"));
+    CdsAux.setFilter(QStringLiteral("NOMEARQUIVO = '") + entreAspas + QLatin1Char('\''));
+    CdsAux.setFiltered(true);
+    if (CdsAux.IsEmpty() || !DM)
+        return;
+    // The list holds every sheet whole, in the table's order: the sheet is
+    // its first row under the name, as a query by the name would return it.
+    CdsAux.setFiltered(false);
+    const QStringView procurado = Demonstracoes_::SemBrancosFinais(nome);
+    const TField& nomes = CdsAux.FieldByName(QStringLiteral("NOMEARQUIVO"));
+    for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next())
+        if (Demonstracoes_::SemBrancosFinais(nomes.AsString()) == procurado) {
+            cds.setXMLData(CdsAux.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(), nome);
+            break;
+        }
+    CdsAux.setFiltered(true);
+}
+
+QString TModuloGerador::Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas) const
+{
+    QString campos;
+    for (const char* coluna : colunas)
+        campos += Formata_Campo(QStringLiteral("VL"), perfil().demonstracaoLarguraValor, CamposCds::campo(cds, coluna));
+    return campos;
+}
+
+void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
+{
+    if (!Abrir_Arquivo(d.titulo))
+        return;
+    Limpar_Filtros();
+    PulaLinha = true;
+    // Every sheet of the statement, whatever its year or kind: the list tells
+    // a statement never viewed from one viewed for another kind or year.
+    Abrir_Consulta(QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO like :PREFIXO"), CdsAux,
+                   {{QStringLiteral("PREFIXO"), Variant(d.codigo + QStringLiteral("_REG%"))}});
+    // One part per record type: the list holds the sheets of every year and kind.
+    Atualizar_Progresso(tela.progParcial, 0, int(d.registros.size()), false);
+    bool copiou = false;
+    if (CdsAux.IsEmpty()) {
+        if (perfil().demonstracaoAvisaFaltas)
+            Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
+        Atualizar_Progresso(tela.progParcial, -1, -99, false);
+    } else {
+        for (size_t i = 0; i < d.registros.size(); ++i) {
+            const TRegistroDemonstracao& r = d.registros[i];
+            const bool ultimoTipo = i + 1 == d.registros.size();
+            Carregar_XMLForFiles(d.codigo + QStringLiteral("_REG") + r.tipo + QLatin1Char('_') + tipoDCASP
+                                     + QLatin1Char('_') + AnoAtu + QStringLiteral(".XML"),
+                                 CdsAux1);
+            if (!CdsAux1.Active() || CdsAux1.IsEmpty()) {
+                if (perfil().demonstracaoAvisaFaltas)
+                    Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + r.tipo, d.descricao, d.resolver, true});
+            } else {
+                copiou = true;
+                if (r.preparar)
+                    r.preparar();
+                CdsAux1.setIndexFieldNames(r.indice);
+                const int linhas = CdsAux1.RecordCount();
+                int n = 0;
+                for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+                    PulaLinha = !(perfil().demonstracaoUltimaSemFim && ultimoTipo && ++n == linhas);
+                    r.linha();
+                }
+                PulaLinha = true;
+            }
+            Atualizar_Progresso(tela.progParcial, 0, 0, true);
+            Processar_Mensagens();
+            CdsAux1.Close();
+        }
+    }
+    // A year that does not warn of each sheet still warns of a statement with
+    // none of its kind and year: its file goes without any record.
+    if (!perfil().demonstracaoAvisaFaltas && !copiou)
+        Gravar_Log({d.nome + QStringLiteral(" (TODOS REGISTROS)"), d.descricao, d.resolver, true});
+    CdsAux1.setIndexFieldNames(QString());
+    CdsAux.setFiltered(false);
+    CdsAux.setFilter(QString());
+    Fechar_Arquivo();
+}

@@ -1,0 +1,232 @@
+// 5.07 RPSD: the exercise's payments of commitments of earlier years that
+// were carried over without cash availability from the education and health
+// sources (records 10 and 11 per payment). Only the consolidated statements
+// carry them; which commitments had no cash the previous year's inscription
+// document tells, and TCE_RESTOS gives their court unit and number.
+// Records: registros10e11 (the payment and its funding source).
+#include "generators/common/arquivos/DCASP/RPSD/RPSD.h"
+
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+
+#include <QSet>
+#include <map>
+
+namespace RPSD_ {
+
+using CamposCds::campo;
+
+// The previous-year connection as the run found it: the writer points it at
+// the previous exercise's database and puts it back, also when it raises.
+class ConexaoAnteriorGuardada {
+public:
+    explicit ConexaoAnteriorGuardada(TDM& dm)
+        : m_dm(dm), m_params(dm.ConexaoAnt.Params()), m_conectada(dm.ConexaoAnt.Connected())
+    {
+    }
+    ~ConexaoAnteriorGuardada()
+    {
+        try {
+            m_dm.cdsXML_DB_ANT.Close();
+            m_dm.ConexaoAnt.Close();
+            m_dm.ConexaoAnt.Params() = m_params;
+            if (m_conectada)
+                m_dm.ConexaoAnt.Open();
+        } catch (const std::exception&) {
+            // Left closed: its next user connects it again on the same
+            // definition (the connection connects on demand).
+        }
+    }
+    ConexaoAnteriorGuardada(const ConexaoAnteriorGuardada&) = delete;
+    ConexaoAnteriorGuardada& operator=(const ConexaoAnteriorGuardada&) = delete;
+
+private:
+    TDM& m_dm;
+    TFDConnectionParams m_params;
+    bool m_conectada;
+};
+
+QString Chave(const QString& empresa, const QString& empenho, const QDateTime& data)
+{
+    return empresa.trimmed() + QLatin1Char('|') + empenho.trimmed() + QLatin1Char('|')
+           + data.date().toString(Qt::ISODate) + QLatin1Char('T')
+           + data.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+}
+
+QString Numero(TClientDataSet& cds, const char* nome)
+{
+    return QString::number(cds.FieldByName(QString::fromLatin1(nome)).AsInteger());
+}
+
+QDateTime Data(TClientDataSet& cds, const char* nome)
+{
+    return cds.FieldByName(QString::fromLatin1(nome)).AsDateTime();
+}
+
+// The payments of CdsAux2; `restos` finds the row of TCE_RESTOS (in
+// CdsAux1) of a commitment by its key.
+struct Escritor {
+    TModuloGerador& dm;
+    const std::map<QString, int>& restos;
+    int sequencia = 0;
+
+    void registros10e11(const QString& chave);
+};
+
+void Escritor::registros10e11(const QString& chave)
+{
+    ++dm.Contador;
+    const QString seq = QString::number(++sequencia);
+    QString unidadeOrigem = campo(dm.CdsAux2, "CODUNIDADESUB");
+    QString empenho = campo(dm.CdsAux2, "NEMPG");
+    if (const auto r = restos.find(chave); r != restos.end()) {
+        dm.CdsAux1.setRecNo(r->second);
+        unidadeOrigem = campo(dm.CdsAux1, "UNIDADE_ORIGEM_TCE");
+        empenho = campo(dm.CdsAux1, "NRO_EMP_TCE");
+    }
+    const QString valor = CamposCds::valor(dm.CdsAux2, "VLOP");
+    const QString co = campo(dm.CdsAux2, "CODCO").trimmed();
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux2, "CODIGOORGAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 5, campo(dm.CdsAux2, "CODUNIDADESUB"))
+                        + Formata_Campo(QStringLiteral("ST"), 5, unidadeOrigem)
+                        + Formata_Campo(QStringLiteral("ST"), 22, empenho)
+                        + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "ANOEMPENHO"))
+                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(dm.CdsAux2, "DATAE"))
+                        + Formata_Campo(QStringLiteral("ST"), 1, campo(dm.CdsAux2, "TIPOOP"))
+                        + Formata_Campo(QStringLiteral("VL"), dm.perfil().demonstracaoLarguraValor, valor),
+                    true);
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
+                        + Formata_Campo(QStringLiteral("ST"), 7, campo(dm.CdsAux2, "CODFONTERECURSOS"))
+                        + Formata_Campo(QStringLiteral("ST"), 4,
+                                        QStringList{QStringLiteral("1001"), QStringLiteral("1002"),
+                                                    QStringLiteral("1070")}
+                                                .contains(co)
+                                            ? co
+                                            : QString())
+                        + Formata_Campo(QStringLiteral("VL"), dm.perfil().demonstracaoLarguraValor, valor),
+                    true);
+    ++dm.Contador;
+}
+
+} // namespace RPSD_
+
+void Escritores::GeraDCASP_RPSD(TModuloGerador& dm)
+{
+    using RPSD_::campo;
+    if (!dm.Abrir_Arquivo(QStringLiteral("5.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não "
+                                      "Computados no Ensino e Saúde")))
+        return;
+    dm.Contador = 0;
+    if (dm.tipoDCASP == QLatin1String("CONSOLIDADO") && DM) [&] {
+        const RPSD_::ConexaoAnteriorGuardada guarda(*DM);
+        if (!DM->AbreConexaoAnoAnterior(QString::number(dm.AnoAtu.toInt() - 1), QStringLiteral("1"), false)) {
+            dm.Gravar_Log({QStringLiteral("BASE ANTERIOR NÃO ENCONTRADA!"), QString(), QString(), true});
+            return;
+        }
+        TClientDataSet& documento = DM->cdsXML_DB_ANT;
+        documento.Close();
+        documento.Params().ParamByName(QStringLiteral("NOME")).setValue(QStringLiteral("GAVRO_IDERP.XML"));
+        documento.Open();
+        if (documento.IsEmpty()) {
+            documento.Close();
+            dm.Gravar_Log({QStringLiteral("NÃO FORAM ENCONTRADAS INFORMAÇÕES NA BASE ANTERIOR SOBRE A INSCRIÇÃO DE "
+                                       "RESTOS A PAGAR (ARQUIVO IDERP)!"),
+                        QString(), QString(), true});
+            return;
+        }
+        // The education and health sources, each once.
+        QStringList fontes;
+        for (const char* antiga : {"101", "102", "118", "119", "201", "202", "218", "219"}) {
+            const QString f = TModuloGerador::Converter_Fonte_7Digitos(QString::fromLatin1(antiga));
+            if (!fontes.contains(f))
+                fontes << f;
+        }
+        TClientDataSet inscricao;
+        inscricao.setXMLData(documento.FieldByName(QStringLiteral("ARQUIVO")).AsBytes(),
+                             QStringLiteral("GAVRO_IDERP.XML do exercício anterior"));
+        documento.Close();
+        // The commitments inscribed without cash from those sources.
+        QSet<QString> semDisponibilidade;
+        for (inscricao.First(); !inscricao.Eof(); inscricao.Next()) {
+            const QString fonte = campo(inscricao, "FONTERECURSO");
+            if (campo(inscricao, "DISPCAIXA") == QLatin1String("N") && fontes.contains(fonte))
+                semDisponibilidade.insert(RPSD_::Chave(RPSD_::Numero(inscricao, "EMPRESA"),
+                                                       RPSD_::Numero(inscricao, "NEMPG"),
+                                                       RPSD_::Data(inscricao, "DATAE"))
+                                          + QLatin1Char('|') + fonte);
+        }
+
+        dm.Abrir_Consulta(QStringLiteral("SELECT * FROM TCE_RESTOS"), dm.CdsAux1);
+        if (dm.CdsAux1.IsEmpty())
+            dm.Gravar_Log({QStringLiteral("RESTOS A PAGAR"), QStringLiteral("Configure os Restos a Pagar, caso existam!"),
+                        QStringLiteral("Módulo Gerador > Contas > Restos a Pagar"), true});
+        std::map<QString, int> restos;
+        for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next())
+            restos.emplace(RPSD_::Chave(RPSD_::Numero(dm.CdsAux1, "ENTIDADE"), RPSD_::Numero(dm.CdsAux1, "NRO_EMP_KWIM"),
+                                        RPSD_::Data(dm.CdsAux1, "DATA_EMP")),
+                           dm.CdsAux1.RecNo());
+        RPSD_::Escritor escritor{dm, restos};
+
+        const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("dp"), true);
+        QString listaFontes;
+        TMotorGerador::TValores valores{
+            {QStringLiteral("DESDE"), Variant(qint64(dm.perfil().rpsdEmpenhosDesde))},
+            {QStringLiteral("ATE"), Variant(qint64(dm.perfil().rpsdEmpenhosAte))}};
+        for (int i = 0; i < fontes.size(); ++i) {
+            const QString nome = QStringLiteral("FONTE") + QString::number(i);
+            listaFontes += (i ? QStringLiteral(", :") : QStringLiteral(":")) + nome;
+            valores.emplace_back(nome, Variant(fontes[i]));
+        }
+        dm.Abrir_Consulta(
+            QStringLiteral("SELECT DISTINCT te.empresa, te.CODAUDESP AS CodigoORGAO, "
+                           "COALESCE(tudp.CODTCE, SUBSTRING(dp.codlo_ant FROM 3 FOR 2) || '0' || "
+                           "SUBSTRING(dp.codlo_ant FROM 5 FOR 2)) AS CodUnidadeSub, "
+                           "dp.codlo_ant AS codUnidadeCompleto, ")
+                + fonte
+                + QStringLiteral(" AS codfonterecursos, "
+                                 "COALESCE(dp.fonro, dd.fonro, '0') AS codCO, dp.nempg, "
+                                 "EXTRACT(YEAR FROM dp.datae) AS anoEmpenho, dp.datae, "
+                                 "CASE WHEN dd.balco LIKE '3211%' AND dd.RPROC = 'S' THEN '1' "
+                                 "WHEN dd.balco LIKE '3211%' AND dd.rproc = 'N' THEN '2' ELSE NULL END AS tipoop, "
+                                 "SUM(rp.VALOR) AS vlop "
+                                 "FROM RATEIO_PAGAMENTO rp "
+                                 "LEFT JOIN despes dp ON dp.pkemp = rp.PKEMP AND dp.nempg = rp.nempg "
+                                 "LEFT JOIN desdis dd ON dd.ficha = dp.ficha "
+                                 "LEFT JOIN tabempresa te ON rp.empresa = te.empresa "
+                                 "LEFT JOIN ordpag op ON op.ORDPG = rp.ORDPG "
+                                 "LEFT JOIN descon dc ON dc.conta = rp.conta "
+                                 "LEFT JOIN tabunidade tudp ON tudp.codlo = dp.codlo_ant "
+                                 "LEFT JOIN tabunidade tudd ON tudd.codlo = dd.codlo "
+                                 "WHERE op.comp = 'S' AND rp.valor > 0 "
+                                 "AND EXTRACT(YEAR FROM dp.datae) BETWEEN :DESDE AND :ATE "
+                                 "AND dd.EXTRA = 'S' AND dd.BALCO LIKE '3211%' "
+                                 "AND COALESCE(dc.TIPOCONTABANCARIA_MA, 1) <> 0 AND ")
+                + fonte + QStringLiteral(" IN (") + listaFontes
+                + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ORDER BY 7, 6"),
+            dm.CdsAux2, valores);
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux2.RecordCount(), false);
+        for (dm.CdsAux2.First(); !dm.CdsAux2.Eof(); dm.CdsAux2.Next()) {
+            const QString chave = RPSD_::Chave(RPSD_::Numero(dm.CdsAux2, "EMPRESA"), RPSD_::Numero(dm.CdsAux2, "NEMPG"),
+                                               RPSD_::Data(dm.CdsAux2, "DATAE"));
+            if (!semDisponibilidade.contains(chave + QLatin1Char('|') + campo(dm.CdsAux2, "CODFONTERECURSOS"))) {
+                dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+                continue;
+            }
+            escritor.registros10e11(chave);
+            dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+            dm.Processar_Mensagens();
+        }
+        dm.CdsAux2.Close();
+    }();
+    dm.Limpar_Filtros();
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    dm.Fechar_Arquivo();
+}

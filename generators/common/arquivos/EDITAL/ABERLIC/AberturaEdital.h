@@ -1,0 +1,95 @@
+#pragma once
+// What the opening file ABERLIC writes alike in every year that sends it: the
+// flow over the submission's publication package, record 10 with its checks,
+// the notice documents and the detail records 11 to 20. Each year gives its
+// differences as data (TRegras).
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace Abertura {
+
+// The values a process's record 10 worked out, which its documents and
+// detail records repeat.
+struct TProcesso {
+    QString pkCadlic, numlic, processoKwim;
+    QString orgao, unidade, unidadeConsorcio, exercicio, nroProcesso;
+    QString naturezaObjeto, criterioAdjudicacao;
+};
+
+// The municipality's range test of a coordinate: the range text when
+// `valor` lies outside it, none inside (the checks' connections kept in
+// `mantidas`).
+using TForaDoIntervalo = std::optional<QString> (*)(const QString& ibge, const QString& valor, bool latitude,
+                                                    std::shared_ptr<void>& mantidas);
+
+// A year's differences in the opening file.
+struct TRegras {
+    // SQL over CADLIC CL: the year's adhesion rule.
+    QString carona;
+    // Records 20 of the opening file: the works rows (its own dataset).
+    TClientDataSet* obras = nullptr;
+    // The record-10 selection leaves out the processes of COMP '4' or '7' (or
+    // none) and the annulments and revocations whose rectification is marked.
+    bool semCompNemAnulacao = true;
+    // Where the link check sends the user; none: not checked.
+    const char* ondeLink = nullptr;
+    // A filled document-receipt date after the package's month is logged.
+    bool recebimentoFuturo = false;
+    // The judgement criterion checked against the law (this advice) and the
+    // known kinds; none: not checked.
+    const char* ondeCriterio = nullptr;
+    // A blank phase order written as '1'.
+    bool faseVaziaUm = true;
+    // A process without exercise takes the entity's body and unit.
+    bool semExercicioDaEntidade = true;
+    // Types 3 and 4 export the annulment or revocation term alone.
+    bool termoAnulacao = false;
+    TForaDoIntervalo foraDoIntervalo = nullptr;
+    // The registration type of CdsAux's process, its control row current.
+    QString (*tipoCadastro)(TModuloGerador& dm, TClientDataSet& cds) = nullptr;
+};
+
+// SQL over CADLIC CL: the judgement criterion, dispute mode, object nature
+// and object of record 10, each followed by ", ".
+inline constexpr const char* kCriterioJulgamento =
+    "CASE WHEN CL.DISCR7 LIKE '%MAIOR PRECO%' THEN '4' "
+    "WHEN CL.DISCR7 LIKE '%TECNICA E PRECO%' THEN '3' "
+    "WHEN CL.DISCR7 LIKE '%MELHOR TECNICA%' THEN '2' "
+    "ELSE '1' END AS CRITERIOJULGAMENTO, "
+    "CL.MODO_DISPUTA_PE, COALESCE(CL.ESPECIETCE, '2') AS NATUREZAOBJETO, CL.DISCR AS OBJETO, ";
+
+// SQL over CADLIC CL: the execution term, payment, acceptance and
+// adjudication columns of record 10, each followed by ", ".
+inline constexpr const char* kPrazoCriterios =
+    "CL.PRAZOEXTP, CL.PRAZOEX AS PRAZOEXECUCAO, CL.DISCR9 AS FORMAPAGAMENTO, "
+    "CL.DISCR7 AS CRITERIOACEITABILIDADE, "
+    "CASE WHEN CL.DISCR7 LIKE '%MAIOR DESCONTO%' THEN '1' "
+    "WHEN CL.DISCR7 LIKE '%MENOR ACRESCIMO%' THEN '2' "
+    "WHEN CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1' THEN '4' "
+    "ELSE '3' END AS CRITERIOADJUDICACAO, ";
+
+// The checks of CdsAux's record 10, logged before it is written.
+void Verificar_Registro_10(TModuloGerador& dm, const TRegras& r);
+
+// The whole file.
+void Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumento, std::shared_ptr<void>& verificacoes);
+
+// The detail selections, opened before the process loop, and one process's
+// records; the registration checks' connections stay in `verificacoes`.
+void Abrir_Detalhes(TModuloGerador& dm, const QString& carona, TClientDataSet& obras);
+void Gravar_Detalhes(TModuloGerador& dm, const TProcesso& p, TClientDataSet& obras,
+                     std::shared_ptr<void>& verificacoes, TForaDoIntervalo foraDoIntervalo);
+
+// The notice of the process (type 5: the one dated on `dtRetif`) and, for
+// works, its draft contract, budget sheet, schedule, BDI composition and
+// site photo, once per process (`ultimo`); nothing for a rectification (2).
+// `termoAnulacao`: types 3 and 4 export the annulment or revocation term
+// instead. A missing one is logged, the site photo excepted.
+void Documentos(TModuloGerador& dm, const TProcesso& p, const QString& tipoCadastro, const QDate& dtRetif,
+                QString& ultimo, bool termoAnulacao);
+
+} // namespace Abertura

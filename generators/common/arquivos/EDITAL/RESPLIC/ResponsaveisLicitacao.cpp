@@ -1,0 +1,101 @@
+#include "generators/common/arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace ResponsaveisLicitacao {
+
+using CamposCds::campo;
+
+const char* const kComissao =
+    "CASE WHEN CL.ARTIGO_INCISO LIKE '%14133%' OR CL.ARTIGO_INCISO LIKE '%14.133%' THEN '1' ELSE '2' END "
+    "AS LEILICITACAO, "
+    "CASE WHEN CO.TIPO = 'E' THEN '1' ELSE '2' END AS TIPOCOMISSAO, "
+    "CASE ME.CARGO WHEN 'Leiloeiro' THEN '1' WHEN 'Membro' THEN '2' WHEN 'Presidente' THEN '3' "
+    "WHEN 'Secretario' THEN '4' WHEN 'Servidor Designado' THEN '5' WHEN 'Pregoeiro' THEN '6' "
+    "WHEN 'Agente de Contratação' THEN '7' ELSE '2' END AS CODATRIBUICAO, "
+    "ME.CPF AS CPFMEMBROCOMISSAO, CO.PORTARIA AS NROATONOMEACAO, CO.DATA AS DATAATONOMEACAO, "
+    "CO.DT_INI_PI AS INICIOVIGENCIA, CO.DT_FIM_PI AS FINALVIGENCIA, ME.CARGO, "
+    "CASE ME.CARGOTP WHEN 'Servidor Efetivo' THEN '1' WHEN 'Emprego Temporário' THEN '2' "
+    "WHEN 'Cargo Comissão' THEN '3' WHEN 'Empregado Público' THEN '4' WHEN 'Agente Político' THEN '5' "
+    "ELSE '6' END AS NATUREZACARGO "
+    "FROM CADLICITACAO LICIT "
+    "JOIN CADLIC CL ON CL.PK_CADLIC = LICIT.FK_CADLIC "
+    "JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+    "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC "
+    "JOIN LICITCOMISS LC ON LC.FK_CADLIC = CL.PK_CADLIC "
+    "JOIN COMISSAO CO ON CO.PK_COMISSAO = LC.FK_COMISSAO "
+    "JOIN MEMBROS ME ON ME.PK_MEMBROS = LC.FK_MEMBROS ";
+
+// The court's names of the phase types that a process must have.
+struct TipoResponsavel {
+    const char* tipo;
+    const char* nome;
+};
+const TipoResponsavel kTipos[] = {
+    {"01", "1 - AUTORIZAÇÃO PARA ABERTURA DO PROCEDIMENTO LICITATÓRIO"},
+    {"02", "2 – EMISSÃO DO EDITAL"},
+    {"03", "3 – PESQUISA DE PREÇOS"},
+    {"04", "4 – INFORMAÇÃO DE EXISTÊNCIA DE RECURSOS ORÇAMENTÁRIOS"},
+    {"05", "5 – CONDUÇÃO DO PROCEDIMENTO LICITATÓRIO"},
+    {"06", "6 – HOMOLOGAÇÃO"},
+    {"07", "7 – ADJUDICAÇÃO"},
+    {"08", "8 – PUBLICAÇÃO EM ÓRGÃO OFICIAL"},
+    {"09", "9 – AVALIAÇÃO DE BENS"},
+};
+
+QString Nome_Tipo(const QString& tipo)
+{
+    for (const TipoResponsavel& t : kTipos)
+        if (tipo == QLatin1String(t.tipo))
+            return QString::fromUtf8(t.nome);
+    return tipo;
+}
+
+QHash<QString, QString> Tipos_Por_Processo(TClientDataSet& cds)
+{
+    QHash<QString, QString> tipos;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        QString& lista = tipos[campo(cds, "NROPROCESSO_KWIM").trimmed()];
+        if (!lista.isEmpty())
+            lista += QLatin1Char(',');
+        lista += QLatin1Char('[') + Completa_Zeros(campo(cds, "TIPORESP").trimmed(), 2) + QLatin1Char(']');
+    }
+    cds.First();
+    return tipos;
+}
+
+void Verificar_Tipos(TModuloGerador& dm, const QString& processo, const QString& lista, const QStringList& exigidos)
+{
+    for (const QString& tipo : exigidos) {
+        if (lista.contains(QLatin1Char('[') + tipo + QLatin1Char(']')))
+            continue;
+        dm.Gravar_Log({QStringLiteral("(10) TIPO DE RESPONSABILIDADE"),
+                       QStringLiteral("(ERRO SICOM CÓD. 345) RESPONSÁVEIS INCOMPLETOS PARA O PROCESSO NRO.: ")
+                           + processo + QLatin1Char(' '),
+                       QStringLiteral("OBRIGATÓRIO INFORMAR PELO MENOS UM RESPONSÁVEL DO TIPO \"") + Nome_Tipo(tipo)
+                           + QStringLiteral("\".\r\nINFORMAR EM: MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > "
+                                            "RESPONSÁVEIS DAS FASES"),
+                       false});
+    }
+}
+
+void Verificar_Membro(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString resolver = QStringLiteral("Membro: ") + campo(cds, "CPFMEMBROCOMISSAO")
+                             + QStringLiteral(" Completar em Comissões da Licitação: ")
+                             + campo(cds, "NROPROCESSO_KWIM").trimmed();
+    if (campo(cds, "INICIOVIGENCIA").isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data Inicio Vigência"), QStringLiteral("Não Informado"), resolver, false});
+    if (campo(cds, "FINALVIGENCIA").isEmpty())
+        dm.Gravar_Log({QStringLiteral("Data Final Vigência"), QStringLiteral("Não Informado"), resolver, false});
+    if (campo(cds, "NROATONOMEACAO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("NÚMERO DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
+                       false});
+    if (campo(cds, "DATAATONOMEACAO").trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("DATA DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
+                       false});
+}
+
+} // namespace ResponsaveisLicitacao

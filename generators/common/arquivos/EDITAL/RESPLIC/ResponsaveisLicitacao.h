@@ -1,0 +1,27 @@
+#pragma once
+// What the years' RESPLIC files share: the required phase types of a
+// process, checked over the types its rows carry, and the checks of a
+// commission member.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace ResponsaveisLicitacao {
+
+// The end of a commission members' select list (the law, the commission,
+// the member and the act of appointment) and its tables: CADLICITACAO
+// LICIT, CADLIC CL, MODLICANO MA, MODLIC ML, LICITCOMISS LC, COMISSAO CO,
+// MEMBROS ME.
+extern const char* const kComissao;
+
+// The process's types as "[01],[02],[05]", by process number
+// (NROPROCESSO_KWIM, TIPORESP of every row of `cds`, left on its first row).
+QHash<QString, QString> Tipos_Por_Processo(TClientDataSet& cds);
+// Every type of `exigidos` missing from the process's `lista`, logged.
+void Verificar_Tipos(TModuloGerador& dm, const QString& processo, const QString& lista, const QStringList& exigidos);
+// The commission member of `cds`'s current row without validity, act number
+// or act date, logged.
+void Verificar_Membro(TModuloGerador& dm, TClientDataSet& cds);
+
+} // namespace ResponsaveisLicitacao

@@ -1,0 +1,133 @@
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include <algorithm>
+
+namespace RegistrosEdital {
+
+using CamposCds::campo;
+
+const char* const kTipoDocumento = "CASE DF.CODTIP WHEN '02' THEN 1 WHEN '01' THEN 2 WHEN '03' THEN 3 END";
+const char* const kDocumento = "CASE WHEN DF.CODTIP IN ('02', '01') THEN DF.INSMF "
+                               "WHEN DF.CODTIP = '03' THEN DF.ESTRANGEIRO_DOC "
+                               "ELSE CAST(DF.CODIF AS VARCHAR(20)) END";
+const char* const kNomeEstrangeiro = "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END";
+const char* const kLote = "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN SUBSTRING(CPL.LOTELIC FROM 5 FOR 4) END";
+const char* const kCodItem = "COALESCE(NULLIF(TRIM(CE.CADPROTCE), ''), CE.CADPRO)";
+const char* const kGlobal = "CL.DISCR7 LIKE '%MENOR PRECO GLOBAL%' AND COALESCE(CL.ESPECIETCE, '2') = '1'";
+const char* const kModalidade = " JOIN MODLICANO MA ON MA.PK_MODLICANO = CL.FK_MODLICANO "
+                                "JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ";
+
+const TDocumentoObra kDocumentosObra[5] = {
+    {2, "MINUTA_CONTRATO_", "(DOCUMENTO) MINUTA DO CONTRATO"},
+    {3, "PLANILHA_ORCAMENTARIA_", "(DOCUMENTO) PLANILHA ORÇAMENTÁRIA"},
+    {4, "CRONOGRAMA_", "(DOCUMENTO) CRONOGRAMA"},
+    {5, "COMPOSICAO_BDI_", "(DOCUMENTO) COMPOSIÇÃO DO BDI"},
+    {6, "FOTO_LOCAL_", nullptr},
+};
+bool TDocumentosProcesso::Abrir(int kind, const QDate& data)
+{
+    const auto junto = [](int k) {
+        return k == 1 || std::any_of(std::begin(kDocumentosObra), std::end(kDocumentosObra),
+                                     [k](const TDocumentoObra& d) { return d.kind == k; });
+    };
+    if (!m_obra || data.isValid() || !junto(kind)) {
+        m_lidos.clear();
+        return m_dm.Abrir_Documento_Processo(m_numlic, kind, data);
+    }
+    if (std::find(m_lidos.begin(), m_lidos.end(), kind) == m_lidos.end()) {
+        // The notice's kind only while it has not been read alone.
+        m_lidos.clear();
+        if (kind == 1)
+            m_lidos.push_back(1);
+        for (const TDocumentoObra& d : kDocumentosObra)
+            m_lidos.push_back(d.kind);
+        m_dm.Abrir_Documentos_Processo(m_numlic, m_lidos);
+    }
+    return m_dm.Localizar_Documento(kind);
+}
+
+const char* const kOndeDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
+                                    "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
+
+QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
+                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
+{
+    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
+           + Formata_Campo(QStringLiteral("ST"), 1, tipo)
+           + Formata_Campo(QStringLiteral("TF"), 3, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
+           + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
+           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
+}
+
+QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo, bool comNomeEstrangeiro)
+{
+    return Formata_Campo(QLatin1String(codigoTipo), 1, campo(cds, "TIPODOCUMENTO"))
+           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
+           + (comNomeEstrangeiro ? Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO")) : QString())
+           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
+           + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
+}
+
+void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString codif = campo(cds, "CODIF");
+    if (!Texto_Em_Branco(codif) && Texto_Em_Branco(campo(cds, "TIPODOCUMENTO")))
+        dm.Gravar_Log({QStringLiteral("TIPO DE DOCUMENTO"),
+                       QStringLiteral("NÃO INFORMADO. Fornecedor CÓDIGO: ") + codif,
+                       QStringLiteral("INFORMAR EM COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES"),
+                       false});
+}
+
+void Verificar_Registro_20(TModuloGerador& dm, TClientDataSet& cds)
+{
+    const auto falta = [&](const QString& valor, const char* rotulo) {
+        if (Texto_Em_Branco(valor))
+            dm.Gravar_Log({QString::fromUtf8(rotulo), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    };
+    falta(campo(cds, "EXERCICIOLICITACAO"), "(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO");
+    falta(campo(cds, "NROPROCESSOLICITATORIO"), "(20) NÚMERO DO PROCESSO LICITATÓRIO");
+    falta(campo(cds, "TIPODOCUMENTO"), "(20) TIPO DO DOCUMENTO");
+    falta(Somente_Numeros(campo(cds, "NRODOCUMENTO")), "(20) NÚMERO DO DOCUMENTO");
+}
+
+QString Valor(TClientDataSet& cds, const char* nome, int casas)
+{
+    return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
+}
+
+bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo)
+{
+    if (!dm.Abrir_Arquivo(titulo))
+        return false;
+    if (!dm.Controle_Tem_Registros(dm.Numero_Remessa(), dm.CodEntidade, arquivo, dm.FAmbienteEdital)) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return false;
+    }
+    dm.Verificar_Ano_Modalidade();
+    dm.Verificar_Processo_Licitatorio();
+    dm.Verificar_Solicitacao();
+    dm.Verificar_Codigo_Produto();
+    return true;
+}
+
+void Gravar_Habilitacao_Reservada(TModuloGerador& dm, std::initializer_list<std::pair<const char*, int>> campos)
+{
+    for (const char* legenda :
+         {"(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(20) NÚMERO DO PROCESSO LICITATÓRIO",
+          "(20) TIPO DO DOCUMENTO", "(20) NÚMERO DO DOCUMENTO", "(20) DATA DO CREDENCIAMENTO",
+          "(20) CÓDIGO DO ITEM"})
+        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
+    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"));
+    for (const auto& [codigo, largura] : campos)
+        linha += Formata_Campo(QLatin1String(codigo), largura, QString());
+    dm.Gravar_Linha(linha, true);
+    ++dm.Contador;
+}
+
+} // namespace RegistrosEdital

@@ -1,0 +1,161 @@
+// Records: registro10 (the expenditure line), registro11 (its funding source).
+#include "generators/common/arquivos/IP/DSP/EscritorDSP.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/motor/TMedidorFases.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+
+namespace EscritorDSP {
+
+namespace {
+
+using CamposCds::campo;
+using CamposCds::valor;
+
+// The six-digit nature (category, group, modality, element) of a nature
+// written with dots, from the TABCATEC row of `alias`.
+QString natureza(const QString& alias)
+{
+    const QString c = alias + QStringLiteral(".CATEC");
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 1) || SUBSTRING(%1 FROM 3 FOR 1) || SUBSTRING(%1 FROM 5 FOR 2) "
+                          "|| SUBSTRING(%1 FROM 8 FOR 2)")
+        .arg(c);
+}
+
+// The expenditure key of the appropriation DS before its nature.
+const QString kChave = QStringLiteral("DS.PODER || DS.ORGAO || DS.UNIDADE || DS.FUNCAO || DS.SUBFUNCAO || "
+                                      "DS.PROGRAMA || DS.PROJATIV || ");
+
+// The body's court code as an integer ("00" when it has none).
+QString orgao(const QString& codaudesp)
+{
+    return QString::number(Somente_Numeros(codaudesp).toLongLong());
+}
+
+// The expenditure line: the current row of CdsAux.
+void registro10(TModuloGerador& dm, const QString& codigo, const std::function<QString()>& aposNatureza)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
+                        + Formata_Campo(QStringLiteral("TF"), 2, orgao(campo(dm.CdsAux, "CODIGOORGAO")))
+                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "CODUNIDADE"))
+                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux, "CODFUNCAO"))
+                        + Formata_Campo(QStringLiteral("TF"), 3, campo(dm.CdsAux, "CODSUBFUNCAO"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, campo(dm.CdsAux, "CODPROGRAMA"))
+                        + Formata_Campo(QStringLiteral("TF"), 4, campo(dm.CdsAux, "IDACAO"))
+                        + Formata_Campo(QStringLiteral("ST"), 4, QStringLiteral(" "))
+                        + Formata_Campo(QStringLiteral("TF"), 6, campo(dm.CdsAux, "NATUREZADESPESA"))
+                        + (aposNatureza ? aposNatureza() : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "VLTOTALRECURSO")),
+                    true);
+}
+
+// A funding source of the line: the current row of CdsAux1.
+void registro11(TModuloGerador& dm)
+{
+    const QString codFonte = campo(dm.CdsAux1, "CODFONTERECURSOS");
+    if (codFonte.size() < 7)
+        dm.Gravar_Log({QStringLiteral("FONTE DE RECURSO"), QStringLiteral("O CODIGO INFORMADO É INVÁLIDO."),
+                       QStringLiteral("INFORMAR EM: CONFIGURAÇÕES - FONTE DE RECURSOS."), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("ST"), 15, campo(dm.CdsAux1, "CODDESPESA1"))
+                        + Formata_Campo(QStringLiteral("IN"), 7, codFonte)
+                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "VALORFONTE")),
+                    true);
+}
+
+// The court numbers of the expenditure keys, stamped on the appropriations.
+void renumerar(TModuloGerador& dm)
+{
+    // The benchmark's meter tells these writes apart from the file's reads.
+    const TMedicao medicao(dm.medidor, IMedidorFases::TFase::Formatacao, "Renumerar_Despesas_IP");
+    // The keys are numbered again 1, 2, 3 ... in ascending order and every
+    // appropriation takes its key's number; all of it or nothing. A key
+    // with a missing part numbers nothing (it could never be matched).
+    const QString chave = kChave + natureza(QStringLiteral("TC"));
+    const QString naturezaPartes = QStringLiteral("(SELECT FIRST 1 ") + natureza(QStringLiteral("TP"))
+                                   + QStringLiteral(" FROM TABCATEC TP WHERE TP.CATEGORIA = DS.CATEGORIA "
+                                                    "AND TP.GRUPO = DS.GRUPO AND TP.MODALIDADE = DS.MODALIDADE "
+                                                    "AND TP.ELEMENTO = DS.ELEMENTO AND TP.DESDOBRO = DS.DESDOBRO)");
+    const QString numero = QStringLiteral("(SELECT MIN(R.COD) FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = ") + kChave
+                           + naturezaPartes + QStringLiteral(")");
+    dm.Executar_Reparo({
+        {QStringLiteral("DELETE FROM RELACIONAMENTO_TCE_I WHERE DESPESA IS NOT NULL"), {}},
+        {QStringLiteral("INSERT INTO RELACIONAMENTO_TCE_I (COD, DESPESA) "
+                        "SELECT ROW_NUMBER() OVER (ORDER BY K.DESPESA), K.DESPESA FROM "
+                        "(SELECT DISTINCT ")
+             + chave
+             + QStringLiteral(" AS DESPESA FROM DESORC DS LEFT JOIN TABCATEC TC ON TC.PK_TABCATEC = DS.FK_TABCATEC) K "
+                              "WHERE K.DESPESA IS NOT NULL AND NOT EXISTS "
+                              "(SELECT 1 FROM RELACIONAMENTO_TCE_I R WHERE R.DESPESA = K.DESPESA)"),
+         {}},
+        // An appropriation whose number stays is not written again: no new
+        // version of the row for every run.
+        {QStringLiteral("UPDATE DESORC DS SET DS.COD_RELACIONAMENTO_TCE = ") + numero
+             + QStringLiteral(" WHERE DS.COD_RELACIONAMENTO_TCE IS DISTINCT FROM ") + numero,
+         {}},
+    });
+}
+
+} // namespace
+
+QString SQL_Unidade()
+{
+    return QStringLiteral("COALESCE(TU.CODTCE, DS.ORGAO || '0' || DS.UNIDADE)");
+}
+
+QString Chave_Linha(TClientDataSet& cds)
+{
+    QString r;
+    for (const char* nome : {"CODDESPESA", "CODFUNCAO", "CODSUBFUNCAO", "CODPROGRAMA", "IDACAO", "CODUNIDADE"}) {
+        const TField& f = cds.FieldByName(QString::fromLatin1(nome));
+        r += f.IsNull() ? QString(QChar(0x1e)) : CamposCds::comoComparado(f.AsString());
+        r += QChar(0x1f);
+    }
+    return r;
+}
+
+void Gerar(TModuloGerador& dm, const std::function<QString()>& aposNatureza)
+{
+    if (!dm.Abrir_Arquivo(QStringLiteral("4.09 DSP - Despesas do Orçamento")))
+        return;
+    dm.Verificar_Funcional_Programatica();
+    renumerar(dm);
+
+    const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("DS"), false);
+    dm.Abrir_Consulta(QStringLiteral("SELECT DS.COD_RELACIONAMENTO_TCE AS CODDESPESA, TE.CODAUDESP AS CODIGOORGAO, ")
+                          + SQL_Unidade()
+                          + QStringLiteral(" AS CODUNIDADE, DS.FUNCAO AS CODFUNCAO, DS.SUBFUNCAO AS CODSUBFUNCAO, "
+                                           "DS.PROGRAMA AS CODPROGRAMA, DS.PROJATIV AS IDACAO, ")
+                          + natureza(QStringLiteral("TC"))
+                          + QStringLiteral(" AS NATUREZADESPESA, SUM(COALESCE(DS.DOTAC, 0)) AS VLTOTALRECURSO "
+                                           "FROM DESORC DS "
+                                           "LEFT JOIN TABCATEC TC ON TC.PK_TABCATEC = DS.FK_TABCATEC "
+                                           "LEFT JOIN TABEMPRESA TE ON TE.EMPRESA = DS.EMPRESA "
+                                           "LEFT JOIN RELACIONAMENTO_TCE_I R ON R.COD = DS.COD_RELACIONAMENTO_TCE "
+                                           "AND R.DESPESA IS NOT NULL "
+                                           "LEFT JOIN TABUNIDADE TU ON TU.CODLO = DS.PODER || DS.ORGAO || DS.UNIDADE "
+                                           "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8"),
+                      dm.CdsAux);
+    dm.Abrir_Consulta(QStringLiteral("SELECT DS.COD_RELACIONAMENTO_TCE AS CODDESPESA1, ") + fonte
+                          + QStringLiteral(" AS CODFONTERECURSOS, SUM(COALESCE(DS.DOTAC, 0)) AS VALORFONTE "
+                                           "FROM DESORC DS GROUP BY 1, 2 ORDER BY 1, 2"),
+                      dm.CdsAux1);
+    const CamposCds::TLinhasPorChave fontes(dm.CdsAux1, [&dm] { return campo(dm.CdsAux1, "CODDESPESA1"); });
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        const QString codigo = campo(dm.CdsAux, "CODDESPESA");
+        registro10(dm, codigo, aposNatureza);
+        for (const int recno : fontes.linhas(codigo)) {
+            dm.CdsAux1.setRecNo(recno);
+            registro11(dm);
+        }
+        dm.Proximo_Registro();
+    }
+    dm.CdsAux1.Close();
+    dm.Fechar_Arquivo();
+}
+
+} // namespace EscritorDSP

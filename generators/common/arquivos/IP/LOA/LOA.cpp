@@ -1,0 +1,61 @@
+// Records: registro10 (the law), registro11 (the authorised supplementation).
+#include "generators/common/arquivos/IP/LOA/LOA.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+namespace LOA_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+void registro10(TModuloGerador& dm)
+{
+    const QString lei = campo(dm.CdsAux, "LEI");
+    const QString dataLei = data(dm.CdsAux, "DTLEI");
+    const QString dataPub = data(dm.CdsAux, "DTPUBLICACAO");
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO.");
+    const QString conserto = QStringLiteral("INFORMAR EM: MÓDULO ORÇAMENTO - PARAMETROS - ORÇAMENTÁRIO. ");
+    if (Texto_Em_Branco(lei))
+        dm.Gravar_Log({QStringLiteral("LEI DA LOA"), naoInformado, conserto, false});
+    if (Texto_Em_Branco(dataLei))
+        dm.Gravar_Log({QStringLiteral("DATA DA LOA"), naoInformado, conserto, false});
+    if (Texto_Em_Branco(dataPub))
+        dm.Gravar_Log({QStringLiteral("DATA DA LEI DE PUBLICAÇÃO DA LOA"), naoInformado, conserto, false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("ST"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("ST"), 6, lei) + Formata_Campo(QStringLiteral("DS"), 8, dataLei)
+                        + Formata_Campo(QStringLiteral("DS"), 8, dataPub)
+                        + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux, "DISCRIDESPLOA")),
+                    true);
+}
+
+void registro11(TModuloGerador& dm)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("ST"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("IN"), 1, campo(dm.CdsAux, "TIPOAUTORIZACAO"))
+                        + Formata_Campo(QStringLiteral("VL2"), 6,
+                                        Formata_Valor(dm.CdsAux.FieldByName(QStringLiteral("PERCE")).AsFloat(), 2)),
+                    true);
+}
+
+} // namespace LOA_
+
+void Escritores::GeraIP_LOA(TModuloGerador& dm)
+{
+    if (!dm.Abrir_Arquivo(QStringLiteral("4.04 LOA - Lei Orçamentária")))
+        return;
+    dm.Abrir_Consulta(QStringLiteral("SELECT LEI, DTLEI, DTPUBLICACAO, "
+                                     "CASE WHEN DOTACAO = 'E' THEN '1' ELSE '2' END AS DISCRIDESPLOA, "
+                                     "'1' AS TIPOAUTORIZACAO, PERCE "
+                                     "FROM PARAMORC"),
+                      dm.CdsAux);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    // Only the first row counts; without one the checks fire and both
+    // records still go out.
+    LOA_::registro10(dm);
+    LOA_::registro11(dm);
+    dm.Proximo_Registro();
+    dm.Fechar_Arquivo();
+}

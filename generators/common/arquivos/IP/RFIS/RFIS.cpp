@@ -1,0 +1,95 @@
+// Records: registro10 (the risk), registro11 (its measure).
+#include "generators/common/arquivos/IP/RFIS/RFIS.h"
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "core/Funcoes.h"
+
+namespace RFIS_ {
+
+// The court's kind of risk by the annex's text of the risk; any other text
+// is "other fiscal risks".
+QString TipoRisco(const QString& descricao)
+{
+    static const char* const kTipos[][2] = {
+        {"Demandas Judiciais", "01"},
+        {"Dívidas em Processo de Reconhecimento", "02"},
+        {"Avais e Garantias Concedidas", "03"},
+        {"Assunção de Passivos", "04"},
+        {"Assistências Diversas", "05"},
+        {"Outros Passivos Contingentes", "06"},
+        {"Frustração de Arrecadação", "07"},
+        {"Restituição de Tributos a Maior", "08"},
+        {"Discrepância de Projeções", "09"},
+        {"Outros Riscos Fiscais", "10"},
+    };
+    for (const auto& t : kTipos)
+        if (descricao == QString::fromUtf8(t[0]))
+            return QString::fromLatin1(t[1]);
+    return QStringLiteral("10");
+}
+
+// The risk numbered `numero`, of the court's kind `tipo`.
+void registro10(TModuloGerador& dm, const QString& numero, const QString& tipo, const QString& risco, double valorRisco)
+{
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
+                        + Formata_Campo(QStringLiteral("IN"), 15, numero)
+                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
+                        + Formata_Campo(QStringLiteral("IN"), 4, dm.AnoAtu)
+                        + Formata_Campo(QStringLiteral("TF"), 2, tipo)
+                        + Formata_Campo(QStringLiteral("ST"), 500,
+                                        tipo == QLatin1String("10") ? risco.left(50) : QString())
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valorRisco, 2)),
+                    true);
+}
+
+// The measure planned against the risk numbered `numero`.
+void registro11(TModuloGerador& dm, const QString& numero, const QString& providencia, double valorProvidencia)
+{
+    if (providencia.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DA PROVIDÊNCIA"), QStringLiteral("NÃO INFORMADO."),
+                       QStringLiteral("INFORMAR EM PPA/LDO > LDO > DIGITAÇÃO DA LDO > ABA RISCOS"), false});
+    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
+                        + Formata_Campo(QStringLiteral("IN"), 15, numero)
+                        + Formata_Campo(QStringLiteral("IN"), 6, numero)
+                        + Formata_Campo(QStringLiteral("ST"), 500, providencia)
+                        + Formata_Campo(QStringLiteral("VL"), 14, Formata_Valor(valorProvidencia, 2)),
+                    true);
+}
+
+} // namespace RFIS_
+
+void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
+{
+    if (!dm.Abrir_Arquivo(QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais")))
+        return;
+    dm.Abrir_Consulta(QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
+                                     "where (coalesce(vano1, 0) <> 0 or coalesce(vano2, 0) <> 0) "
+                                     "and coalesce(trim(tot), '') = ''")
+                          + (regras.exigeDescricao ? QStringLiteral(" and coalesce(trim(desc1), '') <> ''") : QString()),
+                      dm.CdsAux);
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    if (dm.CdsAux.Eof()) {
+        dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+        return;
+    }
+    int i = 0;
+    while (!dm.CdsAux.Eof()) {
+        const QString risco = dm.CdsAux.FieldByName(QStringLiteral("DESC1")).AsString();
+        const QString tipo = RFIS_::TipoRisco(risco);
+        const double vano1 = dm.CdsAux.FieldByName(QStringLiteral("VANO1")).AsFloat();
+        const double vano2 = dm.CdsAux.FieldByName(QStringLiteral("VANO2")).AsFloat();
+        const double valorRisco = Arredonda(vano1, 2);
+        const double valorProvidencia = Arredonda(vano2, 2);
+        const QString providencia = dm.CdsAux.FieldByName(QStringLiteral("DESC2")).AsString().left(50);
+        if ((regras.arredondaAntesDoTeste ? valorRisco : vano1) != 0) {
+            ++i;
+            const QString numero = QString::number(i);
+            RFIS_::registro10(dm, numero, tipo, risco, valorRisco);
+            if ((regras.arredondaAntesDoTeste ? valorProvidencia : vano2) != 0)
+                RFIS_::registro11(dm, numero, providencia, valorProvidencia);
+        }
+        dm.Proximo_Registro();
+    }
+    dm.Fechar_Arquivo();
+}

@@ -1,0 +1,336 @@
+// The works detail file's records as the years share them.
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include <QDate>
+
+namespace CadastroObras_ {
+
+using CamposCds::campo;
+
+const char* const kCadastroObras = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS";
+const char* const kFiscaisObra = "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> FISCAIS";
+const char* const kCadastroFiscais =
+    "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE FISCAIS DE OBRA";
+
+QString Sql_Fiscais()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(CadastroObras::kColunasObra)
+           + QStringLiteral(
+               ", A.PK_CADOBRAFISCAL, A.TIPOTCE, A.ART, A.DTINI, A.TIPOVINCULO_TCE, B.CPF, B.TIPO_REGISTRO, B.CREA, "
+               "B.CAU, DF.NOME AS NOME_CONTRATADO, DF.CODTIP "
+               "FROM CADOBRAFISCAL A "
+               "JOIN CADFISCAL B ON A.FK_CADFISCAL = B.PK_CADFISCAL "
+               "JOIN CADOBRA C ON C.PK_CADOBRA = A.FK_CADOBRA "
+               "JOIN CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA "
+               "JOIN CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS "
+               "LEFT JOIN DESFOR DF ON CT.FK_CODIF = DF.PK_DESFOR ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("DF"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND A.DTINI BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"A", "B", "C", "CO", "CT"})
+           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, CT.PK_CONTRATOS, A.DTINI, A.PK_CADOBRAFISCAL");
+}
+
+QString Sql_Situacoes()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(CadastroObras::kColunasObra)
+           + QStringLiteral(
+               ", CS.PK_CADOBRA_SITUACAO, CS.TIPO_SITUACAO, CS.DT_SITUACAO, CS.VEIC_PUBLICACAO, CS.DT_PUBLICACAO, "
+               "CS.DESC_SITUACAO, CS.MOTIVO "
+               "FROM CADOBRA_SITUACAO CS "
+               "JOIN CADOBRA C ON C.PK_CADOBRA = CS.FK_CADOBRA "
+               "JOIN CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA "
+               "JOIN CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS "
+               "WHERE C.EMPRESA = :EMPRESA AND CS.DT_SITUACAO BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"CS", "C", "CO", "CT"})
+           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, CT.PK_CONTRATOS, CS.DT_SITUACAO, CS.PK_CADOBRA_SITUACAO");
+}
+
+// The contract's number: CONTRATO_XML (else CONTRATONUM) up to its first
+// "/", else the same of the contract's code.
+QString Numero_Contrato(TClientDataSet& cds)
+{
+    QString texto = campo(cds, "CONTRATO_XML").trimmed();
+    if (texto.isEmpty())
+        texto = campo(cds, "CONTRATONUM").trimmed();
+    QString numero = TModuloGerador::Numero_Contrato_Barra(texto).trimmed();
+    if (numero.isEmpty())
+        numero = TModuloGerador::Numero_Contrato_Barra(campo(cds, "CODIGO_CONTRATO").trimmed()).trimmed();
+    return numero;
+}
+
+QString f(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// What a formatted field holds, without its separator, trimmed: the value the
+// checks look at.
+QString Valor(const QString& formatado)
+{
+    const QString separador = DM ? DM->Delimitador : QString();
+    QString v = formatado;
+    if (!separador.isEmpty() && v.endsWith(separador))
+        v.chop(separador.size());
+    return v.trimmed();
+}
+
+// Record type, body code and works code.
+QString Inicio(TModuloGerador& dm, const char* registro, const QString& codObra)
+{
+    return f("IN", 2, QLatin1String(registro)) + f("ST", 3, Completa_Zeros(dm.CodigoSicom, 3)) + f("ST", 20, codObra);
+}
+
+void Erro(TModuloGerador& dm, const char* legenda, const QString& obra, const char* resolver)
+{
+    dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO. Número da OBRA: ") + obra,
+                   QString::fromUtf8(resolver), false});
+}
+
+void registro10(TModuloGerador& dm, const CadastroObras::TAno& ano)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    const QString obra = campo(cds, "NUMOBRA_KWIM");
+    const QString tipoRegistro = campo(cds, "TIPO_REGISTRO");
+    const QString f4 = f("ST", 1, campo(cds, "TIPOTCE"));
+    const QString f6 = f("ST", 14, Somente_Numeros(campo(cds, "CPF")));
+    const QString nome =
+        ano.nomeEstrangeiro
+            ? f("ST", 120, campo(cds, "CODTIP") == QLatin1String("03") ? campo(cds, "NOME_CONTRATADO") : QString())
+            : QString();
+    const QString tipo = f("ST", 1, tipoRegistro);
+    // The selection has no council description: only a council of type 3
+    // would carry one.
+    const QString conselho = f("ST", 40, QString());
+    const QString registro = tipoRegistro.trimmed() == QLatin1String("1")   ? campo(cds, "CREA")
+                             : tipoRegistro.trimmed() == QLatin1String("2") ? campo(cds, "CAU")
+                                                                            : QString();
+    const QString numero = f("ST", 10, registro);
+    const QString art = f("ST", 13, campo(cds, "ART"));
+    const QString inicio = f("ST", 8, CamposCds::digitosData(cds, "DTINI"));
+    const QString vinculo = f("ST", 1, campo(cds, "TIPOVINCULO_TCE"));
+    const auto verificarConselho = [&] {
+        if (Valor(tipo) == QLatin1String("3") && Valor(conselho).isEmpty())
+            Erro(dm, "(10) DESCRIÇÃO DO CONSELHO", obra, kCadastroFiscais);
+    };
+    if (Valor(f4).isEmpty())
+        Erro(dm, "(10) TIPO DO RESPONSÁVEL", obra, kFiscaisObra);
+    if (Valor(f6).isEmpty())
+        Erro(dm, "(10) CPF DO FISCAL", obra, kCadastroFiscais);
+    if (ano.conselhoAntesDoTipo)
+        verificarConselho();
+    if (Valor(tipo).isEmpty())
+        Erro(dm, "(10) TIPO DE REGISTRO NO CONSELHO REGIONAL", obra, kCadastroFiscais);
+    if (!ano.conselhoAntesDoTipo)
+        verificarConselho();
+    if (Valor(numero).isEmpty())
+        Erro(dm, "(10) NÚMERO DO REGISTRO NO CONSELHO REGIONAL", obra, kCadastroFiscais);
+    if (ano.verificaDatas && Valor(inicio).isEmpty())
+        Erro(dm, "(10) DATA INICIAL DA ATIVIDADE DO ENGENHEIRO NA OBRA", obra, kFiscaisObra);
+    if (Valor(vinculo).isEmpty())
+        Erro(dm, "(10) TIPO DO VÍNCULO DO PROFISSIONAL COM A ADMINISTRAÇÃO", obra, kFiscaisObra);
+    dm.Gravar_Linha(Inicio(dm, "10", CadastroObras::Codigo_Obra(dm, cds, ano)) + f4 + f("ST", 1, QStringLiteral("1")) + f6
+                        + nome + tipo + conselho + numero + art + inicio + vinculo,
+                    true);
+}
+
+void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    const QString obra = campo(cds, "NUMOBRA_KWIM");
+    const QString codObra = CadastroObras::Codigo_Obra(dm, cds, ano);
+    const QString data = CamposCds::digitosData(cds, "DT_SITUACAO");
+    const QString f4 = f("ST", 1, campo(cds, "TIPO_SITUACAO").left(1));
+    const QString f5 = f("ST", 8, data);
+    if (Valor(f4).isEmpty())
+        Erro(dm, "(20) SITUAÇÃO DA EXECUÇÃO", obra, kCadastroObras);
+    if (ano.verificaDatas && Data_Vazia(Valor(f5)))
+        Erro(dm, "(20) DATA DA SITUAÇÃO", obra, kCadastroObras);
+    dm.Gravar_Linha(Inicio(dm, "20", codObra) + f4 + f5 + f("ST", 50, campo(cds, "VEIC_PUBLICACAO"))
+                        + f("ST", 8, CamposCds::digitosData(cds, "DT_PUBLICACAO"))
+                        + f("ST", 500, campo(cds, "DESC_SITUACAO")),
+                    true);
+    if (Valor(f4) != QLatin1String("3") && Valor(f4) != QLatin1String("4"))
+        return;
+    const QString motivo = campo(cds, "MOTIVO");
+    const QString p4 = f("ST", 8, data);
+    const QString p5 = f("ST", 2, motivo);
+    const QString p6 = f("ST", 150, Valor(p5) == QLatin1String("99") ? motivo : QString());
+    if (ano.verificaDatas && Data_Vazia(Valor(p4)))
+        Erro(dm, "(21) DATA DA PARALISAÇÃO", obra, kCadastroObras);
+    if (Valor(p5).isEmpty())
+        Erro(dm, "(21) MOTIVO DA PARALISAÇÃO", obra, kCadastroObras);
+    if (ano.verificaJustificativa && Valor(p5) == QLatin1String("99") && Valor(p6).isEmpty())
+        Erro(dm, "(21) JUSTIFICATIVA DA PARALISAÇÃO", obra, kCadastroObras);
+    dm.Gravar_Linha(Inicio(dm, "21", codObra) + p4 + p5 + p6, true);
+}
+
+} // namespace CadastroObras_
+
+namespace CadastroObras {
+
+const char* const kTitulo = "5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia";
+const char* const kMedicao =
+    "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> MEDIÇÃO";
+const char* const kColunasObra = "C.PK_CADOBRA, C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
+                                 "CT.PK_CONTRATOS, CT.ANO AS EXERCICIO_CONTRATO, CT.CONTRATO_XML, CT.CONTRATONUM, "
+                                 "CT.CODIGO AS CODIGO_CONTRATO";
+
+TModuloGerador::TValores Valores(const TModuloGerador& dm)
+{
+    const QString formato = QStringLiteral("dd.MM.yyyy");
+    return {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+            {QStringLiteral("INICIO"), Variant(QDate::fromString(dm.DataINI, formato))},
+            {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}};
+}
+
+// From the profile's exercise on the code carries the contract's number and year.
+QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& ano)
+{
+    using CadastroObras_::campo;
+    const QString numeroTce = campo(cds, "NUMEROTCE").trimmed();
+    const int desde = dm.perfil().obraCodigoComContratoDesde;
+    // Before that exercise a selection need not carry the contract.
+    const TField* exercicio = desde > 0 ? &cds.FieldByName(QStringLiteral("EXERCICIO_CONTRATO")) : nullptr;
+    if (exercicio && !exercicio->IsNull() && exercicio->AsInteger() >= desde) {
+        const QString obra = numeroTce.isEmpty() ? campo(cds, "NUMOBRA_KWIM").trimmed() : numeroTce;
+        const QString prefixo = CadastroObras_::Numero_Contrato(cds) + exercicio->AsString().trimmed();
+        if (ano.semPrefixoDobrado && obra.startsWith(prefixo) && obra.size() > prefixo.size())
+            return obra;
+        return prefixo + obra;
+    }
+    if (!numeroTce.isEmpty())
+        return numeroTce;
+    return campo(cds, "NUMOBRA_KWIM").trimmed() + campo(cds, "ANO_OBRA").trimmed();
+}
+
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano)
+{
+    return Gravar_Fiscais_E_Situacoes(dm, ano, QString::fromUtf8(kTitulo), CadastroObras_::Sql_Fiscais(),
+                                      CadastroObras_::Sql_Situacoes());
+}
+
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& titulo, const QString& sqlFiscais,
+                                const QString& sqlSituacoes)
+{
+    using namespace CadastroObras_;
+    if (!dm.Abrir_Arquivo(titulo))
+        return false;
+    dm.Contador = 0;
+    const TModuloGerador::TValores valores = Valores(dm);
+    dm.Abrir_Consulta(sqlFiscais, dm.CdsAux, valores);
+    dm.Abrir_Consulta(sqlSituacoes, dm.CdsAux1, valores);
+
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
+    while (!dm.CdsAux.Eof()) {
+        registro10(dm, ano);
+        ++dm.Contador;
+        dm.Proximo_Registro();
+    }
+
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux1.RecordCount(), false);
+    for (dm.CdsAux1.First(); !dm.CdsAux1.Eof(); dm.CdsAux1.Next()) {
+        registros20e21(dm, ano);
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    dm.CdsAux1.Close();
+    return true;
+}
+
+QString Sql_Medicoes(const QString& colunas, bool semContrato)
+{
+    const QString juncao = semContrato ? QStringLiteral("LEFT JOIN ") : QStringLiteral("JOIN ");
+    return QStringLiteral("SELECT ") + QLatin1String(kColunasObra)
+           + QStringLiteral(", B.PK_CADOBRAMEDICAO, B.FK_CADOBRA, B.NUMOBRA, B.MEDICAO AS MEDICAO_KWIM, B.TIPOMED, "
+                            "B.DESCR_TIPOMED, B.SEQMEDOBRA, B.OBS, B.DTINI, B.DTFIM, B.DTMED, B.VALOR")
+           + colunas
+           + QStringLiteral(" FROM CADOBRA C JOIN CADOBRAMEDICAO B ON C.PK_CADOBRA = B.FK_CADOBRA ") + juncao
+           + QStringLiteral("CONTRATOS_OBRA CO ON CO.FK_CADOBRA = C.PK_CADOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + juncao
+           + QStringLiteral("CONTRATOS CT ON CT.PK_CONTRATOS = CO.FK_CONTRATOS ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CT"))
+           + QStringLiteral("WHERE C.EMPRESA = :EMPRESA AND B.DTMED BETWEEN :INICIO AND :FIM ")
+           + TModuloGerador::SQL_Da_Base({"C", "B"})
+           + QStringLiteral(" ORDER BY CT.ANO, C.NUMERO, B.SEQMEDOBRA, CT.PK_CONTRATOS, B.PK_CADOBRAMEDICAO");
+}
+
+void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
+                     const std::function<void(const QString& codObra)>& gravar)
+{
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Abrir_Consulta(sql, cds, Valores(dm));
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        gravar(Codigo_Obra(dm, cds, ano));
+        ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+    if (dm.Contador < 1)
+        dm.Gravar_Arquivo_Vazio();
+    cds.Close();
+}
+
+QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra, const TAno& ano)
+{
+    using namespace CadastroObras_;
+    const QString obra = campo(cds, "NUMOBRA_KWIM");
+    const QString f4 = f("ST", 1, campo(cds, "TIPOMED"));
+    const bool descricao = Valor(f4) == QLatin1String("9") || (ano.descricaoTipoSemTipo && Valor(f4).isEmpty());
+    const QString f5 = f("ST", 500, descricao ? campo(cds, "DESCR_TIPOMED") : QString());
+    const QString f6 = f("ST", 20, campo(cds, "SEQMEDOBRA"));
+    const QString f8 = f("ST", 8, CamposCds::digitosData(cds, "DTINI"));
+    const QString f9 = f("ST", 8, CamposCds::digitosData(cds, "DTFIM"));
+    const QString f10 = f("ST", 8, CamposCds::digitosData(cds, "DTMED"));
+    if (Valor(f4).isEmpty())
+        Erro(dm, "(30) TIPO DA MEDIÇÃO", obra, kMedicao);
+    if (Valor(f4) == QLatin1String("9") && Valor(f5).isEmpty())
+        Erro(dm, "(30) DESCRIÇÃO DO TIPO DA MEDIÇÃO", obra, kMedicao);
+    if (Valor(f6).isEmpty())
+        Erro(dm, "(30) NÚMERO SEQUENCIAL DA MEDIÇÃO", obra, kMedicao);
+    if (Data_Vazia(Valor(f8)))
+        Erro(dm, "(30) DATA INICIAL DA MEDIÇÃO", obra, kMedicao);
+    if (Data_Vazia(Valor(f9)))
+        Erro(dm, "(30) DATA FINAL DA MEDIÇÃO", obra, kMedicao);
+    if (ano.verificaDatas && Data_Vazia(Valor(f10)))
+        Erro(dm, "(30) DATA DA MEDIÇÃO", obra, kMedicao);
+    return Inicio(dm, "30", codObra) + f4 + f5 + f6 + f("ST", 500, campo(cds, "OBS")) + f8 + f9 + f10
+           + f("VL", 15, CamposCds::valor(cds, "VALOR"));
+}
+
+void Gravar_Medicao_Com_Foto(TModuloGerador& dm, const QString& codObra, const TAno& ano, const TSalvarFoto& salvar)
+{
+    using CadastroObras_::campo;
+    TClientDataSet& cds = dm.CdsAux3;
+    dm.Gravar_Linha(Linha_Medicao(dm, cds, codObra, ano), true);
+    const QString tipo = campo(cds, "TIPOMED");
+    // Contract measurements of kind 2 and 9 carry no photo.
+    if (tipo.trimmed() == QLatin1String("2") || tipo.trimmed() == QLatin1String("9"))
+        return;
+    const QString extensao = campo(cds, "TPARQDIGITAL").trimmed();
+    if (extensao.isEmpty()) {
+        dm.Gravar_Log({QStringLiteral("(DOCUMENTO) FOTOS DA MEDIÇÃO"),
+                       QStringLiteral("NÃO INFORMADO. OBRA: ") + campo(cds, "NUMOBRA_KWIM")
+                           + QStringLiteral(", MEDIÇÃO Nº: ") + campo(cds, "MEDICAO_KWIM"),
+                       QString::fromUtf8(kMedicao), false});
+        return;
+    }
+    salvar(tipo, campo(cds, "SEQMEDOBRA"), extensao, cds.FieldByName(QStringLiteral("ARQDIGITAL")));
+}
+
+void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const QString& codObra,
+                         const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
+                         const TField& foto)
+{
+    dm.Salvar_Documento_Medicao(TModuloGerador::Nome_Documento_Medicao(QStringLiteral("FOTO_MEDICAO_"), codigoSicom,
+                                                                       codObra, tipoMedicao, seqMedicao, extensao),
+                                nullptr, &foto);
+}
+
+} // namespace CadastroObras

@@ -1,0 +1,82 @@
+#pragma once
+// What the works detail file (CADOBRAS) of the years shares: the selections
+// of the month's inspectors and situations, the works code, the inspector,
+// situation and stoppage records with their checks, and the measurement
+// record's fields and checks. Each year reads its measurements and saves
+// their documents its own way.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QString>
+#include <functional>
+
+namespace CadastroObras {
+
+extern const char* const kTitulo;
+extern const char* const kMedicao;
+// The works and contract columns every selection carries for the works code.
+extern const char* const kColunasObra;
+
+// What a year's file adds to the records both years share.
+struct TAno {
+    // The foreign contractor's name in record 10.
+    bool nomeEstrangeiro = false;
+    // A works court number that already begins with the contract's number
+    // and year is not prefixed again.
+    bool semPrefixoDobrado = false;
+    // The council's description checked before its kind (else after), and
+    // the stoppage's justification checked.
+    bool conselhoAntesDoTipo = false;
+    bool verificaJustificativa = false;
+    // The dates of the activity's start, the situation, the stoppage and the
+    // measurement checked (the measured period always is).
+    bool verificaDatas = true;
+    // A measurement without kind keeps the kind's description (else only
+    // kind 9 does).
+    bool descricaoTipoSemTipo = false;
+};
+
+// The run's entity and month (:EMPRESA, :INICIO, :FIM).
+TModuloGerador::TValores Valores(const TModuloGerador& dm);
+
+// The works code the court knows for the current row of `cds`.
+QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& ano);
+
+// Opens the file, writes records 10 (CdsAux) and 20/21 (CdsAux1) and counts
+// them; false when the file is not to be written.
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano);
+// The same under `titulo`, from the year's own selections of the inspectors
+// and the situations (parameters those of Valores).
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& titulo, const QString& sqlFiscais,
+                                const QString& sqlSituacoes);
+
+// The month's measurements of the entity's works (:EMPRESA, :INICIO, :FIM)
+// with the columns of the shared record and `colunas` (each after a comma);
+// `semContrato`: a works without contract gives its measurements too.
+QString Sql_Medicoes(const QString& colunas, bool semContrato);
+
+// Records 30 from the selection `sql` on CdsAux3, each by `gravar` with its
+// works code and counted; then the empty-file record when the file has no
+// line at all. The file stays open.
+void Gravar_Medicoes(TModuloGerador& dm, const QString& sql, const TAno& ano,
+                     const std::function<void(const QString& codObra)>& gravar);
+
+// Record 30 of the current row of `cds` after its checks; the caller adds
+// what its year writes after the measured value.
+QString Linha_Medicao(TModuloGerador& dm, TClientDataSet& cds, const QString& codObra, const TAno& ano);
+
+// Record 30 of CdsAux3's current row, then its photo: a measurement of a
+// kind that carries one (neither 2 nor 9) without the photo's extension is
+// logged, one with it goes to `salvar` (kind and sequence as read, the
+// trimmed extension, the blob ARQDIGITAL).
+using TSalvarFoto = std::function<void(const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
+                                       const TField& foto)>;
+void Gravar_Medicao_Com_Foto(TModuloGerador& dm, const QString& codObra, const TAno& ano, const TSalvarFoto& salvar);
+
+// A measurement's photo into PathDOCS under the court's name (body, works
+// code, kind, sequence, extension). One without bytes saves nothing, and
+// leaves a photo of the same name saved in this run as it is.
+void Salvar_Foto_Medicao(TModuloGerador& dm, const QString& codigoSicom, const QString& codObra,
+                         const QString& tipoMedicao, const QString& seqMedicao, const QString& extensao,
+                         const TField& foto);
+
+} // namespace CadastroObras

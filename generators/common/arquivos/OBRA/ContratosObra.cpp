@@ -1,0 +1,396 @@
+// The month's works contracts as the works package selects and checks them.
+#include "generators/common/arquivos/OBRA/ContratosObra.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "generators/common/modulo/CamposCds.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace ContratosObra_ {
+
+QString f(const char* codigo, int largura, const QString& valor)
+{
+    return Formata_Campo(QLatin1String(codigo), largura, valor);
+}
+
+// A contract number cut before its first "/" (whole when it has none or
+// begins with one).
+QString Antes_Da_Barra(const QString& x)
+{
+    return QStringLiteral("CASE WHEN POSITION('/' IN ") + x + QStringLiteral(") > 1 THEN SUBSTRING(") + x
+           + QStringLiteral(" FROM 1 FOR POSITION('/' IN ") + x + QStringLiteral(") - 1) ELSE ") + x
+           + QStringLiteral(" END");
+}
+
+// Every works contract of the entity (:EMPRESA) signed in the month (:INI,
+// :FIM), with its process, modality and works; a dispensation carried out
+// as works (class 1) is reported elsewhere.
+QString Nucleo()
+{
+    return QStringLiteral("WITH OBRAS AS (SELECT CO.PK_CONTRATOS_OBRA, "
+                          "COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE, A.CODLO_GESTOR) AS COD_UNIDADE, "
+                          "A.CODIGO AS CONTRATO_KWIM, COALESCE(NULLIF(")
+           + Antes_Da_Barra(QStringLiteral("COALESCE(NULLIF(A.CONTRATO_XML, ''), A.CONTRATONUM)"))
+           + QStringLiteral(", ''), ") + Antes_Da_Barra(QStringLiteral("A.CODIGO"))
+           + QStringLiteral(
+               ") AS NRO_CONTRATO, CAST(A.ANO AS VARCHAR(4)) AS EXERCICIO_CONTRATO, C.NUMERO AS NUMOBRA_KWIM, "
+               "COALESCE(NULLIF(C.NUMEROTCE, ''), CAST(C.NUMERO AS VARCHAR(20))) AS COD_OBRA, "
+               "CL.PROCLIC AS NROPROCESSO_KWIM, CL.EXECUCAO_OBRA, CL.ANO AS EXERCICIOLICITACAO, "
+               "COALESCE(CL.CODTCE, CL.NUMERO) AS NROPROCESSOLICITATORIO, "
+               "CAST(EXTRACT(YEAR FROM CL.DTHOM) AS VARCHAR(4)) AS EXERCICIOHOMOLOGACAO, "
+               "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, "
+               "CASE WHEN CL.DISCR7 LIKE '%GLOBAL%' THEN C.LOTELIC END AS NROLOTE, ")
+           + TModuloGerador::SQL_Tipo_Processo_Dispensa(QStringLiteral("'0'"))
+           + QStringLiteral(
+               " AS TIPOPROCESSO, CL.ARTIGO_INCISO, "
+               "COALESCE(SUBSTRING(A.OBJETO_COMPLETO FROM 1 FOR 500), A.OBJETO, A.OBJETI) AS OBJETO_CONTRATO, "
+               "C.PUB_LINK AS LINK_OBRA, A.DTASSI AS DATAASSINATURA, A.VALCON AS VLCONTRATO, "
+               "CASE A.TIPOPRAZO_TCE WHEN 'D' THEN '1' WHEN 'M' THEN '2' END AS UNIDADEMEDIDAPRAZOEXECUCAO, "
+               "A.PRAZO_TCE AS PRAZOEXECUCAO, A.FK_CODIF, ML.DESCMODLEI "
+               "FROM CONTRATOS_OBRA CO "
+               "JOIN CONTRATOS A ON A.PK_CONTRATOS = CO.FK_CONTRATOS ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("A"))
+           + QStringLiteral("LEFT JOIN CADOBRA C ON C.PK_CADOBRA = CO.FK_CADOBRA ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("C")) + ContratosObra::SQL_Processo_Do_Mes()
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CO")) + QStringLiteral(") ");
+}
+
+// The contractor of the tender file's record 10: 1 CNPJ, 2 CPF, 3 other.
+const char* const kContratada =
+    ", CASE WHEN DF.CODTIP = '01' THEN '2' WHEN DF.CODTIP = '02' THEN '1' ELSE '3' END AS TIPODOCUMENTO, "
+    "COALESCE(DF.INSMF, DF.ESTRANGEIRO_DOC) AS NRODOCUMENTOCONTRATADA, "
+    "CASE WHEN DF.CODTIP = '03' THEN DF.NOME END AS NOMEESTRANGEIRO ";
+
+} // namespace ContratosObra_
+
+namespace ContratosObra {
+
+QString SQL_Processo_Do_Mes()
+{
+    return QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.CODLO_GESTOR ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("TU"))
+           + QStringLiteral("LEFT JOIN CADLICITACAO LIC ON LIC.PK_CADLICITACAO = A.FK_CADLICITACAO ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("LIC"))
+           + QStringLiteral("LEFT JOIN CADLIC CL ON CL.PK_CADLIC = LIC.FK_CADLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("CL"))
+           + QStringLiteral("LEFT JOIN MODLICANO MA ON CL.FK_MODLICANO = MA.PK_MODLICANO ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("MA"))
+           + QStringLiteral("LEFT JOIN MODLIC ML ON ML.PK_MODLIC = MA.FK_MODLIC ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("ML"))
+           + QStringLiteral("WHERE A.TIPOCO = '01' AND A.EMPRESA = :EMPRESA AND A.DTASSI BETWEEN :INI AND :FIM "
+                            "AND NOT (ML.DESCMODLEI LIKE '%DISPENSA%' "
+                            "AND COALESCE(TRIM(CL.EXECUCAO_OBRA), '2') = '1') ");
+}
+
+QString SQL_Modalidades(int registro, const QString& descricao)
+{
+    if (registro != 10)
+        return descricao
+               + QStringLiteral(" IN ('INEXIGIBILIDADE', 'INEXIGIBILIDADE ELETRÔNICA', 'DISPENSA', "
+                                "'DISPENSA ELETRÔNICA')");
+    QStringList partes;
+    for (const char* m : {"%TOMADA%", "%CONVITE%", "%CONCORRÊNCIA%", "%LEIL%", "%PREGÃO%", "%DISPENSA%"})
+        partes << descricao + QStringLiteral(" LIKE '") + QString::fromUtf8(m) + QLatin1Char('\'');
+    return QLatin1Char('(') + partes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString Sql(TArquivo arquivo, int registro)
+{
+    using namespace ContratosObra_;
+    const bool r10 = registro == 10;
+    const bool contratada = arquivo == TArquivo::LICOBRAS && r10;
+    return Nucleo()
+           + QStringLiteral("SELECT O.*, O.NRO_CONTRATO || O.EXERCICIO_CONTRATO || O.COD_OBRA AS CODOBRA_NEW, ")
+           + (r10 ? QStringLiteral("COALESCE(NULLIF(TRIM(O.EXECUCAO_OBRA), ''), '2')") : QStringLiteral("'3'"))
+           + QStringLiteral(" AS CONTDECLICITACAO")
+           + (contratada ? QString::fromUtf8(kContratada) + QStringLiteral("FROM OBRAS O JOIN DESFOR DF ON "
+                                                                           "DF.PK_DESFOR = O.FK_CODIF ")
+                               + TModuloGerador::SQL_Da_Base(QStringLiteral("DF"))
+                         : QStringLiteral(" FROM OBRAS O "))
+           + QStringLiteral("WHERE ") + SQL_Modalidades(registro, QStringLiteral("O.DESCMODLEI"))
+           + (arquivo == TArquivo::LICOBRAS ? QStringLiteral(" AND ") : QStringLiteral(" AND NOT "))
+           + QStringLiteral("EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = :EMPRESA AND E.TIPO = 11 ")
+           + TModuloGerador::SQL_Da_Base(QStringLiteral("E")) + QStringLiteral(") ORDER BY O.PK_CONTRATOS_OBRA");
+}
+
+TModuloGerador::TValores Valores(const TModuloGerador& dm)
+{
+    const QString formato = QStringLiteral("dd.MM.yyyy");
+    return {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
+            {QStringLiteral("INI"), Variant(QDate::fromString(dm.DataINI, formato))},
+            {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}};
+}
+
+bool Iniciar_Arquivo(TModuloGerador& dm, const QString& titulo)
+{
+    if (!dm.Abrir_Arquivo(titulo))
+        return false;
+    dm.Verificar_Ano_Modalidade();
+    dm.Verificar_Processo_Licitatorio();
+    dm.Verificar_Codigo_Contrato();
+    dm.Contador = 0;
+    return true;
+}
+
+void Abrir_Registro_20(TModuloGerador& dm, TArquivo arquivo, const TModuloGerador::TValores& valores)
+{
+    dm.Abrir_Consulta(Sql(arquivo, 20), dm.CdsAux1, valores);
+    dm.CdsAux1.setIndexFieldNames(QStringLiteral("PK_CONTRATOS_OBRA"));
+}
+
+void Percorrer_Registro_10(TModuloGerador& dm, const TGravar& gravar)
+{
+    TClientDataSet& cds = dm.CdsAux;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    while (!cds.Eof()) {
+        if (gravar(cds))
+            ++dm.Contador;
+        dm.Proximo_Registro();
+    }
+}
+
+void Percorrer_Registro_20(TModuloGerador& dm, const TGravar& gravar)
+{
+    TClientDataSet& cds = dm.CdsAux1;
+    dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        if (gravar(cds))
+            ++dm.Contador;
+        dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
+        dm.Processar_Mensagens();
+    }
+}
+
+void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano)
+{
+    using CamposCds::campo;
+    const bool r10 = registro == 10;
+    const QString prefixo = r10 ? QStringLiteral("(10) ") : QStringLiteral("(20) ");
+    const auto branco = [&](const char* coluna) { return campo(cds, coluna).trimmed().isEmpty(); };
+    const auto erro = [&](const QString& legenda, const QString& descricao, const QString& resolver) {
+        dm.Gravar_Log({prefixo + legenda, descricao, resolver, false});
+    };
+    const QString cadastroObras =
+        QStringLiteral("MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS");
+    const QString naoInformado = QStringLiteral("NÃO INFORMADO. Número da OBRA: ") + campo(cds, "NUMOBRA_KWIM");
+    const QString licitacao = QStringLiteral("INFORMAR A LICITAÇÃO EM: ") + cadastroObras;
+    if (ano.verificaTipos && r10 && branco("CONTDECLICITACAO"))
+        erro(QStringLiteral("TIPO DA MODALIDADE DE LICITACAO: ") + campo(cds, "NROPROCESSO_KWIM"),
+             QStringLiteral("NÃO INFORMADO."),
+             QStringLiteral("INFORMAR EM: MÓDULO COMPRAS >> CADASTRO DE LICITAÇÃO >> TRIBUNAL DE CONTAS"));
+    if (branco("COD_UNIDADE"))
+        erro(QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + campo(cds, "CONTRATO_KWIM"),
+             QStringLiteral("NÃO INFORMADO."),
+             QStringLiteral("INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CONTRATOS"));
+    if (branco("EXERCICIOLICITACAO"))
+        erro(r10 ? QStringLiteral("EXERCÍCIO DO PROCESSO LICITATÓRIO") : QStringLiteral("EXERCÍCIO DO PROCESSO"),
+             naoInformado, licitacao);
+    if (branco("NROPROCESSOLICITATORIO"))
+        erro(r10 ? QStringLiteral("NÚMERO DO PROCESSO LICITATÓRIO") : QStringLiteral("NÚMERO DO PROCESSO"),
+             naoInformado, licitacao);
+    if (ano.verificaTipos && !r10 && branco("TIPOPROCESSO"))
+        erro(QStringLiteral("TIPO DO PROCESSO"), naoInformado, licitacao);
+    if (branco("LINK_OBRA"))
+        erro(QStringLiteral("LINK DE PUBLICAÇÃO DOS DOCUMENTOS"), naoInformado,
+             QStringLiteral("INFORMAR EM: ") + cadastroObras);
+}
+
+bool Dispensa_Baixo_Valor(const QString& artigoInciso)
+{
+    const QString t = artigoInciso.toLower();
+    if (!t.contains(QLatin1String("art")))
+        return false;
+    if (t.contains(QLatin1String("24"))
+        && (t.endsWith(QLatin1String("inciso i")) || t.endsWith(QLatin1String("inciso ii"))))
+        return true;
+    if (!t.contains(QLatin1String("75")) || !t.contains(QLatin1String("14.133")))
+        return false;
+    // Only items I and II are low-value: a bare " i" would also be found in
+    // "inciso" and "viii" (an emergency works contract), which must be sent.
+    static const QRegularExpression palavras(QStringLiteral("[^a-z]+"));
+    const QStringList p = t.split(palavras, Qt::SkipEmptyParts);
+    return p.contains(QLatin1String("i")) || p.contains(QLatin1String("ii"));
+}
+
+QString Codigo_Orgao(const TModuloGerador& dm)
+{
+    return Completa_Zeros(dm.CodigoSicom, 3);
+}
+
+} // namespace ContratosObra
+
+namespace LICOBRAS_ {
+
+using CamposCds::campo;
+
+using ContratosObra_::f;
+
+// The process's own body or unit; when it has none, the entity's of the
+// process's exercise (its database), else of this year.
+QString Responsavel(const TModuloGerador& dm, TClientDataSet& cds, const char* proprio, const QString& coluna,
+                    const QString& daEntidade)
+{
+    QString v = campo(cds, proprio);
+    const QString exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed();
+    if (!Texto_Em_Branco(v) || exercicio.isEmpty())
+        return v;
+    if (exercicio < dm.AnoAtu)
+        v = dm.Valor_Base_Anterior(coluna, dm.AnoAtu.toInt() - exercicio.toInt());
+    if (Texto_Em_Branco(v))
+        v = daEntidade;
+    return v;
+}
+
+// Fields 2 to 5 of both records: body, unit, exercise and process number.
+QString Processo(const TModuloGerador& dm, TClientDataSet& cds)
+{
+    return f("TF", 3, Responsavel(dm, cds, "ORGAORESP", QStringLiteral("ORGAO_RESPLIC"), dm.CodOrgao_Resplic))
+           + f("ST", 8, Responsavel(dm, cds, "UNIDRESP", QStringLiteral("UNID_RESPLIC"), dm.CodUnid_Resplic))
+           + f("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"));
+}
+
+// The works, object and link, then the contract: body, managing unit,
+// number, exercise, signature and value.
+QString Obra_Contrato(const TModuloGerador& dm, TClientDataSet& cds)
+{
+    return f("ST", 20, campo(cds, "CODOBRA_NEW")) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
+           + f("ST", 200, campo(cds, "LINK_OBRA")) + f("ST", 3, ContratosObra::Codigo_Orgao(dm))
+           + f("ST", 8, campo(cds, "COD_UNIDADE")) + f("ST", 14, campo(cds, "NRO_CONTRATO"))
+           + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("DS", 8, CamposCds::data(cds, "DATAASSINATURA"))
+           + f("VL", 14, CamposCds::valor(cds, "VLCONTRATO"));
+}
+
+QString Prazo(TClientDataSet& cds)
+{
+    return f("ST", 1, campo(cds, "UNIDADEMEDIDAPRAZOEXECUCAO")) + f("ST", 4, campo(cds, "PRAZOEXECUCAO"));
+}
+
+void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano)
+{
+    ContratosObra::Verificar(dm, cds, 10, ano);
+    dm.Gravar_Linha(f("IN", 2, QStringLiteral("10")) + Processo(dm, cds)
+                        + f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
+                        + f("ST", 1, campo(cds, "CONTDECLICITACAO")) + Obra_Contrato(dm, cds)
+                        + f("ST", 1, campo(cds, "TIPODOCUMENTO"))
+                        + f("ST", 14, Somente_Numeros(campo(cds, "NRODOCUMENTOCONTRATADA")))
+                        + (ano.nomeEstrangeiro ? f("ST", 120, campo(cds, "NOMEESTRANGEIRO")) : QString())
+                        + Prazo(cds),
+                    true);
+}
+
+void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano)
+{
+    ContratosObra::Verificar(dm, cds, 20, ano);
+    dm.Gravar_Linha(f("IN", 2, QStringLiteral("20")) + Processo(dm, cds) + f("ST", 1, campo(cds, "TIPOPROCESSO"))
+                        + f("ST", 1, campo(cds, "CONTDECLICITACAO")) + Obra_Contrato(dm, cds) + Prazo(cds),
+                    true);
+}
+
+} // namespace LICOBRAS_
+
+namespace EXEOBRAS_ {
+
+using CamposCds::campo;
+
+using ContratosObra_::f;
+
+// The process's own unit; without one, by the homologation's exercise: the
+// entity's in that year's database (empty when it has none), this year's
+// for a process homologated now.
+QString Unidade(const TModuloGerador& dm, TClientDataSet& cds)
+{
+    const QString v = campo(cds, "UNIDRESP");
+    const QString homologacao = campo(cds, "EXERCICIOHOMOLOGACAO").trimmed();
+    if (!Texto_Em_Branco(v) || homologacao.isEmpty())
+        return v;
+    if (homologacao < dm.AnoAtu)
+        return dm.Valor_Base_Anterior(QStringLiteral("UNID_RESPLIC"), dm.AnoAtu.toInt() - homologacao.toInt());
+    return dm.CodUnid_Resplic;
+}
+
+// Both records carry the same fields in the same places but the tenth (`campo10`).
+void Gravar_Registro(TModuloGerador& dm, TClientDataSet& cds, int registro, const QString& campo10,
+                     const ContratosObra::TAno& ano)
+{
+    ContratosObra::Verificar(dm, cds, registro, ano);
+    dm.Gravar_Linha(f("IN", 2, QString::number(registro)) + f("ST", 3, ContratosObra::Codigo_Orgao(dm))
+                        + f("ST", 8, campo(cds, "COD_UNIDADE")) + f("ST", 14, campo(cds, "NRO_CONTRATO"))
+                        + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("ST", 1, campo(cds, "CONTDECLICITACAO"))
+                        + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
+                        + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO")) + f("ST", 8, Unidade(dm, cds)) + campo10
+                        + f("ST", 20, campo(cds, ano.colunaObra)) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
+                        + f("ST", 200, campo(cds, "LINK_OBRA")),
+                    true);
+}
+
+} // namespace EXEOBRAS_
+
+void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano)
+{
+    using namespace EXEOBRAS_;
+    EXEOBRAS_::Gravar_Registro(dm, cds, registro,
+                               registro == 10 ? f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
+                                              : f("ST", 1, campo(cds, "TIPOPROCESSO")),
+                               ano);
+}
+
+void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano)
+{
+    using ContratosObra::TArquivo;
+    if (!ContratosObra::Iniciar_Arquivo(dm,
+                                        QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia")))
+        return;
+    {
+        const TModuloGerador::TBasesAnteriores bases(dm);
+        const TModuloGerador::TValores valores = ContratosObra::Valores(dm);
+        dm.Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 10), dm.CdsAux, valores);
+        ContratosObra::Percorrer_Registro_10(dm, [&](TClientDataSet& cds) {
+            LICOBRAS_::registro10(dm, cds, ano);
+            return true;
+        });
+        ContratosObra::Abrir_Registro_20(dm, TArquivo::LICOBRAS, valores);
+        ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
+            LICOBRAS_::registro20(dm, cds, ano);
+            return true;
+        });
+        dm.CdsAux1.Close();
+        if (dm.Contador < 1)
+            dm.Gravar_Arquivo_Vazio();
+    }
+    dm.Fechar_Arquivo();
+}
+
+void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano)
+{
+    using ContratosObra::TArquivo;
+    using EXEOBRAS_::campo;
+    if (!ContratosObra::Iniciar_Arquivo(
+            dm, QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
+        return;
+    {
+        const TModuloGerador::TBasesAnteriores bases(dm);
+        const TModuloGerador::TValores valores = ContratosObra::Valores(dm);
+        dm.Abrir_Consulta(ContratosObra::Sql(TArquivo::EXEOBRAS, 10), dm.CdsAux, valores);
+        ContratosObra::Abrir_Registro_20(dm, TArquivo::EXEOBRAS, valores);
+        ContratosObra::Percorrer_Registro_10(dm, [&](TClientDataSet& cds) {
+            // A contract the record 20 reports is not repeated here.
+            if (dm.CdsAux1.Locate(QStringLiteral("PK_CONTRATOS_OBRA"),
+                               cds.FieldByName(QStringLiteral("PK_CONTRATOS_OBRA")).Value()))
+                return false;
+            ContratosObra::Gravar_Execucao(dm, cds, 10, ano);
+            return true;
+        });
+        ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
+            if (ContratosObra::Dispensa_Baixo_Valor(campo(cds, "ARTIGO_INCISO")))
+                return false;
+            ContratosObra::Gravar_Execucao(dm, cds, 20, ano);
+            return true;
+        });
+        dm.CdsAux1.Close();
+        if (dm.Contador < 1)
+            dm.Gravar_Arquivo_Vazio();
+    }
+    dm.Fechar_Arquivo();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// What the works-tender and works-execution files share: the selection of
+// the month's works contracts (record 10: the tendering modalities and the
+// dispensations; record 20: the dispensations and non-competitions), the
+// steps of the run, the checks of a record and the low-value dispensations
+// the execution file leaves out.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include <QString>
+#include <functional>
+
+namespace ContratosObra {
+
+// What a year's works contract files add to the files both years share:
+// the checks of the execution kind (record 10) and of the process type
+// (record 20), and the name of a foreign contractor in the tender file's
+// record 10.
+struct TAno {
+    bool verificaTipos = false;
+    bool nomeEstrangeiro = false;
+    // The column of the works code the execution file writes.
+    const char* colunaObra = "CODOBRA_NEW";
+};
+
+// The consortium entity (TABEMPRESA tipo 11) reports the tender file, every
+// other entity the execution file.
+enum class TArquivo { LICOBRAS, EXEOBRAS };
+
+// The joins of the works contract A to its managing unit TU, its process CL
+// and the process's modality ML, and the month's filters (:EMPRESA, :INI,
+// :FIM): a works contract of the entity signed in the month, but a
+// dispensation carried out as works (class 1), which is reported elsewhere.
+QString SQL_Processo_Do_Mes();
+// The modalities of record `registro` (10: the tendering ones and the
+// dispensations; 20: dispensations and non-competitions) on the modality's
+// description `descricao`.
+QString SQL_Modalidades(int registro, const QString& descricao);
+
+// The rows of record `registro` (10 or 20) of the file, with the columns the
+// writers read by name; the tender file's record 10 carries the contractor.
+// Parameters: those of Valores.
+QString Sql(TArquivo arquivo, int registro);
+// The run's entity and month.
+TModuloGerador::TValores Valores(const TModuloGerador& dm);
+
+// Opens the file of `titulo` and runs the checks of the registrations the
+// contracts are read with; the line count starts at 0. False when the file
+// is not to be written.
+bool Iniciar_Arquivo(TModuloGerador& dm, const QString& titulo);
+// Record 20's rows on CdsAux1, in contract order.
+void Abrir_Registro_20(TModuloGerador& dm, TArquivo arquivo, const TModuloGerador::TValores& valores);
+// Walks the record's rows with the progress bar: `gravar` writes the current
+// row's line and says whether it wrote one (counted in Contador). Record 10
+// from CdsAux's current row on, record 20 from CdsAux1's first.
+using TGravar = std::function<bool(TClientDataSet&)>;
+void Percorrer_Registro_10(TModuloGerador& dm, const TGravar& gravar);
+void Percorrer_Registro_20(TModuloGerador& dm, const TGravar& gravar);
+
+// The checks of the current row of `cds` for record `registro`, logged
+// before its line.
+void Verificar(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
+
+// A legal basis of a low-value dispensation: art. 24, I or II of the old law,
+// or art. 75, I or II of law 14.133.
+bool Dispensa_Baixo_Valor(const QString& artigoInciso);
+
+// CodigoSicom with three digits, as both files write it.
+QString Codigo_Orgao(const TModuloGerador& dm);
+
+// The execution file's record `registro` (10 or 20) of the current row of
+// `cds`, after its checks: the contract, its process, the responsible unit
+// (the process's, else by the homologation's exercise), the batch (10) or
+// the process type (20), the works, object and link.
+void Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
+
+// The files: LICOBRAS (a consortium's) and EXEOBRAS (every other entity's).
+void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano);
+void GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano);
+
+} // namespace ContratosObra

@@ -1,9 +1,0 @@
-// 4.07 PRO: the programs of the multi-year plan with their resources per
-// plan year, the actions read from the plan module's list (PPA_LISTA_ACOES);
-// only a name or objective without any character is missing.
-#include "generators/common/escritores/IP/PRO.h"
-#include "generators/common/TModuloGerador.h"
-
-#include "generators/common/EscritorPRO.h"
-
-void Escritores::GeraIP_PRO(TModuloGerador& dm) { EscritorPRO::Gerar(dm, {"PPA_LISTA_ACOES('A', :DATA)", "PROGRAMA"}); }

@@ -1,0 +1,268 @@
+// The trial balance of the month from SICOM_MG_SALDOS, rebuilt first: a
+// record 10 per account, then its current-account details.
+// Records: registro10 (the account), registroDetalhe (a current-account
+// detail, records 11 to 32).
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "core/Funcoes.h"
+#include "core/FuncoesTexto.h"
+#include "core/TDM.h"
+#include "platform/db/TFDQuery.h"
+
+#include <cmath>
+#include <optional>
+#include <set>
+
+namespace BALANCETE_ {
+
+Decimal Valor(const TField& f)
+{
+    return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
+}
+
+// The amount columns of a row of SICOM_MG_SALDOS, looked up once per query.
+struct Valores {
+    const TField &inicial, &debito, &credito, &final;
+    explicit Valores(TClientDataSet& cds)
+        : inicial(cds.FieldByName(QStringLiteral("SALDOINICIAL"))), debito(cds.FieldByName(QStringLiteral("DEBIT"))),
+          credito(cds.FieldByName(QStringLiteral("CREDIT"))), final(cds.FieldByName(QStringLiteral("SALDOFINAL")))
+    {
+    }
+};
+
+QString Texto(const Decimal& valor)
+{
+    return Formata_Valor(valor.toDouble(), 2);
+}
+
+bool Nulo(const Decimal& valor)
+{
+    return valor.rescaled(2).isZero();
+}
+
+// Whether the column's amount is zero in cents. A double of a cent or more
+// is never read below a cent, so only smaller ones go through the amount.
+bool Nulo(const TField& f)
+{
+    const Variant& v = f.Value();
+    if (v.isNull())
+        return true;
+    if (v.type() == Variant::Type::Float && std::isfinite(v.floatValue())) {
+        if (v.floatValue() == 0)
+            return true;
+        if (std::fabs(v.floatValue()) >= 0.01)
+            return false;
+    }
+    return Nulo(Valor(f));
+}
+
+// The rows of SICOM_MG_SALDOS in CdsAux: `comTipo` holds the accounts with
+// a current-account type, `detalheMove` those with a detail that moves. Each
+// line is built in one text kept for the whole file.
+struct Escritor {
+    TModuloGerador& dm;
+    const Valores& valores;
+    const TField &contaContabil, &contaCorrente, &campoDetalhe;
+    const std::set<QString>& comTipo;
+    const std::set<QString>& detalheMove;
+    const QString zero = Texto(Decimal(0, 2));
+    QString linha;
+    // The balance columns of the current row, set by colunasSaldo.
+    QString textoInicial, natInicial, textoDebito, textoCredito, textoFinal, natFinal;
+    // Whether the chart's natures were asked for, which a zero final balance does.
+    bool naturezasLidas = false;
+    // The last account whose zero final balance took a nature, and that nature.
+    std::optional<QString> contaNatureza;
+    QString naturezaConta;
+
+    bool colunasSaldo();
+    void gravar();
+    void registro10();
+    void registroDetalhe();
+};
+
+// The balance columns of the current row, which the account and its details
+// end with; false when the row is not written.
+bool Escritor::colunasSaldo()
+{
+    const QString conta = contaContabil.AsString();
+    const Decimal inicial = Valor(valores.inicial);
+    const Decimal debito = Valor(valores.debito);
+    const Decimal credito = Valor(valores.credito);
+    const Decimal final = Valor(valores.final);
+    // Most rows are all zeros and are not written: their columns are not
+    // made. The chart's natures are still read at the first of them, as the
+    // columns would.
+    if (inicial.isZero() && debito.isZero() && credito.isZero() && final.isZero()
+        && !(contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
+             && detalheMove.count(conta.trimmed()))) {
+        if (!naturezasLidas) {
+            dm.Natureza_Saldo_Plano(conta, QString(), final);
+            naturezasLidas = true;
+        }
+        return false;
+    }
+    if (final.isZero())
+        naturezasLidas = true;
+    textoInicial = Texto(dm.Valor_Absoluto(inicial));
+    natInicial = dm.Natureza_Saldo(conta, inicial);
+    textoDebito = Texto(debito);
+    textoCredito = Texto(credito);
+    textoFinal = Texto(dm.Valor_Absoluto(final));
+    // A zero final balance takes the chart's nature of its account, which
+    // the account's details that follow ask for again.
+    if (!final.isZero())
+        natFinal = dm.Natureza_Saldo_Plano(conta, natInicial, final);
+    else if (!contaNatureza || conta != *contaNatureza) {
+        natFinal = naturezaConta = dm.Natureza_Saldo_Plano(conta, natInicial, final);
+        contaNatureza = conta;
+    } else
+        natFinal = naturezaConta;
+
+    if (textoInicial == zero && debito.isZero() && credito.isZero() && textoFinal == zero)
+        return contaCorrente.AsString() == QLatin1String("00") && comTipo.count(conta.trimmed())
+               && detalheMove.count(conta.trimmed());
+    return true;
+}
+
+// The line so far, ended by the balance columns.
+void Escritor::gravar()
+{
+    Formata_Campo(linha, u"VL", 14, textoInicial);
+    Formata_Campo(linha, u"TF", 1, natInicial);
+    Formata_Campo(linha, u"VL", 14, textoDebito);
+    Formata_Campo(linha, u"VL", 14, textoCredito);
+    Formata_Campo(linha, u"VL", 14, textoFinal);
+    Formata_Campo(linha, u"TF", 1, natFinal);
+    dm.Gravar_Linha(linha, true);
+}
+
+void Escritor::registro10()
+{
+    linha.clear();
+    Formata_Campo(linha, u"TF", 2, QStringLiteral("10"));
+    Formata_Campo(linha, u"TF", 9, contaContabil.AsString());
+    Formata_Campo(linha, u"ST", 8, dm.FundoSaldos);
+    gravar();
+}
+
+void Escritor::registroDetalhe()
+{
+    const QString tipo = contaCorrente.AsString();
+    const QString detalhe = Remove_Brancos_Direita(campoDetalhe.AsString());
+    dm.Validar_Linha_Conta_Corrente(tipo, detalhe);
+    linha.clear();
+    Formata_Campo(linha, u"TF", 2, tipo);
+    linha += detalhe;
+    gravar();
+}
+
+} // namespace BALANCETE_
+
+QString TModuloGerador::Natureza_Saldo(const QString& conta, const Decimal& valor)
+{
+    if (valor.sign() < 0)
+        return QStringLiteral("C");
+    if (valor.sign() > 0)
+        return QStringLiteral("D");
+    const QChar digito = conta.trimmed().isEmpty() ? QChar() : conta.trimmed().at(0);
+    if (digito == QLatin1Char('1') || digito == QLatin1Char('3') || digito == QLatin1Char('5')
+        || digito == QLatin1Char('7'))
+        return QStringLiteral("D");
+    if (digito == QLatin1Char('2') || digito == QLatin1Char('4') || digito == QLatin1Char('6')
+        || digito == QLatin1Char('8'))
+        return QStringLiteral("C");
+    // Any other first digit: no nature.
+    return QString();
+}
+
+QString TModuloGerador::Natureza_Saldo_Plano(const QString& conta, const QString& /*naoUsada*/, const Decimal& valor)
+{
+    if (!valor.isZero())
+        return Natureza_Saldo(conta, valor);
+    if (!m_naturezasPlano) {
+        // Read once: the court chart of the client's exercise and state.
+        m_naturezasPlano.emplace();
+        if (!DM->ConexaoPCASP.Connected())
+            DM->ConexaoPCASP.Open();
+        TFDQuery q;
+        q.setConnection(&DM->ConexaoPCASP);
+        q.setSQL(QStringLiteral("SELECT pt.UF, pt.ANO, pt.CONTA, pt.NATUR FROM PLANO_TCE pt WHERE pt.NATUR IN ('D','C') "
+                                "AND pt.ANO = :ANO AND pt.UF = :UF ORDER BY pt.CONTA"));
+        q.ParamByName(QStringLiteral("ANO")).setValue(DM->CdsCliente.FieldByName(QStringLiteral("MEXER")).AsString());
+        q.ParamByName(QStringLiteral("UF")).setValue(DM->CdsCliente.FieldByName(QStringLiteral("EST")).AsString());
+        q.Open();
+        for (; !q.Eof(); q.Next())
+            m_naturezasPlano->emplace(q.FieldByName(QStringLiteral("CONTA")).AsString().trimmed(),
+                                      q.FieldByName(QStringLiteral("NATUR")).AsString());
+    }
+    const auto it = m_naturezasPlano->find(conta.trimmed());
+    return it != m_naturezasPlano->end() ? it->second : Natureza_Saldo(conta, valor);
+}
+
+void TModuloGerador::Gravar_Balancete(const QString& titulo)
+{
+    using BALANCETE_::Valor;
+    if (!Abrir_Arquivo(titulo))
+        return;
+
+    // Events of an older version leave the journal's month unfit; the run goes on.
+    const bool fechamento = mesAtu == QLatin1String("13");
+    const int versao = perfil().balanceteVersaoEventos;
+    Abrir_Consulta(QStringLiteral("SELECT COALESCE(MAX(VRS_EVENTO), 0) AS VERSAO_EVENTO FROM PCASP_LOG "
+                                  "WHERE TIPO_LANC = :TIPO AND VRS_EVENTO > :VERSAO AND REF = :REF"),
+                   CdsAux,
+                   {{QStringLiteral("TIPO"), fechamento ? QStringLiteral("FINAL") : QStringLiteral("ROTINA")},
+                    {QStringLiteral("VERSAO"), versao},
+                    {QStringLiteral("REF"), mesAtu}});
+    if (CdsAux.FieldByName(QStringLiteral("VERSAO_EVENTO")).AsInteger() == 0)
+        Gravar_Log({QStringLiteral("BALANCETE"), QStringLiteral("Diário/Razão: lançado mês com eventos desatualizado!"),
+                    QStringLiteral("Atualizar os Eventos Contábeis (") + QString::number(versao + 1)
+                        + QStringLiteral(" ou superior) e relançar o mês ") + mesAtu
+                        + QStringLiteral(" no Diário/Razão!"),
+                    false});
+
+    Atualizar_Saldos_Balancete();
+    Limpar_Filtros();
+
+    Abrir_Consulta(QStringLiteral("SELECT CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL "
+                                  "FROM SICOM_MG_SALDOS WHERE EMPRESA = :EMPRESA AND MES = :MES AND EXERCICIO = :ANO "
+                                  "ORDER BY CONTACONTABIL, CONTACORRENTE, DETALHE"),
+                   CdsAux,
+                   {{QStringLiteral("EMPRESA"), CodEntidade},
+                    {QStringLiteral("MES"), mesAtu.toInt()},
+                    {QStringLiteral("ANO"), AnoAtu.toInt()}});
+    Abrir_Consulta(QStringLiteral("SELECT BALCO FROM CONPLA_TCE WHERE NULLIF(ESPECIFIC, '') IS NOT NULL"), CdsAux1);
+    std::set<QString> comTipo;
+    for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next())
+        comTipo.insert(CdsAux1.FieldByName(QStringLiteral("BALCO")).AsString().trimmed());
+
+    // The accounts with a detail that moves: their zero account row stays.
+    const BALANCETE_::Valores valores(CdsAux);
+    const TField& contaContabil = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL"));
+    const TField& contaCorrente = CdsAux.FieldByName(QStringLiteral("CONTACORRENTE"));
+    const TField& campoDetalhe = CdsAux.FieldByName(QStringLiteral("DETALHE"));
+    std::set<QString> detalheMove;
+    for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {
+        if (contaCorrente.AsString() == QLatin1String("00"))
+            continue;
+        using BALANCETE_::Nulo;
+        if (!Nulo(valores.inicial) || !Nulo(valores.debito) || !Nulo(valores.credito) || !Nulo(valores.final))
+            detalheMove.insert(contaContabil.AsString().trimmed());
+    }
+
+    BALANCETE_::Escritor escritor{*this, valores, contaContabil, contaCorrente, campoDetalhe, comTipo, detalheMove};
+    Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
+    CdsAux.First();
+    while (!CdsAux.Eof()) {
+        if (escritor.colunasSaldo()) {
+            if (contaCorrente.AsString() == QLatin1String("00"))
+                escritor.registro10();
+            else
+                escritor.registroDetalhe();
+            ++Contador;
+        }
+        Proximo_Registro();
+    }
+    Fechar_Arquivo();
+}

@@ -1,0 +1,486 @@
+// The trial-balance balances of an entity: the rows of SICOM_MG_SALDOS of a
+// month rebuilt from the court chart's monthly balances and the daily court
+// movements, the opening of each row carried from the previous month's final.
+#include "generators/common/modulo/TModuloGerador.h"
+
+#include "core/TDM.h"
+#include "generators/common/motor/TLeituraConsistente.h"
+#include "generators/common/motor/TMedidorFases.h"
+#include "platform/base/Exception.h"
+#include "platform/db/TFDQuery.h"
+
+namespace Saldos_ {
+
+// The columns of a detail query's row that the balance takes.
+struct TColunasMovimento {
+    const TField &ie, &tipoLcto, &debito, &credito;
+    explicit TColunasMovimento(TClientDataSet& cds)
+        : ie(cds.FieldByName(QStringLiteral("IE"))), tipoLcto(cds.FieldByName(QStringLiteral("TIPOLCTO"))),
+          debito(cds.FieldByName(QStringLiteral("DEBIT"))), credito(cds.FieldByName(QStringLiteral("CREDI")))
+    {
+    }
+};
+
+// "No opening": the row keeps an empty opening balance.
+const Decimal kSemInicial(9999999990000, 4);
+
+Decimal Valor(const TField& f)
+{
+    return f.IsNull() ? Decimal(0, 4) : f.AsCurrency();
+}
+
+Decimal Valor(TClientDataSet& cds, const QString& campo)
+{
+    return Valor(cds.FieldByName(campo));
+}
+
+bool TemDetalhe(const QString& tipo)
+{
+    bool ok = false;
+    const int n = tipo.toInt(&ok);
+    return ok && tipo.size() == 2 && n >= 11 && n <= 32 && n != 22;
+}
+
+// A stored amount (a double) against the one computed: the same when the
+// computed value, at its own scale, is what the double holds, while its
+// digits fit a double; beyond that it counts as changed and is written.
+bool Igual(const TField& f, const std::optional<Decimal>& valor)
+{
+    if (!valor || f.IsNull())
+        return !valor && f.IsNull();
+    constexpr qint64 kDigitosDouble = 1000000000000000; // 15 digits
+    if (valor->mantissa() >= kDigitosDouble || valor->mantissa() <= -kDigitosDouble)
+        return false;
+    // The double nearest a value of 15 digits is that value's and no other
+    // such value's: the stored double written from it is the same without
+    // reading it back as text (a month compares every stored amount).
+    const double lido = f.AsFloat();
+    if (lido == valor->toDouble())
+        return true;
+    return Decimal::fromDouble(lido, valor->scale()) == *valor;
+}
+
+// A statement of the rebuild on the main connection, prepared once for all
+// the rows it is run for: a month writes tens of thousands of them.
+class TComando {
+public:
+    explicit TComando(const QString& sql)
+    {
+        m_q.setConnection(&DM->Conexao);
+        m_q.setSQL(sql);
+    }
+    void Executar(const TModuloGerador::TValores& valores)
+    {
+        for (const auto& [nome, valor] : valores)
+            m_q.ParamByName(nome).setValue(valor);
+        m_q.ExecSQL();
+    }
+
+private:
+    TFDQuery m_q;
+};
+
+// The log and the bars come back whatever ends the rebuild, so that the
+// rest of the run, its error handler included, logs as usual.
+struct TRestaura {
+    TModuloGerador& dm;
+    QString mes;
+    ~TRestaura()
+    {
+        dm.atualizaSaldos = false;
+        dm.desativaProgressBar = false;
+        dm.mesAtu = mes;
+    }
+};
+
+} // namespace Saldos_
+
+void TModuloGerador::Atualizar_Saldos_Balancete()
+{
+    // The benchmark's meter tells the rebuild apart from the file it feeds.
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao, "Atualizar_Saldos_Balancete");
+    const int selecionado = mesAtu.toInt();
+    const Saldos_::TRestaura restaura{*this, mesAtu};
+    const bool antes = AtualizarSaldosAntes;
+    const int primeiro = antes ? 1 : selecionado;
+    if (DM)
+        DM->ShowCarregando(antes, QStringLiteral("Aguarde. Atualizando Saldos..."), 12, 0, 0);
+    for (int i = primeiro; i <= selecionado; ++i) {
+        // Only the rebuild of the earlier months is kept out of the log: what
+        // the run logged before it, and the chosen month's checks, stay.
+        const bool anterior = i < selecionado;
+        atualizaSaldos = anterior;
+        desativaProgressBar = anterior;
+        if (!anterior && antes && DM)
+            DM->ShowCarregando(false, QStringLiteral("Aguarde..."), 12, 0, 0);
+        mesAtu = Zeros_Esquerda(i, 2);
+        Reconstruir_Saldos_Mes();
+    }
+}
+
+void TModuloGerador::Reconstruir_Saldos_Mes()
+{
+    const int mes = mesAtu.toInt();
+    const int ano = AnoAtu.toInt();
+
+    // The account list's exclusion for city halls and chambers.
+    bool exclui = false;
+    if (mes >= 2 && mes <= 12) {
+        Abrir_Consulta(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"), CdsAux,
+                       {{QStringLiteral("EMPRESA"), CodEntidade}});
+        const QString tipo = CdsAux.Eof() ? QString() : CdsAux.FieldByName(QStringLiteral("TIPO")).AsString().trimmed();
+        exclui = tipo == QLatin1String("1") || tipo == QLatin1String("2");
+    }
+
+    m_saldosMes.clear();
+    m_indiceSaldosMes.clear();
+
+    FundoSaldos = QStringLiteral("00000000");
+    if (tipoOrgao == QLatin1String("05")) {
+        Abrir_Consulta(QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, FUNDO) AS FUNDO FROM CADFUNDO"), CdsAux);
+        if (!CdsAux.Eof())
+            FundoSaldos = CdsAux.FieldByName(QStringLiteral("FUNDO")).AsString().trimmed();
+    }
+
+    const QString base = QStringLiteral(" FROM CONPLA_TCE_MES M JOIN CONPLA_TCE T ON T.BALCO = M.BALCO "
+                                        "WHERE M.UG = :UG AND T.TIPO = 'A' ");
+    const QString soma = QStringLiteral("SELECT X.CONTACONTABIL, X.ESPECIFIC, SUM(X.SALDOINICIAL) AS SALDOINICIAL, "
+                                        "SUM(X.TOTALDEBITOS) AS TOTALDEBITOS, SUM(X.TOTALCREDITOS) AS TOTALCREDITOS, "
+                                        "SUM(X.SALDOFINAL) AS SALDOFINAL FROM (");
+    const QString fim = QStringLiteral(") X GROUP BY X.CONTACONTABIL, X.ESPECIFIC ORDER BY 1, 2");
+    const QString zero = QStringLiteral("CAST(0 AS NUMERIC(18,4))");
+    QString contas;
+    if (mes == 1 && perfil().balanceteJaneiroComAbertura) {
+        contas = soma + QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, ") + zero
+                 + QStringLiteral(" AS SALDOINICIAL, ") + zero + QStringLiteral(" AS TOTALDEBITOS, ") + zero
+                 + QStringLiteral(" AS TOTALCREDITOS, CAST(M.SALDO_INICIAL AS NUMERIC(18,4)) AS SALDOFINAL") + base
+                 + QStringLiteral("AND M.MES = '00' UNION SELECT M.BALCO, T.ESPECIFIC, "
+                                  "CAST(M.SALDO_INICIAL AS NUMERIC(18,4)), CAST(M.DEBIT AS NUMERIC(18,4)), "
+                                  "CAST(M.CREDI AS NUMERIC(18,4)), CAST(M.SALDO_FINAL AS NUMERIC(18,4))")
+                 + QString(base).replace(QStringLiteral(":UG"), QStringLiteral(":UG2"))
+                 + QStringLiteral("AND M.MES = '01'") + fim;
+    } else if (mes <= 12) {
+        contas = QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, SUM(M.SALDO_INICIAL) AS SALDOINICIAL, "
+                                "SUM(M.DEBIT) AS TOTALDEBITOS, SUM(M.CREDI) AS TOTALCREDITOS, "
+                                "SUM(M.SALDO_FINAL) AS SALDOFINAL")
+                 + base + QStringLiteral("AND M.MES = :MES ")
+                 + (exclui ? QStringLiteral(" AND M.BALCO NOT IN ('237110100', '237120100', '237130100', "
+                                            "'237140100', '237150100') ")
+                           : QString())
+                 + QStringLiteral("GROUP BY M.BALCO, T.ESPECIFIC ORDER BY 1, 2");
+    } else {
+        contas = QStringLiteral("SELECT X.CONTACONTABIL, X.ESPECIFIC, SUM(X.SALDOINICIAL) AS SALDOINICIAL, "
+                                "SUM(X.TOTALDEBITOS) AS TOTALDEBITOS, SUM(X.TOTALCREDITOS) AS TOTALCREDITOS, "
+                                "SUM(X.SALDOINICIAL) + SUM(X.TOTALDEBITOS) - SUM(X.TOTALCREDITOS) AS SALDOFINAL FROM (")
+                 + QStringLiteral("SELECT M.BALCO AS CONTACONTABIL, T.ESPECIFIC, "
+                                  "CAST(M.SALDO_FINAL AS NUMERIC(14,2)) AS SALDOINICIAL, ")
+                 + zero + QStringLiteral(" AS TOTALDEBITOS, ") + zero + QStringLiteral(" AS TOTALCREDITOS") + base
+                 + QStringLiteral("AND M.MES = '12' UNION SELECT M.BALCO, T.ESPECIFIC, CAST(0 AS NUMERIC(14,2)), "
+                                  "CAST(SUM(M.DEBIT) AS NUMERIC(18,4)), CAST(SUM(M.CREDI) AS NUMERIC(18,4))")
+                 + QString(base).replace(QStringLiteral(":UG"), QStringLiteral(":UG2"))
+                 + QStringLiteral("AND M.MES IN ('13', '14') GROUP BY M.BALCO, T.ESPECIFIC") + fim;
+    }
+    TValores valores = {{QStringLiteral("UG"), CodEntidade}};
+    if ((mes == 1 && perfil().balanceteJaneiroComAbertura) || mes == 13)
+        valores.push_back({QStringLiteral("UG2"), CodEntidade});
+    else
+        valores.push_back({QStringLiteral("MES"), mesAtu});
+
+    // The previous month's rows (January reads month 0).
+    Abrir_Consulta(QStringLiteral("SELECT CONTACORRENTE, DETALHE, SALDOFINAL FROM SICOM_MG_SALDOS "
+                                  "WHERE EXERCICIO = :ANO AND MES = :MES AND EMPRESA = :EMPRESA"),
+                   CdsAux5,
+                   {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes - 1}, {QStringLiteral("EMPRESA"), CodEntidade}});
+    m_saldosAnteriores.clear();
+    m_saldosAnteriores.reserve(size_t(CdsAux5.RecordCount()));
+    {
+        const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
+        const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
+        const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
+        for (; !CdsAux5.Eof(); CdsAux5.Next())
+            m_saldosAnteriores.emplace(TChaveSaldo{tipo.AsString(), QString(), detalhe.AsString()}, Saldos_::Valor(final));
+    }
+    // The month has about as many rows as the one before.
+    m_saldosMes.reserve(m_saldosAnteriores.size());
+    m_indiceSaldosMes.reserve(m_saldosAnteriores.size());
+
+    Abrir_Consulta(contas, CdsAux, valores);
+    Atualizar_Progresso(tela.progParcial, 0, CdsAux.RecordCount(), false);
+    // Without the previous month's rows the details open with nothing while
+    // their accounts open with the chart's balance: the file is written so,
+    // but the user is told to rebuild from January.
+    if (!AtualizarSaldosAntes && mes > 1 && m_saldosAnteriores.empty() && !CdsAux.IsEmpty())
+        Gravar_Log({QStringLiteral("SALDOS DO MÊS ANTERIOR"),
+                    QStringLiteral("Não há saldos do mês ") + Zeros_Esquerda(mes - 1, 2)
+                        + QStringLiteral(" gravados para a entidade: os saldos iniciais dos detalhes (contas "
+                                         "correntes) do mês ")
+                        + mesAtu + QStringLiteral(" ficam zerados e não conferem com os das contas contábeis."),
+                    QStringLiteral("Gerar o balancete com a opção \"Atualizar Saldos antes de Gerar (Processo mais "
+                                   "demorado)\" marcada."),
+                    true});
+
+    // The movement conditions of the month and of the earlier months.
+    const bool encerramento = mes == 13;
+    const QString doMes = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = 12 "
+                                                        "AND CONDIA_TCE.IE >= '30' AND CONDIA_TCE.UG = :UG")
+                                       : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) = :MES "
+                                                        "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG");
+    const QString anteriores = encerramento ? QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) <= 12 "
+                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2")
+                                            : QStringLiteral("EXTRACT(MONTH FROM CONDIA_TCE.DATAE) < :MES2 "
+                                                             "AND CONDIA_TCE.IE < '30' AND CONDIA_TCE.UG = :UG2");
+
+    while (!CdsAux.Eof()) {
+        const QString conta = CdsAux.FieldByName(QStringLiteral("CONTACONTABIL")).AsString().trimmed();
+        QString tipo = CdsAux.FieldByName(QStringLiteral("ESPECIFIC")).AsString().mid(1, 2).trimmed();
+        if (tipo.isEmpty())
+            tipo = QStringLiteral("00");
+        const QString chaveConta = conta + QLatin1Char(';') + FundoSaldos + QLatin1Char(';');
+        const Decimal inicial = Saldo_Final_Anterior(AnoAtu, mesAtu, CodEntidade, QStringLiteral("00"), chaveConta,
+                                                     Saldos_::Valor(CdsAux, QStringLiteral("SALDOINICIAL")));
+        Acumular_Saldo(QStringLiteral("00"), chaveConta, conta, inicial,
+                       Saldos_::Valor(CdsAux, QStringLiteral("TOTALDEBITOS")),
+                       Saldos_::Valor(CdsAux, QStringLiteral("TOTALCREDITOS")), Decimal(0, 4));
+        if (conta.isEmpty())
+            Gravar_Log({QStringLiteral("CONTA CONTÁBIL"), QStringLiteral("NÃO INFORMADO."), QString(), true});
+        if (FundoSaldos.isEmpty())
+            Gravar_Log({QStringLiteral("CÓDIGO DO FUNDO"), QStringLiteral("NÃO INFORMADO."),
+                        QStringLiteral("CONTA CONTÁBIL: ") + conta, true});
+
+        const std::optional<TConsultaContaCorrente> consulta =
+            Saldos_::TemDetalhe(tipo) ? Consulta_Conta_Corrente(perfil(), tipo.toInt(), true) : std::nullopt;
+        if (consulta) {
+            if (!DM || !DM->PCASP_OBJ)
+                throw Exception(QStringLiteral("As regras do plano de contas (PCASP) não estão instaladas."));
+            const TConsultaContaCorrente anterior = Consulta_Conta_Corrente(perfil(), tipo.toInt(), false).value_or(*consulta);
+            TContextoChave ctx;
+            ctx.conta = conta;
+            ctx.fundo = FundoSaldos;
+            ctx.codigoSicom = CodigoSicom;
+            ctx.anoAtu = AnoAtu;
+            ctx.mes = mesAtu;
+            ctx.tamanhoEmp = tamanhoEmp;
+            if (tipo == QLatin1String("14")) {
+                ctx.restosAbertos = Abrir_Restos_A_Pagar() && CdsAux2.RecordCount() > 0;
+                ctx.buscarResto = [this](const QString& ndoc, const QString& ano, TResto& resto) {
+                    return Buscar_Resto(ndoc, ano, resto);
+                };
+            }
+            // Transfers between entities: the duodécimo is checked first.
+            if (tipo == QLatin1String("24"))
+                Verificar_Duodecimo(QStringLiteral("BALANCETE"));
+            if (tipo == QLatin1String("29"))
+                ctx.buscarContrato = [this](const QString& codigo, const QString& data) {
+                    return Buscar_Contrato_Divida(codigo, data);
+                };
+            const QString selecao = Campos_Conta_Corrente(tipo.toInt(), QStringLiteral("TCES"));
+            const QString grupo = Campos_Conta_Corrente(tipo.toInt(), QStringLiteral("TCEG"));
+            const auto parte = [&](bool atual) {
+                const TConsultaContaCorrente& c = atual ? *consulta : anterior;
+                const QString n = atual ? QString() : QStringLiteral("2");
+                // Columns before the chart's list (ended by ", ") carry the
+                // type's own TIPOLCTO and IE.
+                const bool proprios = !c.antesDaLista.isEmpty();
+                return QStringLiteral("SELECT ") + c.antesDaLista + selecao
+                       + (c.extras.isEmpty() ? QString() : QStringLiteral(", ") + c.extras)
+                       + (proprios ? QString()
+                                   : atual ? QStringLiteral(", 'ATU' AS TIPOLCTO") : QStringLiteral(", 'ANT' AS TIPOLCTO"))
+                       + (c.semIE ? QString() : QStringLiteral(", CONDIA_TCE.IE"))
+                       + (atual ? QStringLiteral(", SUM(CONDIA_TCE.DEBIT) AS DEBIT, SUM(CONDIA_TCE.CREDI) AS CREDI")
+                                : QStringLiteral(", CAST(0 AS NUMERIC(18,4)) AS DEBIT, "
+                                                 "CAST(0 AS NUMERIC(18,4)) AS CREDI"))
+                       + QStringLiteral(" FROM CONDIA_TCE ") + c.juncoes + QStringLiteral(" WHERE ")
+                       + (atual ? doMes : anteriores) + QStringLiteral(" AND CONPLA_TCE.ESPECIFIC LIKE :ESPEC") + n
+                       + QStringLiteral(" AND CONDIA_TCE.BALCO = :CONTA") + n + QStringLiteral(" GROUP BY ")
+                       + c.grupoAntes + grupo
+                       + (c.extrasGrupo.isEmpty() ? QString() : QStringLiteral(", ") + c.extrasGrupo);
+            };
+            QString sql = parte(true);
+            const QString especific = QStringLiteral("%(") + tipo + QStringLiteral(")%");
+            if (mes != 1)
+                sql += QStringLiteral(" UNION ") + parte(false);
+            sql += QStringLiteral(" ORDER BY ") + consulta->ordem;
+            TValores valores = {{QStringLiteral("UG"), CodEntidade},
+                                {QStringLiteral("ESPEC"), especific},
+                                {QStringLiteral("CONTA"), conta}};
+            if (!encerramento)
+                valores.push_back({QStringLiteral("MES"), mes});
+            if (mes != 1) {
+                valores.push_back({QStringLiteral("UG2"), CodEntidade});
+                if (!encerramento)
+                    valores.push_back({QStringLiteral("MES2"), mes});
+                valores.push_back({QStringLiteral("ESPEC2"), especific});
+                valores.push_back({QStringLiteral("CONTA2"), conta});
+            }
+            Abrir_Medida(CdsAux1, sql, valores);
+            // The columns are looked up once, at the account's first row.
+            const TLerColuna colunas = Colunas_De(CdsAux1);
+            const int numeroTipo = tipo.toInt();
+            const Saldos_::TColunasMovimento* movimento = nullptr;
+            std::optional<Saldos_::TColunasMovimento> colunasMovimento;
+            for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+                const TChaveContaCorrente k = Chave_Conta_Corrente(perfil(), numeroTipo, colunas, ctx);
+                if (!movimento)
+                    movimento = &colunasMovimento.emplace(CdsAux1);
+                Calcular_Saldo(AnoAtu, mesAtu, CodEntidade, tipo, conta, k.chave, movimento->ie.AsString().trimmed(),
+                               movimento->tipoLcto.AsString().trimmed(), Decimal(0, 4),
+                               Saldos_::Valor(movimento->debito), Saldos_::Valor(movimento->credito), k.alternativa);
+            }
+        }
+        Proximo_Registro();
+    }
+
+    restosVazios = false;
+    Gravar_Saldos_Mes(mes, ano);
+}
+
+bool TModuloGerador::Saldos_Mes_Inalterados(int mes, int ano)
+{
+    Abrir_Consulta(QStringLiteral("SELECT CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, "
+                                  "SALDOFINAL FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
+                                  "AND EMPRESA = :EMPRESA"),
+                   CdsAux5,
+                   {{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
+    if (size_t(CdsAux5.RecordCount()) != m_saldosMes.size())
+        return false;
+    const TField& codigo = CdsAux5.FieldByName(QStringLiteral("CODIGO"));
+    const TField& conta = CdsAux5.FieldByName(QStringLiteral("CONTACONTABIL"));
+    const TField& tipo = CdsAux5.FieldByName(QStringLiteral("CONTACORRENTE"));
+    const TField& detalhe = CdsAux5.FieldByName(QStringLiteral("DETALHE"));
+    const TField& inicial = CdsAux5.FieldByName(QStringLiteral("SALDOINICIAL"));
+    const TField& debito = CdsAux5.FieldByName(QStringLiteral("DEBIT"));
+    const TField& credito = CdsAux5.FieldByName(QStringLiteral("CREDIT"));
+    const TField& final = CdsAux5.FieldByName(QStringLiteral("SALDOFINAL"));
+    std::vector<bool> achadas(m_saldosMes.size(), false);
+    for (CdsAux5.First(); !CdsAux5.Eof(); CdsAux5.Next()) {
+        if (codigo.IsNull() || codigo.AsInteger() != 0 || detalhe.IsNull())
+            return false;
+        const auto i = m_indiceSaldosMes.find({tipo.AsString(), conta.AsString(), detalhe.AsString()});
+        if (i == m_indiceSaldosMes.end() || achadas[i->second])
+            return false;
+        achadas[i->second] = true;
+        const TLinhaSaldo& l = m_saldosMes[i->second];
+        if (l.detalhe.isEmpty() || !Saldos_::Igual(inicial, l.inicial) || !Saldos_::Igual(debito, l.debito)
+            || !Saldos_::Igual(credito, l.credito)
+            || !Saldos_::Igual(final, l.inicial.value_or(Decimal(0, 4)) + l.debito - l.credito))
+            return false;
+    }
+    return true;
+}
+
+void TModuloGerador::Gravar_Saldos_Mes(int mes, int ano)
+{
+    // Rebuilding from January computes every earlier month again, and those
+    // have seldom changed since the last run: a month whose stored rows are
+    // already the ones computed is not deleted and written again.
+    if (Saldos_Mes_Inalterados(mes, ano))
+        return;
+    TFDConnection& c = DM->Conexao;
+    if (!c.Connected())
+        c.Open();
+    // Inside the run's view a savepoint keeps the step whole; alone, a
+    // transaction of its own.
+    const bool dentro = c.InTransaction();
+    try {
+        if (dentro)
+            c.ExecSQL(QStringLiteral("SAVEPOINT GAVRO_SALDOS"));
+        else
+            c.StartTransaction();
+        Saldos_::TComando(QStringLiteral("DELETE FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
+                                         "AND EMPRESA = :EMPRESA"))
+            .Executar({{QStringLiteral("ANO"), ano}, {QStringLiteral("MES"), mes}, {QStringLiteral("EMPRESA"), CodEntidade}});
+        Saldos_::TComando inclusao(
+            QStringLiteral("INSERT INTO SICOM_MG_SALDOS (CODIGO, EMPRESA, MES, EXERCICIO, CONTACONTABIL, "
+                           "CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, SALDOFINAL) VALUES (0, :EMPRESA, "
+                           ":MES, :ANO, :CONTA, :TIPO, :DETALHE, :INICIAL, :DEBIT, :CREDIT, :FINAL)"));
+        for (const TLinhaSaldo& l : m_saldosMes) {
+            const Decimal inicial = l.inicial.value_or(Decimal(0, 4));
+            inclusao.Executar(
+                {{QStringLiteral("EMPRESA"), CodEntidade},
+                 {QStringLiteral("MES"), mes},
+                 {QStringLiteral("ANO"), ano},
+                 {QStringLiteral("CONTA"), l.conta},
+                 {QStringLiteral("TIPO"), l.tipo},
+                 {QStringLiteral("DETALHE"), l.detalhe},
+                 {QStringLiteral("INICIAL"), l.inicial ? Variant(*l.inicial) : Variant()},
+                 {QStringLiteral("DEBIT"), l.debito},
+                 {QStringLiteral("CREDIT"), l.credito},
+                 {QStringLiteral("FINAL"), inicial + l.debito - l.credito}});
+        }
+        if (dentro)
+            c.ExecSQL(QStringLiteral("RELEASE SAVEPOINT GAVRO_SALDOS"));
+        else
+            c.Commit();
+    } catch (...) {
+        try {
+            if (dentro)
+                c.ExecSQL(QStringLiteral("ROLLBACK TO SAVEPOINT GAVRO_SALDOS"));
+            else
+                c.Rollback();
+        } catch (...) {
+        }
+        throw;
+    }
+    // The next month, and the file, read these rows within the run's view.
+    if (m_leitura)
+        m_leitura->Gravar();
+}
+
+QString TModuloGerador::Campos_Conta_Corrente(int /*tipo*/, const QString& /*modo*/) { return QString(); }
+
+void TModuloGerador::Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                                 const QString& conta, const QString& chave, const QString& IE,
+                                 const QString& TipoLcto, const Decimal& inicial, const Decimal& debito,
+                                 const Decimal& credito, const QString& segundaChave)
+{
+    Q_UNUSED(inicial);
+    const Decimal zero(0, 4);
+    // Opening-balance entries of the month are its opening, not its movement.
+    if ((IE == QLatin1String("0") || IE == QLatin1String("1")) && TipoLcto == QLatin1String("ATU")) {
+        Acumular_Saldo(tipo, chave, conta, debito - credito, zero, zero, zero, segundaChave);
+        return;
+    }
+    const Decimal abertura = mesAtu == QLatin1String("01")
+                                 ? Saldos_::kSemInicial
+                                 : Saldo_Final_Anterior(ano, mes, entidade, tipo, chave, zero, segundaChave);
+    Acumular_Saldo(tipo, chave, conta, abertura, debito, credito, zero, segundaChave);
+}
+
+Decimal TModuloGerador::Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                                          const QString& chave, const Decimal& padrao,
+                                          const QString& segundaChave) const
+{
+    Q_UNUSED(ano);
+    Q_UNUSED(mes);
+    Q_UNUSED(entidade);
+    auto i = m_saldosAnteriores.find({tipo, QString(), chave});
+    if (i == m_saldosAnteriores.end() && !segundaChave.isEmpty())
+        i = m_saldosAnteriores.find({tipo, QString(), segundaChave});
+    return i == m_saldosAnteriores.end() ? padrao : i->second;
+}
+
+void TModuloGerador::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
+                                 const Decimal& inicial, const Decimal& debito, const Decimal& credito,
+                                 const Decimal& final, const QString& segundaChave)
+{
+    Q_UNUSED(final);
+    const bool semInicial = inicial == Saldos_::kSemInicial;
+    // A new row's key goes in as it was looked up, its hash taken once.
+    TChaveSaldo k{tipo, conta, chave};
+    auto i = m_indiceSaldosMes.find(k);
+    if (i == m_indiceSaldosMes.end() && !segundaChave.isEmpty())
+        i = m_indiceSaldosMes.find({tipo, conta, segundaChave});
+    if (i == m_indiceSaldosMes.end()) {
+        TLinhaSaldo l{tipo, conta, chave, std::nullopt, debito, credito};
+        if (!semInicial)
+            l.inicial = inicial;
+        m_indiceSaldosMes.emplace(std::move(k), m_saldosMes.size());
+        m_saldosMes.push_back(std::move(l));
+        return;
+    }
+    TLinhaSaldo& l = m_saldosMes[i->second];
+    if (!semInicial)
+        l.inicial = mesAtu == QLatin1String("01") ? l.inicial.value_or(Decimal(0, 4)) + inicial : inicial;
+    l.debito += debito;
+    l.credito += credito;
+}

@@ -1,0 +1,537 @@
+#include "generators/common/motor/TArquivoCSV.h"
+
+#include "platform/base/Exception.h"
+#include "platform/text/Codec.h"
+#include "platform/text/Format.h"
+#include "platform/text/TabelaLatin1.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <algorithm>
+#include <utility>
+
+namespace TArquivoCSV_ {
+
+QString nativo(const QString& caminho)
+{
+    return QDir::toNativeSeparators(caminho);
+}
+
+enum class Origem { Win1252, Utf8, Utf16LE, Utf16BE };
+
+// A blank between two delimiters in a row, written straight into a text of
+// the final size (with room for `folga` more characters).
+QString comBrancos(QStringView linha, qsizetype folga)
+{
+    const char16_t* p = linha.utf16();
+    const qsizetype n = linha.size();
+    qsizetype brancos = 0;
+    for (qsizetype i = 1; i < n; ++i)
+        brancos += p[i] == u';' && p[i - 1] == u';';
+    QString r;
+    r.reserve(n + brancos + folga);
+    r.resize(n + brancos);
+    char16_t* o = reinterpret_cast<char16_t*>(r.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && p[i] == u';' && p[i - 1] == u';')
+            *o++ = u' ';
+        *o++ = p[i];
+    }
+    return r;
+}
+
+// The converted lines go to the temporary file; a failure before the
+// original is touched removes the partial temporary file.
+class Destino {
+public:
+    explicit Destino(const QString& caminho) : m_arquivo(caminho)
+    {
+        if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                                  .arg(nativo(caminho), m_arquivo.errorString()));
+    }
+    ~Destino()
+    {
+        if (!m_pronto) {
+            m_arquivo.close();
+            m_arquivo.remove();
+        }
+    }
+    Destino(const Destino&) = delete;
+    Destino& operator=(const Destino&) = delete;
+
+    void linha(QStringView texto, const QString& original, qint64 numero)
+    {
+        QByteArray bytes;
+        try {
+            bytes = TabelaLatin1::Codifica(texto);
+        } catch (const EEncodingError& e) {
+            throw EEncodingError(QStringLiteral("%1 Arquivo %2, linha %3.").arg(e.Message(), nativo(original)).arg(numero));
+        }
+        bytes.append("\r\n", 2);
+        if (m_arquivo.write(bytes) != bytes.size())
+            falha();
+    }
+    void fecha()
+    {
+        if (!m_arquivo.flush())
+            falha();
+        m_arquivo.close();
+        if (m_arquivo.error() != QFileDevice::NoError)
+            falha();
+        m_pronto = true;
+    }
+
+private:
+    [[noreturn]] void falha()
+    {
+        throw EInOutError(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(nativo(m_arquivo.fileName()), m_arquivo.errorString()));
+    }
+    QFile m_arquivo;
+    bool m_pronto = false;
+};
+
+// Lines end at CR LF, LF or CR; the end of the last line is optional.
+template <typename F>
+void paraCadaLinha(QStringView texto, F&& f)
+{
+    qsizetype i = 0;
+    const qsizetype n = texto.size();
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && texto[j] != u'\n' && texto[j] != u'\r')
+            ++j;
+        f(texto.mid(i, j - i));
+        if (j < n && texto[j] == u'\r' && j + 1 < n && texto[j + 1] == u'\n')
+            ++j;
+        i = j + 1;
+    }
+}
+
+// The buffer of the ISO-8859-1 form reaches the disk in blocks of this size.
+constexpr qsizetype kBloco = 1 << 20;
+// The written bytes reach the deflate in pieces of this size, so that most of
+// a file is compressed before it closes, even a file of one block.
+constexpr qsizetype kLote = 1 << 17;
+
+// The first C1 control of the text, -1 when none: both code pages would
+// write it as a raw byte that is no character of the court's file.
+qsizetype controleC1(QStringView texto)
+{
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i].unicode() >= 0x80 && texto[i].unicode() <= 0x9F)
+            return i;
+    return -1;
+}
+
+bool ascii(QStringView texto)
+{
+    for (const QChar c : texto)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace TArquivoCSV_
+
+TArquivoCSV::TArquivoCSV() = default;
+
+TArquivoCSV::~TArquivoCSV()
+{
+    // What a run that stopped left in the buffer still reaches the file.
+    if (m_arquivo.isOpen() && !m_buffer.isEmpty())
+        m_arquivo.write(m_buffer);
+    m_arquivo.close();
+}
+
+void TArquivoCSV::Abrir(const QString& caminho, bool iso88591)
+{
+    Fechar();
+    m_iso = iso88591;
+    m_buffer.clear();
+    m_lote.clear();
+    m_entregues = 0;
+    // What was kept of an earlier file of this path is stale from here on.
+    m_fluxo = std::make_unique<TCompressaoEmFluxo>(caminho);
+    m_gravados = 0;
+    m_depoisDeCR = false;
+    m_linhaAberta = false;
+    m_linhas = 0;
+    if (QFileInfo::exists(caminho) || QFileInfo(caminho).isSymLink()) {
+        QFile antigo(caminho);
+        if (!antigo.remove())
+            throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo %1: %2")
+                                  .arg(TArquivoCSV_::nativo(caminho), antigo.errorString()));
+    }
+    m_arquivo.setFileName(caminho);
+    // Each write reaches the file itself: the plain form's lines go out one
+    // by one, the ISO-8859-1 form's in blocks of its own buffer.
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        m_fluxo.reset();
+        throw EInOutError(QStringLiteral("Não foi possível criar o arquivo %1: %2")
+                              .arg(TArquivoCSV_::nativo(caminho), m_arquivo.errorString()));
+    }
+}
+
+bool TArquivoCSV::Caractere_Gravavel(char16_t c)
+{
+    return c < 0x80 || (c >= 0xA0 && c <= 0xFF) || TabelaLatin1::Substituto(c) != 0;
+}
+
+QString TArquivoCSV::AplicarBrancos(QStringView linha)
+{
+    return TArquivoCSV_::comBrancos(linha, 0);
+}
+
+void TArquivoCSV::grava(const QByteArray& bytes)
+{
+    if (!m_arquivo.isOpen())
+        throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
+    if (m_arquivo.write(bytes) != bytes.size() || !m_arquivo.flush())
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
+    m_gravados += bytes.size();
+    entregaLinha(bytes);
+}
+
+void TArquivoCSV::entregaLinha(const QByteArray& bytes)
+{
+    if (!m_fluxo)
+        return;
+    m_lote.append(bytes);
+    if (m_lote.size() >= TArquivoCSV_::kLote)
+        m_fluxo->Acrescentar(std::exchange(m_lote, QByteArray()));
+}
+
+void TArquivoCSV::entregaBuffer()
+{
+    if (m_fluxo && m_buffer.size() > m_entregues)
+        m_fluxo->Acrescentar(m_buffer.mid(m_entregues));
+    m_entregues = m_buffer.size();
+}
+
+bool TArquivoCSV::descarrega()
+{
+    if (m_buffer.isEmpty())
+        return true;
+    if (m_arquivo.write(m_buffer) != m_buffer.size())
+        return false;
+    entregaBuffer();
+    m_buffer.clear();
+    m_entregues = 0;
+    return true;
+}
+
+void TArquivoCSV::abandona(const QString& mensagem)
+{
+    // Read before closing: a close that succeeds clears the reason.
+    const QString texto = mensagem.arg(TArquivoCSV_::nativo(m_arquivo.fileName()), m_arquivo.errorString());
+    m_buffer.clear();
+    m_lote.clear();
+    m_entregues = 0;
+    m_fluxo.reset();
+    m_gravados = 0;
+    m_arquivo.close();
+    // A court file cut short must not be sent or packed later.
+    m_arquivo.remove();
+    throw EInOutError(texto);
+}
+
+void TArquivoCSV::gravaBloco()
+{
+    if (!descarrega())
+        abandona(QStringLiteral("Não foi possível gravar o arquivo %1: %2"));
+}
+
+void TArquivoCSV::acumula(QByteArrayView bytes)
+{
+    // The line ends of Converter_ISO88591: CR LF, a CR alone and a LF alone
+    // each end a line, and every line ends with CR LF.
+    m_buffer.reserve(m_buffer.size() + bytes.size() + 16);
+    const char* p = bytes.data();
+    const char* const fim = p + bytes.size();
+    while (p < fim) {
+        if (*p == '\n' && m_depoisDeCR) {
+            m_depoisDeCR = false;
+            ++p;
+            continue;
+        }
+        const char* q = p;
+        while (q < fim && *q != '\r' && *q != '\n')
+            ++q;
+        if (q > p) {
+            m_buffer.append(p, q - p);
+            m_linhaAberta = true;
+            m_depoisDeCR = false;
+        }
+        if (q == fim)
+            break;
+        m_buffer.append("\r\n", 2);
+        m_linhaAberta = false;
+        m_depoisDeCR = *q == '\r';
+        ++m_linhas;
+        p = q + 1;
+    }
+    m_gravados += bytes.size();
+    if (m_buffer.size() >= TArquivoCSV_::kBloco)
+        gravaBloco();
+    else if (m_buffer.size() - m_entregues >= TArquivoCSV_::kLote)
+        entregaBuffer();
+}
+
+// AplicarBrancos, the line end and acumula in one pass, for the plain-letter
+// lines nearly every file is made of: the same bytes, counts and state.
+void TArquivoCSV::acumulaAscii(QStringView linha, bool fimDeLinha)
+{
+    const qsizetype antes = m_buffer.size();
+    m_buffer.resize(antes + 2 * linha.size() + 4);
+    char* o = m_buffer.data() + antes;
+    qint64 bytes = 0;
+    const auto byte = [&](char b) {
+        ++bytes;
+        if (b == '\n' && m_depoisDeCR) {
+            m_depoisDeCR = false;
+        } else if (b == '\r' || b == '\n') {
+            *o++ = '\r';
+            *o++ = '\n';
+            m_linhaAberta = false;
+            m_depoisDeCR = b == '\r';
+            ++m_linhas;
+        } else {
+            *o++ = b;
+            m_linhaAberta = true;
+            m_depoisDeCR = false;
+        }
+    };
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const char c = char(linha[i].unicode());
+        if (c == ';' && i > 0 && linha[i - 1] == u';')
+            byte(' ');
+        byte(c);
+    }
+    if (fimDeLinha) {
+        byte('\r');
+        byte('\n');
+    }
+    m_buffer.resize(o - m_buffer.data());
+    m_gravados += bytes;
+    if (m_buffer.size() >= TArquivoCSV_::kBloco)
+        gravaBloco();
+    else if (m_buffer.size() - m_entregues >= TArquivoCSV_::kLote)
+        entregaBuffer();
+}
+
+// The plain form of a plain-letter line: its bytes, blanks and line end
+// made at once in a text kept from line to line (the WIN1252 bytes of such
+// a line are its letters).
+void TArquivoCSV::gravaAscii(QStringView linha, bool fimDeLinha)
+{
+    m_linha.resize(2 * linha.size() + 2);
+    char* o = m_linha.data();
+    for (qsizetype i = 0; i < linha.size(); ++i) {
+        const char c = char(linha[i].unicode());
+        if (c == ';' && i > 0 && linha[i - 1] == u';')
+            *o++ = ' ';
+        *o++ = c;
+    }
+    if (fimDeLinha) {
+        *o++ = '\r';
+        *o++ = '\n';
+    }
+    m_linha.resize(o - m_linha.data());
+    grava(m_linha);
+}
+
+void TArquivoCSV::GravarLinha(QStringView linha, bool fimDeLinha)
+{
+    if (m_arquivo.isOpen() && TArquivoCSV_::ascii(linha)) {
+        if (m_iso)
+            acumulaAscii(linha, fimDeLinha);
+        else
+            gravaAscii(linha, fimDeLinha);
+        return;
+    }
+    QString texto = TArquivoCSV_::comBrancos(linha, 2);
+    if (fimDeLinha)
+        texto.append(QLatin1String("\r\n"));
+    if (const qsizetype c1 = TArquivoCSV_::controleC1(texto); c1 >= 0)
+        throw EEncodingError(QStringLiteral("%1 Arquivo %2.")
+                                 .arg(Codec::unmappableMessage(texto, c1, m_iso ? QStringLiteral("ISO-8859-1")
+                                                                                 : QStringLiteral("WIN1252")),
+                                      TArquivoCSV_::nativo(Caminho())));
+    if (m_iso) {
+        if (!m_arquivo.isOpen())
+            throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
+        if (TArquivoCSV_::ascii(texto)) {
+            acumula(texto.toLatin1());
+            return;
+        }
+        // What the plain form refuses, this refuses with the same message;
+        // the rest goes through the fixed table as the conversion takes it.
+        try {
+            Codec::toCp1252(texto);
+        } catch (const EEncodingError& e) {
+            throw EEncodingError(QStringLiteral("%1 Arquivo %2.").arg(e.Message(), TArquivoCSV_::nativo(Caminho())));
+        }
+        QByteArray bytes;
+        try {
+            bytes = TabelaLatin1::Codifica(texto);
+        } catch (const EEncodingError& e) {
+            throw EEncodingError(QStringLiteral("%1 Arquivo %2, linha %3.")
+                                     .arg(e.Message(), TArquivoCSV_::nativo(Caminho()))
+                                     .arg(m_linhas + 1));
+        }
+        acumula(bytes);
+        return;
+    }
+    QByteArray bytes;
+    try {
+        bytes = Codec::toCp1252(texto);
+    } catch (const EEncodingError& e) {
+        throw EEncodingError(QStringLiteral("%1 Arquivo %2.").arg(e.Message(), TArquivoCSV_::nativo(Caminho())));
+    }
+    grava(bytes);
+}
+
+void TArquivoCSV::GravarArquivoVazio()
+{
+    GravarLinha(u"99;", true);
+}
+
+void TArquivoCSV::Esvaziar()
+{
+    if (!m_arquivo.isOpen())
+        throw EInOutError(QStringLiteral("Nenhum arquivo aberto para gravação."));
+    m_buffer.clear();
+    m_lote.clear();
+    m_entregues = 0;
+    m_fluxo = std::make_unique<TCompressaoEmFluxo>(Caminho());
+    m_gravados = 0;
+    m_depoisDeCR = false;
+    m_linhaAberta = false;
+    m_linhas = 0;
+    if (!m_arquivo.resize(0) || !m_arquivo.seek(0))
+        abandona(QStringLiteral("Não foi possível esvaziar o arquivo %1: %2"));
+}
+
+void TArquivoCSV::Fechar()
+{
+    if (!m_arquivo.isOpen())
+        return;
+    if (m_iso && m_linhaAberta) {
+        m_buffer.append("\r\n", 2);
+        m_linhaAberta = false;
+    }
+    const QString falhou = QStringLiteral("Não foi possível fechar o arquivo %1: %2");
+    if (!descarrega() || !m_arquivo.flush())
+        abandona(falhou);
+    m_arquivo.close();
+    if (m_arquivo.error() != QFileDevice::NoError)
+        abandona(falhou);
+    std::unique_ptr<TCompressaoEmFluxo> fluxo = std::move(m_fluxo);
+    QByteArray lote = std::exchange(m_lote, QByteArray());
+    if (fluxo) {
+        fluxo->Acrescentar(std::move(lote));
+        fluxo->Concluir();
+    }
+}
+
+QString TArquivoCSV::CaminhoTemporario(const QString& caminho)
+{
+    const qsizetype barra = std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\'));
+    const qsizetype ponto = caminho.lastIndexOf(u'.');
+    const QString base = ponto > barra ? caminho.left(ponto) : caminho;
+    return base + QStringLiteral(".tmp");
+}
+
+void TArquivoCSV::Converter_ISO88591(const QString& caminho, const std::function<bool(const QString&)>& apagar)
+{
+    // The file is rewritten: what was deflated of it as written no longer holds.
+    TCompressaoEmFluxo::Esquecer(caminho);
+    const QString temporario = CaminhoTemporario(caminho);
+    {
+        QFile fonte(caminho);
+        if (!fonte.open(QIODevice::ReadOnly))
+            throw EInOutError(
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
+        const auto falhaLeitura = [&] {
+            throw EInOutError(
+                QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(TArquivoCSV_::nativo(caminho), fonte.errorString()));
+        };
+        const QByteArray inicio = fonte.peek(3);
+        TArquivoCSV_::Origem origem = TArquivoCSV_::Origem::Win1252;
+        if (inicio.startsWith("\xEF\xBB\xBF")) {
+            origem = TArquivoCSV_::Origem::Utf8;
+            fonte.skip(3);
+        } else if (inicio.startsWith("\xFF\xFE")) {
+            origem = TArquivoCSV_::Origem::Utf16LE;
+            fonte.skip(2);
+        } else if (inicio.startsWith("\xFE\xFF")) {
+            origem = TArquivoCSV_::Origem::Utf16BE;
+            fonte.skip(2);
+        }
+        TArquivoCSV_::Destino destino(temporario);
+        qint64 numero = 0;
+        if (origem == TArquivoCSV_::Origem::Win1252 || origem == TArquivoCSV_::Origem::Utf8) {
+            // Both keep CR and LF as single bytes, so lines are cut on bytes.
+            while (!fonte.atEnd()) {
+                QByteArray pedaco = fonte.readLine(); // up to and including LF
+                if (pedaco.isEmpty() && fonte.error() != QFileDevice::NoError)
+                    falhaLeitura();
+                if (pedaco.endsWith('\n'))
+                    pedaco.chop(1);
+                if (pedaco.endsWith('\r'))
+                    pedaco.chop(1);
+                // A CR alone inside still ends a line.
+                qsizetype i = 0;
+                while (true) {
+                    qsizetype j = pedaco.indexOf('\r', i);
+                    const bool ultima = j < 0;
+                    if (ultima)
+                        j = pedaco.size();
+                    const QByteArrayView bytes = QByteArrayView(pedaco).sliced(i, j - i);
+                    ++numero;
+                    if (origem == TArquivoCSV_::Origem::Win1252) {
+                        destino.linha(Codec::fromCp1252(bytes), caminho, numero);
+                    } else {
+                        if (!Codec::isValidUtf8(bytes))
+                            throw EEncodingError(QStringLiteral("O arquivo %1 não está em UTF-8 válido (linha %2).")
+                                                     .arg(TArquivoCSV_::nativo(caminho))
+                                                     .arg(numero));
+                        destino.linha(QString::fromUtf8(bytes), caminho, numero);
+                    }
+                    if (ultima)
+                        break;
+                    i = j + 1;
+                }
+            }
+        } else {
+            const QByteArray tudo = fonte.readAll();
+            if (fonte.error() != QFileDevice::NoError)
+                falhaLeitura();
+            QStringDecoder dec(origem == TArquivoCSV_::Origem::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+            const QString texto = dec.decode(tudo);
+            if (dec.hasError())
+                throw EEncodingError(
+                    QStringLiteral("O arquivo %1 não está em UTF-16 válido.").arg(TArquivoCSV_::nativo(caminho)));
+            TArquivoCSV_::paraCadaLinha(texto, [&](QStringView l) { destino.linha(l, caminho, ++numero); });
+        }
+        destino.fecha();
+    }
+    const bool apagou = apagar ? apagar(caminho) : QFile::remove(caminho);
+    if (!apagou)
+        throw EInOutError(QStringLiteral("Não foi possível substituir o arquivo original."));
+    if (!QFile::rename(temporario, caminho))
+        throw EInOutError(QStringLiteral("Não foi possível renomear o arquivo %1 para %2.")
+                              .arg(TArquivoCSV_::nativo(temporario), TArquivoCSV_::nativo(caminho)));
+}
+
+QString TArquivoCSV::TextoTamanho(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.isFile())
+        return QStringLiteral("1");
+    return Regional::FormatFloat(u"0.000", double(info.size()) / 1024.0);
+}

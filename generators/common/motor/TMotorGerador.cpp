@@ -1,0 +1,478 @@
+#include "generators/common/motor/TMotorGerador.h"
+
+#include "core/Configuracao.h"
+#include "core/Funcoes.h"
+#include "generators/common/motor/TTituloLayout.h"
+#include "platform/base/Exception.h"
+#include "platform/os/Relogio.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
+#include "core/FuncoesMensagens.h"
+#include "core/TDM.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace TMotorGerador_ {
+constexpr int kLarguraEndereco = 100;
+
+// The warning of a character left out of a line: the record type (the
+// line's first field) and the field's number as the layouts count them.
+TLinhaLog caractereFora(const QString& linha, TMotorGerador::TCaractereFora c)
+{
+    const qsizetype fimTipo = linha.indexOf(QLatin1Char(';'));
+    const QString tipo = (fimTipo < 0 ? linha : linha.left(fimTipo)).trimmed();
+    const int campo = int(QStringView(linha).left(c.indice).count(u';')) + 1;
+    return {QStringLiteral("(%1) CAMPO %2").arg(tipo).arg(campo),
+            QStringLiteral("Caractere %1 fora do conjunto de caracteres do arquivo: não gravado.")
+                .arg(TMotorGerador::Descricao_Caractere(linha, c)),
+            QStringLiteral("Corrigir o texto no cadastro de onde o campo é lido (um texto gravado em outra "
+                           "codificação, como UTF-8, traz tais caracteres) e gerar o arquivo novamente."),
+            true};
+}
+} // namespace TMotorGerador_
+
+TMotorGerador::TMotorGerador(const TPerfilAno& perfil)
+    : TLogExecucao(perfil, static_cast<TPonteTela&>(*this)), m_perfil(perfil)
+{
+    registra_aux(aux, QStringLiteral("CdsAux"));
+    CdsNomesArquivos.setName(QStringLiteral("CdsNomesArquivos"));
+    CdsNomesArquivos.AddField(QStringLiteral("Endereco"), TFieldType::ftString, TMotorGerador_::kLarguraEndereco);
+    CdsNomesArquivos.CreateDataSet();
+}
+
+TMotorGerador::~TMotorGerador() = default;
+
+void TMotorGerador::registra_aux(TDataSetAux& d, const QString& nome)
+{
+    d.cds.setName(nome);
+    registra(d.query, QStringLiteral("q") + nome);
+    registra(d.cds, nome);
+}
+
+void TMotorGerador::Recriar_Nomes_Arquivos()
+{
+    CdsNomesArquivos.Close();
+    CdsNomesArquivos.CreateDataSet();
+}
+
+void TMotorGerador::Iniciar_Arquivos_Execucao()
+{
+    // What an earlier run left deflated (a run that stopped before its
+    // package) is not this run's.
+    TCompressaoEmFluxo::Limpar();
+    ArquivosExecucao.clear();
+    DocumentosExecucao.clear();
+    contadorDOCS = 0;
+    RemessaPacote.clear();
+    InicioExecucao = QDateTime::currentDateTimeUtc();
+}
+
+void TMotorGerador::Registrar_Documento(const QString& caminho)
+{
+    ++contadorDOCS;
+    const QString completo = QFileInfo(caminho).absoluteFilePath();
+    if (!DocumentosExecucao.contains(completo))
+        DocumentosExecucao.append(completo);
+}
+
+bool TMotorGerador::Algum_Arquivo_Marcado()
+{
+    QVariant contagem;
+    Tela_CheckList(QStringLiteral("CONTAGEM"), tela.checkTXT, contagem);
+    for (int i = 0; i < contagem.toInt(); ++i)
+        if (Item_Marcado(tela.checkTXT, i))
+            return true;
+    return false;
+}
+
+QString TMotorGerador::Preparar_Pasta(const QString& pasta)
+{
+    const QString nome = QDir::toNativeSeparators(QDir::cleanPath(pasta));
+    const QFileInfo info(QDir::cleanPath(pasta));
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("Não foi possível criar a pasta %1: já existe um arquivo com esse nome.").arg(nome);
+    if (!info.exists() && !QDir().mkdir(info.filePath()))
+        return QStringLiteral("Não foi possível criar a pasta %1.").arg(nome);
+    if (!QFileInfo(info.filePath()).isWritable())
+        return QStringLiteral("Sem permissão para gravar na pasta %1.").arg(nome);
+    return QString();
+}
+
+QString TMotorGerador::Arquivo_Log()
+{
+    return Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("LOG_ERROS.XML");
+}
+
+void TMotorGerador::Iniciar_Log_Execucao()
+{
+    const QString arquivo = Arquivo_Log();
+    if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo ") + arquivo);
+    Recriar();
+    Salvar(arquivo);
+}
+
+QString TMotorGerador::Expandir_Nome(const QString& padrao, const TPartes& partes)
+{
+    QString nome;
+    for (qsizetype i = 0; i < padrao.size();) {
+        const qsizetype abre = padrao.indexOf(QLatin1Char('{'), i);
+        const qsizetype fecha = abre < 0 ? -1 : padrao.indexOf(QLatin1Char('}'), abre);
+        if (fecha < 0) {
+            nome += padrao.mid(i);
+            break;
+        }
+        nome += padrao.mid(i, abre - i);
+        const QString parte = padrao.mid(abre + 1, fecha - abre - 1);
+        const auto achada = std::find_if(partes.begin(), partes.end(), [&](const auto& p) { return p.first == parte; });
+        if (achada == partes.end())
+            throw Exception(QStringLiteral("Parte do nome do pacote sem valor: {%1}").arg(parte));
+        nome += achada->second;
+        i = fecha + 1;
+    }
+    return nome;
+}
+
+void TMotorGerador::Definir_Pacote(int tipo, const TPartes& partes, bool ambienteTeste)
+{
+    const TTipoGeracaoAno* t = m_perfil.tipo(tipo);
+    if (!t)
+        return;
+    const TPacoteTipo& p = t->pacote;
+    PathCSV = Pasta_Saida(p.pasta);
+    if (!p.pastaDocumentos.isEmpty())
+        PathDOCS = Pasta_Saida(p.pastaDocumentos);
+    ArqZIP = Expandir_Nome(ambienteTeste && !p.nomeTeste.isEmpty() ? p.nomeTeste : p.nome, partes);
+    if (!p.nomeDocumentos.isEmpty())
+        ArqZipDOCS = Expandir_Nome(p.nomeDocumentos, partes);
+}
+
+void TMotorGerador::Travar_Compras(int tipo)
+{
+    if (Apenas_Log || mesAtu == QLatin1String("13") || !m_perfil.travas.comprasAntes.count(tipo))
+        return;
+    Mostra_Mensagem(QString(m_perfil.travas.textoCompras).replace(QLatin1String("{data}"), DataFIM), mtInformation,
+                    {mbOK});
+    const QDate data = QDate::fromString(DataFIM, QStringLiteral("dd.MM.yyyy"));
+    if (!DM || !data.isValid())
+        return;
+    try {
+        DM->Conexao.ExecSQL(QStringLiteral("UPDATE CADCLI SET BLOQUEIOC = :BLOQUEIOC"), {Variant(data)});
+    } catch (...) {
+        // The run goes on without the purchases lock.
+    }
+}
+
+std::optional<TMotorGerador::TEntidade> TMotorGerador::Buscar_Entidade(const QString& codigo)
+{
+    bool numero = false;
+    const int empresa = codigo.trimmed().toInt(&numero);
+    if (!numero || !DM)
+        return std::nullopt;
+    if (!DM->Conexao.Connected())
+        DM->Conexao.Open();
+    TFDQuery q;
+    q.setConnection(&DM->Conexao);
+    q.setSQL(QStringLiteral("SELECT E.CGC, E.TIPO, E.NOME, E.CODAUDESP, E.COD_UNID, "
+                            "COALESCE(NULLIF(TRIM(E.CODIGO_ORG), ''), E.ORGAO_RESPLIC) AS ORGAO_RESPLIC, "
+                            "COALESCE(NULLIF(TRIM(U.CODTCE), ''), U.ORGAO || '0' || U.UNIDADE) AS UNID_RESPLIC "
+                            "FROM TABEMPRESA E LEFT JOIN TABUNIDADE U ON U.CODLO = E.UNID_RESPLIC AND U.DB = E.DB "
+                            "WHERE E.EMPRESA = :EMPRESA")
+             + Filtro_DB(QStringLiteral("E"), QStringLiteral("AND")));
+    q.ParamByName(QStringLiteral("EMPRESA")).setAsInteger(empresa);
+    q.Open();
+    if (q.IsEmpty())
+        return std::nullopt;
+    TEntidade e;
+    e.nome = q.FieldByName(QStringLiteral("NOME")).AsString();
+    e.codigoSicom = Codigo_Sicom(q.FieldByName(QStringLiteral("CODAUDESP")).AsString());
+    e.orgaoResplic = q.FieldByName(QStringLiteral("ORGAO_RESPLIC")).AsString();
+    e.unidResplic = q.FieldByName(QStringLiteral("UNID_RESPLIC")).AsString();
+    e.tipo = q.FieldByName(QStringLiteral("TIPO")).AsInteger();
+    e.cgc = q.FieldByName(QStringLiteral("CGC")).AsString();
+    return e;
+}
+
+QString TMotorGerador::Codigo_Sicom(const QString& codaudesp)
+{
+    QString codigo = codaudesp;
+    codigo.remove(QLatin1Char(' '));
+    return codigo.size() < 2 ? codigo.rightJustified(2, QLatin1Char('0')) : codigo;
+}
+
+void TMotorGerador::Definir_Mes(int tipo, const QString& textoMes)
+{
+    if (!textoMes.trimmed().isEmpty())
+        mesAtu = textoMes.left(2);
+    else if (m_perfil.validacoes.mesDeHoje.count(tipo))
+        mesAtu = Relogio::hoje().toString(QStringLiteral("MM"));
+}
+
+void TMotorGerador::Escrever_Tipo(int tipo, const std::function<TEscritorTipo(const QString& codigo)>& escritor)
+{
+    const TTipoGeracaoAno* t = m_perfil.tipo(tipo);
+    if (!t)
+        return;
+    for (const TEscritorAno& e : t->escritores) {
+        if (const TEscritorTipo gera = escritor(e.codigo))
+            gera();
+        else
+            Arquivo_Indisponivel(e.titulo);
+    }
+}
+
+void TMotorGerador::Arquivo_Indisponivel(const QString& titulo)
+{
+    const TTituloLayout t(titulo);
+    if (Fechar || !Arquivo_Selecionado(t.Item()))
+        return;
+    NomeARQ = t.CodigoArquivo();
+    SeqLINHA = 0;
+    Gravar_Log({titulo, QStringLiteral("Arquivo ainda não disponível neste módulo."), QString(), false});
+}
+
+bool TMotorGerador::Abrir_Arquivo(const QString& titulo)
+{
+    tempoInicio = Relogio::agora();
+    TituloARQ = titulo;
+    const TTituloLayout t(titulo);
+    NomeARQ = t.CodigoArquivo();
+    if (Fechar)
+        return false;
+    if (!PathCSV.isEmpty()) {
+        if (const QString erro = Preparar_Pasta(PathCSV); !erro.isEmpty())
+            throw EInOutError(erro);
+    }
+    if (!Arquivo_Selecionado(t.Item()))
+        return false;
+    TipoERRO.clear();
+    QtdErros = 0;
+    SeqLINHA = 1;
+    Arq = NomeARQ + QStringLiteral(".CSV");
+    Atualizar_Progresso(tela.progTotal, -99, -99, true);
+    if (Apenas_Log)
+        return true;
+    Iniciar_Item_Lista(Arq, ArqZIP);
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
+    m_arquivo.Abrir(PathCSV + Arq, m_perfil.codificacao == TCodificacaoSaida::AnsiEntaoIso88591);
+    return true;
+}
+
+bool TMotorGerador::Arquivo_Selecionado(const QString& numero)
+{
+    DescrARQ.clear();
+    QVariant contagem;
+    Tela_CheckList(QStringLiteral("CONTAGEM"), tela.checkTXT, contagem);
+    const QString chave = numero.left(4);
+    for (indiceCheckList = 0; indiceCheckList < contagem.toInt(); ++indiceCheckList) {
+        QVariant texto;
+        Tela_CheckList(QStringLiteral("PEGA_TEXTO"), tela.checkTXT, texto);
+        if (texto.toString().left(4) == chave) {
+            DescrARQ = texto.toString();
+            return Item_Marcado(tela.checkTXT, indiceCheckList);
+        }
+    }
+    Mostra_Mensagem(QStringLiteral("Arquivo não Listado. Nome: ") + NomeARQ + QStringLiteral(" (") + numero
+                        + QStringLiteral(")"),
+                    mtWarning, {mbOK});
+    return false;
+}
+
+void TMotorGerador::Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores)
+{
+    Tela_Label(QStringLiteral("TEXTO"), tela.lblRegAtual, QStringLiteral("Gerando Registro ") + DescrARQ);
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, QStringLiteral(" "));
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1,
+              QStringLiteral("-- ############ ") + NomeARQ.toUpper() + QStringLiteral(" ############"));
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, QStringLiteral(" "));
+    Tela_Memo(QStringLiteral("INSERE_LINHA"), tela.Memo1, sql);
+    cds.Close();
+    cds.setFilter(QString());
+    cds.setFiltered(false);
+    cds.setIndexFieldNames(QString());
+    Abrir_Medida(cds, sql, valores);
+    Processar_Mensagens();
+}
+
+void TMotorGerador::Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores)
+{
+    cds.Close();
+    cds.setCommandText(sql);
+    for (const auto& [nome, valor] : valores)
+        cds.Params().ParamByName(nome).setValue(valor);
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Busca);
+    if (medidor)
+        medidor->Consulta(NomeARQ, sql, valores);
+    cds.Open();
+    cds.First();
+}
+
+void TMotorGerador::Proximo_Registro()
+{
+    CdsAux.Next();
+    Atualizar_Progresso(tela.progParcial, -99, -99, true);
+    Processar_Mensagens();
+}
+
+TMotorGerador::TCaractereFora TMotorGerador::Caractere_Fora(QStringView texto, qsizetype de)
+{
+    const qsizetype n = texto.size();
+    for (qsizetype i = de; i < n; ++i) {
+        const QChar c = texto[i];
+        if (c.unicode() < 0x80 || TArquivoCSV::Caractere_Gravavel(c.unicode()))
+            continue;
+        return {i, c.isHighSurrogate() && i + 1 < n && texto[i + 1].isLowSurrogate() ? 2 : 1};
+    }
+    return {};
+}
+
+QString TMotorGerador::Descricao_Caractere(QStringView texto, TCaractereFora c)
+{
+    const char32_t codigo = c.tamanho == 2 ? QChar::surrogateToUcs4(texto[c.indice], texto[c.indice + 1])
+                                           : char32_t(texto[c.indice].unicode());
+    const QString unicode = QStringLiteral("U+%1").arg(QString::number(uint(codigo), 16).toUpper(), 4, QLatin1Char('0'));
+    // A control or a broken surrogate is shown by its code alone.
+    if (c.tamanho == 2 || QChar::isPrint(codigo))
+        return QStringLiteral("\"%1\" (%2)").arg(texto.mid(c.indice, c.tamanho), unicode);
+    return QStringLiteral("de controle %1").arg(unicode);
+}
+
+QString TMotorGerador::semCaracteresFora(const QString& linha)
+{
+    TCaractereFora c = Caractere_Fora(linha);
+    if (c.indice < 0)
+        return linha;
+    QString r;
+    r.reserve(linha.size());
+    qsizetype de = 0;
+    for (; c.indice >= 0; c = Caractere_Fora(linha, de)) {
+        r.append(QStringView(linha).mid(de, c.indice - de));
+        Gravar_Log(TMotorGerador_::caractereFora(linha, c));
+        de = c.indice + c.tamanho;
+    }
+    r.append(QStringView(linha).mid(de));
+    return r;
+}
+
+void TMotorGerador::Gravar_Linha(const QString& linha, bool fimLinha)
+{
+    const QString gravavel = semCaracteresFora(linha);
+    if (Apenas_Log)
+        return;
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
+    m_arquivo.GravarLinha(gravavel, fimLinha);
+    ++SeqLINHA;
+}
+
+void TMotorGerador::Gravar_Somente_Vazio(const QString& titulo)
+{
+    if (!Abrir_Arquivo(titulo))
+        return;
+    Contador = 0;
+    Gravar_Arquivo_Vazio();
+    Fechar_Arquivo();
+}
+
+void TMotorGerador::Gravar_Arquivo_Vazio()
+{
+    if (Apenas_Log)
+        return;
+    const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
+    m_arquivo.GravarArquivoVazio();
+    ++SeqLINHA;
+}
+
+void TMotorGerador::Limpar_Filtros()
+{
+    for (TClientDataSet* c : Datasets_Filtraveis()) {
+        c->setFilter(QString());
+        c->setFiltered(false);
+        c->setIndexFieldNames(QString());
+    }
+}
+
+const QStringList& TMotorGerador::Logins_Recusam_Erro()
+{
+    if (!m_loginsRecusados) {
+        QStringList logins;
+        sqlBusca.Close();
+        sqlBusca.setSQL(QStringLiteral("SELECT S.LOGIN FROM SENHA S JOIN PERMISSAO P ON S.PK_SENHA = P.FK_SENHA "
+                                       "WHERE P.MODULO = 'GAVRO' AND P.OPCAO = 'actArqErro' AND P.CAD = 'N'"));
+        sqlBusca.Open();
+        for (; !sqlBusca.Eof(); sqlBusca.Next())
+            logins << sqlBusca.FieldByName(QStringLiteral("LOGIN")).AsString().trimmed();
+        sqlBusca.Close();
+        m_loginsRecusados = std::move(logins);
+    }
+    return *m_loginsRecusados;
+}
+
+void TMotorGerador::esvaziarSeRecusado()
+{
+    const QString login = Kwim_Login().trimmed();
+    if (login.startsWith(QLatin1Char('@')) || QtdErros <= 0)
+        return;
+    if (!Logins_Recusam_Erro().contains(login, Qt::CaseInsensitive))
+        return;
+    Gravar_Log({QStringLiteral("Dados do arquivo não serão gerados com erro(s)! "),
+                QStringLiteral("Corrigir o(s) erro(s) apontado(s) acima! "),
+                QStringLiteral("Conforme parametrização de sua representação, somente será gerado dados no "
+                               "arquivo sem erro."),
+                false});
+    m_arquivo.Esvaziar();
+    arquivo_com_erro = true;
+}
+
+void TMotorGerador::Fechar_Arquivo()
+{
+    if (Apenas_Log)
+        return;
+    CdsAux.Close();
+    Limpar_Filtros();
+    if (m_perfil.esvaziarComErros)
+        esvaziarSeRecusado();
+    Processar_Mensagens();
+    const QString caminho = PathCSV + Arq;
+    {
+        const TMedicao medicao(medidor, IMedidorFases::TFase::Gravacao);
+        // Written in ISO-8859-1 as it went when the profile says so.
+        m_arquivo.Fechar();
+    }
+    const QString gravado = QFileInfo(caminho).absoluteFilePath();
+    if (!ArquivosExecucao.contains(gravado))
+        ArquivosExecucao.append(gravado);
+    if (CheckBox_Marcado(tela.chkRemoverArq)) {
+        // A path longer than the field does not fit: that file is not removed
+        // (it still goes into the package, which takes ArquivosExecucao).
+        if (gravado.size() <= TMotorGerador_::kLarguraEndereco) {
+            CdsNomesArquivos.Append();
+            CdsNomesArquivos.FieldByName(QStringLiteral("Endereco")).setAsString(gravado);
+            CdsNomesArquivos.Post();
+        }
+    }
+    Finalizar_Item_Lista(caminho, TArquivoCSV::TextoTamanho(caminho), QtdErros, TipoERRO);
+    tempoFim = Relogio::agora();
+}
+
+void TMotorGerador::Fechar_Arquivo_Interrompido()
+{
+    if (Apenas_Log || !m_arquivo.Aberto())
+        return;
+    const QString caminho = m_arquivo.Caminho();
+    if (m_arquivo.TemConteudo()) {
+        try {
+            Fechar_Arquivo();
+        } catch (...) {
+            // A closing step that needs the database fails with it (the run
+            // stopped on a lost connection): the file is closed all the same,
+            // as far as it was written, so no file of the run stays open.
+            m_arquivo.Fechar();
+            throw;
+        }
+        return;
+    }
+    m_arquivo.Fechar();
+    QFile::remove(caminho);
+}

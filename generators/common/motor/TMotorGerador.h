@@ -1,0 +1,198 @@
+#pragma once
+// The engine every layout year's generator data module is built on: the
+// screen bridge, the error log of the run and the protocol by which each
+// writer opens, fills and closes one court file. A year's data module
+// derives from it and adds its run dispatcher, its rules and its writers;
+// what differs between years comes in its TPerfilAno.
+#include "core/TdmBase.h"
+#include "generators/common/motor/TArquivoCSV.h"
+#include "generators/common/motor/TDataSetAux.h"
+#include "generators/common/motor/TLogExecucao.h"
+#include "generators/common/perfil/TPerfilAno.h"
+#include "generators/common/motor/TPonteTela.h"
+#include "platform/db/TDataSetProvider.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/dataset/TClientDataSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class TMotorGerador : public TdmBase, public TPonteTela, public TLogExecucao {
+public:
+    explicit TMotorGerador(const TPerfilAno& perfil);
+    ~TMotorGerador() override;
+
+    // Values bound to the :NAME parameters of a writer's query.
+    using TValores = std::vector<std::pair<QString, Variant>>;
+
+    // ---- the file being written
+    // The layout title the writer opened it with.
+    QString TituloARQ;
+    QString Arq;
+    QString DescrARQ;
+    int Contador = 0;
+    QDateTime tempoInicio;
+    QDateTime tempoFim;
+
+    // ---- the run
+    QString PathCSV;
+    QString PathDOCS;
+    QString ArqZIP;
+    // The documents package of the run and the documents the writers saved.
+    QString ArqZipDOCS;
+    int contadorDOCS = 0;
+    // The reference month (two digits), the exercise and the period
+    // (day.month.year).
+    QString mesAtu;
+    QString AnoAtu;
+    QString DataINI;
+    QString DataFIM;
+    bool Apenas_Log = false;
+    // The cancel flag: every file not yet opened is skipped.
+    bool Fechar = false;
+    // A file was emptied because its user may not send files with errors.
+    bool arquivo_com_erro = false;
+
+    // The writers' main dataset, on a query of the module's connection.
+    TDataSetAux aux;
+    TClientDataSet& CdsAux = aux.cds;
+    // The CSV files closed while "Remover arquivos da pasta após zipar?" was
+    // ticked (field Endereco).
+    TClientDataSet CdsNomesArquivos;
+    // Full paths of the CSV files and of the documents this run wrote: its
+    // packages hold these and nothing else their folders may keep.
+    QStringList ArquivosExecucao;
+    QStringList DocumentosExecucao;
+    // The submission the run's packages belong to, a whole number without
+    // leading zeros; empty for a type whose package name alone tells its
+    // period.
+    QString RemessaPacote;
+    // When the run started, by the system's clock (file times are compared
+    // with it).
+    QDateTime InicioExecucao;
+
+    // ---- the protocol of a writer
+    // True when the file of `titulo` is to be written: not cancelled, its item
+    // listed and ticked. Opens it (outside the log-only run) and its list row.
+    bool Abrir_Arquivo(const QString& titulo);
+    bool Arquivo_Selecionado(const QString& numero);
+    void Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores = {});
+    // Opens `cds` on `sql` with `valores` bound, on its first row, as a query
+    // the benchmark's meter knows; no screen step (Abrir_Consulta's are the writers').
+    void Abrir_Medida(TClientDataSet& cds, const QString& sql, const TValores& valores);
+    void Proximo_Registro();
+    // A character no court file can hold (TArquivoCSV::Caractere_Gravavel)
+    // is left out, each with a warning naming the record, the field and the
+    // character, in a log-only run too: the file the court gets is whole.
+    void Gravar_Linha(const QString& linha, bool fimLinha = true);
+    // The first character of `texto` from `de` that no court file can hold:
+    // its index (-1 when none) and its UTF-16 units (2 for a surrogate pair).
+    struct TCaractereFora {
+        qsizetype indice = -1;
+        qsizetype tamanho = 0;
+    };
+    static TCaractereFora Caractere_Fora(QStringView texto, qsizetype de = 0);
+    // The character as a message names it: "≥" (U+2265), or "de controle
+    // U+009D" for one that shows nothing.
+    static QString Descricao_Caractere(QStringView texto, TCaractereFora c);
+    void Gravar_Arquivo_Vazio();
+    // A file that never has a record: opened (when ticked), the empty-file
+    // record, closed.
+    void Gravar_Somente_Vazio(const QString& titulo);
+    // A file the disk did not take whole (TArquivoCSV removes it) raises
+    // EInOutError before it joins ArquivosExecucao or its list row ends.
+    void Fechar_Arquivo();
+    // The run stopped while a file was open: a file with lines is closed as
+    // Fechar_Arquivo closes it (and closed with what it has when a step of
+    // that fails, whose error then goes on); one with nothing written (its
+    // writer failed before its first line, on a damaged document say) is
+    // removed, so that no empty court file is left in the folder. Nothing
+    // when no file is open.
+    void Fechar_Arquivo_Interrompido();
+
+    void Recriar_Nomes_Arquivos();
+    // A new run: no file and no document written yet.
+    void Iniciar_Arquivos_Execucao();
+    // A document saved for the documents package: counted and kept.
+    void Registrar_Documento(const QString& caminho);
+    // Whether the file check list has a ticked item.
+    bool Algum_Arquivo_Marcado();
+    // Makes `pasta` (one level) when it is missing. Empty when the run can
+    // write there, else the reason, naming the folder.
+    static QString Preparar_Pasta(const QString& pasta);
+    // The error log of a new run: the old LOG_ERROS.XML deleted, CdsLog
+    // rebuilt empty and saved at once as the new, empty file.
+    void Iniciar_Log_Execucao();
+    // LOG_ERROS.XML in the year's data folder.
+    static QString Arquivo_Log();
+
+    // The type's folders under the output folder (PathCSV, PathDOCS) and its
+    // package names (ArqZIP, ArqZipDOCS) as the profile gives them, with the
+    // run's `partes` in their braces; the test environment's names when
+    // `ambienteTeste` and the type has them.
+    using TPartes = std::vector<std::pair<QString, QString>>;
+    void Definir_Pacote(int tipo, const TPartes& partes, bool ambienteTeste = false);
+    // A name of the profile with its {parts} filled; a part the run does not
+    // give is a fault of the profile and raises.
+    static QString Expandir_Nome(const QString& padrao, const TPartes& partes);
+    // Before the writers of a type the profile names, outside a log-only run
+    // and month 13: the message, then the purchases lock of every CADCLI row
+    // at DataFIM. A lock that cannot be written stops nothing.
+    void Travar_Compras(int tipo);
+
+    // The run's month: the month combo's first two characters, else today's
+    // month for a type whose profile says so, else mesAtu as it was (a
+    // planning run keeps the window's previous month).
+    void Definir_Mes(int tipo, const QString& textoMes);
+    // The type's writers in the profile's call order. `escritor` gives the
+    // year's writer of a file code, none for a file the year does not write
+    // yet (a ticked item of it gets an error row).
+    using TEscritorTipo = std::function<void()>;
+    void Escrever_Tipo(int tipo, const std::function<TEscritorTipo(const QString& codigo)>& escritor);
+    void Arquivo_Indisponivel(const QString& titulo);
+
+    // An entity of the client base as the window's lookup gives it: its
+    // court code without blanks and of two digits at least, the body and
+    // unit responsible for its procurement.
+    struct TEntidade {
+        QString nome;
+        QString codigoSicom;
+        QString orgaoResplic;
+        QString unidResplic;
+        int tipo = 0;
+        QString cgc;
+    };
+    // None when the code is no number or no entity has it.
+    static std::optional<TEntidade> Buscar_Entidade(const QString& codigo);
+    // The court code of an entity as its lookup keeps it: `CODAUDESP`
+    // without blanks, left-padded with zeros to two characters ("00" for
+    // none).
+    static QString Codigo_Sicom(const QString& codaudesp);
+
+    const TPerfilAno& perfil() const { return m_perfil; }
+
+protected:
+    // Registers a dataset of the year's pool with the module's connection.
+    void registra_aux(TDataSetAux& d, const QString& nome);
+    // The datasets whose filters and orders a closing file clears; the year
+    // lists its pool.
+    virtual std::vector<TClientDataSet*> Datasets_Filtraveis() { return {&CdsAux}; }
+    void Limpar_Filtros();
+    // Logins refused files with errors (module GAVRO, option actArqErro, CAD
+    // 'N'), read once per module.
+    const QStringList& Logins_Recusam_Erro();
+
+private:
+    void esvaziarSeRecusado();
+    // The line without the characters no court file can hold, each logged.
+    QString semCaracteresFora(const QString& linha);
+
+    const TPerfilAno& m_perfil;
+    TArquivoCSV m_arquivo;
+    std::optional<QStringList> m_loginsRecusados;
+};

@@ -1,0 +1,444 @@
+#include "generators/common/motor/TPosExecucao.h"
+
+#include "core/Configuracao.h"
+#include "core/FuncoesMensagens.h"
+#include "core/TDM.h"
+#include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/motor/TTituloLayout.h"
+#include "platform/base/Exception.h"
+#include "platform/zip/TCompressaoEmFluxo.h"
+#include "platform/zip/TPacoteZip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace TPosExecucao_ {
+
+// The files deflated as they were written serve this run's package only.
+struct TLimpaCompressoes {
+    ~TLimpaCompressoes() { TCompressaoEmFluxo::Limpar(); }
+};
+
+const QString kComentarioRemessa = QStringLiteral("REMESSA ");
+
+// The submission a package says it holds; empty when it says none.
+QString remessaDe(const QString& pacote)
+{
+    const std::optional<QByteArray> c = TPacoteZip::Comentario(pacote);
+    if (!c || !c->startsWith(kComentarioRemessa.toLatin1()))
+        return QString();
+    const QString numero = QString::fromLatin1(c->mid(kComentarioRemessa.size())).trimmed();
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    return digitos.match(numero).hasMatch() ? numero : QString();
+}
+
+// "IDE, ORGAO e EMP"; past five, "IDE, ORGAO, CONSOR, PAREC, REC e mais 32".
+QString lista(QStringList nomes)
+{
+    for (QString& n : nomes)
+        if (n.endsWith(QLatin1String(".CSV"), Qt::CaseInsensitive))
+            n.chop(4);
+    constexpr qsizetype kMostrados = 5;
+    if (nomes.size() > kMostrados) {
+        const qsizetype resto = nomes.size() - kMostrados;
+        return nomes.mid(0, kMostrados).join(QStringLiteral(", ")) + QStringLiteral(" e mais ")
+               + QString::number(resto);
+    }
+    if (nomes.size() < 2)
+        return nomes.join(QString());
+    return nomes.mid(0, nomes.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + nomes.last();
+}
+
+QString texto(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+void mover(const QString& de, const QString& para)
+{
+    // rename replaces an older file of the target name at once.
+    if (std::rename(QFile::encodeName(de).constData(), QFile::encodeName(para).constData()) != 0)
+        throw EInOutError(QStringLiteral("Não foi possível guardar o pacote %1 como %2: %3")
+                              .arg(QDir::toNativeSeparators(de), QFileInfo(para).fileName(),
+                                   QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+const QString kTravaMovimento = QStringLiteral("trava das movimentações dos Módulos Contas e Compras");
+const QString kTravaDiario = QStringLiteral("trava do Diário");
+
+} // namespace TPosExecucao_
+
+TPosExecucao::TPosExecucao(TMotorGerador& motor, int tipo, const QString& empresa, bool semTravas)
+    : m_motor(motor), m_tipo(tipo), m_empresa(empresa), m_semTravas(semTravas)
+{
+}
+
+QString TPosExecucao::Definir_Arquivo_Zip(const QString& caminho)
+{
+    const qsizetype ponto = caminho.lastIndexOf(QLatin1Char('.'));
+    const QString extensao = ponto < 0 ? QString() : caminho.mid(ponto);
+    if (extensao.compare(QLatin1String(".zip"), Qt::CaseInsensitive) == 0)
+        return caminho;
+    return caminho + QStringLiteral(".zip");
+}
+
+QString TPosExecucao::Nome_Remessa(const QString& pacote, const QString& remessa)
+{
+    const qsizetype ponto = pacote.lastIndexOf(QLatin1Char('.'));
+    const qsizetype barra = pacote.lastIndexOf(QLatin1Char('/'));
+    const qsizetype corte = ponto > barra ? ponto : pacote.size();
+    return pacote.left(corte) + QStringLiteral("_REMESSA_") + remessa + pacote.mid(corte);
+}
+
+QStringList TPosExecucao::arquivosDoTipo() const
+{
+    QStringList r;
+    if (const TTipoGeracaoAno* t = m_motor.perfil().tipo(m_tipo))
+        for (const QString& item : t->itens)
+            if (!TTituloLayout::Vetado(item))
+                if (const QString codigo = TTituloLayout(item).CodigoArquivo(); !codigo.isEmpty())
+                    r << codigo + QStringLiteral(".CSV");
+    return r;
+}
+
+QStringList TPosExecucao::faltantes() const
+{
+    QStringList escritos;
+    for (const QString& a : m_motor.ArquivosExecucao)
+        escritos << QFileInfo(a).fileName().toUpper();
+    QStringList r;
+    for (const QString& a : arquivosDoTipo())
+        if (!escritos.contains(a.toUpper()))
+            r << a;
+    return r;
+}
+
+void TPosExecucao::removerSobras() const
+{
+    const TTipoGeracaoAno* t = m_motor.perfil().tipo(m_tipo);
+    if (!t)
+        return;
+    const TPacoteTipo& p = t->pacote;
+    const QString ext = m_motor.perfil().extensaoPacote;
+    // A kill while a package was written leaves its partial file (or libzip's
+    // temporary one after that name); a run still writing one now, in the
+    // same folder, started after this one and is left alone.
+    const auto remove = [&](const QString& pasta, const QString& padrao) {
+        if (pasta.isEmpty() || padrao.isEmpty())
+            return;
+        static const QRegularExpression parte(QStringLiteral("\\{[^}]*\\}"));
+        const QString nome = Definir_Arquivo_Zip(QString(padrao).replace(parte, QStringLiteral("*")) + ext);
+        const QString mascara = TPacoteZip::Parcial(nome);
+        const QDir dir(pasta);
+        for (const QFileInfo& f : dir.entryInfoList({mascara, mascara + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+            if (f.lastModified().toUTC() < m_motor.InicioExecucao)
+                QFile::remove(f.filePath());
+    };
+    remove(m_motor.PathCSV, p.nome);
+    remove(m_motor.PathCSV, p.nomeTeste);
+    remove(m_motor.PathDOCS, p.nomeDocumentos);
+}
+
+bool TPosExecucao::liberar(const QString& caminho, bool documentos, bool perguntar, QString& base, TResultado& r)
+{
+    base.clear();
+    const QString remessa = m_motor.RemessaPacote;
+    if (remessa.isEmpty()) {
+        if (QFileInfo::exists(caminho))
+            base = caminho;
+        return true;
+    }
+    if (QFileInfo::exists(caminho)) {
+        const QString anterior = TPosExecucao_::remessaDe(caminho);
+        if (anterior == remessa) {
+            base = caminho;
+        } else if (!anterior.isEmpty()) {
+            const QString guardado = Nome_Remessa(caminho, anterior);
+            TPosExecucao_::mover(caminho, guardado);
+            r.anteriores << guardado;
+            avisa((documentos ? QStringLiteral("O pacote de documentos da remessa ")
+                              : QStringLiteral("O pacote da remessa "))
+                  + anterior + QStringLiteral(" foi mantido como ") + QFileInfo(guardado).fileName()
+                  + QStringLiteral("."));
+        } else if (!perguntar) {
+            return true;
+        } else if (Pergunta(QStringLiteral("Substituir Arquivo Existente: ") + QDir::toNativeSeparators(caminho)
+                                + QStringLiteral("?"),
+                            mtConfirmation, {mbYes, mbNo}, mbNo)
+                   == mrYes) {
+            if (!QFile::remove(caminho))
+                throw EInOutError(QStringLiteral("Não foi possível apagar o arquivo ") + caminho);
+        } else {
+            return false;
+        }
+    }
+    // A copy of this very submission kept when another took the name.
+    if (base.isEmpty() && QFileInfo::exists(Nome_Remessa(caminho, remessa)))
+        base = Nome_Remessa(caminho, remessa);
+    return true;
+}
+
+bool TPosExecucao::zipar(const QString& pacote, const QStringList& arquivos, const QStringList& mascaras,
+                         const QString& base, bool soDoTipo, QStringList* mantidas)
+{
+    TPacoteZip::TBase b{base, {}};
+    if (soDoTipo) {
+        const QStringList tipo = arquivosDoTipo();
+        b.manter = [tipo](const QString& nome) { return tipo.contains(nome, Qt::CaseInsensitive); };
+    }
+    const QString remessa = m_motor.RemessaPacote;
+    const QByteArray comentario =
+        remessa.isEmpty() ? QByteArray() : (TPosExecucao_::kComentarioRemessa + remessa).toLatin1();
+    if (TPacoteZip::Criar(pacote, TPacoteZip::Entradas(arquivos, mascaras), b, comentario, mantidas) == 0)
+        return false;
+    // Its content is in the new package now.
+    if (!remessa.isEmpty() && base == Nome_Remessa(pacote, remessa))
+        QFile::remove(base);
+    return true;
+}
+
+QDate TPosExecucao::dataTrava() const
+{
+    // The closing month's end (31.13) is no date: it moves no lock.
+    return QDate::fromString(m_motor.DataFIM, QStringLiteral("dd.MM.yyyy"));
+}
+
+bool TPosExecucao::temTravaMovimento() const
+{
+    const TTravasAno& t = m_motor.perfil().travas;
+    return t.movimento != TTravaMovimento::Nenhuma && t.tiposMovimento.count(m_tipo)
+           && !m_motor.mesAtu.startsWith(QLatin1String("13")) && dataTrava().isValid();
+}
+
+bool TPosExecucao::temTravaDiario() const
+{
+    return m_motor.perfil().travas.tiposDiario.count(m_tipo) && dataTrava().isValid();
+}
+
+QString TPosExecucao::gravarTravaMovimento(bool& gravou)
+{
+    const TTravasAno& t = m_motor.perfil().travas;
+    if (!temTravaMovimento() || !DM)
+        return QString();
+    const QDate data = dataTrava();
+    // The client base in use: its row of CADCLI only, unless every row. A
+    // later lock (a later month already sent) is never moved back.
+    const QString filtro = t.movimento == TTravaMovimento::LinhaDaBase ? Filtro_DB(QString(), QStringLiteral("AND"))
+                                                                       : QString();
+    try {
+        DM->Conexao.ExecSQL(
+            QStringLiteral("UPDATE CADCLI SET BLOQUEIO = :BLOQUEIO WHERE (BLOQUEIO IS NULL OR BLOQUEIO < :BLOQUEIO)")
+                + filtro,
+            {Variant(data)});
+        const QDate atual =
+            DM->Conexao.ExecSQLScalar(QStringLiteral("SELECT MAX(BLOQUEIO) FROM CADCLI WHERE 1 = 1") + filtro).toDate();
+        if (atual.isValid() && atual > data)
+            return QStringLiteral("Trava das movimentações dos Módulos Contas e Compras mantida em '")
+                   + atual.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("'.");
+        if (atual != data)
+            throw EDatabaseError(QStringLiteral("a base não tem registro em CADCLI."));
+    } catch (const std::exception& e) {
+        throw EDatabaseError(QStringLiteral("Não foi possível gravar a ") + TPosExecucao_::kTravaMovimento
+                             + QStringLiteral(": ") + TPosExecucao_::texto(e));
+    }
+    gravou = true;
+    return QString(t.textoMovimento).replace(QLatin1String("{data}"), data.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+QDate TPosExecucao::travaDiario(int empresa) const
+{
+    return DM->Conexao
+        .ExecSQLScalar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA")
+                           + Filtro_DB(QString(), QStringLiteral("AND")),
+                       {Variant(empresa)})
+        .toDate();
+}
+
+QString TPosExecucao::gravarTravaDiario(bool& gravou)
+{
+    const TTravasAno& t = m_motor.perfil().travas;
+    if (!temTravaDiario() || !DM)
+        return QString();
+    const QDate data = dataTrava();
+    QString barras = m_motor.DataFIM;
+    barras.replace(QLatin1Char('.'), QLatin1Char('/'));
+    try {
+        bool numero = false;
+        const int empresa = m_empresa.trimmed().toInt(&numero);
+        if (!numero)
+            throw EConvertError(QStringLiteral("a entidade '%1' não é um código válido.").arg(m_empresa));
+        // Never moved back; what the entity's row holds afterwards is what the user is told.
+        Atualiza_Trava(QStringLiteral("TDO"), m_empresa, barras);
+        const QDate atual = travaDiario(empresa);
+        if (atual.isValid() && atual > data)
+            return QStringLiteral("Trava do Diário mantida em '") + atual.toString(QStringLiteral("dd/MM/yyyy"))
+                   + QStringLiteral("'.");
+        if (atual != data)
+            throw EDatabaseError(QStringLiteral("a entidade %1 não foi encontrada.").arg(empresa));
+    } catch (const std::exception& e) {
+        throw EDatabaseError(QStringLiteral("Não foi possível gravar a ") + TPosExecucao_::kTravaDiario
+                             + QStringLiteral(": ") + TPosExecucao_::texto(e));
+    }
+    gravou = true;
+    return QString(t.textoDiario).replace(QLatin1String("{data}"), barras);
+}
+
+TPosExecucao::TTravas TPosExecucao::gravarTravas()
+{
+    TTravas t;
+    if (m_semTravas)
+        return t;
+    for (const auto grava : {&TPosExecucao::gravarTravaMovimento, &TPosExecucao::gravarTravaDiario}) {
+        QString linha;
+        try {
+            linha = (this->*grava)(t.gravou);
+        } catch (const EDatabaseError& e) {
+            // The package stands; the user is told the lock did not follow.
+            t.falhou = true;
+            linha = e.Message();
+        }
+        if (!linha.isEmpty())
+            t.linhas += m_motor.perfil().travas.juntorTravas + linha;
+    }
+    return t;
+}
+
+QString TPosExecucao::travasSemTodosArquivos(const QStringList& faltam) const
+{
+    const TTravasAno& t = m_motor.perfil().travas;
+    if (m_semTravas)
+        return QString();
+    QStringList travas;
+    if (temTravaMovimento())
+        travas << TPosExecucao_::kTravaMovimento;
+    if (temTravaDiario())
+        travas << TPosExecucao_::kTravaDiario;
+    QString linhas;
+    for (const QString& trava : travas)
+        linhas += t.juntorTravas + QStringLiteral("A ") + trava
+                  + QStringLiteral(" não foi atualizada: esta geração não incluiu todos os arquivos do tipo "
+                                   "(não gerados: ")
+                  + TPosExecucao_::lista(faltam) + QStringLiteral(").");
+    return linhas;
+}
+
+void TPosExecucao::removerArquivos()
+{
+    TClientDataSet& nomes = m_motor.CdsNomesArquivos;
+    for (nomes.First(); !nomes.Eof(); nomes.Next())
+        QFile::remove(nomes.FieldByName(QStringLiteral("Endereco")).AsString());
+}
+
+TPosExecucao::TResultado TPosExecucao::Executar()
+{
+    TResultado r;
+    TMotorGerador& m = m_motor;
+    const TMedicao medicao(m.medidor, IMedidorFases::TFase::Pacote);
+    const TPosExecucao_::TLimpaCompressoes limpa;
+    removerSobras();
+    // A cancelled run wrote only part of its files: no package may look
+    // complete and no lock may be moved.
+    const bool cancelado = m.Fechar;
+    const bool semPacote = m.Apenas_Log || m.arquivo_com_erro || cancelado;
+    // A run of some of the type's files updates the period's package.
+    const QStringList faltam = faltantes();
+    const bool parcial = !faltam.isEmpty();
+    bool mantido = false;
+    if (!semPacote && !m.ArquivosExecucao.isEmpty()) {
+        // Only what this run wrote: loose files of earlier runs stay out.
+        const QString pacote = Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP + m.perfil().extensaoPacote);
+        QString base;
+        mantido = !liberar(pacote, false, true, base, r);
+        if (!mantido)
+            r.pacoteCriado =
+                zipar(pacote, m.ArquivosExecucao, {QStringLiteral("*.CSV")}, parcial ? base : QString(), true, &r.mantidos);
+        if (r.pacoteCriado) {
+            r.pacote = pacote;
+            if (pacoteCriado)
+                pacoteCriado(pacote);
+        }
+        if (r.pacoteCriado && !m.ArqZipDOCS.trimmed().isEmpty()) {
+            const QString documentos = Definir_Arquivo_Zip(m.PathDOCS + m.ArqZipDOCS + m.perfil().extensaoPacote);
+            QString baseDocumentos;
+            // A run of some files without documents replaces no documents
+            // package: one it cannot tell the submission of stays unasked.
+            const bool substitui = m.contadorDOCS > 0 || !parcial;
+            if (liberar(documentos, true, substitui, baseDocumentos, r)) {
+                if (m.contadorDOCS > 0)
+                    r.documentosCriados = zipar(documentos, m.DocumentosExecucao,
+                                                {QStringLiteral("*.PDF"), QStringLiteral("*.XLSX")},
+                                                parcial ? baseDocumentos : QString(), false, nullptr);
+                if (!r.documentosCriados && !baseDocumentos.isEmpty()) {
+                    if (!parcial)
+                        // The documents of the period's earlier package went with it.
+                        QFile::remove(baseDocumentos);
+                    else if (baseDocumentos != documentos)
+                        // Those of this submission, kept when another took the name, come back.
+                        TPosExecucao_::mover(baseDocumentos, documentos);
+                }
+            }
+        }
+        if (r.pacoteCriado && !r.mantidos.isEmpty())
+            avisa((r.mantidos.size() == 1 ? QStringLiteral("O pacote manteve da geração anterior o arquivo ")
+                                          : QStringLiteral("O pacote manteve da geração anterior os arquivos "))
+                  + TPosExecucao_::lista(r.mantidos) + QStringLiteral("."));
+    }
+    const QString& pacotes = m_avisos;
+
+    const int linhas = m.Total_Linhas();
+    r.mostrarLog = true;
+    if (cancelado) {
+        r.selecionarLog = m.ErrosGeral > 0;
+    } else if (m.ErrosGeral > 0) {
+        r.mensagem = ((m.Apenas_Log || m.arquivo_com_erro) ? QStringLiteral("Existem Erros!")
+                                                            : QStringLiteral("Existem Arquivos Gerados com Erro!"))
+                     + pacotes;
+        r.selecionarLog = true;
+        Mostra_Mensagem(r.mensagem, mtError, {mbOK});
+    } else if (m.Apenas_Log) {
+        r.mensagem = linhas == 0 ? QStringLiteral("Não existem advertências/erros!")
+                                 : QStringLiteral("Existem Advertências!");
+        Mostra_Mensagem(r.mensagem, linhas == 0 ? mtInformation : mtWarning, {mbOK});
+    } else if (mantido) {
+        r.mensagem = QStringLiteral("O pacote não foi criado: o arquivo existente ")
+                     + QDir::toNativeSeparators(Definir_Arquivo_Zip(m.PathCSV + m.ArqZIP + m.perfil().extensaoPacote))
+                     + QStringLiteral(" foi mantido.");
+        Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
+    } else if (!r.pacoteCriado) {
+        // Nothing was written: no package, so nothing to call a success.
+        r.mensagem = QStringLiteral("Nenhum arquivo foi gerado; o pacote não foi criado.");
+        Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
+    } else if (linhas > 0) {
+        r.mensagem = QStringLiteral("Concluído com Sucesso, porem, existem Arquivos Gerados com Advertências!") + pacotes;
+        Mostra_Mensagem(r.mensagem, mtWarning, {mbOK});
+    } else {
+        // A lock only follows a package of every file of the type, all of
+        // this run's.
+        TTravas travas;
+        if (parcial)
+            travas.linhas = travasSemTodosArquivos(faltam);
+        else
+            travas = gravarTravas();
+        r.travaGravada = travas.gravou;
+        r.mensagem = QStringLiteral("Arquivos Gerados com Sucesso!") + travas.linhas + pacotes;
+        Mostra_Mensagem(r.mensagem, travas.falhou ? mtWarning : mtInformation, {mbOK});
+    }
+    m.Salvar(TMotorGerador::Arquivo_Log());
+
+    if (!m.Apenas_Log && (m.CheckBox_Marcado(m.tela.chkRemoverArq) || m.arquivo_com_erro)) {
+        // The loose files go once they are in this run's package; an older
+        // package of the name does not hold them.
+        if (r.pacoteCriado || m.arquivo_com_erro)
+            removerArquivos();
+        else if (!cancelado && !mantido && m.CdsNomesArquivos.RecordCount() > 0)
+            Mostra_Mensagem(QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser zipados "
+                                           "manualmente"),
+                            mtInformation, {mbOK});
+    }
+    return r;
+}

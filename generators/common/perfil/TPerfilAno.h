@@ -1,0 +1,326 @@
+#pragma once
+// What differs between the layout years in the shared engine and window, as
+// data: each year's data module hands its profile to the engine and its
+// window configures the shared controller from it; nothing in the shared code
+// asks which year it is. A year's rules that are code (its validation
+// sequence, its texts) stay in the year's confirmar.
+#include "generators/common/perfil/TParametrosGerador.h"
+
+#include <QString>
+#include <QStringList>
+#include <set>
+#include <utility>
+#include <vector>
+
+// How the lines reach the court file.
+enum class TCodificacaoSaida {
+    // The system's ANSI code page, which is the database's CP1252 (never the
+    // machine's locale); each line as the writer ended it.
+    AnsiSistema,
+    // CP1252 named as such: the same bytes.
+    Cp1252,
+    // CP1252 while writing; at closing the file is re-encoded to ISO-8859-1
+    // and every line, the last one included, ends with CR LF.
+    AnsiEntaoIso88591,
+};
+
+// Which rows of CADCLI the movement lock of a clean run sets.
+enum class TTravaMovimento { Nenhuma, LinhaDaBase, TodasAsLinhas };
+
+// Where a run without an entity is refused.
+enum class TExigeEntidade { Nenhum, Janela, Confirmar };
+
+// The file-selection boxes of the check-list page besides "Todos".
+enum class TCaixaSetor { Licitacao, Contabilidade, Frota };
+
+// A writer as the type's run calls it: its file code and the layout title it
+// opens its file with (only the first four characters must match an item).
+struct TEscritorAno {
+    QString codigo{};
+    QString titulo{};
+};
+
+// Where a type's files go. The names take the run's parts between braces:
+// {municipio} "0" and the court's four characters, {codMunicipio} the same
+// or the consortium's code, {orgao} the entity's court code, {mes}, {ano},
+// {tipoDCASP}, and in the court's test environment {municipioTeste} and
+// {orgaoTeste}.
+struct TPacoteTipo {
+    // Folders under the output folder, each ending with "/"; no documents
+    // folder: the type saves no documents.
+    QString pasta{};
+    QString pastaDocumentos{};
+    // Without extension.
+    QString nome{};
+    // In the court's test environment; empty: as `nome`.
+    QString nomeTeste{};
+    QString nomeDocumentos{};
+    // A consortium's body code is written with three digits in these names.
+    bool orgaoConsorcioTresDigitos = false;
+};
+
+// A generation type as the window offers it and the run writes it.
+struct TTipoGeracaoAno {
+    QString nome{};
+    QString versaoLayout{};
+    // The file check list.
+    QStringList itens{};
+    // The writers in the order the run calls them (not always the list's).
+    std::vector<TEscritorAno> escritores{};
+    TPacoteTipo pacote{};
+    // The month and LRF combos enabled; "13" among the months.
+    bool mesAtivo = false;
+    bool lrfAtivo = false;
+    bool mes13 = false;
+    // The selection boxes the check-list page shows for the type, and the
+    // window's own controls (by name) it shows.
+    std::set<TCaixaSetor> caixas{};
+    QStringList controles{};
+};
+
+// A selection box and the file codes it ticks (a case-sensitive part of the item).
+struct TSetorAno {
+    TCaixaSetor caixa{};
+    QStringList codigos{};
+};
+
+struct TTravasAno {
+    // The purchases lock (BLOQUEIOC of every CADCLI row) set before the
+    // writers of these types, with an information message, unless log-only
+    // or month 13; {data} is the period's last day as dd.mm.yyyy.
+    std::set<int> comprasAntes{};
+    QString textoCompras{};
+    // After a clean run of these types (month 13 never): the movement lock
+    // BLOQUEIO and its text, {data} as dd/mm/yyyy.
+    TTravaMovimento movimento = TTravaMovimento::Nenhuma;
+    std::set<int> tiposMovimento{};
+    QString textoMovimento{};
+    // After a clean run of these types: the entity's journal lock, its text
+    // and what joins the text to "Arquivos Gerados com Sucesso!".
+    std::set<int> tiposDiario{};
+    QString textoDiario{};
+    QString juntorTravas = QStringLiteral("\r");
+};
+
+// The checks of the run that differ between the years; confirmar reads them.
+struct TValidacoesAno {
+    TExigeEntidade entidade = TExigeEntidade::Nenhum;
+    // Types that need the municipality's inhabitants (and the LRF option below 50,000).
+    std::set<int> habitantes{};
+    // Types refused with a blank month text, and with no month chosen.
+    std::set<int> mesTexto{};
+    std::set<int> mesIndice{};
+    // Types whose month is today's when the month combo is blank.
+    std::set<int> mesDeHoje{};
+    // Types whose application groups are checked before the writers.
+    std::set<int> vinculoGrupo{};
+    // Types refused by an inconsistent cash bulletin; with the wait window.
+    std::set<int> boletimCaixa{};
+    bool boletimCaixaAguarde = false;
+    // Types refused while the journal has not reached the month.
+    std::set<int> lancamentosDiario{};
+    // Types whose entity lookup warns of the entity's missing procurement
+    // responsibles (body or unit).
+    std::set<int> responsaveisLicitacao{};
+    // Types refused without the procurement submission's sequence number.
+    std::set<int> sequenciaRemessa{};
+    // Types whose first step clears the older procurement control's opening
+    // rows of the entity.
+    std::set<int> controleEditalAntigo{};
+    // Types that write nothing for a basic-registration sequence without
+    // submission rows; their window proposes the highest sequence.
+    std::set<int> remessaCadastroBasico{};
+};
+
+// The court's body type of each entity type (TABEMPRESA.TIPO).
+struct TTipoOrgaoAno {
+    std::vector<std::pair<int, QString>> codigos{};
+    // Any other type; with a caption, also the log row of these texts, the
+    // entity's name after the advice.
+    QString outro{};
+    QString legendaOutro{};
+    QString descricaoOutro{};
+    QString resolverOutro{};
+};
+
+// A row of the court's table of the CO codes a funding source may carry:
+// the sources' six digits after the first, and the CO codes, each list
+// joined by commas.
+struct TRegraCOFonte {
+    QString fontes{};
+    QString cos{};
+};
+
+struct TCOFonteAno {
+    // Tried in order; the first that lists the source and the CO accepts.
+    std::vector<TRegraCOFonte> regras{};
+    // A list holds a code when the code occurs anywhere in its text (the
+    // short key of a source of fewer than seven digits then matches inside
+    // an entry); else only a whole entry does.
+    bool contemNoTexto = false;
+    // The CO when no row accepts, by the source's six digits; "0000" for the rest.
+    std::vector<std::pair<QString, QString>> semRegra{};
+};
+
+// The funding sources a revenue of some kind must name, and the text that says so.
+struct TFontesObrigatorias {
+    QStringList fontes{};
+    QString mensagem{};
+};
+
+struct TPerfilAno {
+    // ---- the court files
+    TCodificacaoSaida codificacao = TCodificacaoSaida::AnsiSistema;
+    // A file with errors is emptied for the logins refused files with errors.
+    bool esvaziarComErros = false;
+
+    // ---- the error log
+    // One row per file, field, description, advice and, when set, line: the
+    // same message on two lines is then two rows.
+    bool logChaveComLinha = true;
+    // Files whose first row goes to the log page's file filter.
+    int logMaxArquivos = 500;
+    // While the engine's Para is 1 no row is recorded.
+    bool logMudoPorPara = false;
+    // Between DESCRICAO and RESOLVER in the detailed description.
+    QString logSeparadorDetalhe{};
+
+    // ---- the run
+    // The database audit log is off while a run writes, and on again at
+    // every way out of it.
+    bool auditoriaDesligada = false;
+    TTravasAno travas{};
+    TValidacoesAno validacoes{};
+    // The court's tables behind PegaTipoOrgao and Validar_CO_Fonte.
+    TTipoOrgaoAno tipoOrgao{};
+    TCOFonteAno coFonte{};
+    // The last exercise whose funding sources have the court's three
+    // characters; the later ones have seven.
+    int fonteTresDigitosAte = 0;
+    // The works detail file's works code carries the contract's number and
+    // year for contracts of this exercise on (0: never).
+    int obraCodigoComContratoDesde = 0;
+    // The sources an agreement's and a credit operation's revenue must name.
+    TFontesObrigatorias fontesConvenio{};
+    TFontesObrigatorias fontesOperacaoCredito{};
+    // The CO codes a funding source of a revenue collected or reversed
+    // keeps (REC, ARC); any other is sent as 0.
+    QStringList cosReceita{QStringLiteral("3110"), QStringLiteral("3111"), QStringLiteral("3120"),
+                           QStringLiteral("3121"), QStringLiteral("3210"), QStringLiteral("3211"),
+                           QStringLiteral("3220"), QStringLiteral("3221"), QStringLiteral("7000"),
+                           QStringLiteral("7001"), QStringLiteral("7002"), QStringLiteral("7003")};
+    // From this exercise on the budget alterations are not checked for
+    // their import into the multi-year plan (0: always checked).
+    int semImportacaoPPADesde = 0;
+    // The preparation gives the items of one unit sharing a description
+    // each its own (Preparar_Base_Descricoes_Itens).
+    bool descricoesItensUnicas = false;
+    // The bank check that switches the accounting module's payment of
+    // discounts off (CTA_PAG_DESCO) says so in the log, as a warning.
+    bool avisoParametroDescontos = false;
+    // A process rectified in the month (DTRETIF) is checked for its missing
+    // sequence of phases as one whose notice was published in it.
+    bool fasesPelaRetificacao = false;
+    // A run without the new submission control asks the older control
+    // (GAVRO_CONTROLE_EDITAL over CADLIC) what the procurement files hold.
+    bool contagemControleAntigo = false;
+    // From this exercise on a process taken by adhesion (CARONA) counts in
+    // the procurement files like any other; before it only the others.
+    int caronasDesde = 0;
+    // GAVRO.INI [GERADOR] ModoDesenvolvedor=1 gives a developer's copy of
+    // the run: environment "TESTE", no pre-checks, no locks, the removal box
+    // unticked; off by default, named in the caption and in the run's log.
+    bool modoDesenvolvedor = false;
+    // The developer's copy is one of the court's test environment, with the
+    // removal box unticked; else it only goes without pre-checks and locks.
+    bool desenvolvedorAmbienteTeste = true;
+    // The packages' extension (the name ending with it in any case keeps its own).
+    QString extensaoPacote = QStringLiteral(".ZIP");
+
+    // ---- the rules of the writers the years share
+    // CAIXA: a transfer's other account and its source only for a transfer
+    // received or sent (entry or exit types "03" and "04"), none for a
+    // reversed one; else for any transfer between two accounts.
+    bool caixaOutraContaSoTransferencia = false;
+    // LQD and ALQ: an unpaid commitment's liquidation counts only on an
+    // extra-budgetary allocation and every other only on a budgetary one;
+    // else the budgetary allocations and the unpaid commitments' extra ones.
+    bool liquidacaoRestosSoExtra = false;
+    // BALANCETE: January's account list also takes the accounts that only
+    // have opening balances (month "00" of the monthly balances).
+    bool balanceteJaneiroComAbertura = false;
+    // BALANCETE: the year a type-20 detail of the listed accounts writes
+    // when its commitment has none.
+    QString balanceteAnoTipo20{};
+    // BALANCETE: a type-29 detail ends with the creditor's document type,
+    // digits and foreign name.
+    bool balanceteCredorTipo29 = false;
+    // BALANCETE: the journal's month counts as posted with current events
+    // only when an event run above this version exists.
+    int balanceteVersaoEventos = 3005;
+    // BALANCETE: a type-17 detail of a patrimonial attribute ("P") carries
+    // no source and CO.
+    bool balanceteTipo17PatrimonialSemFonte = true;
+    // BALANCETE: outside the closing month a type-20 year equal to the
+    // exercise is left empty.
+    bool balanceteTipo20SemAnoDoExercicio = true;
+    // BALANCETE: a type-29 detail of a consolidated debt carries its
+    // contract and law, which its line check requires; else it ends with the
+    // debt code the journal gives.
+    bool balanceteContratoDividaTipo29 = true;
+    // BALANCETE: a type-22 detail line is checked for fund, attribute and
+    // bank account.
+    bool balanceteValidaTipo22 = true;
+    // UOC, PRO and AMP: a description of blanks only is missing too; else
+    // only one without any character.
+    bool descricaoBrancaFalta = true;
+    // BF: the stored sheet's column of record 10's receipts bound to social
+    // assistance.
+    QString colunaBFAssistenciaSocial{};
+    // BF: the log of a record whose amounts do not add up to its total
+    // gives both sums.
+    bool bfInconsistenciaComSomas = true;
+    // DCASP: the width of the amounts of the statements and of RPSD.
+    int demonstracaoLarguraValor = 14;
+    // DCASP: a statement's missing sheet is logged as a warning; without,
+    // only a statement with no sheet of the run's kind and year is.
+    bool demonstracaoAvisaFaltas = true;
+    // DCASP: the last row of a statement's last record type, and the last
+    // record of its identification, go without their line end.
+    bool demonstracaoUltimaSemFim = false;
+    // BP: record 71 sends the source of three digits and the former source
+    // (blanks trimmed, "0" as none) as text of seven.
+    bool bpFonteTresDigitos = false;
+    // RPSD: the years of the commitments whose carried-over payments it sends.
+    int rpsdEmpenhosDesde = 0;
+    int rpsdEmpenhosAte = 0;
+
+    // ---- the window
+    // GAVROPARAM.ini: written in this order; read in it with MES last.
+    std::vector<TChaveEscolha> escolhas{};
+    std::vector<TSetorAno> setores{};
+    // In the order of the type combo (its index is the run's type).
+    std::vector<TTipoGeracaoAno> tipos{};
+    // The log page's status filter with a fourth, empty item and "Erros e
+    // Advertências" chosen at start; its status passed on to the printout.
+    bool statusComItemVazio = false;
+    bool imprimirComStatus = true;
+    // Captions: the removal box, the close button when the window opens.
+    QString legendaRemover{};
+    QString legendaFecharInicial = QStringLiteral("Fechar");
+
+    // The type of index `tipo`, none outside the combo.
+    const TTipoGeracaoAno* tipo(int tipo) const
+    {
+        return tipo >= 0 && size_t(tipo) < tipos.size() ? &tipos[size_t(tipo)] : nullptr;
+    }
+    // The title the type's writer of `codigo` opens its file with (empty: none).
+    QString Titulo_Escritor(int tipo, const QString& codigo) const
+    {
+        if (const TTipoGeracaoAno* t = this->tipo(tipo))
+            for (const TEscritorAno& e : t->escritores)
+                if (e.codigo == codigo)
+                    return e.titulo;
+        return QString();
+    }
+};
