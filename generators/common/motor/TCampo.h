@@ -1,0 +1,70 @@
+#pragma once
+// A court record written from a table of its fields. The walk of a court file
+// computes a record's values (`TValores`, a struct of the walk's own); each
+// layout year passes the table of the record's fields as its layout lists
+// them, so that a field a year adds, drops or writes in another width or kind
+// is a row of that year's table and never a rule of the walk.
+#include "core/Funcoes.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+template <class TValores>
+struct TCampo {
+    // The field's name as the layout lists it.
+    const char* nome = "";
+    // Formata_Campo's kind and width (u"ST", u"TF", u"VL" ...).
+    const char16_t* tipo = u"ST";
+    int tamanho = 0;
+    // The field's value from the record's values. Years that take a field
+    // the same way name the same function, so that a comparison of two
+    // years' tables sees it.
+    QString (*valor)(const TValores&) = nullptr;
+};
+
+template <class TValores>
+using TTabelaCampos = std::vector<TCampo<TValores>>;
+
+// The record's fields in the table's order, each over Formata_Campo.
+template <class TValores>
+QString Formata_Registro(const TTabelaCampos<TValores>& campos, const TValores& v)
+{
+    QString linha;
+    linha.reserve(static_cast<qsizetype>(campos.size()) * 8);
+    for (const TCampo<TValores>& c : campos)
+        Formata_Campo(linha, QStringView(c.tipo), c.tamanho, c.valor ? c.valor(v) : QString());
+    return linha;
+}
+
+// A field of a table as the comparison of two years reads it: its name, kind,
+// width and which function takes its value.
+struct TDescricaoCampo {
+    QString nome{};
+    QString tipo{};
+    int tamanho = 0;
+    const void* valor = nullptr;
+};
+
+// One record type of one court file, as a year's table has it.
+struct TTabelaRegistro {
+    QString arquivo{};
+    QString registro{};
+    std::vector<TDescricaoCampo> campos{};
+};
+
+template <class TValores>
+TTabelaRegistro Descrever(const QString& arquivo, const QString& registro, const TTabelaCampos<TValores>& campos)
+{
+    TTabelaRegistro t{arquivo, registro, {}};
+    for (const TCampo<TValores>& c : campos)
+        t.campos.push_back({QString::fromLatin1(c.nome), QString::fromUtf16(c.tipo), c.tamanho,
+                            reinterpret_cast<const void*>(c.valor)});
+    return t;
+}
+
+// What differs from the tables of `anterior` (a newer year) to those of
+// `ano`, one line per record and field: a record or field only one of them
+// has, another kind or width, another way of taking the value. The order of
+// the records is `ano`'s.
+QStringList Diferencas_Campos(const std::vector<TTabelaRegistro>& anterior, const std::vector<TTabelaRegistro>& ano);
