@@ -4,6 +4,7 @@
 // window configures the shared controller from it; nothing in the shared code
 // asks which year it is. A year's rules that are code (its validation
 // sequence, its texts) stay in the year's confirmar.
+#include "generators/common/motor/TCampo.h"
 #include "generators/common/perfil/TParametrosGerador.h"
 
 #include <QString>
@@ -294,6 +295,10 @@ struct TPerfilAno {
     // RPSD: the years of the commitments whose carried-over payments it sends.
     int rpsdEmpenhosDesde = 0;
     int rpsdEmpenhosAte = 0;
+
+    // The field tables of the records the year writes from a table, each
+    // described, for the comparison of one year's layouts with another's.
+    std::vector<TTabelaRegistro> registros{};
 
     // ---- the window
     // GAVROPARAM.ini: written in this order; read in it with MES last.
