@@ -27,8 +27,8 @@ TEST(Campo, ARecordIsItsFieldsInTheTablesOrder)
     // The separator comes from DM, as for every field of a court file.
     TestInstalacao inst;
     DM->Delimitador = QStringLiteral(";");
-    EXPECT_EQ(Formata_Registro(kNovo, {QStringLiteral("123"), QStringLiteral("01052026")}),
-              QStringLiteral("10;123;01052026;"));
+    EXPECT_EQ(Formata_Registro(kNovo, {QStringLiteral("123"), QStringLiteral("31011999")}),
+              QStringLiteral("10;123;31011999;"));
     // A width cuts the value as Formata_Campo does.
     const TTabelaCampos<TValores> curto = {{.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 2, .valor = numero}, {.nome = "vazio", .tamanho = 4}};
     EXPECT_EQ(Formata_Registro(curto, {QStringLiteral("123"), {}}), QStringLiteral("12; ;"));
