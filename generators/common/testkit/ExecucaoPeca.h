@@ -6,6 +6,7 @@
 #include "generators/common/testkit/ExecucaoAno.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace ExecucaoPeca {
@@ -73,6 +74,19 @@ inline QStringList Linhas(const QByteArray& arquivo)
     if (!linhas.isEmpty() && linhas.constLast().isEmpty())
         linhas.removeLast();
     return linhas;
+}
+
+// That `ano`'s own writer of the case, on the fixtures of `fixtura`, leaves
+// the lines and log rows the piece leaves run by `escreve` on them: the
+// value the year takes (failures of the test that calls it).
+inline void Confere_Valor_Do_Ano(const TAnoTeste& ano, const TAnoTeste& fixtura, const TCasoMes& caso,
+                                 const TEscreve& escreve)
+{
+    const ExecucaoAno::TSaida doAno = ExecucaoAno::Executa(ano, fixtura, caso);
+    const ExecucaoAno::TSaida daPeca = Executa(fixtura, caso, escreve);
+    EXPECT_EQ(doAno.existe, daPeca.existe);
+    EXPECT_EQ(Linhas(doAno.arquivo), Linhas(daPeca.arquivo));
+    EXPECT_EQ(doAno.log, daPeca.log);
 }
 
 } // namespace ExecucaoPeca

@@ -54,7 +54,8 @@ TEST(RegrasAOP, CadaValorDeCadaRegra)
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2026"));
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nome);
-        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, Peca(c.conferirTotais, c.resolverComJustificativa));
+        const ExecucaoAno::TSaida s =
+            ExecucaoPeca::Executa(ano, c.mes, Peca(c.conferirTotais, c.resolverComJustificativa));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(s.log, c.log);
         const ExecucaoAno::TSaida padrao = ExecucaoPeca::Executa(ano, c.mes, Peca(true, true));
@@ -76,11 +77,8 @@ TEST(RegrasAOP, ValorDeCadaAno)
     for (const char* caso : {"devolucao_e_divergencia", "anulacoes"})
         for (const ValorAno& v : kValoresAnos) {
             SCOPED_TRACE(std::string(v.ano) + " " + caso);
-            const ExecucaoAno::TSaida doAno =
-                ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, Mes(caso));
-            const ExecucaoAno::TSaida daPeca =
-                ExecucaoPeca::Executa(fixtura, Mes(caso), Peca(v.conferirTotais, v.resolverComJustificativa));
-            EXPECT_EQ(doAno.log, daPeca.log);
+            ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, Mes(caso),
+                                               Peca(v.conferirTotais, v.resolverComJustificativa));
         }
 }
 

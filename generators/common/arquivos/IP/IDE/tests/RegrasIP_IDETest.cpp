@@ -61,10 +61,8 @@ TEST(RegrasIP_IDE, ValorDeCadaAno)
     const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2026"));
     for (const ValorAno& v : kValoresAnos) {
         SCOPED_TRACE(v.ano);
-        const ExecucaoAno::TSaida doAno = ExecucaoAno::Executa(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes);
-        const ExecucaoAno::TSaida daPeca = ExecucaoPeca::Executa(fixtura, kMes, Peca(v.tiposDuplicados));
-        EXPECT_EQ(doAno.arquivo, daPeca.arquivo);
-        EXPECT_EQ(doAno.log, daPeca.log);
+        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
+                                           Peca(v.tiposDuplicados));
     }
 }
 
