@@ -1,0 +1,12 @@
+#include "generators/2024/Registros2024.h"
+
+std::vector<TTabelaRegistro> Registros2024()
+{
+    std::vector<TTabelaRegistro> r;
+    // One line per court file, in the package's order.
+    for (const std::vector<TTabelaRegistro>& tabelas : {
+             EMP_2024_::Tabelas(),
+         })
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
+    return r;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The field tables of the 2026 records written from a table, each court
+// file's described by its own file, for the comparison of one year's layouts
+// with another's. One line per court file.
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+
+std::vector<TTabelaRegistro> Registros2026();
