@@ -1,7 +1,7 @@
 #pragma once
-// The field tables of the 2025 records written from a table, each court
-// file's described by its own file, for the comparison of one year's layouts
-// with another's. One line per court file.
+// The 2025 records that are written from a table of their fields, as each
+// court file's own file describes its tables, for comparing one year's
+// layouts with another's. One line per court file.
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
