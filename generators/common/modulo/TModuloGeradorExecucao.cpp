@@ -384,17 +384,6 @@ void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& esc
     Escrever_Tipo(tipo, [&](const QString& codigo) { return escritor(tipo, codigo); });
 }
 
-void TModuloGerador::Preparar_Base()
-{
-    TPreparacaoInteira inteira;
-    Preparar_Base_Certidoes();
-    Preparar_Base_Entidade();
-    if (perfil().descricoesItensUnicas)
-        Preparar_Base_Descricoes_Itens();
-    inteira.Gravar();
-    CdsAux.Close();
-}
-
 // ---- the window's own controls
 
 void TModuloGerador::iniciaForm()
