@@ -49,6 +49,8 @@ TPerfilAno cria()
     p.fasesPelaRetificacao = true;
     p.contagemControleAntigo = true;
     p.caronasDesde = 2024;
+    // The new submission control exists from this exercise on.
+    p.controleNovoOferecidoDesde = 2025;
     p.modoDesenvolvedor = true;
     // The cash file names no other account for a reversed transfer; a
     // liquidation counts on its allocation's kind only (unpaid commitments on

@@ -313,6 +313,10 @@ struct TPerfilAno {
     // Captions: the removal box, the close button when the window opens.
     QString legendaRemover{};
     QString legendaFecharInicial = QStringLiteral("Fechar");
+    // The window offers the new submission control's box, unticked for the
+    // user to tick, to a client whose exercise is this one or a later one
+    // (0: the year's window keeps the box to its own rule).
+    int controleNovoOferecidoDesde = 0;
 
     // The type of index `tipo`, none outside the combo.
     const TTipoGeracaoAno* tipo(int tipo) const
