@@ -87,7 +87,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -115,7 +115,7 @@ TPerfilAno cria()
             {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
             {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -134,7 +134,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -182,7 +182,7 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("BALANCETE CONTÁBIL"),
             .versaoLayout = QStringLiteral("Versão 10.0"),
@@ -201,7 +201,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
             .versaoLayout = QStringLiteral(""),
@@ -219,7 +219,7 @@ TPerfilAno cria()
             .lrfAtivo = true,
             .controles = {QStringLiteral("ckbGerarConsolidado")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -249,7 +249,7 @@ TPerfilAno cria()
             {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
             {QStringLiteral("CONSID"), QStringLiteral("5.12 CONSID – Considerações")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -265,7 +265,7 @@ TPerfilAno cria()
                        .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{codMunicipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("CADASTRO BÁSICO"),
             .versaoLayout = QStringLiteral("Versão 1.0"),

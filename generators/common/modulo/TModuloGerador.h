@@ -79,7 +79,10 @@ public:
     // first steps, then its writers in one consistent view of the database.
     // True once the writers were reached (or the type's first step ended the
     // run); the audit log is on again at every way out.
-    bool Executar_Confirmar(const TArgumentosExecucao& a, const TEscritorDoCodigo& escritor);
+    bool Executar_Confirmar(const TArgumentosExecucao& a, const TEscritorDoCodigo& escritor = {});
+    // The profile's writer of the type's file `codigo` run as a run runs it
+    // (its row's title the running writer's); false when it has none.
+    bool Escrever_Arquivo(int tipo, const QString& codigo);
     // The window shows: the separator, the client record, the exercise, the
     // test environment off.
     void iniciaForm();

@@ -381,7 +381,26 @@ void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& esc
             bases.reset();
         }
     } solta{m_leitura, m_basesLidas};
-    Escrever_Tipo(tipo, [&](const QString& codigo) { return escritor(tipo, codigo); });
+    Escrever_Tipo(tipo, [&](const TEscritorAno& e) {
+        if (e.escreve) {
+            e.escreve(*this);
+            return true;
+        }
+        if (const TEscritorTipo gera = escritor ? escritor(tipo, e.codigo) : TEscritorTipo()) {
+            gera();
+            return true;
+        }
+        return false;
+    });
+}
+
+bool TModuloGerador::Escrever_Arquivo(int tipo, const QString& codigo)
+{
+    const TEscritorAno* e = perfil().Escritor(tipo, codigo);
+    return e && e->escreve && Escrever_Linha(*e, [this](const TEscritorAno& linha) {
+               linha.escreve(*this);
+               return true;
+           });
 }
 
 // ---- the window's own controls

@@ -53,7 +53,9 @@ public:
 };
 
 // The usual module: the year's data module and the type of the case, its
-// writer found by the data module's own table (TDm::Escritor(tipo, codigo)).
+// writer the profile's row of the case's file, run with the row's title as
+// a run sets it (a year still naming its writers in TDm::Escritor(tipo,
+// codigo) runs that one under the row).
 template <class TDm>
 class TModuloDoAno : public TModuloTeste {
 public:
@@ -61,11 +63,22 @@ public:
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes& caso) override
     {
-        const auto gera = TDm::Escritor(m_tipo, QString::fromLatin1(caso.arquivo));
-        if (!gera)
+        const QString codigo = QString::fromLatin1(caso.arquivo);
+        const TEscritorAno* linha = m_dm->perfil().Escritor(m_tipo, codigo);
+        if (!linha)
             return false;
-        ((*m_dm).*gera)();
-        return true;
+        return m_dm->Escrever_Linha(*linha, [&](const TEscritorAno& e) {
+            if (e.escreve) {
+                e.escreve(*m_dm);
+                return true;
+            }
+            if constexpr (requires { TDm::Escritor(m_tipo, codigo); })
+                if (const auto gera = TDm::Escritor(m_tipo, codigo)) {
+                    ((*m_dm).*gera)();
+                    return true;
+                }
+            return false;
+        });
     }
 
 private:
