@@ -200,10 +200,10 @@ QString TModuloBalancete::Natureza_Saldo_Plano(const QString& conta, const QStri
     return it != m_naturezasPlano->end() ? it->second : Natureza_Saldo(conta, valor);
 }
 
-void TModuloBalancete::Gravar_Balancete(const QString& titulo)
+void TModuloBalancete::Gravar_Balancete()
 {
     using BALANCETE_::Valor;
-    if (!Abrir_Arquivo(titulo))
+    if (!Abrir_Arquivo())
         return;
 
     // Events of an older version leave the journal's month unfit; the run goes on.

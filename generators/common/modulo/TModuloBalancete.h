@@ -77,9 +77,9 @@ public:
     // (dd.mm.yyyy), none when there is no such contract.
     std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
 
-    // The trial-balance file (its title) of mesAtu: the event check, the
+    // The trial-balance file of mesAtu: the event check, the
     // balances rebuilt, then a record 10 per account and its details.
-    void Gravar_Balancete(const QString& titulo);
+    void Gravar_Balancete();
     // A balance's nature: C below zero, D above; zero by the account's first digit.
     static QString Natureza_Saldo(const QString& conta, const Decimal& valor);
     // The same, zero by the account's nature in the court chart of the client's year and state.

@@ -83,6 +83,9 @@ public:
     // The profile's writer of the type's file `codigo` run as a run runs it
     // (its row's title the running writer's); false when it has none.
     bool Escrever_Arquivo(int tipo, const QString& codigo);
+    // A year whose rows do not carry their writers yet names them here by
+    // file code (none: no writer).
+    virtual TEscritorTipo Escritor_Do_Ano(int /*tipo*/, const QString& /*codigo*/) { return {}; }
     // The window shows: the separator, the client record, the exercise, the
     // test environment off.
     void iniciaForm();
@@ -124,10 +127,10 @@ public:
     void Gravar_Linhas_Lei(const TLinhasLei& l);
 
     // ---- the considerations files (CONSID) of the packages
-    // CONSID.CSV of item `titulo`: one line (by `linha`, none when it gives an
+    // CONSID.CSV of the running writer's item: one line (by `linha`, none when it gives an
     // empty text) per row of GAVRO_CONSID.XML that `doPacote` takes, "99;"
     // when none; `preparar` runs once the document is loaded.
-    void Gravar_Consideracoes(const QString& titulo, const std::function<bool(TClientDataSet&)>& doPacote,
+    void Gravar_Consideracoes(const std::function<bool(TClientDataSet&)>& doPacote,
                               const std::function<QString(TClientDataSet&)>& linha,
                               const std::function<void()>& preparar = {});
 

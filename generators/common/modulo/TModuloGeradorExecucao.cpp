@@ -386,7 +386,7 @@ void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& esc
             e.escreve(*this);
             return true;
         }
-        if (const TEscritorTipo gera = escritor ? escritor(tipo, e.codigo) : TEscritorTipo()) {
+        if (const TEscritorTipo gera = escritor ? escritor(tipo, e.codigo) : Escritor_Do_Ano(tipo, e.codigo)) {
             gera();
             return true;
         }
@@ -397,9 +397,15 @@ void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& esc
 bool TModuloGerador::Escrever_Arquivo(int tipo, const QString& codigo)
 {
     const TEscritorAno* e = perfil().Escritor(tipo, codigo);
-    return e && e->escreve && Escrever_Linha(*e, [this](const TEscritorAno& linha) {
-               linha.escreve(*this);
-               return true;
+    return e && Escrever_Linha(*e, [this, tipo](const TEscritorAno& linha) {
+               if (linha.escreve) {
+                   linha.escreve(*this);
+                   return true;
+               }
+               const TEscritorTipo gera = Escritor_Do_Ano(tipo, linha.codigo);
+               if (gera)
+                   gera();
+               return bool(gera);
            });
 }
 

@@ -846,7 +846,7 @@ void Abertura_::Detalhe::registro20()
 void Abertura::Gera(TModuloGerador& dm, const TRegras& r, QString& ultimoDocumento,
                     std::shared_ptr<void>& verificacoes)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.03 ABERLIC - Abertura da Licitação")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     ultimoDocumento.clear();

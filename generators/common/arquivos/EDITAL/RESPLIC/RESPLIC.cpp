@@ -176,7 +176,7 @@ void Escritor::registro20()
 
 void Escritores::GeraEDITAL_RESPLIC(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.04 RESPLIC - Responsáveis pela Licitação")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (!dm.Controle_Tem_Registros_Pacote(dm.Numero_Remessa(), dm.CodEntidade, 1, dm.FAmbienteEdital)) {
