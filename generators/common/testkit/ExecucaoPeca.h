@@ -31,13 +31,14 @@ public:
     {
     }
     TMotorGerador& Motor() override { return m_ano->Motor(); }
-    bool Escreve(const TCasoMes&) override
+    bool Escreve(const TCasoMes& caso) override
     {
         auto* dm = dynamic_cast<TModuloGerador*>(&m_ano->Motor());
-        if (!dm)
-            return false;
-        m_escreve(*dm);
-        return true;
+        return dm && m_ano->Escreve_No_Lugar(caso, [&] { m_escreve(*dm); });
+    }
+    bool Escreve_No_Lugar(const TCasoMes& caso, const std::function<void()>& escreve) override
+    {
+        return m_ano->Escreve_No_Lugar(caso, escreve);
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct TelaGravador;
@@ -50,6 +51,12 @@ public:
     virtual TMotorGerador& Motor() = 0;
     // Runs the year's writer of the case's file; false: the year has none.
     virtual bool Escreve(const TCasoMes& caso) = 0;
+    // Runs `escreve` in place of the year's writer of the case's file, under
+    // that writer's row as a run runs it; false: the year has no such row.
+    virtual bool Escreve_No_Lugar(const TCasoMes& /*caso*/, const std::function<void()>& /*escreve*/)
+    {
+        return false;
+    }
 };
 
 // The usual module: the year's data module and the type of the case, its
@@ -78,6 +85,15 @@ public:
                     return true;
                 }
             return false;
+        });
+    }
+
+    bool Escreve_No_Lugar(const TCasoMes& caso, const std::function<void()>& escreve) override
+    {
+        const TEscritorAno* linha = m_dm->perfil().Escritor(m_tipo, QString::fromLatin1(caso.arquivo));
+        return linha && m_dm->Escrever_Linha(*linha, [&](const TEscritorAno&) {
+            escreve();
+            return true;
         });
     }
 
