@@ -6,6 +6,7 @@
 
 #include <vector>
 
+namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

@@ -5,6 +5,7 @@ std::vector<TTabelaRegistro> Registros2025()
     std::vector<TTabelaRegistro> r;
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
+             ORGAO_2025_::Tabelas(),
              EMP_2025_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

@@ -1,44 +1,82 @@
 // 5.03 ORGAO: the entity (record 10) and its responsible persons in force in
 // the month (record 11). Unlike 2025, record 11 carries the person's
-// identity card and its issuer, both checked, and the advisory's supplier
-// goes to the submission's persons.
+// identity card and its issuer after the type, both checked, and the
+// advisory's supplier goes to the submission's persons.
 // Records: registro10 (the entity), registro11 (a responsible person).
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
+#include "generators/common/motor/TCampo.h"
 
-namespace ORGAO_ {
+namespace ORGAO_2024_ {
 
 using namespace ResponsaveisOrgao;
+namespace V = ResponsaveisOrgao::Valores;
+
+const TTabelaCampos<TEntidade>& campos10()
+{
+    static const TTabelaCampos<TEntidade> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro10},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = V::codigoSicom},
+        {.nome = "tipoOrgao", .tipo = u"TF", .tamanho = 2, .valor = V::tipoOrgao},
+        {.nome = "cnpjOrgao", .tipo = u"ST", .tamanho = 14, .valor = V::cnpjOrgao},
+        {.nome = "tipoDocumentoFornSoftware", .tipo = u"TF", .tamanho = 1, .valor = V::tipoFornecedorSoftware},
+        {.nome = "nroDocumentoFornSoftware", .tipo = u"ST", .tamanho = 14, .valor = V::cnpjFornecedorSoftware},
+        {.nome = "versaoSoftware", .tipo = u"ST", .tamanho = 50, .valor = V::versaoSoftware},
+        {.nome = "assessoriaContabil", .tipo = u"ST", .tamanho = 1, .valor = V::assessoriaContabil},
+        {.nome = "tipoDocAssessoria", .tipo = u"ST", .tamanho = 1, .valor = V::tipoDocAssessoria},
+        {.nome = "nroDocAssessoria", .tipo = u"ST", .tamanho = 14, .valor = V::nroDocAssessoria},
+    };
+    return t;
+}
+
+const TTabelaCampos<TResponsavel>& campos11()
+{
+    static const TTabelaCampos<TResponsavel> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro11},
+        {.nome = "tipoResponsavel", .tipo = u"TF", .tamanho = 2, .valor = V::tipoResponsavel},
+        {.nome = "nroRG", .tipo = u"ST", .tamanho = 10, .valor = V::rg},
+        {.nome = "orgaoEmissorRG", .tipo = u"ST", .tamanho = 10, .valor = V::orgaoEmissor},
+        {.nome = "nroCPF", .tipo = u"ST", .tamanho = 11, .valor = V::cpf},
+        {.nome = "crcContador", .tipo = u"ST", .tamanho = 11, .valor = V::crc},
+        {.nome = "ufCrcContador", .tipo = u"ST", .tamanho = 2, .valor = V::ufCrc},
+        {.nome = "cargoOrdDespDeleg", .tipo = u"ST", .tamanho = 50, .valor = V::cargo},
+        {.nome = "dtInicio", .tipo = u"ST", .tamanho = 8, .valor = V::dataInicio},
+        {.nome = "dtFinal", .tipo = u"ST", .tamanho = 8, .valor = V::dataFim},
+        {.nome = "email", .tipo = u"ST", .tamanho = 50, .valor = V::email},
+        {.nome = "telefone", .tipo = u"ST", .tamanho = 11, .valor = V::telefone},
+    };
+    return t;
+}
 
 void registro10(TdmGERA2024& dm, const TEntidade& e)
 {
     dm.Adicionar_Fornecedor_Remessa(e.codifAssessoria);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10")) + Campos_Orgao_Fornecedor(dm, e)
-                        + Campos_Versao_Assessoria(e),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(campos10(), e), true);
 }
 
 void registro11(TdmGERA2024& dm, const TResponsavel& r)
 {
     Verificar_Documentos(dm, r, true);
     Verificar_Email_Cadastro(dm, r);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, r.codigo)
-                        + Formata_Campo(QStringLiteral("ST"), 10, r.rg)
-                        + Formata_Campo(QStringLiteral("ST"), 10, r.orgaoExp) + Campos_Responsavel(r),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(campos11(), r), true);
 }
 
-} // namespace ORGAO_
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("ORGAO"), QStringLiteral("10"), campos10()),
+            Descrever(QStringLiteral("ORGAO"), QStringLiteral("11"), campos11())};
+}
+
+} // namespace ORGAO_2024_
 
 void TdmGERA2024::GeraAM_ORGAO()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.03 ORGAO - Órgão")))
         return;
     ResponsaveisOrgao::Gravar(
-        *this, [this](const ResponsaveisOrgao::TEntidade& e) { ORGAO_::registro10(*this, e); },
-        [this](const ResponsaveisOrgao::TResponsavel& r) { ORGAO_::registro11(*this, r); });
+        *this, [this](const ResponsaveisOrgao::TEntidade& e) { ORGAO_2024_::registro10(*this, e); },
+        [this](const ResponsaveisOrgao::TResponsavel& r) { ORGAO_2024_::registro11(*this, r); });
     Fechar_Arquivo();
 }

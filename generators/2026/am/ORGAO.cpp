@@ -5,19 +5,49 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/arquivos/AM/ORGAO/ResponsaveisOrgao.h"
+#include "generators/common/motor/TCampo.h"
 
-namespace ORGAO_ {
+namespace ORGAO_2026_ {
 
 using namespace ResponsaveisOrgao;
+namespace V = ResponsaveisOrgao::Valores;
 
 // The entity: an empty field after the software's supplier, the foreign
 // advisory's name last.
-void registro10(TdmGERA2026& dm, const TEntidade& e)
+const TTabelaCampos<TEntidade>& campos10()
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10")) + Campos_Orgao_Fornecedor(dm, e)
-                        + Formata_Campo(QStringLiteral("ST"), 120, QString()) + Campos_Versao_Assessoria(e)
-                        + Formata_Campo(QStringLiteral("ST"), 120, e.nomeAssessoriaEstrangeiro),
-                    true);
+    static const TTabelaCampos<TEntidade> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro10},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = V::codigoSicom},
+        {.nome = "tipoOrgao", .tipo = u"TF", .tamanho = 2, .valor = V::tipoOrgao},
+        {.nome = "cnpjOrgao", .tipo = u"ST", .tamanho = 14, .valor = V::cnpjOrgao},
+        {.nome = "tipoDocumentoFornSoftware", .tipo = u"TF", .tamanho = 1, .valor = V::tipoFornecedorSoftware},
+        {.nome = "nroDocumentoFornSoftware", .tipo = u"ST", .tamanho = 14, .valor = V::cnpjFornecedorSoftware},
+        {.nome = "vazio", .tipo = u"ST", .tamanho = 120},
+        {.nome = "versaoSoftware", .tipo = u"ST", .tamanho = 50, .valor = V::versaoSoftware},
+        {.nome = "assessoriaContabil", .tipo = u"ST", .tamanho = 1, .valor = V::assessoriaContabil},
+        {.nome = "tipoDocAssessoria", .tipo = u"ST", .tamanho = 1, .valor = V::tipoDocAssessoria},
+        {.nome = "nroDocAssessoria", .tipo = u"ST", .tamanho = 14, .valor = V::nroDocAssessoria},
+        {.nome = "nomeAssessoriaEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = V::nomeAssessoriaEstrangeiro},
+    };
+    return t;
+}
+
+const TTabelaCampos<TResponsavel>& campos11()
+{
+    static const TTabelaCampos<TResponsavel> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro11},
+        {.nome = "tipoResponsavel", .tipo = u"TF", .tamanho = 2, .valor = V::tipoResponsavel},
+        {.nome = "nroCPF", .tipo = u"ST", .tamanho = 11, .valor = V::cpf},
+        {.nome = "crcContador", .tipo = u"ST", .tamanho = 11, .valor = V::crc},
+        {.nome = "ufCrcContador", .tipo = u"ST", .tamanho = 2, .valor = V::ufCrc},
+        {.nome = "cargoOrdDespDeleg", .tipo = u"ST", .tamanho = 50, .valor = V::cargo},
+        {.nome = "dtInicio", .tipo = u"ST", .tamanho = 8, .valor = V::dataInicio},
+        {.nome = "dtFinal", .tipo = u"ST", .tamanho = 8, .valor = V::dataFim},
+        {.nome = "email", .tipo = u"ST", .tamanho = 50, .valor = V::email},
+        {.nome = "telefone", .tipo = u"ST", .tamanho = 11, .valor = V::telefone},
+    };
+    return t;
 }
 
 // A responsible person: a telephone is required too.
@@ -28,17 +58,26 @@ void registro11(TdmGERA2026& dm, const TResponsavel& r)
         dm.Gravar_Log(
             {QStringLiteral("TELEFONE DO ") + r.legenda, QStringLiteral("NÃO INFORMADO."), r.resolver, false});
     Verificar_Email_Cadastro(dm, r);
-    dm.Gravar_Linha(Linha_Registro11(r), true);
+    dm.Gravar_Linha(Formata_Registro(campos11(), r), true);
 }
 
-} // namespace ORGAO_
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("ORGAO"), QStringLiteral("10"), campos10()),
+            Descrever(QStringLiteral("ORGAO"), QStringLiteral("11"), campos11())};
+}
+
+} // namespace ORGAO_2026_
 
 void TdmGERA2026::GeraAM_ORGAO()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.02 ORGAO - Órgão")))
         return;
     ResponsaveisOrgao::Gravar(
-        *this, [this](const ResponsaveisOrgao::TEntidade& e) { ORGAO_::registro10(*this, e); },
-        [this](const ResponsaveisOrgao::TResponsavel& r) { ORGAO_::registro11(*this, r); });
+        *this,
+        [this](const ResponsaveisOrgao::TEntidade& e) {
+            Gravar_Linha(Formata_Registro(ORGAO_2026_::campos10(), e), true);
+        },
+        [this](const ResponsaveisOrgao::TResponsavel& r) { ORGAO_2026_::registro11(*this, r); });
     Fechar_Arquivo();
 }

@@ -28,6 +28,10 @@ struct Passo {
 const std::vector<Passo> kPassos = {
     {"2025", &Perfil2025, "2026", &Perfil2026,
      {
+         // ORGAO: 2026 added an empty field after the software supplier's
+         // CNPJ and the foreign advisory's name to record 10.
+         QStringLiteral("ORGAO 10 campo vazio: retirado (ST 120)"),
+         QStringLiteral("ORGAO 10 campo nomeAssessoriaEstrangeiro: retirado (ST 120)"),
          // EMP: 2026 added the congener agreement's instrument type to
          // records 10 and 30, the municipal amendment flag to record 10 and
          // the foreign creditor's name to record 12.
@@ -38,6 +42,9 @@ const std::vector<Passo> kPassos = {
      }},
     {"2024", &Perfil2024, "2025", &Perfil2025,
      {
+         // ORGAO: record 11 of 2024 has the identity card and its issuer.
+         QStringLiteral("ORGAO 11 campo 3 nroRG: novo (ST 10)"),
+         QStringLiteral("ORGAO 11 campo 4 orgaoEmissorRG: novo (ST 10)"),
          // EMP: the procurement kind of record 10 in one character.
          QStringLiteral("EMP 10 campo 29 DESPDECLICITACAO: TF 2 -> ST 1"),
      }},

@@ -41,6 +41,8 @@ TEntidade lerEntidade(TModuloGerador& dm, const QString& cnpjSoftware, const QSt
 {
     TClientDataSet& cds = dm.CdsAux;
     TEntidade e;
+    e.codigoSicom = dm.CodigoSicom;
+    e.tipoOrgao = dm.tipoOrgao;
     e.empresa = campo(cds, "EMPRESA");
     e.nome = campo(cds, "NOME");
     e.cnpj = Somente_Numeros(campo(cds, "CGC"));
@@ -189,21 +191,6 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
     }
 }
 
-QString Campos_Orgao_Fornecedor(const TModuloGerador& dm, const TEntidade& e)
-{
-    return Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-           + Formata_Campo(QStringLiteral("TF"), 2, dm.tipoOrgao) + Formata_Campo(QStringLiteral("ST"), 14, e.cnpj)
-           + Formata_Campo(QStringLiteral("TF"), 1, QStringLiteral("2"))
-           + Formata_Campo(QStringLiteral("ST"), 14, e.cnpjSoftware);
-}
-
-QString Campos_Versao_Assessoria(const TEntidade& e)
-{
-    return Formata_Campo(QStringLiteral("ST"), 50, e.versao) + Formata_Campo(QStringLiteral("ST"), 1, e.assessoria)
-           + Formata_Campo(QStringLiteral("ST"), 1, e.tpDocAssessoria)
-           + Formata_Campo(QStringLiteral("ST"), 14, e.nroDocAssessoria);
-}
-
 void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade)
 {
     if (r.contador && r.crc.trimmed().isEmpty())
@@ -235,23 +222,29 @@ void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r)
                        QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CAD. FORNECEDOR "), false});
 }
 
-QString Linha_Registro11(const TResponsavel& r)
-{
-    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-           + Formata_Campo(QStringLiteral("TF"), 2, r.codigo) + Campos_Responsavel(r);
-}
+QString Valores::registro10(const TEntidade&) { return QStringLiteral("10"); }
+QString Valores::codigoSicom(const TEntidade& e) { return e.codigoSicom; }
+QString Valores::tipoOrgao(const TEntidade& e) { return e.tipoOrgao; }
+QString Valores::cnpjOrgao(const TEntidade& e) { return e.cnpj; }
+QString Valores::tipoFornecedorSoftware(const TEntidade&) { return QStringLiteral("2"); }
+QString Valores::cnpjFornecedorSoftware(const TEntidade& e) { return e.cnpjSoftware; }
+QString Valores::versaoSoftware(const TEntidade& e) { return e.versao; }
+QString Valores::assessoriaContabil(const TEntidade& e) { return e.assessoria; }
+QString Valores::tipoDocAssessoria(const TEntidade& e) { return e.tpDocAssessoria; }
+QString Valores::nroDocAssessoria(const TEntidade& e) { return e.nroDocAssessoria; }
+QString Valores::nomeAssessoriaEstrangeiro(const TEntidade& e) { return e.nomeAssessoriaEstrangeiro; }
 
-QString Campos_Responsavel(const TResponsavel& r)
-{
-    const QString formato = QStringLiteral("ddMMyyyy");
-    return Formata_Campo(QStringLiteral("ST"), 11, r.cpf)
-           + Formata_Campo(QStringLiteral("ST"), 11, r.contador ? r.crc.left(11) : QString())
-           + Formata_Campo(QStringLiteral("ST"), 2, r.contador ? r.ufCrc : QString())
-           + Formata_Campo(QStringLiteral("ST"), 50, r.comCargo ? r.cargo : QString())
-           + Formata_Campo(QStringLiteral("ST"), 8, r.inicio.toString(formato))
-           + Formata_Campo(QStringLiteral("ST"), 8, r.fim.toString(formato))
-           + Formata_Campo(QStringLiteral("ST"), 50, r.email.left(50))
-           + Formata_Campo(QStringLiteral("ST"), 11, r.fone.size() < 11 ? Completa_Zeros(r.fone, 11) : r.fone);
-}
+QString Valores::registro11(const TResponsavel&) { return QStringLiteral("11"); }
+QString Valores::tipoResponsavel(const TResponsavel& r) { return r.codigo; }
+QString Valores::rg(const TResponsavel& r) { return r.rg; }
+QString Valores::orgaoEmissor(const TResponsavel& r) { return r.orgaoExp; }
+QString Valores::cpf(const TResponsavel& r) { return r.cpf; }
+QString Valores::crc(const TResponsavel& r) { return r.contador ? r.crc.left(11) : QString(); }
+QString Valores::ufCrc(const TResponsavel& r) { return r.contador ? r.ufCrc : QString(); }
+QString Valores::cargo(const TResponsavel& r) { return r.comCargo ? r.cargo : QString(); }
+QString Valores::dataInicio(const TResponsavel& r) { return r.inicio.toString(QStringLiteral("ddMMyyyy")); }
+QString Valores::dataFim(const TResponsavel& r) { return r.fim.toString(QStringLiteral("ddMMyyyy")); }
+QString Valores::email(const TResponsavel& r) { return r.email.left(50); }
+QString Valores::telefone(const TResponsavel& r) { return r.fone.size() < 11 ? Completa_Zeros(r.fone, 11) : r.fone; }
 
 } // namespace ResponsaveisOrgao

@@ -15,6 +15,8 @@ namespace ResponsaveisOrgao {
 // version. The advisory's document type and number stay empty unless the
 // entity declares an advisory ("1").
 struct TEntidade {
+    // The court's code of the body and its type.
+    QString codigoSicom, tipoOrgao;
     QString empresa, nome, cnpj, assessoria, tpDocAssessoria, nroDocAssessoria;
     // The advisory's name when it is a foreign one, for the layouts that carry it.
     QString nomeAssessoriaEstrangeiro;
@@ -48,20 +50,42 @@ struct TResponsavel {
 void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& registro10,
             const std::function<void(const TResponsavel&)>& registro11);
 
-// Record 10's fields after its type: the body, its CNPJ and the software's
-// supplier; and the version with the advisory.
-QString Campos_Orgao_Fornecedor(const TModuloGerador& dm, const TEntidade& e);
-QString Campos_Versao_Assessoria(const TEntidade& e);
-
 // The checks of a person's CRC and its state (contador), its position,
 // `identidade` its identity card and issuer, and its CPF; of its e-mail and
 // of its CPF in the supplier register.
 void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade = false);
 void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r);
-// Record 11.
-QString Linha_Registro11(const TResponsavel& r);
-// Record 11's fields from the CPF on: CRC and state, position, term, e-mail
-// and telephone.
-QString Campos_Responsavel(const TResponsavel& r);
+// The values of the fields of records 10 and 11, for the years' tables.
+namespace Valores {
+QString registro10(const TEntidade& e);
+QString codigoSicom(const TEntidade& e);
+QString tipoOrgao(const TEntidade& e);
+QString cnpjOrgao(const TEntidade& e);
+// The software's supplier is a company ("2").
+QString tipoFornecedorSoftware(const TEntidade& e);
+QString cnpjFornecedorSoftware(const TEntidade& e);
+QString versaoSoftware(const TEntidade& e);
+QString assessoriaContabil(const TEntidade& e);
+QString tipoDocAssessoria(const TEntidade& e);
+QString nroDocAssessoria(const TEntidade& e);
+QString nomeAssessoriaEstrangeiro(const TEntidade& e);
+
+QString registro11(const TResponsavel& r);
+QString tipoResponsavel(const TResponsavel& r);
+QString rg(const TResponsavel& r);
+QString orgaoEmissor(const TResponsavel& r);
+QString cpf(const TResponsavel& r);
+// The CRC, its first 11 characters, and its state only for the contador.
+QString crc(const TResponsavel& r);
+QString ufCrc(const TResponsavel& r);
+// Only for the types that have a position written.
+QString cargo(const TResponsavel& r);
+// The term cut to the month, as DDMMYYYY.
+QString dataInicio(const TResponsavel& r);
+QString dataFim(const TResponsavel& r);
+QString email(const TResponsavel& r);
+// Zeros on the left up to 11 digits.
+QString telefone(const TResponsavel& r);
+} // namespace Valores
 
 } // namespace ResponsaveisOrgao
