@@ -7,6 +7,7 @@ std::vector<TTabelaRegistro> Registros2024()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              ORGAO_2024_::Tabelas(),
              EMP_2024_::Tabelas(),
+             OPS_2024_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -8,5 +8,6 @@
 
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

@@ -7,6 +7,7 @@ std::vector<TTabelaRegistro> Registros2025()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              ORGAO_2025_::Tabelas(),
              EMP_2025_::Tabelas(),
+             OPS_2025_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -8,5 +8,6 @@
 
 namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2025();

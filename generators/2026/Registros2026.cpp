@@ -7,6 +7,7 @@ std::vector<TTabelaRegistro> Registros2026()
     for (const std::vector<TTabelaRegistro>& tabelas : {
              ORGAO_2026_::Tabelas(),
              EMP_2026_::Tabelas(),
+             OPS_2026_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -1,9 +1,47 @@
-// 5.34 OPS as 2025 writes it, but under its own title, with the creditors of
-// its payments into the submission's persons and the "704" source check of
-// the documents.
+// 5.34 OPS: the month's payment orders of the budget expense (10), what each
+// paid per commitment and liquidation (11), the documents that settled it
+// (12) and the amounts withheld (13). Unlike 2025: its own title, the
+// creditors of its payments into the submission's persons and the "704"
+// source check of the documents; record 11 is 2025's.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
+
+namespace OPS_2024_ {
+
+using EscritorOPS::TPagamento;
+namespace V = EscritorOPS::Valores;
+
+const TTabelaCampos<TPagamento>& campos11()
+{
+    static const TTabelaCampos<TPagamento> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro11},
+        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = V::codigo},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = V::unidade},
+        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = V::ordem},
+        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = V::emissao},
+        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = V::tipo},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = V::empenho},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = V::dtEmpenho},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = V::liquidacao},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = V::dtLiquidacao},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 7, .valor = V::fonte},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = V::co},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = V::valor},
+        {.nome = "tipoDocumentoCredor", .tipo = u"SE", .tamanho = 1, .valor = V::tipoDocumentoCredor},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = V::documento},
+        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
+        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
+}
+
+} // namespace OPS_2024_
 
 void TdmGERA2024::GeraAM_OPS()
 {
@@ -23,8 +61,6 @@ void TdmGERA2024::GeraAM_OPS()
                                        "ou 721"),
                         false});
     };
-    EscritorOPS::Gerar(*this,
-                       {QStringLiteral("CASE df.codtip WHEN '01' THEN '2' WHEN '02' THEN '1' ELSE ' ' END"),
-                        [](TClientDataSet&) { return QString(); }},
-                       regras);
+    regras.registro11 = OPS_2024_::campos11();
+    EscritorOPS::Gerar(*this, regras);
 }

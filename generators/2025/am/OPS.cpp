@@ -1,10 +1,47 @@
-// 5.22 OPS as 2026 writes it, but its record 11 has 17 fields: no foreign
-// creditor's name, and a foreign creditor's kind is a blank.
+// 5.22 OPS: the month's payment orders of the budget expense (10), what each
+// paid per commitment and liquidation (11), the documents that settled it
+// (12) and the amounts withheld (13). Unlike 2026, record 11 has 17 fields:
+// no foreign creditor's name, and a foreign creditor's kind is a blank.
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 
+namespace OPS_2025_ {
+
+using EscritorOPS::TPagamento;
+namespace V = EscritorOPS::Valores;
+
+const TTabelaCampos<TPagamento>& campos11()
+{
+    static const TTabelaCampos<TPagamento> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro11},
+        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = V::codigo},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = V::unidade},
+        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = V::ordem},
+        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = V::emissao},
+        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = V::tipo},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = V::empenho},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = V::dtEmpenho},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = V::liquidacao},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = V::dtLiquidacao},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 7, .valor = V::fonte},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = V::co},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = V::valor},
+        {.nome = "tipoDocumentoCredor", .tipo = u"SE", .tamanho = 1, .valor = V::tipoDocumentoCredor},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = V::documento},
+        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
+        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
+}
+
+} // namespace OPS_2025_
+
 void TdmGERA2025::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(*this, {QStringLiteral("CASE df.codtip WHEN '01' THEN '2' WHEN '02' THEN '1' ELSE ' ' END"),
-                               [](TClientDataSet&) { return QString(); }});
+    EscritorOPS::Gerar(*this, {.registro11 = OPS_2025_::campos11()});
 }

@@ -1,16 +1,54 @@
-// 5.22 OPS: a foreign creditor is of kind "3", and record 11 names it after
-// its document number.
+// 5.22 OPS: the month's payment orders of the budget expense (10), what each
+// paid per commitment and liquidation (11), the documents that settled it
+// (12) and the amounts withheld (13). A foreign creditor is of kind "3", and
+// record 11 names it after its document number.
 #include "generators/2026/TdmGERA2026.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/OPS/EscritorOPS.h"
 
-#include "core/Funcoes.h"
+namespace OPS_2026_ {
+
+using EscritorOPS::TPagamento;
+namespace V = EscritorOPS::Valores;
+
+// A company "2", a person "1", a foreign one "3", any other a blank.
+QString tipoDocumentoCredor(const TPagamento& p)
+{
+    return p.codtipCredor == QLatin1String("03") ? QStringLiteral("3") : V::tipoDocumentoCredor(p);
+}
+
+const TTabelaCampos<TPagamento>& campos11()
+{
+    static const TTabelaCampos<TPagamento> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro11},
+        {.nome = "codReduzidoOP", .tipo = u"ST", .tamanho = 15, .valor = V::codigo},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = V::unidade},
+        {.nome = "nroOP", .tipo = u"ST", .tamanho = 22, .valor = V::ordem},
+        {.nome = "dtPagamento", .tipo = u"ST", .tamanho = 8, .valor = V::emissao},
+        {.nome = "tipoPagamento", .tipo = u"ST", .tamanho = 1, .valor = V::tipo},
+        {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = V::empenho},
+        {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = V::dtEmpenho},
+        {.nome = "nroLiquidacao", .tipo = u"ST", .tamanho = 22, .valor = V::liquidacao},
+        {.nome = "dtLiquidacao", .tipo = u"ST", .tamanho = 8, .valor = V::dtLiquidacao},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 7, .valor = V::fonte},
+        {.nome = "codCO", .tipo = u"TF", .tamanho = 4, .valor = V::co},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = V::valor},
+        {.nome = "tipoDocumentoCredor", .tipo = u"SE", .tamanho = 1, .valor = tipoDocumentoCredor},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = V::documento},
+        {.nome = "nomeCredorEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = V::nomeCredorEstrangeiro},
+        {.nome = "codOrgaoEmpOP", .tipo = u"ST", .tamanho = 2},
+        {.nome = "codUnidadeEmpOP", .tipo = u"ST", .tamanho = 8},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("OPS"), QStringLiteral("11"), campos11())};
+}
+
+} // namespace OPS_2026_
 
 void TdmGERA2026::GeraAM_OPS()
 {
-    EscritorOPS::Gerar(
-        *this, {QStringLiteral("CASE df.codtip WHEN '01' THEN '2' WHEN '02' THEN '1' WHEN '03' THEN '3' ELSE ' ' END"),
-                [](TClientDataSet& pago) {
-                    return Formata_Campo(QStringLiteral("ST"), 120, CamposCds::campo(pago, "NOMECREDORESTRANGEIRO"));
-                }});
+    EscritorOPS::Gerar(*this, {.registro11 = OPS_2026_::campos11()});
 }

@@ -39,6 +39,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("EMP 10 campo emendaMunicipal: retirado (TF 1)"),
          QStringLiteral("EMP 12 campo nomeCredorEstrangeiro: retirado (ST 120)"),
          QStringLiteral("EMP 30 campo CONV_CONGE_TP_INSTR: retirado (ST 2)"),
+         // OPS: 2026 gave a foreign creditor of record 11 its kind "3" and
+         // its name.
+         QStringLiteral("OPS 11 campo 14 tipoDocumentoCredor: outro valor"),
+         QStringLiteral("OPS 11 campo nomeCredorEstrangeiro: retirado (ST 120)"),
      }},
     {"2024", &Perfil2024, "2025", &Perfil2025,
      {

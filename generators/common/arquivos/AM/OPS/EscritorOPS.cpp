@@ -36,8 +36,6 @@ using P::Montante;
 // The order's number carries over to its documents and withholdings.
 struct Escritor {
     TModuloGerador& dm;
-    // The year's creditor of a record 11.
-    const TCredorAno& credor;
     const EscritorOPS::TRegras& regras;
     // Who authorises the payments of a local unit over a period.
     std::vector<Autorizador> autorizadores;
@@ -119,26 +117,24 @@ void Escritor::registro11()
                                       "FICHA UTILIZADA NO EMPENHO ESTA COM A FONTE DE RECURSO INFORMADA."),
                        false});
     codigo = QString::number(++pagamento);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADESUB"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, campo(dm.CdsAux, "NROOP"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMISSAOOP"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 22, P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp))
-                        + Formata_Campo(QStringLiteral("ST"), 8, digitosData(cds, "DTEMPENHO"))
-                        + Formata_Campo(QStringLiteral("ST"), 22,
-                                        P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq))
-                        + Formata_Campo(QStringLiteral("ST"), 8,
-                                        tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 7, fonte)
-                        + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, c("CODCO")))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Montante(valor(cds, "VLOP")))
-                        + Formata_Campo(QStringLiteral("SE"), 1, c("TIPODOCUMENTOCREDOR"))
-                        + Formata_Campo(QStringLiteral("ST"), 14, documento) + credor.aposDocumento(cds)
-                        + Formata_Campo(QStringLiteral("ST"), 2, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 8, QString()),
-                    true);
+    const EscritorOPS::TPagamento p{
+        .codigo = codigo,
+        .unidade = c("CODUNIDADESUB"),
+        .ordem = campo(dm.CdsAux, "NROOP"),
+        .emissao = digitosData(cds, "DTEMISSAOOP"),
+        .tipo = tipo,
+        .empenho = P::Numero_Empenho(c("NROEMPENHO"), tipo, dm.tamanhoEmp),
+        .dtEmpenho = digitosData(cds, "DTEMPENHO"),
+        .liquidacao = P::Numero_Liquidacao(c("NROLIQUIDACAO"), tipo, dm.tamanhoLiq),
+        .dtLiquidacao = tipo == QLatin1String("3") ? QString() : digitosData(cds, "DTLIQUIDACAO"),
+        .fonte = fonte,
+        .co = dm.Validar_CO_Fonte(fonte, c("CODCO")),
+        .valor = Montante(valor(cds, "VLOP")),
+        .codtipCredor = c("CODTIPCREDOR"),
+        .documento = documento,
+        .nomeCredorEstrangeiro = c("NOMECREDORESTRANGEIRO"),
+    };
+    dm.Gravar_Linha(Formata_Registro(regras.registro11, p), true);
 }
 
 void Escritor::registro12()
@@ -176,7 +172,7 @@ void Escritor::registro13()
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorOPS::TRegras& regras)
+void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
 {
     namespace P = Pagamentos;
     using TValores = TModuloGerador::TValores;
@@ -189,7 +185,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorOPS::TReg
                            {QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},
                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))}};
 
-    Escritor e{dm, credor, regras, {}, {}, 0, {}};
+    Escritor e{dm, regras, {}, {}, 0, {}};
     dm.Abrir_Consulta(QStringLiteral("SELECT o.perinici, o.perfinal, o.codlo, o.cpf FROM ordenper o "
                                      "WHERE o.empresa = :EMPRESA AND o.tipo_operacao = '3' ")
                           + dm.SQL_Da_Base(QStringLiteral("o")) + QStringLiteral(" ORDER BY o.pk_ordenper"),
@@ -233,7 +229,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorOPS::TReg
     // Source 2: what each order paid per commitment and liquidation.
     const QString colunas11 = QStringLiteral(
         "tipoop, nroop, db, dtemissaoop, codunidadesub, nro_emp_kwim, nroempenho, dtempenho, nroliquidacao, "
-        "dtliquidacao, elementodespesa, codfonterecursos, codco, tipodocumentocredor, nrodocumento, nomecredor, "
+        "dtliquidacao, elementodespesa, codfonterecursos, codco, codtipcredor, nrodocumento, nomecredor, "
         "ndesfor, nomecredorestrangeiro, ficha, codif");
     dm.Abrir_Consulta(
         QStringLiteral("SELECT ") + colunas11
@@ -247,8 +243,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorOPS::TReg
             + dm.SQL_Fonte_Recurso(QStringLiteral("dp"), true) + QStringLiteral(" ELSE ")
             + dm.SQL_Fonte_Recurso(QStringLiteral("dd"), false)
             + QStringLiteral(" END AS codfonterecursos, CASE WHEN dd.extra = 'S' THEN dp.fonro ELSE dd.fonro END AS codco, ")
-            + credor.tipo
-            + QStringLiteral(" AS tipodocumentocredor, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
+            + QStringLiteral("df.codtip AS codtipcredor, COALESCE(df.insmf, df.estrangeiro_doc) AS nrodocumento, "
                              "df.nome AS nomecredor, df.nome AS ndesfor, "
                              "CASE WHEN df.codtip = '03' THEN df.nome END AS nomecredorestrangeiro, "
                              "SUBSTRING(CAST(dp.ficha AS VARCHAR(10)) FROM 1 FOR 1) AS ficha, df.codif, "
@@ -416,12 +411,33 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorOPS::TReg
 
 } // namespace OPS_
 
-void EscritorOPS::Gerar(TModuloGerador& dm, const TCredorAno& credor)
+void EscritorOPS::Gerar(TModuloGerador& dm, const TRegras& regras)
 {
-    OPS_::Gerar(dm, credor, TRegras{});
+    OPS_::Gerar(dm, regras);
 }
 
-void EscritorOPS::Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegras& regras)
+namespace EscritorOPS::Valores {
+QString registro11(const TPagamento&) { return QStringLiteral("11"); }
+QString codigo(const TPagamento& p) { return p.codigo; }
+QString unidade(const TPagamento& p) { return p.unidade; }
+QString ordem(const TPagamento& p) { return p.ordem; }
+QString emissao(const TPagamento& p) { return p.emissao; }
+QString tipo(const TPagamento& p) { return p.tipo; }
+QString empenho(const TPagamento& p) { return p.empenho; }
+QString dtEmpenho(const TPagamento& p) { return p.dtEmpenho; }
+QString liquidacao(const TPagamento& p) { return p.liquidacao; }
+QString dtLiquidacao(const TPagamento& p) { return p.dtLiquidacao; }
+QString fonte(const TPagamento& p) { return p.fonte; }
+QString co(const TPagamento& p) { return p.co; }
+QString valor(const TPagamento& p) { return p.valor; }
+QString tipoDocumentoCredor(const TPagamento& p)
 {
-    OPS_::Gerar(dm, credor, regras);
+    if (p.codtipCredor == QLatin1String("01"))
+        return QStringLiteral("2");
+    if (p.codtipCredor == QLatin1String("02"))
+        return QStringLiteral("1");
+    return QStringLiteral(" ");
 }
+QString documento(const TPagamento& p) { return p.documento; }
+QString nomeCredorEstrangeiro(const TPagamento& p) { return p.nomeCredorEstrangeiro; }
+} // namespace EscritorOPS::Valores

@@ -2,9 +2,8 @@
 // 5.22 OPS as the years write it: the month's payment orders of the budget
 // expense (10), what each paid per commitment and liquidation (11), the bank
 // documents that settled it (12) and the amounts withheld (13). The years
-// differ in the creditor of a record 11: the court's kinds of its document
-// and the fields that follow its number.
-#include "generators/common/arquivos/TCredorAno.h"
+// differ in the fields of a record 11, each year's table of them.
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <functional>
@@ -13,19 +12,48 @@ class TModuloGerador;
 
 namespace EscritorOPS {
 
+// What an order paid of a commitment and liquidation (a record 11), each
+// field as the court reads it.
+struct TPagamento {
+    QString codigo, unidade, ordem, emissao, tipo, empenho, dtEmpenho, liquidacao, dtLiquidacao, fonte, co, valor;
+    // The creditor: its supplier kind (DESFOR.CODTIP), the digits of its
+    // document and its name when it is a foreign one.
+    QString codtipCredor, documento, nomeCredorEstrangeiro;
+};
+
+// The values of record 11's fields, for the years' tables.
+namespace Valores {
+QString registro11(const TPagamento& p);
+QString codigo(const TPagamento& p);
+QString unidade(const TPagamento& p);
+QString ordem(const TPagamento& p);
+QString emissao(const TPagamento& p);
+QString tipo(const TPagamento& p);
+QString empenho(const TPagamento& p);
+QString dtEmpenho(const TPagamento& p);
+QString liquidacao(const TPagamento& p);
+QString dtLiquidacao(const TPagamento& p);
+QString fonte(const TPagamento& p);
+QString co(const TPagamento& p);
+QString valor(const TPagamento& p);
+// A company "2", a person "1", any other a blank.
+QString tipoDocumentoCredor(const TPagamento& p);
+QString documento(const TPagamento& p);
+QString nomeCredorEstrangeiro(const TPagamento& p);
+} // namespace Valores
+
 // What a year writes differently around the same records.
 struct TRegras {
     QString titulo = QStringLiteral("5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)");
     // Called with each paid row's creditor code before its record 11.
-    std::function<void(const QString& codif)> credor;
+    std::function<void(const QString& codif)> credor{};
     // Called before each record 12 with the order (CdsAux), the paid row
     // (CdsAux1) and the document (CdsAux2) current.
-    std::function<void()> conferirDocumento;
+    std::function<void()> conferirDocumento{};
+    // The fields of record 11.
+    TTabelaCampos<TPagamento> registro11{};
 };
 
-// `credor`: the kinds of record 11's creditor and its fields after its
-// document number, from the paid row.
-void Gerar(TModuloGerador& dm, const TCredorAno& credor);
-void Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegras& regras);
+void Gerar(TModuloGerador& dm, const TRegras& regras);
 
 } // namespace EscritorOPS
