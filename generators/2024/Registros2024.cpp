@@ -6,6 +6,7 @@ std::vector<TTabelaRegistro> Registros2024()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
              ORGAO_2024_::Tabelas(),
+             CONTRATOS_2024_::Tabelas(),
              EMP_2024_::Tabelas(),
              OPS_2024_::Tabelas(),
          })

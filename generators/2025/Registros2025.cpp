@@ -6,6 +6,7 @@ std::vector<TTabelaRegistro> Registros2025()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
              ORGAO_2025_::Tabelas(),
+             CONTRATOS_2025_::Tabelas(),
              EMP_2025_::Tabelas(),
              OPS_2025_::Tabelas(),
          })

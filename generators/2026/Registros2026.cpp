@@ -6,6 +6,7 @@ std::vector<TTabelaRegistro> Registros2026()
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
              ORGAO_2026_::Tabelas(),
+             CONTRATOS_2026_::Tabelas(),
              EMP_2026_::Tabelas(),
              OPS_2026_::Tabelas(),
          })

@@ -8,7 +8,7 @@
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 
-namespace CONTRATOS_Termos_ {
+namespace CONTRATOS_Termos_2026_ {
 
 using CamposCds::campo;
 
@@ -46,7 +46,7 @@ void registro50(TdmGERA2026& dm)
         true);
 }
 
-} // namespace CONTRATOS_Termos_
+} // namespace CONTRATOS_Termos_2026_
 
 void TdmGERA2026::Gravar_Fiscais_Contratos()
 {
@@ -64,7 +64,7 @@ void TdmGERA2026::Gravar_Fiscais_Contratos()
                    cdsAux7, valores);
     Atualizar_Progresso(tela.progParcial, -99, cdsAux7.RecordCount(), false);
     for (; !cdsAux7.Eof(); cdsAux7.Next()) {
-        CONTRATOS_Termos_::registro50(*this);
+        CONTRATOS_Termos_2026_::registro50(*this);
         ++Contador;
     }
     cdsAux7.Close();

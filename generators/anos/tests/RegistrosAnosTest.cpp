@@ -32,6 +32,9 @@ const std::vector<Passo> kPassos = {
          // CNPJ and the foreign advisory's name to record 10.
          QStringLiteral("ORGAO 10 campo vazio: retirado (ST 120)"),
          QStringLiteral("ORGAO 10 campo nomeAssessoriaEstrangeiro: retirado (ST 120)"),
+         // CONTRATOS: 2025 sends no process for origin 9 either.
+         QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: outro valor"),
+         QStringLiteral("CONTRATOS 10 campo 13 exercicioProcesso: outro valor"),
          // EMP: 2026 added the congener agreement's instrument type to
          // records 10 and 30, the municipal amendment flag to record 10 and
          // the foreign creditor's name to record 12.
@@ -49,6 +52,10 @@ const std::vector<Passo> kPassos = {
          // ORGAO: record 11 of 2024 has the identity card and its issuer.
          QStringLiteral("ORGAO 11 campo 3 nroRG: novo (ST 10)"),
          QStringLiteral("ORGAO 11 campo 4 orgaoEmissorRG: novo (ST 10)"),
+         // CONTRATOS: a one-digit origin, and only origin 1 sends no process.
+         QStringLiteral("CONTRATOS 10 campo 9 contDecLicitacao: TF 2 -> TF 1"),
+         QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: outro valor"),
+         QStringLiteral("CONTRATOS 10 campo 13 exercicioProcesso: outro valor"),
          // EMP: the procurement kind of record 10 in one character.
          QStringLiteral("EMP 10 campo 29 DESPDECLICITACAO: TF 2 -> ST 1"),
      }},

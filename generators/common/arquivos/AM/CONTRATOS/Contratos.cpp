@@ -300,47 +300,47 @@ Contratos::TContrato Contratos::Gravar_Contrato(TModuloGerador& dm, const QSet<Q
         erro(dm, p + QStringLiteral("CÓDIGO DA UNIDADE GESTORA DO CONTRATO: ") + codigo, naoInformado,
              QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CONTRATOS - COMPLEMENTOS. "));
 
-    const bool pequena = pequenaCompra.contains(campo(dm.CdsAux, "NUMLIC") + QLatin1Char(';') + db);
-    const bool semProcesso = regras.origensSemProcesso.contains(origem) || pequena;
     const QString vigenf = data(dm.CdsAux, "VIGENF");
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-            + Formata_Campo(QStringLiteral("ST"), 1,
-                            campo(dm.CdsAux, "HOUVE_RETIF") == QLatin1String("S") ? QStringLiteral("2")
-                                                                                  : QStringLiteral("1"))
-            + Formata_Campo(QStringLiteral("ST"), 15, chave) + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-            + Formata_Campo(QStringLiteral("ST"), 8, codunidade)
-            + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-            + Formata_Campo(QStringLiteral("ST"), 4, anoContrato)
-            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "DTASSI"))
-            + Formata_Campo(QStringLiteral("TF"), regras.larguraOrigem, origem)
-            + Formata_Campo(QStringLiteral("ST"), 14, cnpjGestor)
-            + Formata_Campo(QStringLiteral("ST"), 8, unidResp)
-            + Formata_Campo(QStringLiteral("ST"), 16, semProcesso ? QString() : Somente_Numeros(nroProcesso))
-            + Formata_Campo(QStringLiteral("ST"), 4, semProcesso ? QString() : Somente_Numeros(anoProcesso))
-            + Formata_Campo(QStringLiteral("ST"), 1, origem == QLatin1String("3") ? tipoProcesso : QString())
-            + Formata_Campo(QStringLiteral("TF"), 1,
-                            naturezaObjeto.isEmpty() ? QStringLiteral(" ") : QString::number(natureza))
-            + Formata_Campo(QStringLiteral("ST"), 500, objeto)
-            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "VIGENI"))
-            + Formata_Campo(QStringLiteral("ST"), 1, vigenf.isEmpty() ? QStringLiteral("1") : QStringLiteral("2"))
-            + Formata_Campo(QStringLiteral("DS"), 8, vigenf)
-            + Formata_Campo(QStringLiteral("VL"), 14,
-                            Formata_Valor(dm.CdsAux.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2))
-            + Formata_Campo(QStringLiteral("ST"), 50, fornecimento)
-            + Formata_Campo(QStringLiteral("ST"), 100, pagamento.left(100))
-            + Formata_Campo(QStringLiteral("ST"), 1, reajuste ? QStringLiteral("1") : QStringLiteral("2"))
-            + Formata_Campo(QStringLiteral("DS"), 8, dataReajuste)
-            + Formata_Campo(QStringLiteral("ST"), 2, periodicidade) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
-            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
-            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice) + Formata_Campo(QStringLiteral("ST"), 1, unidPrazo)
-            + Formata_Campo(QStringLiteral("ST"), 4, prazo)
-            + Formata_Campo(QStringLiteral("ST"), 100, multaRescisoria.left(100))
-            + Formata_Campo(QStringLiteral("ST"), 100, multaInadimplemento.left(100))
-            + Formata_Campo(QStringLiteral("ST"), 1, garantia) + Formata_Campo(QStringLiteral("ST"), 11, cpfSignatario)
-            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux, "DTPUBL"))
-            + Formata_Campo(QStringLiteral("ST"), 50, campo(dm.CdsAux, "VEICPUB").left(50)),
-        true);
+    const TContrato10 v{
+        .tipoCadastro = campo(dm.CdsAux, "HOUVE_RETIF") == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"),
+        .chave = chave,
+        .codigoSicom = dm.CodigoSicom,
+        .codunidade = codunidade,
+        .numeroContrato = numeroContrato,
+        .anoContrato = anoContrato,
+        .dtassi = data(dm.CdsAux, "DTASSI"),
+        .origem = origem,
+        .pequenaCompra = pequenaCompra.contains(campo(dm.CdsAux, "NUMLIC") + QLatin1Char(';') + db),
+        .cnpjGestor = cnpjGestor,
+        .unidResp = unidResp,
+        .nroProcesso = Somente_Numeros(nroProcesso),
+        .anoProcesso = Somente_Numeros(anoProcesso),
+        .tipoProcesso = origem == QLatin1String("3") ? tipoProcesso : QString(),
+        .natureza = naturezaObjeto.isEmpty() ? QStringLiteral(" ") : QString::number(natureza),
+        .objeto = objeto,
+        .vigeni = data(dm.CdsAux, "VIGENI"),
+        .indicadorVigencia = vigenf.isEmpty() ? QStringLiteral("1") : QStringLiteral("2"),
+        .vigenf = vigenf,
+        .valor = Formata_Valor(dm.CdsAux.FieldByName(QStringLiteral("VALCON")).AsFloat(), 2),
+        .fornecimento = fornecimento,
+        .pagamento = pagamento.left(100),
+        .reajuste = reajuste ? QStringLiteral("1") : QStringLiteral("2"),
+        .dataReajuste = dataReajuste,
+        .periodicidade = periodicidade,
+        .criterio = criterio,
+        .dscCriterio = dscCriterio,
+        .indice = indice,
+        .dscIndice = dscIndice,
+        .unidPrazo = unidPrazo,
+        .prazo = prazo,
+        .multaRescisoria = multaRescisoria.left(100),
+        .multaInadimplemento = multaInadimplemento.left(100),
+        .garantia = garantia,
+        .cpfSignatario = cpfSignatario,
+        .dtpubl = data(dm.CdsAux, "DTPUBL"),
+        .veiculo = campo(dm.CdsAux, "VEICPUB").left(50),
+    };
+    dm.Gravar_Linha(Formata_Registro(regras.registro10, v), true);
     return {codigo, db, chave, cpfSignatario, natureza, semItens, naturezaObjeto.isEmpty()};
 }
 
@@ -734,3 +734,51 @@ QString Contratos::Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha)
         return QString();
     }
 }
+
+namespace Contratos::Valores10 {
+QString registro10(const TContrato10&) { return QStringLiteral("10"); }
+QString tipoCadastro(const TContrato10& v) { return v.tipoCadastro; }
+QString chave(const TContrato10& v) { return v.chave; }
+QString codigoSicom(const TContrato10& v) { return v.codigoSicom; }
+QString codunidade(const TContrato10& v) { return v.codunidade; }
+QString numeroContrato(const TContrato10& v) { return v.numeroContrato; }
+QString anoContrato(const TContrato10& v) { return v.anoContrato; }
+QString dtassi(const TContrato10& v) { return v.dtassi; }
+QString origem(const TContrato10& v) { return v.origem; }
+QString cnpjGestor(const TContrato10& v) { return v.cnpjGestor; }
+QString unidResp(const TContrato10& v) { return v.unidResp; }
+QString tipoProcesso(const TContrato10& v) { return v.tipoProcesso; }
+QString natureza(const TContrato10& v) { return v.natureza; }
+QString objeto(const TContrato10& v) { return v.objeto; }
+QString vigeni(const TContrato10& v) { return v.vigeni; }
+QString indicadorVigencia(const TContrato10& v) { return v.indicadorVigencia; }
+QString vigenf(const TContrato10& v) { return v.vigenf; }
+QString valor(const TContrato10& v) { return v.valor; }
+QString fornecimento(const TContrato10& v) { return v.fornecimento; }
+QString pagamento(const TContrato10& v) { return v.pagamento; }
+QString reajuste(const TContrato10& v) { return v.reajuste; }
+QString dataReajuste(const TContrato10& v) { return v.dataReajuste; }
+QString periodicidade(const TContrato10& v) { return v.periodicidade; }
+QString criterio(const TContrato10& v) { return v.criterio; }
+QString dscCriterio(const TContrato10& v) { return v.dscCriterio; }
+QString indice(const TContrato10& v) { return v.indice; }
+QString dscIndice(const TContrato10& v) { return v.dscIndice; }
+QString unidPrazo(const TContrato10& v) { return v.unidPrazo; }
+QString prazo(const TContrato10& v) { return v.prazo; }
+QString multaRescisoria(const TContrato10& v) { return v.multaRescisoria; }
+QString multaInadimplemento(const TContrato10& v) { return v.multaInadimplemento; }
+QString garantia(const TContrato10& v) { return v.garantia; }
+QString cpfSignatario(const TContrato10& v) { return v.cpfSignatario; }
+QString dtpubl(const TContrato10& v) { return v.dtpubl; }
+QString veiculo(const TContrato10& v) { return v.veiculo; }
+
+QString Do_Processo(const TContrato10& v, std::initializer_list<const char*> semProcesso, const QString& valor)
+{
+    if (v.pequenaCompra)
+        return QString();
+    for (const char* o : semProcesso)
+        if (v.origem == QLatin1String(o))
+            return QString();
+    return valor;
+}
+} // namespace Contratos::Valores10

@@ -8,6 +8,7 @@
 // record its own way, TRegras says so.
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QSet>
 #include <QString>
@@ -19,11 +20,111 @@ namespace Contratos {
 
 using TValores = TMotorGerador::TValores;
 
+// Record 10's values, each as its field takes it.
+struct TContrato10 {
+    QString tipoCadastro, chave, codigoSicom, codunidade, numeroContrato, anoContrato, dtassi;
+    // contDecLicitacao, and whether the process is a small purchase (whose
+    // origin is "1" and whose process is not sent).
+    QString origem;
+    bool pequenaCompra = false;
+    QString cnpjGestor, unidResp;
+    // The process's number and exercise (digits), for the layouts that send
+    // them with the origin.
+    QString nroProcesso, anoProcesso;
+    QString tipoProcesso, natureza, objeto, vigeni, indicadorVigencia, vigenf, valor, fornecimento, pagamento,
+        reajuste, dataReajuste, periodicidade, criterio, dscCriterio, indice, dscIndice, unidPrazo, prazo,
+        multaRescisoria, multaInadimplemento, garantia, cpfSignatario, dtpubl, veiculo;
+};
+
+// The values of record 10's fields, for the years' tables.
+namespace Valores10 {
+QString registro10(const TContrato10& v);
+QString tipoCadastro(const TContrato10& v);
+QString chave(const TContrato10& v);
+QString codigoSicom(const TContrato10& v);
+QString codunidade(const TContrato10& v);
+QString numeroContrato(const TContrato10& v);
+QString anoContrato(const TContrato10& v);
+QString dtassi(const TContrato10& v);
+QString origem(const TContrato10& v);
+QString cnpjGestor(const TContrato10& v);
+QString unidResp(const TContrato10& v);
+QString tipoProcesso(const TContrato10& v);
+QString natureza(const TContrato10& v);
+QString objeto(const TContrato10& v);
+QString vigeni(const TContrato10& v);
+QString indicadorVigencia(const TContrato10& v);
+QString vigenf(const TContrato10& v);
+QString valor(const TContrato10& v);
+QString fornecimento(const TContrato10& v);
+QString pagamento(const TContrato10& v);
+QString reajuste(const TContrato10& v);
+QString dataReajuste(const TContrato10& v);
+QString periodicidade(const TContrato10& v);
+QString criterio(const TContrato10& v);
+QString dscCriterio(const TContrato10& v);
+QString indice(const TContrato10& v);
+QString dscIndice(const TContrato10& v);
+QString unidPrazo(const TContrato10& v);
+QString prazo(const TContrato10& v);
+QString multaRescisoria(const TContrato10& v);
+QString multaInadimplemento(const TContrato10& v);
+QString garantia(const TContrato10& v);
+QString cpfSignatario(const TContrato10& v);
+QString dtpubl(const TContrato10& v);
+QString veiculo(const TContrato10& v);
+// The process's number or exercise, empty for a small purchase and for the
+// origins in `semProcesso`.
+QString Do_Processo(const TContrato10& v, std::initializer_list<const char*> semProcesso, const QString& valor);
+} // namespace Valores10
+
+// The values of records 20 (an amendment), 30 (an apostille) and 40 (a
+// rescission), each as its field takes it.
+struct TTermo20 {
+    QString seq, codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, numeroTermo, assinatura,
+        tipoAlteracaoValor, tipo, descricao, novaDataTermino, percentual, criterio, dscCriterio, indice, dscIndice,
+        valor, publicacao, veiculo;
+};
+struct TTermo30 {
+    QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, tipo, numeroTermo, data,
+        tipoAlteracao, descricao, percentual, criterio, dscCriterio, indice, dscIndice, valor;
+};
+struct TTermo40 {
+    QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, data, valor;
+};
+
+// A field that is a member of the record's values, as the years' tables
+// name it.
+template <class T> struct TMembro;
+template <class C> struct TMembro<QString C::*> {
+    using TValores = C;
+};
+template <auto membro>
+QString Valor(const typename TMembro<decltype(membro)>::TValores& v)
+{
+    return v.*membro;
+}
+// A record's type, its first field.
+template <char16_t a, char16_t b, class TValores>
+QString Registro(const TValores&)
+{
+    const QChar tipo[] = {QChar(a), QChar(b)};
+    return QString(tipo, 2);
+}
+
+// The fields of records 20, 30 and 40 as the years that take them alike
+// list them; a year whose layout lists them otherwise passes its own.
+const TTabelaCampos<TTermo20>& Campos_Termo20();
+const TTabelaCampos<TTermo30>& Campos_Termo30();
+const TTabelaCampos<TTermo40>& Campos_Termo40();
+
 // What a year's contracts file does its own way in the records it shares.
 struct TRegras {
-    // Record 10: the origins (contDecLicitacao) whose process number and
-    // exercise are not sent.
-    QStringList origensSemProcesso;
+    // The fields of records 10, 20, 30 and 40.
+    TTabelaCampos<TContrato10> registro10{};
+    TTabelaCampos<TTermo20> registro20{};
+    TTabelaCampos<TTermo30> registro30{};
+    TTabelaCampos<TTermo40> registro40{};
     // Record 20: the term's number is read from the digits of its part
     // before "/" (else that part must be a whole number).
     bool termoPorDigitos = false;
@@ -34,10 +135,9 @@ struct TRegras {
     // signatory's document when that is blank too.
     bool documentosVaziosIguais = false;
     // Record 10: what its log captions begin with; the origin of a contract
-    // whose process does not say one, and the origin's width.
+    // whose process does not say one.
     QString prefixo10 = QStringLiteral("(10) - ");
     QString origemVazia = QStringLiteral("99");
-    int larguraOrigem = 2;
     // Record 20: a readjustment without its percentage is logged (else it is
     // sent as zero).
     bool percentualAditivoObrigatorio = true;

@@ -100,29 +100,31 @@ Aditamento registro20(TModuloGerador& dm, const QString& seq, const Contratos::T
     const QString alteracao = campo(dm.CdsAux4, "TIPOALTERACAOVALOR");
     const bool comDescricao = tipo == QLatin1String("06") || tipo == QLatin1String("14");
     const bool comTermino = tipo == QLatin1String("07") || tipo == QLatin1String("13");
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20")) + Formata_Campo(QStringLiteral("ST"), 15, seq)
-            + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-            + Formata_Campo(QStringLiteral("ST"), 8, Contratos::Unidade_Anterior(dm.CdsAux4, unidade))
-            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux4, "EXERCICIOCONTRATO"))
-            + Formata_Campo(QStringLiteral("ST"), 3, numeroTermo)
-            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAASSINATURATERMOADITIVO"))
-            + Formata_Campo(QStringLiteral("ST"), 1, alteracao) + Formata_Campo(QStringLiteral("TF"), 2, tipo)
-            + Formata_Campo(QStringLiteral("ST"), 250,
-                            comDescricao ? campo(dm.CdsAux4, "DESCRICAOALTERACAO") : QString())
-            + Formata_Campo(QStringLiteral("DS"), 8, comTermino ? data(dm.CdsAux4, "NOVADATATERMINO") : QString())
-            + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
-            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
-            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
-            + Formata_Campo(
-                QStringLiteral("VL"), 14,
-                alteracao == QLatin1String("3")
-                    ? QString()
-                    : Formata_Valor(std::fabs(dm.CdsAux4.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2))
-            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux4, "DATAPUBLICACAO"))
-            + Formata_Campo(QStringLiteral("ST"), 50, veiculo),
-        true);
+    const Contratos::TTermo20 v{
+        .seq = seq,
+        .codigoSicom = dm.CodigoSicom,
+        .unidadeAnterior = Contratos::Unidade_Anterior(dm.CdsAux4, unidade),
+        .unidade = unidade,
+        .numeroContrato = numeroContrato,
+        .exercicioContrato = campo(dm.CdsAux4, "EXERCICIOCONTRATO"),
+        .numeroTermo = numeroTermo,
+        .assinatura = data(dm.CdsAux4, "DATAASSINATURATERMOADITIVO"),
+        .tipoAlteracaoValor = alteracao,
+        .tipo = tipo,
+        .descricao = comDescricao ? campo(dm.CdsAux4, "DESCRICAOALTERACAO") : QString(),
+        .novaDataTermino = comTermino ? data(dm.CdsAux4, "NOVADATATERMINO") : QString(),
+        .percentual = percentual,
+        .criterio = criterio,
+        .dscCriterio = dscCriterio,
+        .indice = indice,
+        .dscIndice = dscIndice,
+        .valor = alteracao == QLatin1String("3")
+            ? QString()
+            : Formata_Valor(std::fabs(dm.CdsAux4.FieldByName(QStringLiteral("VALORADITIVO")).AsFloat()), 2),
+        .publicacao = data(dm.CdsAux4, "DATAPUBLICACAO"),
+        .veiculo = veiculo,
+    };
+    dm.Gravar_Linha(Formata_Registro(regras.registro20, v), true);
     return {seq, codigo, termo, tipo, assinatura};
 }
 
@@ -152,7 +154,7 @@ void registro21(TModuloGerador& dm, const Aditamento& a, int natureza, const Con
 
 // The apostille of CdsAux6's current row; a readjustment (type 01) carries
 // its index and criterion.
-void registro30(TModuloGerador& dm)
+void registro30(TModuloGerador& dm, const Contratos::TRegras& regras)
 {
     const QString naoInformado = QString::fromUtf8(kNaoInformado);
     const QString codigo = campo(dm.CdsAux6, "CODIGO");
@@ -202,44 +204,47 @@ void registro30(TModuloGerador& dm)
         erro(dm, QStringLiteral("Tipo de alteração da apostila: Contrato ") + codigo, naoInformado, apostilas);
     if (campo(dm.CdsAux6, "DESCALTERACAO").isEmpty())
         erro(dm, QStringLiteral("Descrição da alteração: Contrato ") + codigo, naoInformado, apostilas);
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-            + Formata_Campo(QStringLiteral("ST"), 8, Contratos::Unidade_Anterior(dm.CdsAux6, unidade))
-            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux6, "EXERCICIOCONTRATO"))
-            + Formata_Campo(QStringLiteral("ST"), 2, tipo) + Formata_Campo(QStringLiteral("IN"), 3, numeroTermo)
-            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.CdsAux6, "DATAAPOSTILA"))
-            + Formata_Campo(QStringLiteral("IN"), 1, alteracao)
-            + Formata_Campo(QStringLiteral("ST"), 250, campo(dm.CdsAux6, "DESCALTERACAO"))
-            + Formata_Campo(QStringLiteral("VE"), 6, percentual) + Formata_Campo(QStringLiteral("ST"), 1, criterio)
-            + Formata_Campo(QStringLiteral("ST"), 300, dscCriterio) + Formata_Campo(QStringLiteral("ST"), 1, indice)
-            + Formata_Campo(QStringLiteral("ST"), 300, dscIndice)
-            + Formata_Campo(QStringLiteral("VL"), 14,
-                            alteracao == QLatin1String("3")
-                                ? QStringLiteral("0")
-                                : Formata_Valor(dm.CdsAux6.FieldByName(QStringLiteral("VALORAPOSTILA")).AsFloat(), 2)),
-        true);
+    const Contratos::TTermo30 v{
+        .codigoSicom = dm.CodigoSicom,
+        .unidadeAnterior = Contratos::Unidade_Anterior(dm.CdsAux6, unidade),
+        .unidade = unidade,
+        .numeroContrato = numeroContrato,
+        .exercicioContrato = campo(dm.CdsAux6, "EXERCICIOCONTRATO"),
+        .tipo = tipo,
+        .numeroTermo = numeroTermo,
+        .data = data(dm.CdsAux6, "DATAAPOSTILA"),
+        .tipoAlteracao = alteracao,
+        .descricao = campo(dm.CdsAux6, "DESCALTERACAO"),
+        .percentual = percentual,
+        .criterio = criterio,
+        .dscCriterio = dscCriterio,
+        .indice = indice,
+        .dscIndice = dscIndice,
+        .valor = alteracao == QLatin1String("3")
+            ? QStringLiteral("0")
+            : Formata_Valor(dm.CdsAux6.FieldByName(QStringLiteral("VALORAPOSTILA")).AsFloat(), 2),
+    };
+    dm.Gravar_Linha(Formata_Registro(regras.registro30, v), true);
 }
 
 // The rescission of cdsAux7's current row.
-void registro40(TModuloGerador& dm)
+void registro40(TModuloGerador& dm, const Contratos::TRegras& regras)
 {
     const QString codigo = campo(dm.cdsAux7, "CODIGO");
     const QString unidade = campo(dm.cdsAux7, "CODUNIDADE");
     const QString numeroContrato = Contratos::Numero_Do_Contrato(dm, dm.cdsAux7, "(40)", codigo);
     if (unidade.isEmpty())
         Contratos::Sem_Unidade(dm, codigo);
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("40"))
-            + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-            + Formata_Campo(QStringLiteral("ST"), 8, Contratos::Unidade_Anterior(dm.cdsAux7, unidade))
-            + Formata_Campo(QStringLiteral("ST"), 8, unidade) + Formata_Campo(QStringLiteral("ST"), 14, numeroContrato)
-            + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.cdsAux7, "EXERCICIOCONTRATO"))
-            + Formata_Campo(QStringLiteral("DS"), 8, data(dm.cdsAux7, "DATARESCISAO"))
-            + Formata_Campo(QStringLiteral("VL"), 14,
-                            Formata_Valor(dm.cdsAux7.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2)),
-        true);
+    const Contratos::TTermo40 v{
+        .codigoSicom = dm.CodigoSicom,
+        .unidadeAnterior = Contratos::Unidade_Anterior(dm.cdsAux7, unidade),
+        .unidade = unidade,
+        .numeroContrato = numeroContrato,
+        .exercicioContrato = campo(dm.cdsAux7, "EXERCICIOCONTRATO"),
+        .data = data(dm.cdsAux7, "DATARESCISAO"),
+        .valor = Formata_Valor(dm.cdsAux7.FieldByName(QStringLiteral("VALORADIT")).AsFloat(), 2),
+    };
+    dm.Gravar_Linha(Formata_Registro(regras.registro40, v), true);
 }
 
 } // namespace ContratosTermos_
@@ -462,7 +467,7 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
         dm.CdsAux6, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux6.RecordCount(), false);
     for (; !dm.CdsAux6.Eof(); dm.CdsAux6.Next()) {
-        ContratosTermos_::registro30(dm);
+        ContratosTermos_::registro30(dm, regras);
         ++dm.Contador;
     }
     dm.CdsAux6.Close();
@@ -478,8 +483,78 @@ void Contratos::Gravar_Termos(TModuloGerador& dm, const TRegras& regras,
                       dm.cdsAux7, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.cdsAux7.RecordCount(), false);
     for (; !dm.cdsAux7.Eof(); dm.cdsAux7.Next()) {
-        ContratosTermos_::registro40(dm);
+        ContratosTermos_::registro40(dm, regras);
         ++dm.Contador;
     }
     dm.cdsAux7.Close();
+}
+
+const TTabelaCampos<Contratos::TTermo20>& Contratos::Campos_Termo20()
+{
+    using T = TTermo20;
+    static const TTabelaCampos<T> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Registro<u'2', u'0', T>},
+        {.nome = "codAditivo", .tipo = u"ST", .tamanho = 15, .valor = Valor<&T::seq>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Valor<&T::codigoSicom>},
+        {.nome = "codUnidadeSubOrig", .tipo = u"ST", .tamanho = 8, .valor = Valor<&T::unidadeAnterior>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Valor<&T::unidade>},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = Valor<&T::numeroContrato>},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Valor<&T::exercicioContrato>},
+        {.nome = "nroSeqTermoAditivo", .tipo = u"ST", .tamanho = 3, .valor = Valor<&T::numeroTermo>},
+        {.nome = "dtAssinaturaTermoAditivo", .tipo = u"DS", .tamanho = 8, .valor = Valor<&T::assinatura>},
+        {.nome = "tipoAlteracaoValor", .tipo = u"ST", .tamanho = 1, .valor = Valor<&T::tipoAlteracaoValor>},
+        {.nome = "tipoTermoAditivo", .tipo = u"TF", .tamanho = 2, .valor = Valor<&T::tipo>},
+        {.nome = "dscAlteracao", .tipo = u"ST", .tamanho = 250, .valor = Valor<&T::descricao>},
+        {.nome = "novaDataTermino", .tipo = u"DS", .tamanho = 8, .valor = Valor<&T::novaDataTermino>},
+        {.nome = "percentualReajuste", .tipo = u"VE", .tamanho = 6, .valor = Valor<&T::percentual>},
+        {.nome = "criterioReajuste", .tipo = u"ST", .tamanho = 1, .valor = Valor<&T::criterio>},
+        {.nome = "dscCriterioReajuste", .tipo = u"ST", .tamanho = 300, .valor = Valor<&T::dscCriterio>},
+        {.nome = "indiceUnicoReajuste", .tipo = u"ST", .tamanho = 1, .valor = Valor<&T::indice>},
+        {.nome = "dscIndiceReajuste", .tipo = u"ST", .tamanho = 300, .valor = Valor<&T::dscIndice>},
+        {.nome = "valorAditivo", .tipo = u"VL", .tamanho = 14, .valor = Valor<&T::valor>},
+        {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Valor<&T::publicacao>},
+        {.nome = "veiculoDivulgacao", .tipo = u"ST", .tamanho = 50, .valor = Valor<&T::veiculo>},
+    };
+    return t;
+}
+
+const TTabelaCampos<Contratos::TTermo30>& Contratos::Campos_Termo30()
+{
+    using T = TTermo30;
+    static const TTabelaCampos<T> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Registro<u'3', u'0', T>},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Valor<&T::codigoSicom>},
+        {.nome = "codUnidadeSubOrig", .tipo = u"ST", .tamanho = 8, .valor = Valor<&T::unidadeAnterior>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Valor<&T::unidade>},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = Valor<&T::numeroContrato>},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Valor<&T::exercicioContrato>},
+        {.nome = "tipoApostila", .tipo = u"ST", .tamanho = 2, .valor = Valor<&T::tipo>},
+        {.nome = "nroSeqApostila", .tipo = u"IN", .tamanho = 3, .valor = Valor<&T::numeroTermo>},
+        {.nome = "dataApostila", .tipo = u"DS", .tamanho = 8, .valor = Valor<&T::data>},
+        {.nome = "tipoAlteracaoApostila", .tipo = u"IN", .tamanho = 1, .valor = Valor<&T::tipoAlteracao>},
+        {.nome = "dscAlteracao", .tipo = u"ST", .tamanho = 250, .valor = Valor<&T::descricao>},
+        {.nome = "percentualReajuste", .tipo = u"VE", .tamanho = 6, .valor = Valor<&T::percentual>},
+        {.nome = "criterioReajuste", .tipo = u"ST", .tamanho = 1, .valor = Valor<&T::criterio>},
+        {.nome = "dscCriterioReajuste", .tipo = u"ST", .tamanho = 300, .valor = Valor<&T::dscCriterio>},
+        {.nome = "indiceUnicoReajuste", .tipo = u"ST", .tamanho = 1, .valor = Valor<&T::indice>},
+        {.nome = "dscIndiceReajuste", .tipo = u"ST", .tamanho = 300, .valor = Valor<&T::dscIndice>},
+        {.nome = "valorApostila", .tipo = u"VL", .tamanho = 14, .valor = Valor<&T::valor>},
+    };
+    return t;
+}
+
+const TTabelaCampos<Contratos::TTermo40>& Contratos::Campos_Termo40()
+{
+    using T = TTermo40;
+    static const TTabelaCampos<T> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Registro<u'4', u'0', T>},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = Valor<&T::codigoSicom>},
+        {.nome = "codUnidadeSubOrig", .tipo = u"ST", .tamanho = 8, .valor = Valor<&T::unidadeAnterior>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Valor<&T::unidade>},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = Valor<&T::numeroContrato>},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Valor<&T::exercicioContrato>},
+        {.nome = "dataRescisao", .tipo = u"DS", .tamanho = 8, .valor = Valor<&T::data>},
+        {.nome = "valorCancelamentoContrato", .tipo = u"VL", .tamanho = 14, .valor = Valor<&T::valor>},
+    };
+    return t;
 }
