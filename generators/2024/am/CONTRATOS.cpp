@@ -66,11 +66,27 @@ const TTabelaCampos<Contratos::TContrato10>& campos10()
     return t;
 }
 
+using R = Contratos::TRepresentante13;
+
+const TTabelaCampos<R>& campos13()
+{
+    static const TTabelaCampos<R> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Contratos::Registro<u'1', u'3', R>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Contratos::Valor<&R::chave>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valor<&R::tipoContratado>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Contratos::Valor<&R::documentoContratado>},
+        {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valores13::tipoRepresentante},
+        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Contratos::Valor<&R::documentoRepresentante>},
+    };
+    return t;
+}
+
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras& regras()
 {
     static const Contratos::TRegras r{
         .registro10 = campos10(),
+        .registro13 = campos13(),
         .registro20 = Contratos::Campos_Termo20(),
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
@@ -104,7 +120,8 @@ void dotacoes(TdmGERA2024& dm, const Contratos::TContrato& c, const CamposCds::T
 std::vector<TTabelaRegistro> Tabelas()
 {
     const QString c = QStringLiteral("CONTRATOS");
-    return {Descrever(c, QStringLiteral("10"), regras().registro10), Descrever(c, QStringLiteral("20"), regras().registro20),
+    return {Descrever(c, QStringLiteral("10"), regras().registro10), Descrever(c, QStringLiteral("13"), regras().registro13),
+            Descrever(c, QStringLiteral("20"), regras().registro20),
             Descrever(c, QStringLiteral("30"), regras().registro30), Descrever(c, QStringLiteral("40"), regras().registro40)};
 }
 

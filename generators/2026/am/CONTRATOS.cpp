@@ -1,9 +1,10 @@
 // 5.09 CONTRATOS: the contracts of the entity signed, sent or rectified in
 // the month (10) with their items (11), budget allocations (12) and the
 // contractor's signatories (13), then the terms that follow them (20 to 40)
-// and the contracts' inspectors (50, CONTRATOS_Termos.cpp). Records 10, 11
-// 12 and 20 to 40 are written as every year writes them (Contratos.h).
-// Records: registro13 (a signatory of the contractor).
+// and the contracts' inspectors (50, CONTRATOS_Termos.cpp), written as
+// every year writes them (Contratos.h) from this year's tables of fields:
+// record 13 names a foreign contractor and gives a representative of any
+// supplier kind its kind.
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/CONTRATOS/Contratos.h"
@@ -66,11 +67,35 @@ const TTabelaCampos<Contratos::TContrato10>& campos10()
     return t;
 }
 
+using R = Contratos::TRepresentante13;
+
+// The representative's kind as its supplier's, empty without one.
+QString tipoRepresentante(const R& v)
+{
+    return v.codtipRepresentante ? Contratos::Tipo_Documento(*v.codtipRepresentante) : QString();
+}
+
+const TTabelaCampos<R>& campos13()
+{
+    static const TTabelaCampos<R> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Contratos::Registro<u'1', u'3', R>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Contratos::Valor<&R::chave>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valor<&R::tipoContratado>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Contratos::Valor<&R::documentoContratado>},
+        {.nome = "nomeContratadoEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Contratos::Valor<&R::nomeContratadoEstrangeiro>},
+        {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = tipoRepresentante},
+        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Contratos::Valor<&R::documentoRepresentante>},
+        {.nome = "nomeRepresentanteEstrangeiro", .tipo = u"ST", .tamanho = 120},
+    };
+    return t;
+}
+
 // This year's reading of the records it shares with the other years.
 const Contratos::TRegras& regras()
 {
     static const Contratos::TRegras r{
         .registro10 = campos10(),
+        .registro13 = campos13(),
         .registro20 = Contratos::Campos_Termo20(),
         .registro30 = Contratos::Campos_Termo30(),
         .registro40 = Contratos::Campos_Termo40(),
@@ -78,29 +103,11 @@ const Contratos::TRegras& regras()
     return r;
 }
 
-// A signatory of the supplier: CdsAux3's current row.
-void registro13(TdmGERA2026& dm, const Contratos::TContrato& c)
-{
-    const QString cpf = Contratos::Documento_Representante(dm, c, regras());
-    const QString codtipRep = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
-                        + Formata_Campo(QStringLiteral("ST"), 1, Contratos::Tipo_Documento(campo(dm.CdsAux3, "CODTIP")))
-                        + Formata_Campo(QStringLiteral("ST"), 14, Contratos::Documento_Contratado(dm))
-                        + Formata_Campo(QStringLiteral("ST"), 120, campo(dm.CdsAux3, "NOMECREDORESTRANGEIRO"))
-                        + Formata_Campo(QStringLiteral("ST"), 1,
-                                        dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull()
-                                            ? QString()
-                                            : Contratos::Tipo_Documento(codtipRep))
-                        + Formata_Campo(QStringLiteral("ST"), 14, cpf)
-                        + Formata_Campo(QStringLiteral("ST"), 120, QString()),
-                    true);
-}
-
 std::vector<TTabelaRegistro> Tabelas()
 {
     const QString c = QStringLiteral("CONTRATOS");
-    return {Descrever(c, QStringLiteral("10"), regras().registro10), Descrever(c, QStringLiteral("20"), regras().registro20),
+    return {Descrever(c, QStringLiteral("10"), regras().registro10), Descrever(c, QStringLiteral("13"), regras().registro13),
+            Descrever(c, QStringLiteral("20"), regras().registro20),
             Descrever(c, QStringLiteral("30"), regras().registro30), Descrever(c, QStringLiteral("40"), regras().registro40)};
 }
 
@@ -129,7 +136,7 @@ void TdmGERA2026::GeraAM_CONTRATOS()
             }
         }
         Contratos::Gravar_Representantes(*this, contrato, fontes.signatarios,
-                                         [&] { CONTRATOS_2026_::registro13(*this, contrato); });
+                                         [&] { Contratos::Gravar_Representante(*this, contrato, CONTRATOS_2026_::regras()); });
         Proximo_Registro();
     }
     Contratos::Gravar_Termos(*this, CONTRATOS_2026_::regras());

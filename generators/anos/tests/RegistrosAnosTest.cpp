@@ -35,6 +35,11 @@ const std::vector<Passo> kPassos = {
          // CONTRATOS: 2025 sends no process for origin 9 either.
          QStringLiteral("CONTRATOS 10 campo 12 nroProcesso: outro valor"),
          QStringLiteral("CONTRATOS 10 campo 13 exercicioProcesso: outro valor"),
+         // CONTRATOS record 13: 2026 added the foreign contractor's and
+         // representative's names and gives any representative its kind.
+         QStringLiteral("CONTRATOS 13 campo 5 tipoDocRepresentante: outro valor"),
+         QStringLiteral("CONTRATOS 13 campo nomeContratadoEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("CONTRATOS 13 campo nomeRepresentanteEstrangeiro: retirado (ST 120)"),
          // EMP: 2026 added the congener agreement's instrument type to
          // records 10 and 30, the municipal amendment flag to record 10 and
          // the foreign creditor's name to record 12.

@@ -569,18 +569,22 @@ QString Contratos::Documento_Contratado(TModuloGerador& dm)
 
 void Contratos::Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras)
 {
-    const QString cpf = Documento_Representante(dm, c, regras);
-    // The representative is a company or a person; any other kind is not said.
-    const QString codtipRep = Contratos_::campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
-    const QString tipoRep = codtipRep == QLatin1String("01") || codtipRep == QLatin1String("02")
-        ? Tipo_Documento(codtipRep)
-        : QString();
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("13")) + Formata_Campo(QStringLiteral("ST"), 15, c.chave)
-            + Formata_Campo(QStringLiteral("ST"), 1, Tipo_Documento(Contratos_::campo(dm.CdsAux3, "CODTIP")))
-            + Formata_Campo(QStringLiteral("ST"), 14, Documento_Contratado(dm))
-            + Formata_Campo(QStringLiteral("ST"), 1, tipoRep) + Formata_Campo(QStringLiteral("ST"), 14, cpf),
-        true);
+    using Contratos_::campo;
+    TRepresentante13 v{.chave = c.chave,
+                       .tipoContratado = Tipo_Documento(campo(dm.CdsAux3, "CODTIP")),
+                       .documentoContratado = Documento_Contratado(dm),
+                       .nomeContratadoEstrangeiro = campo(dm.CdsAux3, "NOMECREDORESTRANGEIRO"),
+                       .codtipRepresentante = std::nullopt,
+                       .documentoRepresentante = Documento_Representante(dm, c, regras)};
+    if (!dm.CdsAux3.FieldByName(QStringLiteral("CODTIPREPRESENTANTE")).IsNull())
+        v.codtipRepresentante = campo(dm.CdsAux3, "CODTIPREPRESENTANTE");
+    dm.Gravar_Linha(Formata_Registro(regras.registro13, v), true);
+}
+
+QString Contratos::Valores13::tipoRepresentante(const TRepresentante13& v)
+{
+    const QString codtip = v.codtipRepresentante.value_or(QString());
+    return codtip == QLatin1String("01") || codtip == QLatin1String("02") ? Tipo_Documento(codtip) : QString();
 }
 
 QString Contratos::Tipo_Documento(const QString& codtip)

@@ -112,6 +112,19 @@ QString Registro(const TValores&)
     return QString(tipo, 2);
 }
 
+// Record 13's values: the contractor and its legal representative (the
+// signatory of CdsAux3's current row). The representative's supplier kind
+// (CODTIP) is null when no supplier row has its document.
+struct TRepresentante13 {
+    QString chave, tipoContratado, documentoContratado, nomeContratadoEstrangeiro;
+    std::optional<QString> codtipRepresentante;
+    QString documentoRepresentante;
+};
+namespace Valores13 {
+// A company or a person; any other kind is not said.
+QString tipoRepresentante(const TRepresentante13& v);
+} // namespace Valores13
+
 // The fields of records 20, 30 and 40 as the years that take them alike
 // list them; a year whose layout lists them otherwise passes its own.
 const TTabelaCampos<TTermo20>& Campos_Termo20();
@@ -122,6 +135,7 @@ const TTabelaCampos<TTermo40>& Campos_Termo40();
 struct TRegras {
     // The fields of records 10, 20, 30 and 40.
     TTabelaCampos<TContrato10> registro10{};
+    TTabelaCampos<TRepresentante13> registro13{};
     TTabelaCampos<TTermo20> registro20{};
     TTabelaCampos<TTermo30> registro30{};
     TTabelaCampos<TTermo40> registro40{};
@@ -216,9 +230,7 @@ QString Lote_Item(const QString& discr7, const QString& lotelic);
 // The document kind of a supplier's CODTIP: company '01' is 2, person '02'
 // 1, any other 3.
 QString Tipo_Documento(const QString& codtip);
-// Record 13 of six fields (contractor and representative, each a document
-// kind and number) of CdsAux3's current row; the representative's kind only
-// for a company or a person.
+// Record 13 of CdsAux3's current row, its representative's document checked.
 void Gravar_Representante(TModuloGerador& dm, const TContrato& c, const TRegras& regras);
 
 // ---- the budget allocations of the contracts (record 12)
