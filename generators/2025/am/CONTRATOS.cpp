@@ -16,52 +16,52 @@
 
 namespace CONTRATOS_2025_ {
 
-namespace V = Contratos::Valores10;
+using T10 = Contratos::TContrato10;
 
-// The process is not sent for origins 1/9/99.
-QString nroProcesso(const Contratos::TContrato10& v) { return V::Do_Processo(v, {"1", "9", "99"}, v.nroProcesso); }
-QString exercicioProcesso(const Contratos::TContrato10& v) { return V::Do_Processo(v, {"1", "9", "99"}, v.anoProcesso); }
+// Neither a small purchase nor origins 1, 9 and 99 send the process.
+QString nroProcesso(const T10& v) { return Contratos::Do_Processo(v, {"1", "9", "99"}, v.nroProcesso); }
+QString exercicioProcesso(const T10& v) { return Contratos::Do_Processo(v, {"1", "9", "99"}, v.anoProcesso); }
 
-const TTabelaCampos<Contratos::TContrato10>& campos10()
+const TTabelaCampos<T10>& campos10()
 {
-    static const TTabelaCampos<Contratos::TContrato10> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro10},
-        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = V::tipoCadastro},
-        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = V::chave},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = V::codigoSicom},
-        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = V::codunidade},
-        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = V::numeroContrato},
-        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = V::anoContrato},
-        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = V::dtassi},
-        {.nome = "contDecLicitacao", .tipo = u"TF", .tamanho = 2, .valor = V::origem},
-        {.nome = "cnpjOrgaoEntResp", .tipo = u"ST", .tamanho = 14, .valor = V::cnpjGestor},
-        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = V::unidResp},
+    static const TTabelaCampos<T10> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::tipoCadastro>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&T10::chave>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&T10::codigoSicom>},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = Membro<&T10::codunidade>},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = Membro<&T10::numeroContrato>},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = Membro<&T10::anoContrato>},
+        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&T10::dtassi>},
+        {.nome = "contDecLicitacao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&T10::origem>},
+        {.nome = "cnpjOrgaoEntResp", .tipo = u"ST", .tamanho = 14, .valor = Membro<&T10::cnpjGestor>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&T10::unidResp>},
         {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = nroProcesso},
         {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = exercicioProcesso},
-        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = V::tipoProcesso},
-        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = V::natureza},
-        {.nome = "objetoContrato", .tipo = u"ST", .tamanho = 500, .valor = V::objeto},
-        {.nome = "dataInicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = V::vigeni},
-        {.nome = "indVigencia", .tipo = u"ST", .tamanho = 1, .valor = V::indicadorVigencia},
-        {.nome = "dataFinalVigencia", .tipo = u"DS", .tamanho = 8, .valor = V::vigenf},
-        {.nome = "vlContrato", .tipo = u"VL", .tamanho = 14, .valor = V::valor},
-        {.nome = "formaFornecimento", .tipo = u"ST", .tamanho = 50, .valor = V::fornecimento},
-        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 100, .valor = V::pagamento},
-        {.nome = "indReajuste", .tipo = u"ST", .tamanho = 1, .valor = V::reajuste},
-        {.nome = "dataReajuste", .tipo = u"DS", .tamanho = 8, .valor = V::dataReajuste},
-        {.nome = "periodicidadeReajuste", .tipo = u"ST", .tamanho = 2, .valor = V::periodicidade},
-        {.nome = "tipoCriterioReajuste", .tipo = u"ST", .tamanho = 1, .valor = V::criterio},
-        {.nome = "dscCriterioReajuste", .tipo = u"ST", .tamanho = 300, .valor = V::dscCriterio},
-        {.nome = "indiceUnicoReajuste", .tipo = u"ST", .tamanho = 1, .valor = V::indice},
-        {.nome = "dscIndiceReajuste", .tipo = u"ST", .tamanho = 300, .valor = V::dscIndice},
-        {.nome = "unidadeDemPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = V::unidPrazo},
-        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = V::prazo},
-        {.nome = "multaRescisoria", .tipo = u"ST", .tamanho = 100, .valor = V::multaRescisoria},
-        {.nome = "multaInadimplemento", .tipo = u"ST", .tamanho = 100, .valor = V::multaInadimplemento},
-        {.nome = "garantia", .tipo = u"ST", .tamanho = 1, .valor = V::garantia},
-        {.nome = "cpfSignatarioContratante", .tipo = u"ST", .tamanho = 11, .valor = V::cpfSignatario},
-        {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = V::dtpubl},
-        {.nome = "veiculoDivulgacao", .tipo = u"ST", .tamanho = 50, .valor = V::veiculo},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::tipoProcesso>},
+        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&T10::natureza>},
+        {.nome = "objetoContrato", .tipo = u"ST", .tamanho = 500, .valor = Membro<&T10::objeto>},
+        {.nome = "dataInicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&T10::vigeni>},
+        {.nome = "indVigencia", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::indicadorVigencia>},
+        {.nome = "dataFinalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&T10::vigenf>},
+        {.nome = "vlContrato", .tipo = u"VL", .tamanho = 14, .valor = Membro<&T10::valor>},
+        {.nome = "formaFornecimento", .tipo = u"ST", .tamanho = 50, .valor = Membro<&T10::fornecimento>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 100, .valor = Membro<&T10::pagamento>},
+        {.nome = "indReajuste", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::reajuste>},
+        {.nome = "dataReajuste", .tipo = u"DS", .tamanho = 8, .valor = Membro<&T10::dataReajuste>},
+        {.nome = "periodicidadeReajuste", .tipo = u"ST", .tamanho = 2, .valor = Membro<&T10::periodicidade>},
+        {.nome = "tipoCriterioReajuste", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::criterio>},
+        {.nome = "dscCriterioReajuste", .tipo = u"ST", .tamanho = 300, .valor = Membro<&T10::dscCriterio>},
+        {.nome = "indiceUnicoReajuste", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::indice>},
+        {.nome = "dscIndiceReajuste", .tipo = u"ST", .tamanho = 300, .valor = Membro<&T10::dscIndice>},
+        {.nome = "unidadeDemPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::unidPrazo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&T10::prazo>},
+        {.nome = "multaRescisoria", .tipo = u"ST", .tamanho = 100, .valor = Membro<&T10::multaRescisoria>},
+        {.nome = "multaInadimplemento", .tipo = u"ST", .tamanho = 100, .valor = Membro<&T10::multaInadimplemento>},
+        {.nome = "garantia", .tipo = u"ST", .tamanho = 1, .valor = Membro<&T10::garantia>},
+        {.nome = "cpfSignatarioContratante", .tipo = u"ST", .tamanho = 11, .valor = Membro<&T10::cpfSignatario>},
+        {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&T10::dtpubl>},
+        {.nome = "veiculoDivulgacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&T10::veiculo>},
     };
     return t;
 }
@@ -71,12 +71,12 @@ using R = Contratos::TRepresentante13;
 const TTabelaCampos<R>& campos13()
 {
     static const TTabelaCampos<R> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Contratos::Registro<u'1', u'3', R>},
-        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Contratos::Valor<&R::chave>},
-        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valor<&R::tipoContratado>},
-        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Contratos::Valor<&R::documentoContratado>},
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'3'>},
+        {.nome = "codContrato", .tipo = u"ST", .tamanho = 15, .valor = Membro<&R::chave>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::tipoContratado>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoContratado>},
         {.nome = "tipoDocRepresentante", .tipo = u"ST", .tamanho = 1, .valor = Contratos::Valores13::tipoRepresentante},
-        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Contratos::Valor<&R::documentoRepresentante>},
+        {.nome = "nroDocRepresentante", .tipo = u"ST", .tamanho = 14, .valor = Membro<&R::documentoRepresentante>},
     };
     return t;
 }

@@ -17,18 +17,18 @@ namespace V = ResponsaveisOrgao::Valores;
 const TTabelaCampos<TEntidade>& campos10()
 {
     static const TTabelaCampos<TEntidade> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro10},
-        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = V::codigoSicom},
-        {.nome = "tipoOrgao", .tipo = u"TF", .tamanho = 2, .valor = V::tipoOrgao},
-        {.nome = "cnpjOrgao", .tipo = u"ST", .tamanho = 14, .valor = V::cnpjOrgao},
-        {.nome = "tipoDocumentoFornSoftware", .tipo = u"TF", .tamanho = 1, .valor = V::tipoFornecedorSoftware},
-        {.nome = "nroDocumentoFornSoftware", .tipo = u"ST", .tamanho = 14, .valor = V::cnpjFornecedorSoftware},
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::codigoSicom>},
+        {.nome = "tipoOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TEntidade::tipoOrgao>},
+        {.nome = "cnpjOrgao", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpj>},
+        {.nome = "tipoDocumentoFornSoftware", .tipo = u"TF", .tamanho = 1, .valor = Fixo<u'2'>},
+        {.nome = "nroDocumentoFornSoftware", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::cnpjSoftware>},
         {.nome = "vazio", .tipo = u"ST", .tamanho = 120},
-        {.nome = "versaoSoftware", .tipo = u"ST", .tamanho = 50, .valor = V::versaoSoftware},
-        {.nome = "assessoriaContabil", .tipo = u"ST", .tamanho = 1, .valor = V::assessoriaContabil},
-        {.nome = "tipoDocAssessoria", .tipo = u"ST", .tamanho = 1, .valor = V::tipoDocAssessoria},
-        {.nome = "nroDocAssessoria", .tipo = u"ST", .tamanho = 14, .valor = V::nroDocAssessoria},
-        {.nome = "nomeAssessoriaEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = V::nomeAssessoriaEstrangeiro},
+        {.nome = "versaoSoftware", .tipo = u"ST", .tamanho = 50, .valor = Membro<&TEntidade::versao>},
+        {.nome = "assessoriaContabil", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::assessoria>},
+        {.nome = "tipoDocAssessoria", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TEntidade::tpDocAssessoria>},
+        {.nome = "nroDocAssessoria", .tipo = u"ST", .tamanho = 14, .valor = Membro<&TEntidade::nroDocAssessoria>},
+        {.nome = "nomeAssessoriaEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&TEntidade::nomeAssessoriaEstrangeiro>},
     };
     return t;
 }
@@ -36,9 +36,9 @@ const TTabelaCampos<TEntidade>& campos10()
 const TTabelaCampos<TResponsavel>& campos11()
 {
     static const TTabelaCampos<TResponsavel> t = {
-        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = V::registro11},
-        {.nome = "tipoResponsavel", .tipo = u"TF", .tamanho = 2, .valor = V::tipoResponsavel},
-        {.nome = "nroCPF", .tipo = u"ST", .tamanho = 11, .valor = V::cpf},
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+        {.nome = "tipoResponsavel", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TResponsavel::codigo>},
+        {.nome = "nroCPF", .tipo = u"ST", .tamanho = 11, .valor = Membro<&TResponsavel::cpf>},
         {.nome = "crcContador", .tipo = u"ST", .tamanho = 11, .valor = V::crc},
         {.nome = "ufCrcContador", .tipo = u"ST", .tamanho = 2, .valor = V::ufCrc},
         {.nome = "cargoOrdDespDeleg", .tipo = u"ST", .tamanho = 50, .valor = V::cargo},

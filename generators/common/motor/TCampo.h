@@ -26,6 +26,28 @@ struct TCampo {
 template <class TValores>
 using TTabelaCampos = std::vector<TCampo<TValores>>;
 
+// The value of a field that a member of the record's values holds as the
+// field takes it: `.valor = Membro<&TValores::numero>`.
+template <class T>
+struct TMembroCampo;
+template <class C>
+struct TMembroCampo<QString C::*> {
+    using TValores = C;
+};
+template <auto membro>
+QString Membro(const typename TMembroCampo<decltype(membro)>::TValores& v)
+{
+    return v.*membro;
+}
+
+// A field of fixed text, such as the record's type: `.valor = Fixo<u'1', u'0'>`.
+template <char16_t... texto, class TValores>
+QString Fixo(const TValores&)
+{
+    static constexpr char16_t t[] = {texto...};
+    return QString::fromUtf16(t, qsizetype(sizeof...(texto)));
+}
+
 // The record's fields in the table's order, each over Formata_Campo.
 template <class TValores>
 QString Formata_Registro(const TTabelaCampos<TValores>& campos, const TValores& v)

@@ -58,4 +58,23 @@ TEST(Campo, TheComparisonNamesEveryFieldThatDiffers)
                            QStringLiteral("EMP 10 campo anoEmpenho: retirado (TF 4)"), QStringLiteral("EMP 11: retirado")}));
 }
 
+TEST(Campo, AMemberOrAFixedTextIsAFieldsValueOfItsOwn)
+{
+    TestInstalacao inst;
+    DM->Delimitador = QStringLiteral(";");
+    const TTabelaCampos<TValores> t = {{.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+                                       {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::numero>},
+                                       {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::data>}};
+    EXPECT_EQ(Formata_Registro(t, {QStringLiteral("7"), QStringLiteral("31011999")}), QStringLiteral("11;7;31011999;"));
+    // Two tables that take a field from the same member are alike in it;
+    // another member or another text is another value.
+    const TTabelaCampos<TValores> outra = {{.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+                                           {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::numero>},
+                                           {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::numero>}};
+    EXPECT_EQ(Diferencas_Campos({Descrever(QStringLiteral("EMP"), QStringLiteral("11"), t)},
+                                {Descrever(QStringLiteral("EMP"), QStringLiteral("11"), outra)}),
+              (QStringList{QStringLiteral("EMP 11 campo 1 tipoRegistro: outro valor"),
+                           QStringLiteral("EMP 11 campo 3 dtEmpenho: outro valor")}));
+}
+
 } // namespace CampoTest_

@@ -739,44 +739,7 @@ QString Contratos::Fonte_Ficha_Anterior(TModuloGerador& dm, int ano, int ficha)
     }
 }
 
-namespace Contratos::Valores10 {
-QString registro10(const TContrato10&) { return QStringLiteral("10"); }
-QString tipoCadastro(const TContrato10& v) { return v.tipoCadastro; }
-QString chave(const TContrato10& v) { return v.chave; }
-QString codigoSicom(const TContrato10& v) { return v.codigoSicom; }
-QString codunidade(const TContrato10& v) { return v.codunidade; }
-QString numeroContrato(const TContrato10& v) { return v.numeroContrato; }
-QString anoContrato(const TContrato10& v) { return v.anoContrato; }
-QString dtassi(const TContrato10& v) { return v.dtassi; }
-QString origem(const TContrato10& v) { return v.origem; }
-QString cnpjGestor(const TContrato10& v) { return v.cnpjGestor; }
-QString unidResp(const TContrato10& v) { return v.unidResp; }
-QString tipoProcesso(const TContrato10& v) { return v.tipoProcesso; }
-QString natureza(const TContrato10& v) { return v.natureza; }
-QString objeto(const TContrato10& v) { return v.objeto; }
-QString vigeni(const TContrato10& v) { return v.vigeni; }
-QString indicadorVigencia(const TContrato10& v) { return v.indicadorVigencia; }
-QString vigenf(const TContrato10& v) { return v.vigenf; }
-QString valor(const TContrato10& v) { return v.valor; }
-QString fornecimento(const TContrato10& v) { return v.fornecimento; }
-QString pagamento(const TContrato10& v) { return v.pagamento; }
-QString reajuste(const TContrato10& v) { return v.reajuste; }
-QString dataReajuste(const TContrato10& v) { return v.dataReajuste; }
-QString periodicidade(const TContrato10& v) { return v.periodicidade; }
-QString criterio(const TContrato10& v) { return v.criterio; }
-QString dscCriterio(const TContrato10& v) { return v.dscCriterio; }
-QString indice(const TContrato10& v) { return v.indice; }
-QString dscIndice(const TContrato10& v) { return v.dscIndice; }
-QString unidPrazo(const TContrato10& v) { return v.unidPrazo; }
-QString prazo(const TContrato10& v) { return v.prazo; }
-QString multaRescisoria(const TContrato10& v) { return v.multaRescisoria; }
-QString multaInadimplemento(const TContrato10& v) { return v.multaInadimplemento; }
-QString garantia(const TContrato10& v) { return v.garantia; }
-QString cpfSignatario(const TContrato10& v) { return v.cpfSignatario; }
-QString dtpubl(const TContrato10& v) { return v.dtpubl; }
-QString veiculo(const TContrato10& v) { return v.veiculo; }
-
-QString Do_Processo(const TContrato10& v, std::initializer_list<const char*> semProcesso, const QString& valor)
+QString Contratos::Do_Processo(const TContrato10& v, std::initializer_list<const char*> semProcesso, const QString& valor)
 {
     if (v.pequenaCompra)
         return QString();
@@ -785,4 +748,3 @@ QString Do_Processo(const TContrato10& v, std::initializer_list<const char*> sem
             return QString();
     return valor;
 }
-} // namespace Contratos::Valores10

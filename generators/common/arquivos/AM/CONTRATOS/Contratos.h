@@ -36,47 +36,9 @@ struct TContrato10 {
         multaRescisoria, multaInadimplemento, garantia, cpfSignatario, dtpubl, veiculo;
 };
 
-// The values of record 10's fields, for the years' tables.
-namespace Valores10 {
-QString registro10(const TContrato10& v);
-QString tipoCadastro(const TContrato10& v);
-QString chave(const TContrato10& v);
-QString codigoSicom(const TContrato10& v);
-QString codunidade(const TContrato10& v);
-QString numeroContrato(const TContrato10& v);
-QString anoContrato(const TContrato10& v);
-QString dtassi(const TContrato10& v);
-QString origem(const TContrato10& v);
-QString cnpjGestor(const TContrato10& v);
-QString unidResp(const TContrato10& v);
-QString tipoProcesso(const TContrato10& v);
-QString natureza(const TContrato10& v);
-QString objeto(const TContrato10& v);
-QString vigeni(const TContrato10& v);
-QString indicadorVigencia(const TContrato10& v);
-QString vigenf(const TContrato10& v);
-QString valor(const TContrato10& v);
-QString fornecimento(const TContrato10& v);
-QString pagamento(const TContrato10& v);
-QString reajuste(const TContrato10& v);
-QString dataReajuste(const TContrato10& v);
-QString periodicidade(const TContrato10& v);
-QString criterio(const TContrato10& v);
-QString dscCriterio(const TContrato10& v);
-QString indice(const TContrato10& v);
-QString dscIndice(const TContrato10& v);
-QString unidPrazo(const TContrato10& v);
-QString prazo(const TContrato10& v);
-QString multaRescisoria(const TContrato10& v);
-QString multaInadimplemento(const TContrato10& v);
-QString garantia(const TContrato10& v);
-QString cpfSignatario(const TContrato10& v);
-QString dtpubl(const TContrato10& v);
-QString veiculo(const TContrato10& v);
-// The process's number or exercise, empty for a small purchase and for the
-// origins in `semProcesso`.
+// Record 10's process number or exercise, empty for a small purchase and
+// for the origins in `semProcesso`.
 QString Do_Processo(const TContrato10& v, std::initializer_list<const char*> semProcesso, const QString& valor);
-} // namespace Valores10
 
 // The values of records 20 (an amendment), 30 (an apostille) and 40 (a
 // rescission), each as its field takes it.
@@ -92,25 +54,6 @@ struct TTermo30 {
 struct TTermo40 {
     QString codigoSicom, unidadeAnterior, unidade, numeroContrato, exercicioContrato, data, valor;
 };
-
-// A field that is a member of the record's values, as the years' tables
-// name it.
-template <class T> struct TMembro;
-template <class C> struct TMembro<QString C::*> {
-    using TValores = C;
-};
-template <auto membro>
-QString Valor(const typename TMembro<decltype(membro)>::TValores& v)
-{
-    return v.*membro;
-}
-// A record's type, its first field.
-template <char16_t a, char16_t b, class TValores>
-QString Registro(const TValores&)
-{
-    const QChar tipo[] = {QChar(a), QChar(b)};
-    return QString(tipo, 2);
-}
 
 // Record 13's values: the contractor and its legal representative (the
 // signatory of CdsAux3's current row). The representative's supplier kind

@@ -416,21 +416,7 @@ void EscritorOPS::Gerar(TModuloGerador& dm, const TRegras& regras)
     OPS_::Gerar(dm, regras);
 }
 
-namespace EscritorOPS::Valores {
-QString registro11(const TPagamento&) { return QStringLiteral("11"); }
-QString codigo(const TPagamento& p) { return p.codigo; }
-QString unidade(const TPagamento& p) { return p.unidade; }
-QString ordem(const TPagamento& p) { return p.ordem; }
-QString emissao(const TPagamento& p) { return p.emissao; }
-QString tipo(const TPagamento& p) { return p.tipo; }
-QString empenho(const TPagamento& p) { return p.empenho; }
-QString dtEmpenho(const TPagamento& p) { return p.dtEmpenho; }
-QString liquidacao(const TPagamento& p) { return p.liquidacao; }
-QString dtLiquidacao(const TPagamento& p) { return p.dtLiquidacao; }
-QString fonte(const TPagamento& p) { return p.fonte; }
-QString co(const TPagamento& p) { return p.co; }
-QString valor(const TPagamento& p) { return p.valor; }
-QString tipoDocumentoCredor(const TPagamento& p)
+QString EscritorOPS::Tipo_Documento_Credor(const TPagamento& p)
 {
     if (p.codtipCredor == QLatin1String("01"))
         return QStringLiteral("2");
@@ -438,6 +424,3 @@ QString tipoDocumentoCredor(const TPagamento& p)
         return QStringLiteral("1");
     return QStringLiteral(" ");
 }
-QString documento(const TPagamento& p) { return p.documento; }
-QString nomeCredorEstrangeiro(const TPagamento& p) { return p.nomeCredorEstrangeiro; }
-} // namespace EscritorOPS::Valores

@@ -21,26 +21,8 @@ struct TPagamento {
     QString codtipCredor, documento, nomeCredorEstrangeiro;
 };
 
-// The values of record 11's fields, for the years' tables.
-namespace Valores {
-QString registro11(const TPagamento& p);
-QString codigo(const TPagamento& p);
-QString unidade(const TPagamento& p);
-QString ordem(const TPagamento& p);
-QString emissao(const TPagamento& p);
-QString tipo(const TPagamento& p);
-QString empenho(const TPagamento& p);
-QString dtEmpenho(const TPagamento& p);
-QString liquidacao(const TPagamento& p);
-QString dtLiquidacao(const TPagamento& p);
-QString fonte(const TPagamento& p);
-QString co(const TPagamento& p);
-QString valor(const TPagamento& p);
-// A company "2", a person "1", any other a blank.
-QString tipoDocumentoCredor(const TPagamento& p);
-QString documento(const TPagamento& p);
-QString nomeCredorEstrangeiro(const TPagamento& p);
-} // namespace Valores
+// Record 11's creditor kind: a company "2", a person "1", any other a blank.
+QString Tipo_Documento_Credor(const TPagamento& p);
 
 // What a year writes differently around the same records.
 struct TRegras {

@@ -222,23 +222,6 @@ void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r)
                        QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTROS AUXILIARES - CAD. FORNECEDOR "), false});
 }
 
-QString Valores::registro10(const TEntidade&) { return QStringLiteral("10"); }
-QString Valores::codigoSicom(const TEntidade& e) { return e.codigoSicom; }
-QString Valores::tipoOrgao(const TEntidade& e) { return e.tipoOrgao; }
-QString Valores::cnpjOrgao(const TEntidade& e) { return e.cnpj; }
-QString Valores::tipoFornecedorSoftware(const TEntidade&) { return QStringLiteral("2"); }
-QString Valores::cnpjFornecedorSoftware(const TEntidade& e) { return e.cnpjSoftware; }
-QString Valores::versaoSoftware(const TEntidade& e) { return e.versao; }
-QString Valores::assessoriaContabil(const TEntidade& e) { return e.assessoria; }
-QString Valores::tipoDocAssessoria(const TEntidade& e) { return e.tpDocAssessoria; }
-QString Valores::nroDocAssessoria(const TEntidade& e) { return e.nroDocAssessoria; }
-QString Valores::nomeAssessoriaEstrangeiro(const TEntidade& e) { return e.nomeAssessoriaEstrangeiro; }
-
-QString Valores::registro11(const TResponsavel&) { return QStringLiteral("11"); }
-QString Valores::tipoResponsavel(const TResponsavel& r) { return r.codigo; }
-QString Valores::rg(const TResponsavel& r) { return r.rg; }
-QString Valores::orgaoEmissor(const TResponsavel& r) { return r.orgaoExp; }
-QString Valores::cpf(const TResponsavel& r) { return r.cpf; }
 QString Valores::crc(const TResponsavel& r) { return r.contador ? r.crc.left(11) : QString(); }
 QString Valores::ufCrc(const TResponsavel& r) { return r.contador ? r.ufCrc : QString(); }
 QString Valores::cargo(const TResponsavel& r) { return r.comCargo ? r.cargo : QString(); }

@@ -55,26 +55,9 @@ void Gravar(TModuloGerador& dm, const std::function<void(const TEntidade&)>& reg
 // of its CPF in the supplier register.
 void Verificar_Documentos(TModuloGerador& dm, const TResponsavel& r, bool identidade = false);
 void Verificar_Email_Cadastro(TModuloGerador& dm, const TResponsavel& r);
-// The values of the fields of records 10 and 11, for the years' tables.
+// The values of record 11's fields that are not a member as it is, for the
+// years' tables.
 namespace Valores {
-QString registro10(const TEntidade& e);
-QString codigoSicom(const TEntidade& e);
-QString tipoOrgao(const TEntidade& e);
-QString cnpjOrgao(const TEntidade& e);
-// The software's supplier is a company ("2").
-QString tipoFornecedorSoftware(const TEntidade& e);
-QString cnpjFornecedorSoftware(const TEntidade& e);
-QString versaoSoftware(const TEntidade& e);
-QString assessoriaContabil(const TEntidade& e);
-QString tipoDocAssessoria(const TEntidade& e);
-QString nroDocAssessoria(const TEntidade& e);
-QString nomeAssessoriaEstrangeiro(const TEntidade& e);
-
-QString registro11(const TResponsavel& r);
-QString tipoResponsavel(const TResponsavel& r);
-QString rg(const TResponsavel& r);
-QString orgaoEmissor(const TResponsavel& r);
-QString cpf(const TResponsavel& r);
 // The CRC, its first 11 characters, and its state only for the contador.
 QString crc(const TResponsavel& r);
 QString ufCrc(const TResponsavel& r);
