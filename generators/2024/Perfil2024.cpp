@@ -1,5 +1,6 @@
 #include "generators/2024/Perfil2024.h"
 
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
@@ -349,6 +350,7 @@ TPerfilAno cria()
     // The six CO codes a revenue's funding source keeps in REC and ARC.
     p.cosReceita = {QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
                     QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
+    p.registros = Registros2024();
     return p;
 }
 } // namespace Perfil2024_

@@ -1,5 +1,6 @@
 #include "generators/2025/Perfil2025.h"
 
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
@@ -334,6 +335,7 @@ TPerfilAno cria()
         {QStringLiteral("800000"), QStringLiteral("0000,1111,1121")},
         {QStringLiteral("801000"), QStringLiteral("0000,2111,2121")},
     };
+    p.registros = Registros2025();
     return p;
 }
 } // namespace Perfil2025_

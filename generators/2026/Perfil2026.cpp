@@ -1,5 +1,6 @@
 #include "generators/2026/Perfil2026.h"
 
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/perfil/TipoGeracao.h"
 
@@ -348,6 +349,7 @@ TPerfilAno cria()
         {QStringLiteral("710000"),
          QStringLiteral("3210,3211,3220,3221")},
     };
+    p.registros = Registros2026();
     return p;
 }
 } // namespace Perfil2026_

@@ -1,6 +1,7 @@
 #include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 
-#include "generators/common/modulo/TModuloGerador.h"
+#include "core/Funcoes.h"
+#include "generators/common/modulo/CamposCds.h"
 
 namespace ParticipantesLicitacao {
 
@@ -36,5 +37,29 @@ QString SQL(const QString& condicao, const std::vector<TColuna>& extras)
            + QStringLiteral(" ORDER BY CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER), CL.PK_CADLIC, PRIMEIRA_SESSAO, "
                             "PRIMEIRO_CODIF");
 }
+
+TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using CamposCds::campo;
+    const TField* estrangeiro = cds.FindField(QLatin1StringView("NOMEESTRANGEIRO"));
+    return {.orgao = r.orgao,
+            .unidade = r.unidade,
+            .unidadeConsorcio = r.unidadeConsorcio,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed(),
+            .documento = Somente_Numeros(campo(cds, "NRODOCUMENTO")),
+            .nomeEstrangeiro = estrangeiro ? estrangeiro->AsString() : QString()};
+}
+
+QString Registro10(const TValores&) { return QStringLiteral("10"); }
+QString Orgao(const TValores& v) { return v.orgao; }
+QString Unidade(const TValores& v) { return v.unidade; }
+QString Unidade_Consorcio(const TValores& v) { return v.unidadeConsorcio; }
+QString Exercicio(const TValores& v) { return v.exercicio; }
+QString Processo(const TValores& v) { return v.processo; }
+QString Tipo_Documento(const TValores& v) { return v.tipoDocumento; }
+QString Documento(const TValores& v) { return v.documento; }
+QString Nome_Estrangeiro(const TValores& v) { return v.nomeEstrangeiro; }
 
 } // namespace ParticipantesLicitacao

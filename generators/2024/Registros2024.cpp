@@ -1,0 +1,9 @@
+#include "generators/2024/Registros2024.h"
+
+std::vector<TTabelaRegistro> Registros2024()
+{
+    std::vector<TTabelaRegistro> r;
+    const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
+    junta(PARTLIC_2024_::Tabelas());
+    return r;
+}

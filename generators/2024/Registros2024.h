@@ -1,0 +1,11 @@
+#pragma once
+// The field tables of the records the 2024 layout year writes from a table,
+// one exported function per court file, gathered for the comparison of years.
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+// One function per court file.
+namespace PARTLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+
+std::vector<TTabelaRegistro> Registros2024();

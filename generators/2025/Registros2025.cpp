@@ -1,0 +1,9 @@
+#include "generators/2025/Registros2025.h"
+
+std::vector<TTabelaRegistro> Registros2025()
+{
+    std::vector<TTabelaRegistro> r;
+    const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
+    junta(PARTLIC_2025_::Tabelas());
+    return r;
+}

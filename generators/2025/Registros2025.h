@@ -1,0 +1,11 @@
+#pragma once
+// The field tables of the records the 2025 layout year writes from a table,
+// one exported function per court file, gathered for the comparison of years.
+#include "generators/common/motor/TCampo.h"
+
+#include <vector>
+
+// One function per court file.
+namespace PARTLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+
+std::vector<TTabelaRegistro> Registros2025();

@@ -1,0 +1,9 @@
+#include "generators/2026/Registros2026.h"
+
+std::vector<TTabelaRegistro> Registros2026()
+{
+    std::vector<TTabelaRegistro> r;
+    const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
+    junta(PARTLIC_2026_::Tabelas());
+    return r;
+}
