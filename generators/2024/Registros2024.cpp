@@ -5,5 +5,6 @@ std::vector<TTabelaRegistro> Registros2024()
     std::vector<TTabelaRegistro> r;
     const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
     junta(PARTLIC_2024_::Tabelas());
+    junta(PARELIC_2024_::Tabelas());
     return r;
 }
