@@ -6,5 +6,6 @@ std::vector<TTabelaRegistro> Registros2024()
     const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
     junta(PARTLIC_2024_::Tabelas());
     junta(PARELIC_2024_::Tabelas());
+    junta(REGADESAO_2024_::Tabelas());
     return r;
 }

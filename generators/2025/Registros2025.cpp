@@ -6,5 +6,6 @@ std::vector<TTabelaRegistro> Registros2025()
     const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
     junta(PARTLIC_2025_::Tabelas());
     junta(PARELIC_2025_::Tabelas());
+    junta(REGADESAO_2025_::Tabelas());
     return r;
 }

@@ -6,5 +6,6 @@ std::vector<TTabelaRegistro> Registros2026()
     const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
     junta(PARTLIC_2026_::Tabelas());
     junta(PARELIC_2026_::Tabelas());
+    junta(REGADESAO_2026_::Tabelas());
     return r;
 }

@@ -26,6 +26,21 @@ struct TCampo {
 template <class TValores>
 using TTabelaCampos = std::vector<TCampo<TValores>>;
 
+// A field whose value is a member of the values as the walk left it
+// (`.valor = Membro<&TValores::numero>`): one function per member, whichever
+// year's table names it.
+template <class>
+struct TMembroDe;
+template <class TValores>
+struct TMembroDe<QString TValores::*> {
+    using valores = TValores;
+};
+template <auto membro>
+QString Membro(const typename TMembroDe<decltype(membro)>::valores& v)
+{
+    return v.*membro;
+}
+
 // The record's fields in the table's order, each over Formata_Campo.
 template <class TValores>
 QString Formata_Registro(const TTabelaCampos<TValores>& campos, const TValores& v)

@@ -58,4 +58,18 @@ TEST(Campo, TheComparisonNamesEveryFieldThatDiffers)
                            QStringLiteral("EMP 10 campo anoEmpenho: retirado (TF 4)"), QStringLiteral("EMP 11: retirado")}));
 }
 
+TEST(Campo, AMemberIsOneValueWhicheverTableNamesIt)
+{
+    TestInstalacao inst;
+    DM->Delimitador = QStringLiteral(";");
+    const TTabelaCampos<TValores> umAno = {{.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::numero>},
+                                           {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::data>}};
+    const TTabelaCampos<TValores> outroAno = {{.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::numero>},
+                                              {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::numero>}};
+    EXPECT_EQ(Formata_Registro(umAno, {QStringLiteral("123"), QStringLiteral("01052026")}), QStringLiteral("123;01052026;"));
+    EXPECT_EQ(Diferencas_Campos({Descrever(QStringLiteral("EMP"), QStringLiteral("10"), umAno)},
+                                {Descrever(QStringLiteral("EMP"), QStringLiteral("10"), outroAno)}),
+              QStringList{QStringLiteral("EMP 10 campo 2 dtEmpenho: outro valor")});
+}
+
 } // namespace CampoTest_
