@@ -7,5 +7,6 @@ std::vector<TTabelaRegistro> Registros2024()
     junta(PARTLIC_2024_::Tabelas());
     junta(PARELIC_2024_::Tabelas());
     junta(REGADESAO_2024_::Tabelas());
+    junta(DISPENSA_2024_::Tabelas());
     return r;
 }

@@ -9,5 +9,6 @@
 namespace PARTLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

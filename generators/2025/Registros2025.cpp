@@ -7,5 +7,6 @@ std::vector<TTabelaRegistro> Registros2025()
     junta(PARTLIC_2025_::Tabelas());
     junta(PARELIC_2025_::Tabelas());
     junta(REGADESAO_2025_::Tabelas());
+    junta(DISPENSA_2025_::Tabelas());
     return r;
 }

@@ -9,5 +9,6 @@
 namespace PARTLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2025();

@@ -7,5 +7,6 @@ std::vector<TTabelaRegistro> Registros2026()
     junta(PARTLIC_2026_::Tabelas());
     junta(PARELIC_2026_::Tabelas());
     junta(REGADESAO_2026_::Tabelas());
+    junta(DISPENSA_2026_::Tabelas());
     return r;
 }

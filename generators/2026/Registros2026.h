@@ -9,5 +9,6 @@
 namespace PARTLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

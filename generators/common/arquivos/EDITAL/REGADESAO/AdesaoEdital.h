@@ -15,14 +15,14 @@ namespace Adesao {
 // The values of a record of the file, each record filling its own (see the
 // Valores functions); a year's table names them with Membro.
 struct TValores {
-    QString registro, tipoCadastro, lei, orgao, unidade, unidadeConsorcio, nroProcesso, exercicio;
+    QString registro{}, tipoCadastro{}, lei{}, orgao{}, unidade{}, unidadeConsorcio{}, nroProcesso{}, exercicio{};
     // Record 10.
-    QString abertura, cnpj, exercicioLicitacao, processoLicitatorio, natureza, modalidade, criterio,
-        dscCriterio, nroEdital, exercicioEdital, dataAta, dataValidade, naturezaProcedimento, dataPublicacao,
-        objeto, cpf, porLote;
+    QString abertura{}, cnpj{}, exercicioLicitacao{}, processoLicitatorio{}, natureza{}, modalidade{}, criterio{},
+        dscCriterio{}, nroEdital{}, exercicioEdital{}, dataAta{}, dataValidade{}, naturezaProcedimento{},
+        dataPublicacao{}, objeto{}, cpf{}, porLote{};
     // Records 11 to 40.
-    QString lote, dscLote, codItem, nroItem, dataCotacao, preco, quantidade, quantidadeLicitada,
-        quantidadeAderida, percentual, tipoDocumento, documento, nomeEstrangeiro;
+    QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, preco{}, quantidade{}, quantidadeLicitada{},
+        quantidadeAderida{}, percentual{}, tipoDocumento{}, documento{}, nomeEstrangeiro{};
 };
 using TTabela = TTabelaCampos<TValores>;
 
