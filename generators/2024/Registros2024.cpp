@@ -8,5 +8,7 @@ std::vector<TTabelaRegistro> Registros2024()
     junta(PARELIC_2024_::Tabelas());
     junta(REGADESAO_2024_::Tabelas());
     junta(DISPENSA_2024_::Tabelas());
+    junta(JULGLIC_2024_::Tabelas());
+    junta(HOMOLIC_2024_::Tabelas());
     return r;
 }

@@ -10,5 +10,7 @@ namespace PARTLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

@@ -8,5 +8,7 @@ std::vector<TTabelaRegistro> Registros2025()
     junta(PARELIC_2025_::Tabelas());
     junta(REGADESAO_2025_::Tabelas());
     junta(DISPENSA_2025_::Tabelas());
+    junta(JULGLIC_2025_::Tabelas());
+    junta(HOMOLIC_2025_::Tabelas());
     return r;
 }

@@ -10,5 +10,7 @@ namespace PARTLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2025();

@@ -8,5 +8,7 @@ std::vector<TTabelaRegistro> Registros2026()
     junta(PARELIC_2026_::Tabelas());
     junta(REGADESAO_2026_::Tabelas());
     junta(DISPENSA_2026_::Tabelas());
+    junta(JULGLIC_2026_::Tabelas());
+    junta(HOMOLIC_2026_::Tabelas());
     return r;
 }

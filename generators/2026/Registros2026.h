@@ -10,5 +10,7 @@ namespace PARTLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

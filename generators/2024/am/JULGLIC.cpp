@@ -7,6 +7,7 @@
 // ratification; the cited suppliers and products go to the submission's
 // persons and items.
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/am/ItensHomologados.h"
 
 #include "core/Funcoes.h"
@@ -14,8 +15,78 @@
 #include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
-namespace JULGLIC_ {
-namespace {
+namespace JULGLIC_2024_ {
+
+const RegistrosEdital::TTabelaItem k10 = {
+    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+    {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+    {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
+    {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
+};
+
+const RegistrosEdital::TTabelaItem k20 = {
+    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+    {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+    {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+    {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+};
+
+const RegistrosEdital::TTabelaItem k30 = {
+    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+    {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = nullptr},
+    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = nullptr},
+    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = nullptr},
+    {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nullptr},
+    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = nullptr},
+    {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+};
+
+const RegistrosEdital::TTabelaItem k40 = {
+    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+    {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
+    {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::presenca>},
+    {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::renuncia>},
+};
+
+const RegistrosEdital::TTabelaItem k50 = {
+    {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+    {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+    {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+    {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
+    {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
+};
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return RegistrosEdital::Descrever("JULGLIC", {{"10", &k10}, {"20", &k20}, {"30", &k30}, {"40", &k40}, {"50", &k50}});
+}
+
 
 using CamposCds::campo;
 
@@ -33,12 +104,11 @@ QString Selecao40()
            + QStringLiteral(" ORDER BY 4, 1, 2, 3");
 }
 
-} // namespace
-} // namespace JULGLIC_
+} // namespace JULGLIC_2024_
 
 void TdmGERA2024::GeraAM_JULGLIC()
 {
-    using JULGLIC_::campo;
+    using JULGLIC_2024_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.16 JULGLIC - Julgamento da Licitação")))
         return;
     const TBasesAnteriores bases(*this);
@@ -53,22 +123,22 @@ void TdmGERA2024::GeraAM_JULGLIC()
     while (!CdsAux.Eof()) {
         Adicionar_Fornecedor_Remessa(campo(CdsAux, "CODIF"));
         if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4")) {
-            ItensHomologados::Registro10(*this, "ST", "VLUNITARIO", "QUANTIDADE");
+            ItensHomologados::Registro10(*this, JULGLIC_2024_::k10, "VLUNITARIO");
             ++Contador;
         }
         Proximo_Registro();
     }
-    ItensHomologados::Gravar_Descontos(*this, valores, {.condicao = " AND CF.VAUNF > 0 ", .comItem = true});
-    ItensHomologados::Gravar_Reservado(*this);
+    ItensHomologados::Gravar_Descontos(*this, valores, {.condicao = " AND CF.VAUNF > 0 ", .comItem = true},
+                                       JULGLIC_2024_::k20);
+    ItensHomologados::Gravar_Reservado(*this, JULGLIC_2024_::k30);
     // Record 40 counts its own lines.
-    Abrir_Consulta(JULGLIC_::Selecao40(), CdsAux3, valores);
+    Abrir_Consulta(JULGLIC_2024_::Selecao40(), CdsAux3, valores);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
     for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        const TResponsavelEdital r = ItensHomologados::Responsavel(*this, CdsAux3);
-        Julgamento::Registro50(*this, CdsAux3, ItensHomologados::Cabecalho("TF", "40", "TF", r, CdsAux3), false);
+        Julgamento::Registro50(*this, CdsAux3, JULGLIC_2024_::k40, ItensHomologados::Valores(*this, "40", CdsAux3), false);
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
     }
-    ItensHomologados::Gravar_Globais(*this, valores, "CP.VATO1");
+    ItensHomologados::Gravar_Globais(*this, valores, "CP.VATO1", JULGLIC_2024_::k50);
     ItensHomologados::Terminar(*this);
     Fechar_Arquivo();
 }

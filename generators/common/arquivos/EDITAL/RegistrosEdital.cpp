@@ -53,6 +53,39 @@ bool TDocumentosProcesso::Abrir(int kind, const QDate& data)
 const char* const kOndeDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
                                     "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
 
+// A column the record's selection may leave out.
+QString Opcional(TClientDataSet& cds, const char* nome)
+{
+    const TField* f = cds.FindField(QLatin1StringView(nome));
+    return f ? f->AsString() : QString();
+}
+
+TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
+                          const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
+{
+    return {.registro = QLatin1String(registro),
+            .tipoCadastro = tipoCadastro,
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .unidadeConsorcio = r.unidadeConsorcio,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO"),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO"),
+            .tipoDocumento = Opcional(cds, "TIPODOCUMENTO"),
+            .documento = Somente_Numeros(Opcional(cds, "NRODOCUMENTO")),
+            .nomeEstrangeiro = Opcional(cds, "NOMEESTRANGEIRO"),
+            .lote = Opcional(cds, "NROLOTE"),
+            .codItem = Somente_Numeros(Opcional(cds, "CODITEM"))};
+}
+
+std::vector<TTabelaRegistro> Descrever(const char* arquivo,
+                                       const std::vector<std::pair<const char*, const TTabelaItem*>>& tabelas)
+{
+    std::vector<TTabelaRegistro> d;
+    for (const auto& [registro, tabela] : tabelas)
+        d.push_back(::Descrever(QLatin1String(arquivo), QLatin1String(registro), *tabela));
+    return d;
+}
+
 QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
                   const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
 {
@@ -62,15 +95,6 @@ QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
            + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
            + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
            + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
-QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo, bool comNomeEstrangeiro)
-{
-    return Formata_Campo(QLatin1String(codigoTipo), 1, campo(cds, "TIPODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
-           + (comNomeEstrangeiro ? Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO")) : QString())
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
-           + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
 }
 
 void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds)
