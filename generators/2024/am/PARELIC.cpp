@@ -14,14 +14,14 @@ namespace PARELIC_2024_ {
 namespace P = ParecerLicitacao;
 
 const TTabelaCampos<P::TValores> k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = P::Registro10},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = P::Orgao},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = P::Unidade},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = P::Exercicio},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = P::Processo},
-    {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = P::Data},
-    {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = P::Tipo},
-    {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = P::Cpf},
+    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::orgao>},
+    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+    {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
+    {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
+    {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
 };
 
 std::vector<TTabelaRegistro> Tabelas()

@@ -12,15 +12,15 @@ namespace PARTLIC_2026_ {
 namespace P = ParticipantesLicitacao;
 
 const TTabelaCampos<P::TValores> k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = P::Registro10},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = P::Orgao},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = P::Unidade},
-    {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = P::Unidade_Consorcio},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = P::Exercicio},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = P::Processo},
-    {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = P::Tipo_Documento},
-    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = P::Documento},
-    {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = P::Nome_Estrangeiro},
+    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&P::TValores::orgao>},
+    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+    {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::unidadeConsorcio>},
+    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+    {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipoDocumento>},
+    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&P::TValores::documento>},
+    {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&P::TValores::nomeEstrangeiro>},
 };
 
 std::vector<TTabelaRegistro> Tabelas()

@@ -724,12 +724,6 @@ void Escritor::registro15()
     cds.Close();
 }
 
-// A column the selection of the record may leave out.
-QString Opcional(TClientDataSet& cds, const char* nome)
-{
-    const TField* f = cds.FindField(QLatin1StringView(nome));
-    return f ? f->AsString() : QString();
-}
 QString Valor_Opcional(TClientDataSet& cds, const char* nome)
 {
     return cds.FindField(QLatin1StringView(nome)) ? RegistrosEdital::Valor(cds, nome, 4) : QString();
@@ -805,10 +799,10 @@ Dispensa::TValores Dispensa::Valores_Item(const char* registro, const TCabecalho
     v.exercicio = campo(cds, "ANOEXERCICIOPROCESSO");
     v.nroProcesso = campo(cds, "NROPROCESSO");
     v.tipoProcesso = campo(cds, "TIPOPROCESSO");
-    v.lote = Opcional(cds, "NROLOTE");
-    v.dscLote = Opcional(cds, "DESCLOTE");
-    v.codItem = Somente_Numeros(Opcional(cds, "CODITEM"));
-    v.nroItem = Opcional(cds, "NROITEM");
+    v.lote = RegistrosEdital::Opcional(cds, "NROLOTE");
+    v.dscLote = RegistrosEdital::Opcional(cds, "DESCLOTE");
+    v.codItem = Somente_Numeros(RegistrosEdital::Opcional(cds, "CODITEM"));
+    v.nroItem = RegistrosEdital::Opcional(cds, "NROITEM");
     v.preco = Valor_Opcional(cds, "VLCOTPRECOSUNITARIO");
     v.quantidade = Valor_Opcional(cds, "QUANTIDADE");
     return v;
@@ -830,7 +824,7 @@ Dispensa::TValores Dispensa::Valores_Fornecedor(const char* registro, const TCab
     TValores v = Inicio(registro, c);
     v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
     v.documento = Extrai_Numeros(campo(cds, "NRODOCUMENTO"));
-    v.nomeEstrangeiro = Opcional(cds, "NOMEESTRANGEIRO");
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
     v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
     v.uf = campo(cds, "UFINSCRICAOESTADUAL");
     v.lote = campo(cds, "NROLOTE");
@@ -854,7 +848,7 @@ Dispensa::TValores Dispensa::Valores_Desconto(const char* registro, const TCabec
     v.nroProcesso = campo(cds, "NROPROCESSO");
     v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
     v.documento = Extrai_Numeros(campo(cds, "NRODOCUMENTO"));
-    v.nomeEstrangeiro = Opcional(cds, "NOMEESTRANGEIRO");
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
     v.lote = campo(cds, "NROLOTE");
     v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
     v.percentual = CamposCds::valor(cds, "PERCDESCONTO");

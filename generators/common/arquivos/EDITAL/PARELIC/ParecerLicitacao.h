@@ -3,6 +3,7 @@
 // the file takes alike from its row; each year lists the record's fields in
 // its own table and selects its own opinions.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 
@@ -12,20 +13,11 @@ namespace ParecerLicitacao {
 // DATAPARECER, TIPOPARECER, NROCPF and, where the year selects it, DETALHE)
 // under the body and unit of its process.
 struct TValores {
-    QString orgao, unidade, unidadeConsorcio, exercicio, processo, data, tipo, descricao, cpf;
+    QString registro, orgao, unidade, unidadeConsorcio, exercicio, processo, data, tipo, descricao, cpf;
 };
 TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
 
-QString Registro10(const TValores&);
-QString Orgao(const TValores& v);
-QString Unidade(const TValores& v);
-QString Unidade_Consorcio(const TValores& v);
-QString Exercicio(const TValores& v);
-QString Processo(const TValores& v);
-QString Data(const TValores& v);
-QString Tipo(const TValores& v);
 // Only another kind of opinion (4) is described.
 QString Descricao(const TValores& v);
-QString Cpf(const TValores& v);
 
 } // namespace ParecerLicitacao

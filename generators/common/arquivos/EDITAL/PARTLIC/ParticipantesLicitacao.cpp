@@ -2,6 +2,7 @@
 
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace ParticipantesLicitacao {
 
@@ -41,25 +42,15 @@ QString SQL(const QString& condicao, const std::vector<TColuna>& extras)
 TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
 {
     using CamposCds::campo;
-    const TField* estrangeiro = cds.FindField(QLatin1StringView("NOMEESTRANGEIRO"));
-    return {.orgao = r.orgao,
+    return {.registro = QStringLiteral("10"),
+            .orgao = r.orgao,
             .unidade = r.unidade,
             .unidadeConsorcio = r.unidadeConsorcio,
             .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
             .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
             .tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed(),
             .documento = Somente_Numeros(campo(cds, "NRODOCUMENTO")),
-            .nomeEstrangeiro = estrangeiro ? estrangeiro->AsString() : QString()};
+            .nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO")};
 }
-
-QString Registro10(const TValores&) { return QStringLiteral("10"); }
-QString Orgao(const TValores& v) { return v.orgao; }
-QString Unidade(const TValores& v) { return v.unidade; }
-QString Unidade_Consorcio(const TValores& v) { return v.unidadeConsorcio; }
-QString Exercicio(const TValores& v) { return v.exercicio; }
-QString Processo(const TValores& v) { return v.processo; }
-QString Tipo_Documento(const TValores& v) { return v.tipoDocumento; }
-QString Documento(const TValores& v) { return v.documento; }
-QString Nome_Estrangeiro(const TValores& v) { return v.nomeEstrangeiro; }
 
 } // namespace ParticipantesLicitacao

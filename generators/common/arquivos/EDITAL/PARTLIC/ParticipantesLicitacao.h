@@ -3,6 +3,7 @@
 // selection and a few columns, and the values of its record 10, whose fields
 // each year lists in its own table.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,17 +26,8 @@ QString SQL(const QString& condicao, const std::vector<TColuna>& extras = {});
 // Record 10 of the participant of a row of SQL (NOMEESTRANGEIRO where the
 // year selects it), under the body and unit of its process.
 struct TValores {
-    QString orgao, unidade, unidadeConsorcio, exercicio, processo, tipoDocumento, documento, nomeEstrangeiro;
+    QString registro, orgao, unidade, unidadeConsorcio, exercicio, processo, tipoDocumento, documento, nomeEstrangeiro;
 };
 TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
-QString Registro10(const TValores&);
-QString Orgao(const TValores& v);
-QString Unidade(const TValores& v);
-QString Unidade_Consorcio(const TValores& v);
-QString Exercicio(const TValores& v);
-QString Processo(const TValores& v);
-QString Tipo_Documento(const TValores& v);
-QString Documento(const TValores& v);
-QString Nome_Estrangeiro(const TValores& v);
 
 } // namespace ParticipantesLicitacao

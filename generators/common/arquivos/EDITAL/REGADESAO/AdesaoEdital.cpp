@@ -335,12 +335,6 @@ void Escritor::registro30ou40(TClientDataSet& cds, const QString& tipo, const ch
     }
 }
 
-// A column the year's selection may leave out.
-QString Opcional(TClientDataSet& cds, const char* nome)
-{
-    const TField* f = cds.FindField(QLatin1StringView(nome));
-    return f ? f->AsString() : QString();
-}
 
 // Fields 1 to 6 of a detail record: the type, the body and unit, and the
 // row's own adhesion number and exercise.
@@ -370,12 +364,12 @@ Adesao::TValores Adesao::Valores10(TClientDataSet& cds, const TModuloGerador::TR
     v.natureza = p.natureza;
     v.modalidade = p.modalidade;
     v.criterio = Extrai_Numeros(campo(cds, "TIPOSCRITERIO"));
-    v.dscCriterio = Opcional(cds, "DSCTIPOSCRITERIO");
+    v.dscCriterio = RegistrosEdital::Opcional(cds, "DSCTIPOSCRITERIO");
     v.nroEdital = p.nroEdital;
     v.exercicioEdital = p.exercicioEdital;
     v.dataAta = data(cds, "DATAATAREGPRECO");
     v.dataValidade = data(cds, "DATAVALIDADE");
-    v.naturezaProcedimento = Opcional(cds, "NATUREZAPROCEDIMENTO");
+    v.naturezaProcedimento = RegistrosEdital::Opcional(cds, "NATUREZAPROCEDIMENTO");
     v.dataPublicacao = data(cds, "DTPUBLICACAOAVISOINTENC");
     v.objeto = campo(cds, "OBJETOADESAO");
     v.cpf = p.cpf;
@@ -435,7 +429,7 @@ Adesao::TValores Adesao::Valores20(TClientDataSet& cds, const TModuloGerador::TR
     v.quantidadeAderida = Valor4(cds, "QUANTIDADEADERIDA");
     v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
     v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-    v.nomeEstrangeiro = Opcional(cds, "NOMEESTRANGEIRO");
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
     return v;
 }
 
@@ -451,7 +445,7 @@ Adesao::TValores Adesao::Valores30ou40(TClientDataSet& cds, const QString& tipo,
     v.percentual = Formata_Valor(cds.FieldByName(QString::fromLatin1(percentual)).AsFloat(), 2);
     v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
     v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-    v.nomeEstrangeiro = Opcional(cds, "NOMEESTRANGEIRO");
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
     return v;
 }
 
