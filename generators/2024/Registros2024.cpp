@@ -10,5 +10,6 @@ std::vector<TTabelaRegistro> Registros2024()
     junta(DISPENSA_2024_::Tabelas());
     junta(JULGLIC_2024_::Tabelas());
     junta(HOMOLIC_2024_::Tabelas());
+    junta(RESPLIC_2024_::Tabelas());
     return r;
 }

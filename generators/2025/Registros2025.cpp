@@ -1,5 +1,7 @@
 #include "generators/2025/Registros2025.h"
 
+#include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
+
 std::vector<TTabelaRegistro> Registros2025()
 {
     std::vector<TTabelaRegistro> r;
@@ -10,5 +12,6 @@ std::vector<TTabelaRegistro> Registros2025()
     junta(DISPENSA_2025_::Tabelas());
     junta(JULGLIC_2025_::Tabelas());
     junta(HOMOLIC_2025_::Tabelas());
+    junta(Escritores::Tabelas_RESPLIC());
     return r;
 }

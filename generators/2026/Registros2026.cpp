@@ -1,5 +1,7 @@
 #include "generators/2026/Registros2026.h"
 
+#include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
+
 std::vector<TTabelaRegistro> Registros2026()
 {
     std::vector<TTabelaRegistro> r;
@@ -10,5 +12,6 @@ std::vector<TTabelaRegistro> Registros2026()
     junta(DISPENSA_2026_::Tabelas());
     junta(JULGLIC_2026_::Tabelas());
     junta(HOMOLIC_2026_::Tabelas());
+    junta(Escritores::Tabelas_RESPLIC());
     return r;
 }
