@@ -11,5 +11,6 @@ std::vector<TTabelaRegistro> Registros2024()
     junta(JULGLIC_2024_::Tabelas());
     junta(HOMOLIC_2024_::Tabelas());
     junta(RESPLIC_2024_::Tabelas());
+    junta(HABLIC_2024_::Tabelas());
     return r;
 }

@@ -13,5 +13,6 @@ std::vector<TTabelaRegistro> Registros2025()
     junta(JULGLIC_2025_::Tabelas());
     junta(HOMOLIC_2025_::Tabelas());
     junta(Escritores::Tabelas_RESPLIC());
+    junta(HABLIC_2025_::Tabelas());
     return r;
 }

@@ -13,5 +13,6 @@ std::vector<TTabelaRegistro> Registros2026()
     junta(JULGLIC_2026_::Tabelas());
     junta(HOMOLIC_2026_::Tabelas());
     junta(Escritores::Tabelas_RESPLIC());
+    junta(HABLIC_2026_::Tabelas());
     return r;
 }

@@ -12,5 +12,6 @@ namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

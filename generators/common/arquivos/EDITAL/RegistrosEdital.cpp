@@ -86,17 +86,6 @@ std::vector<TTabelaRegistro> Descrever(const char* arquivo,
     return d;
 }
 
-QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
-{
-    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
-           + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-           + Formata_Campo(QStringLiteral("TF"), 3, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-           + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
-           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
 void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds)
 {
     const QString codif = campo(cds, "CODIF");
@@ -138,20 +127,6 @@ bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QStr
     dm.Verificar_Solicitacao();
     dm.Verificar_Codigo_Produto();
     return true;
-}
-
-void Gravar_Habilitacao_Reservada(TModuloGerador& dm, std::initializer_list<std::pair<const char*, int>> campos)
-{
-    for (const char* legenda :
-         {"(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(20) NÚMERO DO PROCESSO LICITATÓRIO",
-          "(20) TIPO DO DOCUMENTO", "(20) NÚMERO DO DOCUMENTO", "(20) DATA DO CREDENCIAMENTO",
-          "(20) CÓDIGO DO ITEM"})
-        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"));
-    for (const auto& [codigo, largura] : campos)
-        linha += Formata_Campo(QLatin1String(codigo), largura, QString());
-    dm.Gravar_Linha(linha, true);
-    ++dm.Contador;
 }
 
 } // namespace RegistrosEdital

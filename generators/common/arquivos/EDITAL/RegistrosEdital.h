@@ -50,11 +50,6 @@ extern const char* const kCodItem;
 extern const char* const kGlobal;
 extern const char* const kModalidade;
 
-// Fields 1 to 7 of a qualification record: record type (code `codigo`),
-// registration type, body, unit, consortium unit, exercise and process
-// number for the court.
-QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);
 // A supplier with a code and no document type.
 void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds);
 // Record 20: exercise, process number, document type and document digits.
@@ -95,8 +90,5 @@ QString Valor(TClientDataSet& cds, const char* nome, int casas);
 // ticked, or when the submission lists nothing under it (then the file holds
 // "99;" alone); otherwise the registration checks are run into it.
 bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo);
-// The qualification file's reserved record 20: every field after the type
-// (code and width each) empty, each of its six values logged, counted.
-void Gravar_Habilitacao_Reservada(TModuloGerador& dm, std::initializer_list<std::pair<const char*, int>> campos);
 
 } // namespace RegistrosEdital
