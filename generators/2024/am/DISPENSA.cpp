@@ -349,8 +349,8 @@ const D::TTabela k30 = {
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return D::Descrever({{"10", &k10}, {"11", &k11}, {"12", &k12}, {"13", &k13}, {"14", &k14}, {"15", &k15},
-                         {"17", &k17}, {"20", &k20}, {"30", &k30}});
+    return Descrever<D::TValores>(QStringLiteral("DISPENSA"), {{"10", &k10}, {"11", &k11}, {"12", &k12},
+        {"13", &k13}, {"14", &k14}, {"15", &k15}, {"17", &k17}, {"20", &k20}, {"30", &k30}});
 }
 
 const char* const kFichas = "(16) CLASSIFICAÇÃO DAS FICHAS";

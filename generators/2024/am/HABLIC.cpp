@@ -225,7 +225,7 @@ const H::TTabela k20 = {
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return H::Descrever({{"10", &k10}, {"11", &k11}, {"20", &k20}});
+    return Descrever<H::TValores>(QStringLiteral("HABLIC"), {{"10", &k10}, {"11", &k11}, {"20", &k20}});
 }
 
 // The supplier's fields of the records.

@@ -82,7 +82,8 @@ const RegistrosEdital::TTabelaItem k50 = {
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return RegistrosEdital::Descrever("HOMOLIC", {{"10", &k10}, {"20", &k20}, {"30", &k30}, {"40", &k40}, {"50", &k50}});
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"), {{"10", &k10}, {"20", &k20},
+        {"30", &k30}, {"40", &k40}, {"50", &k50}});
 }
 
 

@@ -104,7 +104,8 @@ const RegistrosEdital::TTabelaItem k60 = {
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return RegistrosEdital::Descrever("HOMOLIC", {{"10", &k10}, {"20", &k20}, {"30", &k30}, {"40", &k40}, {"50", &k50}, {"60", &k60}});
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"), {{"10", &k10}, {"20", &k20},
+        {"30", &k30}, {"40", &k40}, {"50", &k50}, {"60", &k60}});
 }
 
 

@@ -177,8 +177,8 @@ const D::TTabelas kTabelas{.registro10 = &k10, .registro11 = &k11, .registro12 =
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return D::Descrever({{"10", &k10}, {"11", &k11}, {"12", &k12}, {"13", &k13}, {"14", &k14}, {"15", &k15},
-                         {"16", &k16}, {"20", &k20}, {"30", &k30}});
+    return Descrever<D::TValores>(QStringLiteral("DISPENSA"), {{"10", &k10}, {"11", &k11}, {"12", &k12},
+        {"13", &k13}, {"14", &k14}, {"15", &k15}, {"16", &k16}, {"20", &k20}, {"30", &k30}});
 }
 
 const Dispensa::TAno kAno2026{.titulo = "5.11 DISPENSA - Dispensa ou Inexigibilidade",

@@ -67,7 +67,7 @@ const H::TTabela k11 = {
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return H::Descrever({{"10", &k10}, {"11", &k11}});
+    return Descrever<H::TValores>(QStringLiteral("HABLIC"), {{"10", &k10}, {"11", &k11}});
 }
 
 

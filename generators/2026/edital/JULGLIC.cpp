@@ -83,7 +83,8 @@ const RegistrosEdital::TTabelaItem k50 = {
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return RegistrosEdital::Descrever("JULGLIC", {{"10", &k10}, {"20", &k20}, {"40", &k40}, {"50", &k50}});
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("JULGLIC"), {{"10", &k10}, {"20", &k20},
+        {"40", &k40}, {"50", &k50}});
 }
 
 // The process, supplier and item of a record 10, as the validated original

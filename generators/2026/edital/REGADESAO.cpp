@@ -125,7 +125,8 @@ const A::TTabelas kTabelas{.registro10 = &k10, .registro11 = &k11, .registro12 =
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return A::Descrever(kTabelas);
+    return Descrever<A::TValores>(QStringLiteral("REGADESAO"), {{"10", &k10}, {"11", &k11}, {"12", &k12},
+        {"13", &k13}, {"14", &k14}, {"20", &k20}, {"30", &k30}});
 }
 
 const Adesao::TAno kAno2026{.titulo = "5.10 REGADESAO - Adesão a Registro de Preços",

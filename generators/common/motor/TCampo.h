@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 template <class TValores>
@@ -76,6 +77,17 @@ TTabelaRegistro Descrever(const QString& arquivo, const QString& registro, const
         t.campos.push_back({QString::fromLatin1(c.nome), QString::fromUtf16(c.tipo), c.tamanho,
                             reinterpret_cast<const void*>(c.valor)});
     return t;
+}
+
+// Several records of one court file, each table under its record's code.
+template <class TValores>
+std::vector<TTabelaRegistro> Descrever(const QString& arquivo,
+                                       const std::vector<std::pair<const char*, const TTabelaCampos<TValores>*>>& tabelas)
+{
+    std::vector<TTabelaRegistro> d;
+    for (const auto& [registro, campos] : tabelas)
+        d.push_back(Descrever(arquivo, QLatin1String(registro), *campos));
+    return d;
 }
 
 // What differs from the tables of `anterior` (a newer year) to those of

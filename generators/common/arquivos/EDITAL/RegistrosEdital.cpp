@@ -77,15 +77,6 @@ TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
             .codItem = Somente_Numeros(Opcional(cds, "CODITEM"))};
 }
 
-std::vector<TTabelaRegistro> Descrever(const char* arquivo,
-                                       const std::vector<std::pair<const char*, const TTabelaItem*>>& tabelas)
-{
-    std::vector<TTabelaRegistro> d;
-    for (const auto& [registro, tabela] : tabelas)
-        d.push_back(::Descrever(QLatin1String(arquivo), QLatin1String(registro), *tabela));
-    return d;
-}
-
 void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds)
 {
     const QString codif = campo(cds, "CODIF");

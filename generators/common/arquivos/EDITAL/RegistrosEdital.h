@@ -33,9 +33,6 @@ TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
                           const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);
 // A column the record's selection may leave out: empty.
 QString Opcional(TClientDataSet& cds, const char* nome);
-// The tables of a file, each under its record's code.
-std::vector<TTabelaRegistro> Descrever(const char* arquivo,
-                                       const std::vector<std::pair<const char*, const TTabelaItem*>>& tabelas);
 
 // Supplier columns over DESFOR DF: 1 CPF, 2 CNPJ, 3 foreign document; the
 // document (the supplier code when there is none) and the foreign name.

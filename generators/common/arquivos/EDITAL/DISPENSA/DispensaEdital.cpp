@@ -855,14 +855,6 @@ Dispensa::TValores Dispensa::Valores_Desconto(const char* registro, const TCabec
     return v;
 }
 
-std::vector<TTabelaRegistro> Dispensa::Descrever(const std::vector<std::pair<const char*, const TTabela*>>& tabelas)
-{
-    std::vector<TTabelaRegistro> d;
-    for (const auto& [registro, tabela] : tabelas)
-        d.push_back(::Descrever(QStringLiteral("DISPENSA"), QLatin1String(registro), *tabela));
-    return d;
-}
-
 void Dispensa::Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QString& numlic,
                                    const QString& naturezaObjeto, const QString& orgao, const QString& unidade,
                                    const QString& unidadeConsorcio, const QString& exercicio, const QString& processo,

@@ -66,10 +66,6 @@ struct TTabelas {
     const TTabela* registro20 = nullptr;
     const TTabela* registro30ou40 = nullptr;
 };
-// The tables as the comparison of years reads them, each under its record's
-// code.
-std::vector<TTabelaRegistro> Descrever(const std::vector<std::pair<const char*, const TTabela*>>& tabelas);
-
 struct TAno {
     // The file's item in the package ("5.11 DISPENSA - ...").
     const char* titulo;

@@ -71,12 +71,4 @@ void Gravar_Reservado(TModuloGerador& dm, const TTabela& tabela)
     ++dm.Contador;
 }
 
-std::vector<TTabelaRegistro> Descrever(const std::vector<std::pair<const char*, const TTabela*>>& tabelas)
-{
-    std::vector<TTabelaRegistro> d;
-    for (const auto& [registro, tabela] : tabelas)
-        d.push_back(::Descrever(QStringLiteral("HABLIC"), QLatin1String(registro), *tabela));
-    return d;
-}
-
 } // namespace HabilitacaoLicitacao

@@ -37,7 +37,5 @@ TValores Valores11(TClientDataSet& cds, TClientDataSet& socio, TValores forneced
 // The reserved record 20 in the year's table: every field after the type
 // empty, each of its six values logged, counted.
 void Gravar_Reservado(TModuloGerador& dm, const TTabela& tabela);
-// The tables of the file, each under its record's code.
-std::vector<TTabelaRegistro> Descrever(const std::vector<std::pair<const char*, const TTabela*>>& tabelas);
 
 } // namespace HabilitacaoLicitacao

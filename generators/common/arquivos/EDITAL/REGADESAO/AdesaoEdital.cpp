@@ -449,17 +449,6 @@ Adesao::TValores Adesao::Valores30ou40(TClientDataSet& cds, const QString& tipo,
     return v;
 }
 
-std::vector<TTabelaRegistro> Adesao::Descrever(const TTabelas& t)
-{
-    std::vector<TTabelaRegistro> d;
-    for (const auto& [registro, tabela] : {std::pair{"10", t.registro10}, std::pair{"11", t.registro11},
-                                           std::pair{"12", t.registro12}, std::pair{"13", t.registro13},
-                                           std::pair{"14", t.registro14}, std::pair{"20", t.registro20},
-                                           std::pair{"30", t.registro30ou40}})
-        d.push_back(::Descrever(QStringLiteral("REGADESAO"), QLatin1String(registro), *tabela));
-    return d;
-}
-
 void Adesao::Gerar(TModuloGerador& dm, const TAno& ano)
 {
     using REGADESAO_::campo;

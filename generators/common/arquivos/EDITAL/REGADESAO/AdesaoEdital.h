@@ -52,8 +52,6 @@ struct TTabelas {
     const TTabela* registro20 = nullptr;
     const TTabela* registro30ou40 = nullptr;
 };
-// Their descriptions, for the comparison of years.
-std::vector<TTabelaRegistro> Descrever(const TTabelas& t);
 
 struct TAno {
     // The file's item in the package ("5.10 REGADESAO - ...").
