@@ -1,7 +1,7 @@
 // 5.12 ABERLIC: the opening of each process the month brings (10), its
 // batches (11), items (12), items per batch (13), quotes (14) and budget
 // resources (16), then the items left without allocation.
-// Against 2025: the processes of the month, no submission control and no
+// Unlike 2025: the processes of the month, no submission control and no
 // documents, body TF 2 from the year of ratification, 42 fields, the bid
 // rows behind the details, no auction rule, record 16 instead of 20.
 #include "generators/2024/TdmGERA2024.h"
@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace ABERLIC2024_ {
+namespace ABERLIC_2024_ {
 
 using CamposCds::campo;
 
@@ -396,11 +396,11 @@ void Processo::registros16()
     });
 }
 
-} // namespace ABERLIC2024_
+} // namespace ABERLIC_2024_
 
 void TdmGERA2024::GeraAM_ABERLIC()
 {
-    using namespace ABERLIC2024_;
+    using namespace ABERLIC_2024_;
     if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.12 ABERLIC - Abertura da Licitação")))
         return;
     Contador = 0;

@@ -100,7 +100,7 @@ QString Selecao40()
                           "AS NATUREZAPROCEDIMENTO, EXTRACT(YEAR FROM CL.DTHOM) AS EXERCICIOHOMOLOGACAO "
                           "FROM CADLICITACAO LIC JOIN CADLIC CL ON CL.PK_CADLIC = LIC.FK_CADLIC ")
            + QLatin1String(RegistrosEdital::kModalidade) + QStringLiteral(" WHERE ")
-           + ItensHomologados::Condicoes() + TModuloGerador::SQL_Da_Base({"LIC"})
+           + ItensHomologados_2024_::Condicoes() + TModuloGerador::SQL_Da_Base({"LIC"})
            // A stable file: the court reads no order.
            + QStringLiteral(" ORDER BY 5, 6, 1");
 }
@@ -108,7 +108,7 @@ QString Selecao40()
 void registro40(TdmGERA2024& dm)
 {
     TClientDataSet& cds = dm.CdsAux3;
-    RegistrosEdital::TValoresItem v = ItensHomologados::Valores(dm, "40", cds);
+    RegistrosEdital::TValoresItem v = ItensHomologados_2024_::Valores(dm, "40", cds);
     v.data = CamposCds::data(cds, "DTHOMOLOGACAO");
     if (campo(cds, "NATUREZAPROCEDIMENTO").trimmed() != QLatin1String("2"))
         v.dataAdjudicacao = CamposCds::data(cds, "DTADJUDICACAO");
@@ -129,7 +129,7 @@ void TdmGERA2024::GeraAM_HOMOLIC()
 
     // Record 10; the lowest global price of a works process (a public call
     // aside) goes in record 50.
-    Abrir_Consulta(ItensHomologados::Selecao10("VLHOMOLOGACAO",
+    Abrir_Consulta(ItensHomologados_2024_::Selecao10("VLHOMOLOGACAO",
                                                QStringLiteral("JOIN CADLICITACAO LIC ON LIC.FK_CADLIC = CL.PK_CADLIC ")
                                                    + SQL_Da_Base({"LIC"}),
                                                ""),
@@ -140,15 +140,15 @@ void TdmGERA2024::GeraAM_HOMOLIC()
                             && campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() == QLatin1String("4");
         if (!global) {
             Adicionar_Fornecedor_Remessa(campo(CdsAux, "CODIF"));
-            ItensHomologados::Registro10(*this, HOMOLIC_2024_::k10, "VLHOMOLOGACAO");
+            ItensHomologados_2024_::Registro10(*this, HOMOLIC_2024_::k10, "VLHOMOLOGACAO");
             ++Contador;
         }
         Proximo_Registro();
     }
-    ItensHomologados::Gravar_Descontos(*this, valores, {.comDocumento = true}, HOMOLIC_2024_::k20);
-    ItensHomologados::Gravar_Reservado(*this, HOMOLIC_2024_::k30);
-    ItensHomologados::Gravar_Por_Linha(*this, HOMOLIC_2024_::Selecao40(), CdsAux3, valores, HOMOLIC_2024_::registro40);
-    ItensHomologados::Gravar_Globais(*this, valores, "CF.VATOF", HOMOLIC_2024_::k50);
-    ItensHomologados::Terminar(*this);
+    ItensHomologados_2024_::Gravar_Descontos(*this, valores, {.comDocumento = true}, HOMOLIC_2024_::k20);
+    ItensHomologados_2024_::Gravar_Reservado(*this, HOMOLIC_2024_::k30);
+    ItensHomologados_2024_::Gravar_Por_Linha(*this, HOMOLIC_2024_::Selecao40(), CdsAux3, valores, HOMOLIC_2024_::registro40);
+    ItensHomologados_2024_::Gravar_Globais(*this, valores, "CF.VATOF", HOMOLIC_2024_::k50);
+    ItensHomologados_2024_::Terminar(*this);
     Fechar_Arquivo();
 }

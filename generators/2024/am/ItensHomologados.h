@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-namespace ItensHomologados {
+namespace ItensHomologados_2024_ {
 
 // Over CADLIC CL and MODLIC ML: the month's ratified tenders.
 QString Condicoes();
@@ -60,4 +60,4 @@ void Terminar(TdmGERA2024& dm);
 void Gravar_Por_Linha(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds, const TModuloGerador::TValores& valores,
                       const std::function<void(TdmGERA2024&)>& registro);
 
-} // namespace ItensHomologados
+} // namespace ItensHomologados_2024_

@@ -101,7 +101,7 @@ QString Selecao40()
                           "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, "
                           "CAST(CL.DTREAL AS DATE) AS DTJULGAMENTO, CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
                           "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO FROM CADLIC CL")
-           + QLatin1String(RegistrosEdital::kModalidade) + QStringLiteral(" WHERE ") + ItensHomologados::Condicoes()
+           + QLatin1String(RegistrosEdital::kModalidade) + QStringLiteral(" WHERE ") + ItensHomologados_2024_::Condicoes()
            + QStringLiteral(" ORDER BY 4, 1, 2, 3");
 }
 
@@ -119,27 +119,27 @@ void TdmGERA2024::GeraAM_JULGLIC()
 
     // Record 10; the lowest global price of a works process goes in record 50.
     // The final prices of every item with a quantity.
-    Abrir_Consulta(ItensHomologados::Selecao10("VLUNITARIO", QString(), " AND CP.QUAN1 > 0 "), CdsAux, valores);
+    Abrir_Consulta(ItensHomologados_2024_::Selecao10("VLUNITARIO", QString(), " AND CP.QUAN1 > 0 "), CdsAux, valores);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         Adicionar_Fornecedor_Remessa(campo(CdsAux, "CODIF"));
         if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4")) {
-            ItensHomologados::Registro10(*this, JULGLIC_2024_::k10, "VLUNITARIO");
+            ItensHomologados_2024_::Registro10(*this, JULGLIC_2024_::k10, "VLUNITARIO");
             ++Contador;
         }
         Proximo_Registro();
     }
-    ItensHomologados::Gravar_Descontos(*this, valores, {.condicao = " AND CF.VAUNF > 0 ", .comItem = true},
+    ItensHomologados_2024_::Gravar_Descontos(*this, valores, {.condicao = " AND CF.VAUNF > 0 ", .comItem = true},
                                        JULGLIC_2024_::k20);
-    ItensHomologados::Gravar_Reservado(*this, JULGLIC_2024_::k30);
+    ItensHomologados_2024_::Gravar_Reservado(*this, JULGLIC_2024_::k30);
     // Record 40 counts its own lines.
     Abrir_Consulta(JULGLIC_2024_::Selecao40(), CdsAux3, valores);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
     for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        Julgamento::Registro50(*this, CdsAux3, JULGLIC_2024_::k40, ItensHomologados::Valores(*this, "40", CdsAux3), false);
+        Julgamento::Registro50(*this, CdsAux3, JULGLIC_2024_::k40, ItensHomologados_2024_::Valores(*this, "40", CdsAux3), false);
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
     }
-    ItensHomologados::Gravar_Globais(*this, valores, "CP.VATO1", JULGLIC_2024_::k50);
-    ItensHomologados::Terminar(*this);
+    ItensHomologados_2024_::Gravar_Globais(*this, valores, "CP.VATO1", JULGLIC_2024_::k50);
+    ItensHomologados_2024_::Terminar(*this);
     Fechar_Arquivo();
 }

@@ -2,7 +2,7 @@
 // carries in its publication package (record 10, then its batches, items,
 // quotes and works), with the notice documents exported beside the package,
 // on the records the years share (generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.cpp).
-// Against 2026: every COMP and rectified annulment selected, the older
+// Unlike 2026: every COMP and rectified annulment selected, the older
 // control's registration type, the judgement-criterion checks, its own link
 // advice, a blank phase order and a process without exercise left blank, and
 // the annulment or revocation term exported for types 3 and 4.
@@ -12,9 +12,7 @@
 
 #include "checks/IntervaloCoordenada.h"
 
-// Internal: the 2026 module has functions of the same names.
-namespace ABERLIC_ {
-namespace {
+namespace ABERLIC_2025_ {
 
 // On the older control the process's own type, on the new one the control
 // row's (an annulment listed); the user's forced type last.
@@ -27,8 +25,7 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds)
     return CamposCds::campo(cds, "TIPOCADASTRO");
 }
 
-} // namespace
-} // namespace ABERLIC_
+} // namespace ABERLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_ABERLIC()
 {
@@ -45,7 +42,7 @@ void TdmGERA2025::GeraEDITAL_ABERLIC()
     r.semExercicioDaEntidade = false;
     r.termoAnulacao = true;
     r.foraDoIntervalo = &IntervaloCoordenada::Fora;
-    r.tipoCadastro = &ABERLIC_::Tipo_Cadastro;
+    r.tipoCadastro = &ABERLIC_2025_::Tipo_Cadastro;
     // The last process whose documents went out and the checks' connections
     // live for this file.
     QString ultimoDocumento;

@@ -2,7 +2,7 @@
 // is due in it: the selected proposals per item or batch (10), the discounts
 // (20), the totals of the works priced globally (40) and the judgement of each
 // process (50), with the judgement minutes exported beside the package.
-// Against 2026: no foreign name in 10/20/40, the largest-discount proposals in
+// Unlike 2026: no foreign name in 10/20/40, the largest-discount proposals in
 // record 10, a record 30 (entity '0'), a blank phase order never written, and
 // the older submission control's registration type.
 #include "generators/2025/TdmGERA2025.h"

@@ -7,7 +7,7 @@
 
 #include "checks/IntervaloCoordenada.h"
 
-namespace ABERLIC_ {
+namespace ABERLIC_2026_ {
 
 // The new submission control's rule, an annulment listed.
 QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet&)
@@ -15,7 +15,7 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet&)
     return dm.Tipo_Cadastro_Edital(true);
 }
 
-} // namespace ABERLIC_
+} // namespace ABERLIC_2026_
 
 void TdmGERA2026::GeraEDITAL_ABERLIC()
 {
@@ -24,7 +24,7 @@ void TdmGERA2026::GeraEDITAL_ABERLIC()
     r.obras = &cds10;
     r.ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS";
     r.foraDoIntervalo = &IntervaloCoordenada::Fora;
-    r.tipoCadastro = &ABERLIC_::Tipo_Cadastro;
+    r.tipoCadastro = &ABERLIC_2026_::Tipo_Cadastro;
     Abertura::Gera(*this, r, m_ultimoDocumentoAberlic, m_verificacoesMantidas);
 }
 
