@@ -12,5 +12,6 @@ std::vector<TTabelaRegistro> Registros2024()
     junta(HOMOLIC_2024_::Tabelas());
     junta(RESPLIC_2024_::Tabelas());
     junta(HABLIC_2024_::Tabelas());
+    junta(ABERLIC_2024_::Tabelas());
     return r;
 }

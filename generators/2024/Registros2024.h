@@ -14,5 +14,6 @@ namespace JULGLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace RESPLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

@@ -14,5 +14,6 @@ std::vector<TTabelaRegistro> Registros2025()
     junta(HOMOLIC_2025_::Tabelas());
     junta(Escritores::Tabelas_RESPLIC());
     junta(HABLIC_2025_::Tabelas());
+    junta(ABERLIC_2025_::Tabelas());
     return r;
 }

@@ -13,5 +13,6 @@ namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2025();

@@ -14,5 +14,6 @@ std::vector<TTabelaRegistro> Registros2026()
     junta(HOMOLIC_2026_::Tabelas());
     junta(Escritores::Tabelas_RESPLIC());
     junta(HABLIC_2026_::Tabelas());
+    junta(ABERLIC_2026_::Tabelas());
     return r;
 }

@@ -13,5 +13,6 @@ namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

@@ -42,14 +42,21 @@ QString Membro(const typename TMembroDe<decltype(membro)>::valores& v)
     return v.*membro;
 }
 
-// The record's fields in the table's order, each over Formata_Campo.
+// The record's fields in the table's order, each over Formata_Campo, after
+// what `linha` holds (a writer keeps its line's room from record to record).
+template <class TValores>
+void Formata_Registro(QString& linha, const TTabelaCampos<TValores>& campos, const TValores& v)
+{
+    for (const TCampo<TValores>& c : campos)
+        Formata_Campo(linha, QStringView(c.tipo), c.tamanho, c.valor ? c.valor(v) : QString());
+}
+
 template <class TValores>
 QString Formata_Registro(const TTabelaCampos<TValores>& campos, const TValores& v)
 {
     QString linha;
     linha.reserve(static_cast<qsizetype>(campos.size()) * 8);
-    for (const TCampo<TValores>& c : campos)
-        Formata_Campo(linha, QStringView(c.tipo), c.tamanho, c.valor ? c.valor(v) : QString());
+    Formata_Registro(linha, campos, v);
     return linha;
 }
 
