@@ -535,11 +535,11 @@ void TdmGERA2024::GeraAM_ABERLIC()
     Contador = 0;
     const TBasesAnteriores bases(*this);
 
-    Abertura::TRegras r;
-    r.ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
-                     "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
-                     "FOR \"1 - Lei 14.133/2021\"";
-    r.recebimentoFuturo = true;
+    const Abertura::TRegras r{
+        .recebimentoFuturo = true,
+        .ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
+                        "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
+                        "FOR \"1 - Lei 14.133/2021\""};
     Abrir_Consulta(Sql_Processos(), CdsAux, Valores_Licitacoes_Mes());
     Abrir_Detalhes(*this);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);

@@ -82,20 +82,20 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds)
 
 void TdmGERA2025::GeraEDITAL_ABERLIC()
 {
-    Abertura::TRegras r;
-    r.carona = SQL_Regra_Carona();
-    // The works rows in a dataset of their own.
-    r.obras = &CdsAux5;
-    r.semCompNemAnulacao = false;
-    r.ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS";
-    r.ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
-                     "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
-                     "FOR \"1 - Lei 14.133/2021\"";
-    r.semExercicioDaEntidade = false;
-    r.termoAnulacao = true;
-    r.foraDoIntervalo = &IntervaloCoordenada::Fora;
-    r.registro10 = &ABERLIC_2025_::k10;
-    r.tipoCadastro = &ABERLIC_2025_::Tipo_Cadastro;
+    const Abertura::TRegras r{
+        .carona = SQL_Regra_Carona(),
+        // The works rows in a dataset of their own.
+        .obras = &CdsAux5,
+        .semCompNemAnulacao = false,
+        .ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
+        .ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
+                        "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
+                        "FOR \"1 - Lei 14.133/2021\"",
+        .registro10 = &ABERLIC_2025_::k10,
+        .semExercicioDaEntidade = false,
+        .termoAnulacao = true,
+        .foraDoIntervalo = &IntervaloCoordenada::Fora,
+        .tipoCadastro = &ABERLIC_2025_::Tipo_Cadastro};
     // The last process whose documents went out and the checks' connections
     // live for this file.
     QString ultimoDocumento;

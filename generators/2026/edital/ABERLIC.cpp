@@ -72,13 +72,12 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet&)
 
 void TdmGERA2026::GeraEDITAL_ABERLIC()
 {
-    Abertura::TRegras r;
-    r.carona = SQL_Regra_Carona();
-    r.obras = &cds10;
-    r.ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS";
-    r.foraDoIntervalo = &IntervaloCoordenada::Fora;
-    r.registro10 = &ABERLIC_2026_::k10;
-    r.tipoCadastro = &ABERLIC_2026_::Tipo_Cadastro;
+    const Abertura::TRegras r{.carona = SQL_Regra_Carona(),
+                              .obras = &cds10,
+                              .ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
+                              .registro10 = &ABERLIC_2026_::k10,
+                              .foraDoIntervalo = &IntervaloCoordenada::Fora,
+                              .tipoCadastro = &ABERLIC_2026_::Tipo_Cadastro};
     Abertura::Gera(*this, r, m_ultimoDocumentoAberlic, m_verificacoesMantidas);
 }
 
