@@ -1,4 +1,5 @@
 #include "generators/2024/Perfil2024.h"
+#include "generators/2024/Registros2024.h"
 
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
@@ -109,7 +110,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(Tipo_Geracao({
+    p.tipos.push_back(Tipo_Geracao_Itens({
         .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
         .versaoLayout = QStringLiteral("Versão 13.0"),
         .itens = {
@@ -130,8 +131,12 @@ TPerfilAno cria()
         },
         .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"), .nome = QStringLiteral("IP_{municipio}_{ano}")},
         .lrfAtivo = true,
+    },
+    {
+        {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
+        {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
     }));
-    p.tipos.push_back(Tipo_Geracao({
+    p.tipos.push_back(Tipo_Geracao_Itens({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
         .versaoLayout = QStringLiteral("Versão 13.0"),
         .itens = {
@@ -144,10 +149,13 @@ TPerfilAno cria()
         },
         .pacote = {.pasta = QStringLiteral("INCL_PROG/"), .nome = QStringLiteral("AIP_{municipio}_{ano}")},
         .mesAtivo = true,
+    },
+    {
+        {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
     }));
     // The procurement files travel in the monthly package; the persons and
     // items files come last, as they send what the others cited.
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 13.1"),
@@ -234,7 +242,7 @@ TPerfilAno cria()
                     QStringLiteral("IDERP"),     QStringLiteral("CONGE"),    QStringLiteral("TCE"),
                     QStringLiteral("DIPR"),      QStringLiteral("CONSID"),   QStringLiteral("PESSOA"),
                     QStringLiteral("ITEM")}));
-    p.tipos.push_back(Tipo_Geracao({
+    p.tipos.push_back(Tipo_Geracao_Itens({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 10.0"),
         .itens = {
@@ -248,8 +256,11 @@ TPerfilAno cria()
         .mesAtivo = true,
         .mes13 = true,
         .controles = {QStringLiteral("chkAtualizaSaldo")},
+    },
+    {
+        {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
     }));
-    p.tipos.push_back(Tipo_Geracao({
+    p.tipos.push_back(Tipo_Geracao_Itens({
         .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
         .versaoLayout = QStringLiteral("Versão 9.0"),
         .itens = {
@@ -267,7 +278,7 @@ TPerfilAno cria()
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
     }));
-    p.tipos.push_back(Tipo_Geracao({
+    p.tipos.push_back(Tipo_Geracao_Itens({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 5.0"),
         .itens = {
@@ -282,7 +293,7 @@ TPerfilAno cria()
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
     }));
-    p.tipos.push_back(Tipo_Geracao({
+    p.tipos.push_back(Tipo_Geracao_Itens({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 5.0"),
         .itens = {
@@ -297,6 +308,9 @@ TPerfilAno cria()
                    .nome = QStringLiteral("OBRA_{municipio}_{orgao}_{mes}_{ano}"),
                    .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
+    },
+    {
+        {QStringLiteral("PESSOA"), QStringLiteral("5.02 PESSOA - Pessoas Físicas/Jurídicas")},
     }));
     // Every other type (7 and 10 included) is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

@@ -3,15 +3,19 @@
 std::vector<TTabelaRegistro> Registros2024()
 {
     std::vector<TTabelaRegistro> r;
-    const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
-    junta(PARTLIC_2024_::Tabelas());
-    junta(PARELIC_2024_::Tabelas());
-    junta(REGADESAO_2024_::Tabelas());
-    junta(DISPENSA_2024_::Tabelas());
-    junta(JULGLIC_2024_::Tabelas());
-    junta(HOMOLIC_2024_::Tabelas());
-    junta(RESPLIC_2024_::Tabelas());
-    junta(HABLIC_2024_::Tabelas());
-    junta(ABERLIC_2024_::Tabelas());
+    // One line per court file, in the package's order.
+    for (const std::vector<TTabelaRegistro>& tabelas : {
+             EMP_2024_::Tabelas(),
+             ABERLIC_2024_::Tabelas(),
+             RESPLIC_2024_::Tabelas(),
+             PARTLIC_2024_::Tabelas(),
+             HABLIC_2024_::Tabelas(),
+             JULGLIC_2024_::Tabelas(),
+             HOMOLIC_2024_::Tabelas(),
+             PARELIC_2024_::Tabelas(),
+             REGADESAO_2024_::Tabelas(),
+             DISPENSA_2024_::Tabelas(),
+         })
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;
 }

@@ -1,4 +1,5 @@
 #include "generators/2025/Perfil2025.h"
+#include "generators/2025/Registros2025.h"
 
 #include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
@@ -49,6 +50,8 @@ TPerfilAno cria()
     p.fasesPelaRetificacao = true;
     p.contagemControleAntigo = true;
     p.caronasDesde = 2024;
+    // The new submission control exists from this exercise on.
+    p.controleNovoOferecidoDesde = 2025;
     p.modoDesenvolvedor = true;
     // The cash file names no other account for a reversed transfer; a
     // liquidation counts on its allocation's kind only (unpaid commitments on
@@ -85,7 +88,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -113,7 +116,7 @@ TPerfilAno cria()
             {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
             {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -132,7 +135,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -180,7 +183,7 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("BALANCETE CONTÁBIL"),
             .versaoLayout = QStringLiteral("Versão 10.0"),
@@ -199,7 +202,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
             .versaoLayout = QStringLiteral(""),
@@ -217,7 +220,7 @@ TPerfilAno cria()
             .lrfAtivo = true,
             .controles = {QStringLiteral("ckbGerarConsolidado")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -247,7 +250,7 @@ TPerfilAno cria()
             {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
             {QStringLiteral("CONSID"), QStringLiteral("5.12 CONSID – Considerações")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -263,7 +266,7 @@ TPerfilAno cria()
                        .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{codMunicipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("CADASTRO BÁSICO"),
             .versaoLayout = QStringLiteral("Versão 1.0"),

@@ -5,15 +5,19 @@
 std::vector<TTabelaRegistro> Registros2025()
 {
     std::vector<TTabelaRegistro> r;
-    const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
-    junta(PARTLIC_2025_::Tabelas());
-    junta(PARELIC_2025_::Tabelas());
-    junta(REGADESAO_2025_::Tabelas());
-    junta(DISPENSA_2025_::Tabelas());
-    junta(JULGLIC_2025_::Tabelas());
-    junta(HOMOLIC_2025_::Tabelas());
-    junta(Escritores::Tabelas_RESPLIC());
-    junta(HABLIC_2025_::Tabelas());
-    junta(ABERLIC_2025_::Tabelas());
+    // One line per court file, in the package's order.
+    for (const std::vector<TTabelaRegistro>& tabelas : {
+             EMP_2025_::Tabelas(),
+             ABERLIC_2025_::Tabelas(),
+             Escritores::Tabelas_RESPLIC(),
+             PARTLIC_2025_::Tabelas(),
+             JULGLIC_2025_::Tabelas(),
+             HABLIC_2025_::Tabelas(),
+             HOMOLIC_2025_::Tabelas(),
+             PARELIC_2025_::Tabelas(),
+             REGADESAO_2025_::Tabelas(),
+             DISPENSA_2025_::Tabelas(),
+         })
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;
 }

@@ -32,6 +32,12 @@ public:
     // The type's writer of a file code (null: a file this module does not
     // write yet); the run calls them in the profile's order.
     static TEscritor Escritor(int tipo, const QString& codigo);
+    TEscritorTipo Escritor_Do_Ano(int tipo, const QString& codigo) override
+    {
+        if (const TEscritor gera = Escritor(tipo, codigo))
+            return [this, gera] { (this->*gera)(); };
+        return {};
+    }
 
     // This year's table logs no type, so the window asks it before a run.
     static QString PegaTipoOrgao(int tipo);

@@ -1,4 +1,5 @@
 #include "generators/2026/Perfil2026.h"
+#include "generators/2026/Registros2026.h"
 
 #include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
@@ -71,7 +72,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -99,7 +100,7 @@ TPerfilAno cria()
             {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
             {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -118,7 +119,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -166,7 +167,7 @@ TPerfilAno cria()
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("BALANCETE CONTÁBIL"),
             .versaoLayout = QStringLiteral("Versão 10.0"),
@@ -185,7 +186,7 @@ TPerfilAno cria()
         {
             {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
             .versaoLayout = QStringLiteral(""),
@@ -203,7 +204,7 @@ TPerfilAno cria()
             .lrfAtivo = true,
             .controles = {QStringLiteral("ckbGerarConsolidado")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -235,7 +236,7 @@ TPerfilAno cria()
             {QStringLiteral("EVIC"), QStringLiteral("5.12 EVIC – Evento Imprevisível do Certame")},
             {QStringLiteral("CONSID"), QStringLiteral("5.13 CONSID – Considerações")},
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -251,7 +252,7 @@ TPerfilAno cria()
                        .nomeDocumentos = QStringLiteral("OBRA_ANEXOS_{codMunicipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
         }));
-    p.tipos.push_back(Tipo_Geracao(
+    p.tipos.push_back(Tipo_Geracao_Itens(
         {
             .nome = QStringLiteral("CADASTRO BÁSICO"),
             .versaoLayout = QStringLiteral("Versão 1.0"),

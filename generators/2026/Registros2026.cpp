@@ -5,15 +5,19 @@
 std::vector<TTabelaRegistro> Registros2026()
 {
     std::vector<TTabelaRegistro> r;
-    const auto junta = [&r](const std::vector<TTabelaRegistro>& arquivo) { r.insert(r.end(), arquivo.begin(), arquivo.end()); };
-    junta(PARTLIC_2026_::Tabelas());
-    junta(PARELIC_2026_::Tabelas());
-    junta(REGADESAO_2026_::Tabelas());
-    junta(DISPENSA_2026_::Tabelas());
-    junta(JULGLIC_2026_::Tabelas());
-    junta(HOMOLIC_2026_::Tabelas());
-    junta(Escritores::Tabelas_RESPLIC());
-    junta(HABLIC_2026_::Tabelas());
-    junta(ABERLIC_2026_::Tabelas());
+    // One line per court file, in the package's order.
+    for (const std::vector<TTabelaRegistro>& tabelas : {
+             EMP_2026_::Tabelas(),
+             ABERLIC_2026_::Tabelas(),
+             Escritores::Tabelas_RESPLIC(),
+             PARTLIC_2026_::Tabelas(),
+             JULGLIC_2026_::Tabelas(),
+             HABLIC_2026_::Tabelas(),
+             HOMOLIC_2026_::Tabelas(),
+             PARELIC_2026_::Tabelas(),
+             REGADESAO_2026_::Tabelas(),
+             DISPENSA_2026_::Tabelas(),
+         })
+        r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;
 }

@@ -1,18 +1,19 @@
 #pragma once
-// The field tables of the records the 2026 layout year writes from a table,
-// one exported function per court file, gathered for the comparison of years.
+// The 2026 records that are written from a table of their fields, as each
+// court file's own file describes its tables, for comparing one year's
+// layouts with another's. One line per court file.
 #include "generators/common/motor/TCampo.h"
 
 #include <vector>
 
-// One function per court file.
+namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARTLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
-namespace ABERLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

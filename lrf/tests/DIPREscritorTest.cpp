@@ -33,7 +33,7 @@ TEST_F(DIPREscritor, DocumentsSavedHereGiveTheWritersGoldenFile)
     ASSERT_FALSE(dialogos.Calls().empty());
     EXPECT_EQ(dialogos.Calls().back().text, QStringLiteral("Dados Salvos com Sucesso!"));
 
-    dm->GeraAM_DIPR();
+    dm->Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("DIPR"));
     ConfereGolden(c, QStringLiteral("DIPR"));
 }
 

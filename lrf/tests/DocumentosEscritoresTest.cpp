@@ -77,7 +77,7 @@ TEST_F(Documentos, TrialBalanceConsiderations)
                               {"03", 2026, "02", 2026, "BALANCETE", "FUNDOS", "Fundo criado em fevereiro"},
                           });
     semFalhas();
-    dm->GeraBALANCETE_CONSID();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("CONSID"));
     ConfereGolden(c, QStringLiteral("CONSID"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(Documentos, PlanningConsiderations)
                               {"01", 2026, "", 2025, "IP", "LOA", "Lei publicada em 2025"},
                           });
     semFalhas();
-    dm->GeraIP_CONSID();
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("CONSID"));
     ConfereGolden(c, QStringLiteral("CONSID"));
 }
 
@@ -169,7 +169,7 @@ TEST_F(Documentos, MarchDataWithoutTheMonthsPublication)
     publicacoes(pub, {{"02", "RREO", "1", QDate(2026, 2, 27), "DIÁRIO OFICIAL", "1", 2026,
                        "https://abadia.mg.gov.br/rreo"}});
     semFalhas();
-    dm->GeraAM_DCLRF();
+    dm->Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("DCLRF"));
     ConfereGolden(c, QStringLiteral("DCLRF"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(Documentos, ChambersPublication)
     publicacoes(pub, {{"02", "RGF", "1", QDate(2026, 2, 26), "MURAL DA CÂMARA", "3", 2025,
                        "https://camara.abadia.mg.gov.br/rgf"}});
     semFalhas();
-    dm->GeraAM_DCLRF();
+    dm->Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("DCLRF"));
     ConfereGolden(c, QStringLiteral("DCLRF"));
 }
 
@@ -229,7 +229,7 @@ TEST_F(Documentos, DecemberThroughTheThreeDataModules)
                          {"12", "RGF", "2", QDate(2026, 12, 20), "NÃO VAI", "3", 2026, "https://abadia.mg.gov.br/nao"},
                      });
     semFalhas();
-    dm->GeraAM_DCLRF();
+    dm->Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("DCLRF"));
     ConfereGolden(c, QStringLiteral("DCLRF"));
 }
 
@@ -241,11 +241,11 @@ TEST(DocumentoDanificado, IsNamedAndLeavesNoEmptyFile)
         const char* documento;
         const char* arquivo;
         Caso caso;
-        void (TdmGERA2026::*escritor)();
+        const char* escritor;
     } casos[] = {
-        {"DADOSLRF.XML", "DCLRF", {TdmGERA2026::tAM, "DCLRF", "marco", "03"}, &TdmGERA2026::GeraAM_DCLRF},
-        {"GAVRO_IDERP.XML", "IDERP", {TdmGERA2026::tAM, "DCLRF", "dezembro", "12"}, &TdmGERA2026::GeraAM_IDERP},
-        {"GAVRO_CONSID.XML", "CONSID", {TdmGERA2026::tAM, "CONSID", "maio", "05"}, &TdmGERA2026::GeraAM_CONSID},
+        {"DADOSLRF.XML", "DCLRF", {TdmGERA2026::tAM, "DCLRF", "marco", "03"}, "DCLRF"},
+        {"GAVRO_IDERP.XML", "IDERP", {TdmGERA2026::tAM, "DCLRF", "dezembro", "12"}, "IDERP"},
+        {"GAVRO_CONSID.XML", "CONSID", {TdmGERA2026::tAM, "CONSID", "maio", "05"}, "CONSID"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.documento);
@@ -255,7 +255,7 @@ TEST(DocumentoDanificado, IsNamedAndLeavesNoEmptyFile)
                                           "'<DATAPACKET Version=\"2.0\"><ROWDATA/></DATAPACKET>', -1)")
                                .arg(QString::fromLatin1(c.documento))});
         try {
-            ((*e.dm).*c.escritor)();
+            e.dm->Escrever_Arquivo(TdmGERA2026::tAM, QString::fromLatin1(c.escritor));
             ADD_FAILURE() << "the writer went on";
         } catch (const EInvalidDataPacket& x) {
             EXPECT_EQ(x.Message(), QStringLiteral("Documento XML inválido \"%1\": ROWDATA antes de METADATA")

@@ -24,7 +24,7 @@ TEST_F(Escritores, TheCalculatedInscriptionIsTheDecemberIDERP)
     ASSERT_EQ(r.Mensagens().last(), QStringLiteral("Dados salvos com sucesso!"));
     r.dm.reset();
 
-    escritor(QStringLiteral("12"), 6).GeraAM_IDERP();
+    escritor(QStringLiteral("12"), 6).Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("IDERP"));
     compara(QStringLiteral("IDERP"), QStringLiteral("calculado"));
 }
 
@@ -47,7 +47,7 @@ TEST_F(Escritores, TheSavedPreviewIsTheJanuaryRSP)
     ASSERT_EQ(r.Mensagens().last(), QStringLiteral("Dados salvos com sucesso!"));
     r.dm.reset();
 
-    escritor(QStringLiteral("01"), 6).GeraAM_RSP();
+    escritor(QStringLiteral("01"), 6).Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("RSP"));
     compara(QStringLiteral("RSP"), QStringLiteral("previa"));
 }
 

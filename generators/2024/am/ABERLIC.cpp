@@ -223,100 +223,120 @@ void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void
 
 namespace A = Abertura;
 
-const A::TTabela k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
-    {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-    {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::modalidade>},
-    {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
-    {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
-    {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
-    {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAbertura>},
-    {.nome = "dtEditalConvite", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataEditalConvite>},
-    {.nome = "campoVazio15", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
-    {.nome = "campoVazio16", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
-    {.nome = "campoVazio17", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
-    {.nome = "dtPublicacaoEditalDO", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataDiarioOficial>},
-    {.nome = "campoVazio19", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
-    {.nome = "campoVazio20", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
-    {.nome = "dtPublicacaoEditalVeiculo1", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo1>},
-    {.nome = "veiculo1Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo1>},
-    {.nome = "dtPublicacaoEditalVeiculo2", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo2>},
-    {.nome = "veiculo2Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo2>},
-    {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataRecebimento>},
-    {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioJulgamento>},
-    {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::disputa>},
-    {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::naturezaObjeto>},
-    {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&A::TValores::objeto>},
-    {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::regime>},
-    {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&A::TValores::nroConvidado>},
-    {.nome = "clausulaProrrogacao", .tipo = u"ST", .tamanho = 250, .valor = nullptr},
-    {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::prazoTipo>},
-    {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::prazo>},
-    {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::formaPagamento>},
-    {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::criterioAceitabilidade>},
-    {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioAdjudicacao>},
-    {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
-    {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresa>},
-    {.nome = "microEmpresaExclusiva", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
-    {.nome = "microEmpresaCota", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
-    {.nome = "limiteContratacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::limiteContratacao>},
-};
+const A::TTabela& k10()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::modalidade>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
+        {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAbertura>},
+        {.nome = "dtEditalConvite", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataEditalConvite>},
+        {.nome = "campoVazio15", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "campoVazio16", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
+        {.nome = "campoVazio17", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+        {.nome = "dtPublicacaoEditalDO", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataDiarioOficial>},
+        {.nome = "campoVazio19", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "campoVazio20", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
+        {.nome = "dtPublicacaoEditalVeiculo1", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo1>},
+        {.nome = "veiculo1Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo1>},
+        {.nome = "dtPublicacaoEditalVeiculo2", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo2>},
+        {.nome = "veiculo2Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo2>},
+        {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataRecebimento>},
+        {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioJulgamento>},
+        {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::disputa>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&A::TValores::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::regime>},
+        {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&A::TValores::nroConvidado>},
+        {.nome = "clausulaProrrogacao", .tipo = u"ST", .tamanho = 250, .valor = nullptr},
+        {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::prazoTipo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::prazo>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::formaPagamento>},
+        {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::criterioAceitabilidade>},
+        {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioAdjudicacao>},
+        {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
+        {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresa>},
+        {.nome = "microEmpresaExclusiva", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
+        {.nome = "microEmpresaCota", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
+        {.nome = "limiteContratacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::limiteContratacao>},
+    };
+    return t;
+}
 
-const A::TTabela k11 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&A::TValores::dscLote>},
-};
+const A::TTabela& k11()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&A::TValores::dscLote>},
+    };
+    return t;
+}
 
-const A::TTabela k12 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-    {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&A::TValores::nroItem>},
-};
+const A::TTabela& k12()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&A::TValores::nroItem>},
+    };
+    return t;
+}
 
-const A::TTabela k13 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-};
+const A::TTabela& k13()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+    };
+    return t;
+}
 
-const A::TTabela k14 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-    {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataCotacao>},
-    {.nome = "percentualReferencia", .tipo = u"VL", .tamanho = 6, .valor = nullptr},
-    {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 15, .valor = Membro<&A::TValores::valorUnitario>},
-    {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidade>},
-    {.nome = "vlMinAlienBens", .tipo = u"VL", .tamanho = 14, .valor = Membro<&A::TValores::valorMinimo>},
-};
+const A::TTabela& k14()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataCotacao>},
+        {.nome = "percentualReferencia", .tipo = u"VL", .tamanho = 6, .valor = nullptr},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 15, .valor = Membro<&A::TValores::valorUnitario>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidade>},
+        {.nome = "vlMinAlienBens", .tipo = u"VL", .tamanho = 14, .valor = Membro<&A::TValores::valorMinimo>},
+    };
+    return t;
+}
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<A::TValores>(QStringLiteral("ABERLIC"), {{"10", &k10}, {"11", &k11}, {"12", &k12},
-        {"13", &k13}, {"14", &k14}});
+    return Descrever<A::TValores>(QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
+        {"13", &k13()}, {"14", &k14()}});
 }
 
 // One process's records, with the values its record 10 worked out.
@@ -426,7 +446,7 @@ void Processo::registro10(const Abertura::TRegras& r)
         .regime = regime,
         .microempresaExclusiva = microempresa == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"),
         .limiteContratacao = campo(cds, "LIMITECONTRATACAO")};
-    dm.Gravar_Linha(Formata_Registro(k10, v), true);
+    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
     ++dm.Contador;
 }
 
@@ -442,7 +462,7 @@ void Processo::registro11()
     A::TValores v = valores("11");
     v.lote = lote;
     v.dscLote = descricao;
-    dm.Gravar_Linha(Formata_Registro(k11, v), true);
+    dm.Gravar_Linha(Formata_Registro(k11(), v), true);
 }
 
 void Processo::registro12()
@@ -451,7 +471,7 @@ void Processo::registro12()
     A::TValores v = valores("12");
     v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
     v.nroItem = campo(cds, "NROITEM");
-    dm.Gravar_Linha(Formata_Registro(k12, v), true);
+    dm.Gravar_Linha(Formata_Registro(k12(), v), true);
     dm.listaItensRemessa << campo(cds, "CADPRO");
 }
 
@@ -464,7 +484,7 @@ void Processo::registro13()
     A::TValores v = valores("13");
     v.lote = lote;
     v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
-    dm.Gravar_Linha(Formata_Registro(k13, v), true);
+    dm.Gravar_Linha(Formata_Registro(k13(), v), true);
     dm.listaItensRemessa << campo(cds, "CADPRO");
 }
 
@@ -488,7 +508,7 @@ void Processo::registro14()
     v.dataCotacao = CamposCds::data(cds, "DTCOTACAO");
     v.valorUnitario = unitario;
     v.quantidade = Formata_Valor(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4);
-    dm.Gravar_Linha(Formata_Registro(k14, v), true);
+    dm.Gravar_Linha(Formata_Registro(k14(), v), true);
     dm.listaItensRemessa << campo(cds, "CADPRO");
 }
 

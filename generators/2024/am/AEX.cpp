@@ -4,6 +4,5 @@
 
 void TdmGERA2024::GeraAM_AEX()
 {
-    Escritores::GeraAM_AEX(*this, QStringLiteral("5.33 AEX - Anulação das Extra Orçamentárias (exceto Restos a Pagar) e "
-                                                 "Transferências Financeiras"));
+    Escritores::GeraAM_AEX(*this);
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_ALQ()
 {
-    Escritores::GeraAM_ALQ(*this, QStringLiteral("5.31 ALQ - Detalhamento da Anulação da liquidação da despesa"));
+    Escritores::GeraAM_ALQ(*this);
 }

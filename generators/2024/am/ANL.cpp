@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_ANL()
 {
-    Escritores::GeraAM_ANL(*this, QStringLiteral("5.28 ANL - Empenhos Anulados no mês"));
+    Escritores::GeraAM_ANL(*this);
 }

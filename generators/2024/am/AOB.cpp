@@ -3,6 +3,5 @@
 
 void TdmGERA2024::GeraAM_AOB()
 {
-    Escritores::GeraAM_AOB(*this,
-                           QStringLiteral("5.37 AOB - Anulações de Outras Baixas de Empenhos por Lançamento Contábil"));
+    Escritores::GeraAM_AOB(*this);
 }

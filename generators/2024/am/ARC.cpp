@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_ARC()
 {
-    Escritores::GeraAM_ARC(*this, QStringLiteral("5.07 ARC - Detalhamento das Correções de Receitas"));
+    Escritores::GeraAM_ARC(*this);
 }

@@ -6,5 +6,7 @@
 
 void TdmGERA2024::GeraAM_CAIXA()
 {
-    Escritores::GeraAM_CAIXA(*this, {QStringLiteral("5.25 CAIXA - Caixa"), false, true});
+    Escritores::GeraAM_CAIXA(*this, {.titulo = QStringLiteral("5.25 CAIXA - Caixa"),
+                                     .posicaoPeloMovimento = false,
+                                     .fontesAntigasEmJaneiro = true});
 }

@@ -5,5 +5,6 @@
 
 void TdmGERA2024::GeraAM_CONCIBANC()
 {
-    Escritores::GeraAM_CONCIBANC(*this, {QStringLiteral("5.24 CONCIBANC – Conciliação Bancária"), false});
+    Escritores::GeraAM_CONCIBANC(*this, {.titulo = QStringLiteral("5.24 CONCIBANC – Conciliação Bancária"),
+                                         .numeroDoLancamento = false});
 }

@@ -16,7 +16,7 @@ namespace CONGE_2024_ {
 
 using namespace ConveniosConcedidos;
 
-const TRegras kRegras{false, false};
+const TRegras kRegras{.contaDoFornecedor = false, .inicioMedidas = false};
 
 void registro10(TdmGERA2024& dm, TClientDataSet& cds)
 {
@@ -48,6 +48,13 @@ void TdmGERA2024::GeraAM_CONGE()
         return;
     using namespace CONGE_2024_;
     ConveniosConcedidos::Gravar(*this,
-                                {false, registro10, registro20, registro30, registro31, registro40, registro50, true});
+                                {.tipoInstrumento = false,
+                                 .registro10 = registro10,
+                                 .registro20 = registro20,
+                                 .registro30 = registro30,
+                                 .registro31 = registro31,
+                                 .registro40 = registro40,
+                                 .registro50 = registro50,
+                                 .contaDoCheque = true});
     Fechar_Arquivo();
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_CONSID()
 {
-    Escritores::GeraAM_CONSID(*this, perfil().Titulo_Escritor(tAM, QStringLiteral("CONSID")));
+    Escritores::GeraAM_CONSID(*this);
 }

@@ -7,6 +7,6 @@
 
 void TdmGERA2024::GeraAM_CONSOR()
 {
-    Escritores::GeraAM_CONSOR(*this, QStringLiteral("5.04 CONSOR – Consórcios"),
+    Escritores::GeraAM_CONSOR(*this,
                               {.saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago, .cadastroSemFornecedor = true});
 }

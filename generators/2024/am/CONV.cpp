@@ -5,5 +5,6 @@
 
 void TdmGERA2024::GeraAM_CONV()
 {
-    Escritores::GeraAM_CONV(*this, {QStringLiteral("5.22 CONV – Convênios e Contratos de Repasse"), true});
+    Escritores::GeraAM_CONV(*this, {.titulo = QStringLiteral("5.22 CONV – Convênios e Contratos de Repasse"),
+                                    .contrapartidaDoPeriodo = true});
 }

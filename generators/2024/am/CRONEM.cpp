@@ -5,5 +5,5 @@
 
 void TdmGERA2024::GeraAM_CRONEM()
 {
-    Escritores::GeraAM_CRONEM(*this, perfil().Titulo_Escritor(tAM, QStringLiteral("CRONEM")));
+    Escritores::GeraAM_CRONEM(*this);
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_CUTE()
 {
-    Escritores::GeraAM_CUTE(*this, QStringLiteral("5.26 CUTE - Conta Única do Tesouro Municipal"));
+    Escritores::GeraAM_CUTE(*this);
 }

@@ -7,7 +7,11 @@
 void TdmGERA2024::GeraAM_CVC()
 {
     const QString onde = QStringLiteral("INFORMAR EM: VORTA > FROTA > VEÍCULOS");
-    EscritorCVC::Gerar(*this, {[](TClientDataSet&) { return QString(); }, onde, EscritorCVC::DataDaBaixa(*this, onde)},
-                       {QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"), true,
-                        [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
+    EscritorCVC::Gerar(*this,
+                       {.aposDocumento = [](TClientDataSet&) { return QString(); },
+                        .ondeBaixa = onde,
+                        .aposDescricao = EscritorCVC::DataDaBaixa(*this, onde)},
+                       {.titulo = QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"),
+                        .janeiroTodos = true,
+                        .proprietario = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
 }

@@ -34,12 +34,11 @@ void TdmGERA2024::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.42 DCLRF - Dados Complementares à LRF")))
         return;
-    DadosLRF::Gravar(*this, {QStringLiteral("VORTA"),
-                             [this](TClientDataSet& dados, const QString& meta) {
+    DadosLRF::Gravar(*this, {.modulo = QStringLiteral("VORTA"),
+                             .registro10 = [this](TClientDataSet& dados, const QString& meta) {
                                  return DCLRF_2024::registro10(*this, dados, meta);
                              },
-                             {},
-                             false});
+                             .avisaSemPublicacoes = false});
     Limpar_Filtros();
     Fechar_Arquivo();
 }

@@ -5,5 +5,6 @@
 
 void TdmGERA2024::GeraAM_DIPR()
 {
-    Escritores::GeraAM_DIPR(*this, {perfil().Titulo_Escritor(tAM, QStringLiteral("DIPR")), false});
+    Escritores::GeraAM_DIPR(*this, {.titulo = perfil().Titulo_Escritor(tAM, QStringLiteral("DIPR")),
+                                    .verificaCodigoDetalhe = false});
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_LAO()
 {
-    Escritores::GeraAM_LAO(*this, QStringLiteral("5.08 LAO - Lei de Alteração Orçamentária"));
+    Escritores::GeraAM_LAO(*this);
 }

@@ -5,5 +5,5 @@
 
 void TdmGERA2024::GeraAM_LQD()
 {
-    Escritores::GeraAM_LQD(*this, QStringLiteral("5.30 LQD - Detalhamento da liquidação da despesa"), true);
+    Escritores::GeraAM_LQD(*this, true);
 }

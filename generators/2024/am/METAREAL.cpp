@@ -5,5 +5,5 @@
 
 void TdmGERA2024::GeraAM_METAREAL()
 {
-    Escritores::GeraAM_METAREAL(*this, perfil().Titulo_Escritor(tAM, QStringLiteral("METAREAL")));
+    Escritores::GeraAM_METAREAL(*this);
 }

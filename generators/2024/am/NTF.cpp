@@ -8,8 +8,8 @@ int TdmGERA2024::GeraAM_NTF_Codigo_UF(const QString& uf) { return EscritorNTF::C
 void TdmGERA2024::GeraAM_NTF()
 {
     EscritorNTF::Gerar(*this,
-                       {QStringLiteral("CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 END"),
-                        [](TClientDataSet&) { return QString(); }},
-                       {QStringLiteral("5.38 NTF - Notas Fiscais"),
-                        [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
+                       {.tipo = QStringLiteral("CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 END"),
+                        .aposDocumento = [](TClientDataSet&) { return QString(); }},
+                       {.titulo = QStringLiteral("5.38 NTF - Notas Fiscais"),
+                        .fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
 }

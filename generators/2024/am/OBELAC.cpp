@@ -3,5 +3,5 @@
 
 void TdmGERA2024::GeraAM_OBELAC()
 {
-    Escritores::GeraAM_OBELAC(*this, QStringLiteral("5.36 OBELAC - Outras Baixas de Empenhos por Lançamento Contábil"));
+    Escritores::GeraAM_OBELAC(*this);
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_PAREC()
 {
-    Escritores::GeraAM_PAREC(*this, QStringLiteral("5.05 PAREC - Previsão Atualizada da Receita"));
+    Escritores::GeraAM_PAREC(*this);
 }

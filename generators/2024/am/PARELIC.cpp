@@ -13,20 +13,24 @@ namespace PARELIC_2024_ {
 
 namespace P = ParecerLicitacao;
 
-const TTabelaCampos<P::TValores> k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
-    {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
-    {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
-    {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
-};
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
+    };
+    return t;
+}
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10)};
+    return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10())};
 }
 
 // One row per process and opinion of the session its winning final prices
@@ -76,7 +80,7 @@ void TdmGERA2024::GeraAM_PARELIC()
     while (!CdsAux.Eof()) {
         const TResponsavelEdital r = Responsavel_Homologacao(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"),
                                                              campo(CdsAux, "EXERCICIOHOMOLOGACAO"));
-        Gravar_Linha(Formata_Registro(PARELIC_2024_::k10, ParecerLicitacao::Valores(CdsAux, r)), true);
+        Gravar_Linha(Formata_Registro(PARELIC_2024_::k10(), ParecerLicitacao::Valores(CdsAux, r)), true);
         Proximo_Registro();
     }
     Fechar_Arquivo();

@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_PARPPS()
 {
-    Escritores::GeraAM_PARPPS(*this, QStringLiteral("5.41 PARPPS - Projeção Atuarial do RPPS"));
+    Escritores::GeraAM_PARPPS(*this);
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_REC()
 {
-    Escritores::GeraAM_REC(*this, QStringLiteral("5.06 REC - Detalhamento das Receitas do Mês"));
+    Escritores::GeraAM_REC(*this);
 }

@@ -158,111 +158,139 @@ QString Selecao30_40(bool taxa)
 
 namespace A = Adesao;
 
-const A::TTabela k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
-    {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
-    {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::abertura>},
-    {.nome = "cnpjOrgaoGerenciador", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::cnpj>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioLicitacao>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 20, .valor = Membro<&A::TValores::processoLicitatorio>},
-    {.nome = "naturezaProcedimento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
-    {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::modalidade>},
-    {.nome = "tipoCriterio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::criterio>},
-    {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
-    {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
-    {.nome = "dtAtaRegPreco", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAta>},
-    {.nome = "dtValidade", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataValidade>},
-    {.nome = "naturezaProcedimentoAdesao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::naturezaProcedimento>},
-    {.nome = "dtPublicacaoAvisoIntencao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataPublicacao>},
-    {.nome = "objetoAdesao", .tipo = u"ST", .tamanho = 500, .valor = Membro<&A::TValores::objeto>},
-    {.nome = "cpfResponsavel", .tipo = u"ST", .tamanho = 11, .valor = Membro<&A::TValores::cpf>},
-    {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
-};
+const A::TTabela& k10()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::abertura>},
+        {.nome = "cnpjOrgaoGerenciador", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::cnpj>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioLicitacao>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 20, .valor = Membro<&A::TValores::processoLicitatorio>},
+        {.nome = "naturezaProcedimento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::modalidade>},
+        {.nome = "tipoCriterio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::criterio>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
+        {.nome = "dtAtaRegPreco", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAta>},
+        {.nome = "dtValidade", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataValidade>},
+        {.nome = "naturezaProcedimentoAdesao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::naturezaProcedimento>},
+        {.nome = "dtPublicacaoAvisoIntencao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataPublicacao>},
+        {.nome = "objetoAdesao", .tipo = u"ST", .tamanho = 500, .valor = Membro<&A::TValores::objeto>},
+        {.nome = "cpfResponsavel", .tipo = u"ST", .tamanho = 11, .valor = Membro<&A::TValores::cpf>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
+    };
+    return t;
+}
 
-const A::TTabela k11 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
-    {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&A::TValores::dscLote>},
-};
+const A::TTabela& k11()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&A::TValores::dscLote>},
+    };
+    return t;
+}
 
-const A::TTabela k12 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
-    {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-    {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&A::TValores::nroItem>},
-};
+const A::TTabela& k12()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&A::TValores::nroItem>},
+    };
+    return t;
+}
 
-const A::TTabela k13 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
-    {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-};
+const A::TTabela& k13()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+    };
+    return t;
+}
 
-const A::TTabela k14 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
-    {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-    {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataCotacao>},
-    {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::preco>},
-    {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidade>},
-};
+const A::TTabela& k14()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataCotacao>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidade>},
+    };
+    return t;
+}
 
-const A::TTabela k20 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
-    {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-    {.nome = "vlPrecoUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::preco>},
-    {.nome = "quantidadeLicitada", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidadeLicitada>},
-    {.nome = "quantidadeAderida", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidadeAderida>},
-    {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoDocumento>},
-    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::documento>},
-};
+const A::TTabela& k20()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "vlPrecoUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::preco>},
+        {.nome = "quantidadeLicitada", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidadeLicitada>},
+        {.nome = "quantidadeAderida", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidadeAderida>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::documento>},
+    };
+    return t;
+}
 
 // Records 30 and 40.
-const A::TTabela k30 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
-    {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
-    {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
-    {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
-    {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
-    {.nome = "percentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&A::TValores::percentual>},
-    {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoDocumento>},
-    {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::documento>},
-};
+const A::TTabela& k30()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "percentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&A::TValores::percentual>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::documento>},
+    };
+    return t;
+}
 
-const A::TTabelas kTabelas{.registro10 = &k10, .registro11 = &k11, .registro12 = &k12, .registro13 = &k13,
-                           .registro14 = &k14, .registro20 = &k20, .registro30ou40 = &k30};
+const A::TTabelas kTabelas{.registro10 = &k10(), .registro11 = &k11(), .registro12 = &k12(), .registro13 = &k13(),
+                           .registro14 = &k14(), .registro20 = &k20(), .registro30ou40 = &k30()};
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return Descrever<A::TValores>(QStringLiteral("REGADESAO"), {{"10", &k10}, {"11", &k11}, {"12", &k12},
-        {"13", &k13}, {"14", &k14}, {"20", &k20}, {"30", &k30}});
+    return Descrever<A::TValores>(QStringLiteral("REGADESAO"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
+        {"13", &k13()}, {"14", &k14()}, {"20", &k20()}, {"30", &k30()}});
 }
 
 CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
@@ -322,7 +350,7 @@ void Gravador::registro10()
     chave = campo(cds, "PK_CADLIC");
     const A::TProcedimento p
         = A::Procedimento(dm, cds, nroProcesso + QLatin1Char('/') + campo(cds, "EXERCICIOADESAO"));
-    dm.Gravar_Linha(Formata_Registro(k10, A::Valores10(cds, r, p, tipoCadastro)), true);
+    dm.Gravar_Linha(Formata_Registro(k10(), A::Valores10(cds, r, p, tipoCadastro)), true);
 }
 
 void Gravador::detalhes()
@@ -335,11 +363,11 @@ void Gravador::detalhes()
                            QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + nroProcesso
                                + QStringLiteral(". Lote: ") + campo(c1, "LOTE"),
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        linha(k11, A::Valores11(c1, r), nullptr);
+        linha(k11(), A::Valores11(c1, r), nullptr);
     }
-    detalhe(dm.CdsAux2, itens, k12, A::Valores12);
-    detalhe(dm.CdsAux3, itensLote, k13, A::Valores13);
-    detalhe(dm.CdsAux4, cotacoes, k14, A::Valores14);
+    detalhe(dm.CdsAux2, itens, k12(), A::Valores12);
+    detalhe(dm.CdsAux3, itensLote, k13(), A::Valores13);
+    detalhe(dm.CdsAux4, cotacoes, k14(), A::Valores14);
     if (campo(dm.CdsAux, "TIPOSCRITERIO") != u"3")
         return;
     TClientDataSet& c5 = dm.CdsAux5;
@@ -347,7 +375,7 @@ void Gravador::detalhes()
         c5.setRecNo(n);
         const A::TValores v = A::Valores20(c5, r, QString());
         A::Verificar_Registro20(dm, c5, v.codItem, v.documento);
-        linha(k20, v, &c5);
+        linha(k20(), v, &c5);
     }
 }
 
@@ -360,7 +388,7 @@ void Gravador::registro30ou40(TClientDataSet& cds, const char* tipo, const char*
         const A::TValores v = A::Valores30ou40(cds, L(tipo), percentual, responsavel(cds), QString());
         A::Verificar_Registro30ou40(dm, cds, L(tipo), v.documento,
                                     taxa && cds.FieldByName(QString::fromLatin1(percentual)).IsNull());
-        dm.Gravar_Linha(Formata_Registro(k30, v), true);
+        dm.Gravar_Linha(Formata_Registro(k30(), v), true);
         ++dm.Contador;
     }
 }

@@ -93,38 +93,46 @@ QStringList Tipos_Exigidos(const QString& natureza, const QString& modalidade, c
 
 namespace R = ResponsaveisLicitacao;
 
-const R::TTabela k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
-    {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&R::TValores::tipoResponsavel>},
-    {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpf>},
-};
+const R::TTabela& k10()
+{
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&R::TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpf>},
+    };
+    return t;
+}
 
-const R::TTabela k20 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
-    {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::tipoComissao>},
-    {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&R::TValores::tipoAto>},
-    {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&R::TValores::nroAto>},
-    {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::dataAto>},
-    {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::inicioVigencia>},
-    {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::fimVigencia>},
-    {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpfMembro>},
-    {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::atribuicao>},
-    {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::cargo>},
-    {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::naturezaCargo>},
-};
+const R::TTabela& k20()
+{
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::tipoComissao>},
+        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&R::TValores::tipoAto>},
+        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&R::TValores::nroAto>},
+        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::dataAto>},
+        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::inicioVigencia>},
+        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::fimVigencia>},
+        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpfMembro>},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::atribuicao>},
+        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::cargo>},
+        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::naturezaCargo>},
+    };
+    return t;
+}
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), k10),
-            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), k20)};
+    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), k10()),
+            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), k20())};
 }
 
 // The body and unit of both records, by the year of ratification.
@@ -150,7 +158,7 @@ void registro10(TdmGERA2024& dm, const QHash<QString, QString>& tipos, std::opti
     if (tipo.isEmpty()
         || (campo(cds, "NATUREZAOBJETO").trimmed() != QLatin1String("1") && tipo == QLatin1String("10")))
         return;
-    dm.Gravar_Linha(Formata_Registro(k10, R::Valores10(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(k10(), R::Valores10(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 
@@ -186,7 +194,7 @@ void registro20(TdmGERA2024& dm)
 {
     TClientDataSet& cds = dm.CdsAux2;
     ResponsaveisLicitacao::Verificar_Membro(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(k20, R::Valores20(cds, Responsavel(dm, cds))), true);
+    dm.Gravar_Linha(Formata_Registro(k20(), R::Valores20(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 

@@ -98,6 +98,6 @@ void TdmGERA2024::GeraAM_RSP()
             RSP_2024_::reclassificar(*this, movimento);
     };
     regras.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
-    Escritores::GeraAM_RSP(*this, QStringLiteral("5.29 RSP - Restos a Pagar de Exercícios Anteriores"), regras);
+    Escritores::GeraAM_RSP(*this, regras);
     CdsAux3.Close();
 }

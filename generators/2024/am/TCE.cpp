@@ -4,5 +4,5 @@
 
 void TdmGERA2024::GeraAM_TCE()
 {
-    Escritores::GeraAM_TCE(*this, QStringLiteral("5.47 TCE - Tomadas de Contas Especiais"));
+    Escritores::GeraAM_TCE(*this);
 }

@@ -4,4 +4,4 @@
 // the type-17, type-20 and debt details, no type-22 check).
 #include "generators/2024/TdmGERA2024.h"
 
-void TdmGERA2024::GeraBALANCETE_BALANCETE() { Gravar_Balancete(QStringLiteral("5.03 BALANCETE – Balancete Contábil")); }
+void TdmGERA2024::GeraBALANCETE_BALANCETE() { Gravar_Balancete(); }

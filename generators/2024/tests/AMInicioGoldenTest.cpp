@@ -139,9 +139,7 @@ TEST_F(DemoMaio2024, MaysFirstFilesHoldTheirRecords)
     const TCasoMes maio{"AM", "IDE", "demo", "05"};
     const auto dm = Ano2024::Modulo(g, maio, QStringLiteral("2024"), saida.path() + QLatin1Char('/'));
     for (const auto& [codigo, tipos] : esperados) {
-        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, codigo);
-        ASSERT_TRUE(gera) << codigo.toStdString();
-        ((*dm).*gera)();
+        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2024::tAM, codigo)) << codigo.toStdString();
         const QByteArray arquivo = FixturaDemo::Arquivo(dm->PathCSV, codigo.toLatin1().constData());
         EXPECT_EQ(Tipos(arquivo, codigo == QLatin1String("IDE")), tipos) << codigo.toStdString() << "\n"
                                                                           << arquivo.toStdString();

@@ -51,7 +51,7 @@ public:
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes&) override
     {
-        m_dm->GeraAM_ABERLIC();
+        m_dm->Escrever_Arquivo(TdmGERA2024::tAM, QStringLiteral("ABERLIC"));
         g_itens = m_dm->listaItensRemessa;
         return true;
     }

@@ -240,7 +240,7 @@ TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 {
     const CasoArquivo& c = GetParam();
     Prepara(c.mes);
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2024::tBALANCETE, QStringLiteral("BALANCETE"));
     const QString golden = GoldenFile::SourcePath(Ano2024::kAno.pasta + QStringLiteral("golden/BALANCETE/BALANCETE/")
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + QStringLiteral("BALANCETE.CSV"), golden + QStringLiteral(".CSV"));

@@ -69,7 +69,7 @@ bool Deixa_Listagem(const TCasoMes& c)
     FixturaSQL::Carrega(inst, fixturas, QStringLiteral("CTB/") + QString::fromLatin1(c.caso) + QStringLiteral(".sql"));
     inst.CriaDM();
     const auto dm = Ano2024::Modulo(g, c, QStringLiteral("2024"), saida.path() + QLatin1Char('/'));
-    dm->GeraAM_CTB();
+    dm->Escrever_Arquivo(TdmGERA2024::tAM, QStringLiteral("CTB"));
     return QFile::exists(dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2024.pdf"));
 }
 

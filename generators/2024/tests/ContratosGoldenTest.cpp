@@ -65,7 +65,7 @@ public:
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes&) override
     {
-        m_dm->GeraAM_CONTRATOS();
+        m_dm->Escrever_Arquivo(TdmGERA2024::tAM, QStringLiteral("CONTRATOS"));
         g_itens = m_dm->listaItensRemessa;
         g_fornecedores = m_dm->listaFornRemessa;
         return true;
@@ -134,7 +134,7 @@ TEST(ContratosAnteriores2024, AnAllocationTwoYearsBackTakesItsSourceFromThatYear
     inst.CriaDM();
     const TCasoMes caso{"AM", "CONTRATOS", "exercicios_anteriores", "05"};
     const auto dm = Ano2024::Modulo(g, caso, QStringLiteral("2024"), saida.path() + QLatin1Char('/'));
-    dm->GeraAM_CONTRATOS();
+    dm->Escrever_Arquivo(TdmGERA2024::tAM, QStringLiteral("CONTRATOS"));
     QFile f(dm->PathCSV + QStringLiteral("CONTRATOS.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QByteArrayList dotacoes;

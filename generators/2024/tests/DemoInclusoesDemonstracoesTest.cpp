@@ -36,9 +36,7 @@ struct Demo2024 : DemoAno2024::Execucao {
         dm->PathCSV = saida.path() + QLatin1Char('/');
         dm->Iniciar_Log_Execucao();
         for (const char* arquivo : arquivos) {
-            const auto gera = TdmGERA2024::Escritor(tipo, QString::fromLatin1(arquivo));
-            ASSERT_TRUE(gera) << arquivo;
-            ((*dm).*gera)();
+            ASSERT_TRUE(dm->Escrever_Arquivo(tipo, QString::fromLatin1(arquivo))) << arquivo;
         }
     }
 

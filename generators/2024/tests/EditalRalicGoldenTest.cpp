@@ -111,7 +111,7 @@ TEST(DocumentosRalic2024, EachProcessSavesItsStoredDocumentsOnceUnderTheCourtsNa
 {
     QStringList documentos, controle;
     g_passos = [&](TdmGERA2024& dm) {
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         const QDir pasta(dm.PathDOCS);
         for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name))
             documentos << nome + QLatin1Char('=') + QString::fromLatin1(Arquivo(pasta.filePath(nome)));
@@ -133,7 +133,7 @@ TEST(DocumentosRalic2024, AnAnnulmentSendsItsTermAndAModificationOnlyTheNoticeOf
 {
     QStringList documentos;
     g_passos = [&](TdmGERA2024& dm) {
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         const QDir pasta(dm.PathDOCS);
         for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name))
             documentos << nome + QLatin1Char('=') + QString::fromLatin1(Arquivo(pasta.filePath(nome)));
@@ -150,7 +150,7 @@ TEST(ResponsavelRalic2024, WithoutItsBodyAProcessTakesTheOneOfItsRatificationsEx
     g_passos = [](TdmGERA2024& dm) {
         dm.CodOrgao_Resplic = QStringLiteral("02");
         dm.CodUnid_Resplic = QStringLiteral("02009");
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
     };
     const TCasoMes c{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "responsavel", .mes = "05",
                      .anterior = "responsavel_2023.sql", .linkEdital = kLink};
@@ -164,7 +164,7 @@ TEST(ApenasObrasRalic2024, TheWorksOnlyOptionLeavesTheGoodsOut)
     QStringList controle;
     g_passos = [&](TdmGERA2024& dm) {
         dm.ApenasObras = true;
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         controle = Controle();
     };
     const TCasoMes c{.pacote = "EDITAL", .arquivo = "RALIC", .caso = "abertura", .mes = "05", .linkEdital = kLink};
@@ -204,7 +204,7 @@ TEST(DocumentosRalic2024, AWorksProcessSendsItsNoticeAndItsWorksDocuments)
     const Verificacoes v;
     QStringList documentos;
     g_passos = [&](TdmGERA2024& dm) {
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         documentos = QDir(dm.PathDOCS).entryList(QDir::Files, QDir::Name);
     };
     ExecucaoAno::Executa(kComPassos, Ano2024::kAno, kCoordenadas);
@@ -232,7 +232,7 @@ TEST(ControleRalic2024, EachPublicationGoesOutInTheFirstSubmissionOfTheMonthThat
     QStringList avisos;
     g_passos = [&](TdmGERA2024& dm) {
         const auto gera = [&] {
-            dm.GeraEDITAL_RALIC();
+            dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
             return Arquivo(dm.PathCSV + QStringLiteral("RALIC.CSV"));
         };
         dm.nroSeqRemessaMes = QStringLiteral("1");
@@ -254,7 +254,7 @@ TEST(ControleRalic2024, EachPublicationGoesOutInTheFirstSubmissionOfTheMonthThat
         dm.nroSeqRemessaMes = QStringLiteral("3");
         dm.Apenas_Log = true;
         dm.CdsLog.EmptyDataSet();
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
             if (dm.CdsLog.FieldByName(QStringLiteral("STATUS")).AsString().trimmed() == QLatin1String("ADVERTENCIA"))
                 avisos << dm.CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString().trimmed() + QStringLiteral(" | ")
@@ -298,7 +298,7 @@ TEST(ControleRalic2024, ARefusedRowUndoesTheWholeBookkeeping)
                                    "'DIARIO OFICIAL DO MUNICIPIO', '2024-05-20')"));
         Executa_SQL(QStringLiteral("UPDATE CADLIC SET PROCLIC = '0000044/2024' WHERE PK_CADLIC = 4204"));
         try {
-            dm.GeraEDITAL_RALIC();
+            dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         } catch (const std::exception&) {
             falhou = true;
         }
@@ -318,10 +318,10 @@ TEST(ControleRalic2024, AMonthWhosePublicationsWentInAnotherSubmissionWritesTheE
     QStringList antes, depois;
     g_passos = [&](TdmGERA2024& dm) {
         dm.nroSeqRemessaMes = QStringLiteral("1");
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         antes = Controle();
         dm.nroSeqRemessaMes = QStringLiteral("2");
-        dm.GeraEDITAL_RALIC();
+        dm.Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("RALIC"));
         arquivo = Arquivo(dm.PathCSV + QStringLiteral("RALIC.CSV"));
         depois = Controle();
     };

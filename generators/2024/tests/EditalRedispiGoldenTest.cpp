@@ -80,7 +80,7 @@ struct Redispi2024 : ::testing::Test {
         dm->CodUnid_Resplic = QStringLiteral("03001");
         if (ajusta)
             ajusta(*dm);
-        dm->GeraEDITAL_REDISPI();
+        dm->Escrever_Arquivo(TdmGERA2024::tEDITAL, QStringLiteral("REDISPI"));
         Execucao e;
         e.log = ExecucaoAno::Texto_Log(*dm);
         QFile f(dm->PathCSV + QStringLiteral("REDISPI.CSV"));

@@ -54,10 +54,8 @@ public:
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes& caso) override
     {
-        const auto gera = TdmGERA2024::Escritor(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo));
-        if (!gera)
+        if (!m_dm->Escrever_Arquivo(TdmGERA2024::tAM, QString::fromLatin1(caso.arquivo)))
             return false;
-        ((*m_dm).*gera)();
         g_fornecedores = m_dm->listaFornRemessa;
         return true;
     }

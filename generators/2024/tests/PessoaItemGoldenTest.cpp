@@ -61,7 +61,8 @@ public:
             const bool ultimos = arquivo == QLatin1String("PESSOA") || arquivo == QLatin1String("ITEM");
             dm.Apenas_Log = ultimos && g_apenasLog;
             dm.Iniciar_Log_Execucao();
-            ((dm).*TdmGERA2024::Escritor(TdmGERA2024::tAM, arquivo))();
+            if (!dm.Escrever_Arquivo(TdmGERA2024::tAM, arquivo))
+                return false;
             if (!ultimos)
                 continue;
             ExecucaoAno::TSaida& s = g_resultado.arquivos[arquivo];

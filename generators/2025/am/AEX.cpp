@@ -3,6 +3,5 @@
 
 void TdmGERA2025::GeraAM_AEX()
 {
-    Escritores::GeraAM_AEX(*this, QStringLiteral("5.21 AEX - Anulação dos Pagamentos das Extraorçamentárias (exceto "
-                                                 "Restos a Pagar) e Transferências Financeiras"));
+    Escritores::GeraAM_AEX(*this);
 }

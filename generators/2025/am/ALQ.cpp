@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraAM_ALQ()
 {
-    Escritores::GeraAM_ALQ(*this, QStringLiteral("5.19 ALQ - Detalhamento da Anulação da Liquidação da Despesa"));
+    Escritores::GeraAM_ALQ(*this);
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraAM_ANL()
 {
-    Escritores::GeraAM_ANL(*this, QStringLiteral("5.16 ANL - Empenhos Anulados no Mês"));
+    Escritores::GeraAM_ANL(*this);
 }

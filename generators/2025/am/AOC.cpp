@@ -17,11 +17,13 @@ void TdmGERA2025::GeraAM_AOC()
     Contador = 0;
     if (FazPrefeitura)
         AlteracoesOrcamentarias::Gravar_Decretos(
-            *this, {QString(),
-                    QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) "
-                                   "FROM pega_numero(a.lei) p)"),
-                    SQL_Numero_Contrato(QStringLiteral("ct")),
-                    [](const QString& tipoLei) { return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO"); }});
+            *this, {.decretos = QString(),
+                    .numeroLei = QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) "
+                                                "FROM pega_numero(a.lei) p)"),
+                    .numeroContrato = SQL_Numero_Contrato(QStringLiteral("ct")),
+                    .comTipo = [](const QString& tipoLei) {
+                        return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO");
+                    }});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

@@ -4,5 +4,6 @@
 
 void TdmGERA2025::GeraAM_CONCIBANC()
 {
-    Escritores::GeraAM_CONCIBANC(*this, {QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"), true});
+    Escritores::GeraAM_CONCIBANC(*this, {.titulo = QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"),
+                                         .numeroDoLancamento = true});
 }

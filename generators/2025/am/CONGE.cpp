@@ -16,8 +16,13 @@ void TdmGERA2025::GeraAM_CONGE()
         return;
     using namespace ConveniosConcedidos;
     Gravar<TModuloGerador>(
-        *this, {false, Registro10, Registro20, Registro30,
-                [](TModuloGerador& dm, TClientDataSet& cds, const QString& seq) { Registro31(dm, cds, seq, {}); },
-                Registro40, [](TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, {}); }});
+        *this, {.tipoInstrumento = false,
+                .registro10 = Registro10,
+                .registro20 = Registro20,
+                .registro30 = Registro30,
+                .registro31 = [](TModuloGerador& dm, TClientDataSet& cds,
+                                 const QString& seq) { Registro31(dm, cds, seq, {}); },
+                .registro40 = Registro40,
+                .registro50 = [](TModuloGerador& dm, TClientDataSet& cds) { Registro50(dm, cds, {}); }});
     Fechar_Arquivo();
 }

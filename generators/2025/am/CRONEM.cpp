@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraAM_CRONEM()
 {
-    Escritores::GeraAM_CRONEM(*this, QStringLiteral("5.31 CRONEM – Cronograma de Execução Mensal de Desembolso"));
+    Escritores::GeraAM_CRONEM(*this);
 }

@@ -2,4 +2,4 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/AM/CUTE/CUTE.h"
 
-void TdmGERA2025::GeraAM_CUTE() { Escritores::GeraAM_CUTE(*this, QStringLiteral("5.14 CUTE – Conta Única do Tesouro Municipal")); }
+void TdmGERA2025::GeraAM_CUTE() { Escritores::GeraAM_CUTE(*this); }

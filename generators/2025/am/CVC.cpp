@@ -7,5 +7,7 @@
 void TdmGERA2025::GeraAM_CVC()
 {
     const QString onde = QStringLiteral("INFORMAR EM: VORNAL > FROTA > VEÍCULOS");
-    EscritorCVC::Gerar(*this, {[](TClientDataSet&) { return QString(); }, onde, EscritorCVC::DataDaBaixa(*this, onde)});
+    EscritorCVC::Gerar(*this, {.aposDocumento = [](TClientDataSet&) { return QString(); },
+                               .ondeBaixa = onde,
+                               .aposDescricao = EscritorCVC::DataDaBaixa(*this, onde)});
 }

@@ -36,11 +36,10 @@ void TdmGERA2025::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.30 DCLRF - Dados Complementares à LRF")))
         return;
-    DadosLRF::Gravar(*this, {QStringLiteral("VORNAL"),
-                             [this](TClientDataSet& dados, const QString& meta) {
+    DadosLRF::Gravar(*this, {.modulo = QStringLiteral("VORNAL"),
+                             .registro10 = [this](TClientDataSet& dados, const QString& meta) {
                                  return DCLRF_::registro10(*this, dados, meta);
-                             },
-                             {}});
+                             }});
     Limpar_Filtros();
     Fechar_Arquivo();
 }

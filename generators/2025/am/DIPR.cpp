@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraAM_DIPR()
 {
-    Escritores::GeraAM_DIPR(*this, {QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")});
+    Escritores::GeraAM_DIPR(*this, {.titulo = QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")});
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraAM_METAREAL()
 {
-    Escritores::GeraAM_METAREAL(*this, QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas"));
+    Escritores::GeraAM_METAREAL(*this);
 }

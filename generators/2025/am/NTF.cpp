@@ -7,6 +7,6 @@ int TdmGERA2025::GeraAM_NTF_CodigoUF(const QString& uf) { return EscritorNTF::Co
 
 void TdmGERA2025::GeraAM_NTF()
 {
-    EscritorNTF::Gerar(*this, {QStringLiteral("CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 END"),
-                               [](TClientDataSet&) { return QString(); }});
+    EscritorNTF::Gerar(*this, {.tipo = QStringLiteral("CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 END"),
+                               .aposDocumento = [](TClientDataSet&) { return QString(); }});
 }

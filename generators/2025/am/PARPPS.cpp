@@ -2,4 +2,4 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 
-void TdmGERA2025::GeraAM_PARPPS() { Escritores::GeraAM_PARPPS(*this, QStringLiteral("5.29 PARPPS - Projeção Atuarial do RPPS")); }
+void TdmGERA2025::GeraAM_PARPPS() { Escritores::GeraAM_PARPPS(*this); }

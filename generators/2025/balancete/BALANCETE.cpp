@@ -4,4 +4,4 @@
 // ending at the law's date).
 #include "generators/2025/TdmGERA2025.h"
 
-void TdmGERA2025::GeraBALANCETE_BALANCETE() { Gravar_Balancete(QStringLiteral("5.03 BALANCETE – Balancete Contábil")); }
+void TdmGERA2025::GeraBALANCETE_BALANCETE() { Gravar_Balancete(); }

@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraBASICO_ITEM()
 {
-    Escritores::GeraBASICO_ITEM(*this, perfil().Titulo_Escritor(tBASICO, QStringLiteral("ITEM")));
+    Escritores::GeraBASICO_ITEM(*this);
 }

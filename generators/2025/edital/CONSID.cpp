@@ -4,5 +4,5 @@
 
 void TdmGERA2025::GeraEDITAL_CONSID()
 {
-    Escritores::GeraEDITAL_CONSID(*this, perfil().Titulo_Escritor(tEDITAL, QStringLiteral("CONSID")));
+    Escritores::GeraEDITAL_CONSID(*this);
 }

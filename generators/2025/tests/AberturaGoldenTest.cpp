@@ -206,7 +206,7 @@ TEST(AberlicDocumentos2025, ExportedUnderTheirCourtNames)
         m.dm->CodigoSicom = QStringLiteral("12");
         m.dm->Apenas_Log = l.apenasLog;
 
-        m.dm->GeraEDITAL_ABERLIC();
+        m.dm->Escrever_Arquivo(TdmGERA2025::tEDITAL, QStringLiteral("ABERLIC"));
 
         EXPECT_EQ(m.Documentos(), l.esperados);
         EXPECT_EQ(m.dm->contadorDOCS, l.esperados.size());
@@ -226,7 +226,7 @@ TEST(AberlicPacotes2025, RowsWithoutPackageAreNotNumberedByAnEmptyFile)
     ASSERT_TRUE(m.dm);
     Caso c{{"EDITAL", "ABERLIC", "sem_pacote", "05"}, "sem_pacote", true, "5"};
     Ajusta(*m.dm, c);
-    m.dm->GeraEDITAL_ABERLIC();
+    m.dm->Escrever_Arquivo(TdmGERA2025::tEDITAL, QStringLiteral("ABERLIC"));
     TFDQuery q;
     q.setConnection(&DM->Conexao);
     q.setSQL(QStringLiteral("SELECT PACOTE FROM GAVRO_CTRL_PROCESSO WHERE PK_GAVRO_CTRL_PROCESSO = 3551"));

@@ -194,7 +194,7 @@ TEST_F(Documentos2025, AdhesionTermsUnderTheirCourtNames)
             dm->CodigoSicom = QStringLiteral("2");
         }
 
-        dm->GeraEDITAL_REGADESAO();
+        dm->Escrever_Arquivo(TdmGERA2025::tEDITAL, QStringLiteral("REGADESAO"));
 
         EXPECT_EQ(Documentos(), l.nomes);
         EXPECT_EQ(Conteudo(l.nomes.first()), QByteArray("TERMO 11001"));
@@ -225,7 +225,7 @@ TEST_P(DocumentosDispensa, ExportedByRegistrationType)
     dm->codMunicipio = QStringLiteral("01338");
     dm->CodigoSicom = QStringLiteral("2");
 
-    dm->GeraEDITAL_DISPENSA();
+    dm->Escrever_Arquivo(TdmGERA2025::tEDITAL, QStringLiteral("DISPENSA"));
 
     QStringList nomes;
     for (const char* n : l.nomes)

@@ -148,7 +148,7 @@ TEST_P(BalanceteArquivo, FileAndLogAsTheCourtReceivesThem)
 {
     const CasoArquivo& c = GetParam();
     Prepara(c.mes);
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2025::tBALANCETE, QStringLiteral("BALANCETE"));
     const QString golden = GoldenFile::SourcePath(Ano2025::kAno.pasta + QStringLiteral("golden/BALANCETE/BALANCETE/")
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + QStringLiteral("BALANCETE.CSV"), golden + QStringLiteral(".CSV"));
@@ -238,7 +238,7 @@ TEST(BalanceteDemo2025, MayUpdatedFromJanuaryLogsNothing)
         const TCasoMes caso{"BALANCETE", "BALANCETE", "", "05"};
         const auto dm = Ano2025::Modulo(g, caso, QStringLiteral("2025"), saida.path() + QLatin1Char('/'));
         dm->AtualizarSaldosAntes = true;
-        dm->GeraBALANCETE_BALANCETE();
+        dm->Escrever_Arquivo(TdmGERA2025::tBALANCETE, QStringLiteral("BALANCETE"));
         EXPECT_EQ(FixturaDemo::Arquivo(dm->PathCSV, "BALANCETE"),
                   QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
                              "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"

@@ -70,7 +70,7 @@ QString Texto_Listagem(const TCasoMes& c)
                             + QStringLiteral(".sql"));
     inst.CriaDM();
     const auto dm = Ano2025::Modulo(g, c, QStringLiteral("2025"), saida.path() + QLatin1Char('/'));
-    dm->GeraAM_CTB();
+    dm->Escrever_Arquivo(TdmGERA2025::tAM, QStringLiteral("CTB"));
     const QString pdf = dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2025.pdf");
     if (!QFile::exists(pdf))
         return QString();

@@ -67,7 +67,7 @@ TEST(ContratosColuna2025, AColumnTheBaseRefusesIsAWarningOfTheFile)
     const TCasoMes caso{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"};
     const auto dm = Ano2025::Modulo(g, caso, Ano2025::kAno.ano, saida.path() + QLatin1Char('/'));
     try {
-        dm->GeraAM_CONTRATOS();
+        dm->Escrever_Arquivo(TdmGERA2025::tAM, QStringLiteral("CONTRATOS"));
         ADD_FAILURE() << "the amendments' query read a column the base does not have";
     } catch (const EFDDBEngineException& e) {
         EXPECT_TRUE(e.isMissingColumn()) << e.what();

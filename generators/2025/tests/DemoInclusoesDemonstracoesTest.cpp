@@ -76,9 +76,7 @@ TEST_F(Demo2025, AprilsInclusionsAreWrittenWithoutALogRow)
 {
     Prepara(TdmGERA2025::tAIP, QStringLiteral("04"));
     for (const char* arquivo : {"IDE", "INCPRO", "INCAMP", "IUOC", "INCUTE", "CONSID"}) {
-        const auto gera = TdmGERA2025::Escritor(TdmGERA2025::tAIP, QString::fromLatin1(arquivo));
-        ASSERT_TRUE(gera) << arquivo;
-        ((*dm).*gera)();
+        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2025::tAIP, QString::fromLatin1(arquivo))) << arquivo;
     }
     const QStringList log = Log();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
@@ -97,9 +95,7 @@ TEST_F(Demo2025, TheExercisesStatementsAreWrittenWithoutALogRow)
     FixturaDemo::CarregaAnoAnterior(inst, QStringLiteral("2024"));
     Prepara(TdmGERA2025::tDCASP, QStringLiteral("12"));
     for (const char* arquivo : {"IDE", "BO", "BF", "BP", "DVP", "DFC", "RPSD"}) {
-        const auto gera = TdmGERA2025::Escritor(TdmGERA2025::tDCASP, QString::fromLatin1(arquivo));
-        ASSERT_TRUE(gera) << arquivo;
-        ((*dm).*gera)();
+        ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2025::tDCASP, QString::fromLatin1(arquivo))) << arquivo;
     }
     const QStringList log = Log();
     EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();

@@ -216,7 +216,7 @@ TEST_F(Regulamentacao, ExportedUnderItsCourtName)
         dm->codMunicipio = QString::fromLatin1(l.municipio);
         dm->CodigoSicom = QString::fromLatin1(l.entidade);
 
-        dm->GeraEDITAL_REGLIC();
+        dm->Escrever_Arquivo(TdmGERA2025::tEDITAL, QStringLiteral("REGLIC"));
 
         EXPECT_EQ(pasta.entryList(QDir::Files), QStringList{QString::fromLatin1(l.nome)});
         QFile f(dm->PathDOCS + QString::fromLatin1(l.nome));

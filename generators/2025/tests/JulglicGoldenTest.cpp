@@ -143,7 +143,7 @@ TEST_F(Atas2025, ExportedOnceUnderTheirCourtNames)
         dm->codMunicipio = QString::fromLatin1(l.municipio);
         dm->CodigoSicom = QString::fromLatin1(l.entidade);
 
-        dm->GeraEDITAL_JULGLIC();
+        dm->Escrever_Arquivo(TdmGERA2025::tEDITAL, QStringLiteral("JULGLIC"));
 
         EXPECT_EQ(Documentos(), (QStringList{QString::fromLatin1(l.ata101), QString::fromLatin1(l.ata5001)}));
         EXPECT_EQ(Conteudo(QString::fromLatin1(l.ata5001)), QByteArray("ATA 5001"));

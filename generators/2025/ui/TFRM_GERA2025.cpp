@@ -19,10 +19,8 @@ TFRM_GERA2025::TFRM_GERA2025(QWidget* parent)
     setObjectName(QStringLiteral("FRM_GERA2025"));
     montaProprios();
     controlador().Concluir();
-    // The new submission control exists from the exercise 2025 on.
-    bool numero = false;
-    const int exercicio = DM && DM->CadCli ? DM->CadCli->Exercicio().toInt(&numero) : 0;
-    RzCheckBoxCtrlRemessaNovo->setVisible(numero && exercicio > 2024);
+    RzCheckBoxCtrlRemessaNovo->setVisible(
+        Oferece_Controle_Novo(Perfil2025(), DM && DM->CadCli ? DM->CadCli->Exercicio() : QString()));
     FRM_GERA2025 = this;
 }
 
@@ -30,6 +28,13 @@ TFRM_GERA2025::~TFRM_GERA2025()
 {
     if (FRM_GERA2025 == this)
         FRM_GERA2025 = nullptr;
+}
+
+bool TFRM_GERA2025::Oferece_Controle_Novo(const TPerfilAno& perfil, const QString& exercicio)
+{
+    bool numero = false;
+    const int ano = exercicio.toInt(&numero);
+    return perfil.controleNovoOferecidoDesde > 0 && numero && ano >= perfil.controleNovoOferecidoDesde;
 }
 
 TdmGERA2025& TFRM_GERA2025::dm() { return static_cast<TdmGERA2025&>(modulo()); }

@@ -33,11 +33,11 @@ void TdmGERA2026::GeraAIP_INCAMP()
     // "UNIDADE" and "UNIDADE FAMILIAR".
     InclusaoAcoes::Gravar(
         *this,
-        {QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
+        {.acoes = QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
                         "SUBSTRING(TABPRO.OBJETIVO FROM 1 FOR 500) AS FINALIDADEACAO, "
                         "SUBSTRING(TP.INDICADOR FROM 1 FOR 50) AS PRODUTO, TP.UNIDADE AS UNIDADEMEDIDA ")
              + QLatin1String(kOrigem) + QLatin1String(kCondicao) + QStringLiteral("ORDER BY 1, 2, 3"),
-         QStringLiteral("SELECT COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE) AS CODUNIDADESUB, "
+         .metas = QStringLiteral("SELECT COALESCE(TU.CODTCE, TU.ORGAO || '0' || TU.UNIDADE) AS CODUNIDADESUB, "
                         "F.FUNCAO AS CODFUNCAO, SF.SUBFUNCAO AS CODSUBFUNCAO, "
                         "TABPRO.PROGRAMA AS CODPROGRAMA, TP.PROJATIV AS IDACAO, "
                         "SUM(AC.META1_ATU) AS METAS1ANO, SUM(AC.META2_ATU) AS METAS2ANO, "
@@ -49,8 +49,8 @@ void TdmGERA2026::GeraAIP_INCAMP()
                               "JOIN TABSUBFUNCAO SF ON SF.PK_TABSUBFUNCAO = AC.FK_TABSUBFUNCAO "
                               "LEFT JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = AC.FK_TABUNIDADE ")
              + QLatin1String(kCondicao) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"),
-         {{QStringLiteral("INICIO"), Variant(Dia(DataINI))},
-          {QStringLiteral("FIM"), Variant(Dia(DataFIM))},
-          {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}},
-         15});
+         .valores = {{QStringLiteral("INICIO"), Variant(Dia(DataINI))},
+                     {QStringLiteral("FIM"), Variant(Dia(DataFIM))},
+                     {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}},
+         .larguraUnidade = 15});
 }

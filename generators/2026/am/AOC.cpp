@@ -15,13 +15,15 @@ void TdmGERA2026::GeraAM_AOC()
     Contador = 0;
     if (FazPrefeitura)
         AlteracoesOrcamentarias::Gravar_Decretos(
-            *this, {QStringLiteral("c.tipo_decreto <> '80'"),
+            *this, {.decretos = QStringLiteral("c.tipo_decreto <> '80'"),
                     // The digits of the law's text; none is no number.
-                    QStringLiteral("(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)"),
-                    QStringLiteral("CASE WHEN POSITION('/' IN ct.codigo) > 0 "
-                                   "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
-                                   "ELSE ct.codigo END"),
-                    [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); }});
+                    .numeroLei = QStringLiteral(
+                        "(SELECT CAST(NULLIF(p.numero, '') AS BIGINT) FROM pega_numero(a.lei) p)"),
+                    .numeroContrato = QStringLiteral(
+                        "CASE WHEN POSITION('/' IN ct.codigo) > 0 "
+                        "THEN SUBSTRING(ct.codigo FROM 1 FOR POSITION('/' IN ct.codigo) - 1) "
+                        "ELSE ct.codigo END"),
+                    .comTipo = [](const QString& tipoLei) { return tipoLei == QLatin1String("LAO"); }});
     if (Contador <= 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

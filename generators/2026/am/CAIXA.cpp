@@ -2,4 +2,4 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
 
-void TdmGERA2026::GeraAM_CAIXA() { Escritores::GeraAM_CAIXA(*this, {QStringLiteral("5.13 CAIXA - Caixa")}); }
+void TdmGERA2026::GeraAM_CAIXA() { Escritores::GeraAM_CAIXA(*this, {.titulo = QStringLiteral("5.13 CAIXA - Caixa")}); }

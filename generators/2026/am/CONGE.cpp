@@ -100,6 +100,12 @@ void TdmGERA2026::GeraAM_CONGE()
     if (!Abrir_Arquivo(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres")))
         return;
     using namespace CONGE_;
-    ConveniosConcedidos::Gravar(*this, {true, registro10, registro20, registro30, registro31, registro40, registro50});
+    ConveniosConcedidos::Gravar(*this, {.tipoInstrumento = true,
+                                        .registro10 = registro10,
+                                        .registro20 = registro20,
+                                        .registro30 = registro30,
+                                        .registro31 = registro31,
+                                        .registro40 = registro40,
+                                        .registro50 = registro50});
     Fechar_Arquivo();
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2026::GeraAM_CONSID()
 {
-    Escritores::GeraAM_CONSID(*this, QStringLiteral("5.37 CONSID – Considerações"));
+    Escritores::GeraAM_CONSID(*this);
 }

@@ -4,5 +4,5 @@
 
 void TdmGERA2026::GeraAM_CONV()
 {
-    Escritores::GeraAM_CONV(*this, {QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse")});
+    Escritores::GeraAM_CONV(*this, {.titulo = QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse")});
 }

@@ -9,12 +9,12 @@
 void TdmGERA2026::GeraAM_CVC()
 {
     using CamposCds::campo;
-    EscritorCVC::Gerar(*this, {[](TClientDataSet& veiculo) {
+    EscritorCVC::Gerar(*this, {.aposDocumento = [](TClientDataSet& veiculo) {
                                    return Formata_Campo(QStringLiteral("ST"), 120,
                                                         campo(veiculo, "CODTIP") == QLatin1String("03")
                                                             ? campo(veiculo, "NOME")
                                                             : QString());
                                },
-                               QStringLiteral("INFORMAR EM: VELDRA > FROTA > VEÍCULOS"),
-                               [](TClientDataSet&, const QString&) { return QString(); }});
+                               .ondeBaixa = QStringLiteral("INFORMAR EM: VELDRA > FROTA > VEÍCULOS"),
+                               .aposDescricao = [](TClientDataSet&, const QString&) { return QString(); }});
 }

@@ -41,11 +41,11 @@ void TdmGERA2026::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.30 DCLRF - Dados Complementares à LRF")))
         return;
-    DadosLRF::Gravar(*this, {QStringLiteral("VELDRA"),
-                             [this](TClientDataSet& dados, const QString& meta) {
+    DadosLRF::Gravar(*this, {.modulo = QStringLiteral("VELDRA"),
+                             .registro10 = [this](TClientDataSet& dados, const QString& meta) {
                                  return DCLRF_::registro10(*this, dados, meta);
                              },
-                             [this](TClientDataSet& publicacao, bool publicado) {
+                             .fimPublicacao = [this](TClientDataSet& publicacao, bool publicado) {
                                  return DCLRF_::fimPublicacao(*this, publicacao, publicado);
                              }});
     Limpar_Filtros();

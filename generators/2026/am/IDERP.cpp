@@ -4,5 +4,5 @@
 
 void TdmGERA2026::GeraAM_IDERP()
 {
-    Escritores::GeraAM_IDERP(*this, {QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar")});
+    Escritores::GeraAM_IDERP(*this, {.titulo = QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar")});
 }

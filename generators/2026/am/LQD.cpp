@@ -4,5 +4,5 @@
 
 void TdmGERA2026::GeraAM_LQD()
 {
-    Escritores::GeraAM_LQD(*this, QStringLiteral("5.18 LQD - Detalhamento da Liquidação da Despesa"));
+    Escritores::GeraAM_LQD(*this);
 }

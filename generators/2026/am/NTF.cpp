@@ -10,8 +10,9 @@ int TdmGERA2026::GeraAM_NTF_CodigoUF(const QString& uf) { return EscritorNTF::Co
 
 void TdmGERA2026::GeraAM_NTF()
 {
-    EscritorNTF::Gerar(*this, {QStringLiteral("CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 WHEN '03' THEN 3 END"),
-                               [](TClientDataSet& linha) {
+    EscritorNTF::Gerar(*this, {.tipo = QStringLiteral(
+                                   "CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 WHEN '03' THEN 3 END"),
+                               .aposDocumento = [](TClientDataSet& linha) {
                                    return Formata_Campo(QStringLiteral("ST"), 120,
                                                         CamposCds::campo(linha, "NOMEESTRANGEIRO"));
                                }});

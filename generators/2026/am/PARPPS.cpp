@@ -2,4 +2,4 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
 
-void TdmGERA2026::GeraAM_PARPPS() { Escritores::GeraAM_PARPPS(*this, QStringLiteral("5.29 PARPPS - Projeção Atuarial do RPPS")); }
+void TdmGERA2026::GeraAM_PARPPS() { Escritores::GeraAM_PARPPS(*this); }

@@ -4,5 +4,5 @@
 
 void TdmGERA2026::GeraAM_REC()
 {
-    Escritores::GeraAM_REC(*this, QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês"));
+    Escritores::GeraAM_REC(*this);
 }

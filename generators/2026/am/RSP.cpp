@@ -4,5 +4,5 @@
 
 void TdmGERA2026::GeraAM_RSP()
 {
-    Escritores::GeraAM_RSP(*this, QStringLiteral("5.17 RSP - Restos a Pagar de Exercícios Anteriores"));
+    Escritores::GeraAM_RSP(*this);
 }

@@ -2,4 +2,4 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 
-void TdmGERA2026::GeraAM_TCE() { Escritores::GeraAM_TCE(*this, QStringLiteral("5.35 TCE – Tomadas de Contas Especiais")); }
+void TdmGERA2026::GeraAM_TCE() { Escritores::GeraAM_TCE(*this); }

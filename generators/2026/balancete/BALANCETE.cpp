@@ -2,4 +2,4 @@
 // rebuild and records writes it.
 #include "generators/2026/TdmGERA2026.h"
 
-void TdmGERA2026::GeraBALANCETE_BALANCETE() { Gravar_Balancete(QStringLiteral("5.03 BALANCETE – Balancete Contábil")); }
+void TdmGERA2026::GeraBALANCETE_BALANCETE() { Gravar_Balancete(); }

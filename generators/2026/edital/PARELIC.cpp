@@ -11,22 +11,26 @@ namespace PARELIC_2026_ {
 
 namespace P = ParecerLicitacao;
 
-const TTabelaCampos<P::TValores> k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&P::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
-    {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::unidadeConsorcio>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
-    {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
-    {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
-    {.nome = "dscTipoParecer", .tipo = u"ST", .tamanho = 150, .valor = P::Descricao},
-    {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
-};
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
+        {.nome = "dscTipoParecer", .tipo = u"ST", .tamanho = 150, .valor = P::Descricao},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
+    };
+    return t;
+}
 
 std::vector<TTabelaRegistro> Tabelas()
 {
-    return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10)};
+    return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10())};
 }
 
 // The entity's tendering processes (open, classified or closed) with their
@@ -90,7 +94,7 @@ void TdmGERA2026::GeraEDITAL_PARELIC()
             if (PARELIC_2026_::Ordem_De_Fases(campo(CdsAux, "SEQUENCIAFASES_TCE"))
                 && !(FProcLicAnuladoLista && FProcLicAnuladoLista->contains(numlic))
                 && Localizar_Controle(numlic, 1)) {
-                Gravar_Linha(Formata_Registro(PARELIC_2026_::k10, ParecerLicitacao::Valores(CdsAux, r)), true);
+                Gravar_Linha(Formata_Registro(PARELIC_2026_::k10(), ParecerLicitacao::Valores(CdsAux, r)), true);
                 ++Contador;
                 Marcar_Controle();
             }

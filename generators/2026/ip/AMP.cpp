@@ -46,7 +46,8 @@ void TdmGERA2026::GeraIP_AMP()
     std::optional<CamposCds::TLinhasPorChave> metas;
     EscritorAMP::Gerar(
         *this,
-        {[this, &metas] {
+        {.preparar =
+             [this, &metas] {
              // The goals of all actions at once, found by the action's code:
              // the rows and order of one query per action, without a query
              // per action.
@@ -56,11 +57,12 @@ void TdmGERA2026::GeraIP_AMP()
              // trailing blanks.
              metas.emplace(CdsAux1, [this] { return CamposCds::comoComparado(campo(CdsAux1, "IDACAOMETA")); });
          },
-         [this, &metas](const QString& idAcao) {
+         .metas =
+             [this, &metas](const QString& idAcao) {
              for (const int recno : metas->linhas(CamposCds::comoComparado(idAcao))) {
                  CdsAux1.setRecNo(recno);
                  EscritorAMP::Registro12(*this, CdsAux1, idAcao);
              }
          },
-         [this] { CdsAux1.Close(); }});
+         .fim = [this] { CdsAux1.Close(); }});
 }

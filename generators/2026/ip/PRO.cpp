@@ -4,4 +4,4 @@
 
 #include "generators/common/arquivos/IP/PRO/EscritorPRO.h"
 
-void TdmGERA2026::GeraIP_PRO() { EscritorPRO::Gerar(*this, {"PLA_PPA_LISTA_ACOES('A', :DATA)", "CODPROGRAMA"}); }
+void TdmGERA2026::GeraIP_PRO() { EscritorPRO::Gerar(*this, {.lista = "PLA_PPA_LISTA_ACOES('A', :DATA)", .programa = "CODPROGRAMA"}); }

@@ -161,7 +161,7 @@ TEST_P(ArquivosAM, FileAndLogAsTheCourtReceivesThem)
                                        [&](const auto& e) { return arquivo == QLatin1String(e.first); });
     if (escritor == std::end(kEscritores))
         FAIL() << "no writer for " << c.arquivo;
-    ((*dm).*(escritor->second))();
+    ASSERT_TRUE(dm->Escrever_Arquivo(TdmGERA2026::tAM, arquivo));
     const QString golden = GoldenFile::SourcePath(QString::fromLatin1(kGolden) + arquivo + QLatin1Char('/')
                                                   + QString::fromLatin1(c.caso));
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
@@ -356,7 +356,7 @@ struct ListagemSoLog : ArquivosAM {};
 TEST_P(ListagemSoLog, LogOnlyRunWritesNoListing)
 {
     dm->Apenas_Log = true;
-    dm->GeraAM_CTB();
+    dm->Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("CTB"));
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("Listagem_da_Contas_Bancarias_para_Extrato_Bancario_2026.pdf")));
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("CTB.CSV")));
 }

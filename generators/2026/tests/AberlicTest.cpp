@@ -83,7 +83,7 @@ QStringList Obra(const QString& sufixo, bool cronograma = true, bool foto = true
 TEST_F(Aberlic, SavesEachProcessesDocumentsOnceUnderTheCourtsNames)
 {
     Prepara("documentos");
-    dm->GeraEDITAL_ABERLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC"));
 
     const QString p = QStringLiteral("01338_02_02001_2026_");
     QStringList esperados{QStringLiteral("EDITAL_") + p + QStringLiteral("101.PDF"),
@@ -128,7 +128,7 @@ TEST_F(Aberlic, ConsortiumNamesCarryItsCodeWithThreeDigitsAndTheMovedUnit)
     Prepara("documentos");
     dm->codMunicipio = QStringLiteral("99999");
     dm->CodigoSicom = QStringLiteral("7");
-    dm->GeraEDITAL_ABERLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC"));
 
     const QStringList docs = Documentos();
     EXPECT_TRUE(docs.contains(QStringLiteral("EDITAL_99999_007_02001_2026_101.PDF")))
@@ -159,7 +159,7 @@ TEST_F(Aberlic, WorksDocumentsAreEachKindsFirstWithContent)
                             "DATADOC) VALUES (31052, 1, 3105, 3001, 'EDITAL 105 RETIFICADO', 'PDF', '2026-05-12')"),
              QStringLiteral("INSERT INTO DOCUMENTOS_RTF (PK_DOCUMENTOS_RTF, DB, NUMLIC, TIPO, ARQDIGITAL, TPARQDIGITAL, "
                             "DATADOC) VALUES (31054, 1, 3105, 3004, 'DOC4 105', 'PDF', '2026-05-04')")});
-    dm->GeraEDITAL_ABERLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC"));
 
     const QString p = QStringLiteral("01338_02_02001_2026_");
     EXPECT_EQ(Conteudo(QStringLiteral("EDITAL_MINUTA_CONTRATO_") + p + QStringLiteral("103.PDF")),
@@ -185,7 +185,7 @@ TEST_F(Aberlic, LogOnlyRunSavesNoDocumentButStillReportsTheMissingOnes)
 {
     Prepara("documentos");
     dm->Apenas_Log = true;
-    dm->GeraEDITAL_ABERLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC"));
 
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
@@ -196,7 +196,7 @@ TEST_F(Aberlic, LogOnlyRunSavesNoDocumentButStillReportsTheMissingOnes)
 TEST_F(Aberlic, AnnulledProcessIsListedForTheFilesAfterIt)
 {
     Prepara("tipos_cadastro");
-    dm->GeraEDITAL_ABERLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC"));
     EXPECT_EQ(*dm->FProcLicAnuladoLista, QStringList{QStringLiteral("3043")});
 }
 
@@ -204,7 +204,7 @@ TEST_F(Aberlic, ForcedTypeKeepsTheAnnulledProcessListed)
 {
     Prepara("tipos_cadastro");
     dm->FForcarTipoCadastroEdital = 1;
-    dm->GeraEDITAL_ABERLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC"));
     EXPECT_EQ(*dm->FProcLicAnuladoLista, QStringList{QStringLiteral("3043")});
 }
 
@@ -213,7 +213,7 @@ TEST_F(Aberlic, ForcedTypeKeepsTheAnnulledProcessListed)
 TEST_F(Aberlic, SelectionTheDatabaseCannotRunClosesTheFileEmpty)
 {
     Prepara("tipos_cadastro", {QStringLiteral("ALTER TABLE CADLIC_PNCP DROP LOCATION")});
-    EXPECT_NO_THROW(dm->GeraEDITAL_ABERLIC());
+    EXPECT_NO_THROW(dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC")));
 
     EXPECT_EQ(Arquivo(), QByteArray("99;\r\n"));
     const auto chamadas = dialogos.Calls();

@@ -128,7 +128,7 @@ struct Balancete : ::testing::Test {
 // reported.
 TEST_F(Balancete, FebruaryAsTheCourtReceivesIt)
 {
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     EXPECT_GOLDEN(Arquivo(), Golden("fevereiro") + QStringLiteral(".CSV"));
     EXPECT_TRUE(GoldenFile::CompareBytes(Log(), Golden("fevereiro") + QStringLiteral(".log")));
     EXPECT_EQ(dm->mesAtu, QStringLiteral("02"));
@@ -154,7 +154,7 @@ TEST_F(Balancete, TheMeterFilesTheRebuildsQueriesUnderItsStep)
 {
     TMedidorFases medidor;
     dm->medidor = &medidor;
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     dm->medidor = nullptr;
     int detalhes = 0, doArquivo = 0;
     for (const TMedidorFases::TConsulta& c : medidor.Consultas()) {
@@ -180,7 +180,7 @@ TEST_F(Balancete, ACurrentEventRunOfTheMonthLogsNoEventError)
 {
     inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO PCASP_LOG (CODIGO, TIPO_LANC, VRS_EVENTO, REF) "
                                              "VALUES (4, 'ROTINA', 3010, '02')")});
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     const QByteArray log = Log();
     EXPECT_FALSE(log.contains("Diário/Razão"));
     EXPECT_TRUE(log.contains("ATRIBUTO SUPERÁVIT FINANCEIRO"));
@@ -194,13 +194,13 @@ TEST_F(Balancete, TheClosingMonthReadsTheFinalRuns)
     dm->AtualizarSaldosAntes = false;
     inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO PCASP_LOG (CODIGO, TIPO_LANC, VRS_EVENTO, REF) "
                                              "VALUES (4, 'ROTINA', 3010, '13')")});
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     EXPECT_TRUE(Log().contains("relançar o mês 13 no Diário/Razão!"));
 
     dm->Iniciar_Log_Execucao();
     inst.Executa(inst.Ano(), {QStringLiteral("INSERT INTO PCASP_LOG (CODIGO, TIPO_LANC, VRS_EVENTO, REF) "
                                              "VALUES (5, 'FINAL', 3006, '13')")});
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     EXPECT_FALSE(Log().contains(erro));
 }
 
@@ -208,7 +208,7 @@ TEST_F(Balancete, TheClosingMonthReadsTheFinalRuns)
 TEST_F(Balancete, NoAccountsLeaveTheFileEmpty)
 {
     dm->CodEntidade = 3;
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     QFile f(Arquivo());
     ASSERT_TRUE(f.exists());
     EXPECT_EQ(f.size(), 0);
@@ -232,7 +232,7 @@ TEST_F(Balancete, TheZeroFinalBalanceTakesTheCourtChartsNature)
 TEST_F(Balancete, AnUntickedItemRebuildsNothing)
 {
     g.checkTXT.marcados.assign(g.checkTXT.marcados.size(), false);
-    dm->GeraBALANCETE_BALANCETE();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
     EXPECT_FALSE(QFile::exists(Arquivo()));
     TFDQuery q;
     q.setConnection(&DM->Conexao);
@@ -271,7 +271,7 @@ TEST(BalanceteDemo, MayOfTheCityHall)
         for (const QString& item : Perfil2026().tipos[size_t(TdmGERA2026::tBALANCETE)].itens)
             g.checkTXT.adicionar(item, true);
         dm.Iniciar_Log_Execucao();
-        dm.GeraBALANCETE_BALANCETE();
+        dm.Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("BALANCETE"));
         EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "BALANCETE"),
                   QByteArray("10;111110100;00000000;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"
                              "15;111110100;00000000;F;180000,00;D;90000,00;84000,00;186000,00;D;\r\n"

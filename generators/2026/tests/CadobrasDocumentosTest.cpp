@@ -120,7 +120,7 @@ struct DocumentosDoBancoDeAnexos : Documentos {
 
 TEST_F(DocumentosDoBancoDeAnexos, TheMeasurementsFilesReachTheDocumentsPackageByteForByte)
 {
-    dm->GeraOBRA_CADOBRAS();
+    dm->Escrever_Arquivo(TdmGERA2026::tOBRA, QStringLiteral("CADOBRAS"));
     LinhasEscritas();
     // Works 20 twice (two contracts): its documents once, as first saved.
     EXPECT_EQ(Arquivos(), (QStringList{kBoletimObra20, kFotosObra20}));
@@ -167,7 +167,7 @@ struct MedicoesDeMesmoNome : DocumentosDoBancoDeAnexos {
 
 TEST_F(MedicoesDeMesmoNome, KeepTheFirstAndSayWhy)
 {
-    dm->GeraOBRA_CADOBRAS();
+    dm->Escrever_Arquivo(TdmGERA2026::tOBRA, QStringLiteral("CADOBRAS"));
     EXPECT_EQ(Conteudo(kFotosObra20), kFotos);
     EXPECT_EQ(Conteudo(kBoletimObra20), kBoletim);
     QStringList conflitos;
@@ -285,7 +285,7 @@ struct DocumentosDoFluxo : Documentos {
 
 TEST_F(DocumentosDoFluxo, TheServicesFilesAreSavedOnceAndEachFailureIsLogged)
 {
-    dm->GeraOBRA_CADOBRAS();
+    dm->Escrever_Arquivo(TdmGERA2026::tOBRA, QStringLiteral("CADOBRAS"));
     LinhasEscritas();
     EXPECT_EQ(Arquivos(), (QStringList{kBoletimObra20, kFotosObra20}));
     EXPECT_EQ(Conteudo(kFotosObra20), kFotos);
@@ -313,7 +313,7 @@ TEST_F(DocumentosDoFluxo, TheServicesFilesAreSavedOnceAndEachFailureIsLogged)
 TEST_F(DocumentosDoFluxo, WithTheServiceDownEveryDocumentIsAnErrorAndTheFileGoesOn)
 {
     TPelunaroConfig::GetInstance().SetPelunaroApiUrl(QStringLiteral("https://127.0.0.1:1/"));
-    dm->GeraOBRA_CADOBRAS();
+    dm->Escrever_Arquivo(TdmGERA2026::tOBRA, QStringLiteral("CADOBRAS"));
     LinhasEscritas();
     EXPECT_TRUE(Arquivos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
@@ -337,7 +337,7 @@ TEST_F(DocumentosDoFluxo, WithTheServiceDownEveryDocumentIsAnErrorAndTheFileGoes
 TEST_F(DocumentosDoFluxo, ARunWithoutSourceExportsAndLogsNothing)
 {
     dm->FUsaAnexos = TdmGERA2026::uaNaoUsa;
-    dm->GeraOBRA_CADOBRAS();
+    dm->Escrever_Arquivo(TdmGERA2026::tOBRA, QStringLiteral("CADOBRAS"));
     LinhasEscritas();
     EXPECT_TRUE(Arquivos().isEmpty());
     EXPECT_TRUE(LogDocumentos().isEmpty());

@@ -70,10 +70,10 @@ protected:
 TEST_F(DemoAbril, EachInclusionFileCarriesTheMonthsRecordsWithoutErrors)
 {
     TdmGERA2026& dm = *m_dm;
-    dm.GeraAIP_INCPRO();
-    dm.GeraAIP_INCAMP();
-    dm.GeraAIP_IUOC();
-    dm.GeraAIP_INCUTE();
+    dm.Escrever_Arquivo(TdmGERA2026::tAIP, QStringLiteral("INCPRO"));
+    dm.Escrever_Arquivo(TdmGERA2026::tAIP, QStringLiteral("INCAMP"));
+    dm.Escrever_Arquivo(TdmGERA2026::tAIP, QStringLiteral("IUOC"));
+    dm.Escrever_Arquivo(TdmGERA2026::tAIP, QStringLiteral("INCUTE"));
     QStringList log;
     for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
         log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")

@@ -65,7 +65,7 @@ protected:
 TEST_F(DemoFundosRPSD, TheFundsFileOfMayIsTheEmptyFileRecordWithoutALogRow)
 {
     Preparar(TdmGERA2026::tBALANCETE, QStringLiteral("05"));
-    m_dm->GeraBALANCETE_FUNDOS();
+    m_dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("FUNDOS"));
     EXPECT_EQ(FixturaDemo::Arquivo(m_dm->PathCSV, "FUNDOS"), QByteArray("99;\r\n"));
     EXPECT_EQ(Log(), QStringList());
 }
@@ -74,7 +74,7 @@ TEST_F(DemoFundosRPSD, TheConsolidatedUnpaidCommitmentsFileWithoutTheYearBeforeW
 {
     Preparar(TdmGERA2026::tDCASP, QStringLiteral("12"));
     m_dm->tipoDCASP = QStringLiteral("CONSOLIDADO");
-    m_dm->GeraDCASP_RPSD();
+    m_dm->Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("RPSD"));
     EXPECT_EQ(FixturaDemo::Arquivo(m_dm->PathCSV, "RPSD"), QByteArray("99;\r\n"));
     EXPECT_EQ(Log(), QStringList{QStringLiteral("ADVERTENCIA | BASE ANTERIOR NÃO ENCONTRADA!")});
 }
@@ -83,7 +83,7 @@ TEST_F(DemoFundosRPSD, TheSingleEntityUnpaidCommitmentsFileIsTheEmptyFileRecordW
 {
     Preparar(TdmGERA2026::tDCASP, QStringLiteral("12"));
     m_dm->tipoDCASP = QStringLiteral("ISOLADO");
-    m_dm->GeraDCASP_RPSD();
+    m_dm->Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("RPSD"));
     EXPECT_EQ(FixturaDemo::Arquivo(m_dm->PathCSV, "RPSD"), QByteArray("99;\r\n"));
     EXPECT_EQ(Log(), QStringList());
 }

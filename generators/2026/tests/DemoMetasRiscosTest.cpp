@@ -59,9 +59,9 @@ TEST_F(DemoMetasRiscos, GoalsRisksAndTargetsComeFromTheDemoWithoutLogRows)
 {
     TdmGERA2026& dm = *m_dm;
     ASSERT_EQ(dm.AnoAtu, QStringLiteral("2026"));
-    dm.GeraIP_MTFIS();
-    dm.GeraIP_RFIS();
-    dm.GeraIP_MTBIARREC();
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("MTFIS"));
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("RFIS"));
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("MTBIARREC"));
     QStringList log;
     for (dm.CdsLog.First(); !dm.CdsLog.Eof(); dm.CdsLog.Next())
         log << dm.CdsLog.FieldByName(QStringLiteral("ARQUIVO")).AsString() + QStringLiteral(" | ")

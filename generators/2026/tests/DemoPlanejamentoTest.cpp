@@ -80,16 +80,16 @@ TEST_F(DemoPlanejamento, BodiesAndLawsOfThePlanningPackage)
     TdmGERA2026& dm = *m_dm;
     // The chamber (court code 1), the city hall and the pension fund, each
     // with its manager.
-    dm.GeraIP_ORGAO();
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("ORGAO"));
     EXPECT_EQ(Arquivo("ORGAO"),
               QByteArray("01;37146258955;01;\r\n02;52998224725;02;\r\n03;48261397564;05;\r\n"));
     // The plan and the guidelines law keep the demo's law texts, cut to six;
     // no amending law yet.
-    dm.GeraIP_LPP();
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("LPP"));
     EXPECT_EQ(Arquivo("LPP"), QByteArray("1.250/;15122025;17122025; ; ; ;\r\n"));
-    dm.GeraIP_LOA();
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("LOA"));
     EXPECT_EQ(Arquivo("LOA"), QByteArray("10;1262;18122025;19122025;1;\r\n11;1;20,00;\r\n"));
-    dm.GeraIP_LDO();
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("LDO"));
     EXPECT_EQ(Arquivo("LDO"), QByteArray("1.231/;10072025;11072025; ; ; ;\r\n"));
     EXPECT_TRUE(Log().isEmpty()) << Log().join(QLatin1Char('\n')).toStdString();
 }
@@ -97,19 +97,19 @@ TEST_F(DemoPlanejamento, BodiesAndLawsOfThePlanningPackage)
 TEST_F(DemoPlanejamento, EachPackageTakesItsOwnConsiderations)
 {
     TdmGERA2026& dm = *m_dm;
-    dm.GeraIP_CONSID();
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("CONSID"));
     EXPECT_EQ(Arquivo("CONSID"),
               QByteArray("10;LOA;2026;A lei orcamentaria de 2026 foi publicada no diario oficial do municipio em "
                          "19/12/2025.;\r\n"));
-    dm.GeraAIP_CONSID();
+    dm.Escrever_Arquivo(TdmGERA2026::tAIP, QStringLiteral("CONSID"));
     EXPECT_EQ(Arquivo("CONSID"), QByteArray("10;INCPRO;O programa Primeira Infancia foi incluido no plano plurianual pela lei 1.282/2026.;\r\n"));
-    dm.GeraBALANCETE_CONSID();
+    dm.Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("CONSID"));
     EXPECT_EQ(Arquivo("CONSID"),
               QByteArray("10;BALANCETE;2026;05;O saldo da conta de movimento aberta em maio entra no balancete do "
                          "mes.;\r\n"));
     // The auction of the demo: the entity's responsible body, its unit, its
     // year and number; no process type.
-    dm.GeraEDITAL_CONSID();
+    dm.Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("CONSID"));
     EXPECT_EQ(Arquivo("CONSID"),
               QByteArray("10;HOMOLIC;2026;002;02001; ;2026;8;0; ;O pregao 8/2026 foi homologado em 04/05/2026.;\r\n"));
     EXPECT_TRUE(Log().isEmpty()) << Log().join(QLatin1Char('\n')).toStdString();

@@ -366,9 +366,9 @@ TEST_F(DemoMaio, PlanUnitsProgramsAndActions)
     dm.CodEntidade = 1;
     dm.PathCSV = saida.path() + QLatin1Char('/');
     dm.Iniciar_Log_Execucao();
-    dm.GeraIP_UOC();
-    dm.GeraIP_PRO();
-    dm.GeraIP_AMP();
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("UOC"));
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("PRO"));
+    dm.Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("AMP"));
     ConfereLogVazio();
     const auto ler = [&](const char* nome) {
         return FixturaDemo::Arquivo(dm.PathCSV, nome);
@@ -435,7 +435,7 @@ TEST_F(DemoMaio, PensionFundSendsItsStatementOfMay)
     dm.mesAtu = QStringLiteral("05");
     dm.PathCSV = saida.path() + QLatin1Char('/');
     dm.Iniciar_Log_Execucao();
-    dm.GeraAM_DIPR();
+    dm.Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("DIPR"));
     ConfereLogVazio();
     EXPECT_EQ(FixturaDemo::Arquivo(dm.PathCSV, "DIPR"),
               QByteArray("10;1;2;1;1102;20032009; ; ;2; ; ;\r\n"

@@ -38,7 +38,7 @@ struct TermosDispensa : ::testing::Test, FixturaPacote::Execucao {
 TEST_F(TermosDispensa, TermOfEachProcessAndTheWorksDocumentsOfAWorksProcess)
 {
     Prepara("obra");
-    dm->GeraEDITAL_DISPENSA();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("DISPENSA"));
     EXPECT_EQ(Documentos(), (QStringList{QStringLiteral("DISPENSA_01338_02_02001_2026_121_1.PDF"),
                                          QStringLiteral("DISPENSA_01338_02_02001_2026_124_1.PDF"),
                                          QStringLiteral("DISPENSA_PLANILHA_ORCAMENTARIA_01338_02_02001_2026_124_1.XLS")}));
@@ -61,7 +61,7 @@ TEST_F(TermosDispensa, ConsortiumNamesCarryTheEntityCodeOfThreeDigitsAndTheUnit)
     Prepara("processos");
     dm->codMunicipio = QStringLiteral("99999");
     dm->CodigoSicom = QStringLiteral("7");
-    dm->GeraEDITAL_DISPENSA();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("DISPENSA"));
     EXPECT_EQ(Documentos(), (QStringList{QStringLiteral("DISPENSA_99999_007_02001_2026_121_1.PDF")}));
 }
 

@@ -34,10 +34,9 @@ TEST_F(EscritoresPerfil, EachWriterOpensItsFileWithTheProfilesTitle)
         for (const TEscritorAno& e : tipos[t].escritores) {
             SCOPED_TRACE(e.codigo.toStdString());
             escritos << e.codigo;
-            const TdmGERA2026::TEscritor gera = TdmGERA2026::Escritor(int(t), e.codigo);
-            ASSERT_NE(gera, nullptr);
+            ASSERT_NE(TdmGERA2026::Escritor(int(t), e.codigo), nullptr);
             dm->TituloARQ.clear();
-            ((*dm).*gera)();
+            ASSERT_TRUE(dm->Escrever_Arquivo(int(t), e.codigo));
             EXPECT_EQ(dm->TituloARQ, e.titulo);
             EXPECT_EQ(TTituloLayout(e.titulo).CodigoArquivo(), e.codigo);
         }

@@ -47,7 +47,7 @@ TEST_F(Termos, TenderAndDispensationTermsUnderTheirGroupsNames)
     velho.write("TERMO ANTIGO E MAIS LONGO");
     velho.close();
 
-    dm->GeraEDITAL_EVIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("EVIC"));
 
     // 9003's first term of the procurement models with content; 9004's with
     // its process type; 9008 names no group and is not exported.
@@ -66,7 +66,7 @@ TEST_F(Termos, ConsortiumNamesCarryTheEntityCodeOfThreeDigitsAndTheUnit)
         d.codMunicipio = QStringLiteral("99999");
         d.CodigoSicom = QStringLiteral("7");
     });
-    dm->GeraEDITAL_EVIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("EVIC"));
     EXPECT_EQ(Documentos(), QStringList{QStringLiteral("EVIC_ABERLIC_99999_007_02001_2026_921.PDF")});
     EXPECT_EQ(Conteudo(QStringLiteral("EVIC_ABERLIC_99999_007_02001_2026_921.PDF")), QByteArray("TERMO 9201"));
     EXPECT_EQ(dm->contadorDOCS, 1);
@@ -81,7 +81,7 @@ TEST_F(Termos, InitialSubmissionReadsThePreviousExercisesTerms)
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
         dm->contadorDOCS = 0;
-        dm->GeraEDITAL_EVIC();
+        dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("EVIC"));
         EXPECT_EQ(Documentos(), QStringList{QStringLiteral("EVIC_ABERLIC_01338_05_05001_2025_000123.PDF")});
         EXPECT_EQ(Conteudo(QStringLiteral("EVIC_ABERLIC_01338_05_05001_2025_000123.PDF")), QByteArray("TERMO 2025"));
         EXPECT_EQ(dm->contadorDOCS, 1);
@@ -95,7 +95,7 @@ TEST_F(Termos, InitialSubmissionReadsThePreviousExercisesTerms)
 TEST_F(Termos, InitialSubmissionWithoutThePreviousDatabaseReportsEveryTerm)
 {
     Prepara("remessa_inicial");
-    dm->GeraEDITAL_EVIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("EVIC"));
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
     EXPECT_EQ(TermosFaltando(), (QStringList{QStringLiteral("NÃO INFORMADO. PROCESSO: 000123/2025 @ 2"),
@@ -107,7 +107,7 @@ TEST_F(Termos, LogOnlyRunSavesNothingAndStillLogsMissingTerms)
 {
     Prepara("eventos");
     dm->Apenas_Log = true;
-    dm->GeraEDITAL_EVIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("EVIC"));
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("EVIC.CSV")));

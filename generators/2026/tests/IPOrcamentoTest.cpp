@@ -93,11 +93,11 @@ TEST_F(Renumeracao, OneNumberPerKeyStampedOnEachAppropriationAndStable)
                                 QStringLiteral("4=201010103100012001339030"), QStringLiteral("900=<null>")};
     const QStringList carimbos{QStringLiteral("1=1"), QStringLiteral("2=1"), QStringLiteral("3=1"),
                                QStringLiteral("4=2"), QStringLiteral("5=3"), QStringLiteral("6=4")};
-    dm->GeraIP_DSP();
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
     EXPECT_FALSE(DM->Conexao.InTransaction());
     EXPECT_EQ(Numeracao(), numeracao);
     EXPECT_EQ(Carimbos(), carimbos);
-    dm->GeraIP_DSP();
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
     EXPECT_EQ(Numeracao(), numeracao);
     EXPECT_EQ(Carimbos(), carimbos);
 }
@@ -109,7 +109,7 @@ TEST_F(Renumeracao, AFailureMidwayLeavesTheOldNumberingWhole)
     Cria({QStringLiteral("CREATE EXCEPTION DESORC_TRAVADA 'Orçamento travado'"),
           QStringLiteral("CREATE TRIGGER DESORC_TRAVA FOR DESORC BEFORE UPDATE AS BEGIN "
                          "IF (NEW.FICHA = 5) THEN EXCEPTION DESORC_TRAVADA; END")});
-    EXPECT_ANY_THROW(dm->GeraIP_DSP());
+    EXPECT_ANY_THROW(dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP")));
     EXPECT_FALSE(DM->Conexao.InTransaction());
     EXPECT_EQ(Numeracao(), (QStringList{QStringLiteral("7=201010103100012001339030"), QStringLiteral("900=<null>")}));
     EXPECT_EQ(Carimbos(), (QStringList{QStringLiteral("1=-"), QStringLiteral("2=-"), QStringLiteral("3=-"),
@@ -124,7 +124,7 @@ TEST_F(Renumeracao, WrittenAuditedWithTheRunsSwitchRestored)
           QStringLiteral("CREATE TRIGGER RELACIONAMENTO_AUD FOR RELACIONAMENTO_TCE_I BEFORE INSERT AS BEGIN "
                          "NEW.AUDITADA = COALESCE(RDB$GET_CONTEXT('USER_SESSION', 'SESSION_LOG'), 'S'); END")});
     NewLogDB(&DM->Conexao)->logDesligado(); // as a run leaves it
-    dm->GeraIP_DSP();
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
     EXPECT_EQ(Linhas(inst, QStringLiteral("SELECT COD || AUDITADA AS V FROM RELACIONAMENTO_TCE_I WHERE DESPESA IS NOT NULL "
                                           "ORDER BY COD")),
               (QStringList{QStringLiteral("1S"), QStringLiteral("2S"), QStringLiteral("3S"), QStringLiteral("4S")}));
@@ -140,7 +140,7 @@ TEST_F(Renumeracao, WrittenAuditedWithTheRunsSwitchRestored)
 TEST_F(Renumeracao, UnreadableAmendmentsLeaveEveryLineWithoutAmendment)
 {
     Cria({QStringLiteral("DROP TABLE EP_DOTACAO")});
-    dm->GeraIP_DSP();
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
     QFile f(dm->PathCSV + QStringLiteral("DSP.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList bandeiras;
@@ -191,8 +191,8 @@ struct DemoOrcamento : ::testing::Test {
 
 TEST_F(DemoOrcamento, ExpenditureAndRevenueOfTheBudgetLawWithoutLogRows)
 {
-    dm->GeraIP_DSP();
-    dm->GeraIP_REC();
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("DSP"));
+    dm->Escrever_Arquivo(TdmGERA2026::tIP, QStringLiteral("REC"));
     QStringList log;
     for (dm->CdsLog.First(); !dm->CdsLog.Eof(); dm->CdsLog.Next())
         log << dm->CdsLog.FieldByName(QStringLiteral("TIPOARQUIVO")).AsString();

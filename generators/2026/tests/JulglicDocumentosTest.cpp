@@ -55,7 +55,7 @@ TEST_F(Atas, FirstMinutesOfEachWrittenProcessOnceUnderItsCourtCodes)
     velho.write("ATA ANTIGA E MAIS LONGA");
     velho.close();
 
-    dm->GeraEDITAL_JULGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("JULGLIC"));
 
     // 101 (three records 10) and 5001 (two records 10, two records 20): once
     // each, the first of 101's two minutes; 5003's are never reached.
@@ -76,7 +76,7 @@ TEST_F(Atas, ConsortiumNamesCarryTheEntityCodeOfThreeDigitsAndTheUnit)
     Prepara("julgamento");
     dm->codMunicipio = QStringLiteral("99999");
     dm->CodigoSicom = QStringLiteral("7");
-    dm->GeraEDITAL_JULGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("JULGLIC"));
     EXPECT_EQ(Documentos(), (QStringList{QStringLiteral("ATA_JULGAMENTO_99999_007_02001_2026_7.PDF"),
                                          QStringLiteral("ATA_JULGAMENTO_99999_007_03001_2026_12.PDF")}));
     EXPECT_EQ(dm->contadorDOCS, 2);
@@ -86,7 +86,7 @@ TEST_F(Atas, LogOnlyRunSavesNothingAndStillLogsMissingMinutes)
 {
     Prepara("julgamento");
     dm->Apenas_Log = true;
-    dm->GeraEDITAL_JULGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("JULGLIC"));
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("JULGLIC.CSV")));
@@ -101,7 +101,7 @@ TEST_F(Atas, LogOnlyRunSavesNothingAndStillLogsMissingMinutes)
 TEST_F(Atas, LastProcessOfRecord10IsNotExportedAgainInRecord40)
 {
     Prepara("ata_dois_registros");
-    dm->GeraEDITAL_JULGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("JULGLIC"));
     EXPECT_EQ(AtasFaltando(), QStringList{QStringLiteral("NÃO INFORMADO. PROCESSO: 000015/26 @ 2")});
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
@@ -110,7 +110,7 @@ TEST_F(Atas, LastProcessOfRecord10IsNotExportedAgainInRecord40)
 TEST_F(Atas, LastProcessOfRecord10WithMinutesIsSavedOnce)
 {
     Prepara("ata_dois_registros_com_ata");
-    dm->GeraEDITAL_JULGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("JULGLIC"));
     EXPECT_TRUE(AtasFaltando().isEmpty());
     EXPECT_EQ(Documentos(), QStringList{QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2026_15.pdf")});
     EXPECT_EQ(Conteudo(QStringLiteral("ATA_JULGAMENTO_01338_02_02001_2026_15.pdf")), QByteArray("ATA 5004"));

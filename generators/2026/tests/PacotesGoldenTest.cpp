@@ -89,7 +89,7 @@ TEST_P(Pacotes, FileAndLogAsTheCourtReceivesThem)
     });
     if (escritor == kEscritores.end())
         FAIL() << "no writer for " << Pacote(c.tipo) << " " << c.arquivo;
-    ((*dm).*(escritor->gera))();
+    ASSERT_TRUE(dm->Escrever_Arquivo(c.tipo, arquivo));
     const QString golden = Golden(c);
     EXPECT_GOLDEN(dm->PathCSV + arquivo + QStringLiteral(".CSV"), golden + QStringLiteral(".CSV"));
     EXPECT_TRUE(GoldenFile::CompareBytes(Log(), golden + QStringLiteral(".log")));
@@ -541,7 +541,7 @@ struct DemonstracaoSoLog : Pacotes {};
 TEST_P(DemonstracaoSoLog, LogsTheTotalCheckAndWritesNoFile)
 {
     dm->Apenas_Log = true;
-    dm->GeraDCASP_BF();
+    dm->Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("BF"));
     EXPECT_FALSE(QFile::exists(dm->PathCSV + QStringLiteral("BF.CSV")));
     const QByteArray conserto = QByteArrayLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS "
                                                   "12 A 18/ VISUALIZAR O BALANÇO FINANCEIRO\n");

@@ -65,7 +65,7 @@ struct RPSDConexao : ::testing::Test {
 TEST_F(RPSDConexao, TheRunFindsThePreviousYearConnectionAsItWasAfterTheFile)
 {
     Preparar(QStringLiteral("consolidado_2025.sql"));
-    dm->GeraDCASP_RPSD();
+    dm->Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("RPSD"));
     // The file came from the 2025 document: its payments are there.
     QFile f(dm->PathCSV + QStringLiteral("RPSD.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -76,7 +76,7 @@ TEST_F(RPSDConexao, TheRunFindsThePreviousYearConnectionAsItWasAfterTheFile)
 TEST_F(RPSDConexao, TheRunFindsThePreviousYearConnectionAsItWasWhenTheWriterRaises)
 {
     Preparar(QStringLiteral("documento_invalido_2025.sql"));
-    EXPECT_ANY_THROW(dm->GeraDCASP_RPSD());
+    EXPECT_ANY_THROW(dm->Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("RPSD")));
     EsperarConexaoDe2024();
 }
 
@@ -84,7 +84,7 @@ TEST_F(RPSDConexao, AClosedPreviousYearConnectionStaysClosed)
 {
     Preparar(QStringLiteral("consolidado_2025.sql"));
     DM->ConexaoAnt.Close();
-    dm->GeraDCASP_RPSD();
+    dm->Escrever_Arquivo(TdmGERA2026::tDCASP, QStringLiteral("RPSD"));
     EXPECT_FALSE(DM->ConexaoAnt.Connected());
     EXPECT_EQ(DM->ConexaoAnt.Params().Database(), inst.CaminhoBase(QStringLiteral("2024")));
 }

@@ -50,7 +50,7 @@ TEST_F(TermosAdesao, OneTermPerAdhesionEvenWithTwoResponsibles)
     velho.write("TERMO ANTIGO E MAIS LONGO");
     velho.close();
 
-    dm->GeraEDITAL_REGADESAO();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("REGADESAO"));
 
     EXPECT_EQ(Documentos(), QStringList{nome});
     EXPECT_EQ(Conteudo(nome), QByteArray("TERMO 11101"));
@@ -65,7 +65,7 @@ TEST_F(TermosAdesao, ConsortiumNameCarriesTheEntityCodeOfThreeDigitsAndTheUnit)
         d.codMunicipio = QStringLiteral("99999");
         d.CodigoSicom = QStringLiteral("7");
     });
-    dm->GeraEDITAL_REGADESAO();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("REGADESAO"));
     EXPECT_EQ(Documentos(), QStringList{QStringLiteral("TERMO_ADESAO_REGISTRO_PRECOS_99999_007_02001_31_2026.PDF")});
 }
 
@@ -73,7 +73,7 @@ TEST_F(TermosAdesao, LogOnlyRunSavesNothingAndStillLogsMissingTerms)
 {
     Prepara("adesao", +[](TdmGERA2026& d) { d.nroSeqRemessaMes = QStringLiteral("110"); });
     dm->Apenas_Log = true;
-    dm->GeraEDITAL_REGADESAO();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("REGADESAO"));
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
     EXPECT_EQ(TermosFaltando(), 1);

@@ -58,7 +58,7 @@ TEST_F(Regulamentacao, FirstStoredRegulationWithContentsUnderItsCourtName)
         dm->codMunicipio = QString::fromLatin1(c.municipio);
         dm->CodigoSicom = QString::fromLatin1(c.entidade);
 
-        dm->GeraEDITAL_REGLIC();
+        dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("REGLIC"));
 
         EXPECT_EQ(Documentos(), QStringList{QString::fromLatin1(c.nome)});
         EXPECT_EQ(Conteudo(QString::fromLatin1(c.nome)), QByteArrayLiteral("%PDF-1.4 regulamento do art. 20"));
@@ -71,7 +71,7 @@ TEST_F(Regulamentacao, FirstStoredRegulationWithContentsUnderItsCourtName)
 TEST_F(Regulamentacao, OncePerNormInAFile)
 {
     const QString nome = QStringLiteral("REGULAMENTACAO_ART20_01338_02_2026.PDF");
-    dm->GeraEDITAL_REGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("REGLIC"));
     ASSERT_EQ(dm->contadorDOCS, 1);
     QFile::remove(dm->PathDOCS + nome);
 
@@ -83,7 +83,7 @@ TEST_F(Regulamentacao, OncePerNormInAFile)
     EXPECT_EQ(Documentos(), QStringList{nome});
     EXPECT_EQ(dm->contadorDOCS, 2);
 
-    dm->GeraEDITAL_REGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("REGLIC"));
     EXPECT_EQ(dm->contadorDOCS, 3);
 }
 
@@ -92,7 +92,7 @@ TEST_F(Regulamentacao, OncePerNormInAFile)
 TEST_F(Regulamentacao, LogOnlyRunSavesNothing)
 {
     dm->Apenas_Log = true;
-    dm->GeraEDITAL_REGLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("REGLIC"));
     EXPECT_TRUE(Documentos().isEmpty());
     EXPECT_EQ(dm->contadorDOCS, 0);
     EXPECT_EQ(LinhasLog(), 0);

@@ -39,15 +39,15 @@ struct Responsaveis : ::testing::Test, FixturaPacote::Execucao {
 
 TEST_F(Responsaveis, ProcessAnnulledByTheOpeningFileIsLeftOut)
 {
-    dm->GeraEDITAL_ABERLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("ABERLIC"));
     ASSERT_EQ(*dm->FProcLicAnuladoLista, QStringList{QStringLiteral("104")});
-    dm->GeraEDITAL_RESPLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("RESPLIC"));
     EXPECT_GOLDEN(dm->PathCSV + QStringLiteral("RESPLIC.CSV"),
                   GoldenFile::SourcePath(QStringLiteral("generators/2026/tests/golden/EDITAL/RESPLIC/responsaveis.CSV")));
     EXPECT_EQ(Linhas_Log_Do_Processo(QStringLiteral("000010/26")), 0);
     // Without the opening file the same process has its records and no check.
     dm->FProcLicAnuladoLista->clear();
-    dm->GeraEDITAL_RESPLIC();
+    dm->Escrever_Arquivo(TdmGERA2026::tEDITAL, QStringLiteral("RESPLIC"));
     QFile f(dm->PathCSV + QStringLiteral("RESPLIC.CSV"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray arquivo = f.readAll();

@@ -5,13 +5,16 @@
 // first year's file and log rows must be its golden files, every other
 // year's the first's, byte for byte.
 //
-// A writer lives in generators/common/arquivos/ only while a row names
-// every year that calls it: the second test reads which years include each
-// shared writer's header and refuses a writer that no row proves in all of
-// them. A year that diverges leaves the row and gets its own copy again.
-// A year joins a row by being added to its list (and to Anos.h once).
+// A piece lives in generators/common/arquivos/ only while a row of records
+// names every year that uses it: the second test reads which years include
+// each shared header (and which call the base's trial balance) and refuses a
+// piece that no row proves in all of them (the rule is told above
+// Le_Usos). A year that diverges leaves the row and gets its own copy
+// again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
+#include "pcasp/InstalaPCASP.h"
 
 #include "platform/testkit/GoldenFile.h"
 #include "platform/testkit/Printers.h"
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -31,7 +36,16 @@ namespace EscritoresAnosTest_ {
 struct Linha {
     TCasoMes caso;
     std::vector<const char*> anos;
+    // What the month loads in place of the case's rows.
+    ExecucaoAno::TPreparo preparo = {};
 };
+
+// The trial balance's exercise with the court chart, as the years'
+// trial-balance tests load it.
+void Exercicio_Balancete(TestInstalacao& inst, const QString& fixturas)
+{
+    BalanceteTeste::Carrega_Exercicio(inst, fixturas, &Instala_PCASP);
+}
 
 // A December case of the accounting statements of the kind chosen, with the
 // previous exercise's rows of `anterior` when given.
@@ -332,6 +346,49 @@ const std::vector<Linha> kLinhas = {
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "fora_do_mes", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "mesmo_codigo", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sigla_longa", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
+    // The walks of the monthly package, on months with records. The
+    // commitments: reinforcements only, another client base's rows (the
+    // bidding, agreement and creditor months differ year by year: each year's
+    // own golden cases).
+    {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    // The bank accounts: opening and movements, altered and closed ones, a
+    // deduction and the cash, parts kept apart, a detail without source,
+    // December's, an entry without detail.
+    {{"AM", "CTB", "abertura_e_movimentos", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "alteradas_encerradas", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "deducao_e_caixa", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "partes_separadas", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024"}},
+    {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
+    // The contracts of a base without the previous unit.
+    {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024"}},
+    // The extra-budget movements of the new codes only.
+    {{"AM", "EXT", "so_codigos_novos", "05"}, {"2026", "2025", "2024"}},
+    // The fleet's plates of two client bases.
+    {{"AM", "CVC", "placas_e_bases", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    // The payments, the invoices and the fleet of May as 2025 and 2024 write
+    // them alike (2026 writes them otherwise: its own golden cases).
+    {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
+    {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024"}},
+    {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
+    // The budget's alterations: a supplementation, an incorporation with its
+    // revenue (2024 writes them otherwise: its own golden cases).
+    {{"AM", "AOC", "suplementacao", "05"}, {"2026", "2025"}},
+    {{"AM", "AOC", "incorporada_com_receita", "05"}, {"2026", "2025"}},
+    // The trial balance of the data module's base: January on the exercise
+    // of the trial-balance tests, the event run current, a detail without
+    // its surplus attribute (the closing month's event version is each
+    // year's: its own golden cases).
+    {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024"}, &Exercicio_Balancete},
+    // The works' situations of June.
+    {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024"}},
+    // The procurement rules: decrees, a rule of article 20, one without
+    // publication (2024 sends them in its monthly package).
+    {{"EDITAL", "REGLIC", "decretos", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "REGLIC", "norma_art20", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
 };
 
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
@@ -342,14 +399,18 @@ TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
     ASSERT_FALSE(l.anos.empty());
     const TAnoTeste* primeiro = Anos::Ano(QString::fromLatin1(l.anos[0]));
     ASSERT_TRUE(primeiro) << l.anos[0] << " is not in Anos.h";
-    const ExecucaoAno::TSaida esperada = ExecucaoAno::Executa(*primeiro, l.caso);
+    // The chart's rules stay installed for the session only.
+    struct Limpa {
+        ~Limpa() { TDM::DefineFabricaPCASP({}); }
+    } limpa;
+    const ExecucaoAno::TSaida esperada = ExecucaoAno::Executa(*primeiro, *primeiro, l.caso, l.preparo);
     ExecucaoAno::Confere_Golden(*primeiro, l.caso, esperada);
     if (::testing::Test::HasFatalFailure())
         return;
     for (size_t i = 1; i < l.anos.size(); ++i) {
         const TAnoTeste* ano = Anos::Ano(QString::fromLatin1(l.anos[i]));
         ASSERT_TRUE(ano) << l.anos[i] << " is not in Anos.h";
-        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*ano, *primeiro, l.caso);
+        const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*ano, *primeiro, l.caso, l.preparo);
         EXPECT_TRUE(s.existe) << l.anos[i] << " wrote no " << l.caso.arquivo;
         // "golden" in the messages is the first year's output.
         const QString arquivo = GoldenFile::Differences(esperada.arquivo, s.arquivo);
@@ -364,90 +425,283 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
     return std::string(c.pacote) + "_" + c.arquivo + "_" + c.caso;
 });
 
-// The shared writers and the years that include them: a writer's header
-// below generators/common/arquivos/ is named after its court file, in a
-// folder of that name under its package's folder ("AM/OBELAC/OBELAC.h"); a
-// year is a folder generators/<four digits>/, its tests left out. A file of
-// generators/common outside the writers, its tests and test kit that
-// includes one is in `falhas`: a year that calls a shared writer includes
-// it itself, so that this scan sees it.
+// The shared pieces and the years that use them. A piece is a header below
+// generators/common/arquivos/, named by its path below generators/common/,
+// or the trial balance of the data module's base, which a year reaches by
+// calling Gravar_Balancete and which serves BALANCETE of its package.
+//
+// A header of a court file's folder ("arquivos/AM/EMP/EmpenhosMes.h") serves
+// that file ("AM/EMP"). Any other header, a package's ("arquivos/AM/
+// Pagamentos.h") or arquivos/' own, serves the files whose pieces or year
+// writers include it: the court file of a piece's folder, the file a year's
+// writer is named after ("generators/2024/am/ABERLIC.cpp" is "AM/ABERLIC"),
+// and the files that a shared header including it serves.
+//
+// A year uses a header when a file of its folder (its tests left out)
+// includes it, or uses a shared header whose code includes it. A header's
+// code is itself and its source of the same name; a source without one is
+// the code of every header of its court file's folder. A piece is proven when one row of a file it serves names every
+// year that uses it and its first year's golden file has records ("99;"
+// alone proves nothing: the month ran no walk).
+//
+// A file of generators/common outside arquivos/, its tests and test kit that
+// includes a shared header is in `falhas`: a year reaches a shared piece by
+// including it itself, so that this scan sees it.
 struct Usos {
     std::map<QString, std::set<QString>> anos;
+    std::map<QString, std::set<QString>> arquivos;
     QStringList falhas;
 };
+
+const QString kBalancete = QStringLiteral("modulo/TModuloGeradorBalancete.cpp");
+
+// A header's folder below arquivos/: a court file's ("AM/EMP") when it has
+// one, else the header's own path without its extension.
+QString Unidade(const QString& cabecalho, bool* deArquivo = nullptr)
+{
+    const QStringList partes = cabecalho.split(QLatin1Char('/'));
+    if (deArquivo)
+        *deArquivo = partes.size() >= 3;
+    if (partes.size() >= 3)
+        return partes[0] + QLatin1Char('/') + partes[1];
+    return cabecalho.left(cabecalho.lastIndexOf(QLatin1Char('.')));
+}
 
 Usos Le_Usos(const QString& raiz)
 {
     static const QRegularExpression inclui(
-        QStringLiteral(R"(^\s*#\s*include\s*"generators/common/arquivos/((?:[A-Z]+/)?([A-Z0-9]+))/\2\.h")"),
+        QStringLiteral(R"re(^\s*#\s*include\s*"generators/common/arquivos/([^"]+\.h)")re"),
         QRegularExpression::MultilineOption);
+    static const QRegularExpression balancete(QStringLiteral(R"(\bGravar_Balancete\s*\()"));
     static const QRegularExpression pastaAno(QStringLiteral("^[0-9]{4}$"));
     const QDir geradores(raiz + QStringLiteral("/generators"));
+    std::set<QString> cabecalhos;
+    std::vector<std::pair<QString, QStringList>> pecas;               // file below arquivos/, its includes
+    std::map<QString, std::set<std::pair<QString, QString>>> porAno;  // header -> (year, file served)
     Usos u;
-    const auto le = [&](const QString& pasta, const std::function<void(const QString&, const QString&)>& uso) {
-        QDirIterator it(pasta, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString arquivo = it.next();
-            QFile f(arquivo);
-            if (!f.open(QIODevice::ReadOnly))
-                continue;
-            const QString texto = QString::fromUtf8(f.readAll());
-            for (auto m = inclui.globalMatch(texto); m.hasNext();)
-                uso(geradores.relativeFilePath(arquivo), m.next().captured(1));
-        }
-    };
-    for (const QString& ano : geradores.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!pastaAno.match(ano).hasMatch())
+    QDirIterator it(geradores.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString arquivo = geradores.relativeFilePath(it.next());
+        const QStringList partes = arquivo.split(QLatin1Char('/'));
+        if (partes.contains(QStringLiteral("tests")))
             continue;
-        le(geradores.filePath(ano), [&](const QString& arquivo, const QString& escritor) {
-            if (!arquivo.startsWith(ano + QStringLiteral("/tests/")))
-                u.anos[escritor].insert(ano);
-        });
-    }
-    le(geradores.filePath(QStringLiteral("common")), [&](const QString& arquivo, const QString&) {
-        for (const char* propria : {"common/arquivos/", "common/tests/", "common/testkit/"})
-            if (arquivo.startsWith(QLatin1String(propria)))
-                return;
-        if (!u.falhas.contains(arquivo))
+        QFile f(geradores.filePath(arquivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(f.readAll());
+        QStringList incluidos;
+        for (auto m = inclui.globalMatch(texto); m.hasNext();)
+            incluidos << m.next().captured(1);
+        if (arquivo.startsWith(QLatin1String("common/arquivos/"))) {
+            const QString proprio = arquivo.mid(16);
+            if (proprio.endsWith(QLatin1String(".h")))
+                cabecalhos.insert(proprio);
+            pecas.emplace_back(proprio, incluidos);
+        } else if (pastaAno.match(partes[0]).hasMatch()) {
+            // The file a year's writer is named after: its package's folder and its name.
+            const QString servido = partes.size() == 3 ? partes[1].toUpper() + QLatin1Char('/')
+                                                             + partes[2].left(partes[2].lastIndexOf(QLatin1Char('.')))
+                                                       : QString();
+            for (const QString& c : incluidos)
+                porAno[c].insert({partes[0], servido});
+            if (balancete.match(texto).hasMatch()) {
+                u.anos[kBalancete].insert(partes[0]);
+                u.arquivos[kBalancete] = {QStringLiteral("BALANCETE/BALANCETE")};
+            }
+        } else if (partes[0] == QLatin1String("common") && partes.size() > 1 && partes[1] != QLatin1String("testkit")
+                   && !incluidos.isEmpty() && !u.falhas.contains(arquivo)) {
             u.falhas << arquivo;
-    });
+        }
+    }
+    // The headers whose code includes each header: a header itself, its
+    // source of the same name, or, for a source without one, every header of
+    // its court file's folder.
+    std::map<QString, std::set<QString>> porCabecalho;
+    for (const auto& [peca, incluidos] : pecas) {
+        std::set<QString> donos;
+        const QString base = peca.left(peca.lastIndexOf(QLatin1Char('.')));
+        if (cabecalhos.count(base + QStringLiteral(".h"))) {
+            donos.insert(base + QStringLiteral(".h"));
+        } else {
+            bool deArquivo = false;
+            const QString pasta = Unidade(peca, &deArquivo);
+            for (const QString& c : cabecalhos)
+                if (deArquivo && Unidade(c) == pasta)
+                    donos.insert(c);
+        }
+        for (const QString& c : incluidos)
+            for (const QString& dono : donos)
+                if (dono != c)
+                    porCabecalho[c].insert(dono);
+    }
+    std::set<QString> todos = cabecalhos;
+    for (const auto& [c, anos] : porAno)
+        todos.insert(c);
+    // The years that use a header, through every header whose code includes it.
+    const std::function<void(const QString&, std::set<QString>&, std::set<QString>&)> anosDe =
+        [&](const QString& c, std::set<QString>& anos, std::set<QString>& vistos) {
+            if (!vistos.insert(c).second)
+                return;
+            for (const auto& [ano, servido] : porAno[c])
+                anos.insert(ano);
+            for (const QString& outro : porCabecalho[c])
+                anosDe(outro, anos, vistos);
+        };
+    // The files a header serves, through the shared headers that include it.
+    const std::function<void(const QString&, std::set<QString>&, std::set<QString>&)> servidosDe =
+        [&](const QString& c, std::set<QString>& servidos, std::set<QString>& vistos) {
+            if (!vistos.insert(c).second)
+                return;
+            for (const auto& [ano, servido] : porAno[c])
+                if (!servido.isEmpty())
+                    servidos.insert(servido);
+            for (const QString& outro : porCabecalho[c]) {
+                bool deArquivo = false;
+                const QString pasta = Unidade(outro, &deArquivo);
+                if (deArquivo)
+                    servidos.insert(pasta);
+                else
+                    servidosDe(outro, servidos, vistos);
+            }
+        };
+    for (const QString& c : todos) {
+        std::set<QString> anos, vistos;
+        anosDe(c, anos, vistos);
+        if (anos.empty())
+            continue;
+        const QString peca = QStringLiteral("arquivos/") + c;
+        u.anos[peca] = anos;
+        bool deArquivo = false;
+        const QString pasta = Unidade(c, &deArquivo);
+        std::set<QString> servidos, vistosServidos;
+        if (deArquivo)
+            servidos.insert(pasta);
+        else
+            servidosDe(c, servidos, vistosServidos);
+        u.arquivos[peca] = servidos;
+    }
     return u;
 }
 
-// The shared writers that no row names with every year that includes them.
-QStringList Sem_Prova(const std::map<QString, std::set<QString>>& usos, const std::vector<Linha>& linhas)
+// Whether a court file has records: a line that is not "99;" alone.
+bool Tem_Registros(const QByteArray& csv)
+{
+    for (const QByteArray& linha : csv.split('\n')) {
+        const QByteArray l = linha.trimmed();
+        if (!l.isEmpty() && l != "99;")
+            return true;
+    }
+    return false;
+}
+
+// Whether the golden file of the row's first year has records.
+bool Golden_Com_Registros(const Linha& l)
+{
+    const TAnoTeste* ano = Anos::Ano(QString::fromLatin1(l.anos[0]));
+    if (!ano)
+        return false;
+    QFile f(ExecucaoAno::Golden(*ano, l.caso) + QStringLiteral(".CSV"));
+    return f.open(QIODevice::ReadOnly) && Tem_Registros(f.readAll());
+}
+
+// The shared pieces that no row proves, with the years that use them.
+QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
+                      const std::function<bool(const Linha&)>& comRegistros)
 {
     QStringList sem;
-    for (const auto& [escritor, anos] : usos) {
-        const QStringList partes = escritor.split(QLatin1Char('/'));
+    for (const auto& [peca, anos] : u.anos) {
+        const auto servidos = u.arquivos.find(peca);
         const bool provado = std::any_of(linhas.begin(), linhas.end(), [&](const Linha& l) {
-            if (partes.last() != QLatin1String(l.caso.arquivo)
-                || (partes.size() > 1 && partes.first() != QLatin1String(l.caso.pacote)))
+            const QString arquivo = QString::fromLatin1(l.caso.pacote) + QLatin1Char('/')
+                                    + QString::fromLatin1(l.caso.arquivo);
+            if (servidos == u.arquivos.end() || !servidos->second.count(arquivo))
                 return false;
-            return std::all_of(anos.begin(), anos.end(), [&](const QString& a) {
+            const bool todos = std::all_of(anos.begin(), anos.end(), [&](const QString& a) {
                 return std::any_of(l.anos.begin(), l.anos.end(), [&](const char* b) { return a == QLatin1String(b); });
             });
+            return todos && comRegistros(l);
         });
         if (!provado)
-            sem << escritor + QStringLiteral(" (") + QStringList(anos.begin(), anos.end()).join(QStringLiteral(", "))
+            sem << peca + QStringLiteral(" (") + QStringList(anos.begin(), anos.end()).join(QStringLiteral(", "))
                        + QLatin1Char(')');
     }
     return sem;
 }
 
+// The shared pieces that no row proves yet, each waiting for a decision:
+// a year's own copy, or a month that every year writes alike. A piece leaves
+// this list when a row proves it; none joins it silently.
+const QStringList kSemProvaAinda = {
+    // Rows of 2025 and 2024 only: a piece of 2026 that the older years'
+    // pieces of the same file include.
+    QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
+    // Files always sent empty: no month has records.
+    QStringLiteral("arquivos/AM/AOB/AOB.h (2024, 2025, 2026)"),
+    // 2024 writes another record on every month tried (rows of 2026 and 2025).
+    QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h (2024, 2025, 2026)"),
+    // Every year writes otherwise on the months tried.
+    QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h (2024, 2025, 2026)"),
+    // Only months of "99;" so far.
+    QStringLiteral("arquivos/AM/CUTE/CUTE.h (2024, 2025, 2026)"),
+    // Every year writes otherwise on the months tried.
+    QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h (2024, 2025, 2026)"),
+    // 2026 writes another record on every month tried (rows of 2025 and 2024).
+    QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
+    // Always sent empty.
+    QStringLiteral("arquivos/AM/OBELAC/OBELAC.h (2024, 2025, 2026)"),
+    // 2026 writes another record on every month tried (rows of 2025 and 2024).
+    QStringLiteral("arquivos/AM/OPS/EscritorOPS.h (2024, 2025, 2026)"),
+    // Every year writes otherwise on the months tried.
+    QStringLiteral("arquivos/AM/ORGAO/ResponsaveisOrgao.h (2024, 2025, 2026)"),
+    // Always sent empty.
+    QStringLiteral("arquivos/AM/TCE/TCE.h (2024, 2025, 2026)"),
+    // Only months of "99;" so far.
+    QStringLiteral("arquivos/BALANCETE/FUNDOS/FUNDOS.h (2024, 2025)"),
+    // A column each year names its own way; 2024 ends the statements without
+    // the last line's end.
+    QStringLiteral("arquivos/DCASP/BF/BF.h (2025, 2026)"),
+    QStringLiteral("arquivos/DCASP/EscritorDemonstracoes.h (2024, 2025, 2026)"),
+    // The procurement walks: 2024 sends these files in its monthly package,
+    // another layout, and a row names one package; 2026 and 2025 write
+    // otherwise on the months tried but for the rules (REGLIC).
+    QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/JULGLIC/JulgamentoEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/PARELIC/ParecerLicitacao.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/RegistrosEdital.h (2024, 2025, 2026)"),
+    // Rows of 2025 and 2024 only: a piece of 2026 that the older years'
+    // pieces of the same file include.
+    QStringLiteral("arquivos/IP/AMP/EscritorAMP.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/IP/DSP/EscritorDSP.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/IP/PRO/EscritorPRO.h (2024, 2025, 2026)"),
+    // 2024 writes the works contracts otherwise.
+    QStringLiteral("arquivos/OBRA/ContratosObra.h (2024, 2025, 2026)"),
+    // The people of 2024's monthly package and of 2025's basic registration:
+    // two packages, which no row names together.
+    QStringLiteral("arquivos/Pessoas.h (2024, 2025)"),
+};
+
 TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
 {
     const Usos u = Le_Usos(GoldenFile::SourcePath(QString()));
     EXPECT_EQ(u.falhas, QStringList());
-    EXPECT_EQ(Sem_Prova(u.anos, kLinhas), QStringList());
+    const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros);
+    EXPECT_EQ(sem, kSemProvaAinda) << sem.join(QLatin1Char('\n')).toStdString();
 }
 
-// The scan and the rule on a small tree: two years include the shared
-// identification, one the empty file of its package; a year's tests and the
-// writers' own folder do not count; a header of the engine that includes a
-// writer is refused.
-TEST(EscritoresCompartilhados, AWriterOfTwoYearsNeedsARowWithBoth)
+// The scan and the rule on a small tree: a court file's walk header of two
+// years, a package's header that a piece's folder of two years and another
+// year's writer include, arquivos/' own header under it, and the trial
+// balance; a year's tests and the pieces' own folders add no year; the
+// engine's data module including a shared header is refused.
+TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUsesIt)
 {
     QTemporaryDir raiz;
     const auto escreve = [&](const char* caminho, const char* texto) {
@@ -457,41 +711,107 @@ TEST(EscritoresCompartilhados, AWriterOfTwoYearsNeedsARowWithBoth)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(texto);
     };
-    escreve("generators/common/arquivos/IDE/IDE.h", "#pragma once\n");
-    escreve("generators/common/arquivos/AM/OBELAC/OBELAC.h", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
-    escreve("generators/2026/am/IDE.cpp", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
+    escreve("generators/common/arquivos/Pessoas.h", "#pragma once\n");
+    escreve("generators/common/arquivos/AM/Pagamentos.h", "#include \"generators/common/arquivos/Pessoas.h\"\n");
+    escreve("generators/common/arquivos/AM/Pagamentos.cpp", "#include \"generators/common/arquivos/AM/Pagamentos.h\"\n");
+    escreve("generators/common/arquivos/AM/EMP/EmpenhosMes.h", "#pragma once\n");
+    escreve("generators/common/arquivos/AM/OPS/EscritorOPS.h", "#pragma once\n");
+    escreve("generators/common/arquivos/AM/OPS/EscritorOPS.cpp",
+            "#include \"generators/common/arquivos/AM/OPS/EscritorOPS.h\"\n"
+            "#include \"generators/common/arquivos/AM/Pagamentos.h\"\n");
+    escreve("generators/2026/am/EMP.cpp", "#include \"generators/common/arquivos/AM/EMP/EmpenhosMes.h\"\n");
     escreve("generators/2025/TdmGERA2025.h",
-            "#pragma once\n#include \"generators/common/arquivos/IDE/IDE.h\"\n"
-            "  #  include \"generators/common/arquivos/AM/OBELAC/OBELAC.h\"\n");
-    escreve("generators/2024/tests/IDETest.cpp", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
-    escreve("generators/common/modulo/TModuloGerador.h", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
-    escreve("generators/common/tests/IDETest.cpp", "#include \"generators/common/arquivos/IDE/IDE.h\"\n");
+            "#pragma once\n#include \"generators/common/arquivos/AM/EMP/EmpenhosMes.h\"\n"
+            "  #  include \"generators/common/arquivos/AM/OPS/EscritorOPS.h\"\n");
+    escreve("generators/2026/am/OPS.cpp", "#include \"generators/common/arquivos/AM/OPS/EscritorOPS.h\"\n");
+    escreve("generators/2024/am/AOP.cpp", "#include \"generators/common/arquivos/AM/Pagamentos.h\"\n");
+    escreve("generators/2024/balancete/BALANCETE.cpp", "void f() { Gravar_Balancete(QString()); }\n");
+    escreve("generators/2025/balancete/BALANCETE.cpp", "void f() { Gravar_Balancete (QString()); }\n");
+    escreve("generators/2024/tests/EMPTest.cpp", "#include \"generators/common/arquivos/AM/EMP/EmpenhosMes.h\"\n");
+    escreve("generators/2024/ui/tests/Tela.cpp", "#include \"generators/common/arquivos/AM/EMP/EmpenhosMes.h\"\n");
+    escreve("generators/common/modulo/TModuloGerador.h", "#include \"generators/common/arquivos/Pessoas.h\"\n");
+    escreve("generators/common/tests/PessoasTest.cpp", "#include \"generators/common/arquivos/Pessoas.h\"\n");
+    escreve("generators/common/testkit/Kit.h", "#include \"generators/common/arquivos/Pessoas.h\"\n");
 
     const Usos u = Le_Usos(raiz.path());
+    const auto anos = [](std::initializer_list<const char*> l) {
+        std::set<QString> s;
+        for (const char* a : l)
+            s.insert(QString::fromLatin1(a));
+        return s;
+    };
     const std::map<QString, std::set<QString>> esperados = {
-        {QStringLiteral("IDE"), {QStringLiteral("2025"), QStringLiteral("2026")}},
-        {QStringLiteral("AM/OBELAC"), {QStringLiteral("2025")}},
+        {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h"), anos({"2025", "2026"})},
+        {QStringLiteral("arquivos/AM/OPS/EscritorOPS.h"), anos({"2025", "2026"})},
+        {QStringLiteral("arquivos/AM/Pagamentos.h"), anos({"2024", "2025", "2026"})},
+        {QStringLiteral("arquivos/Pessoas.h"), anos({"2024", "2025", "2026"})},
+        {kBalancete, anos({"2024", "2025"})},
     };
     EXPECT_EQ(u.anos, esperados);
+    const std::map<QString, std::set<QString>> servidos = {
+        {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h"), anos({"AM/EMP"})},
+        {QStringLiteral("arquivos/AM/OPS/EscritorOPS.h"), anos({"AM/OPS"})},
+        {QStringLiteral("arquivos/AM/Pagamentos.h"), anos({"AM/AOP", "AM/OPS"})},
+        {QStringLiteral("arquivos/Pessoas.h"), anos({"AM/AOP", "AM/OPS"})},
+        {kBalancete, anos({"BALANCETE/BALANCETE"})},
+    };
+    EXPECT_EQ(u.arquivos, servidos);
     EXPECT_EQ(u.falhas, QStringList{QStringLiteral("common/modulo/TModuloGerador.h")});
 
+    // A case named "vazio" has a golden file of "99;" alone.
+    const auto comRegistros = [](const Linha& l) {
+        return Tem_Registros(QByteArray(l.caso.caso) == "vazio" ? QByteArray("99;\r\n") : QByteArray("10;1;\r\n99;\r\n"));
+    };
+    const QString emp = QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h (2025, 2026)");
+    const QString ops = QStringLiteral("arquivos/AM/OPS/EscritorOPS.h (2025, 2026)");
+    const QString pagamentos = QStringLiteral("arquivos/AM/Pagamentos.h (2024, 2025, 2026)");
+    const QString pessoas = QStringLiteral("arquivos/Pessoas.h (2024, 2025, 2026)");
+    const QString balancete = kBalancete + QStringLiteral(" (2024, 2025)");
+    const std::vector<Linha> provam = {
+        {{"AM", "EMP", "x"}, {"2026", "2025"}},
+        {{"AM", "OPS", "x"}, {"2025", "2026"}},
+        {{"AM", "AOP", "x"}, {"2024", "2025", "2026"}},
+        {{"BALANCETE", "BALANCETE", "x"}, {"2025", "2024"}},
+    };
     struct Caso {
         std::vector<Linha> linhas;
         QStringList semProva;
     };
     const Caso casos[] = {
-        {{}, {QStringLiteral("AM/OBELAC (2025)"), QStringLiteral("IDE (2025, 2026)")}},
-        {{{{"AM", "IDE", "x"}, {"2026"}}, {{"AM", "OBELAC", "x"}, {"2025"}}}, {QStringLiteral("IDE (2025, 2026)")}},
-        // Two rows of one year each prove neither year against the other.
-        {{{{"AM", "IDE", "x"}, {"2026"}}, {{"IP", "IDE", "x"}, {"2025"}}, {{"AM", "OBELAC", "x"}, {"2026", "2025"}}},
-         {QStringLiteral("IDE (2025, 2026)")}},
-        // A package's writer is proven only by a row of its package.
-        {{{{"IP", "IDE", "x"}, {"2026", "2025"}}, {{"IP", "OBELAC", "x"}, {"2025"}}},
-         {QStringLiteral("AM/OBELAC (2025)")}},
-        {{{{"IP", "IDE", "x"}, {"2026", "2025"}}, {{"AM", "OBELAC", "x"}, {"2025"}}}, {}},
+        {{}, {emp, ops, pagamentos, pessoas, balancete}},
+        {provam, {}},
+        // The walk's month of "99;" alone runs, but proves nothing.
+        {{{{"AM", "EMP", "vazio"}, {"2026", "2025"}}, provam[1], provam[2], provam[3]}, {emp}},
+        // Two rows of one year each prove neither year against the other;
+        // a package's header needs one row of one of its files with all its years.
+        {{{{"AM", "EMP", "x"}, {"2026"}},
+          {{"AM", "EMP", "x"}, {"2025"}},
+          {{"AM", "OPS", "x"}, {"2026", "2025"}},
+          {{"AM", "AOP", "x"}, {"2024"}},
+          provam[3]},
+         {emp, pagamentos, pessoas}},
+        // A file of another package does not prove a piece of this one, nor a
+        // file the header does not serve.
+        {{{{"IP", "EMP", "x"}, {"2026", "2025"}},
+          provam[1],
+          {{"AM", "EMP", "x"}, {"2024", "2025", "2026"}},
+          {{"AM", "CAIXA", "x"}, {"2024", "2025", "2026"}},
+          provam[3]},
+         {pagamentos, pessoas}},
+        // The package's header proven by its records, not a "99;" month.
+        {{provam[0], provam[1], {{"AM", "AOP", "vazio"}, {"2024", "2025", "2026"}}, provam[3]}, {pagamentos, pessoas}},
+        {{provam[0], provam[1], provam[2], {{"BALANCETE", "BALANCETE", "vazio"}, {"2025", "2024"}}}, {balancete}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(Sem_Prova(u.anos, c.linhas), c.semProva) << c.linhas.size() << " rows";
+        EXPECT_EQ(Sem_Prova(u, c.linhas, comRegistros), c.semProva) << c.linhas.size() << " rows";
+
+    struct CasoRegistros {
+        const char* csv;
+        bool registros;
+    };
+    for (const CasoRegistros& c : {CasoRegistros{"99;\r\n", false}, CasoRegistros{"99;", false}, CasoRegistros{"", false},
+                                   CasoRegistros{"10;02;\r\n99;\r\n", true}, CasoRegistros{"10;02;\r\n", true}})
+        EXPECT_EQ(Tem_Registros(c.csv), c.registros) << c.csv;
 }
 
 } // namespace EscritoresAnosTest_

@@ -5,12 +5,11 @@
 #include "core/Configuracao.h"
 #include "core/TDM.h"
 
-void TModuloGerador::Gravar_Consideracoes(const QString& titulo,
-                                          const std::function<bool(TClientDataSet&)>& doPacote,
+void TModuloGerador::Gravar_Consideracoes(const std::function<bool(TClientDataSet&)>& doPacote,
                                           const std::function<QString(TClientDataSet&)>& linha,
                                           const std::function<void()>& preparar)
 {
-    if (!Abrir_Arquivo(titulo))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     const QString documento = Retorna_Caminho(QStringLiteral("D")) + QStringLiteral("GAVRO_CONSID.XML");

@@ -381,18 +381,32 @@ void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& esc
             bases.reset();
         }
     } solta{m_leitura, m_basesLidas};
-    Escrever_Tipo(tipo, [&](const QString& codigo) { return escritor(tipo, codigo); });
+    Escrever_Tipo(tipo, [&](const TEscritorAno& e) {
+        if (e.escreve) {
+            e.escreve(*this);
+            return true;
+        }
+        if (const TEscritorTipo gera = escritor ? escritor(tipo, e.codigo) : Escritor_Do_Ano(tipo, e.codigo)) {
+            gera();
+            return true;
+        }
+        return false;
+    });
 }
 
-void TModuloGerador::Preparar_Base()
+bool TModuloGerador::Escrever_Arquivo(int tipo, const QString& codigo)
 {
-    TPreparacaoInteira inteira;
-    Preparar_Base_Certidoes();
-    Preparar_Base_Entidade();
-    if (perfil().descricoesItensUnicas)
-        Preparar_Base_Descricoes_Itens();
-    inteira.Gravar();
-    CdsAux.Close();
+    const TEscritorAno* e = perfil().Escritor(tipo, codigo);
+    return e && Escrever_Linha(*e, [this, tipo](const TEscritorAno& linha) {
+               if (linha.escreve) {
+                   linha.escreve(*this);
+                   return true;
+               }
+               const TEscritorTipo gera = Escritor_Do_Ano(tipo, linha.codigo);
+               if (gera)
+                   gera();
+               return bool(gera);
+           });
 }
 
 // ---- the window's own controls

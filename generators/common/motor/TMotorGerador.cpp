@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 namespace TMotorGerador_ {
 constexpr int kLarguraEndereco = 100;
@@ -210,17 +211,25 @@ void TMotorGerador::Definir_Mes(int tipo, const QString& textoMes)
         mesAtu = Relogio::hoje().toString(QStringLiteral("MM"));
 }
 
-void TMotorGerador::Escrever_Tipo(int tipo, const std::function<TEscritorTipo(const QString& codigo)>& escritor)
+void TMotorGerador::Escrever_Tipo(int tipo, const TEscreveLinha& escreve)
 {
     const TTipoGeracaoAno* t = m_perfil.tipo(tipo);
     if (!t)
         return;
-    for (const TEscritorAno& e : t->escritores) {
-        if (const TEscritorTipo gera = escritor(e.codigo))
-            gera();
-        else
+    for (const TEscritorAno& e : t->escritores)
+        if (!Escrever_Linha(e, escreve))
             Arquivo_Indisponivel(e.titulo);
-    }
+}
+
+bool TMotorGerador::Escrever_Linha(const TEscritorAno& linha, const TEscreveLinha& escreve)
+{
+    // A writer that throws leaves no title for the next one.
+    struct Titulo {
+        QString& emCurso;
+        QString anterior;
+        ~Titulo() { emCurso = anterior; }
+    } titulo{m_tituloEscritor, std::exchange(m_tituloEscritor, linha.titulo)};
+    return escreve(linha);
 }
 
 void TMotorGerador::Arquivo_Indisponivel(const QString& titulo)

@@ -80,6 +80,8 @@ public:
     // True when the file of `titulo` is to be written: not cancelled, its item
     // listed and ticked. Opens it (outside the log-only run) and its list row.
     bool Abrir_Arquivo(const QString& titulo);
+    // The running writer's file, under its row's title.
+    bool Abrir_Arquivo() { return Abrir_Arquivo(m_tituloEscritor); }
     bool Arquivo_Selecionado(const QString& numero);
     void Abrir_Consulta(const QString& sql, TClientDataSet& cds, const TValores& valores = {});
     // Opens `cds` on `sql` with `valores` bound, on its first row, as a query
@@ -104,6 +106,7 @@ public:
     // A file that never has a record: opened (when ticked), the empty-file
     // record, closed.
     void Gravar_Somente_Vazio(const QString& titulo);
+    void Gravar_Somente_Vazio() { Gravar_Somente_Vazio(m_tituloEscritor); }
     // A file the disk did not take whole (TArquivoCSV removes it) raises
     // EInOutError before it joins ArquivosExecucao or its list row ends.
     void Fechar_Arquivo();
@@ -149,11 +152,17 @@ public:
     // month for a type whose profile says so, else mesAtu as it was (a
     // planning run keeps the window's previous month).
     void Definir_Mes(int tipo, const QString& textoMes);
-    // The type's writers in the profile's call order. `escritor` gives the
-    // year's writer of a file code, none for a file the year does not write
-    // yet (a ticked item of it gets an error row).
+    // The type's writers in the profile's call order, each run as its row's
+    // (Escrever_Linha). `escreve` runs a row's writer and is false for a
+    // file the year does not write yet (a ticked item of it gets an error row).
     using TEscritorTipo = std::function<void()>;
-    void Escrever_Tipo(int tipo, const std::function<TEscritorTipo(const QString& codigo)>& escritor);
+    using TEscreveLinha = std::function<bool(const TEscritorAno& linha)>;
+    void Escrever_Tipo(int tipo, const TEscreveLinha& escreve);
+    // `escreve` of the row with the row's title as the running writer's
+    // (Abrir_Arquivo() opens its file under it); its result.
+    bool Escrever_Linha(const TEscritorAno& linha, const TEscreveLinha& escreve);
+    // The running writer's title; empty outside a row.
+    const QString& Titulo_Escritor() const { return m_tituloEscritor; }
     void Arquivo_Indisponivel(const QString& titulo);
 
     // An entity of the client base as the window's lookup gives it: its
@@ -193,6 +202,7 @@ private:
     QString semCaracteresFora(const QString& linha);
 
     const TPerfilAno& m_perfil;
+    QString m_tituloEscritor;
     TArquivoCSV m_arquivo;
     std::optional<QStringList> m_loginsRecusados;
 };

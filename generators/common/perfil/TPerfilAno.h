@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,11 +35,19 @@ enum class TExigeEntidade { Nenhum, Janela, Confirmar };
 // The file-selection boxes of the check-list page besides "Todos".
 enum class TCaixaSetor { Licitacao, Contabilidade, Frota };
 
-// A writer as the type's run calls it: its file code and the layout title it
-// opens its file with (only the first four characters must match an item).
+class TModuloGerador;
+
+// A court file's writer over the data module's base: a shared writer with
+// the year's rules bound, or the year's own.
+using TEscreveArquivo = std::function<void(TModuloGerador&)>;
+
+// A writer as the type's run calls it: its file code, the layout title it
+// opens its file with (only the first four characters must match an item)
+// and the writer; none for a file the year does not write yet.
 struct TEscritorAno {
     QString codigo{};
     QString titulo{};
+    TEscreveArquivo escreve{};
 };
 
 // Where a type's files go. The names take the run's parts between braces:
@@ -313,19 +322,29 @@ struct TPerfilAno {
     // Captions: the removal box, the close button when the window opens.
     QString legendaRemover{};
     QString legendaFecharInicial = QStringLiteral("Fechar");
+    // The window offers the new submission control's box, unticked for the
+    // user to tick, to a client whose exercise is this one or a later one
+    // (0: the year's window keeps the box to its own rule).
+    int controleNovoOferecidoDesde = 0;
 
     // The type of index `tipo`, none outside the combo.
     const TTipoGeracaoAno* tipo(int tipo) const
     {
         return tipo >= 0 && size_t(tipo) < tipos.size() ? &tipos[size_t(tipo)] : nullptr;
     }
-    // The title the type's writer of `codigo` opens its file with (empty: none).
-    QString Titulo_Escritor(int tipo, const QString& codigo) const
+    // The type's writer row of `codigo`, none when the type lists no such file.
+    const TEscritorAno* Escritor(int tipo, const QString& codigo) const
     {
         if (const TTipoGeracaoAno* t = this->tipo(tipo))
             for (const TEscritorAno& e : t->escritores)
                 if (e.codigo == codigo)
-                    return e.titulo;
-        return QString();
+                    return &e;
+        return nullptr;
+    }
+    // The title the type's writer of `codigo` opens its file with (empty: none).
+    QString Titulo_Escritor(int tipo, const QString& codigo) const
+    {
+        const TEscritorAno* e = Escritor(tipo, codigo);
+        return e ? e->titulo : QString();
     }
 };

@@ -2,21 +2,40 @@
 
 #include "generators/common/motor/TTituloLayout.h"
 
-TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, const TTitulosEscritores& titulos, const QStringList& ordem)
+namespace TipoGeracao_ {
+
+QString Titulo_Item(const TTipoGeracaoAno& t, const QString& codigo)
+{
+    for (const QString& item : t.itens)
+        if (TTituloLayout(item).CodigoArquivo() == codigo)
+            return item;
+    return QString();
+}
+
+} // namespace TipoGeracao_
+
+TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, const char* titulo)
+{
+    return {QString::fromLatin1(codigo), titulo ? QString::fromUtf8(titulo) : QString(), std::move(escreve)};
+}
+
+TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, std::vector<TEscritorAno> escritores)
+{
+    for (TEscritorAno& e : escritores)
+        if (e.titulo.isEmpty())
+            e.titulo = TipoGeracao_::Titulo_Item(t, e.codigo);
+    t.escritores.insert(t.escritores.end(), escritores.begin(), escritores.end());
+    return t;
+}
+
+TTipoGeracaoAno Tipo_Geracao_Itens(TTipoGeracaoAno t, const TTitulosEscritores& titulos, const QStringList& ordem)
 {
     std::vector<TEscritorAno> escritores;
     if (ordem.isEmpty())
         for (const QString& item : t.itens)
             escritores.push_back({TTituloLayout(item).CodigoArquivo(), item});
-    for (const QString& codigo : ordem) {
-        TEscritorAno e{codigo, QString()};
-        for (const QString& item : t.itens)
-            if (TTituloLayout(item).CodigoArquivo() == codigo) {
-                e.titulo = item;
-                break;
-            }
-        escritores.push_back(e);
-    }
+    for (const QString& codigo : ordem)
+        escritores.push_back({codigo, TipoGeracao_::Titulo_Item(t, codigo)});
     for (TEscritorAno& e : escritores)
         for (const auto& [codigo, titulo] : titulos)
             if (codigo == e.codigo)

@@ -12,4 +12,24 @@
 using TTitulosEscritores = std::vector<std::pair<QString, QString>>;
 
 // `t` with its writers in `ordem` (file codes; empty: the order of its check list).
-TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, const TTitulosEscritores& titulos = {}, const QStringList& ordem = {});
+TTipoGeracaoAno Tipo_Geracao_Itens(TTipoGeracaoAno t, const TTitulosEscritores& titulos = {}, const QStringList& ordem = {});
+
+// A row of a type's writers: its file code, its writer and, when the year
+// opens the file with another text than its item's, that title.
+TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, const char* titulo = nullptr);
+// `t` with the writer rows `escritores` in their call order; a row without
+// a title takes its item's text.
+TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, std::vector<TEscritorAno> escritores);
+
+template <class>
+struct TModuloDoEscritor;
+template <class C>
+struct TModuloDoEscritor<void (C::*)()> {
+    using tipo = C;
+};
+// The year's own writer `membro`, a member of its data module, as a row's writer.
+template <auto membro>
+void Proprio(TModuloGerador& dm)
+{
+    (dynamic_cast<typename TModuloDoEscritor<decltype(membro)>::tipo&>(dm).*membro)();
+}

@@ -23,6 +23,29 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+namespace BalanceteTeste {
+
+// The trial balance's exercise on a year's installation: the court chart's
+// base with its rules (`instalaPCASP`, a layer above this kit), the rows of
+// fixtures/BALANCETE/BALANCETE/exercicio.sql below `fixturas`, and the court
+// chart of the client's state and year calling the account without surplus
+// attribute a credit one.
+inline void Carrega_Exercicio(TestInstalacao& inst, const QString& fixturas, void (*instalaPCASP)())
+{
+    const QString pcasp = inst.CriaBasePCASP();
+    instalaPCASP();
+    FixturaSQL::Carrega(inst, fixturas + QStringLiteral("BALANCETE/"), QStringLiteral("BALANCETE/exercicio.sql"));
+    TFDConnection c;
+    c.Params().SetDatabase(pcasp);
+    c.Params().SetUserName(TestDatabase::TestUser());
+    c.StartTransaction();
+    c.ExecSQL(QStringLiteral("INSERT INTO PLANO_TCE (UF, ANO, CONTA, NATUR) VALUES ('MG', :ANO, '111120100', 'C')"),
+              {Variant(inst.Ano())});
+    c.Commit();
+}
+
+} // namespace BalanceteTeste
+
 template <class TModulo>
 struct TBalanceteTeste : ::testing::Test {
     using TFabrica = std::unique_ptr<TModulo> (*)(TelaGravador&, const TCasoMes&, const QString&, const QString&);
@@ -47,20 +70,9 @@ struct TBalanceteTeste : ::testing::Test {
 
     void SetUp() override
     {
-        const QString pcasp = inst.CriaBasePCASP();
-        instala();
         const QString fixturas = ano.pasta + QStringLiteral("fixtures/");
         FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("base.sql"));
-        FixturaSQL::Carrega(inst, fixturas + QStringLiteral("BALANCETE/"), QStringLiteral("BALANCETE/exercicio.sql"));
-        // The court chart of the client's state and year calls the account
-        // without surplus attribute a credit one.
-        TFDConnection c;
-        c.Params().SetDatabase(pcasp);
-        c.Params().SetUserName(TestDatabase::TestUser());
-        c.StartTransaction();
-        c.ExecSQL(QStringLiteral("INSERT INTO PLANO_TCE (UF, ANO, CONTA, NATUR) VALUES ('MG', :ANO, '111120100', 'C')"),
-                  {Variant(ano.ano)});
-        c.Commit();
+        BalanceteTeste::Carrega_Exercicio(inst, fixturas, instala);
         inst.CriaDM();
         ASSERT_TRUE(DM->PCASP_OBJ);
     }

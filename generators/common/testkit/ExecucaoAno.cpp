@@ -20,7 +20,7 @@
 
 namespace ExecucaoAno {
 
-TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso)
+TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso, const TPreparo& preparo)
 {
     TSaida s;
     TestInstalacao inst{fixtura.ano, false};
@@ -40,9 +40,12 @@ TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes
     const QString fixturas = fixtura.pasta + QStringLiteral("fixtures/");
     const QString pacote = QString::fromLatin1(caso.pacote);
     FixturaSQL::Carrega(inst, fixturas + QStringLiteral("AM/"), QStringLiteral("base.sql"));
-    FixturaSQL::Carrega(inst, fixturas + pacote + QLatin1Char('/'),
-                        QString::fromLatin1(caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(caso.caso)
-                            + QStringLiteral(".sql"));
+    if (preparo)
+        preparo(inst, fixturas);
+    else
+        FixturaSQL::Carrega(inst, fixturas + pacote + QLatin1Char('/'),
+                            QString::fromLatin1(caso.arquivo) + QLatin1Char('/') + QString::fromLatin1(caso.caso)
+                                + QStringLiteral(".sql"));
     if (caso.anterior) {
         const QString ano = QString::number(fixtura.ano.toInt() - 1);
         inst.CriaBase(ano);

@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 
 class TModuloGerador;
+class TestInstalacao;
 
 namespace ExecucaoAno {
 
@@ -19,10 +21,16 @@ struct TSaida {
     QByteArray log;
 };
 
+// What a case loads over base.sql before the session opens, in place of its
+// own rows (fixtures/<pacote>/<arquivo>/<caso>.sql): the installation and
+// the fixtures' folder of the year (ending in "/").
+using TPreparo = std::function<void(TestInstalacao& inst, const QString& fixturas)>;
+
 // The case's writer of `modulo`'s year on the fixture month of `fixtura`'s
 // year (its installation, base.sql and the case's rows, its clock), with a
 // fixed program version and the software supplier's tax number in GAVRO.INI.
-TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso);
+TSaida Executa(const TAnoTeste& modulo, const TAnoTeste& fixtura, const TCasoMes& caso,
+               const TPreparo& preparo = {});
 // A year's case on its own fixtures.
 inline TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso) { return Executa(ano, ano, caso); }
 

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 
 struct TelaGravador;
@@ -50,10 +51,18 @@ public:
     virtual TMotorGerador& Motor() = 0;
     // Runs the year's writer of the case's file; false: the year has none.
     virtual bool Escreve(const TCasoMes& caso) = 0;
+    // Runs `escreve` in place of the year's writer of the case's file, under
+    // that writer's row as a run runs it; false: the year has no such row.
+    virtual bool Escreve_No_Lugar(const TCasoMes& /*caso*/, const std::function<void()>& /*escreve*/)
+    {
+        return false;
+    }
 };
 
 // The usual module: the year's data module and the type of the case, its
-// writer found by the data module's own table (TDm::Escritor(tipo, codigo)).
+// writer the profile's row of the case's file, run with the row's title as
+// a run sets it (a year still naming its writers in TDm::Escritor(tipo,
+// codigo) runs that one under the row).
 template <class TDm>
 class TModuloDoAno : public TModuloTeste {
 public:
@@ -61,11 +70,31 @@ public:
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes& caso) override
     {
-        const auto gera = TDm::Escritor(m_tipo, QString::fromLatin1(caso.arquivo));
-        if (!gera)
+        const QString codigo = QString::fromLatin1(caso.arquivo);
+        const TEscritorAno* linha = m_dm->perfil().Escritor(m_tipo, codigo);
+        if (!linha)
             return false;
-        ((*m_dm).*gera)();
-        return true;
+        return m_dm->Escrever_Linha(*linha, [&](const TEscritorAno& e) {
+            if (e.escreve) {
+                e.escreve(*m_dm);
+                return true;
+            }
+            if constexpr (requires { TDm::Escritor(m_tipo, codigo); })
+                if (const auto gera = TDm::Escritor(m_tipo, codigo)) {
+                    ((*m_dm).*gera)();
+                    return true;
+                }
+            return false;
+        });
+    }
+
+    bool Escreve_No_Lugar(const TCasoMes& caso, const std::function<void()>& escreve) override
+    {
+        const TEscritorAno* linha = m_dm->perfil().Escritor(m_tipo, QString::fromLatin1(caso.arquivo));
+        return linha && m_dm->Escrever_Linha(*linha, [&](const TEscritorAno&) {
+            escreve();
+            return true;
+        });
     }
 
 private:

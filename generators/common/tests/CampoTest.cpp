@@ -27,8 +27,8 @@ TEST(Campo, ARecordIsItsFieldsInTheTablesOrder)
     // The separator comes from DM, as for every field of a court file.
     TestInstalacao inst;
     DM->Delimitador = QStringLiteral(";");
-    EXPECT_EQ(Formata_Registro(kNovo, {QStringLiteral("123"), QStringLiteral("31121999")}),
-              QStringLiteral("10;123;31121999;"));
+    EXPECT_EQ(Formata_Registro(kNovo, {QStringLiteral("123"), QStringLiteral("31011999")}),
+              QStringLiteral("10;123;31011999;"));
     // A width cuts the value as Formata_Campo does.
     const TTabelaCampos<TValores> curto = {{.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 2, .valor = numero}, {.nome = "vazio", .tamanho = 4}};
     EXPECT_EQ(Formata_Registro(curto, {QStringLiteral("123"), {}}), QStringLiteral("12; ;"));
@@ -70,8 +70,8 @@ TEST(Campo, AMemberIsOneValueWhicheverTableNamesIt)
     const TTabelaCampos<TValores> outroAno = {
         {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::numero>},
         {.nome = "dtEmpenho", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::numero>}};
-    EXPECT_EQ(Formata_Registro(umAno, {QStringLiteral("123"), QStringLiteral("31121999")}),
-              QStringLiteral("123;31121999;"));
+    EXPECT_EQ(Formata_Registro(umAno, {QStringLiteral("123"), QStringLiteral("31011999")}),
+              QStringLiteral("123;31011999;"));
     EXPECT_EQ(Diferencas_Campos({Descrever(QStringLiteral("EMP"), QStringLiteral("10"), umAno)},
                                 {Descrever(QStringLiteral("EMP"), QStringLiteral("10"), outroAno)}),
               QStringList{QStringLiteral("EMP 10 campo 2 dtEmpenho: outro valor")});

@@ -491,29 +491,33 @@ TEST_F(PerfisAnos, WriterCallOrderOfTheMonthlyPackage)
                                           : QStringList{QStringLiteral("IDE"), QStringLiteral("PESSOA"),
                                                         QStringLiteral("ORGAO"), QStringLiteral("ITEM"),
                                                         QStringLiteral("CRONEM")};
+        // ORGAO has no writer in this year yet; every other opens its file
+        // under its row's title, which the run sets.
+        const TEscreveArquivo escreve = [](TModuloGerador&) {};
         for (const QString& codigo : ordem)
-            p.tipos[tAM].escritores.push_back({codigo, codigo == QLatin1String("CRONEM")
-                                                           ? QStringLiteral("5.11\tCRONEM – Cronograma")
-                                                           : codigo == QLatin1String("IDE")
-                                                               ? QStringLiteral("5.01 - IDE - Identificação")
-                                                               : itens.filter(codigo).value(0)});
+            p.tipos[tAM].escritores.push_back({codigo,
+                                               codigo == QLatin1String("CRONEM")
+                                                   ? QStringLiteral("5.11\tCRONEM – Cronograma")
+                                                   : codigo == QLatin1String("IDE")
+                                                       ? QStringLiteral("5.01 - IDE - Identificação")
+                                                       : itens.filter(codigo).value(0),
+                                               codigo == QLatin1String("ORGAO") ? TEscreveArquivo() : escreve});
         executa(p);
         g.checkTXT = {};
         for (const QString& item : itens)
             g.checkTXT.adicionar(item, true);
-        // ORGAO has no writer in this year yet.
         QStringList chamados, descricoes;
-        m->Escrever_Tipo(tAM, [&](const QString& codigo) -> TMotorGerador::TEscritorTipo {
-            if (codigo == QLatin1String("ORGAO"))
-                return {};
-            return [&, codigo] {
-                chamados << codigo;
-                if (m->Abrir_Arquivo(m->perfil().Titulo_Escritor(tAM, codigo)))
-                    descricoes << m->DescrARQ;
-                m->Gravar_Arquivo_Vazio();
-                m->Fechar_Arquivo();
-            };
+        m->Escrever_Tipo(tAM, [&](const TEscritorAno& e) {
+            if (!e.escreve)
+                return false;
+            chamados << e.codigo;
+            if (m->Abrir_Arquivo())
+                descricoes << m->DescrARQ;
+            m->Gravar_Arquivo_Vazio();
+            m->Fechar_Arquivo();
+            return true;
         });
+        EXPECT_EQ(m->Titulo_Escritor(), QString());
         QStringList esperados = ordem;
         esperados.removeAll(QStringLiteral("ORGAO"));
         EXPECT_EQ(chamados, esperados);

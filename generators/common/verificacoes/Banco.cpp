@@ -20,13 +20,13 @@ QString Dinheiro(const char* expressao)
     return QStringLiteral("CAST(%1 AS NUMERIC(14,2))").arg(QLatin1String(expressao));
 }
 
-bool Zero(TModuloGerador& dm, const QString& campo)
+bool Zero(TModuloVerificacoes& dm, const QString& campo)
 {
     return dm.CdsAux8.FieldByName(campo).AsCurrency().isZero();
 }
 
 // The number of a detail account, from the pairs loaded into cdsAux7.
-QString NumeroDetalhe(TModuloGerador& dm, const QString& contad)
+QString NumeroDetalhe(TModuloVerificacoes& dm, const QString& contad)
 {
     bool ok = false;
     const qint64 v = contad.trimmed().toLongLong(&ok);
@@ -40,7 +40,7 @@ enum class Documento { OrdemCredito, Transferencia, OrdemPagamento };
 // How a finding names its movement. The row carries DOC (the document's
 // number), CONTA_EXIB and CONTAD_EXIB (the account and detail shown), DTLAN,
 // NOME, DEBIT, CREDI, REG and, for cheque orders, CHEQORD.
-QString TextoMovimento(TModuloGerador& dm, Documento doc)
+QString TextoMovimento(TModuloVerificacoes& dm, Documento doc)
 {
     QString t;
     switch (doc) {
@@ -70,7 +70,7 @@ QDate Data(const QString& texto)
 
 } // namespace Banco_
 
-void TModuloGerador::Verificar_Movimento_Caixa()
+void TModuloVerificacoes::Verificar_Movimento_Caixa()
 {
     const QString CR = Quebra_Linha();
     const QString titulo = QStringLiteral("Detalhamentos não serão gerados!");
@@ -288,7 +288,7 @@ void TModuloGerador::Verificar_Movimento_Caixa()
     cdsAux7.setIndexFieldNames(QString());
 }
 
-void TModuloGerador::Verificar_Transferencia_Fontes()
+void TModuloVerificacoes::Verificar_Transferencia_Fontes()
 {
     TValores valores = {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                         {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
@@ -327,7 +327,7 @@ void TModuloGerador::Verificar_Transferencia_Fontes()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio,
+void TModuloVerificacoes::Verificar_Data_Abertura_Conta(const QString& Entidade, const QString& DataInicio,
                                                 const QString& DataFim)
 {
     bool numero = false;
@@ -444,7 +444,7 @@ void TModuloGerador::Verificar_Data_Abertura_Conta(const QString& Entidade, cons
     q.Close();
 }
 
-QString TModuloGerador::Descricao_Tipo_Movimentacao(const QString& codigo)
+QString TModuloVerificacoes::Descricao_Tipo_Movimentacao(const QString& codigo)
 {
     bool numero = false;
     const int c = codigo.trimmed().toInt(&numero);

@@ -4,7 +4,7 @@
 #include "platform/db/TFDQuery.h"
 #include "reports/TDmBoletAnalise.h"
 
-bool TModuloGerador::Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal,
+bool TModuloVerificacoes::Verificar_Boletim_Caixa(const QString& DataInicial, const QString& DataFinal,
                                           const QString& Entidade)
 {
     // The analysis the window runs, on an analysis of its own that no later

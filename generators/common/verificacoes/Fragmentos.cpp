@@ -25,7 +25,7 @@ QString fonte_na_lista(const QString& alias, const QStringList& fontes)
 
 } // namespace Fragmentos_
 
-QString TModuloGerador::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano) const
+QString TModuloVerificacoes::SQL_Fonte_Recurso(const QString& alias, bool segundaParte, const QString& ano) const
 {
     const int exercicio = (ano.isEmpty() ? AnoAtu : ano).toInt();
     if (exercicio > perfil().fonteTresDigitosAte) {
@@ -43,50 +43,50 @@ QString TModuloGerador::SQL_Fonte_Recurso(const QString& alias, bool segundaPart
            + QStringLiteral(".vingrupo from 2 for 2) ");
 }
 
-QString TModuloGerador::SQL_Receita_RPPS(const QString& alias)
+QString TModuloVerificacoes::SQL_Receita_RPPS(const QString& alias)
 {
     return QStringLiteral(" (") + alias + QStringLiteral(".CODRENUMERO LIKE '1215%') OR (") + alias
            + QStringLiteral(".CODRENUMERO LIKE '7215%') ");
 }
 
-bool TModuloGerador::Obrigatorio_Receita_RPPS(const QString& natureza, QString& mensagem)
+bool TModuloVerificacoes::Obrigatorio_Receita_RPPS(const QString& natureza, QString& mensagem)
 {
     mensagem = QStringLiteral("OBRIGATÓRIO PARA NATUREZA DE RECEITA INICIADA EM \"1215\" OU \"7215\".");
     return natureza.startsWith(QLatin1String("1215")) || natureza.startsWith(QLatin1String("7215"));
 }
 
-QString TModuloGerador::SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista)
+QString TModuloVerificacoes::SQL_Fonte_Listada(const QString& alias, const TFontesObrigatorias& lista)
 {
     return Fragmentos_::fonte_na_lista(alias, lista.fontes);
 }
 
-bool TModuloGerador::Fonte_Obrigatoria(const QString& fonte, const TFontesObrigatorias& lista, QString& mensagem)
+bool TModuloVerificacoes::Fonte_Obrigatoria(const QString& fonte, const TFontesObrigatorias& lista, QString& mensagem)
 {
     mensagem = lista.mensagem;
     return lista.fontes.contains(fonte);
 }
 
-QString TModuloGerador::SQL_Fonte_Convenio(const QString& alias) const
+QString TModuloVerificacoes::SQL_Fonte_Convenio(const QString& alias) const
 {
     return SQL_Fonte_Listada(alias, perfil().fontesConvenio);
 }
 
-bool TModuloGerador::Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem) const
+bool TModuloVerificacoes::Obrigatorio_Fonte_Convenio(const QString& fonte, QString& mensagem) const
 {
     return Fonte_Obrigatoria(fonte, perfil().fontesConvenio, mensagem);
 }
 
-QString TModuloGerador::SQL_Fonte_OperacaoCredito(const QString& alias) const
+QString TModuloVerificacoes::SQL_Fonte_OperacaoCredito(const QString& alias) const
 {
     return SQL_Fonte_Listada(alias, perfil().fontesOperacaoCredito);
 }
 
-bool TModuloGerador::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const
+bool TModuloVerificacoes::Obrigatorio_Fonte_OperacaoCredito(const QString& fonte, QString& mensagem) const
 {
     return Fonte_Obrigatoria(fonte, perfil().fontesOperacaoCredito, mensagem);
 }
 
-void TModuloGerador::Verificar_Duodecimo(const QString& tipo)
+void TModuloVerificacoes::Verificar_Duodecimo(const QString& tipo)
 {
     QString sql = QStringLiteral(
                       "SELECT CAST('RECDIS' AS VARCHAR(14)) AS ORIGEM, recdis.empresa, receit.ficha, "

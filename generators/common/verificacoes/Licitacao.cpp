@@ -18,7 +18,7 @@ using TValores = TMotorGerador::TValores;
 QString DoEscopo(const QString& alias, int empresa, TValores& valores)
 {
     valores.emplace_back(QStringLiteral("EMPRESA"), Variant(qint64(empresa)));
-    return QStringLiteral(" AND ") + alias + QStringLiteral(".EMPRESA = :EMPRESA ") + TModuloGerador::SQL_Da_Base(alias);
+    return QStringLiteral(" AND ") + alias + QStringLiteral(".EMPRESA = :EMPRESA ") + TModuloVerificacoes::SQL_Da_Base(alias);
 }
 
 QString SET_CONTEXTO(const char* chave, const char* valor)
@@ -63,7 +63,7 @@ const char* const kNaoEnviado = "NOT EXISTS (SELECT 1 FROM CADLICITACAO L WHERE 
 
 } // namespace Licitacao_
 
-void TModuloGerador::Verificar_Codigo_Requisicao()
+void TModuloVerificacoes::Verificar_Codigo_Requisicao()
 {
     TValores v;
     const QString escopo = Licitacao_::DoEscopo(QStringLiteral("R"), CodEntidade, v);
@@ -85,7 +85,7 @@ void TModuloGerador::Verificar_Codigo_Requisicao()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Processo_Licitatorio()
+void TModuloVerificacoes::Verificar_Processo_Licitatorio()
 {
     using namespace Licitacao_;
     const auto cauda = [this] {
@@ -233,7 +233,7 @@ void TModuloGerador::Verificar_Processo_Licitatorio()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Cota_Reservada()
+void TModuloVerificacoes::Verificar_Cota_Reservada()
 {
     TValores v{{QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}, {QStringLiteral("ANO"), Variant(AnoAtu)}};
     const QString escopo = Licitacao_::DoEscopo(QStringLiteral("C"), CodEntidade, v);
@@ -271,7 +271,7 @@ void TModuloGerador::Verificar_Cota_Reservada()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Solicitacao()
+void TModuloVerificacoes::Verificar_Solicitacao()
 {
     TValores v;
     const QString escopo = Licitacao_::DoEscopo(QStringLiteral("O"), CodEntidade, v);
@@ -290,12 +290,12 @@ void TModuloGerador::Verificar_Solicitacao()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Codigo_Produto()
+void TModuloVerificacoes::Verificar_Codigo_Produto()
 {
     // The product register has no entity column: the client base's whole.
     {
         TValores v;
-        const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("E"));
+        const QString base = TModuloVerificacoes::SQL_Da_Base(QStringLiteral("E"));
         Para_Cada_Linha(QStringLiteral("SELECT E.CADPRO, E.DISC1 FROM CADEST E "
                                        "JOIN CADSUBGR S ON S.GRUPO = E.GRUPO AND S.SUBGRUPO = E.SUBGRUPO "
                                        "AND S.DB = E.DB "
@@ -321,7 +321,7 @@ void TModuloGerador::Verificar_Codigo_Produto()
         const int ano = AnoAtu.toInt();
         TValores v{{QStringLiteral("ANTERIOR"), Variant(qint64((ano - 1) % 100))},
                    {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
-        const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("I"));
+        const QString base = TModuloVerificacoes::SQL_Da_Base(QStringLiteral("I"));
         const QString atual = AnoAtu.mid(2, 2);
         Para_Cada_Linha(
             QStringLiteral("SELECT I.CADPRO, I.DESCR, I.CONTRATO, SUBSTRING(I.CONTRATO FROM 6 FOR 2) AS ANO_CONTRATO "
@@ -356,7 +356,7 @@ void TModuloGerador::Verificar_Codigo_Produto()
                           {}}});
 }
 
-void TModuloGerador::Verificar_Codigo_Contrato()
+void TModuloVerificacoes::Verificar_Codigo_Contrato()
 {
     using namespace Licitacao_;
     {
@@ -401,7 +401,7 @@ void TModuloGerador::Verificar_Codigo_Contrato()
     // that code, so no marker is lost and no row goes to another entity.
     {
         TValores v;
-        const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("A"));
+        const QString base = TModuloVerificacoes::SQL_Da_Base(QStringLiteral("A"));
         bool aReparar = false;
         Para_Cada_Linha(QStringLiteral("SELECT FIRST 1 A.PK_CONTRATOS_ITENSADIT FROM CONTRATOS_ITENSADIT A "
                                        "WHERE A.FK_CONTRATOSADITAMENTO IS NULL")
@@ -422,7 +422,7 @@ void TModuloGerador::Verificar_Codigo_Contrato()
     }
     {
         TValores v;
-        const QString base = TModuloGerador::SQL_Da_Base(QStringLiteral("P"));
+        const QString base = TModuloVerificacoes::SQL_Da_Base(QStringLiteral("P"));
         bool aReparar = false;
         Para_Cada_Linha(QStringLiteral("SELECT FIRST 1 P.PK_CPFCONTRATOS FROM CPFCONTRATOS P "
                                        "WHERE P.FK_CONTRATOS IS NULL")
@@ -447,7 +447,7 @@ void TModuloGerador::Verificar_Codigo_Contrato()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Termo_Convenio()
+void TModuloVerificacoes::Verificar_Termo_Convenio()
 {
     TValores v;
     const QString escopo = Licitacao_::DoEscopo(QStringLiteral("V"), CodEntidade, v);
@@ -468,7 +468,7 @@ void TModuloGerador::Verificar_Termo_Convenio()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Ano_Modalidade()
+void TModuloVerificacoes::Verificar_Ano_Modalidade()
 {
     TValores v;
     const QString escopo = Licitacao_::DoEscopo(QStringLiteral("A"), CodEntidade, v);

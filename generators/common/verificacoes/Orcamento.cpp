@@ -11,7 +11,7 @@ namespace Orcamento_ {
 
 } // namespace Orcamento_
 
-void TModuloGerador::Verificar_Importacao_PPA()
+void TModuloVerificacoes::Verificar_Importacao_PPA()
 {
     // An exercise that is no number is none of the earlier ones.
     const auto exercicio = Regional::TryStrToInt64(DM && DM->CadCli ? DM->CadCli->Exercicio() : AnoAtu);
@@ -36,7 +36,7 @@ void TModuloGerador::Verificar_Importacao_PPA()
                     QStringLiteral("Verificar Alterações Orçamentárias não importadas no Módulo PPA!"), false});
 }
 
-void TModuloGerador::Verificar_Decreto_Duplicado()
+void TModuloVerificacoes::Verificar_Decreto_Duplicado()
 {
     // The entity is the alteration's expense account's.
     Para_Cada_Linha(
@@ -61,7 +61,7 @@ void TModuloGerador::Verificar_Decreto_Duplicado()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Rateio_Pagamento()
+void TModuloVerificacoes::Verificar_Rateio_Pagamento()
 {
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
@@ -108,7 +108,7 @@ void TModuloGerador::Verificar_Rateio_Pagamento()
                     false});
 }
 
-void TModuloGerador::Verificar_Funcional_Programatica()
+void TModuloVerificacoes::Verificar_Funcional_Programatica()
 {
     struct Consulta {
         const char* tabela;
@@ -155,7 +155,7 @@ void TModuloGerador::Verificar_Funcional_Programatica()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Codigo_Receita()
+void TModuloVerificacoes::Verificar_Codigo_Receita()
 {
     const TValores entidade{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
     const struct {
@@ -211,7 +211,7 @@ void TModuloGerador::Verificar_Codigo_Receita()
     CdsAux8.Close();
 }
 
-void TModuloGerador::Verificar_Vinculo_Grupo()
+void TModuloVerificacoes::Verificar_Vinculo_Grupo()
 {
     // A register of the client base, not of an entity.
     const QString consulta = QStringLiteral("SELECT VINGRUPO.VINGRUPO, VINCODIGO.VINCODIGO, VINGRUPO.VINGRUPONOME, "

@@ -13,25 +13,25 @@
 #include "platform/db/TFDQuery.h"
 #include "platform/ini/TIniFile.h"
 
-QString TModuloGerador::Descricao_Padrao()
+QString TModuloVerificacoes::Descricao_Padrao()
 {
     return QStringLiteral("Foram identificados Lançamentos ou Alterações Indevidas!");
 }
 
-QString TModuloGerador::SQL_Poucos_Digitos(const QString& coluna, int digitos)
+QString TModuloVerificacoes::SQL_Poucos_Digitos(const QString& coluna, int digitos)
 {
     return QStringLiteral("(COALESCE((SELECT SUBSTRING(P.NUMERO FROM %1 FOR 1) FROM PEGA_NUMERO(%2) P), '') = '')")
         .arg(digitos)
         .arg(coluna);
 }
 
-QString TModuloGerador::SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos)
+QString TModuloVerificacoes::SQL_Fora_Padrao(const QString& coluna, const QString& mascara, int digitos)
 {
     return QStringLiteral("(COALESCE(%1, '') NOT LIKE '%2' OR %3)")
         .arg(coluna, mascara, SQL_Poucos_Digitos(coluna, digitos));
 }
 
-void TModuloGerador::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos)
+void TModuloVerificacoes::Executar_Reparo(const std::vector<std::pair<QString, TValores>>& comandos)
 {
     if (!DM || comandos.empty())
         return;
@@ -84,7 +84,7 @@ void TModuloGerador::Executar_Reparo(const std::vector<std::pair<QString, TValor
     volta();
 }
 
-void TModuloGerador::Verificar_Vinculo_Grupo_Antes_Dos_Arquivos()
+void TModuloVerificacoes::Verificar_Vinculo_Grupo_Antes_Dos_Arquivos()
 {
     // No file is open yet: the rows belong to none, not to the last file of
     // an earlier run.
@@ -93,7 +93,7 @@ void TModuloGerador::Verificar_Vinculo_Grupo_Antes_Dos_Arquivos()
     Verificar_Vinculo_Grupo();
 }
 
-QString TModuloGerador::CNPJ_Fornecedor_Software()
+QString TModuloVerificacoes::CNPJ_Fornecedor_Software()
 {
     const TIniFile ini(Arquivo_Configuracao(QStringLiteral("GAVRO.INI")));
     return Somente_Numeros(ini.ReadString(QStringLiteral("GERADOR"), QStringLiteral("CNPJ_Fornecedor_Software"), QString()));

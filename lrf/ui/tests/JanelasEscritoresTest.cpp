@@ -109,7 +109,7 @@ TEST_F(Janelas, TrialBalanceConsiderations)
     }
     janela.close();
     semFalhas();
-    dm->GeraBALANCETE_CONSID();
+    dm->Escrever_Arquivo(TdmGERA2026::tBALANCETE, QStringLiteral("CONSID"));
     ConfereGolden(c, QStringLiteral("CONSID"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(Janelas, DecemberThroughTheThreeWindows)
         janela.close();
     }
     semFalhas();
-    dm->GeraAM_DCLRF();
+    dm->Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("DCLRF"));
     ConfereGolden(c, QStringLiteral("DCLRF"));
 }
 

@@ -87,7 +87,7 @@ TEST_F(RestosJanelaEscritores, ThePreviewSavedInTheWindowIsTheJanuaryRSP)
     celula(g, linha, coluna(g, QStringLiteral("Unidade Original")), QStringLiteral("05001"));
     ASSERT_NO_FATAL_FAILURE(salva());
 
-    escritor(QStringLiteral("01"), 6).GeraAM_RSP();
+    escritor(QStringLiteral("01"), 6).Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("RSP"));
     compara(QStringLiteral("RSP"), QStringLiteral("previa"));
 }
 
@@ -105,7 +105,7 @@ TEST_F(RestosJanelaEscritores, TheInscriptionCalculatedInTheWindowIsTheDecemberI
               QStringList({TdmRestos::PerguntaAlteracoesManuais(), QStringLiteral("Calculado com sucesso!")}));
     ASSERT_NO_FATAL_FAILURE(salva());
 
-    escritor(QStringLiteral("12"), 6).GeraAM_IDERP();
+    escritor(QStringLiteral("12"), 6).Escrever_Arquivo(TdmGERA2026::tAM, QStringLiteral("IDERP"));
     compara(QStringLiteral("IDERP"), QStringLiteral("calculado"));
 }
 

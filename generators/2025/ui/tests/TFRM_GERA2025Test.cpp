@@ -191,6 +191,29 @@ TEST_F(Gerador2025, NewSubmissionControlBoxByExercise)
     }
 }
 
+// The profile's switch decides the box: off, never offered; set to an
+// exercise, offered from that exercise on, never for a text that is no year.
+TEST(Gerador2025Perfil, NewSubmissionControlOfferedByTheProfilesExercise)
+{
+    EXPECT_EQ(Perfil2025().controleNovoOferecidoDesde, 2025);
+    TPerfilAno desligado;
+    TPerfilAno aPartir;
+    aPartir.controleNovoOferecidoDesde = 2025;
+    const struct {
+        const TPerfilAno& perfil;
+        const char* exercicio;
+        bool oferece;
+    } casos[] = {
+        {desligado, "2024", false}, {desligado, "2025", false}, {desligado, "2026", false},
+        {aPartir, "2024", false},   {aPartir, "2025", true},    {aPartir, "2026", true},
+        {aPartir, "", false},       {aPartir, "20X5", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.exercicio << " desde " << c.perfil.controleNovoOferecidoDesde);
+        EXPECT_EQ(Janela::Oferece_Controle_Novo(c.perfil, QString::fromLatin1(c.exercicio)), c.oferece);
+    }
+}
+
 // The start hands the choices to the 2025 run and shows its outcome and
 // log; the balances' option counts only for the trial balance.
 TEST_F(Gerador2025, StartRunsTheYearsRunAndShowsItsLog)

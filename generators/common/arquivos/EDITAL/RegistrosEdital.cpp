@@ -106,7 +106,7 @@ QString Valor(TClientDataSet& cds, const char* nome, int casas)
 
 bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo)
 {
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return false;
     if (!dm.Controle_Tem_Registros(dm.Numero_Remessa(), dm.CodEntidade, arquivo, dm.FAmbienteEdital)) {
         dm.Gravar_Arquivo_Vazio();

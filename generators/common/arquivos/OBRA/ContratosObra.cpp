@@ -125,7 +125,7 @@ TModuloGerador::TValores Valores(const TModuloGerador& dm)
 
 bool Iniciar_Arquivo(TModuloGerador& dm, const QString& titulo)
 {
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return false;
     dm.Verificar_Ano_Modalidade();
     dm.Verificar_Processo_Licitatorio();

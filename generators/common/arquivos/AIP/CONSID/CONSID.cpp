@@ -9,9 +9,7 @@
 void Escritores::GeraAIP_CONSID(TModuloGerador& dm)
 {
     using CamposCds::campo;
-    dm.Gravar_Consideracoes(
-        QStringLiteral("4.06 CONSID - Considerações"),
-        [&dm](TClientDataSet& consid) {
+    dm.Gravar_Consideracoes([&dm](TClientDataSet& consid) {
             return campo(consid, "ANO_REMESSA") == dm.AnoAtu && campo(consid, "MODULO") == QLatin1String("AIP");
         },
         // No year of reference here: the inclusions are of the year itself.

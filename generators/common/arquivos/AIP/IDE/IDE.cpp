@@ -9,7 +9,7 @@
 
 void Escritores::GeraAIP_IDE(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.01 IDE - Identificação da Remessa")))
+    if (!dm.Abrir_Arquivo())
         return;
     if (!dm.FazPrefeitura) {
         dm.Fechar_Arquivo();

@@ -37,11 +37,11 @@ void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
     const auto dia = [](const QString& texto) { return QDate::fromString(texto, QStringLiteral("dd.MM.yyyy")); };
     InclusaoAcoes::Gravar(
         dm,
-        {QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
+        {.acoes = QStringLiteral("SELECT DISTINCT TP.PROJATIV AS IDACAO, TP.NOME AS DESCACAO, "
                         "SUBSTRING(TABPRO.OBJETIVO FROM 1 FOR 500) AS FINALIDADEACAO, "
                         "SUBSTRING(TP.INDICADOR FROM 1 FOR 50) AS PRODUTO, TP.UNIDADE AS UNIDADEMEDIDA ")
              + QLatin1String(kOrigem) + QLatin1String(kCondicao) + QStringLiteral("ORDER BY 1, 2, 3"),
-         QStringLiteral("SELECT COALESCE(TU.CODTCE, AC.ORGAO || '0' || AC.UNIDADE) AS CODUNIDADESUB, "
+         .metas = QStringLiteral("SELECT COALESCE(TU.CODTCE, AC.ORGAO || '0' || AC.UNIDADE) AS CODUNIDADESUB, "
                         "AC.FUNCAO AS CODFUNCAO, AC.SUBFUNCAO AS CODSUBFUNCAO, "
                         "PRO.PROGRAMA AS CODPROGRAMA, TP.PROJATIV AS IDACAO, "
                         "SUM(AC.META1) AS METAS1ANO, SUM(AC.META2) AS METAS2ANO, "
@@ -51,8 +51,8 @@ void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
              + QLatin1String(kOrigem)
              + QStringLiteral("LEFT JOIN TABUNIDADE TU ON TU.CODLO = AC.PODER || AC.ORGAO || AC.UNIDADE ")
              + QLatin1String(kCondicao) + QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5"),
-         {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
-          {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
-          {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
-         2});
+         .valores = {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
+                     {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
+                     {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
+         .larguraUnidade = 2});
 }

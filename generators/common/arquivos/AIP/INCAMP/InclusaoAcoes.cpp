@@ -50,7 +50,7 @@ void registro12(TModuloGerador& dm, const QString& acao)
 
 void Gravar(TModuloGerador& dm, const TSelecao& s)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.03 INCAMP - Inclusão de Ações e Metas")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     dm.Verificar_Importacao_PPA();

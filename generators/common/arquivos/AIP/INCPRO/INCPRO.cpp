@@ -37,7 +37,7 @@ void Escritores::GeraAIP_INCPRO(TModuloGerador& dm)
 {
     using CamposCds::campo;
     using CamposCds::data;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.02 INCPRO - Inclusão de Programas")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     TClientDataSet& cds = dm.CdsAux;

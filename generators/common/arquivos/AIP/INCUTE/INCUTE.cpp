@@ -13,7 +13,7 @@ void Escritores::GeraAIP_INCUTE(TModuloGerador& dm)
     using CamposCds::campo;
     using CamposCds::data;
     // The profile lists the item with a hyphen; the first word matches it.
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     TClientDataSet& cds = dm.CdsAux;

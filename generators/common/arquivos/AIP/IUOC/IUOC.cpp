@@ -47,7 +47,7 @@ void Escritores::GeraAIP_IUOC(TModuloGerador& dm)
 {
     using CamposCds::campo;
     using namespace IUOC_;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.04 IUOC - Inclusão de Unidades Orçamentárias")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     TClientDataSet& cds = dm.CdsAux;

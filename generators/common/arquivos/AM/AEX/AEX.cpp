@@ -36,9 +36,9 @@ void registro10(TModuloGerador& dm)
 
 } // namespace AEX_
 
-void Escritores::GeraAM_AEX(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_AEX(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Rateio_Pagamento();
 

@@ -6,5 +6,5 @@
 class TModuloGerador;
 
 namespace Escritores {
-void GeraAM_AEX(TModuloGerador& dm, const QString& titulo);
+void GeraAM_AEX(TModuloGerador& dm);
 }

@@ -67,10 +67,10 @@ void registro11(TModuloGerador& dm)
 
 } // namespace ALQ_
 
-void Escritores::GeraAM_ALQ(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_ALQ(TModuloGerador& dm)
 {
     using ALQ_::campo;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     const TModuloGerador::TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                                            {QStringLiteral("ANO"), Variant(qint64(dm.AnoAtu.toInt()))},

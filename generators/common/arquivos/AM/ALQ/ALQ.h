@@ -6,5 +6,5 @@ class TModuloGerador;
 
 namespace Escritores {
 // The file under the year's layout title `titulo`.
-void GeraAM_ALQ(TModuloGerador& dm, const QString& titulo);
+void GeraAM_ALQ(TModuloGerador& dm);
 }

@@ -71,9 +71,9 @@ void registro11(TModuloGerador& dm, const Anulacao& a)
 
 } // namespace ANL_
 
-void Escritores::GeraAM_ANL(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_ANL(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     const TModuloGerador::TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},

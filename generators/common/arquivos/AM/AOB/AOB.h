@@ -6,6 +6,4 @@ class TModuloGerador;
 
 namespace Escritores {
 void GeraAM_AOB(TModuloGerador& dm);
-// The same file under the year's layout title `titulo`.
-void GeraAM_AOB(TModuloGerador& dm, const QString& titulo);
 }

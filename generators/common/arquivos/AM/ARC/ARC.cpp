@@ -50,14 +50,9 @@ void registro21(TModuloGerador& dm, const QString& seq, const QString& natureza)
 
 void Escritores::GeraAM_ARC(TModuloGerador& dm)
 {
-    GeraAM_ARC(dm, QStringLiteral("5.06 ARC - Detalhamento das Correções de Receitas"));
-}
-
-void Escritores::GeraAM_ARC(TModuloGerador& dm, const QString& titulo)
-{
     using ARC_::campo;
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Codigo_Receita();
     const TModuloGerador::TValores periodo = dm.Valores_Receitas_Mes();

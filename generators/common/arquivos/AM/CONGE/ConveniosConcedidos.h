@@ -141,12 +141,15 @@ struct TRegistrosAno {
 template <class TDm>
 void Gravar(TDm& dm, const std::type_identity_t<TRegistrosAno<TDm>>& r)
 {
-    Gravar_Registros(dm, {r.tipoInstrumento, [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
-                          [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
-                          [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
-                          [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
-                          [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
-                          [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); }, r.contaDoCheque});
+    Gravar_Registros(
+        dm, {.tipoInstrumento = r.tipoInstrumento,
+             .registro10 = [&dm, &r](TClientDataSet& c) { r.registro10(dm, c); },
+             .registro20 = [&dm, &r](TClientDataSet& c) { r.registro20(dm, c); },
+             .registro30 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro30(dm, c, seq); },
+             .registro31 = [&dm, &r](TClientDataSet& c, const QString& seq) { r.registro31(dm, c, seq); },
+             .registro40 = [&dm, &r](TClientDataSet& c, bool anterior) { r.registro40(dm, c, anterior); },
+             .registro50 = [&dm, &r](TClientDataSet& c) { r.registro50(dm, c); },
+             .contaDoCheque = r.contaDoCheque});
 }
 
 } // namespace ConveniosConcedidos

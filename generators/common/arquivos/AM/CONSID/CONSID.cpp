@@ -6,12 +6,10 @@
 #include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
 
-void Escritores::GeraAM_CONSID(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_CONSID(TModuloGerador& dm)
 {
     using CamposCds::campo;
-    dm.Gravar_Consideracoes(
-        titulo,
-        // The considerations of other submissions and of other packages
+    dm.Gravar_Consideracoes(// The considerations of other submissions and of other packages
         // (planning, trial balance ...) stay out.
         [&dm](TClientDataSet& consid) {
             return campo(consid, "ANO_REMESSA") == dm.AnoAtu && campo(consid, "MES_REMESSA") == dm.mesAtu

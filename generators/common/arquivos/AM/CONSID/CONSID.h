@@ -6,6 +6,6 @@ namespace Escritores {
 
 // The user's considerations on the files of the monthly package, as the
 // considerations window keeps them (GAVRO_CONSID.XML).
-void GeraAM_CONSID(TModuloGerador& dm, const QString& titulo);
+void GeraAM_CONSID(TModuloGerador& dm);
 
 } // namespace Escritores

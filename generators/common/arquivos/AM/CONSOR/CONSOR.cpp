@@ -104,13 +104,13 @@ QString sqlRecebidoMenosPago(const TModuloGerador& dm)
 
 void Escritores::GeraAM_CONSOR(TModuloGerador& dm)
 {
-    GeraAM_CONSOR(dm, QStringLiteral("5.03 CONSOR – Consórcios"), TRegrasConsorcio{});
+    GeraAM_CONSOR(dm, TRegrasConsorcio{});
 }
 
-void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, const TRegrasConsorcio& regras)
+void Escritores::GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regras)
 {
     using namespace CONSOR_;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},

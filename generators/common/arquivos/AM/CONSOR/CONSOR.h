@@ -25,7 +25,7 @@ struct TRegrasConsorcio {
     bool cadastroSemFornecedor = false;
 };
 
-// The same file under the year's layout title `titulo`, by its rules.
-void GeraAM_CONSOR(TModuloGerador& dm, const QString& titulo, const TRegrasConsorcio& regras);
+// The same file by the year's rules.
+void GeraAM_CONSOR(TModuloGerador& dm, const TRegrasConsorcio& regras);
 
 } // namespace Escritores

@@ -17,10 +17,10 @@ bool somenteComValor(const QString& grupo)
 
 } // namespace CRONEM_
 
-void Escritores::GeraAM_CRONEM(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_CRONEM(TModuloGerador& dm)
 {
     using CamposCds::campo;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     dm.Abrir_Consulta(QStringLiteral("SELECT COALESCE(tu.codtce, SUBSTRING(a.codlo FROM 3 FOR 2) || '0' "

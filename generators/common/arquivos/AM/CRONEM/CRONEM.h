@@ -6,6 +6,6 @@ namespace Escritores {
 
 // The monthly disbursement schedule, a twelfth of the budget of each unit
 // and expense group.
-void GeraAM_CRONEM(TModuloGerador& dm, const QString& titulo);
+void GeraAM_CRONEM(TModuloGerador& dm);
 
 } // namespace Escritores

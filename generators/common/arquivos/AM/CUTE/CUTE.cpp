@@ -3,10 +3,10 @@
 
 #include "generators/common/modulo/TModuloGerador.h"
 
-void Escritores::GeraAM_CUTE(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_CUTE(TModuloGerador& dm)
 {
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     if (dm.Contador < 1)
         dm.Gravar_Arquivo_Vazio();

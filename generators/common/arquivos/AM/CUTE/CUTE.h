@@ -5,5 +5,5 @@
 class TModuloGerador;
 
 namespace Escritores {
-void GeraAM_CUTE(TModuloGerador& dm, const QString& titulo);
+void GeraAM_CUTE(TModuloGerador& dm);
 }

@@ -467,7 +467,7 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::
 
 void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano)
 {
-    CVC_::Gerar(dm, ano, {QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos"), false, {}});
+    CVC_::Gerar(dm, ano, {.titulo = QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos"), .janeiroTodos = false});
 }
 
 void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& regras)

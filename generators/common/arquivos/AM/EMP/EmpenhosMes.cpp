@@ -39,34 +39,62 @@ const char* const kUnidade = "COALESCE(tu.codtce, dd.orgao || '0' || dd.unidade)
 const char* const kEmpenho = " d.tpem IN ('OR', 'GL', 'ES', 'AD') AND d.vadem <> 0 AND COALESCE(d.reforco, 'N') <> 'S' ";
 
 // CdsAux1's current row: one source of the commitment.
-void registro11(TModuloGerador& dm, const TEmpenho& e, const TRegras& regras)
+void registro11(TModuloGerador& dm, const TEmpenho& e, const TAno& ano)
 {
     const QString fonte = campo(dm.CdsAux1, "CODFONTERECURSOS");
-    if (regras.fonte11)
-        regras.fonte11(e, fonte);
-    dm.Gravar_Linha(
-        Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("11")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
-            + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad) + Formata_Campo(QStringLiteral("TF"), 7, fonte)
-            + Formata_Campo(QStringLiteral("TF"), 4, dm.Validar_CO_Fonte(fonte, campo(dm.CdsAux1, "FONRO")))
-            + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "VLFONTE")),
-        true);
+    if (ano.regras.fonte11)
+        ano.regras.fonte11(e, fonte);
+    dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro11, TValoresFonte{dm, e, fonte}), true);
+}
+
+// CdsAux2's current row: a creditor of the commitment. One without
+// creditor, or a creditor without document, is sent with the number blank.
+void registro12(TModuloGerador& dm, const TEmpenho& e, const TAno& ano)
+{
+    if (ano.credor)
+        ano.credor();
+    const QString documento = Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO"));
+    if (documento.isEmpty())
+        dm.Gravar_Log({QStringLiteral("(12) DOCUMENTO DO CREDOR"), QStringLiteral("NÃO INFORMADO. EMPENHO: ") + e.numero,
+                       QStringLiteral("INFORMAR EM: CONTAS > DESPESA > EMPENHO O CREDOR, E EM: CONTAS/COMPRAS >> "
+                                      "CADASTRO DE FORNECEDORES O SEU CPF, CNPJ OU DOCUMENTO DE ESTRANGEIRO"),
+                       true});
+    dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro12, TValoresCredor{dm, e, documento}), true);
+}
+
+// CdsAux4's current row: a late link, its checks logged.
+void registro30(TModuloGerador& dm, const TAno& ano)
+{
+    auto c = [&dm](const char* nome) { return campo(dm.CdsAux4, nome); };
+    QString contrato = antesDaBarra(c("CONTRATO_NUMERO"));
+    if (contrato.isEmpty())
+        contrato = antesDaBarra(c("CONTRATO_KWIM"));
+    const QString unidContrato = c("CODUNIDADESUBRESPCONTRATO");
+    const QString convenio = c("NROCONVENIO");
+    const QString conge = c("NROCONVENIOCONGE");
+    if (!contrato.isEmpty() && unidContrato.trimmed().isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: ") + c("CONTRATO_KWIM"),
+                       QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
+                                      "COMPLEMENTOS > CAMPO \"UNIDADE GESTORA\""),
+                       false});
+    const QString resolverData = QStringLiteral(
+        "INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS (AUXÍLIOS, SUBVENÇÕES E CONTRIBUIÇÕES) > "
+        "ABA CONVÊNIOS/TERMOS > CAMPO \"DATA ASSINATURA\"");
+    if (!convenio.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONVENIO").isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + convenio, resolverData,
+                       false});
+    if (!conge.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONGE").isEmpty())
+        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
+                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + conge, resolverData, false});
+    dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro30, TValoresVinculo{dm, contrato, unidContrato}), true);
 }
 
 // CdsAux3's current row: a reinforcement of the month.
-void registro20(TModuloGerador& dm)
+void registro20(TModuloGerador& dm, const TAno& ano)
 {
-    auto c = [&dm](const char* nome) { return campo(dm.CdsAux3, nome); };
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, QString::number(c("CODAUDESP").trimmed().toInt()))
-                        + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADE3"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO3"), dm.tamanhoEmp))
-                        + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux3, "DTEMPENHO3"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, c("NROREFORCO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux3, "DTREFORCO"))
-                        + Formata_Campo(QStringLiteral("TF"), 7, c("CODFONTERECURSOS"))
-                        + Formata_Campo(QStringLiteral("TF"), 4, c("CODCO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux3, "VLREFORCO")),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro20, TValoresReforco{dm}), true);
 }
 
 TConsultas Abrir_Consultas(TModuloGerador& dm)
@@ -336,6 +364,133 @@ QString Data(TClientDataSet& cds, const char* nome)
     return f.IsNull() || !f.AsDate().isValid() ? QString() : f.AsString();
 }
 
+namespace Campos10 {
+QString tipo(const TValoresEmpenho&) { return QStringLiteral("10"); }
+QString orgao(const TValoresEmpenho& v) { return v.dm.CodigoSicom; }
+QString unidade(const TValoresEmpenho& v) { return v.e.unidade; }
+QString funcao(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "CODFUNCAO"); }
+QString subfuncao(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "CODSUBFUNCAO"); }
+QString programa(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "CODPROGRAMA"); }
+QString acao(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "IDACAO"); }
+QString elemento(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "ELEMENTODESPESA"); }
+QString subelemento(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "SUBELEMENTO"); }
+QString numero(const TValoresEmpenho& v) { return v.e.numeroPad; }
+QString data(const TValoresEmpenho& v) { return v.e.data; }
+QString modalidade(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "MODALIDADEEMPENHO"); }
+QString tipoEmpenho(const TValoresEmpenho& v) { return campo(v.dm.CdsAux, "TPEMPENHO"); }
+QString valor(const TValoresEmpenho& v) { return EmpenhosMes_::valor(v.dm.CdsAux, "VLBRUTO"); }
+QString especificacao(const TValoresEmpenho& v) { return v.e.especificacao; }
+QString despContrato(const TValoresEmpenho& v) { return v.e.despContrato; }
+QString unidContrato(const TValoresEmpenho& v) { return v.e.unidContrato; }
+QString nroContrato(const TValoresEmpenho& v) { return v.e.nroContrato; }
+QString anoContrato(const TValoresEmpenho& v) { return v.e.anoContrato; }
+QString termo(const TValoresEmpenho& v) { return v.e.termo; }
+QString despConvenio(const TValoresEmpenho& v) { return v.e.despConvenio; }
+QString nroConvenio(const TValoresEmpenho& v) { return v.e.nroConvenio; }
+QString dataConvenio(const TValoresEmpenho& v) { return v.e.dataConvenio; }
+QString despConge(const TValoresEmpenho& v) { return v.e.despConge; }
+QString nroConge(const TValoresEmpenho& v) { return v.e.nroConge; }
+QString dataConge(const TValoresEmpenho& v) { return v.e.dataConge; }
+QString licitacao(const TValoresEmpenho& v) { return v.e.licitacao; }
+QString orgaoResp(const TValoresEmpenho& v) { return v.e.orgaoResp; }
+QString unidResp(const TValoresEmpenho& v) { return v.e.unidResp; }
+QString nroProcesso(const TValoresEmpenho& v) { return v.e.nroProcesso; }
+QString anoProcesso(const TValoresEmpenho& v) { return v.e.anoProcesso; }
+QString tipoProcesso(const TValoresEmpenho& v) { return v.e.tipoProcesso; }
+QString cpf(const TValoresEmpenho& v) { return v.e.cpf; }
+} // namespace Campos10
+
+namespace Campos11 {
+QString tipo(const TValoresFonte&) { return QStringLiteral("11"); }
+QString unidade(const TValoresFonte& v) { return v.e.unidade; }
+QString numero(const TValoresFonte& v) { return v.e.numeroPad; }
+QString fonte(const TValoresFonte& v) { return v.fonte; }
+// The CO when the court's table allows it for the source, else "0000".
+QString co(const TValoresFonte& v) { return v.dm.Validar_CO_Fonte(v.fonte, campo(v.dm.CdsAux1, "FONRO")); }
+QString valor(const TValoresFonte& v) { return EmpenhosMes_::valor(v.dm.CdsAux1, "VLFONTE"); }
+} // namespace Campos11
+
+namespace Campos12 {
+QString tipo(const TValoresCredor&) { return QStringLiteral("12"); }
+QString unidade(const TValoresCredor& v) { return v.e.unidade; }
+QString numero(const TValoresCredor& v) { return v.e.numeroPad; }
+QString tipoDocumento(const TValoresCredor& v) { return campo(v.dm.CdsAux2, "TIPODOCUMENTO"); }
+QString documento(const TValoresCredor& v) { return v.documento; }
+} // namespace Campos12
+
+namespace Campos20 {
+QString tipo(const TValoresReforco&) { return QStringLiteral("20"); }
+// The entity's court code as an integer of at least the field's two digits.
+QString orgao(const TValoresReforco& v) { return QString::number(campo(v.dm.CdsAux3, "CODAUDESP").trimmed().toInt()); }
+QString unidade(const TValoresReforco& v) { return campo(v.dm.CdsAux3, "CODUNIDADE3"); }
+QString numero(const TValoresReforco& v) { return Completa_Zeros(campo(v.dm.CdsAux3, "NROEMPENHO3"), v.dm.tamanhoEmp); }
+QString data(const TValoresReforco& v) { return Data(v.dm.CdsAux3, "DTEMPENHO3"); }
+QString reforco(const TValoresReforco& v) { return campo(v.dm.CdsAux3, "NROREFORCO"); }
+QString dataReforco(const TValoresReforco& v) { return Data(v.dm.CdsAux3, "DTREFORCO"); }
+QString fonte(const TValoresReforco& v) { return campo(v.dm.CdsAux3, "CODFONTERECURSOS"); }
+// As selected: the reinforcement's CO is not checked against its source.
+QString co(const TValoresReforco& v) { return campo(v.dm.CdsAux3, "CODCO"); }
+QString valor(const TValoresReforco& v) { return EmpenhosMes_::valor(v.dm.CdsAux3, "VLREFORCO"); }
+} // namespace Campos20
+
+namespace Campos30 {
+QString tipo(const TValoresVinculo&) { return QStringLiteral("30"); }
+QString orgao(const TValoresVinculo& v) { return v.dm.CodigoSicom; }
+QString unidade(const TValoresVinculo& v) { return campo(v.dm.CdsAux4, "CODUNIDADESUB"); }
+QString numero(const TValoresVinculo& v) { return Completa_Zeros(campo(v.dm.CdsAux4, "NROEMPENHO"), v.dm.tamanhoEmp); }
+QString data(const TValoresVinculo& v) { return Data(v.dm.CdsAux4, "DTEMPENHO"); }
+QString unidContrato(const TValoresVinculo& v) { return v.unidContrato; }
+QString contrato(const TValoresVinculo& v) { return v.contrato; }
+QString anoContrato(const TValoresVinculo& v) { return campo(v.dm.CdsAux4, "EXERCICIOCONTRATO"); }
+QString termo(const TValoresVinculo& v) { return campo(v.dm.CdsAux4, "NROSEQUENCIALTERMOADITIVO"); }
+QString convenio(const TValoresVinculo& v) { return campo(v.dm.CdsAux4, "NROCONVENIO"); }
+QString dataConvenio(const TValoresVinculo& v) { return Data(v.dm.CdsAux4, "DATAASSINATURACONVENIO"); }
+QString conge(const TValoresVinculo& v) { return campo(v.dm.CdsAux4, "NROCONVENIOCONGE"); }
+QString dataConge(const TValoresVinculo& v) { return Data(v.dm.CdsAux4, "DATAASSINATURACONGE"); }
+} // namespace Campos30
+
+const TTabelaCampos<TValoresFonte>& Registro11()
+{
+    using namespace Campos11;
+    static const TTabelaCampos<TValoresFonte> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "CODUNIDADE", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "NROEMPENHO", .tipo = u"ST", .tamanho = 22, .valor = numero},
+        {.nome = "CODFONTERECURSOS", .tipo = u"TF", .tamanho = 7, .valor = fonte},
+        {.nome = "CODCO", .tipo = u"TF", .tamanho = 4, .valor = co},
+        {.nome = "VLFONTE", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+const TTabelaCampos<TValoresReforco>& Registro20()
+{
+    using namespace Campos20;
+    static const TTabelaCampos<TValoresReforco> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "CODORGAO3", .tipo = u"TF", .tamanho = 2, .valor = orgao},
+        {.nome = "codunidade3", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "nroempenho3", .tipo = u"ST", .tamanho = 22, .valor = numero},
+        {.nome = "dtempenho3", .tipo = u"DS", .tamanho = 8, .valor = data},
+        {.nome = "nroreforco", .tipo = u"ST", .tamanho = 22, .valor = reforco},
+        {.nome = "dtreforco", .tipo = u"DS", .tamanho = 8, .valor = dataReforco},
+        {.nome = "codfonterecursos", .tipo = u"TF", .tamanho = 7, .valor = fonte},
+        {.nome = "CODCO", .tipo = u"TF", .tamanho = 4, .valor = co},
+        {.nome = "vlreforco", .tipo = u"VL", .tamanho = 14, .valor = valor},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
+{
+    const QString emp = QStringLiteral("EMP");
+    return {::Descrever(emp, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(emp, QStringLiteral("11"), tabelas.registro11),
+            ::Descrever(emp, QStringLiteral("12"), tabelas.registro12),
+            ::Descrever(emp, QStringLiteral("20"), tabelas.registro20),
+            ::Descrever(emp, QStringLiteral("30"), tabelas.registro30)};
+}
+
 // The steps as the layout numbers them.
 TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TRegras& regras)
 {
@@ -542,93 +697,6 @@ void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho
     }
 }
 
-QString Campos_Empenho(TModuloGerador& dm, const TEmpenho& e)
-{
-    auto c = [&dm](const char* nome) { return campo(dm.CdsAux, nome); };
-    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-           + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
-           + Formata_Campo(QStringLiteral("TF"), 2, c("CODFUNCAO"))
-           + Formata_Campo(QStringLiteral("TF"), 3, c("CODSUBFUNCAO"))
-           + Formata_Campo(QStringLiteral("TF"), 4, c("CODPROGRAMA")) + Formata_Campo(QStringLiteral("TF"), 4, c("IDACAO"))
-           + Formata_Campo(QStringLiteral("ST"), 4, QString())
-           + Formata_Campo(QStringLiteral("TF"), 6, c("ELEMENTODESPESA"))
-           + Formata_Campo(QStringLiteral("TF"), 2, c("SUBELEMENTO")) + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
-           + Formata_Campo(QStringLiteral("ST"), 8, e.data) + Formata_Campo(QStringLiteral("TF"), 1, c("MODALIDADEEMPENHO"))
-           + Formata_Campo(QStringLiteral("TF"), 2, c("TPEMPENHO"))
-           + Formata_Campo(QStringLiteral("VL"), 14, EmpenhosMes_::valor(dm.CdsAux, "VLBRUTO"))
-           + Formata_Campo(QStringLiteral("ST"), 500, e.especificacao)
-           + Formata_Campo(QStringLiteral("TF"), 1, e.despContrato) + Formata_Campo(QStringLiteral("ST"), 2, QString())
-           + Formata_Campo(QStringLiteral("ST"), 8, e.unidContrato) + Formata_Campo(QStringLiteral("ST"), 14, e.nroContrato)
-           + Formata_Campo(QStringLiteral("ST"), 4, e.anoContrato) + Formata_Campo(QStringLiteral("ST"), 2, e.termo)
-           + Formata_Campo(QStringLiteral("TF"), 1, e.despConvenio) + Formata_Campo(QStringLiteral("ST"), 30, e.nroConvenio)
-           + Formata_Campo(QStringLiteral("ST"), 8, e.dataConvenio) + Formata_Campo(QStringLiteral("TF"), 1, e.despConge)
-           + Formata_Campo(QStringLiteral("ST"), 30, e.nroConge);
-}
-
-QString Campos_Licitacao(const TEmpenho& e, const TRegras& regras)
-{
-    return Formata_Campo(regras.codigoLicitacao, regras.tamanhoLicitacao, e.licitacao) + Formata_Campo(QStringLiteral("ST"), 14, e.orgaoResp)
-           + Formata_Campo(QStringLiteral("ST"), 8, e.unidResp) + Formata_Campo(QStringLiteral("ST"), 16, e.nroProcesso)
-           + Formata_Campo(QStringLiteral("ST"), 4, e.anoProcesso) + Formata_Campo(QStringLiteral("ST"), 1, e.tipoProcesso)
-           + Formata_Campo(QStringLiteral("ST"), 11, e.cpf);
-}
-
-QString Campos_Credor(TModuloGerador& dm, const TEmpenho& e)
-{
-    // A commitment without creditor, or a creditor without document, is sent
-    // with the number blank.
-    const QString documento = Somente_Numeros(campo(dm.CdsAux2, "NRODOCUMENTO"));
-    if (documento.isEmpty())
-        dm.Gravar_Log({QStringLiteral("(12) DOCUMENTO DO CREDOR"), QStringLiteral("NÃO INFORMADO. EMPENHO: ") + e.numero,
-                       QStringLiteral("INFORMAR EM: CONTAS > DESPESA > EMPENHO O CREDOR, E EM: CONTAS/COMPRAS >> "
-                                      "CADASTRO DE FORNECEDORES O SEU CPF, CNPJ OU DOCUMENTO DE ESTRANGEIRO"),
-                       true});
-    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12")) + Formata_Campo(QStringLiteral("ST"), 8, e.unidade)
-           + Formata_Campo(QStringLiteral("ST"), 22, e.numeroPad)
-           + Formata_Campo(QStringLiteral("TF"), 1, campo(dm.CdsAux2, "TIPODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 14, documento);
-}
-
-QString Campos_Vinculo(TModuloGerador& dm)
-{
-    using EmpenhosMes_::antesDaBarra;
-    auto c = [&dm](const char* nome) { return campo(dm.CdsAux4, nome); };
-    QString contrato = antesDaBarra(c("CONTRATO_NUMERO"));
-    if (contrato.isEmpty())
-        contrato = antesDaBarra(c("CONTRATO_KWIM"));
-    const QString unidContrato = c("CODUNIDADESUBRESPCONTRATO");
-    const QString convenio = c("NROCONVENIO");
-    const QString conge = c("NROCONVENIOCONGE");
-    if (!contrato.isEmpty() && unidContrato.trimmed().isEmpty())
-        dm.Gravar_Log({QStringLiteral("(30) UNIDADE ORÇAMENTÁRIA DO CONTRATO"),
-                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONTRATO: ") + c("CONTRATO_KWIM"),
-                       QStringLiteral("INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONTRATOS > CADASTRO > ABA "
-                                      "COMPLEMENTOS > CAMPO \"UNIDADE GESTORA\""),
-                       false});
-    const QString resolverData = QStringLiteral(
-        "INFORMAR EM: CONTAS > CADASTROS AUXILIARES > CONVÊNIOS/TERMOS (AUXÍLIOS, SUBVENÇÕES E CONTRIBUIÇÕES) > "
-        "ABA CONVÊNIOS/TERMOS > CAMPO \"DATA ASSINATURA\"");
-    if (!convenio.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONVENIO").isEmpty())
-        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
-                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + convenio, resolverData,
-                       false});
-    if (!conge.isEmpty() && Data(dm.CdsAux4, "DATAASSINATURACONGE").isEmpty())
-        dm.Gravar_Log({QStringLiteral("(30) DATA DE ASSINATURA DO CONVÊNIO"),
-                       QStringLiteral("(ERRO SICOM CÓD. 132) NÃO INFORMADO. CONVÊNIO: ") + conge, resolverData, false});
-    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-           + Formata_Campo(QStringLiteral("ST"), 8, c("CODUNIDADESUB"))
-           + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(c("NROEMPENHO"), dm.tamanhoEmp))
-           + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux4, "DTEMPENHO"))
-           + Formata_Campo(QStringLiteral("ST"), 2, QString()) + Formata_Campo(QStringLiteral("ST"), 8, unidContrato)
-           + Formata_Campo(QStringLiteral("ST"), 14, contrato)
-           + Formata_Campo(QStringLiteral("ST"), 4, c("EXERCICIOCONTRATO"))
-           + Formata_Campo(QStringLiteral("ST"), 2, c("NROSEQUENCIALTERMOADITIVO"))
-           + Formata_Campo(QStringLiteral("ST"), 30, convenio)
-           + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux4, "DATAASSINATURACONVENIO"))
-           + Formata_Campo(QStringLiteral("ST"), 30, conge);
-}
-
 void Agrupar_Por_Credor(TAno& ano)
 {
     ano.colunas10 = {{QStringLiteral("convenio"), QStringLiteral("d.convenio")},
@@ -641,11 +709,6 @@ void Agrupar_Por_Credor(TAno& ano)
                      {QStringLiteral("codif"), QStringLiteral("d.codif")}};
     ano.colunas12 = QStringLiteral(", d.codif");
     ano.ordem12 = QStringLiteral("5");
-}
-
-QString Linha_Vinculo(TModuloGerador& dm)
-{
-    return Campos_Vinculo(dm) + Formata_Campo(QStringLiteral("DS"), 8, Data(dm.CdsAux4, "DATAASSINATURACONGE"));
 }
 
 void Gerar(TModuloGerador& dm, const TAno& ano)
@@ -670,15 +733,16 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
     const TLinhasPorChave fontes(dm.CdsAux1, porEmpenho(dm.CdsAux1));
     const TLinhasPorChave credores(dm.CdsAux2, porEmpenho(dm.CdsAux2));
     while (!dm.CdsAux.Eof()) {
-        const TEmpenho empenho = ano.registro10(consultas);
+        const TEmpenho empenho = ano.empenho(consultas);
+        dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresEmpenho{dm, empenho}), true);
         for (const int linha : fontes.linhas(empenho.chave)) {
             dm.CdsAux1.setRecNo(linha);
-            EmpenhosMes_::registro11(dm, empenho, ano.regras);
+            EmpenhosMes_::registro11(dm, empenho, ano);
             ++dm.Contador;
         }
         for (const int linha : credores.linhas(empenho.chave)) {
             dm.CdsAux2.setRecNo(linha);
-            ano.registro12(empenho);
+            EmpenhosMes_::registro12(dm, empenho, ano);
             ++dm.Contador;
         }
         ++dm.Contador;
@@ -687,7 +751,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
 
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux3.RecordCount(), false);
     for (dm.CdsAux3.First(); !dm.CdsAux3.Eof(); dm.CdsAux3.Next()) {
-        EmpenhosMes_::registro20(dm);
+        EmpenhosMes_::registro20(dm, ano);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();
@@ -695,7 +759,7 @@ void Gerar(TModuloGerador& dm, const TAno& ano)
 
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux4.RecordCount(), false);
     for (dm.CdsAux4.First(); !dm.CdsAux4.Eof(); dm.CdsAux4.Next()) {
-        ano.registro30();
+        EmpenhosMes_::registro30(dm, ano);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
         dm.Processar_Mensagens();

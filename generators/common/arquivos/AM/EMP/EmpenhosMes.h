@@ -1,10 +1,11 @@
 #pragma once
 // The month's commitments file (EMP) as the layout years share it: its
 // look-ups and selections, the rules every year applies to a commitment's
-// record 10, its records 11 and 20 and the checks of record 30. Each year's
-// writer keeps its own lines of records 10, 12 and 30 and says what its
-// selections add.
+// record 10, the checks of its records 12 and 30 and the values its records'
+// fields take. Each year passes the tables of its records' fields, as its
+// layout lists them, and says what its selections add.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QDate>
 #include <QString>
@@ -51,11 +52,8 @@ struct TRegras {
     // Where the amendment sequence stands in TERMO (first character 1).
     int inicioTermo = 3;
     int tamanhoTermo = 3;
-    // The procurement kind of a commitment without a process, and field 29's
-    // code and width.
+    // The procurement kind of a commitment without a process.
     QString semLicitacao = QStringLiteral("99");
-    QString codigoLicitacao = QStringLiteral("TF");
-    int tamanhoLicitacao = 2;
     // The kinds whose process number and year are written; empty: every kind
     // but the one without a process.
     QStringList comProcesso{};
@@ -93,22 +91,116 @@ TEmpenho Ler_Empenho(TModuloGerador& dm, const QString& resolverRPPS, const TReg
 // check logged.
 void Completar_Empenho(TModuloGerador& dm, const TConsultas& consultas, TEmpenho& e,
                        const TRegras& regras = TRegras());
-// Record 10 up to the congener agreement's number, and from the
-// procurement kind to the authorising officer.
-QString Campos_Empenho(TModuloGerador& dm, const TEmpenho& e);
-QString Campos_Licitacao(const TEmpenho& e, const TRegras& regras = TRegras());
+// The values the fields of each record take: the commitment and the
+// current row of the record's selection. The years' tables name the same
+// function for a field they take alike.
+struct TValoresEmpenho {
+    TModuloGerador& dm;
+    const TEmpenho& e;
+};
+// CdsAux1's current row, a source of the commitment, with its source's code.
+struct TValoresFonte {
+    TModuloGerador& dm;
+    const TEmpenho& e;
+    QString fonte;
+};
+// CdsAux2's current row, a creditor of the commitment, with its document's digits.
+struct TValoresCredor {
+    TModuloGerador& dm;
+    const TEmpenho& e;
+    QString documento;
+};
+// CdsAux3's current row, a reinforcement.
+struct TValoresReforco {
+    TModuloGerador& dm;
+};
+// CdsAux4's current row, a late link, with its contract's number and unit.
+struct TValoresVinculo {
+    TModuloGerador& dm;
+    QString contrato, unidContrato;
+};
 
-// Record 12 of CdsAux2's current row, a creditor of the commitment, up to
-// the document's number.
-QString Campos_Credor(TModuloGerador& dm, const TEmpenho& e);
+// Record 10.
+namespace Campos10 {
+QString tipo(const TValoresEmpenho& v);
+QString orgao(const TValoresEmpenho& v);
+QString unidade(const TValoresEmpenho& v);
+QString funcao(const TValoresEmpenho& v);
+QString subfuncao(const TValoresEmpenho& v);
+QString programa(const TValoresEmpenho& v);
+QString acao(const TValoresEmpenho& v);
+QString elemento(const TValoresEmpenho& v);
+QString subelemento(const TValoresEmpenho& v);
+QString numero(const TValoresEmpenho& v);
+QString data(const TValoresEmpenho& v);
+QString modalidade(const TValoresEmpenho& v);
+QString tipoEmpenho(const TValoresEmpenho& v);
+QString valor(const TValoresEmpenho& v);
+QString especificacao(const TValoresEmpenho& v);
+QString despContrato(const TValoresEmpenho& v);
+QString unidContrato(const TValoresEmpenho& v);
+QString nroContrato(const TValoresEmpenho& v);
+QString anoContrato(const TValoresEmpenho& v);
+QString termo(const TValoresEmpenho& v);
+QString despConvenio(const TValoresEmpenho& v);
+QString nroConvenio(const TValoresEmpenho& v);
+QString dataConvenio(const TValoresEmpenho& v);
+QString despConge(const TValoresEmpenho& v);
+QString nroConge(const TValoresEmpenho& v);
+QString dataConge(const TValoresEmpenho& v);
+QString licitacao(const TValoresEmpenho& v);
+QString orgaoResp(const TValoresEmpenho& v);
+QString unidResp(const TValoresEmpenho& v);
+QString nroProcesso(const TValoresEmpenho& v);
+QString anoProcesso(const TValoresEmpenho& v);
+QString tipoProcesso(const TValoresEmpenho& v);
+QString cpf(const TValoresEmpenho& v);
+} // namespace Campos10
 
-// The late link of CdsAux4's current row: its checks logged, record 30 up
-// to the congener agreement's number.
-QString Campos_Vinculo(TModuloGerador& dm);
+// Record 12.
+namespace Campos12 {
+QString tipo(const TValoresCredor& v);
+QString unidade(const TValoresCredor& v);
+QString numero(const TValoresCredor& v);
+QString tipoDocumento(const TValoresCredor& v);
+QString documento(const TValoresCredor& v);
+} // namespace Campos12
 
-// What a year's file adds to the shared selections, and its own records.
+// Record 30.
+namespace Campos30 {
+QString tipo(const TValoresVinculo& v);
+QString orgao(const TValoresVinculo& v);
+QString unidade(const TValoresVinculo& v);
+QString numero(const TValoresVinculo& v);
+QString data(const TValoresVinculo& v);
+QString unidContrato(const TValoresVinculo& v);
+QString contrato(const TValoresVinculo& v);
+QString anoContrato(const TValoresVinculo& v);
+QString termo(const TValoresVinculo& v);
+QString convenio(const TValoresVinculo& v);
+QString dataConvenio(const TValoresVinculo& v);
+QString conge(const TValoresVinculo& v);
+QString dataConge(const TValoresVinculo& v);
+} // namespace Campos30
+
+// The records' fields as a year's layout lists them.
+struct TTabelas {
+    TTabelaCampos<TValoresEmpenho> registro10{};
+    TTabelaCampos<TValoresFonte> registro11{};
+    TTabelaCampos<TValoresCredor> registro12{};
+    TTabelaCampos<TValoresReforco> registro20{};
+    TTabelaCampos<TValoresVinculo> registro30{};
+};
+// The tables of records 11 and 20, which the years list alike.
+const TTabelaCampos<TValoresFonte>& Registro11();
+const TTabelaCampos<TValoresReforco>& Registro20();
+// The tables described for the comparison of years, in the file's order.
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
+
+// What a year's file adds to the shared selections, and its records' fields.
 struct TAno {
     TRegras regras{};
+    TTabelas tabelas{};
     // The commitments' further columns (name, expression over d, dd, cv ...),
     // grouped as the others.
     std::vector<std::pair<QString, QString>> colunas10;
@@ -118,19 +210,17 @@ struct TAno {
     // A further column of the late links' contract half and agreement half
     // (both or neither).
     QString contrato30, convenio30;
-    std::function<TEmpenho(const TConsultas&)> registro10;
-    // CdsAux2's current row, a creditor of the commitment.
-    std::function<void(const TEmpenho&)> registro12;
-    // CdsAux4's current row.
-    std::function<void()> registro30;
+    // CdsAux's current row read and checked as the year does (Ler_Empenho,
+    // the year's own checks, Completar_Empenho), before its record 10.
+    std::function<TEmpenho(const TConsultas&)> empenho;
+    // The year's own step on CdsAux2's current row before its record 12.
+    std::function<void()> credor{};
 };
 
 // The years that group the commitments also by agreement, modality, public
 // call, article, price registration, classification and creditor, and list
 // the creditors with their code by document number.
 void Agrupar_Por_Credor(TAno& ano);
-// Record 30 of CdsAux4's current row ending with the congener agreement's date.
-QString Linha_Vinculo(TModuloGerador& dm);
 
 // 5.15 EMP: the file opened, the checks of the classifications, the
 // earlier exercises' databases and the look-ups, the selections, then each

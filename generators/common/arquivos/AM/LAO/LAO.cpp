@@ -123,14 +123,9 @@ void registro21(TModuloGerador& dm, const QString& lei)
 
 void Escritores::GeraAM_LAO(TModuloGerador& dm)
 {
-    GeraAM_LAO(dm, QStringLiteral("5.07 LAO - Lei de Alteração Orçamentária"));
-}
-
-void Escritores::GeraAM_LAO(TModuloGerador& dm, const QString& titulo)
-{
     using LAO_::campo;
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     if (dm.FazPrefeitura) {
         const TModuloGerador::TValores periodo{{QStringLiteral("MES"), Variant(qint64(dm.mesAtu.toInt()))},

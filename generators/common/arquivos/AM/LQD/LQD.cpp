@@ -163,11 +163,11 @@ void Escritores::Gravar_Competencia_Liquidacao(TModuloGerador& dm, TClientDataSe
     }
 }
 
-void Escritores::GeraAM_LQD(TModuloGerador& dm, const QString& titulo, bool pessoaFisica)
+void Escritores::GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica)
 {
     using LQD_::campo;
     using LQD_::digitosData;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     const QString respLiq = DM ? DM->RETORNA_PARAMETRO(QStringLiteral("CONTAS"), QStringLiteral("RESP_LIQ")) : QString();
 

@@ -10,7 +10,7 @@ class TModuloGerador;
 namespace Escritores {
 // The file under the year's layout title `titulo`; with `pessoaFisica` each
 // liquidator's CPF is also looked up among the natural persons' tax numbers.
-void GeraAM_LQD(TModuloGerador& dm, const QString& titulo, bool pessoaFisica = false);
+void GeraAM_LQD(TModuloGerador& dm, bool pessoaFisica = false);
 
 // SQL condition: a liquidation of an unpaid commitment (balance 3211 on the
 // allocation `alias`).

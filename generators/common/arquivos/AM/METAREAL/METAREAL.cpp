@@ -61,9 +61,9 @@ void registro10(TModuloGerador& dm)
 
 } // namespace METAREAL_
 
-void Escritores::GeraAM_METAREAL(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_METAREAL(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (dm.mesAtu == QLatin1String("12") && dm.FazPrefeitura) {

@@ -6,6 +6,6 @@ namespace Escritores {
 
 // In December, the city hall's physical goals achieved by the actions of the
 // multi-year plan; every other run sends the empty file.
-void GeraAM_METAREAL(TModuloGerador& dm, const QString& titulo);
+void GeraAM_METAREAL(TModuloGerador& dm);
 
 } // namespace Escritores

@@ -383,7 +383,7 @@ int EscritorNTF::CodigoUF(const QString& uf)
 
 void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor)
 {
-    NTF_::Gerar(dm, credor, {QStringLiteral("5.26 NTF - Notas Fiscais"), {}});
+    NTF_::Gerar(dm, credor, {.titulo = QStringLiteral("5.26 NTF - Notas Fiscais")});
 }
 
 void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegrasNTF& regras)

@@ -89,13 +89,8 @@ void registro11(TModuloGerador& dm, const QString& seq)
 
 void Escritores::GeraAM_PAREC(TModuloGerador& dm)
 {
-    GeraAM_PAREC(dm, QStringLiteral("5.04 PAREC - Previsão Atualizada da Receita"));
-}
-
-void Escritores::GeraAM_PAREC(TModuloGerador& dm, const QString& titulo)
-{
     using PAREC_::campo;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Codigo_Receita();
     dm.Contador = 0;

@@ -7,6 +7,4 @@ class TModuloGerador;
 
 namespace Escritores {
 void GeraAM_PAREC(TModuloGerador& dm);
-// The same file under the year's layout title `titulo`.
-void GeraAM_PAREC(TModuloGerador& dm, const QString& titulo);
 }

@@ -51,9 +51,9 @@ void registro20(TModuloGerador& dm)
 
 } // namespace PARPPS_
 
-void Escritores::GeraAM_PARPPS(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_PARPPS(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (dm.tipoOrgao == QLatin1String("05") && dm.mesAtu == QLatin1String("12")) {

@@ -7,6 +7,6 @@ namespace Escritores {
 // In December, the pension fund's actuarial projection of the
 // budget-guidelines law: past exercises (record 10), then projected ones
 // (record 20), under the year's layout title `titulo`.
-void GeraAM_PARPPS(TModuloGerador& dm, const QString& titulo);
+void GeraAM_PARPPS(TModuloGerador& dm);
 
 } // namespace Escritores

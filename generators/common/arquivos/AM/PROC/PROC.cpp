@@ -63,7 +63,7 @@ void registro11(TModuloGerador& dm)
 
 void Escritores::GeraAM_PROC(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.28 PROC - Previsão das Receitas de Operações de Crédito")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (dm.mesAtu == QLatin1String("12")) {

@@ -5,10 +5,10 @@
 #include "generators/common/arquivos/AM/REC/REC.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
-void Escritores::GeraAM_REC(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_REC(TModuloGerador& dm)
 {
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Codigo_Receita();
     dm.Gravar_Receitas_Arrecadadas(QStringLiteral("SELECT tipoRegistro, deducaoReceita, naturezaReceita, "

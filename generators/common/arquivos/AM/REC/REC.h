@@ -8,5 +8,5 @@ class TModuloGerador;
 
 namespace Escritores {
 // The file under the year's layout title `titulo`.
-void GeraAM_REC(TModuloGerador& dm, const QString& titulo);
+void GeraAM_REC(TModuloGerador& dm);
 }

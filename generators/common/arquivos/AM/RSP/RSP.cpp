@@ -154,10 +154,10 @@ QString Escritores::Linha_Fonte_RSP(const QString& codigo, const QString& fonte,
            + Formata_Campo(QStringLiteral("VL"), 14, valor);
 }
 
-void Escritores::GeraAM_RSP(TModuloGerador& dm, const QString& titulo, const TRegrasRSP& regras)
+void Escritores::GeraAM_RSP(TModuloGerador& dm, const TRegrasRSP& regras)
 {
     using RSP_::campo;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (regras.abrir)

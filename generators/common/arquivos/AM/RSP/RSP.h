@@ -30,5 +30,5 @@ QString Linha_Fonte_RSP(const QString& codigo, const QString& fonte, const QStri
                         const QString& valor);
 
 // The file under the year's layout title `titulo`.
-void GeraAM_RSP(TModuloGerador& dm, const QString& titulo, const TRegrasRSP& regras = TRegrasRSP());
+void GeraAM_RSP(TModuloGerador& dm, const TRegrasRSP& regras = TRegrasRSP());
 } // namespace Escritores

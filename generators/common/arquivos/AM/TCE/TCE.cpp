@@ -2,7 +2,7 @@
 // register of them, so the file carries only the empty-file record.
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 
-void Escritores::GeraAM_TCE(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraAM_TCE(TModuloGerador& dm)
 {
-    dm.Gravar_Somente_Vazio(titulo);
+    dm.Gravar_Somente_Vazio();
 }

@@ -7,6 +7,6 @@ namespace Escritores {
 // The special audit processes of the entity: the suite keeps no register of
 // them, so the file carries only the empty-file record, under the year's
 // layout title `titulo`.
-void GeraAM_TCE(TModuloGerador& dm, const QString& titulo);
+void GeraAM_TCE(TModuloGerador& dm);
 
 } // namespace Escritores

@@ -7,9 +7,7 @@
 void Escritores::GeraBALANCETE_CONSID(TModuloGerador& dm)
 {
     using CamposCds::campo;
-    dm.Gravar_Consideracoes(
-        QStringLiteral("5.04 CONSID – Considerações"),
-        [&dm](TClientDataSet& consid) {
+    dm.Gravar_Consideracoes([&dm](TClientDataSet& consid) {
             return campo(consid, "ANO_REMESSA") == dm.AnoAtu && campo(consid, "MES_REMESSA") == dm.mesAtu
                    && campo(consid, "MODULO") == QLatin1String("BALANCETE");
         },

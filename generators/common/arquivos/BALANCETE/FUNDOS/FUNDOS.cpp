@@ -5,7 +5,7 @@
 
 void Escritores::GeraBALANCETE_FUNDOS(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     dm.Abrir_Consulta(QStringLiteral("select empresa from tabempresa where empresa = '0' "), dm.CdsAux);

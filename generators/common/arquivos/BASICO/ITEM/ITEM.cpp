@@ -31,9 +31,9 @@ QString Ramo(const char* tipo, const char* alteracao)
 
 } // namespace ITEM_
 
-void Escritores::GeraBASICO_ITEM(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraBASICO_ITEM(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     dm.Verificar_Codigo_Produto();

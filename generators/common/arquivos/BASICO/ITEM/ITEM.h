@@ -7,6 +7,6 @@ namespace Escritores {
 
 // The items of the submission typed in the window, under the layout item
 // `titulo` of the year.
-void GeraBASICO_ITEM(TModuloGerador& dm, const QString& titulo);
+void GeraBASICO_ITEM(TModuloGerador& dm);
 
 } // namespace Escritores

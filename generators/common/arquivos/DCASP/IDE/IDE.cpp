@@ -8,7 +8,7 @@
 
 void EscritorDemonstracoes::IDE(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+    if (!dm.Abrir_Arquivo())
         return;
     const QString cnpj = dm.Iniciar_Identificacao_Entidade(dm.CodMunENT);
     const QString tipo = dm.tipoDCASP == QLatin1String("ISOLADO") ? QStringLiteral("1") : QStringLiteral("2");

@@ -120,8 +120,7 @@ void Escritor::registros10e11(const QString& chave)
 void Escritores::GeraDCASP_RPSD(TModuloGerador& dm)
 {
     using RPSD_::campo;
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.07 RPSD - Restos a Pagar de Exercícios Anteriores sem Disponibilidade não "
-                                      "Computados no Ensino e Saúde")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (dm.tipoDCASP == QLatin1String("CONSOLIDADO") && DM) [&] {

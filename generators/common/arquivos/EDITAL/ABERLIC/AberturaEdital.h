@@ -44,10 +44,10 @@ using TTabela = TTabelaCampos<TValores>;
 QString Fases_Ou_Primeira(const TValores& v);
 // Records 11 to 14 as every year that sends the file in its own package
 // writes them.
-extern const TTabela kRegistro11;
-extern const TTabela kRegistro12;
-extern const TTabela kRegistro13;
-extern const TTabela kRegistro14;
+const TTabela& kRegistro11();
+const TTabela& kRegistro12();
+const TTabela& kRegistro13();
+const TTabela& kRegistro14();
 
 // The municipality's range test of a coordinate: the range text when
 // `valor` lies outside it, none inside (the checks' connections kept in

@@ -32,7 +32,7 @@ struct BasesAbertas {
 
 } // namespace CONSID_
 
-void Escritores::GeraEDITAL_CONSID(TModuloGerador& dm, const QString& titulo)
+void Escritores::GeraEDITAL_CONSID(TModuloGerador& dm)
 {
     using CamposCds::campo;
     std::map<QString, CONSID_::Processo> processos;
@@ -77,9 +77,7 @@ void Escritores::GeraEDITAL_CONSID(TModuloGerador& dm, const QString& titulo)
         return v;
     };
 
-    dm.Gravar_Consideracoes(
-        titulo,
-        [&dm](TClientDataSet& consid) {
+    dm.Gravar_Consideracoes([&dm](TClientDataSet& consid) {
             return campo(consid, "ANO_REMESSA") == dm.AnoAtu && campo(consid, "MODULO") == QLatin1String("EDITAL");
         },
         [&](TClientDataSet& consid) {

@@ -9,6 +9,6 @@ namespace Escritores {
 
 // The user's considerations on procurement processes, each with the court
 // data of its process.
-void GeraEDITAL_CONSID(TModuloGerador& dm, const QString& titulo);
+void GeraEDITAL_CONSID(TModuloGerador& dm);
 
 } // namespace Escritores

@@ -19,36 +19,44 @@ using CamposCds::campo;
 
 namespace R = ResponsaveisLicitacao;
 
-const R::TTabela k10 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&R::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
-    {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::unidadeConsorcio>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
-    {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&R::TValores::tipoResponsavel>},
-    {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpf>},
-};
+const R::TTabela& k10()
+{
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&R::TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpf>},
+    };
+    return t;
+}
 
-const R::TTabela k20 = {
-    {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
-    {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&R::TValores::orgao>},
-    {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
-    {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::unidadeConsorcio>},
-    {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
-    {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
-    {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::tipoComissao>},
-    {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&R::TValores::descricaoAto>},
-    {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&R::TValores::nroAto>},
-    {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::dataAto>},
-    {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::inicioVigencia>},
-    {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::fimVigencia>},
-    {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpfMembro>},
-    {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::atribuicao>},
-    {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::cargo>},
-    {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::naturezaCargo>},
-    {.nome = "dscNaturezaCargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::outraNatureza>},
-};
+const R::TTabela& k20()
+{
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::tipoComissao>},
+        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&R::TValores::descricaoAto>},
+        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&R::TValores::nroAto>},
+        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::dataAto>},
+        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::inicioVigencia>},
+        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::fimVigencia>},
+        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpfMembro>},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::atribuicao>},
+        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::cargo>},
+        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::naturezaCargo>},
+        {.nome = "dscNaturezaCargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::outraNatureza>},
+    };
+    return t;
+}
 
 const char* const kFases = "INFORMAR EM: MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > RESPONSÁVEIS DAS FASES";
 
@@ -162,7 +170,7 @@ void Escritor::registro10()
         const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
         const TModuloGerador::TResponsavelEdital r =
             dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio, false);
-        dm.Gravar_Linha(Formata_Registro(k10, ResponsaveisLicitacao::Valores10(cds, r)), true);
+        dm.Gravar_Linha(Formata_Registro(k10(), ResponsaveisLicitacao::Valores10(cds, r)), true);
         ++dm.Contador;
         dm.Marcar_Controle();
     }
@@ -175,7 +183,7 @@ void Escritor::registro20()
     const TModuloGerador::TResponsavelEdital r =
         dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio);
     ResponsaveisLicitacao::Verificar_Membro(dm, cds);
-    dm.Gravar_Linha(Formata_Registro(k20, ResponsaveisLicitacao::Valores20(cds, r)), true);
+    dm.Gravar_Linha(Formata_Registro(k20(), ResponsaveisLicitacao::Valores20(cds, r)), true);
     ++dm.Contador;
 }
 
@@ -183,13 +191,13 @@ void Escritor::registro20()
 
 std::vector<TTabelaRegistro> Escritores::Tabelas_RESPLIC()
 {
-    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), RESPLIC_::k10),
-            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), RESPLIC_::k20)};
+    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), RESPLIC_::k10()),
+            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), RESPLIC_::k20())};
 }
 
 void Escritores::GeraEDITAL_RESPLIC(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.04 RESPLIC - Responsáveis pela Licitação")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (!dm.Controle_Tem_Registros_Pacote(dm.Numero_Remessa(), dm.CodEntidade, 1, dm.FAmbienteEdital)) {

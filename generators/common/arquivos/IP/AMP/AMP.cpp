@@ -36,13 +36,11 @@ const char* const kMetas =
 
 void Escritores::GeraIP_AMP(TModuloGerador& dm)
 {
-    EscritorAMP::Gerar(dm, {{},
-                            [&dm](const QString& idAcao) {
+    EscritorAMP::Gerar(dm, {.metas = [&dm](const QString& idAcao) {
                                 dm.Abrir_Consulta(QString::fromLatin1(AMP_::kMetas), dm.CdsAux2,
                                                   {{QStringLiteral("PROJATIV"), Variant(idAcao)}});
                                 for (; !dm.CdsAux2.Eof(); dm.CdsAux2.Next())
                                     EscritorAMP::Registro12(dm, dm.CdsAux2, idAcao);
                                 dm.CdsAux2.Close();
-                            },
-                            {}});
+                            }});
 }

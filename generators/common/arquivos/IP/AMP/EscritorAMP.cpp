@@ -92,7 +92,7 @@ void Registro12(TModuloGerador& dm, TClientDataSet& cds, const QString& idAcao)
 
 void Gerar(TModuloGerador& dm, const TAno& ano)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.08 AMP - Ações e Metas")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     dm.Abrir_Consulta(acoes(QStringLiteral("a.TIPO_LANC = 'NV'")) + QStringLiteral(" UNION ")

@@ -7,9 +7,7 @@
 void Escritores::GeraIP_CONSID(TModuloGerador& dm)
 {
     using CamposCds::campo;
-    dm.Gravar_Consideracoes(
-        QStringLiteral("4.14 CONSID - Considerações"),
-        [&dm](TClientDataSet& consid) {
+    dm.Gravar_Consideracoes([&dm](TClientDataSet& consid) {
             return campo(consid, "ANO_REMESSA") == dm.AnoAtu && campo(consid, "MODULO") == QLatin1String("IP");
         },
         [](TClientDataSet& consid) {

@@ -119,7 +119,7 @@ QString Chave_Linha(TClientDataSet& cds)
 
 void Gerar(TModuloGerador& dm, const std::function<QString()>& aposNatureza)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.09 DSP - Despesas do Orçamento")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Funcional_Programatica();
     renumerar(dm);

@@ -22,7 +22,7 @@ const char* const kOndeContaUnica = "INFORMAR EM: MÓDULO GAVRO >> CONFIGURAÇÕ
 void Escritores::GeraIP_IDE(TModuloGerador& dm, const TRegrasIP_IDE& regras)
 {
     using namespace IP_IDE_;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.01 - IDE - Identificação da Remessa")))
+    if (!dm.Abrir_Arquivo())
         return;
     const int primeiroAno = dm.Primeiro_Ano_PPA(dm.AnoAtu.toInt());
 

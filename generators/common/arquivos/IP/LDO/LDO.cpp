@@ -7,7 +7,7 @@
 
 void Escritores::GeraIP_LDO(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(A.LEI FROM 1 FOR 6) AS NROLDO, A.DTLEI AS DATALDO, "
                                      "A.DTPUBL AS DATAPUBLDO, ALT.LEI AS NROLEIALTERACAO, "

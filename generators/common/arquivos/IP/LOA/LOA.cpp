@@ -44,7 +44,7 @@ void registro11(TModuloGerador& dm)
 
 void Escritores::GeraIP_LOA(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.04 LOA - Lei Orçamentária")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Abrir_Consulta(QStringLiteral("SELECT LEI, DTLEI, DTPUBLICACAO, "
                                      "CASE WHEN DOTACAO = 'E' THEN '1' ELSE '2' END AS DISCRIDESPLOA, "

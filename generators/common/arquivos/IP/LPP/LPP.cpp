@@ -6,7 +6,7 @@
 
 void Escritores::GeraIP_LPP(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.03 LPP - Leis do PPA")))
+    if (!dm.Abrir_Arquivo())
         return;
     // One amending law for every line: the highest number of any year.
     dm.Abrir_Consulta(QStringLiteral("SELECT A.LEI, A.DTLEI, A.DTPUBL, ALT.LEI AS NROLEIALTERACAO, "

@@ -5,7 +5,7 @@
 
 void Escritores::GeraIP_MTBIARREC(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.13 MTBIARREC - Metas de Arrecadação de Receita")))
+    if (!dm.Abrir_Arquivo())
         return;
     // A month without forecast counts as zero, so one empty month does not
     // drop the other month of its bimester.

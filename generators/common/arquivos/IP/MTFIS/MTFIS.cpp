@@ -32,7 +32,7 @@ const int kRpps[12] = {15, 16, 0, 0, 0, 17, 0, 0, 18, 0, -1, -1};
 void Escritores::GeraIP_MTFIS(TModuloGerador& dm)
 {
     using namespace MTFIS_;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.11 MTFIS - Detalhamento das Metas Fiscais")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Abrir_Consulta(QStringLiteral("select coalesce((select first 1 case when tipo = 8 then 1 else 2 end rpps "
                                      "from tabempresa where tipo = 8), 2) as rpps from cadcli"),

@@ -8,7 +8,7 @@
 void Escritores::GeraIP_ORGAO(TModuloGerador& dm)
 {
     using CamposCds::campo;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.02 ORGAO - Órgãos")))
+    if (!dm.Abrir_Arquivo())
         return;
     // A manager whose term ends before the exercise does not list the entity.
     dm.Abrir_Consulta(QStringLiteral("SELECT T.EMPRESA, T.NOME, T.CODAUDESP, T.TIPO, R.CPF AS CPFRESP "

@@ -11,7 +11,7 @@ void EscritorPRO::Gerar(TModuloGerador& dm, const TAno& ano)
 {
     using CamposCds::campo;
     using CamposCds::valor;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.07 PRO - Programas")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     const QString programa = QStringLiteral("l.") + QString::fromLatin1(ano.programa);

@@ -6,4 +6,4 @@
 
 #include "generators/common/arquivos/IP/PRO/EscritorPRO.h"
 
-void Escritores::GeraIP_PRO(TModuloGerador& dm) { EscritorPRO::Gerar(dm, {"PPA_LISTA_ACOES('A', :DATA)", "PROGRAMA"}); }
+void Escritores::GeraIP_PRO(TModuloGerador& dm) { EscritorPRO::Gerar(dm, {.lista = "PPA_LISTA_ACOES('A', :DATA)", .programa = "PROGRAMA"}); }

@@ -52,7 +52,7 @@ void Escritores::GeraIP_REC(TModuloGerador& dm)
 {
     using namespace IP_REC_;
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.10 REC - Receita Orçamentária dos Órgãos")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     dm.Verificar_Codigo_Receita();

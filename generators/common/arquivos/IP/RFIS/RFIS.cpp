@@ -60,7 +60,7 @@ void registro11(TModuloGerador& dm, const QString& numero, const QString& provid
 
 void Escritores::GeraIP_RFIS(TModuloGerador& dm, const TRegrasIP_RFIS& regras)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.12 RFIS - Detalhamento dos Riscos Fiscais")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Abrir_Consulta(QStringLiteral("select desc1, vano1, desc2, vano2 from ldo_riscos "
                                      "where (coalesce(vano1, 0) <> 0 or coalesce(vano2, 0) <> 0) "

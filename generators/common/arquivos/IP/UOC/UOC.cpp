@@ -58,7 +58,7 @@ void Escritores::GeraIP_UOC(TModuloGerador& dm)
 {
     using namespace UOC_;
     using CamposCds::campo;
-    if (!dm.Abrir_Arquivo(QStringLiteral("4.06 UOC - Unidades e Subunidades Orçamentárias")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     // A commitment's former unit counts for the units; the bodies are those

@@ -218,7 +218,7 @@ bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QStri
                                 const QString& sqlSituacoes)
 {
     using namespace CadastroObras_;
-    if (!dm.Abrir_Arquivo(titulo))
+    if (!dm.Abrir_Arquivo())
         return false;
     dm.Contador = 0;
     const TModuloGerador::TValores valores = Valores(dm);

@@ -5,7 +5,7 @@
 
 void Escritores::GeraOBRA_IDE(TModuloGerador& dm)
 {
-    if (!dm.Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Gravar_Identificacao_Entidade({dm.codMunicipio, 3, [&dm] {
                                           return Formata_Campo(QStringLiteral("IN"), 4, dm.AnoAtu)

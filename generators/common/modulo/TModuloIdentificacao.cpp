@@ -1,14 +1,14 @@
 // What the identification files (IDE) of every year share: the first fields,
 // the generation date, the city hall's CNPJ, the checks run before the lines
 // and the monthly packages' identification.
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloIdentificacao.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "platform/os/Relogio.h"
 #include "platform/text/Regional.h"
 
-int TModuloGerador::Primeiro_Ano_PPA(int exercicio)
+int TModuloIdentificacao::Primeiro_Ano_PPA(int exercicio)
 {
     int bissexto = exercicio;
     while (!::Ano_Bissexto(bissexto))
@@ -16,12 +16,12 @@ int TModuloGerador::Primeiro_Ano_PPA(int exercicio)
     return exercicio >= bissexto + 2 ? bissexto + 2 : bissexto - 2;
 }
 
-QString TModuloGerador::Campo_Data_Geracao()
+QString TModuloIdentificacao::Campo_Data_Geracao()
 {
     return Formata_Campo(QStringLiteral("DS"), 8, Regional::DateToStr(Relogio::hoje()));
 }
 
-QString TModuloGerador::CNPJ_Prefeitura(TClientDataSet& empresas)
+QString TModuloIdentificacao::CNPJ_Prefeitura(TClientDataSet& empresas)
 {
     for (empresas.First(); !empresas.Eof(); empresas.Next())
         if (empresas.FieldByName(QStringLiteral("TIPO")).AsInteger() == 1)
@@ -29,21 +29,21 @@ QString TModuloGerador::CNPJ_Prefeitura(TClientDataSet& empresas)
     return QString();
 }
 
-QString TModuloGerador::Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const
+QString TModuloIdentificacao::Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const
 {
     return Formata_Campo(QStringLiteral("TF"), 5, municipio) + Formata_Campo(QStringLiteral("SP"), 14, cnpj)
            + Formata_Campo(QStringLiteral("TF"), larguraOrgao, CodigoSicom)
            + Formata_Campo(QStringLiteral("TF"), 2, tipoOrgao);
 }
 
-QString TModuloGerador::Linha_Identificacao_Mensal(const QString& cnpj) const
+QString TModuloIdentificacao::Linha_Identificacao_Mensal(const QString& cnpj) const
 {
     return Campos_Identificacao(CodMunENT, cnpj, 2) + Formata_Campo(QStringLiteral("IN"), 4, AnoAtu)
            + Formata_Campo(QStringLiteral("IN"), 2, mesAtu) + Campo_Data_Geracao()
            + Formata_Campo(QStringLiteral("ST"), 20, QString());
 }
 
-void TModuloGerador::Verificar_Identificacao(const QString& municipio, const QString& cnpj, const QString& nome,
+void TModuloIdentificacao::Verificar_Identificacao(const QString& municipio, const QString& cnpj, const QString& nome,
                                              const TLinhaLog& semCnpj)
 {
     const QString entidade = QStringLiteral(". ENTIDADE:  ") + nome;
@@ -57,7 +57,7 @@ void TModuloGerador::Verificar_Identificacao(const QString& municipio, const QSt
                     QStringLiteral("VERIFICAR NA TELA DE GERAÇÃO DOS ARQUIVOS") + entidade, false});
 }
 
-QString TModuloGerador::Iniciar_Identificacao_Entidade(const QString& municipio)
+QString TModuloIdentificacao::Iniciar_Identificacao_Entidade(const QString& municipio)
 {
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
@@ -79,7 +79,7 @@ QString TModuloGerador::Iniciar_Identificacao_Entidade(const QString& municipio)
     return cnpj;
 }
 
-void TModuloGerador::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool soCnpj)
+void TModuloIdentificacao::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool soCnpj)
 {
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();
@@ -102,7 +102,7 @@ void TModuloGerador::Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool 
     Fechar_Arquivo();
 }
 
-void TModuloGerador::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
+void TModuloIdentificacao::Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide)
 {
     const QString cnpj = Iniciar_Identificacao_Entidade(ide.municipio);
     if (ide.vazio)

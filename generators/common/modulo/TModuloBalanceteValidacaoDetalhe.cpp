@@ -1,6 +1,6 @@
 // The mandatory columns of a trial-balance detail line, by current-account
 // type; an empty one is logged and the line is written all the same.
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloBalancete.h"
 
 #include <QStringList>
 #include <vector>
@@ -59,7 +59,7 @@ const TTipoChecks kSimples[] = {
 
 } // namespace ValidacaoDetalhe_
 
-void TModuloGerador::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
+void TModuloBalancete::Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha)
 {
     using ValidacaoDetalhe_::apara;
     if (tipo == QLatin1String("22") && !perfil().balanceteValidaTipo22)

@@ -2,7 +2,7 @@
 // record 10 per account, then its current-account details.
 // Records: registro10 (the account), registroDetalhe (a current-account
 // detail, records 11 to 32).
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloBalancete.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -60,7 +60,7 @@ bool Nulo(const TField& f)
 // a current-account type, `detalheMove` those with a detail that moves. Each
 // line is built in one text kept for the whole file.
 struct Escritor {
-    TModuloGerador& dm;
+    TModuloBalancete& dm;
     const Valores& valores;
     const TField &contaContabil, &contaCorrente, &campoDetalhe;
     const std::set<QString>& comTipo;
@@ -159,7 +159,7 @@ void Escritor::registroDetalhe()
 
 } // namespace BALANCETE_
 
-QString TModuloGerador::Natureza_Saldo(const QString& conta, const Decimal& valor)
+QString TModuloBalancete::Natureza_Saldo(const QString& conta, const Decimal& valor)
 {
     if (valor.sign() < 0)
         return QStringLiteral("C");
@@ -176,7 +176,7 @@ QString TModuloGerador::Natureza_Saldo(const QString& conta, const Decimal& valo
     return QString();
 }
 
-QString TModuloGerador::Natureza_Saldo_Plano(const QString& conta, const QString& /*naoUsada*/, const Decimal& valor)
+QString TModuloBalancete::Natureza_Saldo_Plano(const QString& conta, const QString& /*naoUsada*/, const Decimal& valor)
 {
     if (!valor.isZero())
         return Natureza_Saldo(conta, valor);
@@ -200,10 +200,10 @@ QString TModuloGerador::Natureza_Saldo_Plano(const QString& conta, const QString
     return it != m_naturezasPlano->end() ? it->second : Natureza_Saldo(conta, valor);
 }
 
-void TModuloGerador::Gravar_Balancete(const QString& titulo)
+void TModuloBalancete::Gravar_Balancete()
 {
     using BALANCETE_::Valor;
-    if (!Abrir_Arquivo(titulo))
+    if (!Abrir_Arquivo())
         return;
 
     // Events of an older version leave the journal's month unfit; the run goes on.

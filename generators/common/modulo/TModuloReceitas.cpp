@@ -2,7 +2,7 @@
 // sends them: the month's postings per nature and per funding source, the
 // collected revenue's records, the deduction's code and the documents a
 // revenue detail must carry.
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloReceitas.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
@@ -10,7 +10,7 @@
 
 #include <QDate>
 
-namespace TModuloGeradorReceitas_ {
+namespace TModuloReceitas_ {
 
 // The part of a contract code before its first "/" (all of it when it has
 // none or begins with one), as an SQL expression.
@@ -21,18 +21,18 @@ QString antesDaBarra(const QString& coluna)
            + QStringLiteral(" END");
 }
 
-} // namespace TModuloGeradorReceitas_
+} // namespace TModuloReceitas_
 
-QString TModuloGerador::SQL_Numero_Contrato(const QString& alias)
+QString TModuloReceitas::SQL_Numero_Contrato(const QString& alias)
 {
-    using TModuloGeradorReceitas_::antesDaBarra;
+    using TModuloReceitas_::antesDaBarra;
     const QString numero = QStringLiteral("COALESCE(NULLIF(TRIM(") + alias + QStringLiteral(".contrato_xml), ''), ")
                            + alias + QStringLiteral(".contratonum)");
     return QStringLiteral("COALESCE(NULLIF(TRIM(") + antesDaBarra(numero) + QStringLiteral("), ''), ")
            + antesDaBarra(alias + QStringLiteral(".codigo")) + QLatin1Char(')');
 }
 
-QString TModuloGerador::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const
+QString TModuloReceitas::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const
 {
     // The collections of the month (REC) or their reversals (ARC): a plain
     // revenue collects with a positive amount, a deduction with a negative one.
@@ -102,7 +102,7 @@ QString TModuloGerador::SQL_Receitas_Mes(bool correcao, bool detalhe, bool deduc
            + (correcao ? QStringLiteral("> 0") : QStringLiteral("< 0")) + grupo;
 }
 
-TModuloGerador::TValores TModuloGerador::Valores_Receitas_Mes() const
+TModuloReceitas::TValores TModuloReceitas::Valores_Receitas_Mes() const
 {
     const auto data = [](const QString& texto) { return Variant(QDate::fromString(texto, QStringLiteral("dd.MM.yyyy"))); };
     return {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
@@ -110,7 +110,7 @@ TModuloGerador::TValores TModuloGerador::Valores_Receitas_Mes() const
             {QStringLiteral("FIM"), data(DataFIM)}};
 }
 
-void TModuloGerador::Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const TFonteDaReceita& tambem)
+void TModuloReceitas::Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const TFonteDaReceita& tambem)
 {
     using CamposCds::campo;
     const TValores periodo = Valores_Receitas_Mes();
@@ -157,14 +157,14 @@ void TModuloGerador::Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const
     CdsAux1.Close();
 }
 
-void TModuloGerador::Verificar_Codigo_Deducao(const QString& deducao, const QString& ident)
+void TModuloReceitas::Verificar_Codigo_Deducao(const QString& deducao, const QString& ident)
 {
     if (deducao == QLatin1String("1") && ident.trimmed().isEmpty())
         Gravar_Log({QStringLiteral("CÓDIGO DA DEDUÇÃO DA RECEITA DO SICOM-MG"), QStringLiteral("NÃO INFORMADO."),
                     QStringLiteral("INFORMAR EM MÓDULO GERADOR > CONTAS > DEDUÇÕES DA RECEITA."), false});
 }
 
-void TModuloGerador::Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds)
+void TModuloReceitas::Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds)
 {
     const auto vazio = [&](const char* campo) { return CamposCds::campo(cds, campo).trimmed().isEmpty(); };
     const auto erro = [&](const QString& campo, const QString& onde, const QString& regra) {
@@ -196,7 +196,7 @@ void TModuloGerador::Verificar_Detalhe_Receita(const QString& registro, const QS
     }
 }
 
-QString TModuloGerador::Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds,
+QString TModuloReceitas::Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds,
                                               bool semSinal)
 {
     const auto campo = [&](const char* nome) { return CamposCds::campo(cds, nome); };

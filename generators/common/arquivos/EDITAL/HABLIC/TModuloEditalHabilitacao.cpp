@@ -2,18 +2,18 @@
 // the suppliers qualified before or after the judgement with their
 // registration and certificates, a company's partners, and the supplier's
 // fields and checks.
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloEdital.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
-namespace TModuloGeradorHabilitacao_ {
+namespace TModuloEditalHabilitacao_ {
 
 QString Base(std::initializer_list<const char*> aliases)
 {
-    return TModuloGerador::SQL_Da_Base(aliases);
+    return TModuloEdital::SQL_Da_Base(aliases);
 }
 
 namespace {
@@ -94,7 +94,7 @@ QString Selecao_Depois(const QString& regraCarona)
     return Colunas("CAST(CL.DTENV AS DATE)") + Juncoes("")
            + QStringLiteral(" AND CL.SEQUENCIAFASES_TCE STARTING WITH '1' AND CL.COMP = '3' AND CL.DTHOM IS NOT NULL "
                             "AND")
-           + regraCarona + QStringLiteral("AND") + TModuloGerador::SQL_Modalidade_Licitacao()
+           + regraCarona + QStringLiteral("AND") + TModuloEdital::SQL_Modalidade_Licitacao()
            + QStringLiteral(
                  "AND PR.FK_DESFOR IN (SELECT PS.FK_DESFOR FROM CADPRO_FINAL F "
                  "JOIN CADPRO CP2 ON CP2.FK_CADPRO_FINAL = F.PK_CADPRO_FINAL "
@@ -111,25 +111,25 @@ QString Selecao_Depois(const QString& regraCarona)
 
 } // namespace
 
-} // namespace TModuloGeradorHabilitacao_
+} // namespace TModuloEditalHabilitacao_
 
-QString TModuloGerador::SQL_Habilitacao(const QString& regraCarona)
+QString TModuloEdital::SQL_Habilitacao(const QString& regraCarona)
 {
-    using namespace TModuloGeradorHabilitacao_;
+    using namespace TModuloEditalHabilitacao_;
     // By process and supplier, so that the file keeps one order.
     return Selecao_Antes() + QStringLiteral(" UNION ALL ") + Selecao_Depois(regraCarona)
            + QStringLiteral(" ORDER BY 2, 11");
 }
 
-QString TModuloGerador::SQL_Habilitados(const char* dtHabilitacao, const QString& colunas, const QString& condicao)
+QString TModuloEdital::SQL_Habilitados(const char* dtHabilitacao, const QString& colunas, const QString& condicao)
 {
-    using namespace TModuloGeradorHabilitacao_;
+    using namespace TModuloEditalHabilitacao_;
     return Colunas(dtHabilitacao) + colunas + Juncoes("") + condicao;
 }
 
-QString TModuloGerador::SQL_Socios_Habilitacao()
+QString TModuloEdital::SQL_Socios_Habilitacao()
 {
-    using TModuloGeradorHabilitacao_::Base;
+    using TModuloEditalHabilitacao_::Base;
     return QStringLiteral("SELECT DISTINCT DF.CODIF, %1 AS TIPODOCUMENTOSOCIO, %2 AS NRODOCUMENTOSOCIO, "
                           "%3 AS NOMEESTRANGEIROSOCIO, S.CARGOSOCIO AS TIPOPARTICIPACAO "
                           "FROM DESFOR_SOCIOS S JOIN DESFOR DF ON DF.PK_DESFOR = S.FK_CODIF_SOCIO "
@@ -139,7 +139,7 @@ QString TModuloGerador::SQL_Socios_Habilitacao()
            + Base({"S", "DF"}) + QStringLiteral(" ORDER BY 1, 5");
 }
 
-void TModuloGerador::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
+void TModuloEdital::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
 {
     using CamposCds::campo;
     h.codif = campo(CdsAux, "CODIF");
@@ -149,7 +149,7 @@ void TModuloGerador::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
     Abrir_Consulta(QStringLiteral("SELECT FIRST 1 1 FROM CADPRO CP WHERE CP.STATUS = 'C' "
                                   "AND COALESCE(CP.SUBEM_ORIGEM, CP.SUBEM) = 1 AND CP.NUMLIC = :NUMLIC "
                                   "AND CP.CODIF = :CODIF")
-                       + TModuloGeradorHabilitacao_::Base({"CP"}),
+                       + TModuloEditalHabilitacao_::Base({"CP"}),
                    CdsAux1,
                    {{QStringLiteral("NUMLIC"), CdsAux.FieldByName(QStringLiteral("NUMLIC")).Value()},
                     {QStringLiteral("CODIF"), CdsAux.FieldByName(QStringLiteral("CODIF")).Value()}});
@@ -178,7 +178,7 @@ void TModuloGerador::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
         Abrir_Consulta(QStringLiteral("SELECT DISTINCT C.DESCRICAO FROM DESFOR_ATIVIDADES A "
                                       "JOIN DESFOR_ATIV C ON C.PK_DESFOR_ATIV = A.FK_DESFOR_ATIV "
                                       "WHERE A.FK_DESFOR = :PK_DESFOR")
-                           + TModuloGeradorHabilitacao_::Base({"A", "C"}) + QStringLiteral(" ORDER BY 1"),
+                           + TModuloEditalHabilitacao_::Base({"A", "C"}) + QStringLiteral(" ORDER BY 1"),
                        CdsAux2, fornecedor);
         QStringList atividades;
         for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
@@ -186,7 +186,7 @@ void TModuloGerador::GeraEDITAL_HABLIC_LerCampos(THabilitacao& h)
         h.objetoSocial = atividades.join(QStringLiteral(". "));
         Abrir_Consulta(QStringLiteral("SELECT DISTINCT S.CODIF, S.DT_JUNTACOMER, S.NUMREGISTRO FROM DESFOR_SOCIOS S "
                                       "WHERE S.FK_CODIF = :PK_DESFOR")
-                           + TModuloGeradorHabilitacao_::Base({"S"}),
+                           + TModuloEditalHabilitacao_::Base({"S"}),
                        CdsAux8, fornecedor);
         if (CdsAux8.RecordCount() > 1)
             Gravar_Log({QStringLiteral("SÓCIOS DO FORNECEDOR CÓDIGO ") + h.codif,

@@ -1,7 +1,7 @@
 // The trial-balance balances of an entity: the rows of SICOM_MG_SALDOS of a
 // month rebuilt from the court chart's monthly balances and the daily court
 // movements, the opening of each row carried from the previous month's final.
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloBalancete.h"
 
 #include "core/TDM.h"
 #include "generators/common/motor/TLeituraConsistente.h"
@@ -69,7 +69,7 @@ public:
         m_q.setConnection(&DM->Conexao);
         m_q.setSQL(sql);
     }
-    void Executar(const TModuloGerador::TValores& valores)
+    void Executar(const TModuloBalancete::TValores& valores)
     {
         for (const auto& [nome, valor] : valores)
             m_q.ParamByName(nome).setValue(valor);
@@ -83,7 +83,7 @@ private:
 // The log and the bars come back whatever ends the rebuild, so that the
 // rest of the run, its error handler included, logs as usual.
 struct TRestaura {
-    TModuloGerador& dm;
+    TModuloBalancete& dm;
     QString mes;
     ~TRestaura()
     {
@@ -95,7 +95,7 @@ struct TRestaura {
 
 } // namespace Saldos_
 
-void TModuloGerador::Atualizar_Saldos_Balancete()
+void TModuloBalancete::Atualizar_Saldos_Balancete()
 {
     // The benchmark's meter tells the rebuild apart from the file it feeds.
     const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao, "Atualizar_Saldos_Balancete");
@@ -118,7 +118,7 @@ void TModuloGerador::Atualizar_Saldos_Balancete()
     }
 }
 
-void TModuloGerador::Reconstruir_Saldos_Mes()
+void TModuloBalancete::Reconstruir_Saldos_Mes()
 {
     const int mes = mesAtu.toInt();
     const int ano = AnoAtu.toInt();
@@ -334,7 +334,7 @@ void TModuloGerador::Reconstruir_Saldos_Mes()
     Gravar_Saldos_Mes(mes, ano);
 }
 
-bool TModuloGerador::Saldos_Mes_Inalterados(int mes, int ano)
+bool TModuloBalancete::Saldos_Mes_Inalterados(int mes, int ano)
 {
     Abrir_Consulta(QStringLiteral("SELECT CODIGO, CONTACONTABIL, CONTACORRENTE, DETALHE, SALDOINICIAL, DEBIT, CREDIT, "
                                   "SALDOFINAL FROM SICOM_MG_SALDOS WHERE EXERCICIO = :ANO AND MES = :MES "
@@ -368,7 +368,7 @@ bool TModuloGerador::Saldos_Mes_Inalterados(int mes, int ano)
     return true;
 }
 
-void TModuloGerador::Gravar_Saldos_Mes(int mes, int ano)
+void TModuloBalancete::Gravar_Saldos_Mes(int mes, int ano)
 {
     // Rebuilding from January computes every earlier month again, and those
     // have seldom changed since the last run: a month whose stored rows are
@@ -426,9 +426,9 @@ void TModuloGerador::Gravar_Saldos_Mes(int mes, int ano)
         m_leitura->Gravar();
 }
 
-QString TModuloGerador::Campos_Conta_Corrente(int /*tipo*/, const QString& /*modo*/) { return QString(); }
+QString TModuloBalancete::Campos_Conta_Corrente(int /*tipo*/, const QString& /*modo*/) { return QString(); }
 
-void TModuloGerador::Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+void TModuloBalancete::Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
                                  const QString& conta, const QString& chave, const QString& IE,
                                  const QString& TipoLcto, const Decimal& inicial, const Decimal& debito,
                                  const Decimal& credito, const QString& segundaChave)
@@ -446,7 +446,7 @@ void TModuloGerador::Calcular_Saldo(const QString& ano, const QString& mes, int 
     Acumular_Saldo(tipo, chave, conta, abertura, debito, credito, zero, segundaChave);
 }
 
-Decimal TModuloGerador::Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+Decimal TModuloBalancete::Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
                                           const QString& chave, const Decimal& padrao,
                                           const QString& segundaChave) const
 {
@@ -459,7 +459,7 @@ Decimal TModuloGerador::Saldo_Final_Anterior(const QString& ano, const QString& 
     return i == m_saldosAnteriores.end() ? padrao : i->second;
 }
 
-void TModuloGerador::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
+void TModuloBalancete::Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta,
                                  const Decimal& inicial, const Decimal& debito, const Decimal& credito,
                                  const Decimal& final, const QString& segundaChave)
 {

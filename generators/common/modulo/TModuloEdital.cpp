@@ -2,8 +2,8 @@
 // that sends them: the submission control as the writers read it (package
 // numbering, the counts that tell a writer whether anything is due, the
 // submission's process list with its in-memory marks, the registration
-// type), and the documents saved beside the package.
-#include "generators/common/modulo/TModuloGerador.h"
+// type).
+#include "generators/common/modulo/TModuloEdital.h"
 
 #include "core/FuncoesMensagens.h"
 #include "core/FuncoesTexto.h"
@@ -16,7 +16,22 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace TModuloGeradorEdital_ {
+
+TModuloEdital::TModuloEdital(const TPerfilAno& perfil) : TModuloVerificacoes(perfil)
+{
+    registra_aux(controleEdital, QStringLiteral("QControleEdital"));
+    QControleEdital.AfterOpen = [this](TDataSet&) { Indexar_Controle(); };
+    QControleEdital.AfterClose = [this](TDataSet&) { m_chavesControle = {}; };
+}
+
+TModuloEdital::~TModuloEdital()
+{
+    // The list outlives the keys it would drop on closing.
+    QControleEdital.AfterOpen = nullptr;
+    QControleEdital.AfterClose = nullptr;
+}
+
+namespace TModuloEdital_ {
 
 const char* const kJuncao = "FROM GAVRO_CTRL_PROCESSO proc "
                             "JOIN GAVRO_CTRL_REMESSA rem ON rem.PK_GAVRO_CTRL_REMESSA = proc.FK_GAVRO_CTRL_REMESSA "
@@ -37,11 +52,11 @@ bool Comeca(const QString& texto, QChar c)
     return texto.trimmed().startsWith(c);
 }
 
-} // namespace TModuloGeradorEdital_
+} // namespace TModuloEdital_
 
-int TModuloGerador::Numero_Remessa() const { return Ler_Numero_Remessa(nroSeqRemessaMes); }
+int TModuloEdital::Numero_Remessa() const { return Ler_Numero_Remessa(nroSeqRemessaMes); }
 
-int TModuloGerador::Ler_Numero_Remessa(const QString& texto)
+int TModuloEdital::Ler_Numero_Remessa(const QString& texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty() || t.size() > 3 || Somente_Numeros(t) != t)
@@ -49,7 +64,7 @@ int TModuloGerador::Ler_Numero_Remessa(const QString& texto)
     return t.toInt();
 }
 
-void TModuloGerador::Numerar_Pacotes_Processo()
+void TModuloEdital::Numerar_Pacotes_Processo()
 {
     if (!DM)
         return;
@@ -90,7 +105,7 @@ void TModuloGerador::Numerar_Pacotes_Processo()
         m_leitura->Gravar();
 }
 
-namespace TModuloGeradorEdital_ {
+namespace TModuloEdital_ {
 
 // The columns a count's condition names, by control: the package and the
 // phase order.
@@ -110,8 +125,8 @@ QString Condicao_Ordem(const TColunasControle& c, int pacote, int pacoteOrdem2)
              QLatin1String(c.pacote), QString::number(pacote), QString::number(pacoteOrdem2));
 }
 
-bool Conta(const TModuloGerador& dm, int numero, int empresa, const QString& arquivo, const QString& ambiente,
-           QString (*condicao)(const TColunasControle&), const TModuloGerador::TValores& extras = {})
+bool Conta(const TModuloEdital& dm, int numero, int empresa, const QString& arquivo, const QString& ambiente,
+           QString (*condicao)(const TColunasControle&), const TModuloEdital::TValores& extras = {})
 {
     const bool antigo = dm.Controle_Edital_Antigo();
     try {
@@ -119,7 +134,7 @@ bool Conta(const TModuloGerador& dm, int numero, int empresa, const QString& arq
         q.setConnection(&DM->Conexao);
         q.setSQL(QStringLiteral("SELECT COUNT(0) AS REGISTROS ") + QLatin1String(antigo ? kJuncaoAntiga : kJuncao)
                  + condicao(antigo ? kAntigo : kNovo)
-                 + TModuloGerador::SQL_Da_Base(QLatin1String(antigo ? "lic" : "rem")));
+                 + TModuloEdital::SQL_Da_Base(QLatin1String(antigo ? "lic" : "rem")));
         q.ParamByName(QStringLiteral("NUMERO")).setValue(Variant(qint64(numero)));
         q.ParamByName(QStringLiteral("EMPRESA")).setValue(Variant(qint64(empresa)));
         if (!antigo)
@@ -127,7 +142,7 @@ bool Conta(const TModuloGerador& dm, int numero, int empresa, const QString& arq
         q.ParamByName(QStringLiteral("ARQUIVO")).setValue(Variant(arquivo));
         for (const auto& [nome, valor] : extras)
             q.ParamByName(nome).setValue(valor);
-        TModuloGerador::Vincular_Base(q);
+        TModuloEdital::Vincular_Base(q);
         q.Open();
         const bool tem = q.Fields()[0].AsLargeInt() > 0;
         q.Close();
@@ -137,51 +152,51 @@ bool Conta(const TModuloGerador& dm, int numero, int empresa, const QString& arq
     }
 }
 
-} // namespace TModuloGeradorEdital_
+} // namespace TModuloEdital_
 
-bool TModuloGerador::Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente)
+bool TModuloEdital::Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(
+    return TModuloEdital_::Conta(
         *this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
-        [](const TModuloGeradorEdital_::TColunasControle& c) {
+        [](const TModuloEdital_::TColunasControle& c) {
             return QStringLiteral("AND %1 = :PACOTE").arg(QLatin1String(c.pacote));
         },
         {{QStringLiteral("PACOTE"), Variant(qint64(Pacote))}});
 }
 
-bool TModuloGerador::Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente)
+bool TModuloEdital::Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(*this, Numero, Empresa, Arquivo, Ambiente,
-                                        [](const TModuloGeradorEdital_::TColunasControle&) { return QString(); });
+    return TModuloEdital_::Conta(*this, Numero, Empresa, Arquivo, Ambiente,
+                                        [](const TModuloEdital_::TColunasControle&) { return QString(); });
 }
 
-bool TModuloGerador::Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente)
+bool TModuloEdital::Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
-                                        [](const TModuloGeradorEdital_::TColunasControle& c) {
-                                            return TModuloGeradorEdital_::Condicao_Ordem(c, 3, 2);
+    return TModuloEdital_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+                                        [](const TModuloEdital_::TColunasControle& c) {
+                                            return TModuloEdital_::Condicao_Ordem(c, 3, 2);
                                         });
 }
 
-bool TModuloGerador::Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente)
+bool TModuloEdital::Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente)
 {
-    return TModuloGeradorEdital_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
-                                        [](const TModuloGeradorEdital_::TColunasControle& c) {
-                                            return TModuloGeradorEdital_::Condicao_Ordem(c, 2, 3);
+    return TModuloEdital_::Conta(*this, Numero, Empresa, QStringLiteral("EDITAL"), Ambiente,
+                                        [](const TModuloEdital_::TColunasControle& c) {
+                                            return TModuloEdital_::Condicao_Ordem(c, 2, 3);
                                         });
 }
 
-bool TModuloGerador::Controle_Edital_Antigo() const
+bool TModuloEdital::Controle_Edital_Antigo() const
 {
     return !FUsarControleNovoEdital && perfil().contagemControleAntigo;
 }
 
-void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo)
+void TModuloEdital::Abrir_Controle_Edital(const QString& arquivo)
 {
     Abrir_Controle_Edital(arquivo, TControleAntigo{});
 }
 
-void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo)
+void TModuloEdital::Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo)
 {
     if (Controle_Edital_Antigo()) {
         // The older control's rows under the names the lookups use.
@@ -223,7 +238,7 @@ void TModuloGerador::Abrir_Controle_Edital(const QString& arquivo, const TContro
                     {QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))}});
 }
 
-void TModuloGerador::Indexar_Controle()
+void TModuloEdital::Indexar_Controle()
 {
     m_chavesControle = {};
     TClientDataSet& c = QControleEdital;
@@ -248,7 +263,7 @@ void TModuloGerador::Indexar_Controle()
     m_chavesControle.comPublicacao = comPublicacao;
 }
 
-namespace TModuloGeradorEdital_ {
+namespace TModuloEdital_ {
 
 // Leaves `linha` current as a successful Locate would: a row already current
 // at an end of the list is left to Locate, which clears that end.
@@ -260,12 +275,12 @@ bool Posicionar(TClientDataSet& controle, int linha)
     return true;
 }
 
-} // namespace TModuloGeradorEdital_
+} // namespace TModuloEdital_
 
 // The process's control row of the package; with a publication code (an
 // empty one matches a row without publication) also of that notice. Found
 // by the keys of the list while it is as it was opened, by a scan otherwise.
-bool TModuloGerador::Localizar_No_Controle(const QString& numlic, const QString* codpubl, int pacote)
+bool TModuloEdital::Localizar_No_Controle(const QString& numlic, const QString* codpubl, int pacote)
 {
     TClientDataSet& controle = QControleEdital;
     if (!controle.Active())
@@ -292,7 +307,7 @@ bool TModuloGerador::Localizar_No_Controle(const QString& numlic, const QString*
                 return false;
             linha = k->second;
         }
-        if (TModuloGeradorEdital_::Posicionar(controle, linha))
+        if (TModuloEdital_::Posicionar(controle, linha))
             return true;
     }
     if (!codpubl)
@@ -301,30 +316,30 @@ bool TModuloGerador::Localizar_No_Controle(const QString& numlic, const QString*
                            {Variant(n), okPubl ? Variant(publ) : Variant(), Variant(qint64(pacote))});
 }
 
-bool TModuloGerador::Localizar_Controle(const QString& numlic, int pacote)
+bool TModuloEdital::Localizar_Controle(const QString& numlic, int pacote)
 {
     return Localizar_No_Controle(numlic, nullptr, pacote);
 }
 
-bool TModuloGerador::Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote)
+bool TModuloEdital::Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote)
 {
     return Localizar_No_Controle(numlic, &codpubl, pacote);
 }
 
-void TModuloGerador::Marcar_Controle()
+void TModuloEdital::Marcar_Controle()
 {
     QControleEdital.Edit();
     QControleEdital.FieldByName(QStringLiteral("REG_10")).setAsString(QStringLiteral("S"));
     QControleEdital.Post();
 }
 
-void TModuloGerador::Verificar_Processos_Nao_Gerados(int pacote)
+void TModuloEdital::Verificar_Processos_Nao_Gerados(int pacote)
 {
     Verificar_Processos_Nao_Gerados(pacote, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
                                     QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), false);
 }
 
-void TModuloGerador::Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+void TModuloEdital::Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
                                                   bool semAnulados)
 {
     if (!QControleEdital.Active())
@@ -345,7 +360,7 @@ void TModuloGerador::Verificar_Processos_Nao_Gerados(int pacote, const QString& 
     }
 }
 
-QString TModuloGerador::Tipo_Cadastro_Edital(bool comAnulacao)
+QString TModuloEdital::Tipo_Cadastro_Edital(bool comAnulacao)
 {
     const auto campo = [&](const char* nome) -> TField& {
         return QControleEdital.FieldByName(QLatin1StringView(nome));
@@ -361,7 +376,7 @@ QString TModuloGerador::Tipo_Cadastro_Edital(bool comAnulacao)
     const QString tipoTce = campo("CADLIC_TIPOCADASTRO_TCE").AsString().trimmed();
     const bool retificou = campo("CADLIC_HOUVE_RETIF").AsString() == QLatin1String("S");
     QString tipo = QStringLiteral("1");
-    if (TModuloGeradorEdital_::Comeca(campo("REENVIOU").AsString(), u'2')) {
+    if (TModuloEdital_::Comeca(campo("REENVIOU").AsString(), u'2')) {
         tipo = QStringLiteral("2");
     } else if (campo("REABERTURA_FASE").AsString().trimmed().toUpper() == QLatin1String("S")) {
         tipo = QStringLiteral("2");
@@ -381,7 +396,7 @@ QString TModuloGerador::Tipo_Cadastro_Edital(bool comAnulacao)
     return tipo;
 }
 
-QString TModuloGerador::Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio)
+QString TModuloEdital::Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio)
 {
     if (!Controle_Edital_Antigo())
         return Tipo_Cadastro_Edital();
@@ -395,7 +410,7 @@ QString TModuloGerador::Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bo
     return tipo;
 }
 
-TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Edital(const QString& orgao, const QString& unidade,
+TModuloEdital::TResponsavelEdital TModuloEdital::Responsavel_Edital(const QString& orgao, const QString& unidade,
                                                                 const QString& exercicio,
                                                                 bool semExercicioDaEntidade) const
 {
@@ -408,7 +423,7 @@ TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Edital(const QStr
     return r;
 }
 
-TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Licitacao(const QString& orgao, const QString& unidade,
+TModuloEdital::TResponsavelEdital TModuloEdital::Responsavel_Licitacao(const QString& orgao, const QString& unidade,
                                                                    const QString& exercicio,
                                                                    bool semExercicioDaEntidade) const
 {
@@ -425,14 +440,14 @@ TModuloGerador::TResponsavelEdital TModuloGerador::Responsavel_Licitacao(const Q
             QString()};
 }
 
-QString TModuloGerador::SQL_Regra_Carona_Desde(int desde)
+QString TModuloEdital::SQL_Regra_Carona_Desde(int desde)
 {
     const QString ano = QStringLiteral("CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER)");
     return QStringLiteral(" ((COALESCE(NULLIF(TRIM(CL.CARONA), ''), 'N') = 'N' AND %1 < %2) OR %1 >= %2) ")
         .arg(ano, QString::number(desde));
 }
 
-QString TModuloGerador::SQL_Modalidade_Licitacao(bool noInicio)
+QString TModuloEdital::SQL_Modalidade_Licitacao(bool noInicio)
 {
     const QString inicio = noInicio ? QString() : QStringLiteral("%");
     return QStringLiteral(" (ML.DESCMODLEI LIKE '%TOMADA%' OR ML.DESCMODLEI LIKE '%CONVITE%' "
@@ -442,7 +457,7 @@ QString TModuloGerador::SQL_Modalidade_Licitacao(bool noInicio)
         .arg(inicio);
 }
 
-QString TModuloGerador::SQL_Codigo_Modalidade()
+QString TModuloEdital::SQL_Codigo_Modalidade()
 {
     return QStringLiteral(" CASE WHEN ML.DESCMODLEI LIKE '%CONVITE%' THEN '1' "
                           "WHEN ML.DESCMODLEI LIKE '%TOMADA%' THEN '2' "
@@ -453,180 +468,4 @@ QString TModuloGerador::SQL_Codigo_Modalidade()
                           "WHEN ML.DESCMODLEI LIKE '%PREGÃO PRESENCIAL%' THEN '5' "
                           "WHEN ML.DESCMODLEI LIKE '%PREGÃO ELETRÔNICO%' THEN '6' "
                           "ELSE '0' END ");
-}
-
-void TModuloGerador::GeraEDITAL_REGLIC_Documentos(const QString& Chave)
-{
-    // Each norm is exported once per file.
-    if (m_ultimaNormaArt20 && *m_ultimaNormaArt20 == Chave)
-        return;
-    m_ultimaNormaArt20 = Chave;
-    // The client base's first stored regulation with contents, whatever its
-    // process: the regulation is the entity's, not a process's.
-    QAnexos.Close();
-    QAnexos.setCommandText(QStringLiteral("SELECT FIRST 1 A.ARQDIGITAL, A.TPARQDIGITAL FROM DOCUMENTOS_RTF A "
-                                          "WHERE A.TIPO = 888 AND A.ARQDIGITAL IS NOT NULL ")
-                           + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"));
-    QAnexos.Open();
-    QAnexos.First();
-    const bool achou = !QAnexos.IsEmpty();
-    // The body's place of the name holds the entity's court code (three
-    // digits for a consortium), the unit's the exercise.
-    if (achou)
-        Salvar_Documento(QStringLiteral("REGULAMENTACAO_ART20_") + Prefixo_Documento(CodigoSicom, AnoAtu),
-                         QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
-                         QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes());
-    QAnexos.Close();
-    if (!achou)
-        Gravar_Log({QStringLiteral("(DOCUMENTO) REGULAMENTAÇÃO DO ART. 20 "), QStringLiteral("NÃO INFORMADO."),
-                    QStringLiteral("INFORMAR EM MÓDULO GERADOR CSV >> CONFIGURAÇÕES >> ENTIDADES"), false});
-}
-
-// ---- documents
-
-namespace TModuloGeradorDocumentos_ {
-
-// A process's stored documents with content, of the purchasing module's
-// models; the kind and the order follow.
-const char* const kDocumentosProcesso = "SELECT A.NUMLIC, A.ARQDIGITAL, A.TPARQDIGITAL, B.CODIGO_TCE, A.DATADOC "
-                                        "FROM DOCUMENTOS_RTF A JOIN MODELO_RTF B ON B.CODIGO = A.TIPO "
-                                        "WHERE COALESCE(NULLIF(TRIM(B.CONTROLE), ''), 'LICITACAO') = 'LICITACAO' "
-                                        "AND A.ARQDIGITAL IS NOT NULL AND A.NUMLIC = :NUMLIC ";
-
-// The database's texts become one plain file name: no separator, no drive,
-// no control character, so the document cannot land outside the folder.
-QString Nome_Seguro(const QString& nome)
-{
-    QString r;
-    r.reserve(nome.size());
-    for (const QChar c : nome) {
-        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20 || c == u'*' || c == u'?' || c == u'"'
-            || c == u'<' || c == u'>' || c == u'|')
-            r += u'_';
-        else
-            r += c;
-    }
-    if (r.isEmpty() || r == QLatin1String(".") || r == QLatin1String(".."))
-        r = QStringLiteral("_");
-    return r;
-}
-
-} // namespace TModuloGeradorDocumentos_
-
-QString TModuloGerador::Prefixo_Documento(const QString& orgao, const QString& unidade,
-                                       const QString& unidadeConsorcio) const
-{
-    if (!Consorcio())
-        return codMunicipio + QLatin1Char('_') + orgao + QLatin1Char('_') + unidade;
-    bool numero = false;
-    const int codigo = CodigoSicom.trimmed().toInt(&numero);
-    const QString entidade = numero ? QStringLiteral("%1").arg(codigo, 3, 10, QLatin1Char('0')) : CodigoSicom.trimmed();
-    return codMunicipio + QLatin1Char('_') + entidade + QLatin1Char('_')
-           + (unidade.isEmpty() ? unidadeConsorcio : unidade);
-}
-
-bool TModuloGerador::Salvar_Documento(const QString& nome, const QString& extensao, const QByteArray& conteudo)
-{
-    if (conteudo.isNull())
-        return false;
-    // A log-only run leaves no trace outside its log.
-    if (Apenas_Log)
-        return true;
-    const QString arquivo = TModuloGeradorDocumentos_::Nome_Seguro(nome + QLatin1Char('.') + extensao.trimmed());
-    const QString caminho = QDir(PathDOCS).filePath(arquivo);
-    if (QFileInfo(caminho).absolutePath() != QFileInfo(PathDOCS + QStringLiteral("x")).absolutePath())
-        throw Exception(QStringLiteral("Nome de documento inválido: ") + arquivo);
-    if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw Exception(QStringLiteral("Não foi possível apagar o arquivo ") + caminho);
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.flush())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ")
-                        + f.errorString());
-    f.close();
-    Registrar_Documento(caminho);
-    return true;
-}
-
-bool TModuloGerador::Abrir_Documento_Processo(const QString& numlic, int kind, const QDate& data)
-{
-    return Abrir_Documento_Processo(QAnexos, numlic, kind, data);
-}
-
-bool TModuloGerador::Abrir_Documento_Processo(TClientDataSet& cds, const QString& numlic, int kind,
-                                           const QDate& data)
-{
-    TValores valores{{QStringLiteral("NUMLIC"), Variant(numlic.trimmed().toLongLong())},
-                     {QStringLiteral("KIND"), Variant(qint64(kind))}};
-    if (data.isValid())
-        valores.emplace_back(QStringLiteral("DATADOC"), Variant(data));
-    Abrir_Medida(cds,
-                 QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso)
-                     + QStringLiteral("AND B.CODIGO_TCE = :KIND ")
-                     + (data.isValid() ? QStringLiteral("AND A.DATADOC = :DATADOC ") : QString())
-                     + SQL_Da_Base(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_DOCUMENTOS_RTF"),
-                 valores);
-    return !cds.IsEmpty();
-}
-
-bool TModuloGerador::Abrir_Documentos_Processo(const QString& numlic, const std::vector<int>& kinds)
-{
-    QString lista;
-    TValores valores{{QStringLiteral("NUMLIC"), Variant(numlic.trimmed().toLongLong())}};
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        const QString nome = QStringLiteral("KIND") + QString::number(i);
-        lista += (i == 0 ? QStringLiteral(":") : QStringLiteral(", :")) + nome;
-        valores.emplace_back(nome, Variant(qint64(kinds[i])));
-    }
-    Abrir_Medida(QAnexos,
-                 QLatin1String(TModuloGeradorDocumentos_::kDocumentosProcesso) + QStringLiteral("AND B.CODIGO_TCE IN (")
-                     + lista + QStringLiteral(") ") + SQL_Da_Base(QStringLiteral("A"))
-                     + QStringLiteral(" ORDER BY B.CODIGO_TCE, A.PK_DOCUMENTOS_RTF"),
-                 valores);
-    return !QAnexos.IsEmpty();
-}
-
-bool TModuloGerador::Localizar_Documento(int kind)
-{
-    return QAnexos.Active() && QAnexos.Locate(QStringLiteral("CODIGO_TCE"), Variant(qint64(kind)));
-}
-
-QString TModuloGerador::Nome_Documento_Medicao(const QString& prefixo, const QString& codigoSicom, const QString& codObra,
-                                            const QString& tipoMedicao, const QString& seqMedicao,
-                                            const QString& extensao)
-{
-    return prefixo + codigoSicom + QLatin1Char('_') + codObra.left(20) + QLatin1Char('_') + tipoMedicao
-           + QLatin1Char('_') + seqMedicao + QLatin1Char('.') + extensao;
-}
-
-void TModuloGerador::Salvar_Documento_Medicao(const QString& nome, const QByteArray* stream, const TField* blob)
-{
-    QByteArray conteudo;
-    if (blob && !blob->IsNull())
-        conteudo = blob->AsBytes();
-    else if (stream)
-        conteudo = *stream;
-    // No bytes, no document (a null text is what Salvar_Documento leaves).
-    if (conteudo.isEmpty())
-        return;
-    const qsizetype ponto = nome.lastIndexOf(QLatin1Char('.'));
-    Salvar_Documento(nome.left(ponto), nome.mid(ponto + 1), conteudo);
-}
-
-void TModuloGerador::GeraEDITAL_JULGLIC_Documentos(const QString& numlic, const QString& orgao,
-                                                   const QString& unidade, const QString& exercicio,
-                                                   const QString& processo, const QString& processoKwim,
-                                                   const QString& unidadeConsorcio)
-{
-    const QString onde = QStringLiteral("INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
-                                        "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO");
-    const QString descricao = QStringLiteral("NÃO INFORMADO. PROCESSO: ") + processoKwim;
-    if (!Abrir_Documento_Processo(numlic, 9)) {
-        Gravar_Log({QStringLiteral("(DOCUMENTO) Ata de Julgamento "), descricao, onde, false});
-        return;
-    }
-    if (!Salvar_Documento(QStringLiteral("ATA_JULGAMENTO_") + Prefixo_Documento(orgao, unidade, unidadeConsorcio)
-                              + QLatin1Char('_') + exercicio + QLatin1Char('_') + processo,
-                          QAnexos.FieldByName(QStringLiteral("TPARQDIGITAL")).AsString(),
-                          QAnexos.FieldByName(QStringLiteral("ARQDIGITAL")).AsBytes()))
-        Gravar_Log({QStringLiteral("(DOCUMENTO) Ata de Julgamento"), descricao, onde, false});
 }

@@ -1,6 +1,6 @@
 // The detail key of a trial-balance current account: the account, the fund
 // and the columns of its current-account type, each followed by ";".
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloBalancete.h"
 
 #include "core/FuncoesTexto.h"
 #include "platform/base/Exception.h"
@@ -47,8 +47,8 @@ const QString& nome_coluna(const char* nome)
 }
 
 struct TLinha {
-    const TModuloGerador::TLerColuna& ler;
-    const TModuloGerador::TContextoChave& ctx;
+    const TModuloBalancete::TLerColuna& ler;
+    const TModuloBalancete::TContextoChave& ctx;
 
     // A column the row must have: its absence is the query's fault.
     QString operator()(const char* nome) const
@@ -168,20 +168,20 @@ QStringList divida_sem_contrato(const TLinha& l, const QString& conta)
 
 } // namespace ChavesContaCorrente_
 
-QString TModuloGerador::Numero_Contrato_Barra(const QString& numero)
+QString TModuloBalancete::Numero_Contrato_Barra(const QString& numero)
 {
     const qsizetype barra = numero.indexOf(QLatin1Char('/'));
     return barra > 0 ? numero.left(barra) : numero;
 }
 
-TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const TPerfilAno& perfil, int tipo,
+TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Conta_Corrente(const TPerfilAno& perfil, int tipo,
                                                                          const TLerColuna& coluna,
                                                                          const TContextoChave& ctx)
 {
     const auto Validar_CO_Fonte = [&perfil, &ctx](const QString& fonte, const QString& co) {
         auto [i, novo] = ctx.coValidado.try_emplace({fonte, co});
         if (novo)
-            i->second = TModuloGerador::Validar_CO_Fonte(fonte, co, perfil.coFonte);
+            i->second = TModuloBalancete::Validar_CO_Fonte(fonte, co, perfil.coFonte);
         return i->second;
     };
     using namespace ChavesContaCorrente_;
@@ -384,7 +384,7 @@ TModuloGerador::TChaveContaCorrente TModuloGerador::Chave_Conta_Corrente(const T
     return r;
 }
 
-bool TModuloGerador::Abrir_Restos_A_Pagar()
+bool TModuloBalancete::Abrir_Restos_A_Pagar()
 {
     if (restosVazios)
         return false;
@@ -402,7 +402,7 @@ bool TModuloGerador::Abrir_Restos_A_Pagar()
     return true;
 }
 
-bool TModuloGerador::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
+bool TModuloBalancete::Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto)
 {
     const std::optional<qint64> numero = Regional::TryStrToInt64(ndoc.trimmed());
     const std::optional<qint64> exercicio = Regional::TryStrToInt64(ano.trimmed());
@@ -424,7 +424,7 @@ bool TModuloGerador::Buscar_Resto(const QString& ndoc, const QString& ano, TRest
     return false;
 }
 
-std::optional<QString> TModuloGerador::Buscar_Contrato_Divida(const QString& codigo, const QString& data)
+std::optional<QString> TModuloBalancete::Buscar_Contrato_Divida(const QString& codigo, const QString& data)
 {
     const std::optional<QDate> assinatura = Regional::TryStrToDate(QString(data).replace(QLatin1Char('.'), QLatin1Char('/')));
     if (!assinatura)
@@ -461,7 +461,7 @@ QString sql_compfr(const QString& coluna)
 
 } // namespace ChavesContaCorrente_
 
-std::optional<TModuloGerador::TConsultaContaCorrente> TModuloGerador::Consulta_Conta_Corrente(const TPerfilAno& perfil,
+std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consulta_Conta_Corrente(const TPerfilAno& perfil,
                                                                                            int tipo, bool atual)
 {
     using namespace ChavesContaCorrente_;
@@ -576,7 +576,7 @@ std::optional<TModuloGerador::TConsultaContaCorrente> TModuloGerador::Consulta_C
     return c;
 }
 
-TModuloGerador::TLerColuna TModuloGerador::Colunas_De(TClientDataSet& cds)
+TModuloBalancete::TLerColuna TModuloBalancete::Colunas_De(TClientDataSet& cds)
 {
     // Each name is looked up in the dataset once: a key reads a dozen columns
     // on every row of the account. A kept name holds its text, so a name

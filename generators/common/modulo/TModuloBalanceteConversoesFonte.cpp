@@ -1,6 +1,6 @@
 // The old three-digit funding-source codes in the forms of the court files
 // of the later exercises: the seven-digit code and the CO code.
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloBalancete.h"
 
 #include "core/FuncoesTexto.h"
 #include "platform/text/Regional.h"
@@ -41,7 +41,7 @@ QString fonte_100(int n)
 
 } // namespace ConversoesFonte_
 
-QString TModuloGerador::Converter_Fonte_7Digitos(const QString& valor)
+QString TModuloBalancete::Converter_Fonte_7Digitos(const QString& valor)
 {
     const QString padrao = QStringLiteral("1500000");
     const QString digitos = Somente_Numeros(valor);
@@ -62,7 +62,7 @@ QString TModuloGerador::Converter_Fonte_7Digitos(const QString& valor)
     return padrao;
 }
 
-QString TModuloGerador::Converter_Fonte_CO(const QString& valor)
+QString TModuloBalancete::Converter_Fonte_CO(const QString& valor)
 {
     if (Somente_Numeros(valor).size() >= 4 || valor.trimmed().isEmpty())
         return QString();

@@ -1,8 +1,8 @@
 // The process type of an exemption as every year's procurement and works
 // files read it.
-#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/modulo/TModuloEdital.h"
 
-QString TModuloGerador::SQL_Tipo_Processo_Dispensa(const QString& semTipo, bool semRegistroNao)
+QString TModuloEdital::SQL_Tipo_Processo_Dispensa(const QString& semTipo, bool semRegistroNao)
 {
     QString sql = QStringLiteral(
                "CASE "

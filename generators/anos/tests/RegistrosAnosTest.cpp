@@ -1,0 +1,309 @@
+// A year's step as a table: the fields of the records that each year writes
+// from a table of its fields, compared with the next newer year's, one line
+// per differing field, against the differences the years' layouts list for
+// those records. A year's tables must name each field of a record once, for
+// the comparison pairs the fields by name.
+#include "generators/2024/Perfil2024.h"
+#include "generators/2025/Perfil2025.h"
+#include "generators/2026/Perfil2026.h"
+
+#include <QSet>
+#include <QStringList>
+#include <iostream>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace RegistrosAnosTest_ {
+
+struct Passo {
+    const char* ano;
+    const TPerfilAno& (*perfil)();
+    const char* maisNovo;
+    const TPerfilAno& (*perfilMaisNovo)();
+    // What the layouts give, as Diferencas_Campos words it, court file by
+    // court file.
+    QStringList esperadas;
+};
+
+const std::vector<Passo> kPassos = {
+    {"2025", &Perfil2025, "2026", &Perfil2026,
+     {
+         // EMP: 2026 added the congener agreement's instrument type to
+         // records 10 and 30, the municipal amendment flag to record 10 and
+         // the foreign creditor's name to record 12.
+         QStringLiteral("EMP 10 campo CONV_CONGE_TP_INSTR: retirado (ST 2)"),
+         QStringLiteral("EMP 10 campo emendaMunicipal: retirado (TF 1)"),
+         QStringLiteral("EMP 12 campo nomeCredorEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("EMP 30 campo CONV_CONGE_TP_INSTR: retirado (ST 2)"),
+         // The procurement files: 2026 added the foreign name of the supplier
+         // (PARTLIC 10; JULGLIC and HOMOLIC 10, 20, 40; REGADESAO 20 to 40;
+         // DISPENSA 16 to 40; HABLIC 10, and the partner's in 11), HABLIC 10's
+         // reserved field and DISPENSA 15's closing amount, keeps the "00" of
+         // DISPENSA 20's state and writes a blank phase order of ABERLIC 10 as
+         // the first; 2025 writes the reserved records JULGLIC 30, HABLIC 20
+         // and HOMOLIC 30, which 2026 dropped.
+         QStringLiteral("ABERLIC 10 campo 12 sequenciaFases: outro valor"),
+         QStringLiteral("PARTLIC 10 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("JULGLIC 10 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("JULGLIC 20 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("JULGLIC 30: só neste ano"),
+         QStringLiteral("JULGLIC 40 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("HABLIC 10 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("HABLIC 10 campo dscOrgaoRespRegistro: retirado (ST 150)"),
+         QStringLiteral("HABLIC 11 campo nomeEstrangeiroSocio: retirado (ST 120)"),
+         QStringLiteral("HABLIC 20: só neste ano"),
+         QStringLiteral("HOMOLIC 10 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("HOMOLIC 20 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("HOMOLIC 30: só neste ano"),
+         QStringLiteral("HOMOLIC 40 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("REGADESAO 20 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("REGADESAO 30 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("DISPENSA 15 campo vlMinAlienBens: retirado (VL 6)"),
+         QStringLiteral("DISPENSA 16 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("DISPENSA 20 campo 14 ufInscricaoEstadual: outro valor"),
+         QStringLiteral("DISPENSA 20 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("DISPENSA 30 campo nomeEstrangeiro: retirado (ST 120)"),
+     }},
+    {"2024", &Perfil2024, "2025", &Perfil2025,
+     {
+         // EMP: the procurement kind of record 10 in one character.
+         QStringLiteral("EMP 10 campo 29 DESPDECLICITACAO: TF 2 -> ST 1"),
+         // The procurement files of the monthly package: body TF 2 (ST 2 in
+         // some records) and no consortium unit; no registration type in the
+         // item records; ABERLIC 10 with the unit twice, the notice's and the
+         // publications' dates, the regime, the small-business shares and the
+         // hiring limit instead of the motive, links, amounts and e-mail;
+         // RESPLIC 20 with the act's type and no other nature's text; PARELIC
+         // without the other opinion's text; the judgement (JULGLIC) or the
+         // dates (HOMOLIC) in 40 and the global prices in 50, no HOMOLIC 60;
+         // REGADESAO 10 with the procedure's nature and no other criterion's
+         // text; DISPENSA 10 without motive, amount, link or e-mail and with
+         // the unit twice, the state of 20 as stored, the suppliers in 17 and
+         // the budget allocations (untabled) in 16.
+         QStringLiteral("ABERLIC 10 campo 4 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("ABERLIC 10 campo 6 codUnidadeSubRespRepetida: novo (ST 8)"),
+         QStringLiteral("ABERLIC 10 campo 9 codModalidadeLicitacao: TF 2 -> ST 2"),
+         QStringLiteral("ABERLIC 10 campo 14 dtEditalConvite: novo (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo 15 campoVazio15: novo (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo 16 campoVazio16: novo (ST 200)"),
+         QStringLiteral("ABERLIC 10 campo 17 campoVazio17: novo (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo 18 dtPublicacaoEditalDO: novo (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo 19 campoVazio19: novo (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo 20 campoVazio20: novo (ST 200)"),
+         QStringLiteral("ABERLIC 10 campo 21 dtPublicacaoEditalVeiculo1: novo (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo 22 veiculo1Publicacao: novo (ST 50)"),
+         QStringLiteral("ABERLIC 10 campo 23 dtPublicacaoEditalVeiculo2: novo (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo 24 veiculo2Publicacao: novo (ST 50)"),
+         QStringLiteral("ABERLIC 10 campo 29 objeto: ST 1000 -> ST 500"),
+         QStringLiteral("ABERLIC 10 campo 30 regimeExecucaoObras: novo (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo 40 microEmpresaExclusiva: novo (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo 41 microEmpresaCota: novo (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo 42 limiteContratacao: novo (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("ABERLIC 10 campo dscMotivo: retirado (ST 150)"),
+         QStringLiteral("ABERLIC 10 campo sequenciaFases: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo dtPublicacaoEdital: retirado (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo linkEdital: retirado (ST 800)"),
+         QStringLiteral("ABERLIC 10 campo dtPublicacaoPNCP: retirado (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo linkPNCP: retirado (ST 200)"),
+         QStringLiteral("ABERLIC 10 campo dtAberturaEnvelopes: retirado (DS 8)"),
+         QStringLiteral("ABERLIC 10 campo orcamentoSigiloso: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo vlContratacao: retirado (VL 14)"),
+         QStringLiteral("ABERLIC 10 campo origemRecurso: retirado (ST 1)"),
+         QStringLiteral("ABERLIC 10 campo dscOrigemRecurso: retirado (ST 150)"),
+         QStringLiteral("ABERLIC 10 campo dscCriterioAdjudicacao: retirado (ST 150)"),
+         QStringLiteral("ABERLIC 10 campo emailContato: retirado (ST 200)"),
+         QStringLiteral("ABERLIC 11 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("ABERLIC 11 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("ABERLIC 12 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("ABERLIC 12 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("ABERLIC 13 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("ABERLIC 13 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("ABERLIC 14 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("ABERLIC 14 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("RESPLIC 10 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("RESPLIC 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("RESPLIC 20 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("RESPLIC 20 campo 7 descricaoAtoNomeacao: outro valor"),
+         QStringLiteral("RESPLIC 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("RESPLIC 20 campo dscNaturezaCargo: retirado (ST 50)"),
+         QStringLiteral("PARTLIC 10 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("PARTLIC 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HABLIC 10 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("HABLIC 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("HABLIC 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HABLIC 11 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("HABLIC 11 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HABLIC 20 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("HABLIC 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("JULGLIC 10 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("JULGLIC 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("JULGLIC 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("JULGLIC 20 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("JULGLIC 20 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("JULGLIC 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("JULGLIC 30 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("JULGLIC 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("JULGLIC 40 campo 1 tipoRegistro: ST 2 -> TF 2"),
+         QStringLiteral("JULGLIC 40 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("JULGLIC 40 campo 6 dtJulgamento: novo (DS 8)"),
+         QStringLiteral("JULGLIC 40 campo 7 presencaLicitantes: novo (ST 1)"),
+         QStringLiteral("JULGLIC 40 campo 8 renunciaRecurso: novo (ST 1)"),
+         QStringLiteral("JULGLIC 40 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("JULGLIC 40 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("JULGLIC 40 campo tipoDocumento: retirado (ST 1)"),
+         QStringLiteral("JULGLIC 40 campo nroDocumento: retirado (ST 14)"),
+         QStringLiteral("JULGLIC 40 campo nroLote: retirado (ST 4)"),
+         QStringLiteral("JULGLIC 40 campo codItem: retirado (ST 15)"),
+         QStringLiteral("JULGLIC 40 campo indDesoneracaoFolha: retirado (ST 1)"),
+         QStringLiteral("JULGLIC 40 campo vlGlobal: retirado (VL 14)"),
+         QStringLiteral("JULGLIC 50 campo 1 tipoRegistro: TF 2 -> ST 2"),
+         QStringLiteral("JULGLIC 50 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("JULGLIC 50 campo 6 tipoDocumento: novo (ST 1)"),
+         QStringLiteral("JULGLIC 50 campo 7 nroDocumento: novo (ST 14)"),
+         QStringLiteral("JULGLIC 50 campo 8 nroLote: novo (ST 4)"),
+         QStringLiteral("JULGLIC 50 campo 9 codItem: novo (ST 15)"),
+         QStringLiteral("JULGLIC 50 campo 10 indDesoneracaoFolha: novo (ST 1)"),
+         QStringLiteral("JULGLIC 50 campo 11 vlGlobal: novo (VL 14)"),
+         QStringLiteral("JULGLIC 50 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("JULGLIC 50 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("JULGLIC 50 campo dtJulgamento: retirado (DS 8)"),
+         QStringLiteral("JULGLIC 50 campo presencaLicitantes: retirado (ST 1)"),
+         QStringLiteral("JULGLIC 50 campo renunciaRecurso: retirado (ST 1)"),
+         QStringLiteral("HOMOLIC 10 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("HOMOLIC 10 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("HOMOLIC 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HOMOLIC 20 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("HOMOLIC 20 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("HOMOLIC 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HOMOLIC 30 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("HOMOLIC 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HOMOLIC 40 campo 1 tipoRegistro: ST 2 -> TF 2"),
+         QStringLiteral("HOMOLIC 40 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("HOMOLIC 40 campo 6 dtHomologacao: novo (DS 8)"),
+         QStringLiteral("HOMOLIC 40 campo 7 dtAdjudicacao: novo (DS 8)"),
+         QStringLiteral("HOMOLIC 40 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("HOMOLIC 40 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HOMOLIC 40 campo tipoDocumento: retirado (ST 1)"),
+         QStringLiteral("HOMOLIC 40 campo nroDocumento: retirado (ST 14)"),
+         QStringLiteral("HOMOLIC 40 campo nroLote: retirado (ST 4)"),
+         QStringLiteral("HOMOLIC 40 campo codItem: retirado (ST 15)"),
+         QStringLiteral("HOMOLIC 40 campo indDesoneracaoFolha: retirado (ST 1)"),
+         QStringLiteral("HOMOLIC 40 campo vlGlobal: retirado (VL 14)"),
+         QStringLiteral("HOMOLIC 50 campo 1 tipoRegistro: TF 2 -> ST 2"),
+         QStringLiteral("HOMOLIC 50 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("HOMOLIC 50 campo 6 tipoDocumento: novo (ST 1)"),
+         QStringLiteral("HOMOLIC 50 campo 7 nroDocumento: novo (ST 14)"),
+         QStringLiteral("HOMOLIC 50 campo 8 nroLote: novo (ST 4)"),
+         QStringLiteral("HOMOLIC 50 campo 9 codItem: novo (ST 15)"),
+         QStringLiteral("HOMOLIC 50 campo 10 indDesoneracaoFolha: novo (ST 1)"),
+         QStringLiteral("HOMOLIC 50 campo 11 vlGlobal: novo (VL 14)"),
+         QStringLiteral("HOMOLIC 50 campo tipoCadastro: retirado (ST 1)"),
+         QStringLiteral("HOMOLIC 50 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HOMOLIC 50 campo dtHomologacao: retirado (DS 8)"),
+         QStringLiteral("HOMOLIC 50 campo dtAdjudicacao: retirado (DS 8)"),
+         QStringLiteral("PARELIC 10 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("PARELIC 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("PARELIC 10 campo dscTipoParecer: retirado (ST 150)"),
+         QStringLiteral("REGADESAO 10 campo 4 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("REGADESAO 10 campo 19 naturezaProcedimentoAdesao: novo (TF 1)"),
+         QStringLiteral("REGADESAO 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("REGADESAO 10 campo dscTipoCriterio: retirado (ST 150)"),
+         QStringLiteral("REGADESAO 11 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("REGADESAO 11 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("REGADESAO 12 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("REGADESAO 12 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("REGADESAO 13 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("REGADESAO 13 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("REGADESAO 14 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("REGADESAO 14 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("REGADESAO 20 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("REGADESAO 20 campo tipoCadastro: retirado (TF 1)"),
+         QStringLiteral("REGADESAO 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("REGADESAO 30 campo 2 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("REGADESAO 30 campo tipoCadastro: retirado (TF 1)"),
+         QStringLiteral("REGADESAO 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 10 campo 4 codOrgaoResp: TF 3 -> ST 2"),
+         QStringLiteral("DISPENSA 10 campo 6 codUnidadeSubRespRepetida: novo (ST 8)"),
+         QStringLiteral("DISPENSA 10 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 10 campo dscCadastro: retirado (ST 150)"),
+         QStringLiteral("DISPENSA 10 campo vlRecurso: retirado (VL 14)"),
+         QStringLiteral("DISPENSA 10 campo linkDocumentos: retirado (ST 1000)"),
+         QStringLiteral("DISPENSA 10 campo emailContato: retirado (ST 200)"),
+         QStringLiteral("DISPENSA 11 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("DISPENSA 11 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 12 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("DISPENSA 12 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 13 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("DISPENSA 13 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 14 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("DISPENSA 14 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 15 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("DISPENSA 15 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 17: só neste ano"),
+         QStringLiteral("DISPENSA 20 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("DISPENSA 20 campo 13 ufInscricaoEstadual: outro valor"),
+         QStringLiteral("DISPENSA 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("DISPENSA 30 campo 2 codOrgaoResp: TF 3 -> TF 2"),
+         QStringLiteral("DISPENSA 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         QStringLiteral("HOMOLIC 60: retirado"),
+         QStringLiteral("DISPENSA 16: retirado"),
+     }},
+};
+
+// The fields that a record of the tables names more than once.
+QStringList Nomes_Repetidos(const std::vector<TTabelaRegistro>& tabelas)
+{
+    QStringList r;
+    for (const TTabelaRegistro& t : tabelas) {
+        QSet<QString> vistos;
+        for (const TDescricaoCampo& c : t.campos)
+            if (vistos.contains(c.nome))
+                r << t.arquivo + QLatin1Char(' ') + t.registro + QLatin1Char(' ') + c.nome;
+            else
+                vistos.insert(c.nome);
+    }
+    return r;
+}
+
+struct RegistrosAnos : ::testing::TestWithParam<Passo> {};
+
+TEST_P(RegistrosAnos, TheFieldsThatDifferFromTheNextNewerYearAreTheLayoutsDifferences)
+{
+    const Passo& p = GetParam();
+    const QStringList d = Diferencas_Campos(p.perfilMaisNovo().registros, p.perfil().registros);
+    std::cout << p.ano << " against " << p.maisNovo << ":\n";
+    for (const QString& linha : d)
+        std::cout << "  " << linha.toStdString() << "\n";
+    EXPECT_EQ(d, p.esperadas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passos, RegistrosAnos, ::testing::ValuesIn(kPassos),
+                         [](const auto& info) { return std::string("Ano") + info.param.ano; });
+
+TEST(TabelasAnos, EveryYearListsItsTablesAndNamesEachFieldOfARecordOnce)
+{
+    for (const auto& [ano, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
+                                      std::pair{"2024", &Perfil2024}}) {
+        const std::vector<TTabelaRegistro>& r = perfil().registros;
+        EXPECT_FALSE(r.empty()) << ano << " lists no table";
+        EXPECT_EQ(Nomes_Repetidos(r), QStringList()) << ano;
+    }
+}
+
+TEST(TabelasAnos, AFieldNamedTwiceInARecordIsFound)
+{
+    // Another record may name it again.
+    const std::vector<TTabelaRegistro> t = {
+        {QStringLiteral("EMP"), QStringLiteral("10"),
+         {{QStringLiteral("tipoRegistro"), QStringLiteral("TF"), 2},
+          {QStringLiteral("NROEMPENHO"), QStringLiteral("ST"), 22},
+          {QStringLiteral("NROEMPENHO"), QStringLiteral("ST"), 22}}},
+        {QStringLiteral("EMP"), QStringLiteral("11"),
+         {{QStringLiteral("tipoRegistro"), QStringLiteral("TF"), 2},
+          {QStringLiteral("NROEMPENHO"), QStringLiteral("ST"), 22}}},
+    };
+    EXPECT_EQ(Nomes_Repetidos(t), QStringList{QStringLiteral("EMP 10 NROEMPENHO")});
+}
+
+} // namespace RegistrosAnosTest_

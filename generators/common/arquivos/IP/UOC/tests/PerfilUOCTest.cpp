@@ -1,0 +1,29 @@
+#include "generators/2024/Perfil2024.h"
+#include "generators/2025/Perfil2025.h"
+#include "generators/2026/Perfil2026.h"
+
+#include <gtest/gtest.h>
+
+namespace PerfilUOC_ {
+
+struct ValorAno {
+    const char* ano;
+    const TPerfilAno& perfil;
+    bool descricaoBrancaFalta;
+};
+
+const ValorAno kValoresAnos[] = {
+    {"2026", Perfil2026(), true},
+    {"2025", Perfil2025(), false},
+    {"2024", Perfil2024(), false},
+};
+
+TEST(PerfilUOC, ValorDeCadaAno)
+{
+    for (const ValorAno& v : kValoresAnos) {
+        SCOPED_TRACE(v.ano);
+        EXPECT_EQ(v.perfil.descricaoBrancaFalta, v.descricaoBrancaFalta);
+    }
+}
+
+} // namespace PerfilUOC_

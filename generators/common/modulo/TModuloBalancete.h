@@ -1,0 +1,153 @@
+#pragma once
+// The trial balance (BALANCETE): source conversions, detail keys, line
+// checks, the balances of SICOM_MG_SALDOS and the file.
+#include "generators/common/modulo/TModuloPreparacao.h"
+
+#include <QHashFunctions>
+#include <functional>
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class TModuloBalancete : public TModuloPreparacao {
+public:
+    explicit TModuloBalancete(const TPerfilAno& perfil) : TModuloPreparacao(perfil) {}
+
+    // An old three-digit source as seven digits ("1500000" when it has no
+    // conversion) and as the CO code (empty when none); pure.
+    static QString Converter_Fonte_7Digitos(const QString& valor);
+    static QString Converter_Fonte_CO(const QString& valor);
+    // A column of the current row by name; none when the query lacks it.
+    using TLerColuna = std::function<std::optional<QString>(const QString&)>;
+    // The earlier-year commitment as TCE_RESTOS keeps it.
+    struct TResto {
+        QString unidade, unidadeOrigem, numero;
+    };
+    struct THashParTextos {
+        size_t operator()(const std::pair<QString, QString>& p) const noexcept { return qHashMulti(0, p.first, p.second); }
+    };
+    struct TContextoChave {
+        QString conta, fundo, codigoSicom, anoAtu, mes;
+        int tamanhoEmp = 0;
+        // Type 14: TCE_RESTOS is open (it had rows this month), and its row
+        // of (NDOC, ANO_DOC), false when there is none.
+        bool restosAbertos = false;
+        std::function<bool(const QString& ndoc, const QString& ano, TResto& resto)> buscarResto;
+        // Type 29: the contract number of (CODIGO, DTASSI), none when no
+        // contract has them.
+        std::function<std::optional<QString>(const QString& codigo, const QString& data)> buscarContrato;
+        // The CO each (source, CO) pair of the account's rows came to: the
+        // table is walked once per pair, not once per row.
+        mutable std::unordered_map<std::pair<QString, QString>, QString, THashParTextos> coValidado;
+    };
+    struct TChaveContaCorrente {
+        QString chave;       // empty: the type has no detail
+        QString alternativa; // type 14: the key on the units of CODLO
+    };
+    // By the year's rules in `perfil`. Raises EDatabaseError for a column the
+    // type reads and the row lacks.
+    static TChaveContaCorrente Chave_Conta_Corrente(const TPerfilAno& perfil, int tipo, const TLerColuna& coluna,
+                                                    const TContextoChave& ctx);
+    // The detail query of a type without the chart's column lists: columns
+    // after those lists (before them for type 31, where TIPOLCTO and IE are
+    // among them and semIE is set), joins, group columns after the chart's
+    // (type 31: grupoAntes before them) and order; none for type 22.
+    struct TConsultaContaCorrente {
+        QString antesDaLista, extras;
+        bool semIE = false;
+        QString juncoes, grupoAntes, extrasGrupo, ordem;
+    };
+    static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(const TPerfilAno& perfil, int tipo,
+                                                                         bool atual);
+    // The columns of the dataset's current row for Chave_Conta_Corrente,
+    // while the dataset stays open as it was (each name is found once).
+    static TLerColuna Colunas_De(TClientDataSet& cds);
+    // A contract number up to its first "/" (unless the text begins with it).
+    static QString Numero_Contrato_Barra(const QString& numero);
+    void Validar_Linha_Conta_Corrente(const QString& tipo, const QString& linha);
+    // Type 14, once per account: TCE_RESTOS into CdsAux2 unless it was found
+    // empty this month (restosVazios, which the month's end clears); false
+    // when it stays closed. Its row of (NDOC, ANO_DOC): by the court's number,
+    // else by the suite's.
+    bool restosVazios = false;
+    bool Abrir_Restos_A_Pagar();
+    bool Buscar_Resto(const QString& ndoc, const QString& ano, TResto& resto);
+    // Type 29: the number of the contract of CODIGO signed on `data`
+    // (dd.mm.yyyy), none when there is no such contract.
+    std::optional<QString> Buscar_Contrato_Divida(const QString& codigo, const QString& data);
+
+    // The trial-balance file of mesAtu: the event check, the
+    // balances rebuilt, then a record 10 per account and its details.
+    void Gravar_Balancete();
+    // A balance's nature: C below zero, D above; zero by the account's first digit.
+    static QString Natureza_Saldo(const QString& conta, const Decimal& valor);
+    // The same, zero by the account's nature in the court chart of the client's year and state.
+    QString Natureza_Saldo_Plano(const QString& conta, const QString& naoUsada, const Decimal& valor);
+    std::optional<std::map<QString, QString>> m_naturezasPlano;
+    // Set by the window: rebuild every month from January up to mesAtu, so
+    // that the carried balances are current; the log stays muted only while
+    // the months before mesAtu are rebuilt.
+    bool AtualizarSaldosAntes = false;
+    // The entity's rows of mesAtu rebuilt (from January with the option);
+    // leaves mesAtu as it found it. Each month's rows replace the stored
+    // ones all at once: a failure leaves them as they were.
+    void Atualizar_Saldos_Balancete();
+    void Calcular_Saldo(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                        const QString& conta, const QString& chave, const QString& IE, const QString& TipoLcto,
+                        const Decimal& inicial, const Decimal& debito, const Decimal& credito,
+                        const QString& segundaChave = QString());
+    Decimal Saldo_Final_Anterior(const QString& ano, const QString& mes, int entidade, const QString& tipo,
+                                 const QString& chave, const Decimal& padrao,
+                                 const QString& segundaChave = QString()) const;
+    void Acumular_Saldo(const QString& tipo, const QString& chave, const QString& conta, const Decimal& inicial,
+                        const Decimal& debito, const Decimal& credito, const Decimal& final,
+                        const QString& segundaChave = QString());
+    // The chart rules' column list of a current-account type in a mode
+    // ("TCES" the court file's select list, "TCEG" its group list): the
+    // year's module reads the rules the session installed (DM->PCASP_OBJ).
+    virtual QString Campos_Conta_Corrente(int tipo, const QString& modo);
+    // The rebuild's fund code ("00000000" outside a pension body).
+    QString FundoSaldos = QStringLiteral("00000000");
+
+private:
+    // The rebuild's month: its new rows in order, found by type, account and
+    // key, and the previous month's final balances by type and key.
+    struct TLinhaSaldo {
+        QString tipo, conta, detalhe;
+        std::optional<Decimal> inicial;
+        Decimal debito, credito;
+    };
+    std::vector<TLinhaSaldo> m_saldosMes;
+    // Looked up for every journal row of the month: hashed, as the keys of
+    // one account share long beginnings that an ordered map compares again
+    // at every step.
+    // The key's parts are hashed where they stand: no joined copy is made
+    // per journal row. The hash is kept with the key: the table walks a
+    // bucket by hashing its keys again otherwise, and keys of one account
+    // differ only near their end.
+    struct TChaveSaldo {
+        QString tipo, conta, detalhe;
+        size_t hash;
+        TChaveSaldo(QString t, QString c, QString d)
+            : tipo(std::move(t)), conta(std::move(c)), detalhe(std::move(d)), hash(qHashMulti(0, tipo, conta, detalhe))
+        {
+        }
+        bool operator==(const TChaveSaldo& o) const
+        {
+            return hash == o.hash && detalhe == o.detalhe && conta == o.conta && tipo == o.tipo;
+        }
+    };
+    struct THashChaveSaldo {
+        size_t operator()(const TChaveSaldo& k) const noexcept { return k.hash; }
+    };
+    std::unordered_map<TChaveSaldo, size_t, THashChaveSaldo> m_indiceSaldosMes;
+    // By type and key (no account).
+    std::unordered_map<TChaveSaldo, Decimal, THashChaveSaldo> m_saldosAnteriores;
+    void Reconstruir_Saldos_Mes();
+    // The month's rows in place of the stored ones, in one step.
+    void Gravar_Saldos_Mes(int mes, int ano);
+    // True when the stored rows of the month are already exactly the ones
+    // computed (as many, each key once, CODIGO 0, the same amounts).
+    bool Saldos_Mes_Inalterados(int mes, int ano);
+};

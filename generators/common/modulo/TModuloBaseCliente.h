@@ -1,0 +1,65 @@
+#pragma once
+// The client base of the run: the SQL that keeps a query to its base, the
+// statements the run goes on without (Executar_SQL, Avisar_Falha_Gravacao)
+// and the walk over a check's rows (Para_Cada_Linha).
+#include "generators/common/modulo/TModuloContexto.h"
+
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class TLeituraConsistente;
+
+class TModuloBaseCliente : public TModuloContexto {
+public:
+    explicit TModuloBaseCliente(const TPerfilAno& perfil) : TModuloContexto(perfil) {}
+
+    // Runs one statement; an error does not stop the run: it becomes a
+    // warning row (Avisar_Falha_Gravacao).
+    void Executar_SQL(const QString& sql, const TValores& valores = {});
+    // A write the run goes on without: a warning row of the current file and
+    // line saying what could not be done (`oque`, after "Não foi possível ")
+    // and the database's reason. During the preparation, before the run's
+    // log starts, the row waits for it.
+    void Avisar_Falha_Gravacao(const QString& oque, const std::exception& e);
+    // The database's reason of a failure in Portuguese, its own text after it.
+    static QString Motivo_Falha(const std::exception& e);
+    // " AND <alias>.DB = :DB " for each alias on a database of several client
+    // bases, nothing on one of a single base. CdsAux8 and Executar_SQL
+    // bind :DB to the client's base.
+    static QString SQL_Da_Base(const QString& alias);
+    static QString SQL_Da_Base(std::initializer_list<const char*> aliases);
+    // The same for a TCE_RESTOS row `alias`, whose base is `base` (":DB" or
+    // a column): rows imported before their base was recorded have none and
+    // belong to every base. With ":DB", nothing on a database of a single base.
+    static QString SQL_Restos_Da_Base(const QString& alias, const QString& base = QStringLiteral(":DB"));
+    // Binds a query's :DB, when it has one left unset, to the client's base.
+    static void Vincular_Base(TFDQuery& q);
+    // The value of SQL_Da_Base's :DB, none on a database of a single base.
+    static TValores Valores_Da_Base();
+    // The client record of the run's base (one row, none when it has none)
+    // into `cds`, and the run's base's entities into CdsAux2.
+    void Abrir_Cliente_Da_Base(TClientDataSet& cds);
+    void Abrir_Entidades_Da_Base();
+
+    // ---- walking a check's rows
+    // Runs `sql` on CdsAux8 and calls `porLinha` on each of its rows, in order.
+    void Para_Cada_Linha(const QString& sql, const TValores& valores, const std::function<void()>& porLinha);
+    // As Para_Cada_Linha, only when the first row's `chave` is above 0 (the
+    // suite's sign that a query found something); true when it was.
+    bool Para_Cada_Linha_Achada(const QString& sql, const TValores& valores, const QString& chave,
+                                const std::function<void()>& porLinha);
+    // The display text of a column of CdsAux8's current row.
+    QString Aux8(const QString& campo);
+
+
+protected:
+    // Set while Reiniciar_Execucao prepares the database: the warnings of
+    // its failed writes wait there for the run's log (Iniciar_Escrita).
+    bool m_preparando = false;
+    std::vector<TLinhaLog> m_avisosPreparacao;
+    // The view the writers of the running package read (none outside them);
+    // a repair made inside it is committed into it.
+    TLeituraConsistente* m_leitura = nullptr;
+};

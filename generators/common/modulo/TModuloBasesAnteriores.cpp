@@ -1,0 +1,69 @@
+#include "generators/common/modulo/TModuloBasesAnteriores.h"
+
+#include "core/TDM.h"
+#include "generators/common/motor/TLeituraConsistente.h"
+#include "platform/base/Exception.h"
+#include "platform/db/TFDConnection.h"
+#include "platform/db/TFDQuery.h"
+
+void TModuloBasesAnteriores::Abrir_Bases_Anteriores()
+{
+    Fechar_Bases_Anteriores();
+    if (m_leitura && m_basesLidas && m_basesLidas->ano == AnoAtu && m_basesLidas->cgc == cgcEntidade) {
+        m_basesAnteriores = m_basesLidas->valores;
+        return;
+    }
+    m_basesAnteriores.resize(5);
+    const int ano = AnoAtu.toInt();
+    for (int n = 1; n <= 5; ++n) {
+        // Each database is read at once and its connection closed by the
+        // time this loop turns, also when the query raises.
+        TFDConnection conexao;
+        // A missing database leaves its year without values.
+        if (!DM || !DM->AbreConexaoAnoAnterior(QString::number(ano - n), QString::number(n), false, &conexao))
+            continue;
+        // Both values from the one row of the entity, found by its tax number.
+        TFDQuery q(&conexao);
+        q.setSQL(QStringLiteral("SELECT FIRST 1 A.ORGAO_RESPLIC, "
+                                "COALESCE(TU.CODTCE, TU.ORGAO||'0'||TU.UNIDADE, A.UNID_RESPLIC) AS UNID_RESPLIC "
+                                "FROM TABEMPRESA A LEFT JOIN TABUNIDADE TU ON TU.CODLO = A.UNID_RESPLIC "
+                                "WHERE A.CGC = :CGC"));
+        q.ParamByName(QStringLiteral("CGC")).setValue(Variant(cgcEntidade));
+        q.Open();
+        std::map<QString, QString>& valores = m_basesAnteriores[size_t(n - 1)];
+        for (const char* coluna : {"ORGAO_RESPLIC", "UNID_RESPLIC"})
+            valores[QLatin1String(coluna)] = q.IsEmpty() ? QString() : q.FieldByName(QLatin1String(coluna)).AsString();
+        q.Close();
+    }
+    if (m_leitura)
+        m_basesLidas = TBasesLidas{AnoAtu, cgcEntidade, m_basesAnteriores};
+}
+
+void TModuloBasesAnteriores::Fechar_Bases_Anteriores()
+{
+    m_basesAnteriores.clear();
+}
+
+QString TModuloBasesAnteriores::Valor_Base_Anterior(const QString& coluna, int n) const
+{
+    if (n < 1 || size_t(n) > m_basesAnteriores.size())
+        return QString();
+    const auto& valores = m_basesAnteriores[size_t(n - 1)];
+    // A year whose database was not found has no values at all.
+    if (valores.empty())
+        return QString();
+    const auto v = valores.find(coluna.toUpper());
+    if (v == valores.end())
+        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(coluna));
+    return v->second;
+}
+
+TModuloBasesAnteriores::TBasesAnteriores::TBasesAnteriores(TModuloBasesAnteriores& dm) : m_dm(dm)
+{
+    m_dm.Abrir_Bases_Anteriores();
+}
+
+TModuloBasesAnteriores::TBasesAnteriores::~TBasesAnteriores()
+{
+    m_dm.Fechar_Bases_Anteriores();
+}

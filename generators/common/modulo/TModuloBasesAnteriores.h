@@ -1,0 +1,49 @@
+#pragma once
+// The earlier exercises' databases: the entity's procurement organ and unit
+// as each of the five exercises before AnoAtu keeps them.
+#include "generators/common/modulo/TModuloBaseCliente.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+class TModuloBasesAnteriores : public TModuloBaseCliente {
+public:
+    explicit TModuloBasesAnteriores(const TPerfilAno& perfil) : TModuloBaseCliente(perfil) {}
+
+    // The entity's procurement organ and unit (ORGAO_RESPLIC, UNID_RESPLIC)
+    // as the databases of the five exercises before AnoAtu keep them, read
+    // by its tax number cgcEntidade; Valor_Base_Anterior(coluna, n) gives the
+    // value of n years back, empty when that database is missing or holds
+    // no such entity; another column of a year found raises EDatabaseError.
+    // Inside the writers' view of a package the databases are read once: the
+    // writers after the first take the same values.
+    void Abrir_Bases_Anteriores();
+    void Fechar_Bases_Anteriores();
+    QString Valor_Base_Anterior(const QString& coluna, int n) const;
+    // Abrir_Bases_Anteriores for the life of the guard: the values go with
+    // it, also when the writer raises before its end.
+    class TBasesAnteriores {
+    public:
+        explicit TBasesAnteriores(TModuloBasesAnteriores& dm);
+        ~TBasesAnteriores();
+        TBasesAnteriores(const TBasesAnteriores&) = delete;
+        TBasesAnteriores& operator=(const TBasesAnteriores&) = delete;
+
+    private:
+        TModuloBasesAnteriores& m_dm;
+    };
+
+protected:
+    // What the package's first Abrir_Bases_Anteriores read, for its exercise
+    // and tax number; dropped with the writers' view.
+    struct TBasesLidas {
+        QString ano, cgc;
+        std::vector<std::map<QString, QString>> valores;
+    };
+    std::optional<TBasesLidas> m_basesLidas;
+
+private:
+    // By Abrir_Bases_Anteriores: one year's values per earlier exercise.
+    std::vector<std::map<QString, QString>> m_basesAnteriores;
+};

@@ -1,0 +1,163 @@
+#pragma once
+// The procurement notices: the submission as typed and its control as the
+// writers read it (package numbering, the counts that tell a writer whether
+// anything is due, the submission's process list with its in-memory marks,
+// the registration type), and the SQL and values their records share.
+#include "generators/common/modulo/TModuloVerificacoes.h"
+
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+class TModuloEdital : public TModuloVerificacoes {
+public:
+    explicit TModuloEdital(const TPerfilAno& perfil);
+    ~TModuloEdital() override;
+
+    // The procurement notices' submission: as typed in the window, its
+    // environment, the registration type the user forces (1 or 2, else none)
+    // and the processes the opening file annulled.
+    QString nroSeqRemessaMes;
+    QString FAmbienteEdital;
+    int FForcarTipoCadastroEdital = 0;
+    std::unique_ptr<QStringList> FProcLicAnuladoLista;
+    // The new submission control, whether the opening file rectified, and
+    // the lines of the original validated file of a rectifying submission
+    // (none when no such file was given).
+    bool FUsarControleNovoEdital = false;
+    bool FRetificouABERLIC = false;
+    std::unique_ptr<QStringList> FConteudoRemessaOriginal;
+
+    // ---- the procurement notices: the submission control
+    // The submission typed by the user as a number (0 when it is none).
+    int Numero_Remessa() const;
+    // A submission's text as a number: one to three digits, blanks around
+    // them aside, from 1 up (the window's edit holds three, and an
+    // identification file that carries the text as typed has room for no
+    // more); 0 for any other text, which the control would read as no
+    // submission or as one that is not the user's.
+    static int Ler_Numero_Remessa(const QString& texto);
+    // Fills the packages (from the phase text) and reopening flags still null.
+    void Numerar_Pacotes_Processo();
+    // Whether the submission holds a tendering process of the package, a
+    // process of the file group, one whose qualification or judgement is due.
+    // A query that fails answers true: the writer's own selection decides.
+    // Without the new control, where the profile keeps the older one, the
+    // older control answers, whatever the environment.
+    bool Controle_Tem_Registros_Pacote(int Numero, int Empresa, int Pacote, const QString& Ambiente);
+    bool Controle_Tem_Registros(int Numero, int Empresa, const QString& Arquivo, const QString& Ambiente);
+    bool Controle_Tem_Registros_Habilitacao(int Numero, int Empresa, const QString& Ambiente);
+    bool Controle_Tem_Registros_Julgamento(int Numero, int Empresa, const QString& Ambiente);
+    // The submission's processes of file group `arquivo` (GAVRO_CTRL_PROCESSO
+    // with PROCLIC, REMESSA_NUMERO and the in-memory marks REG_10 'N' and
+    // REG_11_COUNT 0), ordered by process number; never written back. On
+    // the older control its rows of the entity and sequence, with NUMLIC as
+    // CADLIC_NUMLIC and CODPUBL as PUBLICLIC_CODPUBL.
+    TDataSetAux controleEdital;
+    TClientDataSet& QControleEdital = controleEdital.cds;
+    void Abrir_Controle_Edital(const QString& arquivo = QStringLiteral("EDITAL"));
+    // What a writer's rows of the older control add: `fases` joins each row
+    // to its process for its phase order (SEQUENCIAFASES_TCE, a blank one read
+    // as judgement first; a row without its process is left out),
+    // `doExercicio` keeps the rows published in the exercise only.
+    struct TControleAntigo {
+        bool fases = false;
+        bool doExercicio = false;
+    };
+    void Abrir_Controle_Edital(const QString& arquivo, const TControleAntigo& antigo);
+    // The run reads the older control (GAVRO_CONTROLE_EDITAL).
+    bool Controle_Edital_Antigo() const;
+    // The responsible body and unit of a process record: the process's own,
+    // else the entity's as kept in the database of the process's earlier
+    // exercise, else the entity's of this year; for a consortium the body is
+    // the entity's court code and the unit moves to `unidadeConsorcio`.
+    struct TResponsavelEdital {
+        QString orgao, unidade, unidadeConsorcio;
+    };
+    // `semExercicioDaEntidade` false: a process without exercise keeps an
+    // empty body or unit (the responsibles' record 10).
+    TResponsavelEdital Responsavel_Edital(const QString& orgao, const QString& unidade,
+                                          const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // The same without the consortium's rule (the years before it).
+    TResponsavelEdital Responsavel_Licitacao(const QString& orgao, const QString& unidade,
+                                             const QString& exercicio, bool semExercicioDaEntidade = true) const;
+    // SQL over CADLIC CL: before exercise `desde` only what no adhesion
+    // brought (CARONA 'N' or blank), from it on all; a blank year is no
+    // year, left out.
+    static QString SQL_Regra_Carona_Desde(int desde);
+    // SQL over MODLIC ML: the competitive modalities, never a dispensation;
+    // `noInicio`: the auctions by the start of their name.
+    static QString SQL_Modalidade_Licitacao(bool noInicio = false);
+    // SQL over MODLIC ML: the court's modality code of the process ('0' for
+    // a dispensation, a non-competition or an unknown modality).
+    static QString SQL_Codigo_Modalidade();
+    // Positions QControleEdital on the process's row of the package (and of
+    // the notice publication, when given); false when there is none.
+    bool Localizar_Controle(const QString& numlic, int pacote);
+    bool Localizar_Controle(const QString& numlic, const QString& codpubl, int pacote);
+    // Marks the current row as written (REG_10 'S').
+    void Marcar_Controle();
+    // After a file is closed: every row of the package not marked is an error
+    // "PROCESSO NÃO RELACIONADO NO REGISTRO 10" with line 0. A negative
+    // package: every row of the list, whatever its package.
+    void Verificar_Processos_Nao_Gerados(int pacote);
+    // The same with a file's own caption and advice; `semAnulados` passes
+    // over the processes the opening file annulled (FProcLicAnuladoLista).
+    void Verificar_Processos_Nao_Gerados(int pacote, const QString& legenda, const QString& resolver,
+                                         bool semAnulados);
+    // The registration type of a record from the current QControleEdital row:
+    // resent or reopened 2, the rectification case 2 or 5, the user's forced
+    // type last. `comAnulacao` (the opening file): an annulment of a rectified
+    // notice gives 3 and puts the process into FProcLicAnuladoLista.
+    QString Tipo_Cadastro_Edital(bool comAnulacao = false);
+    // The registration type of a record of row type `doProcesso` (1 new, 2
+    // rectified process): on the older control that type, "1" for a first
+    // package sent again when `reenvio` (REENVIO_PRIMEIRO_PCTE 'S'), then the
+    // user's forced type; on the new control Tipo_Cadastro_Edital().
+    QString Tipo_Cadastro_Edital_Linha(const QString& doProcesso, bool reenvio);
+
+    // SQL over CADLIC CL and MODLIC ML: the process type of an exemption
+    // (1 to 6, by modality, public call, price registration and the law of
+    // PEGA_NUMERO(ARTIGO_INCISO)), `semTipo` when it is none of them.
+    // `semRegistroNao`: no price registration recorded is none ('N').
+    static QString SQL_Tipo_Processo_Dispensa(const QString& semTipo, bool semRegistroNao = false);
+    // The working values of a qualification record 10: the candidate row of
+    // CdsAux completed by the rules, with the supplier checks logged.
+    struct THabilitacao {
+        QString codif, processo, tipoDocumento, nroDocumento, nomeEstrangeiro, objetoSocial, orgaoRegistro;
+        QString dataRegistro, nroRegistro, dataRegistroCVM, nroRegistroCVM, presencaLicitantes, renunciaRecurso;
+        QString tipoCadastro;
+        TResponsavelEdital responsavel;
+        bool vencedor = false;
+    };
+    void GeraEDITAL_HABLIC_LerCampos(THabilitacao& h);
+    // The qualification file's suppliers (before the judgement: accredited
+    // and qualified in a session; after it: the winners of the closed and
+    // homologated tenders admitted by `regraCarona`), by process and
+    // supplier; a company's partners (:PK_DESFOR) as suppliers.
+    static QString SQL_Habilitacao(const QString& regraCarona);
+    static QString SQL_Socios_Habilitacao();
+    // The suppliers taking part in :EMPRESA's processes with the columns of
+    // the qualification record (its date `dtHabilitacao`) and `colunas`,
+    // under `condicao` (SQL after the entity's, from AND).
+    static QString SQL_Habilitados(const char* dtHabilitacao, const QString& colunas, const QString& condicao);
+
+
+private:
+    // The first row of QControleEdital, in the list's order, of each process
+    // and package, and of each process, publication (none: no value) and
+    // package, by record number: made when the list opens and dropped when
+    // it closes, so a reopened list is keyed again. Not made for a list whose
+    // key columns are missing or not integers: its lookups scan it.
+    struct TChavesControle {
+        bool feitas = false;
+        bool comPublicacao = false;
+        std::map<std::pair<qint64, qint64>, int> porPacote;
+        std::map<std::tuple<qint64, std::optional<qint64>, qint64>, int> porPublicacao;
+    };
+    TChavesControle m_chavesControle;
+    void Indexar_Controle();
+    bool Localizar_No_Controle(const QString& numlic, const QString* codpubl, int pacote);
+};

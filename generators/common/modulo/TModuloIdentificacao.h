@@ -1,0 +1,57 @@
+#pragma once
+// The identification files every package opens with: the checks before
+// their lines, the fields their lines begin with, the monthly and the
+// entity's identification.
+#include "generators/common/modulo/TModuloBalancete.h"
+
+#include <functional>
+
+class TModuloIdentificacao : public TModuloBalancete {
+public:
+    explicit TModuloIdentificacao(const TPerfilAno& perfil) : TModuloBalancete(perfil) {}
+
+    // The identification's generation date: today, "DDMMYYYY".
+    static QString Campo_Data_Geracao();
+    // The first year of the multi-year plan in force in `exercicio`: the
+    // second year after the last leap year, once the exercise has reached it.
+    static int Primeiro_Ano_PPA(int exercicio);
+    // The CNPJ digits of the first city hall (TIPO 1) among `empresas`.
+    static QString CNPJ_Prefeitura(TClientDataSet& empresas);
+    // The municipality, the CNPJ, the body's code (`larguraOrgao` digits)
+    // and its type: the fields every identification line begins with.
+    QString Campos_Identificacao(const QString& municipio, const QString& cnpj, int larguraOrgao) const;
+    // The identification line of the monthly packages: the fields above, the
+    // exercise, the month, the date and the reserved text.
+    QString Linha_Identificacao_Mensal(const QString& cnpj) const;
+    // The checks before the identification's lines, in this order: the
+    // municipality code, the CNPJ (`semCnpj` logged when `cnpj` is empty)
+    // and today's date (DataATU); the first and the last name the entity
+    // `nome` in their advice.
+    void Verificar_Identificacao(const QString& municipio, const QString& cnpj, const QString& nome,
+                                 const TLinhaLog& semCnpj);
+    // The identification of the chosen entity's packages: the client record
+    // of the base into CdsAux, the entities into CdsAux2, the checks above
+    // for `municipio` and the entity's own CNPJ; that CNPJ's digits.
+    QString Iniciar_Identificacao_Entidade(const QString& municipio);
+    // The identification of the monthly packages, once its file is open:
+    // the checks above for the run's entity, the city hall's CNPJ and the
+    // municipality code CodMunENT, `semCnpj` the year's row for a city hall
+    // without CNPJ; then Linha_Identificacao_Mensal for the client record of
+    // the run's base; the file closed. `soCnpj`: the city hall's CNPJ is
+    // the only check.
+    void Gravar_Identificacao_Mensal(const TLinhaLog& semCnpj, bool soCnpj = false);
+    // DCASP, EDITAL, OBRA and BASICO: the chosen entity's CNPJ and the
+    // checks of the municipality code, the CNPJ and the date, once; then one
+    // line per row of the client record, `campos` between the first fields
+    // (code of `larguraOrgao` digits) and the date, `depois` after the
+    // reserved text; the file closed.
+    struct TIdentificacaoEntidade {
+        QString municipio;
+        int larguraOrgao = 2;
+        std::function<QString()> campos;
+        // The empty-file record when no line was written.
+        bool vazio = false;
+        QString depois{};
+    };
+    void Gravar_Identificacao_Entidade(const TIdentificacaoEntidade& ide);
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The revenue files (PAREC, REC, ARC): what their records share.
+#include "generators/common/modulo/TModuloIdentificacao.h"
+
+#include <functional>
+
+class TModuloReceitas : public TModuloIdentificacao {
+public:
+    explicit TModuloReceitas(const TPerfilAno& perfil) : TModuloIdentificacao(perfil) {}
+
+    // The court's number of the contract `alias` as an SQL expression:
+    // CONTRATO_XML (CONTRATONUM when it is empty) up to its first "/" unless
+    // it begins with one; when that is empty, the same of CODIGO.
+    static QString SQL_Numero_Contrato(const QString& alias);
+    // The month's revenue postings of the entity, plain revenues then
+    // deductions, with their deduction flag, identifier and nature:
+    // collections (REC) or reversals (`correcao`, ARC), by transfer and
+    // amendment or also by funding source and documents (`detalhe`);
+    // `deducaoPorFicha` finds the deducted account by its ficha instead of
+    // its key.
+    QString SQL_Receitas_Mes(bool correcao, bool detalhe, bool deducaoPorFicha) const;
+    // Its entity and period (DataINI to DataFIM) as bound values.
+    TValores Valores_Receitas_Mes() const;
+    // REC's records: each revenue collected per nature (record 10, into
+    // CdsAux) followed by its funding sources (record 11) among the rows of
+    // `sqlFontes` (into CdsAux1, closed after): those of its deduction flag
+    // and nature that `tambem` (when given) also takes, reading the two
+    // current rows.
+    using TFonteDaReceita = std::function<bool(TClientDataSet& receita, TClientDataSet& fonte)>;
+    void Gravar_Receitas_Arrecadadas(const QString& sqlFontes, const TFonteDaReceita& tambem = {});
+    // A deduction (flag "1") of the revenue records without its court code.
+    void Verificar_Codigo_Deducao(const QString& deducao, const QString& ident);
+    // The documents a revenue detail (record 11 or 21) must carry, and its line.
+    void Verificar_Detalhe_Receita(const QString& registro, const QString& natureza, TClientDataSet& cds);
+    QString Linha_Detalhe_Receita(const QString& registro, const QString& sequencia, TClientDataSet& cds,
+                                  bool semSinal);
+};

@@ -1,0 +1,93 @@
+#pragma once
+// A shared piece run on a year's module and fixture month with rules the
+// test chooses: the year's module is made as its golden runs make it, and
+// `escreve` takes the place of the year's writer of the case's file.
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/testkit/ExecucaoAno.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace ExecucaoPeca {
+
+using TEscreve = std::function<void(TModuloGerador& dm)>;
+
+namespace Detalhe_ {
+
+// The run in progress: a TAnoTeste's maker is a plain function, so it finds
+// the year and the piece here (one run at a time per thread).
+struct TCorrente {
+    const TAnoTeste* ano = nullptr;
+    const TEscreve* escreve = nullptr;
+};
+
+inline thread_local TCorrente corrente;
+
+class TModuloPeca : public TModuloTeste {
+public:
+    TModuloPeca(std::unique_ptr<TModuloTeste> ano, TEscreve escreve)
+        : m_ano(std::move(ano)), m_escreve(std::move(escreve))
+    {
+    }
+    TMotorGerador& Motor() override { return m_ano->Motor(); }
+    bool Escreve(const TCasoMes& caso) override
+    {
+        auto* dm = dynamic_cast<TModuloGerador*>(&m_ano->Motor());
+        return dm && m_ano->Escreve_No_Lugar(caso, [&] { m_escreve(*dm); });
+    }
+    bool Escreve_No_Lugar(const TCasoMes& caso, const std::function<void()>& escreve) override
+    {
+        return m_ano->Escreve_No_Lugar(caso, escreve);
+    }
+
+private:
+    std::unique_ptr<TModuloTeste> m_ano;
+    TEscreve m_escreve;
+};
+
+inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
+                                          const QString& saida)
+{
+    std::unique_ptr<TModuloTeste> m = corrente.ano->cria(tela, caso, exercicio, saida);
+    if (!m)
+        return nullptr;
+    return std::make_unique<TModuloPeca>(std::move(m), *corrente.escreve);
+}
+
+} // namespace Detalhe_
+
+// The case's month on the fixtures and module of `ano`, written by `escreve`.
+inline ExecucaoAno::TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso, const TEscreve& escreve)
+{
+    Detalhe_::corrente = {&ano, &escreve};
+    TAnoTeste peca = ano;
+    peca.cria = &Detalhe_::Cria;
+    ExecucaoAno::TSaida s = ExecucaoAno::Executa(peca, caso);
+    Detalhe_::corrente = {};
+    return s;
+}
+
+// The lines of a court file without their line ends.
+inline QStringList Linhas(const QByteArray& arquivo)
+{
+    QStringList linhas = QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"));
+    if (!linhas.isEmpty() && linhas.constLast().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+// That `ano`'s own writer of the case, on the fixtures of `fixtura`, leaves
+// the lines and log rows the piece leaves run by `escreve` on them: the
+// value the year takes (failures of the test that calls it).
+inline void Confere_Valor_Do_Ano(const TAnoTeste& ano, const TAnoTeste& fixtura, const TCasoMes& caso,
+                                 const TEscreve& escreve)
+{
+    const ExecucaoAno::TSaida doAno = ExecucaoAno::Executa(ano, fixtura, caso);
+    const ExecucaoAno::TSaida daPeca = Executa(fixtura, caso, escreve);
+    EXPECT_EQ(doAno.existe, daPeca.existe);
+    EXPECT_EQ(Linhas(doAno.arquivo), Linhas(daPeca.arquivo));
+    EXPECT_EQ(doAno.log, daPeca.log);
+}
+
+} // namespace ExecucaoPeca
