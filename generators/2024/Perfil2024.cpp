@@ -1,6 +1,7 @@
 #include "generators/2024/Perfil2024.h"
 #include "generators/2024/Registros2024.h"
 
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/perfil/TipoGeracao.h"
 

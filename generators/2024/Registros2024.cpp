@@ -9,6 +9,15 @@ std::vector<TTabelaRegistro> Registros2024()
              CONTRATOS_2024_::Tabelas(),
              EMP_2024_::Tabelas(),
              OPS_2024_::Tabelas(),
+             ABERLIC_2024_::Tabelas(),
+             RESPLIC_2024_::Tabelas(),
+             PARTLIC_2024_::Tabelas(),
+             HABLIC_2024_::Tabelas(),
+             JULGLIC_2024_::Tabelas(),
+             HOMOLIC_2024_::Tabelas(),
+             PARELIC_2024_::Tabelas(),
+             REGADESAO_2024_::Tabelas(),
+             DISPENSA_2024_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

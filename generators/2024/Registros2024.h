@@ -10,5 +10,14 @@ namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RESPLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARTLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARELIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

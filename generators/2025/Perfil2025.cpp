@@ -1,6 +1,7 @@
 #include "generators/2025/Perfil2025.h"
 #include "generators/2025/Registros2025.h"
 
+#include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/perfil/TipoGeracao.h"
 

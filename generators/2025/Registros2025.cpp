@@ -1,5 +1,7 @@
 #include "generators/2025/Registros2025.h"
 
+#include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
+
 std::vector<TTabelaRegistro> Registros2025()
 {
     std::vector<TTabelaRegistro> r;
@@ -9,6 +11,15 @@ std::vector<TTabelaRegistro> Registros2025()
              CONTRATOS_2025_::Tabelas(),
              EMP_2025_::Tabelas(),
              OPS_2025_::Tabelas(),
+             ABERLIC_2025_::Tabelas(),
+             Escritores::Tabelas_RESPLIC(),
+             PARTLIC_2025_::Tabelas(),
+             JULGLIC_2025_::Tabelas(),
+             HABLIC_2025_::Tabelas(),
+             HOMOLIC_2025_::Tabelas(),
+             PARELIC_2025_::Tabelas(),
+             REGADESAO_2025_::Tabelas(),
+             DISPENSA_2025_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

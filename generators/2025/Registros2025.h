@@ -10,5 +10,13 @@ namespace ORGAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARTLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2025();

@@ -1,6 +1,7 @@
 #include "generators/2026/Perfil2026.h"
 #include "generators/2026/Registros2026.h"
 
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/perfil/TipoGeracao.h"
 

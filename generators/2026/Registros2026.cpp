@@ -1,5 +1,7 @@
 #include "generators/2026/Registros2026.h"
 
+#include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
+
 std::vector<TTabelaRegistro> Registros2026()
 {
     std::vector<TTabelaRegistro> r;
@@ -9,6 +11,15 @@ std::vector<TTabelaRegistro> Registros2026()
              CONTRATOS_2026_::Tabelas(),
              EMP_2026_::Tabelas(),
              OPS_2026_::Tabelas(),
+             ABERLIC_2026_::Tabelas(),
+             Escritores::Tabelas_RESPLIC(),
+             PARTLIC_2026_::Tabelas(),
+             JULGLIC_2026_::Tabelas(),
+             HABLIC_2026_::Tabelas(),
+             HOMOLIC_2026_::Tabelas(),
+             PARELIC_2026_::Tabelas(),
+             REGADESAO_2026_::Tabelas(),
+             DISPENSA_2026_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -10,5 +10,13 @@ namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace OPS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace ABERLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARTLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace JULGLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HABLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace HOMOLIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

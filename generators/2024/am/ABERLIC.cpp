@@ -1,10 +1,11 @@
 // 5.12 ABERLIC: the opening of each process the month brings (10), its
 // batches (11), items (12), items per batch (13), quotes (14) and budget
 // resources (16), then the items left without allocation.
-// Against 2025: the processes of the month, no submission control and no
+// Unlike 2025: the processes of the month, no submission control and no
 // documents, body TF 2 from the year of ratification, 42 fields, the bid
 // rows behind the details, no auction rule, record 16 instead of 20.
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
@@ -13,7 +14,7 @@
 
 #include <functional>
 
-namespace ABERLIC2024_ {
+namespace ABERLIC_2024_ {
 
 using CamposCds::campo;
 
@@ -220,6 +221,124 @@ void Linhas_Processo(TClientDataSet& cds, qint64 chave, const std::function<void
         porLinha();
 }
 
+namespace A = Abertura;
+
+const A::TTabela& k10()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::modalidade>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
+        {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAbertura>},
+        {.nome = "dtEditalConvite", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataEditalConvite>},
+        {.nome = "campoVazio15", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "campoVazio16", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
+        {.nome = "campoVazio17", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+        {.nome = "dtPublicacaoEditalDO", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataDiarioOficial>},
+        {.nome = "campoVazio19", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "campoVazio20", .tipo = u"ST", .tamanho = 200, .valor = nullptr},
+        {.nome = "dtPublicacaoEditalVeiculo1", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo1>},
+        {.nome = "veiculo1Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo1>},
+        {.nome = "dtPublicacaoEditalVeiculo2", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataVeiculo2>},
+        {.nome = "veiculo2Publicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&A::TValores::veiculo2>},
+        {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataRecebimento>},
+        {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioJulgamento>},
+        {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::disputa>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&A::TValores::objeto>},
+        {.nome = "regimeExecucaoObras", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::regime>},
+        {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&A::TValores::nroConvidado>},
+        {.nome = "clausulaProrrogacao", .tipo = u"ST", .tamanho = 250, .valor = nullptr},
+        {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::prazoTipo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::prazo>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::formaPagamento>},
+        {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::criterioAceitabilidade>},
+        {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioAdjudicacao>},
+        {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
+        {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresa>},
+        {.nome = "microEmpresaExclusiva", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
+        {.nome = "microEmpresaCota", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresaExclusiva>},
+        {.nome = "limiteContratacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::limiteContratacao>},
+    };
+    return t;
+}
+
+const A::TTabela& k11()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&A::TValores::dscLote>},
+    };
+    return t;
+}
+
+const A::TTabela& k12()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&A::TValores::nroItem>},
+    };
+    return t;
+}
+
+const A::TTabela& k13()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+    };
+    return t;
+}
+
+const A::TTabela& k14()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataCotacao>},
+        {.nome = "percentualReferencia", .tipo = u"VL", .tamanho = 6, .valor = nullptr},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 15, .valor = Membro<&A::TValores::valorUnitario>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidade>},
+        {.nome = "vlMinAlienBens", .tipo = u"VL", .tamanho = 14, .valor = Membro<&A::TValores::valorMinimo>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<A::TValores>(QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
+        {"13", &k13()}, {"14", &k14()}});
+}
+
 // One process's records, with the values its record 10 worked out.
 struct Processo {
     TdmGERA2024& dm;
@@ -235,6 +354,15 @@ struct Processo {
     {
         return f("TF", 2, QLatin1String(registro)) + f("TF", 2, orgao) + f("ST", 8, unidade) + f("ST", 4, exercicio)
                + f("ST", 16, nroProcesso);
+    }
+    // Fields 1 to 5 of records 11 to 14.
+    A::TValores valores(const char* registro) const
+    {
+        return {.registro = QLatin1String(registro),
+                .orgao = orgao,
+                .unidade = unidade,
+                .exercicio = exercicio,
+                .processo = nroProcesso};
     }
     void registro10(const Abertura::TRegras& r);
     void registro11();
@@ -270,7 +398,6 @@ void Processo::registro10(const Abertura::TRegras& r)
     }
     const bool obra = naturezaObjeto == QLatin1String("1") || naturezaObjeto == QLatin1String("7");
     const QString regime = obra ? campo(cds, "REGIMEEXECUCAOOBRAS") : QStringLiteral(" ");
-    const QString microempresa = campo(cds, "MICROEMPRESA");
 
     if (tipo.trimmed() == QLatin1String("X"))
         erro(QStringLiteral("(10) TIPO - RETIFICAÇÃO/ANULAÇÃO/REVOGAÇÃO/MODIFICAÇÃO"),
@@ -282,30 +409,44 @@ void Processo::registro10(const Abertura::TRegras& r)
              QStringLiteral("Nâo informado ou Contrato não cadastrado!"),
              QStringLiteral("COMPRAS > LICITAÇÕES > CADASTRO DE CONTRATOS"));
 
-    dm.Gravar_Linha(
-        f("TF", 2, QStringLiteral("10")) + f("ST", 1, tipo) + f("ST", 1, lei) + f("TF", 2, orgao) + f("ST", 8, unidade)
-            + f("ST", 8, unidade) + f("ST", 4, exercicio) + f("ST", 16, nroProcesso) + f("ST", 2, modalidade)
-            + f("ST", 10, campo(cds, "NROEDITAL")) + f("ST", 4, campo(cds, "EXERCICIOEDITAL")) + f("TF", 1, natureza)
-            + f("DS", 8, campo(cds, "DTABERTURA")) + f("DS", 8, campo(cds, "DTEDITALCONVITE")) + f("DS", 8, QString())
-            + f("ST", 200, QString()) + f("ST", 1, QString()) + f("DS", 8, campo(cds, "DTPUBLICACAOEDITALDO"))
-            + f("DS", 8, QString()) + f("ST", 200, QString()) + f("DS", 8, campo(cds, "DTPUBLICACAOEDITALVEICULO1"))
-            + f("ST", 50, campo(cds, "VEICULO1PUBLICACAO")) + f("DS", 8, campo(cds, "DTPUBLICACAOEDITALVEICULO2"))
-            + f("ST", 50, campo(cds, "VEICULO2PUBLICACAO")) + f("DS", 8, campo(cds, "DTRECEBIMENTODOC"))
-            + f("ST", 1, campo(cds, "CRITERIOJULGAMENTO")) + f("ST", 1, disputa) + f("ST", 1, naturezaObjeto)
-            + f("ST", 500, campo(cds, "OBJETO")) + f("ST", 1, regime)
-            + f("ST", 3, modalidade == QLatin1String("1") ? campo(cds, "NROCONVIDADO") : QStringLiteral(" "))
-            + f("ST", 250, QString())
-            + f("ST", 1, campo(cds, "PRAZOEXTP") == QLatin1String("M") ? QStringLiteral("2") : QStringLiteral("1"))
-            + f("ST", 4, campo(cds, "PRAZOEXECUCAO")) + f("ST", 80, campo(cds, "FORMAPAGAMENTO"))
-            + f("ST", 80, campo(cds, "CRITERIOACEITABILIDADE")) + f("ST", 1, criterioAdjudicacao)
-            + f("ST", 1,
-                campo(cds, "PROCESSOPORLOTE").trimmed() == QLatin1String("LOTE") ? QStringLiteral("1")
-                                                                                  : QStringLiteral("2"))
-            + f("ST", 1, microempresa == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("1"))
-            + f("ST", 1, microempresa == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"))
-            + f("ST", 1, microempresa == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"))
-            + f("ST", 1, campo(cds, "LIMITECONTRATACAO")),
-        true);
+    const QString microempresa = campo(cds, "MICROEMPRESA");
+    const A::TValores v{
+        .registro = QStringLiteral("10"),
+        .tipoCadastro = tipo,
+        .lei = lei,
+        .orgao = orgao,
+        .unidade = unidade,
+        .exercicio = exercicio,
+        .processo = nroProcesso,
+        .modalidade = modalidade,
+        .natureza = natureza,
+        .dataAbertura = campo(cds, "DTABERTURA"),
+        .nroEdital = campo(cds, "NROEDITAL"),
+        .exercicioEdital = campo(cds, "EXERCICIOEDITAL"),
+        .dataRecebimento = campo(cds, "DTRECEBIMENTODOC"),
+        .criterioJulgamento = campo(cds, "CRITERIOJULGAMENTO"),
+        .disputa = disputa,
+        .naturezaObjeto = naturezaObjeto,
+        .objeto = campo(cds, "OBJETO"),
+        .nroConvidado = modalidade == QLatin1String("1") ? campo(cds, "NROCONVIDADO") : QStringLiteral(" "),
+        .prazoTipo = campo(cds, "PRAZOEXTP") == QLatin1String("M") ? QStringLiteral("2") : QStringLiteral("1"),
+        .prazo = campo(cds, "PRAZOEXECUCAO"),
+        .formaPagamento = campo(cds, "FORMAPAGAMENTO"),
+        .criterioAceitabilidade = campo(cds, "CRITERIOACEITABILIDADE"),
+        .criterioAdjudicacao = criterioAdjudicacao,
+        .porLote = campo(cds, "PROCESSOPORLOTE").trimmed() == QLatin1String("LOTE") ? QStringLiteral("1")
+                                                                                     : QStringLiteral("2"),
+        .microempresa = microempresa == QLatin1String("0") ? QStringLiteral("2") : QStringLiteral("1"),
+        .dataEditalConvite = campo(cds, "DTEDITALCONVITE"),
+        .dataDiarioOficial = campo(cds, "DTPUBLICACAOEDITALDO"),
+        .dataVeiculo1 = campo(cds, "DTPUBLICACAOEDITALVEICULO1"),
+        .veiculo1 = campo(cds, "VEICULO1PUBLICACAO"),
+        .dataVeiculo2 = campo(cds, "DTPUBLICACAOEDITALVEICULO2"),
+        .veiculo2 = campo(cds, "VEICULO2PUBLICACAO"),
+        .regime = regime,
+        .microempresaExclusiva = microempresa == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("2"),
+        .limiteContratacao = campo(cds, "LIMITECONTRATACAO")};
+    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
     ++dm.Contador;
 }
 
@@ -318,15 +459,19 @@ void Processo::registro11()
         erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
              QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim + QStringLiteral(". Lote: ") + lote,
              QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"));
-    dm.Gravar_Linha(inicio("11") + f("ST", 4, lote) + f("ST", 250, descricao), true);
+    A::TValores v = valores("11");
+    v.lote = lote;
+    v.dscLote = descricao;
+    dm.Gravar_Linha(Formata_Registro(k11(), v), true);
 }
 
 void Processo::registro12()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    dm.Gravar_Linha(inicio("12") + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                        + f("ST", 5, campo(cds, "NROITEM")),
-                    true);
+    A::TValores v = valores("12");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.nroItem = campo(cds, "NROITEM");
+    dm.Gravar_Linha(Formata_Registro(k12(), v), true);
     dm.listaItensRemessa << campo(cds, "CADPRO");
 }
 
@@ -336,7 +481,10 @@ void Processo::registro13()
     const QString lote = campo(cds, "NROLOTE");
     if (lote.trimmed().isEmpty())
         return;
-    dm.Gravar_Linha(inicio("13") + f("ST", 4, lote) + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))), true);
+    A::TValores v = valores("13");
+    v.lote = lote;
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    dm.Gravar_Linha(Formata_Registro(k13(), v), true);
     dm.listaItensRemessa << campo(cds, "CADPRO");
 }
 
@@ -354,12 +502,13 @@ void Processo::registro14()
     const QString unitario = criterioAdjudicacao == QLatin1String("2")
                                  ? Formata_Valor(0, 4)
                                  : Formata_Valor(cds.FieldByName(QStringLiteral("VLITEM")).AsFloat(), 4);
-    dm.Gravar_Linha(inicio("14") + f("ST", 4, campo(cds, "NROLOTE"))
-                        + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                        + f("DS", 8, CamposCds::data(cds, "DTCOTACAO")) + f("VL", 6, QString()) + f("VL4", 15, unitario)
-                        + f("VL4", 14, Formata_Valor(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4))
-                        + f("VL", 14, QString()),
-                    true);
+    A::TValores v = valores("14");
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.dataCotacao = CamposCds::data(cds, "DTCOTACAO");
+    v.valorUnitario = unitario;
+    v.quantidade = Formata_Valor(cds.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), 4);
+    dm.Gravar_Linha(Formata_Registro(k14(), v), true);
     dm.listaItensRemessa << campo(cds, "CADPRO");
 }
 
@@ -396,21 +545,21 @@ void Processo::registros16()
     });
 }
 
-} // namespace ABERLIC2024_
+} // namespace ABERLIC_2024_
 
 void TdmGERA2024::GeraAM_ABERLIC()
 {
-    using namespace ABERLIC2024_;
+    using namespace ABERLIC_2024_;
     if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.12 ABERLIC - Abertura da Licitação")))
         return;
     Contador = 0;
     const TBasesAnteriores bases(*this);
 
-    Abertura::TRegras r;
-    r.ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
-                     "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
-                     "FOR \"1 - Lei 14.133/2021\"";
-    r.recebimentoFuturo = true;
+    const Abertura::TRegras r{
+        .recebimentoFuturo = true,
+        .ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
+                        "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
+                        "FOR \"1 - Lei 14.133/2021\""};
     Abrir_Consulta(Sql_Processos(), CdsAux, Valores_Licitacoes_Mes());
     Abrir_Detalhes(*this);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);

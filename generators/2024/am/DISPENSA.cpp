@@ -1,16 +1,19 @@
-// 5.20 DISPENSA: the exemptions and non-competitions of the month. Against
-// 2025: no submission control, documents or works; body TF 2 in record 10 and
-// the unit twice, no consortium unit; items from the bids won; the budget
-// allocations in 16, the suppliers in 17; 30 and 40 of the month.
+// 5.20 DISPENSA: the exemptions and non-competitions of the month.
+// Unlike 2025: no submission control, documents or works; items from the bids
+// won; the budget allocations in 16, the suppliers in 17; 30 and 40 of the
+// month; the criterion only for types 5 and 6. The fields: no consortium
+// unit; body TF 2, ST 2 in record 10, which has the unit twice and no
+// registration motive, amount, link or e-mail.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/common/arquivos/EDITAL/DISPENSA/DispensaEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
-namespace DispensaMes_ {
+namespace DISPENSA_2024_ {
 
 using CamposCds::campo;
 
@@ -198,12 +201,201 @@ QString Sql_Descontos(bool acrescimo)
 
 const char* const kFechoDispensa = ". Esse campo se torna visível quando o campo \"Base Legal - Art. 24, I e II\" for \"Não\".";
 const char* const kOndeTribunal = "Informar em: COMPRAS > Cad.Licitação > Aba Tribunal de Contas ";
+namespace D = Dispensa;
+
+const D::TTabela& k10()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "codUnidadeSubRespRepetida", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataAbertura>},
+        {.nome = "naturezaObjeto", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::naturezaObjeto>},
+        {.nome = "tipoCriterio", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::criterio>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 500, .valor = Membro<&D::TValores::objeto>},
+        {.nome = "justificativa", .tipo = u"ST", .tamanho = 250, .valor = Membro<&D::TValores::justificativa>},
+        {.nome = "razao", .tipo = u"ST", .tamanho = 250, .valor = Membro<&D::TValores::razao>},
+        {.nome = "dtPublicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataPublicacao>},
+        {.nome = "veiculoPublicacao", .tipo = u"ST", .tamanho = 50, .valor = Membro<&D::TValores::veiculo>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::porLote>},
+    };
+    return t;
+}
+
+const D::TTabela& k11()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
+        {.nome = "dscLote", .tipo = u"SE", .tamanho = 250, .valor = Membro<&D::TValores::dscLote>},
+    };
+    return t;
+}
+
+const D::TTabela& k12()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&D::TValores::nroItem>},
+    };
+    return t;
+}
+
+const D::TTabela& k13()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
+    };
+    return t;
+}
+
+const D::TTabela& k14()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "tipoResp", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&D::TValores::cpf>},
+    };
+    return t;
+}
+
+const D::TTabela& k15()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::quantidade>},
+    };
+    return t;
+}
+
+const D::TTabela& k17()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::uf>},
+        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeInss>},
+        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeFgts>},
+        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroCndt>},
+        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoCndt>},
+        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeCndt>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::quantidade>},
+        {.nome = "vlItem", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&D::TValores::valorItem>},
+    };
+    return t;
+}
+
+const D::TTabela& k20()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
+        {.nome = "dtCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::dataCredenciamento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::uf>},
+        {.nome = "nroCertidaoInss", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoInss", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeInss>},
+        {.nome = "nroCertidaoFgts", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoFgts", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeFgts>},
+        {.nome = "nroCertidaoCndt", .tipo = u"ST", .tamanho = 30, .valor = Membro<&D::TValores::nroCndt>},
+        {.nome = "dtEmissaoCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::emissaoCndt>},
+        {.nome = "dtValidadeCertidaoCndt", .tipo = u"DS", .tamanho = 8, .valor = Membro<&D::TValores::validadeCndt>},
+    };
+    return t;
+}
+
+// Records 30 and 40.
+const D::TTabela& k30()
+{
+    static const D::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&D::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&D::TValores::unidade>},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::exercicio>},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = Membro<&D::TValores::nroProcesso>},
+        {.nome = "tipoProcesso", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoProcesso>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&D::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&D::TValores::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&D::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&D::TValores::codItem>},
+        {.nome = "vlPercentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&D::TValores::percentual>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<D::TValores>(QStringLiteral("DISPENSA"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
+        {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"17", &k17()}, {"20", &k20()}, {"30", &k30()}});
+}
+
 const char* const kFichas = "(16) CLASSIFICAÇÃO DAS FICHAS";
 const char* const kOndeFichas = "VERIFICAR EM: COMPRAS >> LICITAÇÕES >> ADITAMENTOS >> APOSTILAMENTO";
 
 struct Gravador {
     TdmGERA2024& dm;
-    QString pk, numlic, processoKwim, exercicio, nroProcesso, tipoProcesso, orgao, unidade;
+    QString pk, numlic, processoKwim, exercicio, nroProcesso, tipoProcesso;
+    TModuloGerador::TResponsavelEdital r;
 
     TModuloGerador::TValores Chave() const
     {
@@ -212,12 +404,11 @@ struct Gravador {
     // Record type, body zero-filled and unit.
     QString inicio(const char* registro) const
     {
-        return F("TF", 2, L(registro)) + F("TF", 2, orgao) + F("ST", 8, unidade);
+        return F("TF", 2, L(registro)) + F("TF", 2, r.orgao) + F("ST", 8, r.unidade);
     }
-    QString processo_linha(TClientDataSet& cds, const char* codigoTipo) const
+    D::TCabecalho cabecalho() const
     {
-        return F("ST", 4, campo(cds, "ANOEXERCICIOPROCESSO")) + F("ST", 16, campo(cds, "NROPROCESSO"))
-               + F(codigoTipo, 1, campo(cds, "TIPOPROCESSO"));
+        return {.r = r, .exercicio = exercicio, .nroProcesso = nroProcesso, .tipoProcesso = tipoProcesso};
     }
     QString processo() const
     {
@@ -233,6 +424,10 @@ struct Gravador {
         dm.Gravar_Linha(texto, true);
         if (item)
             dm.listaItensRemessa.append(campo(*item, "CADPRO"));
+    }
+    void linha(const D::TTabela& tabela, const D::TValores& v, TClientDataSet* item)
+    {
+        linha(Formata_Registro(tabela, v), item);
     }
     bool registro10();
     void registro11();
@@ -260,10 +455,7 @@ bool Gravador::registro10()
         dm.Gravar_Log({QStringLiteral("(10) TIPO - RETIFICAÇÃO/ANULAÇÃO/REVOGAÇÃO/MODIFICAÇÃO"),
                        QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + processoKwim,
                        QStringLiteral("INFORMAR EM COMPRAS >> CAD. LICITAÇÃO >> TRIBUNAL DE CONTAS"), false});
-    const TModuloGerador::TResponsavelEdital r = dm.Responsavel_Homologacao(
-        campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-    orgao = r.orgao;
-    unidade = r.unidade;
+    r = dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
     const DISPENSA_::TPublicacao pub = DISPENSA_::Abrir_Publicacao(dm, pk);
     // Only an empty text is missing here; blanks pass.
     if (campo(cds, "JUSTIFICATIVA").isEmpty())
@@ -284,14 +476,24 @@ bool Gravador::registro10()
     const QString razao = DISPENSA_::Limpo(campo(cds, "RAZAO"));
     DISPENSA_::Verificar_Abertura(dm, cds, pub, processoKwim);
     const bool comCriterio = tipoProcesso == u"5" || tipoProcesso == u"6";
-    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro) + F("ST", 1, campo(cds, "LEI_LICITACAO"))
-                        + F("ST", 2, orgao) + F("ST", 8, unidade) + F("ST", 8, unidade) + F("ST", 4, exercicio)
-                        + F("ST", 16, nroProcesso) + F("TF", 1, tipoProcesso)
-                        + F("DS", 8, CamposCds::data(cds, "DTABERTURA")) + F("TF", 1, campo(cds, "NATUREZAOBJETO"))
-                        + F("ST", 1, comCriterio ? campo(cds, "TIPOSCRITERIO") : QString()) + F("ST", 500, objeto)
-                        + F("ST", 250, justificativa) + F("ST", 250, razao) + F("DS", 8, pub.data)
-                        + F("ST", 50, pub.veiculo) + F("TF", 1, porLote ? QStringLiteral("1") : QStringLiteral("2")),
-                    true);
+    const D::TValores v{.registro = QStringLiteral("10"),
+                        .tipoCadastro = tipoCadastro,
+                        .orgao = r.orgao,
+                        .unidade = r.unidade,
+                        .exercicio = exercicio,
+                        .nroProcesso = nroProcesso,
+                        .tipoProcesso = tipoProcesso,
+                        .lei = campo(cds, "LEI_LICITACAO"),
+                        .dataAbertura = CamposCds::data(cds, "DTABERTURA"),
+                        .naturezaObjeto = campo(cds, "NATUREZAOBJETO"),
+                        .criterio = comCriterio ? campo(cds, "TIPOSCRITERIO") : QString(),
+                        .objeto = objeto,
+                        .justificativa = justificativa,
+                        .razao = razao,
+                        .dataPublicacao = pub.data,
+                        .veiculo = pub.veiculo,
+                        .porLote = porLote ? QStringLiteral("1") : QStringLiteral("2")};
+    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
     return porLote;
 }
 
@@ -306,7 +508,7 @@ void Gravador::registro11()
             dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
                            QStringLiteral("NÃO INFORMADO. Processo: ") + processoKwim + QStringLiteral(". Lote: ") + lote,
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        linha(inicio("11") + processo_linha(cds, "ST") + F("ST", 4, lote) + F("SE", 250, descricao), nullptr);
+        linha(k11(), D::Valores_Item("11", cabecalho(), cds), nullptr);
     }
 }
 
@@ -315,9 +517,7 @@ void Gravador::registro12()
     TClientDataSet& cds = dm.CdsAux2;
     abrir(Sql_Itens(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        linha(inicio("12") + processo_linha(cds, "TF") + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                  + F("ST", 5, campo(cds, "NROITEM")),
-              &cds);
+        linha(k12(), D::Valores_Item("12", cabecalho(), cds), &cds);
 }
 
 void Gravador::registro13()
@@ -325,9 +525,7 @@ void Gravador::registro13()
     TClientDataSet& cds = dm.CdsAux2;
     abrir(Sql_Itens_Lote(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        linha(inicio("13") + processo_linha(cds, "TF") + F("ST", 4, campo(cds, "NROLOTE"))
-                  + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
-              &cds);
+        linha(k13(), D::Valores_Item("13", cabecalho(), cds), &cds);
 }
 
 void Gravador::registro14()
@@ -338,8 +536,7 @@ void Gravador::registro14()
         const QString tipo = campo(cds, "TIPORESP");
         if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
             continue;
-        linha(inicio("14") + processo() + F("TF", 1, tipo) + F("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
-              nullptr);
+        linha(k14(), D::Valores_Responsavel(cabecalho(), cds), nullptr);
     }
     cds.Close();
 }
@@ -349,11 +546,7 @@ void Gravador::registro15()
     TClientDataSet& cds = dm.CdsAux2;
     abrir(Sql_Cotacoes(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        linha(inicio("15") + processo_linha(cds, "TF") + F("ST", 4, campo(cds, "NROLOTE"))
-                  + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                  + F("VL4", 14, RegistrosEdital::Valor(cds, "VLCOTPRECOSUNITARIO", 4))
-                  + F("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4)),
-              &cds);
+        linha(k15(), D::Valores_Item("15", cabecalho(), cds), &cds);
 }
 
 void Gravador::registro16()
@@ -396,18 +589,10 @@ void Gravador::registro17ou20()
     for (; !cds.Eof(); cds.Next()) {
         dm.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
         const QStringList c = DISPENSA_::Certidoes(dm, campo(cds, "PK_DESFOR"));
-        const QString documento = F("TF", 1, campo(cds, "TIPODOCUMENTO"))
-                                  + F("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO")));
-        const QString inscricao = F("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
-                                  + F("TF", 2, campo(cds, "UFINSCRICAOESTADUAL"));
-        const QString item = F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")));
         if (!chamada) {
             DISPENSA_::Verificar_Certidoes(dm, cds, c);
             RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
-            linha(inicio("17") + processo() + documento + inscricao + DISPENSA_::Campos_Certidoes(c) + item
-                      + F("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4))
-                      + F("VL4", 14, RegistrosEdital::Valor(cds, "VALORITEM", 4)),
-                  &cds);
+            linha(k17(), D::Valores_Fornecedor("17", cabecalho(), cds, c), &cds);
             continue;
         }
         RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
@@ -418,9 +603,7 @@ void Gravador::registro17ou20()
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> CAD. LICIT. >> FASES >> "
                                           "PROPONENTES/CREDENCIAMENTO"),
                            false});
-        linha(inicio("20") + processo() + documento + F("DS", 8, CamposCds::data(cds, "DATACREDENCIAMENTO")) + item
-                  + inscricao + DISPENSA_::Campos_Certidoes(c),
-              &cds);
+        linha(k20(), D::Valores_Fornecedor("20", cabecalho(), cds, c), &cds);
     }
     cds.Close();
 }
@@ -433,21 +616,16 @@ void Gravador::registros30e40()
     for (const auto& [registro, acrescimo] : {std::pair{"30", false}, std::pair{"40", true}}) {
         abrir(Sql_Descontos(acrescimo), cds, valores);
         for (; !cds.Eof(); cds.Next())
-            linha(inicio(registro) + F("ST", 4, campo(cds, "EXERCICIOPROCESSO")) + F("ST", 16, campo(cds, "NROPROCESSO"))
-                      + F("TF", 1, tipoProcesso) + F("TF", 1, campo(cds, "TIPODOCUMENTO"))
-                      + F("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO"))) + F("ST", 4, campo(cds, "NROLOTE"))
-                      + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                      + F("VL", 6, CamposCds::valor(cds, "PERCDESCONTO")),
-                  nullptr);
+            linha(k30(), D::Valores_Desconto(registro, cabecalho(), cds), nullptr);
         cds.Close();
     }
 }
 
-} // namespace DispensaMes_
+} // namespace DISPENSA_2024_
 
 void TdmGERA2024::GeraAM_DISPENSA()
 {
-    using namespace DispensaMes_;
+    using namespace DISPENSA_2024_;
     if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.20 DISPENSA - Dispensa ou Inexigibilidade")))
         return;
     {
@@ -456,7 +634,7 @@ void TdmGERA2024::GeraAM_DISPENSA()
         if (CdsAux.Eof()) {
             Gravar_Arquivo_Vazio();
         } else {
-            Gravador e{*this, {}, {}, {}, {}, {}, {}, {}, {}};
+            Gravador e{*this, {}, {}, {}, {}, {}, {}, {}};
             Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
             for (; !CdsAux.Eof(); Proximo_Registro()) {
                 const bool porLote = e.registro10();

@@ -1,19 +1,20 @@
 // 5.15 HABLIC: the suppliers taking part in the month's processes with a
 // winning proposal, with their registration and certificates (10), the
 // members of a company's partnership (11) and the reserved record (20).
-// Against 2025: the processes of the month, no registration kind and no
-// consortium unit, body TF 2 from the year of ratification, the social
-// object checked before the observations fill it, and the cited suppliers
-// and partners go to the persons file.
+// Unlike 2025: the processes of the month, the body from the year of
+// ratification, the social object checked before the observations fill it,
+// and the cited suppliers and partners go to the persons file. The fields:
+// no registration kind and no consortium unit, body TF 2 (ST 2 in 20).
 // Records: registro10 (the qualified supplier), registro11 (the partners).
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
-#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+#include "generators/2024/Registros2024.h"
+#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
 
-namespace HABLIC2024_ {
+namespace HABLIC_2024_ {
 
 using CamposCds::campo;
 using CamposCds::data;
@@ -54,10 +55,6 @@ QString Sql()
             + TdmGERA2024::SQL_Modalidades_Licitacao() + QStringLiteral(" ORDER BY 2, 11"));
 }
 
-QString f(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
 
 const char* const kCadastro = "INFORMAR EM: COMPRAS >> CADASTROS >> FORNECEDORES >> CADASTRO DE FORNECEDORES";
 
@@ -157,29 +154,113 @@ Habilitado Ler(TdmGERA2024& dm)
     return h;
 }
 
-QString Cabecalho(TClientDataSet& cds, const char* registro, const Habilitado& h)
+namespace H = HabilitacaoLicitacao;
+
+const H::TTabela& k10()
 {
-    return f("TF", 2, QLatin1String(registro)) + f("TF", 2, h.r.orgao) + f("ST", 8, h.r.unidade)
-           + f("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"));
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
+        {.nome = "objetoSocial", .tipo = u"ST", .tamanho = 2000, .valor = Membro<&H::TValores::objetoSocial>},
+        {.nome = "orgaoRespRegistro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::orgaoRegistro>},
+        {.nome = "dataRegistro", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistro>},
+        {.nome = "nroRegistro", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistro>},
+        {.nome = "dataRegistroCVM", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistroCVM>},
+        {.nome = "nroRegistroCVM", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistroCVM>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::uf>},
+        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeInss>},
+        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeFgts>},
+        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroCndt>},
+        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoCndt>},
+        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeCndt>},
+        {.nome = "dtHabilitacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataHabilitacao>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::renuncia>},
+    };
+    return t;
+}
+
+const H::TTabela& k11()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
+        {.nome = "tipoDocumentoSocio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumentoSocio>},
+        {.nome = "nroDocumentoSocio", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documentoSocio>},
+        {.nome = "tipoParticipacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::participacao>},
+    };
+    return t;
+}
+
+// The reserved record.
+const H::TTabela& k20()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = nullptr},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = nullptr},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = nullptr},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nullptr},
+        {.nome = "dataCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = nullptr},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "ufInscricaoEstadual", .tipo = u"ST", .tamanho = 2, .valor = nullptr},
+        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<H::TValores>(QStringLiteral("HABLIC"), {{"10", &k10()}, {"11", &k11()}, {"20", &k20()}});
+}
+
+// The supplier's fields of the records.
+H::TValores Fornecedor(const Habilitado& h)
+{
+    return {.orgao = h.r.orgao,
+            .unidade = h.r.unidade,
+            .tipoDocumento = h.tipoDocumento,
+            .documento = Somente_Numeros(h.nroDocumento),
+            .objetoSocial = h.juridica() ? h.objetoSocial : QString(),
+            .orgaoRegistro = h.orgaoRegistro,
+            .dataRegistro = h.dataRegistro,
+            .nroRegistro = h.nroRegistro,
+            .dataRegistroCVM = h.dataRegistroCVM,
+            .nroRegistroCVM = h.nroRegistroCVM,
+            .presenca = h.presenca,
+            .renuncia = h.renuncia};
 }
 
 void registro10(TdmGERA2024& dm, const Habilitado& h)
 {
     TClientDataSet& cds = dm.CdsAux;
-    dm.Gravar_Linha(Cabecalho(cds, "10", h) + f("TF", 1, h.tipoDocumento) + f("ST", 14, Somente_Numeros(h.nroDocumento))
-                        + f("ST", 2000, h.juridica() ? h.objetoSocial : QString()) + f("ST", 1, h.orgaoRegistro)
-                        + f("DS", 8, h.dataRegistro) + f("ST", 20, h.nroRegistro) + f("DS", 8, h.dataRegistroCVM)
-                        + f("ST", 20, h.nroRegistroCVM) + f("ST", 30, campo(cds, "NROINSCRICAOESTADUAL"))
-                        + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL"))
-                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULINSS"))
-                        + f("DS", 8, data(cds, "DTEMISSAOCERTIDAOREGULINSS"))
-                        + f("DS", 8, data(cds, "DTVALIDADECERTIDAOREGULINSS"))
-                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULFGTS"))
-                        + f("DS", 8, data(cds, "DTEMISSAOCERTIDAOREGULFGTS"))
-                        + f("DS", 8, data(cds, "DTVALIDADECERTIDAOREGULFGTS")) + f("ST", 30, campo(cds, "NROCNDT"))
-                        + f("DS", 8, data(cds, "DTEMISSAOCNDT")) + f("DS", 8, data(cds, "DTVALIDADECNDT"))
-                        + f("DS", 8, data(cds, "DTHABILITACAO")) + f("ST", 1, h.presenca) + f("ST", 1, h.renuncia),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(k10(), H::Valores10(cds, Fornecedor(h))), true);
     ++dm.Contador;
 }
 
@@ -219,41 +300,35 @@ void registro11(TdmGERA2024& dm, const Habilitado& h)
                                false});
         }
         dm.Adicionar_Fornecedor_Remessa(codSocio);
-        dm.Gravar_Linha(Cabecalho(cds, "11", h) + f("ST", 14, Somente_Numeros(h.nroDocumento))
-                            + f("TF", 1, campo(socio, "TIPODOCUMENTOSOCIO")) + f("ST", 14, Somente_Numeros(docSocio))
-                            + f("TF", 1, participacao),
-                        true);
+        dm.Gravar_Linha(Formata_Registro(k11(), H::Valores11(cds, socio, Fornecedor(h))), true);
         ++dm.Contador;
     }
     socio.Close();
 }
 
-} // namespace HABLIC2024_
+} // namespace HABLIC_2024_
 
 void TdmGERA2024::GeraAM_HABLIC()
 {
-    using HABLIC2024_::campo;
+    using HABLIC_2024_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.15 HABLIC - Habilitação da Licitação")))
         return;
     {
         const TBasesAnteriores bases(*this);
         Contador = 0;
-        Abrir_Consulta(HABLIC2024_::Sql(), CdsAux, Valores_Licitacoes_Mes());
+        Abrir_Consulta(HABLIC_2024_::Sql(), CdsAux, Valores_Licitacoes_Mes());
         Abrir_Consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = 0"), CdsAux3);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         while (!CdsAux.Eof()) {
             Adicionar_Fornecedor_Remessa(campo(CdsAux, "CODIF"));
-            const HABLIC2024_::Habilitado h = HABLIC2024_::Ler(*this);
-            HABLIC2024_::registro10(*this, h);
+            const HABLIC_2024_::Habilitado h = HABLIC_2024_::Ler(*this);
+            HABLIC_2024_::registro10(*this, h);
             if (h.juridica())
-                HABLIC2024_::registro11(*this, h);
+                HABLIC_2024_::registro11(*this, h);
             Proximo_Registro();
         }
         for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next())
-            RegistrosEdital::Gravar_Habilitacao_Reservada(
-                *this, {{"ST", 2},  {"ST", 8},  {"ST", 4},  {"ST", 16}, {"ST", 1},  {"ST", 14}, {"DS", 8},
-                        {"ST", 4},  {"ST", 15}, {"ST", 30}, {"ST", 2},  {"ST", 30}, {"DS", 8},  {"DS", 8},
-                        {"ST", 30}, {"DS", 8},  {"DS", 8},  {"ST", 30}, {"DS", 8},  {"DS", 8}});
+            HabilitacaoLicitacao::Gravar_Reservado(*this, HABLIC_2024_::k20());
         CdsAux3.Close();
         if (Contador < 1)
             Gravar_Arquivo_Vazio();

@@ -6,7 +6,7 @@
 #include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
-namespace ItensHomologados {
+namespace ItensHomologados_2024_ {
 
 using CamposCds::campo;
 using RegistrosEdital::Valor;
@@ -49,18 +49,9 @@ TModuloGerador::TResponsavelEdital Responsavel(const TdmGERA2024& dm, TClientDat
                                       campo(cds, "EXERCICIOHOMOLOGACAO"));
 }
 
-QString Cabecalho(const char* codigo, const char* registro, const char* codigoOrgao,
-                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
+RegistrosEdital::TValoresItem Valores(const TdmGERA2024& dm, const char* registro, TClientDataSet& cds)
 {
-    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
-           + Formata_Campo(QLatin1String(codigoOrgao), 2, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
-           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
-QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo)
-{
-    return RegistrosEdital::Fornecedor_Item(cds, codigoTipo, false);
+    return RegistrosEdital::Valores_Item(registro, QString(), Responsavel(dm, cds), cds);
 }
 
 QString Selecao10(const char* preco, const QString& juncoes, const char* condicao)
@@ -72,16 +63,15 @@ QString Selecao10(const char* preco, const QString& juncoes, const char* condica
                             "ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 13, 17");
 }
 
-void Registro10(TdmGERA2024& dm, const char* codigoTipo, const char* primeiro, const char* segundo)
+void Registro10(TdmGERA2024& dm, const RegistrosEdital::TTabelaItem& tabela, const char* preco)
 {
     TClientDataSet& cds = dm.CdsAux;
     dm.listaItensRemessa << campo(cds, "CADPRO");
-    const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
+    RegistrosEdital::TValoresItem v = Valores(dm, "10", cds);
     RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "10", "TF", r, cds) + Fornecedor_Item(cds, codigoTipo)
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, primeiro, 4))
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, segundo, 4)),
-                    true);
+    v.preco = Valor(cds, preco, 4);
+    v.quantidade = Valor(cds, "QUANTIDADE", 4);
+    dm.Gravar_Linha(Formata_Registro(tabela, v), true);
 }
 
 void Terminar(TdmGERA2024& dm)
@@ -93,7 +83,7 @@ void Terminar(TdmGERA2024& dm)
 }
 
 void Gravar_Por_Linha(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds, const TModuloGerador::TValores& valores,
-                      void (*registro)(TdmGERA2024&))
+                      const std::function<void(TdmGERA2024&)>& registro)
 {
     dm.Abrir_Consulta(sql, cds, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
@@ -104,7 +94,7 @@ void Gravar_Por_Linha(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds, 
     }
 }
 
-namespace {
+namespace Selecoes_ {
 
 // The product of an item without a batch: a batch is priced whole.
 QString Selecao20(const char* condicao)
@@ -130,30 +120,30 @@ QString Selecao50(const char* valor)
            + QStringLiteral(" ORDER BY 5, 6, 8, 7, 15, 13");
 }
 
-} // namespace
+} // namespace Selecoes_
 
-void Gravar_Descontos(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const TDescontos& regras)
+void Gravar_Descontos(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const TDescontos& regras,
+                      const RegistrosEdital::TTabelaItem& tabela)
 {
     TClientDataSet& cds = dm.CdsAux1;
-    dm.Abrir_Consulta(Selecao20(regras.condicao), cds, valores);
+    dm.Abrir_Consulta(Selecoes_::Selecao20(regras.condicao), cds, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
         if (regras.comItem)
             dm.listaItensRemessa << campo(cds, "CADPRO");
         dm.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
-        const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
+        RegistrosEdital::TValoresItem v = Valores(dm, "20", cds);
         RegistrosEdital::Verificar_Registro_20(dm, cds);
         if (regras.comDocumento)
             RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
-        dm.Gravar_Linha(Cabecalho("TF", "20", "ST", r, cds) + Fornecedor_Item(cds, "ST")
-                            + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
-                        true);
+        v.percentual = Valor(cds, "PERCF", 2);
+        dm.Gravar_Linha(Formata_Registro(tabela, v), true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
 }
 
-void Gravar_Reservado(TdmGERA2024& dm)
+void Gravar_Reservado(TdmGERA2024& dm, const RegistrosEdital::TTabelaItem& tabela)
 {
     TClientDataSet& cds = dm.CdsAux2;
     dm.Abrir_Consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = 0"), cds);
@@ -163,28 +153,26 @@ void Gravar_Reservado(TdmGERA2024& dm)
              {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(30) NÚMERO DO PROCESSO LICITATÓRIO",
               "(30) TIPO DO DOCUMENTO", "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
             dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-        QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"));
-        for (const int largura : {2, 8, 4, 16, 1, 14, 4, 15})
-            linha += Formata_Campo(QStringLiteral("ST"), largura, QString());
-        dm.Gravar_Linha(linha + Formata_Campo(QStringLiteral("VL"), 6, Formata_Valor(0.0, 2)), true);
+        dm.Gravar_Linha(Formata_Registro(tabela, {.registro = QStringLiteral("30"), .percentual = Formata_Valor(0.0, 2)}),
+                        true);
         ++dm.Contador;
         dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
     }
 }
 
-void Gravar_Globais(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const char* valor)
+void Gravar_Globais(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const char* valor,
+                    const RegistrosEdital::TTabelaItem& tabela)
 {
-    Gravar_Por_Linha(dm, Selecao50(valor), dm.CdsAux4, valores, [](TdmGERA2024& m) {
+    Gravar_Por_Linha(dm, Selecoes_::Selecao50(valor), dm.CdsAux4, valores, [&tabela](TdmGERA2024& m) {
         TClientDataSet& cds = m.CdsAux4;
         m.listaItensRemessa << campo(cds, "CADPRO");
         m.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));
-        const TModuloGerador::TResponsavelEdital r = Responsavel(m, cds);
+        RegistrosEdital::TValoresItem v = Valores(m, "50", cds);
         RegistrosEdital::Verificar_Tipo_Documento(m, cds);
-        m.Gravar_Linha(Cabecalho("ST", "50", "ST", r, cds) + Fornecedor_Item(cds, "ST")
-                           + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
-                           + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
-                       true);
+        v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
+        v.valorGlobal = Valor(cds, "VATOF", 2);
+        m.Gravar_Linha(Formata_Registro(tabela, v), true);
     });
 }
 
-} // namespace ItensHomologados
+} // namespace ItensHomologados_2024_

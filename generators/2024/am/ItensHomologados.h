@@ -4,10 +4,12 @@
 // a process record, the discounts, the reserved record and the global prices
 // of works.
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 #include <QString>
+#include <functional>
 
-namespace ItensHomologados {
+namespace ItensHomologados_2024_ {
 
 // Over CADLIC CL and MODLIC ML: the month's ratified tenders.
 QString Condicoes();
@@ -23,20 +25,17 @@ QString Colunas(const char* registro, const char* lote, bool soSemLote = false, 
 extern const char* const kCriterio;
 // Body and unit of the row by its year of ratification.
 TModuloGerador::TResponsavelEdital Responsavel(const TdmGERA2024& dm, TClientDataSet& cds);
-// Record type (code `codigo`), body (code `codigoOrgao`), unit, exercise and
-// process number.
-QString Cabecalho(const char* codigo, const char* registro, const char* codigoOrgao,
-                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);
-// Document type (code `codigoTipo`), document digits, batch and item digits.
-QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo);
+// The process's fields of the record `registro` of the row of `cds`, under
+// its body and unit (the year knows no registration type).
+RegistrosEdital::TValoresItem Valores(const TdmGERA2024& dm, const char* registro, TClientDataSet& cds);
 
 // Record 10's rows: the final prices joined to `juncoes` under `condicao`,
 // the unit price as `preco` and the quantity summed per supplier and price.
 QString Selecao10(const char* preco, const QString& juncoes, const char* condicao);
-// Record 10 of CdsAux's row: its product into the submission's items, the
-// document type (code `codigoTipo`) checked, the two amounts in the order
-// given.
-void Registro10(TdmGERA2024& dm, const char* codigoTipo, const char* primeiro, const char* segundo);
+// Record 10 of CdsAux's row in the file's table: its product into the
+// submission's items, the document type checked, the price from the column
+// `preco`.
+void Registro10(TdmGERA2024& dm, const RegistrosEdital::TTabelaItem& tabela, const char* preco);
 // Record 20 of the highest-discount processes into CdsAux1: `condicao` on
 // the final price CADPRO_FINAL CF, the product also into the submission's
 // items when `comItem`, the supplier's document type checked when
@@ -46,17 +45,19 @@ struct TDescontos {
     bool comItem = false;
     bool comDocumento = false;
 };
-void Gravar_Descontos(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const TDescontos& regras);
+void Gravar_Descontos(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const TDescontos& regras,
+                      const RegistrosEdital::TTabelaItem& tabela);
 // The reserved record 30: one line per entity row of code 0, every value
 // empty and logged.
-void Gravar_Reservado(TdmGERA2024& dm);
+void Gravar_Reservado(TdmGERA2024& dm, const RegistrosEdital::TTabelaItem& tabela);
 // Record 50 of the works priced globally into CdsAux4, the total of
 // `valor`.
-void Gravar_Globais(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const char* valor);
+void Gravar_Globais(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const char* valor,
+                    const RegistrosEdital::TTabelaItem& tabela);
 // "99;" when nothing was written; the record datasets closed.
 void Terminar(TdmGERA2024& dm);
 // Each row of `sql` in `cds` written by `registro`, counted and shown.
 void Gravar_Por_Linha(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds, const TModuloGerador::TValores& valores,
-                      void (*registro)(TdmGERA2024&));
+                      const std::function<void(TdmGERA2024&)>& registro);
 
-} // namespace ItensHomologados
+} // namespace ItensHomologados_2024_

@@ -7,6 +7,7 @@
 // ratification; the cited suppliers and products go to the submission's
 // persons and items.
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/am/ItensHomologados.h"
 
 #include "core/Funcoes.h"
@@ -14,8 +15,99 @@
 #include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
-namespace JULGLIC_ {
-namespace {
+namespace JULGLIC_2024_ {
+
+const RegistrosEdital::TTabelaItem& k10()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k20()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k30()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = nullptr},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = nullptr},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = nullptr},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nullptr},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = nullptr},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k40()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::renuncia>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k50()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
+        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("JULGLIC"), {{"10", &k10()}, {"20", &k20()},
+        {"30", &k30()}, {"40", &k40()}, {"50", &k50()}});
+}
+
 
 using CamposCds::campo;
 
@@ -29,16 +121,15 @@ QString Selecao40()
                           "CL.ORGAO_TCE AS ORGAORESP, CL.UNIDADE_TCE AS UNIDRESP, "
                           "CAST(CL.DTREAL AS DATE) AS DTJULGAMENTO, CL.ART109_JULG_GAVRO AS PRESENCALICITANTES, "
                           "CL.RENUN_PRAZO_RECUR_JULG_GAVRO AS RENUNCIAPRAZO FROM CADLIC CL")
-           + QLatin1String(RegistrosEdital::kModalidade) + QStringLiteral(" WHERE ") + ItensHomologados::Condicoes()
+           + QLatin1String(RegistrosEdital::kModalidade) + QStringLiteral(" WHERE ") + ItensHomologados_2024_::Condicoes()
            + QStringLiteral(" ORDER BY 4, 1, 2, 3");
 }
 
-} // namespace
-} // namespace JULGLIC_
+} // namespace JULGLIC_2024_
 
 void TdmGERA2024::GeraAM_JULGLIC()
 {
-    using JULGLIC_::campo;
+    using JULGLIC_2024_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.16 JULGLIC - Julgamento da Licitação")))
         return;
     const TBasesAnteriores bases(*this);
@@ -48,27 +139,27 @@ void TdmGERA2024::GeraAM_JULGLIC()
 
     // Record 10; the lowest global price of a works process goes in record 50.
     // The final prices of every item with a quantity.
-    Abrir_Consulta(ItensHomologados::Selecao10("VLUNITARIO", QString(), " AND CP.QUAN1 > 0 "), CdsAux, valores);
+    Abrir_Consulta(ItensHomologados_2024_::Selecao10("VLUNITARIO", QString(), " AND CP.QUAN1 > 0 "), CdsAux, valores);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
         Adicionar_Fornecedor_Remessa(campo(CdsAux, "CODIF"));
         if (campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() != QLatin1String("4")) {
-            ItensHomologados::Registro10(*this, "ST", "VLUNITARIO", "QUANTIDADE");
+            ItensHomologados_2024_::Registro10(*this, JULGLIC_2024_::k10(), "VLUNITARIO");
             ++Contador;
         }
         Proximo_Registro();
     }
-    ItensHomologados::Gravar_Descontos(*this, valores, {.condicao = " AND CF.VAUNF > 0 ", .comItem = true});
-    ItensHomologados::Gravar_Reservado(*this);
+    ItensHomologados_2024_::Gravar_Descontos(*this, valores, {.condicao = " AND CF.VAUNF > 0 ", .comItem = true},
+                                       JULGLIC_2024_::k20());
+    ItensHomologados_2024_::Gravar_Reservado(*this, JULGLIC_2024_::k30());
     // Record 40 counts its own lines.
-    Abrir_Consulta(JULGLIC_::Selecao40(), CdsAux3, valores);
+    Abrir_Consulta(JULGLIC_2024_::Selecao40(), CdsAux3, valores);
     Atualizar_Progresso(tela.progParcial, -99, CdsAux3.RecordCount(), false);
     for (CdsAux3.First(); !CdsAux3.Eof(); CdsAux3.Next()) {
-        const TResponsavelEdital r = ItensHomologados::Responsavel(*this, CdsAux3);
-        Julgamento::Registro50(*this, CdsAux3, ItensHomologados::Cabecalho("TF", "40", "TF", r, CdsAux3), false);
+        Julgamento::Registro50(*this, CdsAux3, JULGLIC_2024_::k40(), ItensHomologados_2024_::Valores(*this, "40", CdsAux3), false);
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
     }
-    ItensHomologados::Gravar_Globais(*this, valores, "CP.VATO1");
-    ItensHomologados::Terminar(*this);
+    ItensHomologados_2024_::Gravar_Globais(*this, valores, "CP.VATO1", JULGLIC_2024_::k50());
+    ItensHomologados_2024_::Terminar(*this);
     Fechar_Arquivo();
 }

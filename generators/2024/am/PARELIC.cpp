@@ -5,12 +5,33 @@
 // description of another kind of opinion; a proposal needs its own status.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/PARELIC/ParecerLicitacao.h"
 
-namespace PARELIC_ {
-namespace {
+namespace PARELIC_2024_ {
+
+namespace P = ParecerLicitacao;
+
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10())};
+}
 
 // One row per process and opinion of the session its winning final prices
 // were decided in, signed by a CPF holder.
@@ -41,8 +62,7 @@ QString Sql()
                             "TIPOPARECER, NROCPF");
 }
 
-} // namespace
-} // namespace PARELIC_
+} // namespace PARELIC_2024_
 
 void TdmGERA2024::GeraAM_PARELIC()
 {
@@ -50,7 +70,7 @@ void TdmGERA2024::GeraAM_PARELIC()
     if (!Abrir_Arquivo(QStringLiteral("5.18 PARELIC - Parecer da Licitação")))
         return;
     const TBasesAnteriores bases(*this);
-    Abrir_Consulta(PARELIC_::Sql(), CdsAux, Valores_Licitacoes_Mes());
+    Abrir_Consulta(PARELIC_2024_::Sql(), CdsAux, Valores_Licitacoes_Mes());
     if (CdsAux.IsEmpty()) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
@@ -60,15 +80,7 @@ void TdmGERA2024::GeraAM_PARELIC()
     while (!CdsAux.Eof()) {
         const TResponsavelEdital r = Responsavel_Homologacao(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"),
                                                              campo(CdsAux, "EXERCICIOHOMOLOGACAO"));
-        Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                         + Formata_Campo(QStringLiteral("TF"), 2, r.orgao)
-                         + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                         + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux, "EXERCICIOLICITACAO").trimmed())
-                         + Formata_Campo(QStringLiteral("ST"), 16, campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
-                         + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux, "DATAPARECER"))
-                         + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPOPARECER"))
-                         + Formata_Campo(QStringLiteral("ST"), 11, Extrai_Numeros(campo(CdsAux, "NROCPF"))),
-                     true);
+        Gravar_Linha(Formata_Registro(PARELIC_2024_::k10(), ParecerLicitacao::Valores(CdsAux, r)), true);
         Proximo_Registro();
     }
     Fechar_Arquivo();

@@ -1,12 +1,37 @@
 // 5.14 PARTLIC: the suppliers that took part in the sessions of each
-// process of the month (10), one record per distinct participant. Against
-// 2025: the processes of the month instead of the submission's judgement
-// package, body TF 2 and no consortium unit.
+// process of the month (10), one record per distinct participant.
+// Unlike 2025: the processes of the month instead of the submission's
+// judgement package; record 10 has the body TF 2 and no consortium unit.
 #include "generators/2024/TdmGERA2024.h"
 
-#include "core/Funcoes.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
+
+namespace PARTLIC_2024_ {
+
+namespace P = ParticipantesLicitacao;
+
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&P::TValores::documento>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("PARTLIC"), QStringLiteral("10"), k10())};
+}
+
+} // namespace PARTLIC_2024_
 
 void TdmGERA2024::GeraAM_PARTLIC()
 {
@@ -22,14 +47,7 @@ void TdmGERA2024::GeraAM_PARTLIC()
             ++Contador;
             const TResponsavelEdital r = Responsavel_Licitacao(
                 campo(CdsAux, "CODORGAO"), campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "EXERCICIOLICITACAO"));
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("TF"), 2, r.orgao)
-                             + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                             + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux, "EXERCICIOLICITACAO").trimmed())
-                             + Formata_Campo(QStringLiteral("ST"), 16, campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
-                             + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPODOCUMENTO").trimmed())
-                             + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(CdsAux, "NRODOCUMENTO"))),
-                         true);
+            Gravar_Linha(Formata_Registro(PARTLIC_2024_::k10(), ParticipantesLicitacao::Valores(CdsAux, r)), true);
             Proximo_Registro();
         }
         if (Contador < 1)

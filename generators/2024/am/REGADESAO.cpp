@@ -1,17 +1,20 @@
 // 5.19 REGADESAO: the entity's adhesions to another body's price registration
 // that the month brings (ratified in the month, sent or rectified in the
-// period). Against 2025: no submission control, term or opening-date check;
-// no consortium unit nor other criterion's text; the procedure's nature in
-// record 10; body TF 2 in 10 to 14 and text in 20 to 40, without the entity's
-// fallback; the month's rectification kind as registration type.
+// period). Unlike 2025: no submission control, term or opening-date check;
+// the body's responsible without the entity's fallback; the month's
+// rectification kind as registration type. The fields: no consortium unit;
+// record 10 without the other criterion's text and with the procedure's
+// nature; body TF 2 in 10 to 14 and ST 2 in 20 to 40, which carry no
+// registration type.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/common/arquivos/EDITAL/REGADESAO/AdesaoEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace AdesaoMes_ {
+namespace REGADESAO_2024_ {
 
 using CamposCds::campo;
 using CamposCds::data;
@@ -153,14 +156,141 @@ QString Selecao30_40(bool taxa)
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
 
-QString F(const char* codigo, int largura, const QString& valor)
+namespace A = Adesao;
+
+const A::TTabela& k10()
 {
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::abertura>},
+        {.nome = "cnpjOrgaoGerenciador", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::cnpj>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioLicitacao>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 20, .valor = Membro<&A::TValores::processoLicitatorio>},
+        {.nome = "naturezaProcedimento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::modalidade>},
+        {.nome = "tipoCriterio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::criterio>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
+        {.nome = "dtAtaRegPreco", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAta>},
+        {.nome = "dtValidade", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataValidade>},
+        {.nome = "naturezaProcedimentoAdesao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::naturezaProcedimento>},
+        {.nome = "dtPublicacaoAvisoIntencao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataPublicacao>},
+        {.nome = "objetoAdesao", .tipo = u"ST", .tamanho = 500, .valor = Membro<&A::TValores::objeto>},
+        {.nome = "cpfResponsavel", .tipo = u"ST", .tamanho = 11, .valor = Membro<&A::TValores::cpf>},
+        {.nome = "processoPorLote", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
+    };
+    return t;
 }
 
-QString Valor4(TClientDataSet& cds, const char* coluna)
+const A::TTabela& k11()
 {
-    return Formata_Valor(cds.FieldByName(QString::fromLatin1(coluna)).AsFloat(), 4);
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&A::TValores::dscLote>},
+    };
+    return t;
+}
+
+const A::TTabela& k12()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&A::TValores::nroItem>},
+    };
+    return t;
+}
+
+const A::TTabela& k13()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+    };
+    return t;
+}
+
+const A::TTabela& k14()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataCotacao>},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidade>},
+    };
+    return t;
+}
+
+const A::TTabela& k20()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "vlPrecoUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::preco>},
+        {.nome = "quantidadeLicitada", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidadeLicitada>},
+        {.nome = "quantidadeAderida", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&A::TValores::quantidadeAderida>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::documento>},
+    };
+    return t;
+}
+
+// Records 30 and 40.
+const A::TTabela& k30()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "nroProcessoAdesao", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::nroProcesso>},
+        {.nome = "exercicioAdesao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&A::TValores::codItem>},
+        {.nome = "percentual", .tipo = u"VL", .tamanho = 6, .valor = Membro<&A::TValores::percentual>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&A::TValores::documento>},
+    };
+    return t;
+}
+
+const A::TTabelas kTabelas{.registro10 = &k10(), .registro11 = &k11(), .registro12 = &k12(), .registro13 = &k13(),
+                           .registro14 = &k14(), .registro20 = &k20(), .registro30ou40 = &k30()};
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<A::TValores>(QStringLiteral("REGADESAO"), {{"10", &k10()}, {"11", &k11()}, {"12", &k12()},
+        {"13", &k13()}, {"14", &k14()}, {"20", &k20()}, {"30", &k30()}});
 }
 
 CamposCds::TLinhasPorChave Por_Processo(TClientDataSet& cds)
@@ -178,25 +308,29 @@ struct Gravador {
 
     TdmGERA2024& dm;
     const CamposCds::TLinhasPorChave lotes, itens, itensLote, cotacoes, vencedores;
-    QString chave, nroProcesso, orgao, unidade;
+    QString chave, nroProcesso;
+    TModuloGerador::TResponsavelEdital r;
 
     TModuloGerador::TResponsavelEdital responsavel(TClientDataSet& cds) const
     {
         return dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
                                           campo(cds, "EXERCICIOHOMOLOGACAO"));
     }
-    // Records 11 to 14: the body zero-filled.
-    QString cabecalho(const char* tipo, TClientDataSet& cds) const
+    void linha(const A::TTabela& tabela, const A::TValores& v, TClientDataSet* item)
     {
-        return F("TF", 2, L(tipo)) + F("TF", 2, orgao) + F("ST", 8, unidade)
-               + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"));
-    }
-    void linha(const QString& texto, TClientDataSet* item)
-    {
-        dm.Gravar_Linha(texto, true);
+        dm.Gravar_Linha(Formata_Registro(tabela, v), true);
         ++dm.Contador;
         if (item)
             dm.listaItensRemessa.append(campo(*item, "CADPRO"));
+    }
+    // Records 12 to 14: every row of the process in `cds`, its product sent.
+    void detalhe(TClientDataSet& cds, const CamposCds::TLinhasPorChave& linhas, const A::TTabela& tabela,
+                 A::TValores (*valores)(TClientDataSet&, const TModuloGerador::TResponsavelEdital&))
+    {
+        for (const int n : linhas.linhas(chave)) {
+            cds.setRecNo(n);
+            linha(tabela, valores(cds, r), &cds);
+        }
     }
     void registro10();
     void detalhes();
@@ -211,26 +345,12 @@ void Gravador::registro10()
         dm.Gravar_Log({QStringLiteral("(10) TIPO - RETIFICAÇÃO/ANULAÇÃO/REVOGAÇÃO/MODIFICAÇÃO"),
                        QStringLiteral("NÃO INFORMADO. PROCESSO NRO: ") + campo(cds, "NROPROCESSO_KWIM"),
                        QStringLiteral("INFORMAR EM COMPRAS >> CAD. LICITAÇÃO >> TRIBUNAL DE CONTAS"), false});
-    const TModuloGerador::TResponsavelEdital r = responsavel(cds);
-    orgao = r.orgao;
-    unidade = r.unidade;
+    r = responsavel(cds);
     nroProcesso = campo(cds, "NROPROCESSOADESAO");
     chave = campo(cds, "PK_CADLIC");
-    const QString exercicio = campo(cds, "EXERCICIOADESAO");
-    const Adesao::TProcedimento p = Adesao::Procedimento(dm, cds, nroProcesso + QLatin1Char('/') + exercicio);
-    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro) + F("ST", 1, campo(cds, "LEI_LICITACAO")) + F("TF", 2, orgao)
-                        + F("ST", 8, unidade) + F("ST", 16, nroProcesso) + F("ST", 4, exercicio)
-                        + F("DS", 8, data(cds, "DATAABERTURAPROC"))
-                        + F("ST", 14, Somente_Numeros(campo(cds, "CNPJ")))
-                        + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                        + F("ST", 20, Adesao::Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
-                        + F("ST", 1, p.natureza) + F("ST", 1, p.modalidade)
-                        + F("TF", 1, Extrai_Numeros(campo(cds, "TIPOSCRITERIO"))) + F("ST", 10, p.nroEdital)
-                        + F("ST", 4, p.exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
-                        + F("DS", 8, data(cds, "DATAVALIDADE")) + F("TF", 1, campo(cds, "NATUREZAPROCEDIMENTO"))
-                        + F("DS", 8, data(cds, "DTPUBLICACAOAVISOINTENC"))
-                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, p.cpf) + F("TF", 1, p.porLote),
-                    true);
+    const A::TProcedimento p
+        = A::Procedimento(dm, cds, nroProcesso + QLatin1Char('/') + campo(cds, "EXERCICIOADESAO"));
+    dm.Gravar_Linha(Formata_Registro(k10(), A::Valores10(cds, r, p, tipoCadastro)), true);
 }
 
 void Gravador::detalhes()
@@ -243,45 +363,19 @@ void Gravador::detalhes()
                            QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + nroProcesso
                                + QStringLiteral(". Lote: ") + campo(c1, "LOTE"),
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        linha(cabecalho("11", c1) + F("ST", 4, campo(c1, "LOTE")) + F("ST", 250, campo(c1, "DSCLOTE")), nullptr);
+        linha(k11(), A::Valores11(c1, r), nullptr);
     }
-    TClientDataSet& c2 = dm.CdsAux2;
-    for (const int n : itens.linhas(chave)) {
-        c2.setRecNo(n);
-        linha(cabecalho("12", c2) + F("ST", 15, Somente_Numeros(campo(c2, "CODITEM")))
-                  + F("ST", 5, campo(c2, "NROITEM")),
-              &c2);
-    }
-    TClientDataSet& c3 = dm.CdsAux3;
-    for (const int n : itensLote.linhas(chave)) {
-        c3.setRecNo(n);
-        linha(cabecalho("13", c3) + F("ST", 4, campo(c3, "NROLOTE"))
-                  + F("ST", 15, Somente_Numeros(campo(c3, "CODITEM"))),
-              &c3);
-    }
-    TClientDataSet& c4 = dm.CdsAux4;
-    for (const int n : cotacoes.linhas(chave)) {
-        c4.setRecNo(n);
-        linha(cabecalho("14", c4) + F("ST", 4, campo(c4, "NROLOTE"))
-                  + F("ST", 15, Somente_Numeros(campo(c4, "CODITEM"))) + F("DS", 8, data(c4, "DTCOTACAO"))
-                  + F("VL4", 14, Valor4(c4, "PRECOUNI")) + F("VL4", 14, Valor4(c4, "QUANTIDADE")),
-              &c4);
-    }
+    detalhe(dm.CdsAux2, itens, k12(), A::Valores12);
+    detalhe(dm.CdsAux3, itensLote, k13(), A::Valores13);
+    detalhe(dm.CdsAux4, cotacoes, k14(), A::Valores14);
     if (campo(dm.CdsAux, "TIPOSCRITERIO") != u"3")
         return;
     TClientDataSet& c5 = dm.CdsAux5;
     for (const int n : vencedores.linhas(chave)) {
         c5.setRecNo(n);
-        const QString codItem = Somente_Numeros(campo(c5, "CODITEM"));
-        const QString documento = Somente_Numeros(campo(c5, "NRODOCUMENTO"));
-        Adesao::Verificar_Registro20(dm, c5, codItem, documento);
-        linha(F("TF", 2, QStringLiteral("20")) + F("ST", 2, orgao) + F("ST", 8, unidade)
-                  + F("ST", 16, campo(c5, "NROPROCESSOADESAO")) + F("ST", 4, campo(c5, "EXERCICIOADESAO"))
-                  + F("ST", 4, campo(c5, "NROLOTE")) + F("ST", 15, codItem)
-                  + F("VL4", 14, Valor4(c5, "PRECOUNITARIO")) + F("VL4", 14, Valor4(c5, "QUANTIDADELICITADA"))
-                  + F("VL4", 14, Valor4(c5, "QUANTIDADEADERIDA")) + F("ST", 1, campo(c5, "TIPODOCUMENTO"))
-                  + F("ST", 14, documento),
-              &c5);
+        const A::TValores v = A::Valores20(c5, r, QString());
+        A::Verificar_Registro20(dm, c5, v.codItem, v.documento);
+        linha(k20(), v, &c5);
     }
 }
 
@@ -291,25 +385,19 @@ void Gravador::registro30ou40(TClientDataSet& cds, const char* tipo, const char*
     const bool taxa = tipo == std::string_view("40");
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
-        const TModuloGerador::TResponsavelEdital d = responsavel(cds);
-        const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
-        Adesao::Verificar_Registro30ou40(dm, cds, L(tipo), documento, taxa && percentualCampo.IsNull());
-        dm.Gravar_Linha(F("TF", 2, L(tipo)) + F("ST", 2, d.orgao) + F("ST", 8, d.unidade)
-                            + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
-                            + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                            + F("VL", 6, Formata_Valor(percentualCampo.AsFloat(), 2))
-                            + F("ST", 1, campo(cds, "TIPODOCUMENTO")) + F("ST", 14, documento),
-                        true);
+        const A::TValores v = A::Valores30ou40(cds, L(tipo), percentual, responsavel(cds), QString());
+        A::Verificar_Registro30ou40(dm, cds, L(tipo), v.documento,
+                                    taxa && cds.FieldByName(QString::fromLatin1(percentual)).IsNull());
+        dm.Gravar_Linha(Formata_Registro(k30(), v), true);
         ++dm.Contador;
     }
 }
 
-} // namespace AdesaoMes_
+} // namespace REGADESAO_2024_
 
 void TdmGERA2024::GeraAM_REGADESAO()
 {
-    using namespace AdesaoMes_;
+    using namespace REGADESAO_2024_;
     if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.19 REGADESAO - Adesão a Registro de Preços")))
         return;
     {

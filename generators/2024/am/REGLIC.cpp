@@ -1,5 +1,5 @@
 // 5.11 REGLIC: the municipal decrees that regulate procurement dated in the
-// month (10). Against 2025: no pre-checks, only ratified processes and never
+// month (10). Unlike 2025: no pre-checks, only ratified processes and never
 // an adhesion, no record 30 and no document.
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"

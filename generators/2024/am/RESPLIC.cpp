@@ -1,11 +1,13 @@
 // 5.13 RESPLIC: the persons responsible for the phases of each process of
 // the month with a winning proposal (10) and the members of its procurement
-// commissions (20). Against 2025: the processes of the month, every phase
-// type with 06 and 07 required, body TF 2 from the year of ratification,
-// no consortium unit, the act of appointment always of type 1, and the
-// auctioneer check of the reverse auctions.
+// commissions (20). Unlike 2025: the processes of the month, every phase
+// type with 06 and 07 required, the body from the year of ratification and
+// the auctioneer check of the reverse auctions. The fields: body TF 2, no
+// consortium unit, the act of appointment's type (always 1) and no other
+// nature's text.
 // Records: registro10 (phase responsibles), registro20 (commission members).
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/2024/Registros2024.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
@@ -14,7 +16,7 @@
 
 #include <optional>
 
-namespace RESPLIC2024_ {
+namespace RESPLIC_2024_ {
 
 using CamposCds::campo;
 
@@ -89,19 +91,55 @@ QStringList Tipos_Exigidos(const QString& natureza, const QString& modalidade, c
     return tipos({"01", "02", "03", "04", "05", "06", "07", "08"});
 }
 
-QString F(const char* codigo, int largura, const QString& valor)
+namespace R = ResponsaveisLicitacao;
+
+const R::TTabela& k10()
 {
-    return Formata_Campo(QString::fromLatin1(codigo), largura, valor);
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&R::TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpf>},
+    };
+    return t;
 }
 
-// The first fields of both records.
-QString Cabecalho(TdmGERA2024& dm, const char* registro, TClientDataSet& cds)
+const R::TTabela& k20()
 {
-    const TModuloGerador::TResponsavelEdital r = dm.Responsavel_Homologacao(
-        campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-    return F("TF", 2, QString::fromLatin1(registro)) + F("TF", 2, r.orgao) + F("ST", 8, r.unidade)
-           + F("ST", 4, campo(cds, "EXERCICIOLICITACAO").trimmed())
-           + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed());
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::tipoComissao>},
+        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&R::TValores::tipoAto>},
+        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&R::TValores::nroAto>},
+        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::dataAto>},
+        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::inicioVigencia>},
+        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::fimVigencia>},
+        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpfMembro>},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::atribuicao>},
+        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::cargo>},
+        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::naturezaCargo>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), k10()),
+            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), k20())};
+}
+
+// The body and unit of both records, by the year of ratification.
+TModuloGerador::TResponsavelEdital Responsavel(TdmGERA2024& dm, TClientDataSet& cds)
+{
+    return dm.Responsavel_Homologacao(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"),
+                                      campo(cds, "EXERCICIOHOMOLOGACAO"));
 }
 
 void registro10(TdmGERA2024& dm, const QHash<QString, QString>& tipos, std::optional<QString>& ultimo)
@@ -120,8 +158,7 @@ void registro10(TdmGERA2024& dm, const QHash<QString, QString>& tipos, std::opti
     if (tipo.isEmpty()
         || (campo(cds, "NATUREZAOBJETO").trimmed() != QLatin1String("1") && tipo == QLatin1String("10")))
         return;
-    dm.Gravar_Linha(Cabecalho(dm, "10", cds) + F("ST", 2, tipo) + F("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(k10(), R::Valores10(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 
@@ -157,20 +194,11 @@ void registro20(TdmGERA2024& dm)
 {
     TClientDataSet& cds = dm.CdsAux2;
     ResponsaveisLicitacao::Verificar_Membro(dm, cds);
-    dm.Gravar_Linha(
-        Cabecalho(dm, "20", cds)
-            + F("ST", 1,
-                campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString() : campo(cds, "TIPOCOMISSAO"))
-            + F("TF", 1, campo(cds, "TIPOATONOMEACAO")) + F("ST", 7, Somente_Numeros(campo(cds, "NROATONOMEACAO")))
-            + F("DS", 8, campo(cds, "DATAATONOMEACAO")) + F("DS", 8, campo(cds, "INICIOVIGENCIA"))
-            + F("DS", 8, campo(cds, "FINALVIGENCIA")) + F("ST", 11, Extrai_Numeros(campo(cds, "CPFMEMBROCOMISSAO")))
-            + F("ST", 1, campo(cds, "CODATRIBUICAO")) + F("ST", 50, campo(cds, "CARGO"))
-            + F("ST", 1, campo(cds, "NATUREZACARGO").trimmed()),
-        true);
+    dm.Gravar_Linha(Formata_Registro(k20(), R::Valores20(cds, Responsavel(dm, cds))), true);
     ++dm.Contador;
 }
 
-} // namespace RESPLIC2024_
+} // namespace RESPLIC_2024_
 
 void TdmGERA2024::GeraAM_RESPLIC()
 {
@@ -180,19 +208,19 @@ void TdmGERA2024::GeraAM_RESPLIC()
         const TBasesAnteriores bases(*this);
         Contador = 0;
         const TValores valores = Valores_Licitacoes_Mes();
-        Abrir_Consulta(RESPLIC2024_::Sql_Registro_10(), CdsAux, valores);
-        Abrir_Consulta(RESPLIC2024_::Sql_Registro_20(), CdsAux2, valores);
+        Abrir_Consulta(RESPLIC_2024_::Sql_Registro_10(), CdsAux, valores);
+        Abrir_Consulta(RESPLIC_2024_::Sql_Registro_20(), CdsAux2, valores);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         if (!CdsAux.IsEmpty()) {
             const QHash<QString, QString> tipos = ResponsaveisLicitacao::Tipos_Por_Processo(CdsAux);
             std::optional<QString> ultimo;
             while (!CdsAux.Eof()) {
-                RESPLIC2024_::registro10(*this, tipos, ultimo);
+                RESPLIC_2024_::registro10(*this, tipos, ultimo);
                 Proximo_Registro();
             }
-            RESPLIC2024_::Verificar_Pregoeiro(*this);
+            RESPLIC_2024_::Verificar_Pregoeiro(*this);
             for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next())
-                RESPLIC2024_::registro20(*this);
+                RESPLIC_2024_::registro20(*this);
         }
         // A file without a line still says it is empty.
         if (Contador < 1)

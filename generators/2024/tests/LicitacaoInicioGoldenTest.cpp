@@ -28,6 +28,8 @@ const TCasoMes kCasos[] = {
     // law 14.133 without presence and waiver; nothing of the month.
     {"AM", "HABLIC", "habilitacao", "05"},
     {"AM", "HABLIC", "sem_processos", "05"},
+    // No process, but an entity row of code 0: the reserved record alone.
+    {"AM", "HABLIC", "reservado", "05"},
 };
 
 struct ArquivosLicitacaoInicio2024 : ::testing::TestWithParam<TCasoMes> {};

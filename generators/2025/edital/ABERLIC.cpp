@@ -2,19 +2,74 @@
 // carries in its publication package (record 10, then its batches, items,
 // quotes and works), with the notice documents exported beside the package,
 // on the records the years share (generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.cpp).
-// Against 2026: every COMP and rectified annulment selected, the older
+// Unlike 2026: every COMP and rectified annulment selected, the older
 // control's registration type, the judgement-criterion checks, its own link
 // advice, a blank phase order and a process without exercise left blank, and
 // the annulment or revocation term exported for types 3 and 4.
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
+#include "generators/2025/Registros2025.h"
 #include "generators/common/modulo/CamposCds.h"
 
 #include "checks/IntervaloCoordenada.h"
 
-// Internal: the 2026 module has functions of the same names.
-namespace ABERLIC_ {
-namespace {
+namespace ABERLIC_2025_ {
+
+namespace A = Abertura;
+
+const A::TTabela& k10()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = Membro<&A::TValores::motivo>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::modalidade>},
+        {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
+        {.nome = "sequenciaFases", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::fases>},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAbertura>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
+        {.nome = "dtPublicacaoEdital", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataPublicacao>},
+        {.nome = "linkEdital", .tipo = u"ST", .tamanho = 800, .valor = Membro<&A::TValores::link>},
+        {.nome = "dtPublicacaoPNCP", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataPncp>},
+        {.nome = "linkPNCP", .tipo = u"ST", .tamanho = 200, .valor = Membro<&A::TValores::linkPncp>},
+        {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataRecebimento>},
+        {.nome = "dtAberturaEnvelopes", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataEnvelopes>},
+        {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioJulgamento>},
+        {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::disputa>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = Membro<&A::TValores::objeto>},
+        {.nome = "orcamentoSigiloso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::orcamentoSigiloso>},
+        {.nome = "vlContratacao", .tipo = u"VL", .tamanho = 14, .valor = Membro<&A::TValores::valor>},
+        {.nome = "origemRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::origem>},
+        {.nome = "dscOrigemRecurso", .tipo = u"ST", .tamanho = 150, .valor = Membro<&A::TValores::outraOrigem>},
+        {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&A::TValores::nroConvidado>},
+        {.nome = "clausulaProrrogacao", .tipo = u"ST", .tamanho = 250, .valor = nullptr},
+        {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::prazoTipo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::prazo>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::formaPagamento>},
+        {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::criterioAceitabilidade>},
+        {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioAdjudicacao>},
+        {.nome = "dscCriterioAdjudicacao", .tipo = u"ST", .tamanho = 150, .valor = Membro<&A::TValores::outroCriterio>},
+        {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
+        {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresa>},
+        {.nome = "emailContato", .tipo = u"ST", .tamanho = 200, .valor = Membro<&A::TValores::email>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<A::TValores>(QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &A::kRegistro11()},
+        {"12", &A::kRegistro12()}, {"13", &A::kRegistro13()}, {"14", &A::kRegistro14()}});
+}
+
 
 // On the older control the process's own type, on the new one the control
 // row's (an annulment listed); the user's forced type last.
@@ -27,25 +82,24 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds)
     return CamposCds::campo(cds, "TIPOCADASTRO");
 }
 
-} // namespace
-} // namespace ABERLIC_
+} // namespace ABERLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_ABERLIC()
 {
-    Abertura::TRegras r;
-    r.carona = SQL_Regra_Carona();
-    // The works rows in a dataset of their own.
-    r.obras = &CdsAux5;
-    r.semCompNemAnulacao = false;
-    r.ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS";
-    r.ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
-                     "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
-                     "FOR \"1 - Lei 14.133/2021\"";
-    r.faseVaziaUm = false;
-    r.semExercicioDaEntidade = false;
-    r.termoAnulacao = true;
-    r.foraDoIntervalo = &IntervaloCoordenada::Fora;
-    r.tipoCadastro = &ABERLIC_::Tipo_Cadastro;
+    const Abertura::TRegras r{
+        .carona = SQL_Regra_Carona(),
+        // The works rows in a dataset of their own.
+        .obras = &CdsAux5,
+        .semCompNemAnulacao = false,
+        .ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
+        .ondeCriterio = "OS TIPOS DE CRITERIO DE JULGAMENTO \"6 - Maior retorno econômico\", \"7 - Maior desconto\" E "
+                        "\"8 - Melhor técnica ou conteúdo artístico\" SÓ PODEM SER INFORMADOS CASO A LEI DA LICITAÇÃO "
+                        "FOR \"1 - Lei 14.133/2021\"",
+        .registro10 = &ABERLIC_2025_::k10(),
+        .semExercicioDaEntidade = false,
+        .termoAnulacao = true,
+        .foraDoIntervalo = &IntervaloCoordenada::Fora,
+        .tipoCadastro = &ABERLIC_2025_::Tipo_Cadastro};
     // The last process whose documents went out and the checks' connections
     // live for this file.
     QString ultimoDocumento;

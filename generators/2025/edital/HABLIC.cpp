@@ -7,14 +7,106 @@
 // Unlike 2026: no foreign names nor the reserved field of record 10, record
 // 20 from the entity row of code 0, and a blank phase order due nowhere.
 #include "generators/2025/TdmGERA2025.h"
+#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+#include "generators/2025/Registros2025.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace HABLIC_ {
-namespace {
+namespace HABLIC_2025_ {
+
+namespace H = HabilitacaoLicitacao;
+
+const H::TTabela& k10()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
+        {.nome = "objetoSocial", .tipo = u"ST", .tamanho = 2000, .valor = Membro<&H::TValores::objetoSocial>},
+        {.nome = "orgaoRespRegistro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::orgaoRegistro>},
+        {.nome = "dataRegistro", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistro>},
+        {.nome = "nroRegistro", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistro>},
+        {.nome = "dataRegistroCVM", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistroCVM>},
+        {.nome = "nroRegistroCVM", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistroCVM>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::uf>},
+        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeInss>},
+        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeFgts>},
+        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroCndt>},
+        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoCndt>},
+        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeCndt>},
+        {.nome = "dtHabilitacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataHabilitacao>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::renuncia>},
+    };
+    return t;
+}
+
+const H::TTabela& k11()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
+        {.nome = "tipoDocumentoSocio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumentoSocio>},
+        {.nome = "nroDocumentoSocio", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documentoSocio>},
+        {.nome = "tipoParticipacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::participacao>},
+    };
+    return t;
+}
+
+// The reserved record.
+const H::TTabela& k20()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = nullptr},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = nullptr},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = nullptr},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nullptr},
+        {.nome = "dataCredenciamento", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = nullptr},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "ufInscricaoEstadual", .tipo = u"ST", .tamanho = 2, .valor = nullptr},
+        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = nullptr},
+        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = nullptr},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<H::TValores>(QStringLiteral("HABLIC"), {{"10", &k10()}, {"11", &k11()}, {"20", &k20()}});
+}
+
 
 using CamposCds::campo;
 
@@ -26,11 +118,6 @@ int Pacote_Habilitacao(const QString& sequencia)
     if (s.startsWith(u'1'))
         return 3;
     return s.startsWith(u'2') ? 2 : 0;
-}
-
-QString f(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
 }
 
 // The records of CdsAux's current supplier, in the package its process's
@@ -51,24 +138,7 @@ void Escritor::registro10()
     TClientDataSet& cds = dm.CdsAux;
     dm.GeraEDITAL_HABLIC_LerCampos(h);
     const TModuloGerador::TResponsavelEdital& r = h.responsavel;
-    dm.Gravar_Linha(RegistrosEdital::Cabecalho("TF", "10", h.tipoCadastro, r, cds) + f("TF", 1, h.tipoDocumento)
-                        + f("ST", 14, Somente_Numeros(h.nroDocumento))
-                        + f("ST", 2000, juridica() ? h.objetoSocial : QString()) + f("ST", 1, h.orgaoRegistro)
-                        + f("DS", 8, h.dataRegistro) + f("ST", 20, h.nroRegistro)
-                        + f("DS", 8, h.dataRegistroCVM) + f("ST", 20, h.nroRegistroCVM)
-                        + f("ST", 30, campo(cds, "NROINSCRICAOESTADUAL"))
-                        + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL"))
-                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULINSS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULINSS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULINSS"))
-                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULFGTS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULFGTS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULFGTS"))
-                        + f("ST", 30, campo(cds, "NROCNDT")) + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCNDT"))
-                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECNDT"))
-                        + f("DS", 8, CamposCds::data(cds, "DTHABILITACAO")) + f("ST", 1, h.presencaLicitantes)
-                        + f("ST", 1, h.renunciaRecurso),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(k10(), H::Valores10(cds, H::Fornecedor(h))), true);
     ++dm.Contador;
     dm.Marcar_Controle();
 }
@@ -118,13 +188,7 @@ void Escritor::registro11()
                                               "CADASTRO DE FORNECEDORES"),
                                false});
         }
-        dm.Gravar_Linha(f("TF", 2, QStringLiteral("11")) + f("TF", 3, r.orgao) + f("ST", 8, r.unidade)
-                            + f("ST", 4, r.unidadeConsorcio) + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                            + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"))
-                            + f("ST", 14, Somente_Numeros(h.nroDocumento))
-                            + f("TF", 1, campo(socio, "TIPODOCUMENTOSOCIO")) + f("ST", 14, Somente_Numeros(docSocio))
-                            + f("TF", 1, participacao),
-                        true);
+        dm.Gravar_Linha(Formata_Registro(k11(), H::Valores11(cds, socio, H::Fornecedor(h))), true);
         ++dm.Contador;
         TField& conta = controle.FieldByName(QStringLiteral("REG_11_COUNT"));
         controle.Edit();
@@ -138,18 +202,14 @@ void Escritor::registro11()
 // value empty, each one logged.
 void Escritor::registro20()
 {
-    RegistrosEdital::Gravar_Habilitacao_Reservada(
-        dm, {{"TF", 3},  {"ST", 8},  {"ST", 4},  {"ST", 4},  {"ST", 16}, {"ST", 1},  {"ST", 14},
-             {"DS", 8},  {"ST", 4},  {"ST", 15}, {"ST", 30}, {"ST", 2},  {"ST", 30}, {"DS", 8},
-             {"DS", 8},  {"ST", 30}, {"DS", 8},  {"DS", 8},  {"ST", 30}, {"DS", 8},  {"DS", 8}});
+    H::Gravar_Reservado(dm, k20());
 }
 
-} // namespace
-} // namespace HABLIC_
+} // namespace HABLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_HABLIC()
 {
-    using HABLIC_::campo;
+    using HABLIC_2025_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.07 HABLIC - Habilitação da Licitação")))
         return;
     Contador = 0;
@@ -165,9 +225,9 @@ void TdmGERA2025::GeraEDITAL_HABLIC()
         // The older control reads each process's phase order from the process.
         Abrir_Controle_Edital(QStringLiteral("EDITAL"), TControleAntigo{true, false});
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        HABLIC_::Escritor e{*this, 0, {}};
+        HABLIC_2025_::Escritor e{*this, 0, {}};
         while (!CdsAux.Eof()) {
-            e.pacote = HABLIC_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
+            e.pacote = HABLIC_2025_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
             if (e.pacote != 0 && Localizar_Controle(campo(CdsAux, "NUMLIC"), e.pacote)) {
                 e.registro10();
                 if (e.juridica())
@@ -190,7 +250,7 @@ void TdmGERA2025::GeraEDITAL_HABLIC()
     // Every process due here must have reached both records.
     const auto texto = [&](const char* nome) { return QControleEdital.FieldByName(QLatin1String(nome)).AsString(); };
     for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
-        const int devido = HABLIC_::Pacote_Habilitacao(texto("SEQUENCIAFASES_TCE"));
+        const int devido = HABLIC_2025_::Pacote_Habilitacao(texto("SEQUENCIAFASES_TCE"));
         const int pacote = QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger();
         if (devido != 0 && devido != pacote)
             continue;

@@ -8,17 +8,132 @@
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+#include "generators/2025/Registros2025.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace HOMOLIC_ {
-namespace {
+namespace HOMOLIC_2025_ {
+
+const RegistrosEdital::TTabelaItem& k10()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
+        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k20()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k30()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = nullptr},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = nullptr},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nullptr},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = nullptr},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k40()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
+        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k50()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
+        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::dataAdjudicacao>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k60()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "codResponsavel", .tipo = u"ST", .tamanho = 10, .valor = Membro<&RegistrosEdital::TValoresItem::codResponsavel>},
+        {.nome = "tipoResponsabilidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&RegistrosEdital::TValoresItem::cpf>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"), {{"10", &k10()}, {"20", &k20()},
+        {"30", &k30()}, {"40", &k40()}, {"50", &k50()}, {"60", &k60()}});
+}
+
 
 using CamposCds::campo;
-using RegistrosEdital::Cabecalho;
-using RegistrosEdital::Fornecedor_Item;
 using RegistrosEdital::kCodItem;
 using RegistrosEdital::kDocumento;
 using RegistrosEdital::kGlobal;
@@ -111,10 +226,10 @@ void registro10(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "10", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds, "TF", false)
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4))
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "VLHOMOLOGACAO", 4)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("10", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds);
+    v.quantidade = Valor(cds, "QUANTIDADE", 4);
+    v.preco = Valor(cds, "VLHOMOLOGACAO", 4);
+    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
 }
 
 void registro20(TModuloGerador& dm)
@@ -123,9 +238,9 @@ void registro20(TModuloGerador& dm)
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     RegistrosEdital::Verificar_Registro_20(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "20", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds, "ST", false)
-                        + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("20", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds);
+    v.percentual = Valor(cds, "PERCF", 2);
+    dm.Gravar_Linha(Formata_Registro(k20(), v), true);
 }
 
 // The reserved record has no source but the entity row of code 0: every
@@ -136,21 +251,10 @@ void registro30(TModuloGerador& dm)
          {"(30) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(30) NÚMERO DO PROCESSO LICITATÓRIO",
           "(30) TIPO DO DOCUMENTO", "(30) NÚMERO DO DOCUMENTO", "(30) CÓDIGO DO ITEM"})
         dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    TModuloGerador::TResponsavelEdital r;
-    if (dm.Consorcio())
-        r.orgao = dm.CodigoSicom;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                        + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-                        + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-                        + Formata_Campo(QStringLiteral("ST"), 4, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 16, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 1, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 14, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 4, QString())
-                        + Formata_Campo(QStringLiteral("ST"), 15, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 6, Formata_Valor(0.0, 2)),
-                    true);
+    const RegistrosEdital::TValoresItem v{.registro = QStringLiteral("30"),
+                                          .orgao = dm.Consorcio() ? dm.CodigoSicom : QString(),
+                                          .percentual = Formata_Valor(0.0, 2)};
+    dm.Gravar_Linha(Formata_Registro(k30(), v), true);
 }
 
 void registro40(TModuloGerador& dm)
@@ -158,22 +262,31 @@ void registro40(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux4;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("ST", "40", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds, "ST", false)
-                        + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("40", HomologacaoEdital::Tipo_Cadastro(dm, cds), r, cds);
+    v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
+    v.valorGlobal = Valor(cds, "VATOF", 2);
+    dm.Gravar_Linha(Formata_Registro(k40(), v), true);
 }
 
-} // namespace
-} // namespace HOMOLIC_
+void registro50(TModuloGerador& dm)
+{
+    dm.Gravar_Linha(Formata_Registro(k50(), HomologacaoEdital::Valores50(dm)), true);
+}
+
+void registro60(TModuloGerador& dm)
+{
+    dm.Gravar_Linha(Formata_Registro(k60(), HomologacaoEdital::Valores60(dm)), true);
+}
+
+} // namespace HOMOLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_HOMOLIC()
 {
-    using HOMOLIC_::campo;
+    using HOMOLIC_2025_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.08 HOMOLIC - Homologação da Licitação")))
         return;
     Contador = 0;
-    if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, HOMOLIC_::kPacote, FAmbienteEdital)) {
+    if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, HOMOLIC_2025_::kPacote, FAmbienteEdital)) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
@@ -185,14 +298,14 @@ void TdmGERA2025::GeraEDITAL_HOMOLIC()
 
         // Record 10; the lowest global price of a works process (a public
         // call aside) goes in record 40.
-        Abrir_Consulta(HOMOLIC_::Selecao10(), CdsAux, valores);
+        Abrir_Consulta(HOMOLIC_2025_::Selecao10(), CdsAux, valores);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         Abrir_Controle_Edital();
         while (!CdsAux.Eof()) {
             const bool global = campo(CdsAux, "NATUREZAPROCEDIMENTO").trimmed() != QLatin1String("3")
                                 && campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() == QLatin1String("4");
-            if (!global && Localizar_Controle(campo(CdsAux, "NUMLIC"), HOMOLIC_::kPacote)) {
-                HOMOLIC_::registro10(*this);
+            if (!global && Localizar_Controle(campo(CdsAux, "NUMLIC"), HOMOLIC_2025_::kPacote)) {
+                HOMOLIC_2025_::registro10(*this);
                 ++Contador;
                 Marcar_Controle();
             }
@@ -206,7 +319,7 @@ void TdmGERA2025::GeraEDITAL_HOMOLIC()
             if (progresso)
                 Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
             for (cds.First(); !cds.Eof(); cds.Next()) {
-                if (!Localizar_Controle(campo(cds, "NUMLIC"), HOMOLIC_::kPacote))
+                if (!Localizar_Controle(campo(cds, "NUMLIC"), HOMOLIC_2025_::kPacote))
                     continue;
                 registro(*this);
                 ++Contador;
@@ -214,17 +327,17 @@ void TdmGERA2025::GeraEDITAL_HOMOLIC()
                     Atualizar_Progresso(tela.progParcial, -99, -99, true);
             }
         };
-        porProcesso(HOMOLIC_::Selecao20(), CdsAux1, true, HOMOLIC_::registro20);
+        porProcesso(HOMOLIC_2025_::Selecao20(), CdsAux1, true, HOMOLIC_2025_::registro20);
         Abrir_Consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = 0"), CdsAux2);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
         for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-            HOMOLIC_::registro30(*this);
+            HOMOLIC_2025_::registro30(*this);
             ++Contador;
             Atualizar_Progresso(tela.progParcial, -99, -99, true);
         }
-        porProcesso(HOMOLIC_::Selecao40(), CdsAux4, true, HOMOLIC_::registro40);
-        porProcesso(HomologacaoEdital::Selecao50(HOMOLIC_::Condicoes()), CdsAux3, true, HomologacaoEdital::Registro50);
-        porProcesso(HomologacaoEdital::Selecao60(HOMOLIC_::Condicoes()), CdsAux6, false, HomologacaoEdital::Registro60);
+        porProcesso(HOMOLIC_2025_::Selecao40(), CdsAux4, true, HOMOLIC_2025_::registro40);
+        porProcesso(HomologacaoEdital::Selecao50(HOMOLIC_2025_::Condicoes()), CdsAux3, true, HOMOLIC_2025_::registro50);
+        porProcesso(HomologacaoEdital::Selecao60(HOMOLIC_2025_::Condicoes()), CdsAux6, false, HOMOLIC_2025_::registro60);
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
         CdsAux1.Close();

@@ -2,7 +2,7 @@
 // is due in it: the selected proposals per item or batch (10), the discounts
 // (20), the totals of the works priced globally (40) and the judgement of each
 // process (50), with the judgement minutes exported beside the package.
-// Against 2026: no foreign name in 10/20/40, the largest-discount proposals in
+// Unlike 2026: no foreign name in 10/20/40, the largest-discount proposals in
 // record 10, a record 30 (entity '0'), a blank phase order never written, and
 // the older submission control's registration type.
 #include "generators/2025/TdmGERA2025.h"
@@ -11,15 +11,121 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/JULGLIC/JulgamentoEdital.h"
+#include "generators/2025/Registros2025.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
-// Internal: the 2026 module has functions of the same names.
-namespace JULGLIC_ {
-namespace {
+namespace JULGLIC_2025_ {
+
+const RegistrosEdital::TTabelaItem& k10()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "vlUnitario", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k20()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k30()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = nullptr},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = nullptr},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = nullptr},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = nullptr},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = nullptr},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = nullptr},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k40()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
+        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k50()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "dtJulgamento", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::renuncia>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("JULGLIC"), {{"10", &k10()}, {"20", &k20()},
+        {"30", &k30()}, {"40", &k40()}, {"50", &k50()}});
+}
+
+// The process, supplier and item of a record 10, as the validated original
+// file is searched for it.
+const RegistrosEdital::TTabelaItem& kChave10()
+{
+    static const RegistrosEdital::TTabelaItem t(k10().begin() + 5, k10().end() - 2);
+    return t;
+}
 
 using CamposCds::campo;
 
-using RegistrosEdital::Cabecalho;
 using RegistrosEdital::kCodItem;
 using RegistrosEdital::kDocumento;
 using RegistrosEdital::kGlobal;
@@ -28,12 +134,6 @@ using RegistrosEdital::kModalidade;
 using RegistrosEdital::kTipoDocumento;
 using RegistrosEdital::Valor;
 using RegistrosEdital::Verificar_Tipo_Documento;
-
-// The layout of this year has no foreign name.
-QString Fornecedor_Item(TClientDataSet& cds)
-{
-    return RegistrosEdital::Fornecedor_Item(cds, "ST", false);
-}
 
 // Each caption of `campos` whose value is blank: "NÃO INFORMADO.", no advice.
 void Verificar_Informados(TdmGERA2025& dm, std::initializer_list<std::pair<QString, const char*>> campos)
@@ -271,25 +371,18 @@ void Escritor::registro10()
         if (!valor || !quantidade)
             return;
     }
-    const QString chave = Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
-                          + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"))
-                          + Fornecedor_Item(cds);
-    QString tipo = Tipo_Cadastro(dm, cds);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("10", Tipo_Cadastro(dm, cds), r, cds);
+    v.preco = Valor(cds, "VLUNITARIO", 4);
+    v.quantidade = Valor(cds, "QUANTIDADE", 4);
     // A process sent again in the judgement package: new unless the
     // validated original file already held the line.
     if (pacote == 2 && !dm.Controle_Edital_Antigo() && dm.FConteudoRemessaOriginal
         && dm.QControleEdital.FieldByName(QStringLiteral("REENVIOU")).AsString().trimmed().startsWith(u'2')) {
-        tipo = Consta_No_Original(*dm.FConteudoRemessaOriginal, chave) ? QStringLiteral("2") : QStringLiteral("1");
+        v.tipoCadastro = Consta_No_Original(*dm.FConteudoRemessaOriginal, Formata_Registro(kChave10(), v)) ? QStringLiteral("2") : QStringLiteral("1");
         if (dm.FForcarTipoCadastroEdital == 1 || dm.FForcarTipoCadastroEdital == 2)
-            tipo = QString::number(dm.FForcarTipoCadastroEdital);
+            v.tipoCadastro = QString::number(dm.FForcarTipoCadastroEdital);
     }
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, tipo) + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-                        + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                        + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio) + chave
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "VLUNITARIO", 4))
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4)),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
     ++dm.Contador;
     exportarAta(cds);
 }
@@ -298,9 +391,9 @@ void Escritor::registro20()
 {
     TClientDataSet& cds = dm.CdsAux1;
     RegistrosEdital::Verificar_Registro_20(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "20", Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds)
-                        + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("20", Tipo_Cadastro(dm, cds), r, cds);
+    v.percentual = Valor(cds, "PERCF", 2);
+    dm.Gravar_Linha(Formata_Registro(k20(), v), true);
     ++dm.Contador;
 }
 
@@ -314,14 +407,10 @@ void Escritor::registro30()
                               {vazio, "(30) TIPO DO DOCUMENTO"},
                               {vazio, "(30) NÚMERO DO DOCUMENTO"},
                               {vazio, "(30) CÓDIGO DO ITEM"}});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("30"))
-                        + Formata_Campo(QStringLiteral("TF"), 3, dm.Consorcio() ? dm.CodigoSicom : vazio)
-                        + Formata_Campo(QStringLiteral("ST"), 8, vazio) + Formata_Campo(QStringLiteral("ST"), 4, vazio)
-                        + Formata_Campo(QStringLiteral("ST"), 4, vazio) + Formata_Campo(QStringLiteral("ST"), 16, vazio)
-                        + Formata_Campo(QStringLiteral("ST"), 1, vazio) + Formata_Campo(QStringLiteral("ST"), 14, vazio)
-                        + Formata_Campo(QStringLiteral("ST"), 4, vazio) + Formata_Campo(QStringLiteral("ST"), 15, vazio)
-                        + Formata_Campo(QStringLiteral("VL"), 6, Formata_Valor(0.0, 2)),
-                    true);
+    const RegistrosEdital::TValoresItem v{.registro = QStringLiteral("30"),
+                                          .orgao = dm.Consorcio() ? dm.CodigoSicom : vazio,
+                                          .percentual = Formata_Valor(0.0, 2)};
+    dm.Gravar_Linha(Formata_Registro(k30(), v), true);
     ++dm.Contador;
 }
 
@@ -329,25 +418,24 @@ void Escritor::registro40()
 {
     TClientDataSet& cds = dm.CdsAux3;
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("ST", "40", Tipo_Cadastro(dm, cds), r, cds) + Fornecedor_Item(cds)
-                        + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("40", Tipo_Cadastro(dm, cds), r, cds);
+    v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
+    v.valorGlobal = Valor(cds, "VATOF", 2);
+    dm.Gravar_Linha(Formata_Registro(k40(), v), true);
     ++dm.Contador;
     exportarAta(cds);
 }
 
 void Escritor::registro50()
 {
-    Julgamento::Registro50(dm, dm.CdsAux4, Cabecalho("TF", "50", Tipo_Cadastro(dm, dm.CdsAux4), r, dm.CdsAux4));
+    Julgamento::Registro50(dm, dm.CdsAux4, k50(), RegistrosEdital::Valores_Item("50", Tipo_Cadastro(dm, dm.CdsAux4), r, dm.CdsAux4));
 }
 
-} // namespace
-} // namespace JULGLIC_
+} // namespace JULGLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_JULGLIC()
 {
-    using JULGLIC_::campo;
+    using JULGLIC_2025_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.06 JULGLIC - Julgamento da Licitação")))
         return;
     Contador = 0;
@@ -360,15 +448,15 @@ void TdmGERA2025::GeraEDITAL_JULGLIC()
         const TBasesAnteriores bases(*this);
         Verificar_Cota_Reservada();
         const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}};
-        Abrir_Consulta(JULGLIC_::Selecao10(), CdsAux, valores);
-        Abrir_Consulta(JULGLIC_::Selecao20(), CdsAux1, valores);
+        Abrir_Consulta(JULGLIC_2025_::Selecao10(), CdsAux, valores);
+        Abrir_Consulta(JULGLIC_2025_::Selecao20(), CdsAux1, valores);
         Abrir_Consulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :ZERO"), CdsAux2,
                        {{QStringLiteral("ZERO"), Variant(qint64(0))}});
-        Abrir_Consulta(JULGLIC_::Selecao40(), CdsAux3, valores);
+        Abrir_Consulta(JULGLIC_2025_::Selecao40(), CdsAux3, valores);
         Abrir_Consulta(Julgamento::Selecao50(SQL_Regra_Carona()), CdsAux4, valores);
         Abrir_Controle_Edital(QStringLiteral("EDITAL"), TControleAntigo{true, false});
 
-        JULGLIC_::Escritor e{*this, 0, {}, {}};
+        JULGLIC_2025_::Escritor e{*this, 0, {}, {}};
 
         // Record 10.
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);

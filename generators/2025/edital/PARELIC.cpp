@@ -5,12 +5,35 @@
 // winning final prices and the opinions of the same session, no blank phase order.
 #include "generators/2025/TdmGERA2025.h"
 
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
+#include "generators/2025/Registros2025.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/PARELIC/ParecerLicitacao.h"
 
-namespace PARELIC_ {
-namespace {
+namespace PARELIC_2025_ {
+
+namespace P = ParecerLicitacao;
+
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
+        {.nome = "dscTipoParecer", .tipo = u"ST", .tamanho = 150, .valor = P::Descricao},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10())};
+}
 
 // The ratification package, whatever the order of the phases.
 constexpr int kPacote = 3;
@@ -58,8 +81,7 @@ bool Ordem_De_Fases(const QString& sequencia)
     return s.startsWith(u'1') || s.startsWith(u'2');
 }
 
-} // namespace
-} // namespace PARELIC_
+} // namespace PARELIC_2025_
 
 void TdmGERA2025::GeraEDITAL_PARELIC()
 {
@@ -67,14 +89,14 @@ void TdmGERA2025::GeraEDITAL_PARELIC()
     if (!Abrir_Arquivo(QStringLiteral("5.09 PARELIC - Parecer da Licitação")))
         return;
     Contador = 0;
-    if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, PARELIC_::kPacote, FAmbienteEdital)) {
+    if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, PARELIC_2025_::kPacote, FAmbienteEdital)) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
     }
 
     const TBasesAnteriores bases(*this);
-    Abrir_Consulta(PARELIC_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+    Abrir_Consulta(PARELIC_2025_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
     // No opinion at all: nothing to check the submission against.
     if (CdsAux.IsEmpty()) {
         Gravar_Arquivo_Vazio();
@@ -89,23 +111,10 @@ void TdmGERA2025::GeraEDITAL_PARELIC()
         const QString exercicio = campo(CdsAux, "EXERCICIOLICITACAO").trimmed();
         const TResponsavelEdital r
             = Responsavel_Edital(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"), exercicio);
-        const QString tipo = campo(CdsAux, "TIPOPARECER");
-        if (PARELIC_::Ordem_De_Fases(campo(CdsAux, "SEQUENCIAFASES_TCE"))
-            && Localizar_Controle(numlic, PARELIC_::kPacote)
+        if (PARELIC_2025_::Ordem_De_Fases(campo(CdsAux, "SEQUENCIAFASES_TCE"))
+            && Localizar_Controle(numlic, PARELIC_2025_::kPacote)
             && !(FProcLicAnuladoLista && FProcLicAnuladoLista->contains(numlic))) {
-            Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                             + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-                             + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                             + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-                             + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
-                             + Formata_Campo(QStringLiteral("ST"), 16,
-                                             campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
-                             + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux, "DATAPARECER"))
-                             + Formata_Campo(QStringLiteral("TF"), 1, tipo)
-                             + Formata_Campo(QStringLiteral("ST"), 150,
-                                             tipo == QLatin1String("4") ? campo(CdsAux, "DETALHE") : QString())
-                             + Formata_Campo(QStringLiteral("ST"), 11, Extrai_Numeros(campo(CdsAux, "NROCPF"))),
-                         true);
+            Gravar_Linha(Formata_Registro(PARELIC_2025_::k10(), ParecerLicitacao::Valores(CdsAux, r)), true);
             ++Contador;
             Marcar_Controle();
         }
@@ -114,7 +123,7 @@ void TdmGERA2025::GeraEDITAL_PARELIC()
     if (Contador == 0)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();
-    Verificar_Processos_Nao_Gerados(PARELIC_::kPacote, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
+    Verificar_Processos_Nao_Gerados(PARELIC_2025_::kPacote, QStringLiteral("PROCESSO NÃO RELACIONADO NO REGISTRO 10"),
                                     QStringLiteral("VERIFICAR PARÂMETROS UTILIZADOS OU CONTATAR SUPORTE"), true);
     QControleEdital.Close();
 }

@@ -1,15 +1,36 @@
 // 5.05 PARTLIC: the suppliers that took part in the sessions of each process
 // the submission carries in its judgement package (10), one record per
-// distinct participant. Against 2026: no foreign name.
+// distinct participant.
+// Unlike 2026: record 10 has no foreign name.
 #include "generators/2025/TdmGERA2025.h"
 
-#include "core/Funcoes.h"
+#include "generators/2025/Registros2025.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 
-// Internal: the 2026 module has functions of the same names.
-namespace PARTLIC_ {
-namespace {
+namespace PARTLIC_2025_ {
+
+namespace P = ParticipantesLicitacao;
+
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&P::TValores::documento>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("PARTLIC"), QStringLiteral("10"), k10())};
+}
 
 QString Sql()
 {
@@ -17,8 +38,7 @@ QString Sql()
                                        {{QStringLiteral("CL.NUMLIC"), QStringLiteral("NUMLIC")}});
 }
 
-} // namespace
-} // namespace PARTLIC_
+} // namespace PARTLIC_2025_
 
 void TdmGERA2025::GeraEDITAL_PARTLIC()
 {
@@ -34,7 +54,7 @@ void TdmGERA2025::GeraEDITAL_PARTLIC()
 
     {
         const TBasesAnteriores bases(*this);
-        Abrir_Consulta(PARTLIC_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+        Abrir_Consulta(PARTLIC_2025_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         Abrir_Controle_Edital();
         while (!CdsAux.Eof()) {
@@ -42,16 +62,7 @@ void TdmGERA2025::GeraEDITAL_PARTLIC()
                 ++Contador;
                 const TResponsavelEdital r = Responsavel_Edital(
                     campo(CdsAux, "CODORGAO"), campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "EXERCICIOLICITACAO"));
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                                 + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-                                 + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                                 + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-                                 + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux, "EXERCICIOLICITACAO").trimmed())
-                                 + Formata_Campo(QStringLiteral("ST"), 16,
-                                                 campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
-                                 + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPODOCUMENTO").trimmed())
-                                 + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(CdsAux, "NRODOCUMENTO"))),
-                             true);
+                Gravar_Linha(Formata_Registro(PARTLIC_2025_::k10(), ParticipantesLicitacao::Valores(CdsAux, r)), true);
                 Marcar_Controle();
             }
             Proximo_Registro();

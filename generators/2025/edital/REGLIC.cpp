@@ -1,6 +1,6 @@
 // 5.02 REGLIC: the municipal decrees that regulate procurement dated in the
 // month (10) and the entity's regulation of art. 20 of the procurement law
-// (30), whose document goes beside the package. Against 2026: record 30
+// (30), whose document goes beside the package. Unlike 2026: record 30
 // also reports the norm's missing date.
 // Records: the shared decree record 10, registro30 (the art. 20 norm).
 #include "generators/2025/TdmGERA2025.h"
@@ -9,9 +9,7 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
 
-// Internal: the 2026 module has functions of the same names.
-namespace REGLIC_ {
-namespace {
+namespace REGLIC_2025_ {
 
 // One row per distinct decree of the month; of the exercises before 2024
 // only processes not taken by adhesion (CARONA) count. A blank year is no
@@ -56,8 +54,7 @@ void registro30(TdmGERA2025& dm, const QString& numero)
     ++dm.Contador;
 }
 
-} // namespace
-} // namespace REGLIC_
+} // namespace REGLIC_2025_
 
 QString TdmGERA2025::SQL_Regra_Carona()
 {
@@ -83,8 +80,8 @@ void TdmGERA2025::GeraEDITAL_REGLIC()
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
-    Abrir_Consulta(REGLIC_::Sql(), CdsAux, valores);
-    Abrir_Consulta(REGLIC_::SqlNormaArt20(), CdsAux2, valores);
+    Abrir_Consulta(REGLIC_2025_::Sql(), CdsAux, valores);
+    Abrir_Consulta(REGLIC_2025_::SqlNormaArt20(), CdsAux2, valores);
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
@@ -94,10 +91,10 @@ void TdmGERA2025::GeraEDITAL_REGLIC()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
     for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-        const QString numero = REGLIC_::campo(CdsAux2, "ART20NORMA_NUM").trimmed();
+        const QString numero = REGLIC_2025_::campo(CdsAux2, "ART20NORMA_NUM").trimmed();
         if (!numero.isEmpty()) {
             GeraEDITAL_REGLIC_Documentos(numero);
-            REGLIC_::registro30(*this, numero);
+            REGLIC_2025_::registro30(*this, numero);
         }
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();

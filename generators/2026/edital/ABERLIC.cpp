@@ -4,10 +4,67 @@
 // on the records the years share (generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.cpp).
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
+#include "generators/2026/Registros2026.h"
 
 #include "checks/IntervaloCoordenada.h"
 
-namespace ABERLIC_ {
+namespace ABERLIC_2026_ {
+
+namespace A = Abertura;
+
+const A::TTabela& k10()
+{
+    static const A::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&A::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&A::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&A::TValores::processo>},
+        {.nome = "dscMotivo", .tipo = u"ST", .tamanho = 150, .valor = Membro<&A::TValores::motivo>},
+        {.nome = "leiLicitacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::lei>},
+        {.nome = "codModalidadeLicitacao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&A::TValores::modalidade>},
+        {.nome = "naturezaProcedimento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&A::TValores::natureza>},
+        {.nome = "sequenciaFases", .tipo = u"ST", .tamanho = 1, .valor = A::Fases_Ou_Primeira},
+        {.nome = "dtAbertura", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataAbertura>},
+        {.nome = "nroEdital", .tipo = u"ST", .tamanho = 10, .valor = Membro<&A::TValores::nroEdital>},
+        {.nome = "exercicioEdital", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::exercicioEdital>},
+        {.nome = "dtPublicacaoEdital", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataPublicacao>},
+        {.nome = "linkEdital", .tipo = u"ST", .tamanho = 800, .valor = Membro<&A::TValores::link>},
+        {.nome = "dtPublicacaoPNCP", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataPncp>},
+        {.nome = "linkPNCP", .tipo = u"ST", .tamanho = 200, .valor = Membro<&A::TValores::linkPncp>},
+        {.nome = "dtRecebimentoDoc", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataRecebimento>},
+        {.nome = "dtAberturaEnvelopes", .tipo = u"DS", .tamanho = 8, .valor = Membro<&A::TValores::dataEnvelopes>},
+        {.nome = "criterioJulgamento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioJulgamento>},
+        {.nome = "modoDisputa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::disputa>},
+        {.nome = "naturezaObjeto", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::naturezaObjeto>},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = Membro<&A::TValores::objeto>},
+        {.nome = "orcamentoSigiloso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::orcamentoSigiloso>},
+        {.nome = "vlContratacao", .tipo = u"VL", .tamanho = 14, .valor = Membro<&A::TValores::valor>},
+        {.nome = "origemRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::origem>},
+        {.nome = "dscOrigemRecurso", .tipo = u"ST", .tamanho = 150, .valor = Membro<&A::TValores::outraOrigem>},
+        {.nome = "nroConvidado", .tipo = u"ST", .tamanho = 3, .valor = Membro<&A::TValores::nroConvidado>},
+        {.nome = "clausulaProrrogacao", .tipo = u"ST", .tamanho = 250, .valor = nullptr},
+        {.nome = "unidadeMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::prazoTipo>},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&A::TValores::prazo>},
+        {.nome = "formaPagamento", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::formaPagamento>},
+        {.nome = "criterioAceitabilidade", .tipo = u"ST", .tamanho = 80, .valor = Membro<&A::TValores::criterioAceitabilidade>},
+        {.nome = "criterioAdjudicacao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::criterioAdjudicacao>},
+        {.nome = "dscCriterioAdjudicacao", .tipo = u"ST", .tamanho = 150, .valor = Membro<&A::TValores::outroCriterio>},
+        {.nome = "processoPorLote", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::porLote>},
+        {.nome = "beneficioMicroEmpresa", .tipo = u"ST", .tamanho = 1, .valor = Membro<&A::TValores::microempresa>},
+        {.nome = "emailContato", .tipo = u"ST", .tamanho = 200, .valor = Membro<&A::TValores::email>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<A::TValores>(QStringLiteral("ABERLIC"), {{"10", &k10()}, {"11", &A::kRegistro11()},
+        {"12", &A::kRegistro12()}, {"13", &A::kRegistro13()}, {"14", &A::kRegistro14()}});
+}
+
 
 // The new submission control's rule, an annulment listed.
 QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet&)
@@ -15,16 +72,16 @@ QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet&)
     return dm.Tipo_Cadastro_Edital(true);
 }
 
-} // namespace ABERLIC_
+} // namespace ABERLIC_2026_
 
 void TdmGERA2026::GeraEDITAL_ABERLIC()
 {
-    Abertura::TRegras r;
-    r.carona = SQL_Regra_Carona();
-    r.obras = &cds10;
-    r.ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS";
-    r.foraDoIntervalo = &IntervaloCoordenada::Fora;
-    r.tipoCadastro = &ABERLIC_::Tipo_Cadastro;
+    const Abertura::TRegras r{.carona = SQL_Regra_Carona(),
+                              .obras = &cds10,
+                              .ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
+                              .registro10 = &ABERLIC_2026_::k10(),
+                              .foraDoIntervalo = &IntervaloCoordenada::Fora,
+                              .tipoCadastro = &ABERLIC_2026_::Tipo_Cadastro};
     Abertura::Gera(*this, r, m_ultimoDocumentoAberlic, m_verificacoesMantidas);
 }
 

@@ -5,13 +5,79 @@
 // Records: registro10 (the qualified supplier), registro11 (the partners of a
 // company).
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+#include "generators/2026/Registros2026.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace HABLIC_ {
+namespace HABLIC_2026_ {
+
+namespace H = HabilitacaoLicitacao;
+
+const H::TTabela& k10()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
+        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&H::TValores::nomeEstrangeiro>},
+        {.nome = "objetoSocial", .tipo = u"ST", .tamanho = 2000, .valor = Membro<&H::TValores::objetoSocial>},
+        {.nome = "orgaoRespRegistro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::orgaoRegistro>},
+        {.nome = "dscOrgaoRespRegistro", .tipo = u"ST", .tamanho = 150, .valor = nullptr},
+        {.nome = "dataRegistro", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistro>},
+        {.nome = "nroRegistro", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistro>},
+        {.nome = "dataRegistroCVM", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataRegistroCVM>},
+        {.nome = "nroRegistroCVM", .tipo = u"ST", .tamanho = 20, .valor = Membro<&H::TValores::nroRegistroCVM>},
+        {.nome = "nroInscricaoEstadual", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::inscricaoEstadual>},
+        {.nome = "ufInscricaoEstadual", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::uf>},
+        {.nome = "nroCertidaoRegularidadeINSS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroInss>},
+        {.nome = "dtEmissaoCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoInss>},
+        {.nome = "dtValidadeCertidaoRegularidadeINSS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeInss>},
+        {.nome = "nroCertidaoRegularidadeFGTS", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroFgts>},
+        {.nome = "dtEmissaoCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoFgts>},
+        {.nome = "dtValidadeCertidaoRegularidadeFGTS", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeFgts>},
+        {.nome = "nroCNDT", .tipo = u"ST", .tamanho = 30, .valor = Membro<&H::TValores::nroCndt>},
+        {.nome = "dtEmissaoCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::emissaoCndt>},
+        {.nome = "dtValidadeCNDT", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::validadeCndt>},
+        {.nome = "dtHabilitacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&H::TValores::dataHabilitacao>},
+        {.nome = "presencaLicitantes", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::presenca>},
+        {.nome = "renunciaRecurso", .tipo = u"ST", .tamanho = 1, .valor = Membro<&H::TValores::renuncia>},
+    };
+    return t;
+}
+
+const H::TTabela& k11()
+{
+    static const H::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&H::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&H::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&H::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&H::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&H::TValores::processo>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documento>},
+        {.nome = "tipoDocumentoSocio", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::tipoDocumentoSocio>},
+        {.nome = "nroDocumentoSocio", .tipo = u"ST", .tamanho = 14, .valor = Membro<&H::TValores::documentoSocio>},
+        {.nome = "nomeEstrangeiroSocio", .tipo = u"ST", .tamanho = 120, .valor = Membro<&H::TValores::nomeEstrangeiroSocio>},
+        {.nome = "tipoParticipacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&H::TValores::participacao>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<H::TValores>(QStringLiteral("HABLIC"), {{"10", &k10()}, {"11", &k11()}});
+}
+
 
 using CamposCds::campo;
 
@@ -23,11 +89,6 @@ int Pacote_Habilitacao(const QString& sequencia)
     if (s.isEmpty() || s.startsWith(u'1'))
         return 3;
     return s.startsWith(u'2') ? 2 : 0;
-}
-
-QString f(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
 }
 
 // The records of CdsAux's current supplier, in the package its process's
@@ -47,24 +108,7 @@ void Escritor::registro10()
     TClientDataSet& cds = dm.CdsAux;
     dm.GeraEDITAL_HABLIC_LerCampos(h);
     const TdmGERA2026::TResponsavelEdital& r = h.responsavel;
-    dm.Gravar_Linha(RegistrosEdital::Cabecalho("TF", "10", h.tipoCadastro, r, cds) + f("TF", 1, h.tipoDocumento)
-                        + f("ST", 14, Somente_Numeros(h.nroDocumento)) + f("ST", 120, h.nomeEstrangeiro)
-                        + f("ST", 2000, juridica() ? h.objetoSocial : QString()) + f("ST", 1, h.orgaoRegistro)
-                        + f("ST", 150, QString()) + f("DS", 8, h.dataRegistro) + f("ST", 20, h.nroRegistro)
-                        + f("DS", 8, h.dataRegistroCVM) + f("ST", 20, h.nroRegistroCVM)
-                        + f("ST", 30, campo(cds, "NROINSCRICAOESTADUAL"))
-                        + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL"))
-                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULINSS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULINSS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULINSS"))
-                        + f("ST", 30, campo(cds, "NROCERTIDAOREGULFGTS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCERTIDAOREGULFGTS"))
-                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECERTIDAOREGULFGTS"))
-                        + f("ST", 30, campo(cds, "NROCNDT")) + f("DS", 8, CamposCds::data(cds, "DTEMISSAOCNDT"))
-                        + f("DS", 8, CamposCds::data(cds, "DTVALIDADECNDT"))
-                        + f("DS", 8, CamposCds::data(cds, "DTHABILITACAO")) + f("ST", 1, h.presencaLicitantes)
-                        + f("ST", 1, h.renunciaRecurso),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(k10(), H::Valores10(cds, H::Fornecedor(h))), true);
     ++dm.Contador;
     dm.Marcar_Controle();
 }
@@ -114,13 +158,7 @@ void Escritor::registro11()
                                               "CADASTRO DE FORNECEDORES"),
                                false});
         }
-        dm.Gravar_Linha(f("TF", 2, QStringLiteral("11")) + f("TF", 3, r.orgao) + f("ST", 8, r.unidade)
-                            + f("ST", 4, r.unidadeConsorcio) + f("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                            + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"))
-                            + f("ST", 14, Somente_Numeros(h.nroDocumento))
-                            + f("TF", 1, campo(socio, "TIPODOCUMENTOSOCIO")) + f("ST", 14, Somente_Numeros(docSocio))
-                            + f("ST", 120, campo(socio, "NOMEESTRANGEIROSOCIO")) + f("TF", 1, participacao),
-                        true);
+        dm.Gravar_Linha(Formata_Registro(k11(), H::Valores11(cds, socio, H::Fornecedor(h))), true);
         ++dm.Contador;
         TField& conta = controle.FieldByName(QStringLiteral("REG_11_COUNT"));
         controle.Edit();
@@ -130,11 +168,11 @@ void Escritor::registro11()
     socio.Close();
 }
 
-} // namespace HABLIC_
+} // namespace HABLIC_2026_
 
 void TdmGERA2026::GeraEDITAL_HABLIC()
 {
-    using HABLIC_::campo;
+    using HABLIC_2026_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.07 HABLIC - Habilitação da Licitação")))
         return;
     Contador = 0;
@@ -149,9 +187,9 @@ void TdmGERA2026::GeraEDITAL_HABLIC()
                        {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
         Abrir_Controle_Edital();
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
-        HABLIC_::Escritor e{*this, 0, {}};
+        HABLIC_2026_::Escritor e{*this, 0, {}};
         while (!CdsAux.Eof()) {
-            e.pacote = HABLIC_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
+            e.pacote = HABLIC_2026_::Pacote_Habilitacao(campo(CdsAux, "SEQUENCIAFASES_TCE"));
             if (e.pacote != 0 && Localizar_Controle(campo(CdsAux, "NUMLIC"), e.pacote)) {
                 e.registro10();
                 if (e.juridica())
@@ -167,7 +205,7 @@ void TdmGERA2026::GeraEDITAL_HABLIC()
     // Every process due here must have reached both records.
     const auto texto = [&](const char* nome) { return QControleEdital.FieldByName(QLatin1String(nome)).AsString(); };
     for (QControleEdital.First(); !QControleEdital.Eof(); QControleEdital.Next()) {
-        const int devido = HABLIC_::Pacote_Habilitacao(texto("SEQUENCIAFASES_TCE"));
+        const int devido = HABLIC_2026_::Pacote_Habilitacao(texto("SEQUENCIAFASES_TCE"));
         const int pacote = QControleEdital.FieldByName(QStringLiteral("PACOTE")).AsInteger();
         if (devido != 0 && devido != pacote)
             continue;

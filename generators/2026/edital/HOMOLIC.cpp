@@ -8,16 +8,117 @@
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/common/arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h"
 #include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
+#include "generators/2026/Registros2026.h"
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace HOMOLIC_ {
+namespace HOMOLIC_2026_ {
+
+const RegistrosEdital::TTabelaItem& k10()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::quantidade>},
+        {.nome = "vlHomologacao", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::preco>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k20()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "percDesconto", .tipo = u"VL", .tamanho = 6, .valor = Membro<&RegistrosEdital::TValoresItem::percentual>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k40()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"ST", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "tipoDocumento", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::documento>},
+        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&RegistrosEdital::TValoresItem::nomeEstrangeiro>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&RegistrosEdital::TValoresItem::codItem>},
+        {.nome = "indDesoneracaoFolha", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::desoneracao>},
+        {.nome = "vlGlobal", .tipo = u"VL", .tamanho = 14, .valor = Membro<&RegistrosEdital::TValoresItem::valorGlobal>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k50()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "dtHomologacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::data>},
+        {.nome = "dtAdjudicacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::dataAdjudicacao>},
+    };
+    return t;
+}
+
+const RegistrosEdital::TTabelaItem& k60()
+{
+    static const RegistrosEdital::TTabelaItem t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::registro>},
+        {.nome = "tipoCadastro", .tipo = u"ST", .tamanho = 1, .valor = Membro<&RegistrosEdital::TValoresItem::tipoCadastro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&RegistrosEdital::TValoresItem::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&RegistrosEdital::TValoresItem::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&RegistrosEdital::TValoresItem::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&RegistrosEdital::TValoresItem::processo>},
+        {.nome = "codResponsavel", .tipo = u"ST", .tamanho = 10, .valor = Membro<&RegistrosEdital::TValoresItem::codResponsavel>},
+        {.nome = "tipoResponsabilidade", .tipo = u"TF", .tamanho = 2, .valor = Membro<&RegistrosEdital::TValoresItem::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&RegistrosEdital::TValoresItem::cpf>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return Descrever<RegistrosEdital::TValoresItem>(QStringLiteral("HOMOLIC"), {{"10", &k10()}, {"20", &k20()},
+        {"40", &k40()}, {"50", &k50()}, {"60", &k60()}});
+}
+
 
 using CamposCds::campo;
-using RegistrosEdital::Cabecalho;
-using RegistrosEdital::Fornecedor_Item;
 using RegistrosEdital::kCodItem;
 using RegistrosEdital::kDocumento;
 using RegistrosEdital::kGlobal;
@@ -110,10 +211,10 @@ void registro10(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "10", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds, "TF")
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "QUANTIDADE", 4))
-                        + Formata_Campo(QStringLiteral("VL4"), 14, Valor(cds, "VLHOMOLOGACAO", 4)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("10", dm.Tipo_Cadastro_Edital(), r, cds);
+    v.quantidade = Valor(cds, "QUANTIDADE", 4);
+    v.preco = Valor(cds, "VLHOMOLOGACAO", 4);
+    dm.Gravar_Linha(Formata_Registro(k10(), v), true);
 }
 
 void registro20(TModuloGerador& dm)
@@ -122,9 +223,9 @@ void registro20(TModuloGerador& dm)
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     RegistrosEdital::Verificar_Registro_20(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "20", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
-                        + Formata_Campo(QStringLiteral("VL"), 6, Valor(cds, "PERCF", 2)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("20", dm.Tipo_Cadastro_Edital(), r, cds);
+    v.percentual = Valor(cds, "PERCF", 2);
+    dm.Gravar_Linha(Formata_Registro(k20(), v), true);
 }
 
 void registro40(TModuloGerador& dm)
@@ -132,21 +233,31 @@ void registro40(TModuloGerador& dm)
     TClientDataSet& cds = dm.CdsAux4;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
     Verificar_Tipo_Documento(dm, cds);
-    dm.Gravar_Linha(Cabecalho("ST", "40", dm.Tipo_Cadastro_Edital(), r, cds) + Fornecedor_Item(cds)
-                        + Formata_Campo(QStringLiteral("ST"), 1, campo(cds, "INDIDESONERAFOLHA"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, "VATOF", 2)),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("40", dm.Tipo_Cadastro_Edital(), r, cds);
+    v.desoneracao = campo(cds, "INDIDESONERAFOLHA");
+    v.valorGlobal = Valor(cds, "VATOF", 2);
+    dm.Gravar_Linha(Formata_Registro(k40(), v), true);
 }
 
-} // namespace HOMOLIC_
+void registro50(TModuloGerador& dm)
+{
+    dm.Gravar_Linha(Formata_Registro(k50(), HomologacaoEdital::Valores50(dm)), true);
+}
+
+void registro60(TModuloGerador& dm)
+{
+    dm.Gravar_Linha(Formata_Registro(k60(), HomologacaoEdital::Valores60(dm)), true);
+}
+
+} // namespace HOMOLIC_2026_
 
 void TdmGERA2026::GeraEDITAL_HOMOLIC()
 {
-    using HOMOLIC_::campo;
+    using HOMOLIC_2026_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.08 HOMOLIC - Homologação da Licitação")))
         return;
     Contador = 0;
-    if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, HOMOLIC_::kPacote, FAmbienteEdital)) {
+    if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, HOMOLIC_2026_::kPacote, FAmbienteEdital)) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
         return;
@@ -158,14 +269,14 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
 
         // Record 10; the lowest global price of a works process (a public
         // call aside) goes in record 40.
-        Abrir_Consulta(HOMOLIC_::Selecao10(), CdsAux, valores);
+        Abrir_Consulta(HOMOLIC_2026_::Selecao10(), CdsAux, valores);
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         Abrir_Controle_Edital();
         while (!CdsAux.Eof()) {
             const bool global = campo(CdsAux, "NATUREZAPROCEDIMENTO").trimmed() != QLatin1String("3")
                                 && campo(CdsAux, "CRITERIOADJUDICACAO").trimmed() == QLatin1String("4");
-            if (!global && Localizar_Controle(campo(CdsAux, "NUMLIC"), HOMOLIC_::kPacote)) {
-                HOMOLIC_::registro10(*this);
+            if (!global && Localizar_Controle(campo(CdsAux, "NUMLIC"), HOMOLIC_2026_::kPacote)) {
+                HOMOLIC_2026_::registro10(*this);
                 ++Contador;
                 Marcar_Controle();
             }
@@ -179,7 +290,7 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
             if (progresso)
                 Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
             for (cds.First(); !cds.Eof(); cds.Next()) {
-                if (!Localizar_Controle(campo(cds, "NUMLIC"), HOMOLIC_::kPacote))
+                if (!Localizar_Controle(campo(cds, "NUMLIC"), HOMOLIC_2026_::kPacote))
                     continue;
                 registro(*this);
                 ++Contador;
@@ -187,10 +298,10 @@ void TdmGERA2026::GeraEDITAL_HOMOLIC()
                     Atualizar_Progresso(tela.progParcial, -99, -99, true);
             }
         };
-        porProcesso(HOMOLIC_::Selecao20(), CdsAux1, true, HOMOLIC_::registro20);
-        porProcesso(HOMOLIC_::Selecao40(), CdsAux4, true, HOMOLIC_::registro40);
-        porProcesso(HomologacaoEdital::Selecao50(HOMOLIC_::Condicoes()), CdsAux3, true, HomologacaoEdital::Registro50);
-        porProcesso(HomologacaoEdital::Selecao60(HOMOLIC_::Condicoes()), CdsAux6, false, HomologacaoEdital::Registro60);
+        porProcesso(HOMOLIC_2026_::Selecao20(), CdsAux1, true, HOMOLIC_2026_::registro20);
+        porProcesso(HOMOLIC_2026_::Selecao40(), CdsAux4, true, HOMOLIC_2026_::registro40);
+        porProcesso(HomologacaoEdital::Selecao50(HOMOLIC_2026_::Condicoes()), CdsAux3, true, HOMOLIC_2026_::registro50);
+        porProcesso(HomologacaoEdital::Selecao60(HOMOLIC_2026_::Condicoes()), CdsAux6, false, HOMOLIC_2026_::registro60);
         if (Contador < 1)
             Gravar_Arquivo_Vazio();
         CdsAux1.Close();

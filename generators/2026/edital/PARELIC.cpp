@@ -3,11 +3,35 @@
 // who signed them (record 10); annulled processes are not sent.
 #include "generators/2026/TdmGERA2026.h"
 
-#include "core/Funcoes.h"
-#include "core/FuncoesTexto.h"
+#include "generators/2026/Registros2026.h"
 #include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/PARELIC/ParecerLicitacao.h"
 
-namespace PARELIC_ {
+namespace PARELIC_2026_ {
+
+namespace P = ParecerLicitacao;
+
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "dataParecer", .tipo = u"DS", .tamanho = 8, .valor = Membro<&P::TValores::data>},
+        {.nome = "tipoParecer", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipo>},
+        {.nome = "dscTipoParecer", .tipo = u"ST", .tamanho = 150, .valor = P::Descricao},
+        {.nome = "nroCpf", .tipo = u"ST", .tamanho = 11, .valor = Membro<&P::TValores::cpf>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("PARELIC"), QStringLiteral("10"), k10())};
+}
 
 // The entity's tendering processes (open, classified or closed) with their
 // opinions signed by a CPF holder, one row per process and opinion.
@@ -40,7 +64,7 @@ bool Ordem_De_Fases(const QString& sequencia)
     return s.isEmpty() || s.startsWith(u'1') || s.startsWith(u'2');
 }
 
-} // namespace PARELIC_
+} // namespace PARELIC_2026_
 
 void TdmGERA2026::GeraEDITAL_PARELIC()
 {
@@ -56,7 +80,7 @@ void TdmGERA2026::GeraEDITAL_PARELIC()
         return;
     }
 
-    Abrir_Consulta(PARELIC_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+    Abrir_Consulta(PARELIC_2026_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
     // Also without any opinion: the published processes still lack theirs.
     Abrir_Controle_Edital();
     if (!CdsAux.IsEmpty()) {
@@ -67,23 +91,10 @@ void TdmGERA2026::GeraEDITAL_PARELIC()
             const QString exercicio = campo(CdsAux, "EXERCICIOLICITACAO").trimmed();
             const TResponsavelEdital r
                 = Responsavel_Edital(campo(CdsAux, "ORGAORESP"), campo(CdsAux, "UNIDRESP"), exercicio);
-            const QString tipo = campo(CdsAux, "TIPOPARECER");
-            if (PARELIC_::Ordem_De_Fases(campo(CdsAux, "SEQUENCIAFASES_TCE"))
+            if (PARELIC_2026_::Ordem_De_Fases(campo(CdsAux, "SEQUENCIAFASES_TCE"))
                 && !(FProcLicAnuladoLista && FProcLicAnuladoLista->contains(numlic))
                 && Localizar_Controle(numlic, 1)) {
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                                 + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-                                 + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                                 + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-                                 + Formata_Campo(QStringLiteral("ST"), 4, exercicio)
-                                 + Formata_Campo(QStringLiteral("ST"), 16,
-                                                 campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
-                                 + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(CdsAux, "DATAPARECER"))
-                                 + Formata_Campo(QStringLiteral("TF"), 1, tipo)
-                                 + Formata_Campo(QStringLiteral("ST"), 150,
-                                                 tipo == QLatin1String("4") ? campo(CdsAux, "DETALHE") : QString())
-                                 + Formata_Campo(QStringLiteral("ST"), 11, Extrai_Numeros(campo(CdsAux, "NROCPF"))),
-                             true);
+                Gravar_Linha(Formata_Registro(PARELIC_2026_::k10(), ParecerLicitacao::Valores(CdsAux, r)), true);
                 ++Contador;
                 Marcar_Controle();
             }

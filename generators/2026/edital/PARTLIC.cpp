@@ -3,11 +3,34 @@
 // distinct participant.
 #include "generators/2026/TdmGERA2026.h"
 
-#include "core/Funcoes.h"
+#include "generators/2026/Registros2026.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 
-namespace PARTLIC_ {
+namespace PARTLIC_2026_ {
+
+namespace P = ParticipantesLicitacao;
+
+const TTabelaCampos<P::TValores>& k10()
+{
+    static const TTabelaCampos<P::TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&P::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&P::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&P::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&P::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&P::TValores::processo>},
+        {.nome = "tipoDocumento", .tipo = u"TF", .tamanho = 1, .valor = Membro<&P::TValores::tipoDocumento>},
+        {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Membro<&P::TValores::documento>},
+        {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Membro<&P::TValores::nomeEstrangeiro>},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("PARTLIC"), QStringLiteral("10"), k10())};
+}
 
 QString Sql()
 {
@@ -17,7 +40,7 @@ QString Sql()
                                          QStringLiteral("NOMEESTRANGEIRO")}});
 }
 
-} // namespace PARTLIC_
+} // namespace PARTLIC_2026_
 
 void TdmGERA2026::GeraEDITAL_PARTLIC()
 {
@@ -33,7 +56,7 @@ void TdmGERA2026::GeraEDITAL_PARTLIC()
 
     {
         const TBasesAnteriores bases(*this);
-        Abrir_Consulta(PARTLIC_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
+        Abrir_Consulta(PARTLIC_2026_::Sql(), CdsAux, {{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))}});
         Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
         Abrir_Controle_Edital();
         while (!CdsAux.Eof()) {
@@ -41,17 +64,7 @@ void TdmGERA2026::GeraEDITAL_PARTLIC()
                 ++Contador;
                 const TResponsavelEdital r = Responsavel_Edital(
                     campo(CdsAux, "CODORGAO"), campo(CdsAux, "CODUNIDADESUB"), campo(CdsAux, "EXERCICIOLICITACAO"));
-                Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                                 + Formata_Campo(QStringLiteral("TF"), 3, r.orgao)
-                                 + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-                                 + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-                                 + Formata_Campo(QStringLiteral("ST"), 4, campo(CdsAux, "EXERCICIOLICITACAO").trimmed())
-                                 + Formata_Campo(QStringLiteral("ST"), 16,
-                                                 campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed())
-                                 + Formata_Campo(QStringLiteral("TF"), 1, campo(CdsAux, "TIPODOCUMENTO").trimmed())
-                                 + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(CdsAux, "NRODOCUMENTO")))
-                                 + Formata_Campo(QStringLiteral("ST"), 120, campo(CdsAux, "NOMEESTRANGEIRO")),
-                             true);
+                Gravar_Linha(Formata_Registro(PARTLIC_2026_::k10(), ParticipantesLicitacao::Valores(CdsAux, r)), true);
                 Marcar_Controle();
             }
             Proximo_Registro();

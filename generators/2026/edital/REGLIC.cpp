@@ -8,7 +8,7 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h"
 
-namespace REGLIC_ {
+namespace REGLIC_2026_ {
 
 // One row per distinct decree of the month; of the exercises before 2024
 // only processes not taken by adhesion (CARONA) count. A blank year is no
@@ -49,7 +49,7 @@ void registro30(TdmGERA2026& dm, const QString& numero)
     ++dm.Contador;
 }
 
-} // namespace REGLIC_
+} // namespace REGLIC_2026_
 
 void TdmGERA2026::GeraEDITAL_REGLIC()
 {
@@ -70,8 +70,8 @@ void TdmGERA2026::GeraEDITAL_REGLIC()
     const TValores valores{{QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                            {QStringLiteral("ANO"), Variant(qint64(AnoAtu.toInt()))},
                            {QStringLiteral("MES"), Variant(qint64(mesAtu.toInt()))}};
-    Abrir_Consulta(REGLIC_::Sql(), CdsAux, valores);
-    Abrir_Consulta(REGLIC_::SqlNormaArt20(), CdsAux2, valores);
+    Abrir_Consulta(REGLIC_2026_::Sql(), CdsAux, valores);
+    Abrir_Consulta(REGLIC_2026_::SqlNormaArt20(), CdsAux2, valores);
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     while (!CdsAux.Eof()) {
@@ -81,10 +81,10 @@ void TdmGERA2026::GeraEDITAL_REGLIC()
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux2.RecordCount(), false);
     for (CdsAux2.First(); !CdsAux2.Eof(); CdsAux2.Next()) {
-        const QString numero = REGLIC_::campo(CdsAux2, "ART20NORMA_NUM").trimmed();
+        const QString numero = REGLIC_2026_::campo(CdsAux2, "ART20NORMA_NUM").trimmed();
         if (!numero.isEmpty()) {
             GeraEDITAL_REGLIC_Documentos(numero);
-            REGLIC_::registro30(*this, numero);
+            REGLIC_2026_::registro30(*this, numero);
         }
         Atualizar_Progresso(tela.progParcial, -99, -99, true);
         Processar_Mensagens();

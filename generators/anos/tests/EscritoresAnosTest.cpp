@@ -667,8 +667,10 @@ const QStringList kSemProvaAinda = {
     // otherwise on the months tried but for the rules (REGLIC).
     QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/HOMOLIC/HomologacaoEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/JULGLIC/JulgamentoEdital.h (2024, 2025, 2026)"),
+    QStringLiteral("arquivos/EDITAL/PARELIC/ParecerLicitacao.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/REGADESAO/AdesaoEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h (2024, 2025, 2026)"),

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 template <class TValores>
@@ -48,14 +49,22 @@ QString Fixo(const TValores&)
     return QString::fromUtf16(t, qsizetype(sizeof...(texto)));
 }
 
-// The record's fields in the table's order, each over Formata_Campo.
+// The record's fields in the table's order, each over Formata_Campo, after
+// what `linha` holds (a writer keeps its line's room from record to record).
+template <class TValores>
+void Formata_Registro(QString& linha, const TTabelaCampos<TValores>& campos, const TValores& v)
+{
+    for (const TCampo<TValores>& c : campos)
+        Formata_Campo(linha, QStringView(c.tipo), c.tamanho, c.valor ? c.valor(v) : QString());
+}
+
+// The same as a line of its own.
 template <class TValores>
 QString Formata_Registro(const TTabelaCampos<TValores>& campos, const TValores& v)
 {
     QString linha;
     linha.reserve(static_cast<qsizetype>(campos.size()) * 8);
-    for (const TCampo<TValores>& c : campos)
-        Formata_Campo(linha, QStringView(c.tipo), c.tamanho, c.valor ? c.valor(v) : QString());
+    Formata_Registro(linha, campos, v);
     return linha;
 }
 
@@ -83,6 +92,17 @@ TTabelaRegistro Descrever(const QString& arquivo, const QString& registro, const
         t.campos.push_back({QString::fromLatin1(c.nome), QString::fromUtf16(c.tipo), c.tamanho,
                             reinterpret_cast<const void*>(c.valor)});
     return t;
+}
+
+// Several records of one court file, each table under its record's code.
+template <class TValores>
+std::vector<TTabelaRegistro> Descrever(const QString& arquivo,
+                                       const std::vector<std::pair<const char*, const TTabelaCampos<TValores>*>>& tabelas)
+{
+    std::vector<TTabelaRegistro> d;
+    for (const auto& [registro, campos] : tabelas)
+        d.push_back(Descrever(arquivo, QLatin1String(registro), *campos));
+    return d;
 }
 
 // What differs from the tables of `anterior` (a newer year) to those of

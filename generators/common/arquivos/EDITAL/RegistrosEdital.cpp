@@ -53,24 +53,28 @@ bool TDocumentosProcesso::Abrir(int kind, const QDate& data)
 const char* const kOndeDocumentos = "INFORMAR EM MÓDULO COMPRAS >> LICITAÇÕES >> LICITAÇÕES - DOCUMENTOS "
                                     "PERSONALIZADOS >> IMPRIMIR DOCUMENTOS PARA LICITAÇÃO";
 
-QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
+// A column the record's selection may leave out.
+QString Opcional(TClientDataSet& cds, const char* nome)
 {
-    return Formata_Campo(QLatin1String(codigo), 2, QLatin1String(registro))
-           + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-           + Formata_Campo(QStringLiteral("TF"), 3, r.orgao) + Formata_Campo(QStringLiteral("ST"), 8, r.unidade)
-           + Formata_Campo(QStringLiteral("ST"), 4, r.unidadeConsorcio)
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "EXERCICIOLICITACAO"))
-           + Formata_Campo(QStringLiteral("ST"), 16, campo(cds, "NROPROCESSOLICITATORIO"));
+    const TField* f = cds.FindField(QLatin1StringView(nome));
+    return f ? f->AsString() : QString();
 }
 
-QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo, bool comNomeEstrangeiro)
+TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
+                          const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds)
 {
-    return Formata_Campo(QLatin1String(codigoTipo), 1, campo(cds, "TIPODOCUMENTO"))
-           + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(campo(cds, "NRODOCUMENTO")))
-           + (comNomeEstrangeiro ? Formata_Campo(QStringLiteral("ST"), 120, campo(cds, "NOMEESTRANGEIRO")) : QString())
-           + Formata_Campo(QStringLiteral("ST"), 4, campo(cds, "NROLOTE"))
-           + Formata_Campo(QStringLiteral("ST"), 15, Somente_Numeros(campo(cds, "CODITEM")));
+    return {.registro = QLatin1String(registro),
+            .tipoCadastro = tipoCadastro,
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .unidadeConsorcio = r.unidadeConsorcio,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO"),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO"),
+            .tipoDocumento = Opcional(cds, "TIPODOCUMENTO"),
+            .documento = Somente_Numeros(Opcional(cds, "NRODOCUMENTO")),
+            .nomeEstrangeiro = Opcional(cds, "NOMEESTRANGEIRO"),
+            .lote = Opcional(cds, "NROLOTE"),
+            .codItem = Somente_Numeros(Opcional(cds, "CODITEM"))};
 }
 
 void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds)
@@ -114,20 +118,6 @@ bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QStr
     dm.Verificar_Solicitacao();
     dm.Verificar_Codigo_Produto();
     return true;
-}
-
-void Gravar_Habilitacao_Reservada(TModuloGerador& dm, std::initializer_list<std::pair<const char*, int>> campos)
-{
-    for (const char* legenda :
-         {"(20) EXERCÍCIO EM QUE FOI INSTAURADO O PROCEDIMENTO DE LICITAÇÃO", "(20) NÚMERO DO PROCESSO LICITATÓRIO",
-          "(20) TIPO DO DOCUMENTO", "(20) NÚMERO DO DOCUMENTO", "(20) DATA DO CREDENCIAMENTO",
-          "(20) CÓDIGO DO ITEM"})
-        dm.Gravar_Log({QString::fromUtf8(legenda), QStringLiteral("NÃO INFORMADO."), QString(), false});
-    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("20"));
-    for (const auto& [codigo, largura] : campos)
-        linha += Formata_Campo(QLatin1String(codigo), largura, QString());
-    dm.Gravar_Linha(linha, true);
-    ++dm.Contador;
 }
 
 } // namespace RegistrosEdital

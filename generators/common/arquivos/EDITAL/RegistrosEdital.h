@@ -3,10 +3,36 @@
 // the SQL of the supplier and item columns, the first fields of a process
 // record, the supplier and item fields and their checks.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 
 namespace RegistrosEdital {
+
+// The values of a record of the judgement and homologation files: the
+// process's, the supplier's and the item's of its row (Valores_Item) and
+// what the record adds; a year's table names them with Membro.
+struct TValoresItem {
+    QString registro{}, tipoCadastro{}, orgao{}, unidade{}, unidadeConsorcio{}, exercicio{}, processo{};
+    QString tipoDocumento{}, documento{}, nomeEstrangeiro{}, lote{}, codItem{};
+    // Prices and quantities, discount percentage, payroll relief and global
+    // price.
+    QString preco{}, quantidade{}, percentual{}, desoneracao{}, valorGlobal{};
+    // Judgement or homologation date, adjudication, the bidders' presence and
+    // the waiver of the appeal term.
+    QString data{}, dataAdjudicacao{}, presenca{}, renuncia{};
+    // The phase responsible.
+    QString codResponsavel{}, tipoResponsavel{}, cpf{};
+};
+using TTabelaItem = TTabelaCampos<TValoresItem>;
+// The record `registro` of the row of `cds` (EXERCICIOLICITACAO,
+// NROPROCESSOLICITATORIO and, where the selection has them, TIPODOCUMENTO,
+// NRODOCUMENTO, NOMEESTRANGEIRO, NROLOTE, CODITEM), under the registration
+// type and the body and unit given.
+TValoresItem Valores_Item(const char* registro, const QString& tipoCadastro,
+                          const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);
+// A column the record's selection may leave out: empty.
+QString Opcional(TClientDataSet& cds, const char* nome);
 
 // Supplier columns over DESFOR DF: 1 CPF, 2 CNPJ, 3 foreign document; the
 // document (the supplier code when there is none) and the foreign name.
@@ -21,14 +47,6 @@ extern const char* const kCodItem;
 extern const char* const kGlobal;
 extern const char* const kModalidade;
 
-// Fields 1 to 7: record type (code `codigo`), registration type, body, unit,
-// consortium unit, exercise and process number for the court.
-QString Cabecalho(const char* codigo, const char* registro, const QString& tipo,
-                  const TModuloGerador::TResponsavelEdital& r, TClientDataSet& cds);
-// The supplier and item fields that follow: document type (code
-// `codigoTipo`), document digits, foreign name (where the layout has it),
-// batch and item digits.
-QString Fornecedor_Item(TClientDataSet& cds, const char* codigoTipo = "ST", bool comNomeEstrangeiro = true);
 // A supplier with a code and no document type.
 void Verificar_Tipo_Documento(TModuloGerador& dm, TClientDataSet& cds);
 // Record 20: exercise, process number, document type and document digits.
@@ -69,8 +87,5 @@ QString Valor(TClientDataSet& cds, const char* nome, int casas);
 // ticked, or when the submission lists nothing under it (then the file holds
 // "99;" alone); otherwise the registration checks are run into it.
 bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo);
-// The qualification file's reserved record 20: every field after the type
-// (code and width each) empty, each of its six values logged, counted.
-void Gravar_Habilitacao_Reservada(TModuloGerador& dm, std::initializer_list<std::pair<const char*, int>> campos);
 
 } // namespace RegistrosEdital

@@ -447,6 +447,22 @@ struct Detalhe {
         poe(u"TF", 2, registro);
         linha += processo;
     }
+    // Fields 1 to 6 of records 11 to 14.
+    Abertura::TValores valores(const char* registro) const
+    {
+        return {.registro = QLatin1String(registro),
+                .orgao = p.orgao,
+                .unidade = p.unidade,
+                .unidadeConsorcio = p.unidadeConsorcio,
+                .exercicio = p.exercicio,
+                .processo = p.nroProcesso};
+    }
+    void grava(const Abertura::TTabela& tabela, const Abertura::TValores& v)
+    {
+        linha.resize(0);
+        Formata_Registro(linha, tabela, v);
+        dm.Gravar_Linha(linha);
+    }
     void registro11();
     void registro12();
     void registro13();
@@ -505,57 +521,52 @@ void Escritor::registro10()
                   : modo == QLatin1String("2") ? QStringLiteral("2")
                                                : QStringLiteral("1");
     }
-    QString fases = texto("SEQUENCIAFASES_TCE").trimmed().left(1);
-    if (fases.isEmpty() && r.faseVaziaUm)
-        fases = QStringLiteral("1");
     const QString origem = texto("ORIGEMRECURSO");
 
     Abertura::Verificar_Registro_10(dm, r);
 
+    const Abertura::TValores v{
+        .registro = QStringLiteral("10"),
+        .tipoCadastro = tipo,
+        .lei = lei,
+        .orgao = p.orgao,
+        .unidade = p.unidade,
+        .unidadeConsorcio = p.unidadeConsorcio,
+        .exercicio = p.exercicio,
+        .processo = p.nroProcesso,
+        .motivo = tipo != QLatin1String("1") ? texto("MOTIVO") : QString(),
+        .modalidade = modalidade,
+        .natureza = texto("CHAMADAPUB") == QLatin1String("S") ? QStringLiteral("3") : texto("NATUREZAPROCEDIMENTO"),
+        .fases = texto("SEQUENCIAFASES_TCE").trimmed().left(1),
+        .dataAbertura = texto("DTABERTURA"),
+        .nroEdital = texto("NROEDITAL"),
+        .exercicioEdital = texto("EXERCICIOEDITAL"),
+        .dataPublicacao = texto("DTPUB"),
+        .link = dm.linkEdital,
+        .dataPncp = texto("DTPUB_PNCP").left(10),
+        .linkPncp = Link_PNCP(texto("LINK_PNCP")),
+        .dataRecebimento = texto("DTRECEBIMENTODOC"),
+        .dataEnvelopes = texto("DTABERTURAENVELOPES"),
+        .criterioJulgamento = Criterio_Julgamento(cds),
+        .disputa = disputa,
+        .naturezaObjeto = p.naturezaObjeto,
+        .objeto = texto("OBJETO"),
+        .orcamentoSigiloso = texto("ORCAMENTO_SIGILOSO") == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"),
+        .valor = CamposCds::valor(campo("VALOR")),
+        .origem = origem,
+        .outraOrigem = origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso") : QString(),
+        .nroConvidado = modalidade == QLatin1String("1") ? texto("NROCONVIDADO") : QStringLiteral(" "),
+        .prazoTipo = texto("PRAZOEXTP") == QLatin1String("M") ? QStringLiteral("2") : QStringLiteral("1"),
+        .prazo = texto("PRAZOEXECUCAO"),
+        .formaPagamento = texto("FORMAPAGAMENTO"),
+        .criterioAceitabilidade = texto("CRITERIOACEITABILIDADE"),
+        .criterioAdjudicacao = p.criterioAdjudicacao,
+        .outroCriterio = p.criterioAdjudicacao == QLatin1String("3") ? texto("CRITERIOACEITABILIDADE") : QString(),
+        .porLote = texto("PROCESSOPORLOTE").trimmed() == QLatin1String("LOTE") ? QStringLiteral("1") : QStringLiteral("2"),
+        .microempresa = texto("MICROEMPRESA") != QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("2"),
+        .email = email};
     linha.resize(0);
-    const auto f = [&](const char16_t* codigo, int largura, const QString& valor) {
-        Formata_Campo(linha, codigo, largura, valor);
-    };
-    f(u"TF", 2, QStringLiteral("10"));
-    f(u"ST", 1, tipo);
-    f(u"TF", 3, p.orgao);
-    f(u"ST", 8, p.unidade);
-    f(u"ST", 4, p.unidadeConsorcio);
-    f(u"ST", 4, p.exercicio);
-    f(u"ST", 16, p.nroProcesso);
-    f(u"ST", 150, tipo != QLatin1String("1") ? texto("MOTIVO") : QString());
-    f(u"ST", 1, lei);
-    f(u"TF", 2, modalidade);
-    f(u"TF", 1, texto("CHAMADAPUB") == QLatin1String("S") ? QStringLiteral("3") : texto("NATUREZAPROCEDIMENTO"));
-    f(u"ST", 1, fases);
-    f(u"DS", 8, texto("DTABERTURA"));
-    f(u"ST", 10, texto("NROEDITAL"));
-    f(u"ST", 4, texto("EXERCICIOEDITAL"));
-    f(u"DS", 8, texto("DTPUB"));
-    f(u"ST", 800, dm.linkEdital);
-    f(u"DS", 8, texto("DTPUB_PNCP").left(10));
-    f(u"ST", 200, Link_PNCP(texto("LINK_PNCP")));
-    f(u"DS", 8, texto("DTRECEBIMENTODOC"));
-    f(u"DS", 8, texto("DTABERTURAENVELOPES"));
-    f(u"ST", 1, Criterio_Julgamento(cds));
-    f(u"ST", 1, disputa);
-    f(u"ST", 1, p.naturezaObjeto);
-    f(u"ST", 1000, texto("OBJETO"));
-    f(u"ST", 1, texto("ORCAMENTO_SIGILOSO") == QLatin1String("S") ? QStringLiteral("2") : QStringLiteral("1"));
-    f(u"VL", 14, CamposCds::valor(campo("VALOR")));
-    f(u"ST", 1, origem);
-    f(u"ST", 150, origem == QLatin1String("9") ? QStringLiteral("Outras origens de recurso") : QString());
-    f(u"ST", 3, modalidade == QLatin1String("1") ? texto("NROCONVIDADO") : QStringLiteral(" "));
-    f(u"ST", 250, QString());
-    f(u"ST", 1, texto("PRAZOEXTP") == QLatin1String("M") ? QStringLiteral("2") : QStringLiteral("1"));
-    f(u"ST", 4, texto("PRAZOEXECUCAO"));
-    f(u"ST", 80, texto("FORMAPAGAMENTO"));
-    f(u"ST", 80, texto("CRITERIOACEITABILIDADE"));
-    f(u"ST", 1, p.criterioAdjudicacao);
-    f(u"ST", 150, p.criterioAdjudicacao == QLatin1String("3") ? texto("CRITERIOACEITABILIDADE") : QString());
-    f(u"ST", 1, texto("PROCESSOPORLOTE").trimmed() == QLatin1String("LOTE") ? QStringLiteral("1") : QStringLiteral("2"));
-    f(u"ST", 1, texto("MICROEMPRESA") != QLatin1String("0") ? QStringLiteral("1") : QStringLiteral("2"));
-    f(u"ST", 200, email);
+    Formata_Registro(linha, *r.registro10, v);
     dm.Gravar_Linha(linha, true);
     ++dm.Contador;
     dm.Marcar_Controle();
@@ -659,63 +670,56 @@ void Abertura::Gravar_Detalhes(TModuloGerador& dm, const TProcesso& p, TClientDa
 void Abertura_::Detalhe::registro11()
 {
     TClientDataSet& cds = dm.CdsAux1;
-    const QString lote = item(k11Lote, cds, "NROLOTE").AsString();
-    const QString descricao = item(k11Descricao, cds, "DESCLOTE").AsString();
-    if (descricao.trimmed().isEmpty())
+    Abertura::TValores v = valores("11");
+    v.lote = item(k11Lote, cds, "NROLOTE").AsString();
+    v.dscLote = item(k11Descricao, cds, "DESCLOTE").AsString();
+    if (v.dscLote.trimmed().isEmpty())
         erro(QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
-             QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim + QStringLiteral(". Lote: ") + lote,
+             QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim + QStringLiteral(". Lote: ") + v.lote,
              QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"));
-    inicio(QStringLiteral("11"));
-    poe(u"ST", 4, lote);
-    poe(u"ST", 250, descricao);
-    dm.Gravar_Linha(linha);
+    grava(Abertura::kRegistro11(), v);
 }
 
 void Abertura_::Detalhe::registro12()
 {
     TClientDataSet& cds = dm.CdsAux2;
-    inicio(QStringLiteral("12"));
-    poe(u"ST", 15, Somente_Numeros(item(k12Item, cds, "CODITEM").AsString()));
-    poe(u"ST", 5, item(k12Numero, cds, "NROITEM").AsString());
-    dm.Gravar_Linha(linha);
+    Abertura::TValores v = valores("12");
+    v.codItem = Somente_Numeros(item(k12Item, cds, "CODITEM").AsString());
+    v.nroItem = item(k12Numero, cds, "NROITEM").AsString();
+    grava(Abertura::kRegistro12(), v);
 }
 
 void Abertura_::Detalhe::registro13()
 {
     TClientDataSet& cds = dm.CdsAux3;
-    const QString lote = item(k13Lote, cds, "NROLOTE").AsString();
-    if (lote.trimmed().isEmpty())
+    Abertura::TValores v = valores("13");
+    v.lote = item(k13Lote, cds, "NROLOTE").AsString();
+    if (v.lote.trimmed().isEmpty())
         return;
-    inicio(QStringLiteral("13"));
-    poe(u"ST", 4, lote);
-    poe(u"ST", 15, Somente_Numeros(item(k13Item, cds, "CODITEM").AsString()));
-    dm.Gravar_Linha(linha);
+    v.codItem = Somente_Numeros(item(k13Item, cds, "CODITEM").AsString());
+    grava(Abertura::kRegistro13(), v);
 }
 
 void Abertura_::Detalhe::registro14()
 {
     TClientDataSet& cds = dm.CdsAux4;
-    QString unitario = p.criterioAdjudicacao == QLatin1String("2")
-                           ? Formata_Valor(0, 4)
-                           : Formata_Valor(item(k14Valor, cds, "VLITEM").AsFloat(), 4);
-    QString minimo;
+    Abertura::TValores v = valores("14");
+    v.valorUnitario = p.criterioAdjudicacao == QLatin1String("2")
+                          ? Formata_Valor(0, 4)
+                          : Formata_Valor(item(k14Valor, cds, "VLITEM").AsFloat(), 4);
     // An auction sells: its item value is the minimum price of the goods.
     // The modality is the process's, the same on each of its lines.
     if (!leilao)
         leilao = item(k14Modalidade, cds, "DESCMODLEI").AsString().toUpper().contains(QLatin1String("LEIL"));
     if (*leilao) {
-        minimo = unitario;
-        unitario = QStringLiteral("0,00");
+        v.valorMinimo = v.valorUnitario;
+        v.valorUnitario = QStringLiteral("0,00");
     }
-    inicio(QStringLiteral("14"));
-    poe(u"ST", 4, item(k14Lote, cds, "NROLOTE").AsString());
-    poe(u"ST", 15, Somente_Numeros(item(k14Item, cds, "CODITEM").AsString()));
-    poe(u"DS", 8, Regional::DateToStr(item(k14Data, cds, "DTCOTACAO").AsDate()));
-    poe(u"VL", 6, QString());
-    poe(u"VL4", 15, unitario);
-    poe(u"VL4", 14, Formata_Valor(item(k14Quantidade, cds, "QUANTIDADE").AsFloat(), 4));
-    poe(u"VL", 14, minimo);
-    dm.Gravar_Linha(linha);
+    v.lote = item(k14Lote, cds, "NROLOTE").AsString();
+    v.codItem = Somente_Numeros(item(k14Item, cds, "CODITEM").AsString());
+    v.dataCotacao = Regional::DateToStr(item(k14Data, cds, "DTCOTACAO").AsDate());
+    v.quantidade = Formata_Valor(item(k14Quantidade, cds, "QUANTIDADE").AsFloat(), 4);
+    grava(Abertura::kRegistro14(), v);
 }
 
 void Abertura_::Detalhe::registro20()
@@ -959,3 +963,77 @@ void Abertura::Documentos(TModuloGerador& dm, const TProcesso& p, const QString&
     }
     dm.QAnexos.Close();
 }
+
+namespace Abertura {
+
+const TTabela& kRegistro11()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "dscLote", .tipo = u"ST", .tamanho = 250, .valor = Membro<&TValores::dscLote>},
+    };
+    return t;
+}
+
+const TTabela& kRegistro12()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "nroItem", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TValores::nroItem>},
+    };
+    return t;
+}
+
+const TTabela& kRegistro13()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+    };
+    return t;
+}
+
+const TTabela& kRegistro14()
+{
+    static const TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&TValores::processo>},
+        {.nome = "nroLote", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TValores::lote>},
+        {.nome = "codItem", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TValores::codItem>},
+        {.nome = "dtCotacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TValores::dataCotacao>},
+        {.nome = "percentualReferencia", .tipo = u"VL", .tamanho = 6, .valor = nullptr},
+        {.nome = "vlCotPrecosUnitario", .tipo = u"VL4", .tamanho = 15, .valor = Membro<&TValores::valorUnitario>},
+        {.nome = "quantidade", .tipo = u"VL4", .tamanho = 14, .valor = Membro<&TValores::quantidade>},
+        {.nome = "vlMinAlienBens", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TValores::valorMinimo>},
+    };
+    return t;
+}
+
+QString Fases_Ou_Primeira(const TValores& v)
+{
+    return v.fases.isEmpty() ? QStringLiteral("1") : v.fases;
+}
+
+} // namespace Abertura

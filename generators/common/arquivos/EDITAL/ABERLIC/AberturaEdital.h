@@ -4,6 +4,7 @@
 // the notice documents and the detail records 11 to 20. Each year gives its
 // differences as data (TRegras).
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QDate>
 #include <QString>
@@ -19,6 +20,34 @@ struct TProcesso {
     QString orgao, unidade, unidadeConsorcio, exercicio, nroProcesso;
     QString naturezaObjeto, criterioAdjudicacao;
 };
+
+// The values of a record 10 to 14 of the file, each record filling its own; a
+// year's table names them with Membro.
+struct TValores {
+    QString registro{}, tipoCadastro{}, lei{}, orgao{}, unidade{}, unidadeConsorcio{}, exercicio{}, processo{};
+    // Record 10: the phase order as the process has it (its first character).
+    QString motivo{}, modalidade{}, natureza{}, fases{}, dataAbertura{}, nroEdital{}, exercicioEdital{},
+        dataPublicacao{}, link{}, dataPncp{}, linkPncp{}, dataRecebimento{}, dataEnvelopes{}, criterioJulgamento{},
+        disputa{}, naturezaObjeto{}, objeto{}, orcamentoSigiloso{}, valor{}, origem{}, outraOrigem{},
+        nroConvidado{}, prazoTipo{}, prazo{}, formaPagamento{}, criterioAceitabilidade{}, criterioAdjudicacao{},
+        outroCriterio{}, porLote{}, microempresa{}, email{};
+    // Record 10 as the monthly package has it: the notice's and the
+    // publications' dates, the works regime, the small business's exclusive
+    // share and the hiring limit.
+    QString dataEditalConvite{}, dataDiarioOficial{}, dataVeiculo1{}, veiculo1{}, dataVeiculo2{}, veiculo2{},
+        regime{}, microempresaExclusiva{}, limiteContratacao{};
+    // Records 11 to 14.
+    QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, valorUnitario{}, quantidade{}, valorMinimo{};
+};
+using TTabela = TTabelaCampos<TValores>;
+// A blank phase order written as the first (judgement before qualification).
+QString Fases_Ou_Primeira(const TValores& v);
+// Records 11 to 14 as every year that sends the file in its own package
+// writes them.
+const TTabela& kRegistro11();
+const TTabela& kRegistro12();
+const TTabela& kRegistro13();
+const TTabela& kRegistro14();
 
 // The municipality's range test of a coordinate: the range text when
 // `valor` lies outside it, none inside (the checks' connections kept in
@@ -42,8 +71,8 @@ struct TRegras {
     // The judgement criterion checked against the law (this advice) and the
     // known kinds; none: not checked.
     const char* ondeCriterio = nullptr;
-    // A blank phase order written as '1'.
-    bool faseVaziaUm = true;
+    // The year's record 10.
+    const TTabela* registro10 = nullptr;
     // A process without exercise takes the entity's body and unit.
     bool semExercicioDaEntidade = true;
     // Types 3 and 4 export the annulment or revocation term alone.

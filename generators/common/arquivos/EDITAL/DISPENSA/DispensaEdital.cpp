@@ -265,18 +265,14 @@ QString f(const char* codigo, int largura, const QString& valor)
     return Formata_Campo(QLatin1String(codigo), largura, valor);
 }
 
-// Record type and the process's body, unit and consortium unit.
-QString Inicio(const char* registro, const Processo& p)
+Dispensa::TCabecalho Cabecalho(const Processo& p)
 {
-    return f("TF", 2, QLatin1String(registro)) + f("TF", 3, p.r.orgao) + f("ST", 8, p.r.unidade)
-           + f("ST", 4, p.r.unidadeConsorcio);
+    return {.r = p.r, .exercicio = p.exercicio, .nroProcesso = p.nroProcesso, .tipoProcesso = p.tipoProcesso};
 }
 
-// Exercise, process number and type of the item query's row.
-QString Processo_Da_Linha(TClientDataSet& cds, const char* codigoTipo)
+void Gravar(TModuloGerador& dm, const Dispensa::TTabela* tabela, const Dispensa::TValores& v)
 {
-    return f("ST", 4, campo(cds, "ANOEXERCICIOPROCESSO")) + f("ST", 16, campo(cds, "NROPROCESSO"))
-           + f(codigoTipo, 1, campo(cds, "TIPOPROCESSO"));
+    dm.Gravar_Linha(Formata_Registro(*tabela, v), true);
 }
 
 void Escritor::registro10()
@@ -321,18 +317,29 @@ void Escritor::registro10()
     const bool comCriterio = tipo == QLatin1String("3") || tipo == QLatin1String("4") || tipo == QLatin1String("5")
                              || tipo == QLatin1String("6");
     const bool comMotivo = campo(cds, "TIPOCADASTRO").trimmed() != QLatin1String("1");
-    dm.Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("ST", 1, p.tipoCadastro) + f("TF", 3, p.r.orgao)
-                        + f("ST", 8, p.r.unidade) + f("ST", 4, p.r.unidadeConsorcio) + f("ST", 4, p.exercicio)
-                        + f("ST", 16, p.nroProcesso) + f("TF", 1, tipo)
-                        + f("ST", 150, comMotivo ? campo(cds, "DSCCADASTRO") : QString())
-                        + f("ST", 1, campo(cds, "LEI_LICITACAO")) + f("DS", 8, CamposCds::data(cds, "DTABERTURA"))
-                        + f("TF", 1, p.naturezaObjeto)
-                        + f("ST", 1, comCriterio ? campo(cds, "TIPOSCRITERIO") : QString()) + f("ST", 500, objeto)
-                        + f("ST", 250, justificativa) + f("ST", 250, razao)
-                        + f("VL", 14, CamposCds::valor(cds, "VLRECURSO")) + f("ST", 1000, dm.linkEdital)
-                        + f("DS", 8, dtPublicacao) + f("ST", 50, veiculo) + f("TF", 1, p.porLote)
-                        + f("ST", 200, campo(cds, "EMAILCONTATO")),
-                    true);
+    Dispensa::TValores v{.registro = QStringLiteral("10"),
+                         .tipoCadastro = p.tipoCadastro,
+                         .orgao = p.r.orgao,
+                         .unidade = p.r.unidade,
+                         .unidadeConsorcio = p.r.unidadeConsorcio,
+                         .exercicio = p.exercicio,
+                         .nroProcesso = p.nroProcesso,
+                         .tipoProcesso = tipo,
+                         .dscCadastro = comMotivo ? campo(cds, "DSCCADASTRO") : QString(),
+                         .lei = campo(cds, "LEI_LICITACAO"),
+                         .dataAbertura = CamposCds::data(cds, "DTABERTURA"),
+                         .naturezaObjeto = p.naturezaObjeto,
+                         .criterio = comCriterio ? campo(cds, "TIPOSCRITERIO") : QString(),
+                         .objeto = objeto,
+                         .justificativa = justificativa,
+                         .razao = razao,
+                         .vlRecurso = CamposCds::valor(cds, "VLRECURSO"),
+                         .link = dm.linkEdital,
+                         .dataPublicacao = dtPublicacao,
+                         .veiculo = veiculo,
+                         .porLote = p.porLote,
+                         .email = campo(cds, "EMAILCONTATO")};
+    Gravar(dm, ano.tabelas.registro10, v);
 }
 
 // The supplier columns over DESFOR DF: a foreign document only for one
@@ -408,14 +415,6 @@ QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor)
     return v;
 }
 
-QString Campos_Certidoes(const QStringList& c)
-{
-    QString r;
-    for (int i = 0; i < 9; ++i)
-        r += f(i % 3 == 0 ? "ST" : "DS", i % 3 == 0 ? 30 : 8, c[i]);
-    return r;
-}
-
 // A company's INSS and FGTS certificates are expected.
 void Verificar_Certidoes(TModuloGerador& dm, TClientDataSet& cds, const QStringList& c)
 {
@@ -434,20 +433,6 @@ void Verificar_Certidoes(TModuloGerador& dm, TClientDataSet& cds, const QStringL
                            true});
 }
 
-// The foreign supplier's name where the year's layout has it.
-QString Estrangeiro(const Dispensa::TAno& ano, TClientDataSet& cds)
-{
-    return ano.nomeEstrangeiro ? f("ST", 120, campo(cds, "NOMEESTRANGEIRO")) : QString();
-}
-
-// Fields 5 to 9 (10) of records 16 and 20: the process and the supplier.
-QString Processo_Fornecedor(const Dispensa::TAno& ano, const Processo& p, TClientDataSet& cds)
-{
-    return f("ST", 4, p.exercicio) + f("ST", 16, p.nroProcesso) + f("TF", 1, p.tipoProcesso)
-           + f("TF", 1, campo(cds, "TIPODOCUMENTO")) + f("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO")))
-           + Estrangeiro(ano, cds);
-}
-
 void Escritor::registro16()
 {
     TClientDataSet& cds = dm.CdsAux2;
@@ -457,14 +442,7 @@ void Escritor::registro16()
         const QStringList c = Certidoes(dm, campo(cds, "PK_DESFOR"));
         Verificar_Certidoes(dm, cds, c);
         RegistrosEdital::Verificar_Tipo_Documento(dm, cds);
-        dm.Gravar_Linha(Inicio("16", p) + Processo_Fornecedor(ano, p, cds)
-                            + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
-                            + f("TF", 2, campo(cds, "UFINSCRICAOESTADUAL")) + Campos_Certidoes(c)
-                            + f("ST", 4, campo(cds, "NROLOTE"))
-                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                            + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4))
-                            + f("VL4", 14, RegistrosEdital::Valor(cds, "VALORITEM", 4)),
-                        true);
+        Gravar(dm, ano.tabelas.registro16, Dispensa::Valores_Fornecedor("16", Cabecalho(p), cds, c));
     }
     cds.Close();
 }
@@ -484,16 +462,7 @@ void Escritor::registro20()
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÃO >> CAD. LICIT. >> FASES >> "
                                           "PROPONENTES/CREDENCIAMENTO"),
                            false});
-        QString uf = campo(cds, "UFINSCRICAOESTADUAL");
-        if (ano.ufSemZeros)
-            uf.remove(QStringLiteral("00"));
-        dm.Gravar_Linha(Inicio("20", p) + Processo_Fornecedor(ano, p, cds)
-                            + f("DS", 8, CamposCds::data(cds, "DATACREDENCIAMENTO"))
-                            + f("ST", 4, campo(cds, "NROLOTE"))
-                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                            + f("ST", 30, Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL")))
-                            + f("TF", 2, uf) + Campos_Certidoes(c),
-                        true);
+        Gravar(dm, ano.tabelas.registro20, Dispensa::Valores_Fornecedor("20", Cabecalho(p), cds, c));
     }
     cds.Close();
 }
@@ -540,15 +509,7 @@ void Escritor::registros30e40()
                           {{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
                            {QStringLiteral("PK_CADLIC"), Variant(qint64(p.pkCadlic.toLongLong()))}});
         for (; !cds.Eof(); cds.Next())
-            dm.Gravar_Linha(f("TF", 2, QLatin1String(registro)) + f("TF", 3, p.r.orgao) + f("ST", 8, p.r.unidade)
-                                + f("ST", 4, QString()) + f("ST", 4, campo(cds, "EXERCICIOPROCESSO"))
-                                + f("ST", 16, campo(cds, "NROPROCESSO")) + f("TF", 1, p.tipoProcesso)
-                                + f("TF", 1, campo(cds, "TIPODOCUMENTO"))
-                                + f("ST", 14, Extrai_Numeros(campo(cds, "NRODOCUMENTO")))
-                                + Estrangeiro(ano, cds) + f("ST", 4, campo(cds, "NROLOTE"))
-                                + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                                + f("VL", 6, CamposCds::valor(cds, "PERCDESCONTO")),
-                            true);
+            Gravar(dm, ano.tabelas.registro30ou40, Dispensa::Valores_Desconto(registro, Cabecalho(p), cds));
         cds.Close();
     }
 }
@@ -716,17 +677,14 @@ void Escritor::registro11()
     TClientDataSet& cds = dm.CdsAux2;
     dm.Abrir_Consulta(Sql_Lotes(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
-        const QString lote = campo(cds, "NROLOTE");
-        const QString descricao = campo(cds, "DESCLOTE");
-        if (descricao.trimmed().isEmpty())
+        const Dispensa::TValores v = Dispensa::Valores_Item("11", Cabecalho(p), cds);
+        if (v.dscLote.trimmed().isEmpty())
             dm.Gravar_Log({QStringLiteral("(11) DESCRIÇÃO DO LOTE"),
                            QStringLiteral("NÃO INFORMADO. Processo: ") + p.processoKwim
-                               + QStringLiteral(". Lote: ") + lote,
+                               + QStringLiteral(". Lote: ") + v.lote,
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"),
                            false});
-        dm.Gravar_Linha(Inicio("11", p) + Processo_Da_Linha(cds, "ST") + f("ST", 4, lote)
-                            + f("SE", 250, descricao),
-                        true);
+        Gravar(dm, ano.tabelas.registro11, v);
     }
 }
 
@@ -735,9 +693,7 @@ void Escritor::registro12()
     TClientDataSet& cds = dm.CdsAux2;
     dm.Abrir_Consulta(Sql_Itens_Processo(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        dm.Gravar_Linha(Inicio("12", p) + Processo_Da_Linha(cds, "TF")
-                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))) + f("ST", 5, campo(cds, "NROITEM")),
-                        true);
+        Gravar(dm, ano.tabelas.registro12, Dispensa::Valores_Item("12", Cabecalho(p), cds));
 }
 
 void Escritor::registro13()
@@ -745,9 +701,7 @@ void Escritor::registro13()
     TClientDataSet& cds = dm.CdsAux2;
     dm.Abrir_Consulta(Sql_Itens_Lote(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        dm.Gravar_Linha(Inicio("13", p) + Processo_Da_Linha(cds, "TF") + f("ST", 4, campo(cds, "NROLOTE"))
-                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
-                        true);
+        Gravar(dm, ano.tabelas.registro13, Dispensa::Valores_Item("13", Cabecalho(p), cds));
 }
 
 void Escritor::registro14()
@@ -755,13 +709,9 @@ void Escritor::registro14()
     TClientDataSet& cds = dm.CdsAux2;
     dm.Abrir_Consulta(Sql_Responsaveis(), cds, Chave());
     for (; !cds.Eof(); cds.Next()) {
-        const QString tipo = campo(cds, "TIPORESP");
-        if (!(tipo > QLatin1String("0") && tipo < QLatin1String("8")))
-            continue;
-        dm.Gravar_Linha(Inicio("14", p) + f("ST", 4, p.exercicio) + f("ST", 16, p.nroProcesso)
-                            + f("TF", 1, p.tipoProcesso) + f("TF", 1, tipo)
-                            + f("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
-                        true);
+        const Dispensa::TValores v = Dispensa::Valores_Responsavel(Cabecalho(p), cds);
+        if (v.tipoResponsavel > QLatin1String("0") && v.tipoResponsavel < QLatin1String("8"))
+            Gravar(dm, ano.tabelas.registro14, v);
     }
 }
 
@@ -770,13 +720,24 @@ void Escritor::registro15()
     TClientDataSet& cds = dm.CdsAux2;
     dm.Abrir_Consulta(Sql_Cotacoes(), cds, Chave());
     for (; !cds.Eof(); cds.Next())
-        dm.Gravar_Linha(Inicio("15", p) + Processo_Da_Linha(cds, "TF") + f("ST", 4, campo(cds, "NROLOTE"))
-                            + f("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                            + f("VL4", 14, RegistrosEdital::Valor(cds, "VLCOTPRECOSUNITARIO", 4))
-                            + f("VL4", 14, RegistrosEdital::Valor(cds, "QUANTIDADE", 4))
-                            + (ano.cotacaoComValor ? f("VL", 6, QString()) : QString()),
-                        true);
+        Gravar(dm, ano.tabelas.registro15, Dispensa::Valores_Item("15", Cabecalho(p), cds));
     cds.Close();
+}
+
+QString Valor_Opcional(TClientDataSet& cds, const char* nome)
+{
+    return cds.FindField(QLatin1StringView(nome)) ? RegistrosEdital::Valor(cds, nome, 4) : QString();
+}
+
+Dispensa::TValores Inicio(const char* registro, const Dispensa::TCabecalho& c)
+{
+    return {.registro = QLatin1String(registro),
+            .orgao = c.r.orgao,
+            .unidade = c.r.unidade,
+            .unidadeConsorcio = c.r.unidadeConsorcio,
+            .exercicio = c.exercicio,
+            .nroProcesso = c.nroProcesso,
+            .tipoProcesso = c.tipoProcesso};
 }
 
 } // namespace DISPENSA_
@@ -829,6 +790,69 @@ void Dispensa::Gerar(TModuloGerador& dm, const TAno& ano)
                            QString::fromUtf8(ano.ondeLink), false});
     }
     dm.Fechar_Arquivo();
+}
+
+Dispensa::TValores Dispensa::Valores_Item(const char* registro, const TCabecalho& c, TClientDataSet& cds)
+{
+    using namespace DISPENSA_;
+    TValores v = Inicio(registro, c);
+    v.exercicio = campo(cds, "ANOEXERCICIOPROCESSO");
+    v.nroProcesso = campo(cds, "NROPROCESSO");
+    v.tipoProcesso = campo(cds, "TIPOPROCESSO");
+    v.lote = RegistrosEdital::Opcional(cds, "NROLOTE");
+    v.dscLote = RegistrosEdital::Opcional(cds, "DESCLOTE");
+    v.codItem = Somente_Numeros(RegistrosEdital::Opcional(cds, "CODITEM"));
+    v.nroItem = RegistrosEdital::Opcional(cds, "NROITEM");
+    v.preco = Valor_Opcional(cds, "VLCOTPRECOSUNITARIO");
+    v.quantidade = Valor_Opcional(cds, "QUANTIDADE");
+    return v;
+}
+
+Dispensa::TValores Dispensa::Valores_Responsavel(const TCabecalho& c, TClientDataSet& cds)
+{
+    using namespace DISPENSA_;
+    TValores v = Inicio("14", c);
+    v.tipoResponsavel = campo(cds, "TIPORESP");
+    v.cpf = Extrai_Numeros(campo(cds, "NROCPFRESP"));
+    return v;
+}
+
+Dispensa::TValores Dispensa::Valores_Fornecedor(const char* registro, const TCabecalho& c, TClientDataSet& cds,
+                                                const QStringList& certidoes)
+{
+    using namespace DISPENSA_;
+    TValores v = Inicio(registro, c);
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Extrai_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
+    v.inscricaoEstadual = Somente_Numeros(campo(cds, "NROINSCRICAOESTADUAL"));
+    v.uf = campo(cds, "UFINSCRICAOESTADUAL");
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.quantidade = Valor_Opcional(cds, "QUANTIDADE");
+    v.valorItem = Valor_Opcional(cds, "VALORITEM");
+    if (cds.FindField(QLatin1StringView("DATACREDENCIAMENTO")))
+        v.dataCredenciamento = CamposCds::data(cds, "DATACREDENCIAMENTO");
+    QString* const campos[] = {&v.nroInss, &v.emissaoInss, &v.validadeInss, &v.nroFgts, &v.emissaoFgts,
+                               &v.validadeFgts, &v.nroCndt, &v.emissaoCndt, &v.validadeCndt};
+    for (int i = 0; i < 9 && i < certidoes.size(); ++i)
+        *campos[i] = certidoes[i];
+    return v;
+}
+
+Dispensa::TValores Dispensa::Valores_Desconto(const char* registro, const TCabecalho& c, TClientDataSet& cds)
+{
+    using namespace DISPENSA_;
+    TValores v = Inicio(registro, c);
+    v.exercicio = campo(cds, "EXERCICIOPROCESSO");
+    v.nroProcesso = campo(cds, "NROPROCESSO");
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Extrai_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.percentual = CamposCds::valor(cds, "PERCDESCONTO");
+    return v;
 }
 
 void Dispensa::Exportar_Documentos(TModuloGerador& dm, QString& ultimo, const QString& numlic,

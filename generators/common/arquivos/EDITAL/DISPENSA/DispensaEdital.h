@@ -4,8 +4,10 @@
 // batches, items, items by batch, responsibles and quotations (11 to 15),
 // its winners' items (16) or a public call's accredited suppliers (20), its
 // discounts and additions (30, 40) and its works (50); its documents go
-// beside the package. A year gives what its layout and selection change.
+// beside the package. A year gives what its selection changes and the tables
+// of its records' fields over the values below.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QDate>
 #include <QString>
@@ -13,19 +15,65 @@
 
 namespace Dispensa {
 
+// The values of a record of the file, each record filling its own; a year's
+// table names them with Membro (or a function of its own where it takes a
+// field otherwise).
+struct TValores {
+    QString registro{}, tipoCadastro{}, orgao{}, unidade{}, unidadeConsorcio{}, exercicio{}, nroProcesso{},
+        tipoProcesso{};
+    // Record 10.
+    QString dscCadastro{}, lei{}, dataAbertura{}, naturezaObjeto{}, criterio{}, objeto{}, justificativa{},
+        razao{}, vlRecurso{}, link{}, dataPublicacao{}, veiculo{}, porLote{}, email{};
+    // Records 11 to 40.
+    QString lote{}, dscLote{}, codItem{}, nroItem{}, tipoResponsavel{}, cpf{}, preco{}, quantidade{}, valorItem{},
+        tipoDocumento{}, documento{}, nomeEstrangeiro{}, inscricaoEstadual{}, uf{}, dataCredenciamento{},
+        percentual{};
+    // The supplier's certificates: number, issue and validity of types 01
+    // (INSS), 02 (FGTS) and 03 (labour debts).
+    QString nroInss{}, emissaoInss{}, validadeInss{}, nroFgts{}, emissaoFgts{}, validadeFgts{}, nroCndt{},
+        emissaoCndt{}, validadeCndt{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
+// What the records of a process repeat: its body and unit, exercise, number
+// and type.
+struct TCabecalho {
+    TModuloGerador::TResponsavelEdital r{};
+    QString exercicio{}, nroProcesso{}, tipoProcesso{};
+};
+// Records 11, 12, 13 and 15 of a row of their selections: its own exercise,
+// number and type, and the batch, description, item, number, price and
+// quantity it has.
+TValores Valores_Item(const char* registro, const TCabecalho& c, TClientDataSet& cds);
+// Record 14 of a row of DISPENSA_::Sql_Responsaveis.
+TValores Valores_Responsavel(const TCabecalho& c, TClientDataSet& cds);
+// The winners' items and a public call's accredited suppliers of a row of
+// DISPENSA_::Sql_Fornecedores, with their certificates (DISPENSA_::Certidoes).
+TValores Valores_Fornecedor(const char* registro, const TCabecalho& c, TClientDataSet& cds,
+                            const QStringList& certidoes);
+// Records 30 and 40 of a row of DISPENSA_::Sql_Descontos (or the year's own).
+TValores Valores_Desconto(const char* registro, const TCabecalho& c, TClientDataSet& cds);
+
+// A year's records: 30 and 40 share one layout.
+struct TTabelas {
+    const TTabela* registro10 = nullptr;
+    const TTabela* registro11 = nullptr;
+    const TTabela* registro12 = nullptr;
+    const TTabela* registro13 = nullptr;
+    const TTabela* registro14 = nullptr;
+    const TTabela* registro15 = nullptr;
+    const TTabela* registro16 = nullptr;
+    const TTabela* registro20 = nullptr;
+    const TTabela* registro30ou40 = nullptr;
+};
 struct TAno {
     // The file's item in the package ("5.11 DISPENSA - ...").
     const char* titulo;
     // Where the documents link is typed (the advice of its check).
     const char* ondeLink;
-    // Records 16 to 40 carry the foreign supplier's name.
-    bool nomeEstrangeiro;
-    // Record 15 ends with an amount written empty.
-    bool cotacaoComValor;
-    // Record 20 writes the state without its "00".
-    bool ufSemZeros;
     // A rectified annulment or revocation is left out of the file.
     bool semAnulacaoRetificada;
+    TTabelas tabelas;
 };
 
 void Gerar(TModuloGerador& dm, const TAno& ano);
@@ -67,7 +115,6 @@ QString Sql_Descontos(bool acrescimo);
 QString Limpo(const QString& texto);
 bool Artigo_24(const QString& artigo);
 QStringList Certidoes(TModuloGerador& dm, const QString& pkDesfor);
-QString Campos_Certidoes(const QStringList& c);
 void Verificar_Certidoes(TModuloGerador& dm, TClientDataSet& cds, const QStringList& c);
 // The checks of a works row (NUMOBRA, NROPROCESSO_KWIM, CLASSEOBJETO, the
 // activities and their descriptions, CODFUNCAO, CODSUBFUNCAO, CODBEMPUBLICO):

@@ -10,7 +10,6 @@
 namespace HomologacaoEdital {
 
 using CamposCds::campo;
-using RegistrosEdital::Cabecalho;
 using RegistrosEdital::kModalidade;
 
 namespace {
@@ -112,27 +111,26 @@ TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClient
 }
 
 // A price registration adjudicates nothing.
-void Registro50(TModuloGerador& dm)
+RegistrosEdital::TValoresItem Valores50(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux3;
     const TModuloGerador::TResponsavelEdital r = Responsavel(dm, cds);
-    const bool registroPreco = campo(cds, "NATUREZAPROCEDIMENTO").trimmed() == QLatin1String("2");
-    dm.Gravar_Linha(Cabecalho("TF", "50", Tipo_Cadastro(dm, cds), r, cds)
-                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(cds, "DTHOMOLOGACAO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8,
-                                        registroPreco ? QString() : CamposCds::data(cds, "DTADJUDICACAO")),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("50", Tipo_Cadastro(dm, cds), r, cds);
+    v.data = CamposCds::data(cds, "DTHOMOLOGACAO");
+    if (campo(cds, "NATUREZAPROCEDIMENTO").trimmed() != QLatin1String("2"))
+        v.dataAdjudicacao = CamposCds::data(cds, "DTADJUDICACAO");
+    return v;
 }
 
-void Registro60(TModuloGerador& dm)
+RegistrosEdital::TValoresItem Valores60(TModuloGerador& dm)
 {
     TClientDataSet& cds = dm.CdsAux6;
     const TModuloGerador::TResponsavelEdital r = Responsavel_60(dm, cds);
-    dm.Gravar_Linha(Cabecalho("TF", "60", Tipo_Cadastro(dm, cds), r, cds)
-                        + Formata_Campo(QStringLiteral("ST"), 10, campo(cds, "COD_RESPFASE"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(cds, "TIPORESP"))
-                        + Formata_Campo(QStringLiteral("ST"), 11, Somente_Numeros(campo(cds, "NROCPFRESP"))),
-                    true);
+    RegistrosEdital::TValoresItem v = RegistrosEdital::Valores_Item("60", Tipo_Cadastro(dm, cds), r, cds);
+    v.codResponsavel = campo(cds, "COD_RESPFASE");
+    v.tipoResponsavel = campo(cds, "TIPORESP");
+    v.cpf = Somente_Numeros(campo(cds, "NROCPFRESP"));
+    return v;
 }
 
 } // namespace HomologacaoEdital

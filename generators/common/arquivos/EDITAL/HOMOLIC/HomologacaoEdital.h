@@ -1,5 +1,6 @@
 #pragma once
 // What the homologation file writes alike in every year that sends it.
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
@@ -24,8 +25,9 @@ TModuloGerador::TResponsavelEdital Responsavel(const TModuloGerador& dm, TClient
 // The registration type of the current row of `cds` (its TIPOCADASTRO on
 // the older control).
 QString Tipo_Cadastro(TModuloGerador& dm, TClientDataSet& cds);
-// The lines of CdsAux3 (50) and CdsAux6 (60).
-void Registro50(TModuloGerador& dm);
-void Registro60(TModuloGerador& dm);
+// The values of the lines of CdsAux3 (50: the dates) and CdsAux6 (60: the
+// responsibles).
+RegistrosEdital::TValoresItem Valores50(TModuloGerador& dm);
+RegistrosEdital::TValoresItem Valores60(TModuloGerador& dm);
 
 } // namespace HomologacaoEdital

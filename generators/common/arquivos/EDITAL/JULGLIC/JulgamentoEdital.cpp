@@ -135,7 +135,8 @@ bool Consta_No_Original(const QStringList& linhas, const QString& chave)
     return false;
 }
 
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalho, bool conselhoPorFase)
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const RegistrosEdital::TTabelaItem& tabela,
+                RegistrosEdital::TValoresItem v, bool conselhoPorFase)
 {
     const QString naoInformado = QStringLiteral("NÃO INFORMADO. Processo: ") + campo(cds, "NROPROCESSO_KWIM");
     const QString fases =
@@ -159,10 +160,10 @@ void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalh
         if (Texto_Em_Branco(renuncia))
             dm.Gravar_Log({QStringLiteral("(40) HOUVE RENÚNCIA A PRAZO RECURSAL?"), naoInformado, fases, false});
     }
-    dm.Gravar_Linha(cabecalho + Formata_Campo(QStringLiteral("DS"), 8, data)
-                        + Formata_Campo(QStringLiteral("ST"), 1, presenca)
-                        + Formata_Campo(QStringLiteral("ST"), 1, renuncia),
-                    true);
+    v.data = data;
+    v.presenca = presenca;
+    v.renuncia = renuncia;
+    dm.Gravar_Linha(Formata_Registro(tabela, v), true);
     ++dm.Contador;
 }
 

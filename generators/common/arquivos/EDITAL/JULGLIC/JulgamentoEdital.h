@@ -3,6 +3,7 @@
 // shares: the SQL of the processes and proposals of either phase order, the
 // judgement record 50 and the checks of its rows. `carona` is the year's
 // adhesion rule over CADLIC CL.
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QString>
@@ -50,9 +51,11 @@ bool Positivo(TClientDataSet& cds, const char* nome);
 // Whether a record 10 of the validated original file holds the key, taken
 // as the file holds it: an empty field is a blank before its ";".
 bool Consta_No_Original(const QStringList& linhas, const QString& chave);
-// Record 50 of the current row of `cds` after its fields 1 to 7, with its checks;
-// `conselhoPorFase` false: a missing date's advice is the phases' whatever
-// the phase order (the row then needs no SEQUENCIAFASES_TCE).
-void Registro50(TModuloGerador& dm, TClientDataSet& cds, const QString& cabecalho, bool conselhoPorFase = true);
+// The judgement record of the current row of `cds` in the year's table,
+// `v` holding the process's fields, with its checks; `conselhoPorFase` false:
+// a missing date's advice is the phases' whatever the phase order (the row
+// then needs no SEQUENCIAFASES_TCE).
+void Registro50(TModuloGerador& dm, TClientDataSet& cds, const RegistrosEdital::TTabelaItem& tabela,
+                RegistrosEdital::TValoresItem v, bool conselhoPorFase = true);
 
 } // namespace Julgamento

@@ -1,6 +1,8 @@
 #include "generators/common/arquivos/EDITAL/PARTLIC/ParticipantesLicitacao.h"
 
-#include "generators/common/modulo/TModuloGerador.h"
+#include "core/Funcoes.h"
+#include "generators/common/modulo/CamposCds.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 
 namespace ParticipantesLicitacao {
 
@@ -35,6 +37,20 @@ QString SQL(const QString& condicao, const std::vector<TColuna>& extras)
            + QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "))
            + QStringLiteral(" ORDER BY CAST(NULLIF(TRIM(CL.ANO), '') AS INTEGER), CL.PK_CADLIC, PRIMEIRA_SESSAO, "
                             "PRIMEIRO_CODIF");
+}
+
+TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using CamposCds::campo;
+    return {.registro = QStringLiteral("10"),
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .unidadeConsorcio = r.unidadeConsorcio,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .tipoDocumento = campo(cds, "TIPODOCUMENTO").trimmed(),
+            .documento = Somente_Numeros(campo(cds, "NRODOCUMENTO")),
+            .nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO")};
 }
 
 } // namespace ParticipantesLicitacao

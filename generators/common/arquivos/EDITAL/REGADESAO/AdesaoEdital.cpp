@@ -201,11 +201,6 @@ QString Sql::selecao30_40(bool taxa) const
            + QLatin1String(taxa ? "1, 2, 3, 4, 5, 6, 7, 8, 9, 10" : ano.ordem30);
 }
 
-QString F(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QLatin1String(codigo), largura, valor);
-}
-
 QString Valor4(TClientDataSet& cds, const char* coluna)
 {
     return Formata_Valor(cds.FieldByName(QString::fromLatin1(coluna)).AsFloat(), 4);
@@ -227,8 +222,6 @@ struct Escritor {
     const CamposCds::TLinhasPorChave lotes, itens, itensLote, cotacoes, vencedores;
     TModuloGerador::TResponsavelEdital r;
     QString chave, nroProcesso, exercicio;
-    // Fields 2 to 4 of every record 11 to 20.
-    QString responsavel;
 
     // The row's process is in the submission's list (left current there).
     bool daRemessa(TClientDataSet& cds);
@@ -238,21 +231,22 @@ struct Escritor {
     {
         return dm.Controle_Edital_Antigo() ? campo(cds, "TIPOCADASTRO") : QStringLiteral("1");
     }
-    QString estrangeiro(TClientDataSet& cds) const
+    void linha(const Adesao::TTabela* tabela, const Adesao::TValores& v)
     {
-        return ano.nomeEstrangeiro ? F("ST", 120, campo(cds, "NOMEESTRANGEIRO")) : QString();
+        dm.Gravar_Linha(Formata_Registro(*tabela, v), true);
+        ++dm.Contador;
     }
-    // The record's own adhesion number and exercise, fields 5 and 6.
-    QString cabecalho(const char* tipo, TClientDataSet& cds) const
+    // Records 11 to 14: every row of the process in `cds`.
+    void detalhe(TClientDataSet& cds, const CamposCds::TLinhasPorChave& linhas, const Adesao::TTabela* tabela,
+                 Adesao::TValores (*valores)(TClientDataSet&, const TModuloGerador::TResponsavelEdital&))
     {
-        return F("TF", 2, QLatin1String(tipo)) + responsavel + F("ST", 16, campo(cds, "NROPROCESSOADESAO"))
-               + F("ST", 4, campo(cds, "EXERCICIOADESAO"));
+        for (const int n : linhas.linhas(chave)) {
+            cds.setRecNo(n);
+            linha(tabela, valores(cds, r));
+        }
     }
     void registro10();
     void registro11();
-    void registro12();
-    void registro13();
-    void registro14();
     void registro20();
     void registro30() { registro30ou40(dm.CdsAux6, QStringLiteral("30"), "PERCDESCONTO"); }
     void registro40() { registro30ou40(dm.CdsAux8, QStringLiteral("40"), "PERCTAXAADM"); }
@@ -284,29 +278,17 @@ void Escritor::registro10()
     r = dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
     const QString processo = Processo(cds);
     const Adesao::TProcedimento p = Adesao::Procedimento(dm, cds, processo);
-    const QString abertura = data(cds, "DATAABERTURAPROC");
-    if (abertura.isEmpty())
+    const Adesao::TValores v = Adesao::Valores10(cds, r, p, tipoCadastro(cds));
+    if (v.abertura.isEmpty())
         dm.Gravar_Log({QStringLiteral("Data de abertura do processo de adesão não informada!"),
                        QStringLiteral("Processo: ") + processo,
                        QStringLiteral("Informar em: COMPRAS > LICITAÇÕES > Cadastro > 1.Informações > campo: "
                                       "\"Data Proc. Adm.\""),
                        false});
-    nroProcesso = campo(cds, "NROPROCESSOADESAO");
-    exercicio = campo(cds, "EXERCICIOADESAO");
+    nroProcesso = v.nroProcesso;
+    exercicio = v.exercicio;
     chave = campo(cds, "PK_CADLIC");
-    responsavel = F("TF", 3, r.orgao) + F("ST", 8, r.unidade) + F("ST", 4, r.unidadeConsorcio);
-    dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("ST", 1, tipoCadastro(cds)) + F("ST", 1, campo(cds, "LEI_LICITACAO"))
-                        + responsavel + F("ST", 16, nroProcesso) + F("ST", 4, exercicio) + F("DS", 8, abertura)
-                        + F("ST", 14, Somente_Numeros(campo(cds, "CNPJ")))
-                        + F("ST", 4, campo(cds, "EXERCICIOLICITACAO"))
-                        + F("ST", 20, Adesao::Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA")))
-                        + F("ST", 1, p.natureza) + F("ST", 1, p.modalidade)
-                        + F("TF", 1, Extrai_Numeros(campo(cds, "TIPOSCRITERIO")))
-                        + F("ST", 150, campo(cds, "DSCTIPOSCRITERIO")) + F("ST", 10, p.nroEdital)
-                        + F("ST", 4, p.exercicioEdital) + F("DS", 8, data(cds, "DATAATAREGPRECO"))
-                        + F("DS", 8, data(cds, "DATAVALIDADE")) + F("DS", 8, data(cds, "DTPUBLICACAOAVISOINTENC"))
-                        + F("ST", 500, campo(cds, "OBJETOADESAO")) + F("ST", 11, p.cpf) + F("TF", 1, p.porLote),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(*ano.tabelas.registro10, v), true);
     dm.Marcar_Controle();
     ++dm.Contador;
 }
@@ -321,46 +303,7 @@ void Escritor::registro11()
                            QStringLiteral("NÃO INFORMADO. Processo de Adesão: ") + nroProcesso
                                + QStringLiteral(". Lote: ") + campo(cds, "LOTE"),
                            QStringLiteral("INFORMAR EM COMPRAS >> LICITAÇÕES >> FASES DA LICITAÇÃO >> LOTES"), false});
-        dm.Gravar_Linha(cabecalho("11", cds) + F("ST", 4, campo(cds, "LOTE")) + F("ST", 250, campo(cds, "DSCLOTE")),
-                        true);
-        ++dm.Contador;
-    }
-}
-
-void Escritor::registro12()
-{
-    TClientDataSet& cds = dm.CdsAux2;
-    for (const int n : itens.linhas(chave)) {
-        cds.setRecNo(n);
-        dm.Gravar_Linha(cabecalho("12", cds) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                            + F("ST", 5, campo(cds, "NROITEM")),
-                        true);
-        ++dm.Contador;
-    }
-}
-
-void Escritor::registro13()
-{
-    TClientDataSet& cds = dm.CdsAux3;
-    for (const int n : itensLote.linhas(chave)) {
-        cds.setRecNo(n);
-        dm.Gravar_Linha(cabecalho("13", cds) + F("ST", 4, campo(cds, "NROLOTE"))
-                            + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))),
-                        true);
-        ++dm.Contador;
-    }
-}
-
-void Escritor::registro14()
-{
-    TClientDataSet& cds = dm.CdsAux4;
-    for (const int n : cotacoes.linhas(chave)) {
-        cds.setRecNo(n);
-        dm.Gravar_Linha(cabecalho("14", cds) + F("ST", 4, campo(cds, "NROLOTE"))
-                            + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM"))) + F("DS", 8, data(cds, "DTCOTACAO"))
-                            + F("VL4", 14, Valor4(cds, "PRECOUNI")) + F("VL4", 14, Valor4(cds, "QUANTIDADE")),
-                        true);
-        ++dm.Contador;
+        linha(ano.tabelas.registro11, Adesao::Valores11(cds, r));
     }
 }
 
@@ -369,18 +312,9 @@ void Escritor::registro20()
     TClientDataSet& cds = dm.CdsAux5;
     for (const int n : vencedores.linhas(chave)) {
         cds.setRecNo(n);
-        const QString codItem = Somente_Numeros(campo(cds, "CODITEM"));
-        const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        Adesao::Verificar_Registro20(dm, cds, codItem, documento);
-        dm.Gravar_Linha(F("TF", 2, QStringLiteral("20")) + F("TF", 1, tipoCadastro(cds)) + responsavel
-                            + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
-                            + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, codItem)
-                            + F("VL4", 14, Valor4(cds, "PRECOUNITARIO"))
-                            + F("VL4", 14, Valor4(cds, "QUANTIDADELICITADA"))
-                            + F("VL4", 14, Valor4(cds, "QUANTIDADEADERIDA")) + F("ST", 1, campo(cds, "TIPODOCUMENTO"))
-                            + F("ST", 14, documento) + estrangeiro(cds),
-                        true);
-        ++dm.Contador;
+        const Adesao::TValores v = Adesao::Valores20(cds, r, tipoCadastro(cds));
+        Adesao::Verificar_Registro20(dm, cds, v.codItem, v.documento);
+        linha(ano.tabelas.registro20, v);
     }
 }
 
@@ -394,21 +328,126 @@ void Escritor::registro30ou40(TClientDataSet& cds, const QString& tipo, const ch
             continue;
         const TModuloGerador::TResponsavelEdital d = dm.Responsavel_Edital(
             campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), campo(cds, "EXERCICIOHOMOLOGACAO"));
-        const QString documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
-        const TField& percentualCampo = cds.FieldByName(QString::fromLatin1(percentual));
-        Adesao::Verificar_Registro30ou40(dm, cds, tipo, documento, taxa && percentualCampo.IsNull());
-        dm.Gravar_Linha(F("TF", 2, tipo) + F("TF", 1, tipoCadastro(cds)) + F("TF", 3, d.orgao)
-                            + F("ST", 8, d.unidade) + F("ST", 4, d.unidadeConsorcio)
-                            + F("ST", 16, campo(cds, "NROPROCESSOADESAO")) + F("ST", 4, campo(cds, "EXERCICIOADESAO"))
-                            + F("ST", 4, campo(cds, "NROLOTE")) + F("ST", 15, Somente_Numeros(campo(cds, "CODITEM")))
-                            + F("VL", 6, Formata_Valor(percentualCampo.AsFloat(), 2))
-                            + F("ST", 1, campo(cds, "TIPODOCUMENTO")) + F("ST", 14, documento) + estrangeiro(cds),
-                        true);
-        ++dm.Contador;
+        const Adesao::TValores v = Adesao::Valores30ou40(cds, tipo, percentual, d, tipoCadastro(cds));
+        Adesao::Verificar_Registro30ou40(dm, cds, tipo, v.documento,
+                                         taxa && cds.FieldByName(QString::fromLatin1(percentual)).IsNull());
+        linha(ano.tabelas.registro30ou40, v);
     }
 }
 
+
+// Fields 1 to 6 of a detail record: the type, the body and unit, and the
+// row's own adhesion number and exercise.
+Adesao::TValores Detalhe(const char* registro, TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    return {.registro = QLatin1String(registro),
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .unidadeConsorcio = r.unidadeConsorcio,
+            .nroProcesso = campo(cds, "NROPROCESSOADESAO"),
+            .exercicio = campo(cds, "EXERCICIOADESAO")};
+}
+
 } // namespace REGADESAO_
+
+Adesao::TValores Adesao::Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r,
+                                   const TProcedimento& p, const QString& tipoCadastro)
+{
+    using namespace REGADESAO_;
+    TValores v = Detalhe("10", cds, r);
+    v.tipoCadastro = tipoCadastro;
+    v.lei = campo(cds, "LEI_LICITACAO");
+    v.abertura = data(cds, "DATAABERTURAPROC");
+    v.cnpj = Somente_Numeros(campo(cds, "CNPJ"));
+    v.exercicioLicitacao = campo(cds, "EXERCICIOLICITACAO");
+    v.processoLicitatorio = Processo_Licitatorio(campo(cds, "PROCLIC_ORGAO_CARONA"));
+    v.natureza = p.natureza;
+    v.modalidade = p.modalidade;
+    v.criterio = Extrai_Numeros(campo(cds, "TIPOSCRITERIO"));
+    v.dscCriterio = RegistrosEdital::Opcional(cds, "DSCTIPOSCRITERIO");
+    v.nroEdital = p.nroEdital;
+    v.exercicioEdital = p.exercicioEdital;
+    v.dataAta = data(cds, "DATAATAREGPRECO");
+    v.dataValidade = data(cds, "DATAVALIDADE");
+    v.naturezaProcedimento = RegistrosEdital::Opcional(cds, "NATUREZAPROCEDIMENTO");
+    v.dataPublicacao = data(cds, "DTPUBLICACAOAVISOINTENC");
+    v.objeto = campo(cds, "OBJETOADESAO");
+    v.cpf = p.cpf;
+    v.porLote = p.porLote;
+    return v;
+}
+
+Adesao::TValores Adesao::Valores11(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using namespace REGADESAO_;
+    TValores v = Detalhe("11", cds, r);
+    v.lote = campo(cds, "LOTE");
+    v.dscLote = campo(cds, "DSCLOTE");
+    return v;
+}
+
+Adesao::TValores Adesao::Valores12(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using namespace REGADESAO_;
+    TValores v = Detalhe("12", cds, r);
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.nroItem = campo(cds, "NROITEM");
+    return v;
+}
+
+Adesao::TValores Adesao::Valores13(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using namespace REGADESAO_;
+    TValores v = Detalhe("13", cds, r);
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    return v;
+}
+
+Adesao::TValores Adesao::Valores14(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using namespace REGADESAO_;
+    TValores v = Detalhe("14", cds, r);
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.dataCotacao = data(cds, "DTCOTACAO");
+    v.preco = Valor4(cds, "PRECOUNI");
+    v.quantidade = Valor4(cds, "QUANTIDADE");
+    return v;
+}
+
+Adesao::TValores Adesao::Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r,
+                                   const QString& tipoCadastro)
+{
+    using namespace REGADESAO_;
+    TValores v = Detalhe("20", cds, r);
+    v.tipoCadastro = tipoCadastro;
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.preco = Valor4(cds, "PRECOUNITARIO");
+    v.quantidadeLicitada = Valor4(cds, "QUANTIDADELICITADA");
+    v.quantidadeAderida = Valor4(cds, "QUANTIDADEADERIDA");
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
+    return v;
+}
+
+Adesao::TValores Adesao::Valores30ou40(TClientDataSet& cds, const QString& tipo, const char* percentual,
+                                       const TModuloGerador::TResponsavelEdital& r, const QString& tipoCadastro)
+{
+    using namespace REGADESAO_;
+    TValores v = Detalhe("", cds, r);
+    v.registro = tipo;
+    v.tipoCadastro = tipoCadastro;
+    v.lote = campo(cds, "NROLOTE");
+    v.codItem = Somente_Numeros(campo(cds, "CODITEM"));
+    v.percentual = Formata_Valor(cds.FieldByName(QString::fromLatin1(percentual)).AsFloat(), 2);
+    v.tipoDocumento = campo(cds, "TIPODOCUMENTO");
+    v.documento = Somente_Numeros(campo(cds, "NRODOCUMENTO"));
+    v.nomeEstrangeiro = RegistrosEdital::Opcional(cds, "NOMEESTRANGEIRO");
+    return v;
+}
 
 void Adesao::Gerar(TModuloGerador& dm, const TAno& ano)
 {
@@ -442,9 +481,9 @@ void Adesao::Gerar(TModuloGerador& dm, const TAno& ano)
             Exportar_Termo(dm, campo(cds, "NUMLIC"), e.r.orgao, e.r.unidade, e.r.unidadeConsorcio, e.exercicio,
                            e.nroProcesso, campo(cds, "NROPROCESSO_KWIM"));
             e.registro11();
-            e.registro12();
-            e.registro13();
-            e.registro14();
+            e.detalhe(dm.CdsAux2, e.itens, ano.tabelas.registro12, Valores12);
+            e.detalhe(dm.CdsAux3, e.itensLote, ano.tabelas.registro13, Valores13);
+            e.detalhe(dm.CdsAux4, e.cotacoes, ano.tabelas.registro14, Valores14);
             if (campo(cds, "TIPOSCRITERIO") == u"3")
                 e.registro20();
         }

@@ -3,12 +3,55 @@
 // writes it: the adhesion (10), its batches, items, items by batch and
 // quotations (11 to 14), the winners' items (20) and, after every process,
 // the discounts (30) and administration fees (40); the adhesion term goes
-// beside the package. A year gives what its layout and selection change.
+// beside the package. A year gives what its selection changes and the
+// tables of its records' fields over the values below.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 
 namespace Adesao {
+
+// The values of a record of the file, each record filling its own (see the
+// Valores functions); a year's table names them with Membro.
+struct TValores {
+    QString registro{}, tipoCadastro{}, lei{}, orgao{}, unidade{}, unidadeConsorcio{}, nroProcesso{}, exercicio{};
+    // Record 10.
+    QString abertura{}, cnpj{}, exercicioLicitacao{}, processoLicitatorio{}, natureza{}, modalidade{}, criterio{},
+        dscCriterio{}, nroEdital{}, exercicioEdital{}, dataAta{}, dataValidade{}, naturezaProcedimento{},
+        dataPublicacao{}, objeto{}, cpf{}, porLote{};
+    // Records 11 to 40.
+    QString lote{}, dscLote{}, codItem{}, nroItem{}, dataCotacao{}, preco{}, quantidade{}, quantidadeLicitada{},
+        quantidadeAderida{}, percentual{}, tipoDocumento{}, documento{}, nomeEstrangeiro{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
+struct TProcedimento;
+// Record 10 of CdsAux's row (DSCTIPOSCRITERIO and NATUREZAPROCEDIMENTO where
+// the year selects them), its type of registration and procedure given.
+TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r, const TProcedimento& p,
+                   const QString& tipoCadastro);
+// Records 11 to 14 of their rows, under the adhesion's body and unit.
+TValores Valores11(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+TValores Valores12(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+TValores Valores13(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+TValores Valores14(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+// Record 20 and records 30 ("30") and 40 ("40") of their rows
+// (NOMEESTRANGEIRO where the year selects it); the percentage's column.
+TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r, const QString& tipoCadastro);
+TValores Valores30ou40(TClientDataSet& cds, const QString& tipo, const char* percentual,
+                       const TModuloGerador::TResponsavelEdital& r, const QString& tipoCadastro);
+
+// A year's records: 30 and 40 share one layout.
+struct TTabelas {
+    const TTabela* registro10 = nullptr;
+    const TTabela* registro11 = nullptr;
+    const TTabela* registro12 = nullptr;
+    const TTabela* registro13 = nullptr;
+    const TTabela* registro14 = nullptr;
+    const TTabela* registro20 = nullptr;
+    const TTabela* registro30ou40 = nullptr;
+};
 
 struct TAno {
     // The file's item in the package ("5.10 REGADESAO - ...").
@@ -21,8 +64,7 @@ struct TAno {
     const char* codItem;
     // Record 30's order (its first columns).
     const char* ordem30;
-    // Records 20 to 40 end with the foreign winner's name.
-    bool nomeEstrangeiro;
+    TTabelas tabelas;
 };
 
 void Gerar(TModuloGerador& dm, const TAno& ano);

@@ -17,6 +17,47 @@ namespace RESPLIC_ {
 
 using CamposCds::campo;
 
+namespace R = ResponsaveisLicitacao;
+
+const R::TTabela& k10()
+{
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "tipoResp", .tipo = u"ST", .tamanho = 2, .valor = Membro<&R::TValores::tipoResponsavel>},
+        {.nome = "nroCPFResp", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpf>},
+    };
+    return t;
+}
+
+const R::TTabela& k20()
+{
+    static const R::TTabela t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Membro<&R::TValores::registro>},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = Membro<&R::TValores::orgao>},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = Membro<&R::TValores::unidade>},
+        {.nome = "codUnidadeSubRespEstadual", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::unidadeConsorcio>},
+        {.nome = "exercicioLicitacao", .tipo = u"ST", .tamanho = 4, .valor = Membro<&R::TValores::exercicio>},
+        {.nome = "nroProcessoLicitatorio", .tipo = u"ST", .tamanho = 16, .valor = Membro<&R::TValores::processo>},
+        {.nome = "codTipoComissao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::tipoComissao>},
+        {.nome = "descricaoAtoNomeacao", .tipo = u"TF", .tamanho = 1, .valor = Membro<&R::TValores::descricaoAto>},
+        {.nome = "nroAtoNomeacao", .tipo = u"ST", .tamanho = 7, .valor = Membro<&R::TValores::nroAto>},
+        {.nome = "dataAtoNomeacao", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::dataAto>},
+        {.nome = "inicioVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::inicioVigencia>},
+        {.nome = "finalVigencia", .tipo = u"DS", .tamanho = 8, .valor = Membro<&R::TValores::fimVigencia>},
+        {.nome = "cpfMembroComissao", .tipo = u"ST", .tamanho = 11, .valor = Membro<&R::TValores::cpfMembro>},
+        {.nome = "codAtribuicao", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::atribuicao>},
+        {.nome = "cargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::cargo>},
+        {.nome = "naturezaCargo", .tipo = u"ST", .tamanho = 1, .valor = Membro<&R::TValores::naturezaCargo>},
+        {.nome = "dscNaturezaCargo", .tipo = u"ST", .tamanho = 50, .valor = Membro<&R::TValores::outraNatureza>},
+    };
+    return t;
+}
+
 const char* const kFases = "INFORMAR EM: MÓDULO COMPRAS > LICITAÇÕES > FASES DA LICITAÇÃO > RESPONSÁVEIS DAS FASES";
 
 // The types a process of this object nature, modality and procedure must
@@ -81,11 +122,6 @@ QString Sql_Registro_20()
            + QStringLiteral(" ORDER BY CL.NUMERO, CL.PK_CADLIC, CPFMEMBROCOMISSAO, CODATRIBUICAO");
 }
 
-QString F(const char* codigo, int largura, const QString& valor)
-{
-    return Formata_Campo(QString::fromLatin1(codigo), largura, valor);
-}
-
 bool Anulado(const TModuloGerador& dm, const QString& numlic)
 {
     return dm.FProcLicAnuladoLista && dm.FProcLicAnuladoLista->contains(numlic.trimmed());
@@ -134,11 +170,7 @@ void Escritor::registro10()
         const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
         const TModuloGerador::TResponsavelEdital r =
             dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio, false);
-        dm.Gravar_Linha(F("TF", 2, QStringLiteral("10")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
-                            + F("ST", 4, r.unidadeConsorcio) + F("ST", 4, exercicio.trimmed())
-                            + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed()) + F("ST", 2, tipo)
-                            + F("ST", 11, Extrai_Numeros(campo(cds, "NROCPFRESP"))),
-                        true);
+        dm.Gravar_Linha(Formata_Registro(k10(), ResponsaveisLicitacao::Valores10(cds, r)), true);
         ++dm.Contador;
         dm.Marcar_Controle();
     }
@@ -150,29 +182,18 @@ void Escritor::registro20()
     const QString exercicio = campo(cds, "EXERCICIOLICITACAO");
     const TModuloGerador::TResponsavelEdital r =
         dm.Responsavel_Edital(campo(cds, "ORGAORESP"), campo(cds, "UNIDRESP"), exercicio);
-    const QString cpf = campo(cds, "CPFMEMBROCOMISSAO");
-    const QString inicio = campo(cds, "INICIOVIGENCIA");
-    const QString fim = campo(cds, "FINALVIGENCIA");
-    const QString ato = campo(cds, "NROATONOMEACAO");
-    const QString dataAto = campo(cds, "DATAATONOMEACAO");
     ResponsaveisLicitacao::Verificar_Membro(dm, cds);
-    const QString natureza = campo(cds, "NATUREZACARGO").trimmed();
-    dm.Gravar_Linha(
-        F("TF", 2, QStringLiteral("20")) + F("TF", 3, r.orgao) + F("ST", 8, r.unidade)
-            + F("ST", 4, r.unidadeConsorcio) + F("ST", 4, exercicio.trimmed())
-            + F("ST", 16, campo(cds, "NROPROCESSOLICITATORIO").trimmed())
-            + F("ST", 1,
-                campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString()
-                                                                           : campo(cds, "TIPOCOMISSAO"))
-            + F("TF", 1, campo(cds, "DESCRICAOATONOMEACAO")) + F("ST", 7, Somente_Numeros(ato))
-            + F("DS", 8, dataAto) + F("DS", 8, inicio) + F("DS", 8, fim) + F("ST", 11, Extrai_Numeros(cpf))
-            + F("ST", 1, campo(cds, "CODATRIBUICAO")) + F("ST", 50, campo(cds, "CARGO")) + F("ST", 1, natureza)
-            + F("ST", 50, natureza == QLatin1String("6") ? QStringLiteral("Outra") : QString()),
-        true);
+    dm.Gravar_Linha(Formata_Registro(k20(), ResponsaveisLicitacao::Valores20(cds, r)), true);
     ++dm.Contador;
 }
 
 } // namespace RESPLIC_
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_RESPLIC()
+{
+    return {Descrever(QStringLiteral("RESPLIC"), QStringLiteral("10"), RESPLIC_::k10()),
+            Descrever(QStringLiteral("RESPLIC"), QStringLiteral("20"), RESPLIC_::k20())};
+}
 
 void Escritores::GeraEDITAL_RESPLIC(TModuloGerador& dm)
 {

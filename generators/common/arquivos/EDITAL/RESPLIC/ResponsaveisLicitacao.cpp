@@ -2,6 +2,7 @@
 
 #include "core/Funcoes.h"
 #include "core/FuncoesTexto.h"
+#include "generators/common/arquivos/EDITAL/RegistrosEdital.h"
 #include "generators/common/modulo/CamposCds.h"
 
 namespace ResponsaveisLicitacao {
@@ -96,6 +97,44 @@ void Verificar_Membro(TModuloGerador& dm, TClientDataSet& cds)
     if (campo(cds, "DATAATONOMEACAO").trimmed().isEmpty())
         dm.Gravar_Log({QStringLiteral("DATA DO ATO DE NOMEAÇÃO"), QStringLiteral("NÃO INFORMADO."), resolver,
                        false});
+}
+
+TValores Valores10(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using CamposCds::campo;
+    return {.registro = QStringLiteral("10"),
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .unidadeConsorcio = r.unidadeConsorcio,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .tipoResponsavel = campo(cds, "TIPORESP").trimmed(),
+            .cpf = Extrai_Numeros(campo(cds, "NROCPFRESP"))};
+}
+
+TValores Valores20(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r)
+{
+    using CamposCds::campo;
+    const QString natureza = campo(cds, "NATUREZACARGO").trimmed();
+    return {.registro = QStringLiteral("20"),
+            .orgao = r.orgao,
+            .unidade = r.unidade,
+            .unidadeConsorcio = r.unidadeConsorcio,
+            .exercicio = campo(cds, "EXERCICIOLICITACAO").trimmed(),
+            .processo = campo(cds, "NROPROCESSOLICITATORIO").trimmed(),
+            .tipoComissao = campo(cds, "LEILICITACAO").trimmed() == QLatin1String("1") ? QString()
+                                                                                      : campo(cds, "TIPOCOMISSAO"),
+            .tipoAto = RegistrosEdital::Opcional(cds, "TIPOATONOMEACAO"),
+            .descricaoAto = RegistrosEdital::Opcional(cds, "DESCRICAOATONOMEACAO"),
+            .nroAto = Somente_Numeros(campo(cds, "NROATONOMEACAO")),
+            .dataAto = campo(cds, "DATAATONOMEACAO"),
+            .inicioVigencia = campo(cds, "INICIOVIGENCIA"),
+            .fimVigencia = campo(cds, "FINALVIGENCIA"),
+            .cpfMembro = Extrai_Numeros(campo(cds, "CPFMEMBROCOMISSAO")),
+            .atribuicao = campo(cds, "CODATRIBUICAO"),
+            .cargo = campo(cds, "CARGO"),
+            .naturezaCargo = natureza,
+            .outraNatureza = natureza == QLatin1String("6") ? QStringLiteral("Outra") : QString()};
 }
 
 } // namespace ResponsaveisLicitacao

@@ -1,0 +1,41 @@
+#pragma once
+// The values of the qualification file's records, which every year that
+// sends the file takes alike from its rows; each year lists the records'
+// fields in its own tables and works out its suppliers itself.
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
+
+#include <QString>
+
+namespace HabilitacaoLicitacao {
+
+struct TValores {
+    QString registro{}, tipoCadastro{}, orgao{}, unidade{}, unidadeConsorcio{}, exercicio{}, processo{};
+    // The supplier as the year worked it out (the social object only for a
+    // company).
+    QString tipoDocumento{}, documento{}, nomeEstrangeiro{}, objetoSocial{}, orgaoRegistro{}, dataRegistro{},
+        nroRegistro{}, dataRegistroCVM{}, nroRegistroCVM{}, presenca{}, renuncia{};
+    // Record 10 from the row: state registration, certificates (INSS, FGTS,
+    // labour debts) and the qualification's date.
+    QString inscricaoEstadual{}, uf{}, nroInss{}, emissaoInss{}, validadeInss{}, nroFgts{}, emissaoFgts{},
+        validadeFgts{}, nroCndt{}, emissaoCndt{}, validadeCndt{}, dataHabilitacao{};
+    // Record 11: a partner of the company.
+    QString tipoDocumentoSocio{}, documentoSocio{}, nomeEstrangeiroSocio{}, participacao{};
+};
+using TTabela = TTabelaCampos<TValores>;
+
+// The supplier's fields of a later year's worked-out supplier.
+TValores Fornecedor(const TModuloGerador::THabilitacao& h);
+// Record 10 of CdsAux's row (EXERCICIOLICITACAO, NROPROCESSOLICITATORIO, the
+// state registration, certificate and DTHABILITACAO columns) for the
+// supplier `fornecedor`.
+TValores Valores10(TClientDataSet& cds, TValores fornecedor);
+// Record 11 of the partner row of `socio` (TIPODOCUMENTOSOCIO,
+// NRODOCUMENTOSOCIO, TIPOPARTICIPACAO and, where the year selects it,
+// NOMEESTRANGEIROSOCIO) of the supplier of CdsAux's row.
+TValores Valores11(TClientDataSet& cds, TClientDataSet& socio, TValores fornecedor);
+// The reserved record 20 in the year's table: every field after the type
+// empty, each of its six values logged, counted.
+void Gravar_Reservado(TModuloGerador& dm, const TTabela& tabela);
+
+} // namespace HabilitacaoLicitacao

@@ -1,0 +1,23 @@
+#pragma once
+// The values of the opinion file's record 10, which every year that sends
+// the file takes alike from its row; each year lists the record's fields in
+// its own table and selects its own opinions.
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
+
+#include <QString>
+
+namespace ParecerLicitacao {
+
+// An opinion of a row (EXERCICIOLICITACAO, NROPROCESSOLICITATORIO,
+// DATAPARECER, TIPOPARECER, NROCPF and, where the year selects it, DETALHE)
+// under the body and unit of its process.
+struct TValores {
+    QString registro, orgao, unidade, unidadeConsorcio, exercicio, processo, data, tipo, descricao, cpf;
+};
+TValores Valores(TClientDataSet& cds, const TModuloGerador::TResponsavelEdital& r);
+
+// Only another kind of opinion (4) is described.
+QString Descricao(const TValores& v);
+
+} // namespace ParecerLicitacao
