@@ -9,7 +9,7 @@
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
-namespace CTB_ {
+namespace CTB_2024_ {
 
 using namespace ContasBancarias;
 
@@ -76,7 +76,7 @@ TRegras regras(const TModuloGerador& dm)
     return r;
 }
 
-} // namespace CTB_
+} // namespace CTB_2024_
 
 void TdmGERA2024::GeraAM_CTB()
 {
@@ -88,7 +88,7 @@ void TdmGERA2024::GeraAM_CTB()
     Verificar_Lancamentos_Caixa();
     Verificar_Transferencia_Fontes();
     const Periodo p = Periodo_Do_Mes(*this);
-    const TRegras regras = CTB_::regras(*this);
+    const TRegras regras = CTB_2024_::regras(*this);
 
     // ---- record 10: the accounts opened in the month
     const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &Segunda_Parte, true);
@@ -98,7 +98,7 @@ void TdmGERA2024::GeraAM_CTB()
     Movimentos movimentos;
     int numeroMovimento = 0;
     if (mesAtu == QLatin1String("01"))
-        CTB_::fontesAntigas(*this, p, movimentos, numeroMovimento);
+        CTB_2024_::fontesAntigas(*this, p, movimentos, numeroMovimento);
 
     Verificar_Abertura_Conta(QString::number(CodEntidade), mesAtu, p.inicioSaldo, p.fimMes);
 

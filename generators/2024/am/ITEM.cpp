@@ -10,7 +10,7 @@
 #include "core/FuncoesTexto.h"
 #include "generators/common/modulo/CamposCds.h"
 
-namespace ITEM_ {
+namespace ITEM_2024_ {
 
 using CamposCds::campo;
 
@@ -40,7 +40,7 @@ QString Sql()
            + QStringLiteral("ORDER BY 1, 5");
 }
 
-} // namespace ITEM_
+} // namespace ITEM_2024_
 
 void TdmGERA2024::GeraAM_ITEM()
 {
@@ -50,7 +50,7 @@ void TdmGERA2024::GeraAM_ITEM()
     Limpar_Filtros();
     EnvioNoMes::Trazer_Para_O_Mes(*this, listaItensRemessa, {"CADEST", "CADPRO", "DTAINSERE", "ENVIADO_TCE", false});
     Limpar_Filtros();
-    Abrir_Consulta(ITEM_::Sql(), CdsAux, EnvioNoMes::Valores_Periodo(*this));
+    Abrir_Consulta(ITEM_2024_::Sql(), CdsAux, EnvioNoMes::Valores_Periodo(*this));
     if (CdsAux.IsEmpty()) {
         Gravar_Arquivo_Vazio();
         Fechar_Arquivo();
@@ -61,15 +61,15 @@ void TdmGERA2024::GeraAM_ITEM()
         return Formata_Campo(QLatin1String(codigo), largura, valor);
     };
     while (!CdsAux.Eof()) {
-        const QString codItem = ITEM_::campo(CdsAux, "CODITEM");
-        const QString unidade = ITEM_::campo(CdsAux, "UNIDADEMEDIDA");
-        const QString tipo = ITEM_::campo(CdsAux, "TIPOCADASTRO");
+        const QString codItem = ITEM_2024_::campo(CdsAux, "CODITEM");
+        const QString unidade = ITEM_2024_::campo(CdsAux, "UNIDADEMEDIDA");
+        const QString tipo = ITEM_2024_::campo(CdsAux, "TIPOCADASTRO");
         if (unidade.trimmed().isEmpty())
             Gravar_Log({QStringLiteral("Unidade de medida do item: ") + codItem, QStringLiteral("NÃO INFORMADO."),
                         QStringLiteral("Informar em: Compras > Cadastros > Produtos"), false});
         Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("ST", 15, Somente_Numeros(codItem))
                          + f("ST", 1000,
-                             ITEM_::campo(CdsAux, "DISC1") + QStringLiteral(" - ") + ITEM_::campo(CdsAux, "DISCR1"))
+                             ITEM_2024_::campo(CdsAux, "DISC1") + QStringLiteral(" - ") + ITEM_2024_::campo(CdsAux, "DISCR1"))
                          + f("ST", 50, unidade) + f("TF", 1, tipo)
                          + f("ST", 100, tipo == QLatin1String("2") ? QStringLiteral("ATUALIZAÇÃO") : QString()),
                      true);

@@ -94,7 +94,7 @@ void Gravar_Por_Linha(TdmGERA2024& dm, const QString& sql, TClientDataSet& cds, 
     }
 }
 
-namespace Selecoes_ {
+namespace Selecoes_2024_ {
 
 // The product of an item without a batch: a batch is priced whole.
 QString Selecao20(const char* condicao)
@@ -120,13 +120,13 @@ QString Selecao50(const char* valor)
            + QStringLiteral(" ORDER BY 5, 6, 8, 7, 15, 13");
 }
 
-} // namespace Selecoes_
+} // namespace Selecoes_2024_
 
 void Gravar_Descontos(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const TDescontos& regras,
                       const RegistrosEdital::TTabelaItem& tabela)
 {
     TClientDataSet& cds = dm.CdsAux1;
-    dm.Abrir_Consulta(Selecoes_::Selecao20(regras.condicao), cds, valores);
+    dm.Abrir_Consulta(Selecoes_2024_::Selecao20(regras.condicao), cds, valores);
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, cds.RecordCount(), false);
     for (cds.First(); !cds.Eof(); cds.Next()) {
         if (regras.comItem)
@@ -163,7 +163,7 @@ void Gravar_Reservado(TdmGERA2024& dm, const RegistrosEdital::TTabelaItem& tabel
 void Gravar_Globais(TdmGERA2024& dm, const TModuloGerador::TValores& valores, const char* valor,
                     const RegistrosEdital::TTabelaItem& tabela)
 {
-    Gravar_Por_Linha(dm, Selecoes_::Selecao50(valor), dm.CdsAux4, valores, [&tabela](TdmGERA2024& m) {
+    Gravar_Por_Linha(dm, Selecoes_2024_::Selecao50(valor), dm.CdsAux4, valores, [&tabela](TdmGERA2024& m) {
         TClientDataSet& cds = m.CdsAux4;
         m.listaItensRemessa << campo(cds, "CADPRO");
         m.Adicionar_Fornecedor_Remessa(campo(cds, "CODIF"));

@@ -10,7 +10,7 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/Pessoas.h"
 
-namespace PESSOA_ {
+namespace PESSOA_2024_ {
 
 using CamposCds::campo;
 
@@ -48,14 +48,14 @@ QString Sql()
            + QStringLiteral("ORDER BY 4, 2, 1");
 }
 
-} // namespace PESSOA_
+} // namespace PESSOA_2024_
 
 void TdmGERA2024::GeraAM_PESSOA()
 {
     if (!Abrir_Arquivo(perfil().Titulo_Escritor(tAM, QStringLiteral("PESSOA"))))
         return;
     EnvioNoMes::Trazer_Para_O_Mes(*this, listaFornRemessa, {"DESFOR", "CODIF", "DTCAD", "DTENVIO_TCE", true});
-    Abrir_Consulta(PESSOA_::Sql(), CdsAux, EnvioNoMes::Valores_Periodo(*this));
+    Abrir_Consulta(PESSOA_2024_::Sql(), CdsAux, EnvioNoMes::Valores_Periodo(*this));
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     if (CdsAux.IsEmpty()) {
         Gravar_Arquivo_Vazio();
@@ -66,19 +66,19 @@ void TdmGERA2024::GeraAM_PESSOA()
         return Formata_Campo(QLatin1String(codigo), largura, valor);
     };
     while (!CdsAux.Eof()) {
-        const QString tipoDocumento = PESSOA_::campo(CdsAux, "TIPODOCUMENTO");
-        const QString digitos = Somente_Numeros(PESSOA_::campo(CdsAux, "NRODOCUMENTO"));
-        const QString nome = Escritores::Pessoa::Nome(PESSOA_::campo(CdsAux, "NOME"));
-        const QString tipoCadastro = PESSOA_::campo(CdsAux, "TIPOCADASTRO");
+        const QString tipoDocumento = PESSOA_2024_::campo(CdsAux, "TIPODOCUMENTO");
+        const QString digitos = Somente_Numeros(PESSOA_2024_::campo(CdsAux, "NRODOCUMENTO"));
+        const QString nome = Escritores::Pessoa::Nome(PESSOA_2024_::campo(CdsAux, "NOME"));
+        const QString tipoCadastro = PESSOA_2024_::campo(CdsAux, "TIPOCADASTRO");
         if (!Escritores::Pessoa::Documento_Valido(tipoDocumento, digitos))
             Gravar_Log({QStringLiteral("NÚMERO DO DOCUMENTO"),
                         QStringLiteral("NÚMERO DO DOCUMENTO INVÁLIDO PARA O FORNECEDOR ")
-                            + PESSOA_::campo(CdsAux, "CODIF") + QStringLiteral(" - ") + nome + QStringLiteral("."),
+                            + PESSOA_2024_::campo(CdsAux, "CODIF") + QStringLiteral(" - ") + nome + QStringLiteral("."),
                         QStringLiteral("CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), false});
         // The court refuses a person without a name; it is sent as it is.
         if (nome.trimmed().isEmpty())
             Gravar_Log({QStringLiteral("(10) NOME DA PESSOA"),
-                        QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + PESSOA_::campo(CdsAux, "CODIF"),
+                        QStringLiteral("NÃO INFORMADO. FORNECEDOR: ") + PESSOA_2024_::campo(CdsAux, "CODIF"),
                         QStringLiteral("INFORMAR EM: CONTAS/COMPRAS >> CADASTRO DE FORNECEDORES"), true});
         Gravar_Linha(f("TF", 2, QStringLiteral("10")) + f("TF", 1, tipoDocumento) + f("ST", 14, digitos)
                          + f("ST", 120, nome) + f("TF", 1, tipoCadastro)

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace REDISPI_ {
+namespace REDISPI_2024_ {
 
 using CamposCds::campo;
 
@@ -331,11 +331,11 @@ TModuloGerador::TValores Valores(const TdmGERA2024& dm)
     return v;
 }
 
-} // namespace REDISPI_
+} // namespace REDISPI_2024_
 
 QString TdmGERA2024::GeraEDITAL_REDISPI_Sql(const QString& extra)
 {
-    using namespace REDISPI_;
+    using namespace REDISPI_2024_;
     const QString interna =
         QStringLiteral("SELECT DISTINCT CL.NUMLIC, PUB.CODPUBL, PUB.NROPUBL, PUB.DTPUB, CL.DTRETIF, "
                        "CASE WHEN CL.HOUVE_RETIF = 'S' AND CL.DTRETIF >= PUB.DTPUB "
@@ -388,7 +388,7 @@ void TdmGERA2024::GeraEDITAL_REDISPI_Documentos(const QString& numlic, const QSt
 
 void TdmGERA2024::GeraEDITAL_REDISPI()
 {
-    using REDISPI_::campo;
+    using REDISPI_2024_::campo;
     if (!Abrir_Arquivo_Edital(QStringLiteral("5.03 REDISPI - Resumo da Dispensa ou Inexigibilidade")))
         return;
     {
@@ -398,16 +398,16 @@ void TdmGERA2024::GeraEDITAL_REDISPI()
         const QString extra =
             ApenasObras ? QStringLiteral(" AND COALESCE(CL.ESPECIETCE, '2') in ('1','7') ") : QString();
         const QString sql = GeraEDITAL_REDISPI_Sql(extra);
-        GeraEDITAL_ControleEdital(QString::fromLatin1(REDISPI_::kArquivo), sql, REDISPI_::Valores(*this));
+        GeraEDITAL_ControleEdital(QString::fromLatin1(REDISPI_2024_::kArquivo), sql, REDISPI_2024_::Valores(*this));
         TClientDataSet& cds = CdsAux;
-        Abrir_Consulta(sql, cds, REDISPI_::Valores(*this));
+        Abrir_Consulta(sql, cds, REDISPI_2024_::Valores(*this));
         Atualizar_Progresso(tela.progParcial, -99, cds.RecordCount(), false);
         const bool cliente = DM && DM->CadCli;
-        REDISPI_::Escritor e{*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
+        REDISPI_2024_::Escritor e{*this, extra, 0, cliente ? DM->CadCli->Cidade_IBGE() : QString(),
                              cliente ? DM->CadCli->CIDADE() : QString(), {}};
         while (!cds.Eof()) {
             if (GeraEDITAL_Na_Remessa()) {
-                const REDISPI_::Processo p = e.registro10(cds);
+                const REDISPI_2024_::Processo p = e.registro10(cds);
                 GeraEDITAL_REDISPI_Documentos(p.numlic, p.naturezaObjeto, p.r.orgao, p.r.unidade, p.exercicio,
                                               p.nroProcesso, p.tipoProcesso, p.processoKwim, p.tipoCadastro,
                                               p.dtRetif);

@@ -7,7 +7,7 @@
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
-namespace CTB_ {
+namespace CTB_2025_ {
 
 using namespace ContasBancarias;
 
@@ -41,7 +41,7 @@ void reclassificar(Saldos& saldos, Movimentos& movimentos, int& numero)
     }
 }
 
-} // namespace CTB_
+} // namespace CTB_2025_
 
 void TdmGERA2025::GeraAM_CTB()
 {
@@ -62,7 +62,7 @@ void TdmGERA2025::GeraAM_CTB()
     Movimentos movimentos;
     int numeroMovimento = 0;
     if (mesAtu == QLatin1String("01"))
-        CTB_::reclassificar(saldos, movimentos, numeroMovimento);
+        CTB_2025_::reclassificar(saldos, movimentos, numeroMovimento);
 
     Verificar_Movimento_Antes_Abertura(QString::number(CodEntidade), mesAtu, p.inicioSaldo, p.fimMes);
 

@@ -9,7 +9,7 @@
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/Pessoas.h"
 
-namespace PESSOA_ {
+namespace PESSOA_2025_ {
 
 using CamposCds::campo;
 
@@ -92,7 +92,7 @@ void registro20(TModuloGerador& dm, TClientDataSet& cds)
                     true);
 }
 
-} // namespace PESSOA_
+} // namespace PESSOA_2025_
 
 void TdmGERA2025::GeraBASICO_PESSOA()
 {
@@ -110,8 +110,8 @@ void TdmGERA2025::GeraBASICO_PESSOA()
             Proximo_Registro();
         }
     };
-    percorrer(PESSOA_::Sql10(), &PESSOA_::registro10);
-    percorrer(PESSOA_::Sql20(), &PESSOA_::registro20);
+    percorrer(PESSOA_2025_::Sql10(), &PESSOA_2025_::registro10);
+    percorrer(PESSOA_2025_::Sql20(), &PESSOA_2025_::registro20);
     if (Contador < 1)
         Gravar_Arquivo_Vazio();
     Fechar_Arquivo();

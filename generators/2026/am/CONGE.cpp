@@ -14,7 +14,7 @@
 #include "generators/common/arquivos/AM/Convenios.h"
 #include "generators/common/arquivos/AM/CONGE/ConveniosConcedidos.h"
 
-namespace CONGE_ {
+namespace CONGE_2026_ {
 
 using CamposCds::campo;
 using CamposCds::data;
@@ -93,13 +93,13 @@ void registro50(TdmGERA2026& dm, TClientDataSet& cds)
     dm.Gravar_Linha(Convenio("50", dm.CodigoSicom, tipo, cds) + Campos_Medidas(Medidas(dm, cds)), true);
 }
 
-} // namespace CONGE_
+} // namespace CONGE_2026_
 
 void TdmGERA2026::GeraAM_CONGE()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres")))
         return;
-    using namespace CONGE_;
+    using namespace CONGE_2026_;
     ConveniosConcedidos::Gravar(*this, {.tipoInstrumento = true,
                                         .registro10 = registro10,
                                         .registro20 = registro20,

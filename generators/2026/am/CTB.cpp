@@ -12,7 +12,7 @@
 
 #include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
 
-namespace CTB_ {
+namespace CTB_2026_ {
 
 // The check digit of a number kept as one text: all after its first "-".
 QString depoisDoTraco(const QString& t)
@@ -21,7 +21,7 @@ QString depoisDoTraco(const QString& t)
     return i < 0 ? QString() : t.mid(i + 1);
 }
 
-} // namespace CTB_
+} // namespace CTB_2026_
 
 void TdmGERA2026::GeraAM_CTB()
 {
@@ -35,7 +35,7 @@ void TdmGERA2026::GeraAM_CTB()
     Verificar_Transferencia_Fontes();
 
     // ---- record 10: the accounts opened in the month
-    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_::depoisDoTraco);
+    const std::vector<Conta10> contas10 = Contas_Abertas(*this, p, &CTB_2026_::depoisDoTraco);
 
     // ---- record 20: the balances per source and kind
     Saldos saldos = Saldos_Do_Mes(*this, p);

@@ -7,7 +7,7 @@
 
 #include "core/Funcoes.h"
 
-namespace FUNDOS_ {
+namespace FUNDOS_2026_ {
 
 const QString kSelecao = QStringLiteral("select empresa from tabempresa where empresa = '0' ");
 
@@ -73,18 +73,18 @@ void Escritor::registro30()
                     true);
 }
 
-} // namespace FUNDOS_
+} // namespace FUNDOS_2026_
 
 void TdmGERA2026::GeraBALANCETE_FUNDOS()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")))
         return;
     Contador = 0;
-    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux);
-    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux1);
-    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux2);
-    Abrir_Consulta(FUNDOS_::kSelecao, CdsAux3);
-    FUNDOS_::Escritor escritor{*this};
+    Abrir_Consulta(FUNDOS_2026_::kSelecao, CdsAux);
+    Abrir_Consulta(FUNDOS_2026_::kSelecao, CdsAux1);
+    Abrir_Consulta(FUNDOS_2026_::kSelecao, CdsAux2);
+    Abrir_Consulta(FUNDOS_2026_::kSelecao, CdsAux3);
+    FUNDOS_2026_::Escritor escritor{*this};
 
     Atualizar_Progresso(tela.progParcial, -99, CdsAux.RecordCount(), false);
     for (CdsAux.First(); !CdsAux.Eof(); CdsAux.Next()) {

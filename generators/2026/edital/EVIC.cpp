@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace EVIC_ {
+namespace EVIC_2026_ {
 
 using CamposCds::campo;
 
@@ -113,18 +113,18 @@ struct TAnterior {
     }
 };
 
-} // namespace EVIC_
+} // namespace EVIC_2026_
 
 void TdmGERA2026::GeraEDITAL_EVIC()
 {
-    using EVIC_::campo;
+    using EVIC_2026_::campo;
     if (!Abrir_Arquivo(QStringLiteral("5.12 EVIC – Evento Imprevisível do Certame")))
         return;
     m_anteriorEvicProcurada = false;
-    const EVIC_::TAnterior anterior{*this, m_conexaoAnteriorEvic};
+    const EVIC_2026_::TAnterior anterior{*this, m_conexaoAnteriorEvic};
     {
         const TBasesAnteriores bases(*this);
-        Abrir_Consulta(EVIC_::Sql(), CdsAux,
+        Abrir_Consulta(EVIC_2026_::Sql(), CdsAux,
                        {{QStringLiteral("NUMERO"), Variant(qint64(Numero_Remessa()))},
                         {QStringLiteral("EMPRESA"), Variant(qint64(CodEntidade))},
                         {QStringLiteral("AMBIENTE"), Variant(FAmbienteEdital)}});
@@ -141,7 +141,7 @@ void TdmGERA2026::GeraEDITAL_EVIC()
             e.processo = campo(CdsAux, "NROPROCESSOLICITATORIO").trimmed();
 
             QString descricao = campo(CdsAux, "MOTIVO");
-            if (const auto d = EVIC_::Valor_Chave(obs, "descricaoMotivoEvenImprevisivel=", 1000)) {
+            if (const auto d = EVIC_2026_::Valor_Chave(obs, "descricaoMotivoEvenImprevisivel=", 1000)) {
                 descricao = *d;
                 // The initial submission's own wording, up to just past its year.
                 if (descricao.isEmpty() && e.inicial) {
@@ -150,9 +150,9 @@ void TdmGERA2026::GeraEDITAL_EVIC()
                 }
             }
             const QString orgao =
-                EVIC_::Valor_Chave(obs, "codOrgaoResp=", 99).value_or(campo(CdsAux, "ORGAORESP"));
+                EVIC_2026_::Valor_Chave(obs, "codOrgaoResp=", 99).value_or(campo(CdsAux, "ORGAORESP"));
             const QString unidade =
-                EVIC_::Valor_Chave(obs, "codUnidadeSubResp=", 99).value_or(campo(CdsAux, "UNIDRESP"));
+                EVIC_2026_::Valor_Chave(obs, "codUnidadeSubResp=", 99).value_or(campo(CdsAux, "UNIDRESP"));
             TResponsavelEdital r = Responsavel_Edital(orgao, unidade, e.exercicio);
             // Without an exercise an empty code stays empty.
             if (e.exercicio.isEmpty()) {
@@ -168,7 +168,7 @@ void TdmGERA2026::GeraEDITAL_EVIC()
             e.unidadeConsorcio = r.unidadeConsorcio;
             if (e.tipoArquivo == QLatin1String("2"))
                 e.tipoProcesso =
-                    EVIC_::Valor_Chave(obs, "tipoProcesso=", 99).value_or(campo(CdsAux, "TIPOPROCESSO").trimmed());
+                    EVIC_2026_::Valor_Chave(obs, "tipoProcesso=", 99).value_or(campo(CdsAux, "TIPOPROCESSO").trimmed());
 
             Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                              + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
@@ -213,7 +213,7 @@ void TdmGERA2026::GeraEDITAL_EVIC_Documentos(const TEventoEvic& e)
     const auto faltando = [&] {
         Gravar_Log({QStringLiteral("(DOCUMENTO) TERMO DE ANULAÇÃO OU REVOGAÇÃO"),
                     QStringLiteral("NÃO INFORMADO. PROCESSO: ") + e.processo + QLatin1Char('/') + e.exercicio,
-                    QString::fromUtf8(EVIC_::kOnde), false});
+                    QString::fromUtf8(EVIC_2026_::kOnde), false});
     };
     if (!anexos || !Abrir_Documento_Processo(*anexos, e.numlic, 7)) {
         faltando();

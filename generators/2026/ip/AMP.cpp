@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace AMP_ {
+namespace AMP_2026_ {
 
 // The physical goals and resources of every action, summed per body, unit,
 // function, sub-function and program, with the action's code last. An
@@ -38,7 +38,7 @@ const char* const kMetas =
     "WHERE tpa.PROJATIV IS NOT NULL "
     "GROUP BY 15, 1, 2, 3, 4, 5, 6 ORDER BY 15, 1, 2, 3, 4, 5, 6";
 
-} // namespace AMP_
+} // namespace AMP_2026_
 
 void TdmGERA2026::GeraIP_AMP()
 {
@@ -51,7 +51,7 @@ void TdmGERA2026::GeraIP_AMP()
              // The goals of all actions at once, found by the action's code:
              // the rows and order of one query per action, without a query
              // per action.
-             Abrir_Consulta(QString::fromLatin1(AMP_::kMetas), CdsAux1);
+             Abrir_Consulta(QString::fromLatin1(AMP_2026_::kMetas), CdsAux1);
              // A null action code is read as the empty text, as the query per
              // action took it; the database compares codes without their
              // trailing blanks.
