@@ -1,0 +1,75 @@
+// The agreements received: both values of the updated counterpart on 2024's
+// May of an agreement whose amendments were sent in February (700), are
+// due in May (300) and are of June (9999), over its own counterpart of 5000.
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasCONVTest_ {
+
+const QString kTitulo = QStringLiteral("5.22 CONV – Convênios e Contratos de Repasse");
+const TCasoMes kMes{.pacote = "AM", .arquivo = "CONV", .caso = "contrapartida_do_periodo", .mes = "05"};
+
+ExecucaoPeca::TEscreve Peca(const QString& titulo, bool contrapartidaDoPeriodo)
+{
+    return [=](TModuloGerador& dm) {
+        Escritores::GeraAM_CONV(dm, {.titulo = titulo, .contrapartidaDoPeriodo = contrapartidaDoPeriodo});
+    };
+}
+
+// Record 20 of May's amendment up to its updated counterpart; record 21
+// follows it alike for both values.
+QStringList Linhas(const char* contrapartida)
+{
+    return {QStringLiteral("20;02;7/2023;10032023;02;1;ACRESCIMO DE META;20052024;30062025;52000,00;")
+                + QLatin1String(contrapartida) + QLatin1Char(';'),
+            QStringLiteral("21;1;04; ;")};
+}
+
+struct Caso {
+    bool contrapartidaDoPeriodo;
+    QStringList linhas;
+};
+
+// Every amendment known by May's end (February's and May's), or May's alone.
+const Caso kCasos[] = {{false, Linhas("6000,00")}, {true, Linhas("5300,00")}};
+
+TEST(RegrasCONV, CadaValorDaContrapartida)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.contrapartidaDoPeriodo);
+        const ExecucaoAno::TSaida s =
+            ExecucaoPeca::Executa(ano, kMes, Peca(kTitulo, c.contrapartidaDoPeriodo));
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+        EXPECT_EQ(s.log, QByteArray());
+    }
+}
+
+struct ValorAno {
+    const char* ano;
+    const char* titulo;
+    bool contrapartidaDoPeriodo;
+};
+
+const ValorAno kValoresAnos[] = {
+    {"2026", "5.10 CONV – Convênios e Contratos de Repasse", false},
+    {"2025", "5.10 CONV – Convênios e Contratos de Repasse", false},
+    {"2024", "5.22 CONV – Convênios e Contratos de Repasse", true},
+};
+
+TEST(RegrasCONV, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    for (const ValorAno& v : kValoresAnos) {
+        SCOPED_TRACE(v.ano);
+        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
+                                           Peca(QString::fromUtf8(v.titulo), v.contrapartidaDoPeriodo));
+    }
+}
+
+} // namespace RegrasCONVTest_
