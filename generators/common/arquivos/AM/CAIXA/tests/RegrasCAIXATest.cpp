@@ -1,0 +1,123 @@
+// The cash position: each value of its rules on 2024's fixture months. May
+// of a cash that receives 20 and pays them out again (no balance, only
+// movements); January of a cash opening in a source of group 720 (300) and
+// one of group 500 (100), with a source of group 721 that opens empty and
+// receives 40.
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasCAIXATest_ {
+
+constexpr TCasoMes Mes(const char* caso, const char* mes)
+{
+    return {.pacote = "AM", .arquivo = "CAIXA", .caso = caso, .mes = mes};
+}
+
+const TCasoMes kMaio = Mes("saldo_zerado_com_movimento", "05");
+const TCasoMes kJaneiro = Mes("janeiro_fontes_antigas", "01");
+
+ExecucaoPeca::TEscreve Peca(const QString& titulo, bool posicaoPeloMovimento, bool fontesAntigasEmJaneiro)
+{
+    return [=](TModuloGerador& dm) {
+        Escritores::GeraAM_CAIXA(dm, {.titulo = titulo,
+                                      .posicaoPeloMovimento = posicaoPeloMovimento,
+                                      .fontesAntigasEmJaneiro = fontesAntigasEmJaneiro});
+    };
+}
+
+const QString kTitulo = QStringLiteral("5.25 CAIXA - Caixa");
+
+// January's 721 source, which receives 40 (a supply, "other movements"),
+// its movement numbered `n`.
+QStringList Fonte721(int n)
+{
+    return {QStringLiteral("11;2721000;0,00;40,00;"),
+            QStringLiteral("12;%1;2721000;1;10;Outras movimentacoes;40,00; ; ; ;").arg(n)};
+}
+
+struct Caso {
+    const char* nome;
+    TCasoMes mes;
+    bool posicaoPeloMovimento;
+    bool fontesAntigasEmJaneiro;
+    QStringList linhas;
+};
+
+// Each rule's values with the other at 2024's.
+const std::vector<Caso> kCasos = {
+    {"posicaoPeloMovimento=true",
+     kMaio,
+     true,
+     true,
+     {QStringLiteral("10;02;0,00;0,00;"), QStringLiteral("11;1500000;0,00;0,00;"),
+      QStringLiteral("12;1;1500000;1;10;Outras movimentacoes;20,00; ; ; ;"),
+      QStringLiteral("12;2;1500000;2;06; ;20,00; ; ; ;")}},
+    {"posicaoPeloMovimento=false", kMaio, false, true, {QStringLiteral("99;")}},
+    // The sources of groups 720 and 721 with their old code first, the rest
+    // after them, by code:
+    // the 720 source's 300 open under its old code 704 and move out ("94")
+    // to it, which opens at 0 and pays 50.
+    {"fontesAntigasEmJaneiro=true",
+     kJaneiro,
+     false,
+     true,
+     QStringList{QStringLiteral("10;02;400,00;360,00;"), QStringLiteral("11;1704000;300,00;0,00;"),
+                 QStringLiteral("12;1;1704000;2;94; ;300,00; ; ;170;"), QStringLiteral("11;1720000;0,00;250,00;"),
+                 QStringLiteral("12;2;1720000;1;94; ;300,00; ; ;170;"),
+                 QStringLiteral("12;3;1720000;2;06; ;50,00; ; ; ;")}
+         + Fonte721(4)
+         + QStringList{QStringLiteral("11;1500000;100,00;70,00;"),
+                       QStringLiteral("12;5;1500000;2;06; ;30,00; ; ; ;")}},
+    {"fontesAntigasEmJaneiro=false",
+     kJaneiro,
+     false,
+     false,
+     QStringList{QStringLiteral("10;02;400,00;360,00;"), QStringLiteral("11;1500000;100,00;70,00;"),
+                 QStringLiteral("12;1;1500000;2;06; ;30,00; ; ; ;"), QStringLiteral("11;1720000;300,00;250,00;"),
+                 QStringLiteral("12;2;1720000;2;06; ;50,00; ; ; ;")}
+         + Fonte721(3)},
+};
+
+TEST(RegrasCAIXA, CadaValorDeCadaRegra)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        const ExecucaoAno::TSaida s =
+            ExecucaoPeca::Executa(ano, c.mes, Peca(kTitulo, c.posicaoPeloMovimento, c.fontesAntigasEmJaneiro));
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+        EXPECT_EQ(s.log, QByteArray());
+    }
+}
+
+struct ValorAno {
+    const char* ano;
+    const char* titulo;
+    bool posicaoPeloMovimento;
+    bool fontesAntigasEmJaneiro;
+};
+
+const ValorAno kValoresAnos[] = {
+    {"2026", "5.13 CAIXA - Caixa", true, false},
+    {"2025", "5.13 CAIXA - Caixa", true, false},
+    {"2024", "5.25 CAIXA - Caixa", false, true},
+};
+
+TEST(RegrasCAIXA, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    for (const TCasoMes& mes : {kMaio, kJaneiro})
+        for (const ValorAno& v : kValoresAnos) {
+            SCOPED_TRACE(std::string(v.ano) + " " + mes.caso);
+            ExecucaoPeca::Confere_Valor_Do_Ano(
+                *Anos::Ano(QString::fromLatin1(v.ano)), fixtura, mes,
+                Peca(QString::fromLatin1(v.titulo), v.posicaoPeloMovimento, v.fontesAntigasEmJaneiro));
+        }
+}
+
+} // namespace RegrasCAIXATest_
