@@ -1,0 +1,104 @@
+// The payables inscribed in December: each value of its rules on 2024's
+// December of commitment 120 of 1 March from sources 1500000 (100) and
+// 1600000 (50), the same number dated 10 July (20), commitment 7 without
+// kind or availability (30), and the cash at the exercise's end of sources
+// 1500000 (5000) and 1704000 (700) against their payables (400 and 300).
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasIDERPTest_ {
+
+const TCasoMes kMes{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5};
+const QString kTitulo = QStringLiteral("5.45 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar");
+
+ExecucaoPeca::TEscreve Peca(const QString& titulo, bool dataNaChave, bool fontesSoComMarcas,
+                            const QString& grupoForaDoCaixa)
+{
+    return [=](TModuloGerador& dm) {
+        Escritores::GeraAM_IDERP(dm, {.titulo = titulo,
+                                      .dataNaChave = dataNaChave,
+                                      .fontesSoComMarcas = fontesSoComMarcas,
+                                      .grupoForaDoCaixa = grupoForaDoCaixa});
+    };
+}
+
+// Commitment 120, of both dates apart or summed as one: a record 11 per
+// row of the document either way.
+const QStringList k120PorData = {
+    QStringLiteral("10;1;02;02001;00120;1;1;150,00;"), QStringLiteral("11;1;1500000;1001;100,00;"),
+    QStringLiteral("11;1;1600000;0000;50,00;"),        QStringLiteral("10;2;02;02001;00120;1;1;20,00;"),
+    QStringLiteral("11;2;1500000;1001;20,00;")};
+const QStringList k120Somado = {
+    QStringLiteral("10;1;02;02001;00120;1;1;170,00;"), QStringLiteral("11;1;1500000;1001;100,00;"),
+    QStringLiteral("11;1;1600000;0000;50,00;"), QStringLiteral("11;1;1500000;1001;20,00;")};
+// Commitment 7 numbered `n`, with its source or without.
+QStringList Empenho7(int n, bool comFonte)
+{
+    QStringList l{QStringLiteral("10;%1;02;03002;00007;2;2;30,00;").arg(n)};
+    if (comFonte)
+        l << QStringLiteral("11;%1;1500000;0000;30,00;").arg(n);
+    return l;
+}
+const QString kCaixa500 = QStringLiteral("20;02;1500000;5000,00;400,00;4600,00;");
+const QString kCaixa704 = QStringLiteral("20;02;1704000;700,00;300,00;400,00;");
+
+struct Caso {
+    const char* nome;
+    bool dataNaChave;
+    bool fontesSoComMarcas;
+    const char* grupoForaDoCaixa;
+    QStringList linhas;
+};
+
+// 2024's values, then each rule's other value with the rest at 2024's.
+const std::vector<Caso> kCasos = {
+    {"2024", true, true, "704", k120PorData + Empenho7(3, false) + QStringList{kCaixa500}},
+    {"dataNaChave=false", false, true, "704", k120Somado + Empenho7(2, false) + QStringList{kCaixa500}},
+    {"fontesSoComMarcas=false", true, false, "704", k120PorData + Empenho7(3, true) + QStringList{kCaixa500}},
+    {"grupoForaDoCaixa=\"\"", true, true, "", k120PorData + Empenho7(3, false) + QStringList{kCaixa500, kCaixa704}},
+};
+
+TEST(RegrasIDERP, CadaValorDeCadaRegra)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(
+            ano, kMes,
+            Peca(kTitulo, c.dataNaChave, c.fontesSoComMarcas, QString::fromLatin1(c.grupoForaDoCaixa)));
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+        EXPECT_EQ(s.log, QByteArray());
+    }
+}
+
+struct ValorAno {
+    const char* ano;
+    const char* titulo;
+    bool dataNaChave;
+    bool fontesSoComMarcas;
+    const char* grupoForaDoCaixa;
+};
+
+const ValorAno kValoresAnos[] = {
+    {"2026", "5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar", false, false, ""},
+    {"2025", "5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar", false, false, ""},
+    {"2024", "5.45 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar", true, true, "704"},
+};
+
+TEST(RegrasIDERP, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    for (const ValorAno& v : kValoresAnos) {
+        SCOPED_TRACE(v.ano);
+        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
+                                           Peca(QString::fromUtf8(v.titulo), v.dataNaChave, v.fontesSoComMarcas,
+                                                QString::fromLatin1(v.grupoForaDoCaixa)));
+    }
+}
+
+} // namespace RegrasIDERPTest_
