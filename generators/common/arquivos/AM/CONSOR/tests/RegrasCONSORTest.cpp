@@ -1,0 +1,98 @@
+// The consortia: each value of December's balance and of a consortium
+// registered without its contract, on 2024's December. The consortium of
+// the base month was passed 5000; its May accountability received 1200 and
+// its budget line of source 1600000 paid 700,25, December's received 300
+// and its line of source 1500000 paid 900 (the detail row itself 450). A
+// second consortium is registered in December without its contract yet.
+#include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasCONSORTest_ {
+
+const TCasoMes kMes{.pacote = "AM", .arquivo = "CONSOR", .caso = "dezembro", .mes = "12"};
+
+using Escritores::TSaldoConsorcio;
+
+ExecucaoPeca::TEscreve Peca(TSaldoConsorcio saldo, bool cadastroSemFornecedor)
+{
+    return [=](TModuloGerador& dm) {
+        Escritores::GeraAM_CONSOR(dm, {.saldo = saldo, .cadastroSemFornecedor = cadastroSemFornecedor});
+    };
+}
+
+const QString kSemFornecedor = QStringLiteral("10;02; ;01; ;");
+// December paid no apportionment, and the accountability's detail.
+const QStringList kRepasseEPrestacao = {
+    QStringLiteral("20;02;12345678000195;1500000;1001;0,00;1;"),
+    QStringLiteral("30;12345678000195;12;04;122;339039;01;1500000;0000;500,00;0,00;500,00;0,00;450,00;0,00;")};
+
+struct Caso {
+    const char* nome;
+    TSaldoConsorcio saldo;
+    bool cadastroSemFornecedor;
+    QStringList linhas;
+};
+
+// Each rule's values with the other at 2024's.
+const std::vector<Caso> kCasos = {
+    // Per source, what its lines' details received less what the lines paid.
+    {"RecebidoMenosPago",
+     TSaldoConsorcio::RecebidoMenosPago,
+     true,
+     QStringList{kSemFornecedor} + kRepasseEPrestacao
+         + QStringList{QStringLiteral("40;12345678000195;1500000;-600,00;"),
+                       QStringLiteral("40;12345678000195;1600000;499,75;")}},
+    // Per source, the 5000 passed less what every detail row paid (700,25
+    // and 450).
+    {"RepassadoMenosPago",
+     TSaldoConsorcio::RepassadoMenosPago,
+     true,
+     QStringList{kSemFornecedor} + kRepasseEPrestacao
+         + QStringList{QStringLiteral("40;12345678000195;1500000;3849,75;"),
+                       QStringLiteral("40;12345678000195;1600000;3849,75;")}},
+    {"cadastroSemFornecedor=false",
+     TSaldoConsorcio::RecebidoMenosPago,
+     false,
+     kRepasseEPrestacao
+         + QStringList{QStringLiteral("40;12345678000195;1500000;-600,00;"),
+                       QStringLiteral("40;12345678000195;1600000;499,75;")}},
+};
+
+TEST(RegrasCONSOR, CadaValorDeCadaRegra)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kMes, Peca(c.saldo, c.cadastroSemFornecedor));
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+    }
+}
+
+struct ValorAno {
+    const char* ano;
+    TSaldoConsorcio saldo;
+    bool cadastroSemFornecedor;
+};
+
+const ValorAno kValoresAnos[] = {
+    {"2026", TSaldoConsorcio::RepassadoMenosPago, false},
+    {"2025", TSaldoConsorcio::RepassadoMenosPago, false},
+    {"2024", TSaldoConsorcio::RecebidoMenosPago, true},
+};
+
+TEST(RegrasCONSOR, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    for (const ValorAno& v : kValoresAnos) {
+        SCOPED_TRACE(v.ano);
+        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
+                                           Peca(v.saldo, v.cadastroSemFornecedor));
+    }
+}
+
+} // namespace RegrasCONSORTest_
