@@ -2,7 +2,9 @@
 
 #include "generators/2024/Perfil2024.h"
 
-TdmGERA2024::TdmGERA2024() : TModuloGerador(Perfil2024()) {}
+TdmGERA2024::TdmGERA2024() : TdmGERA2024(Perfil2024()) {}
+
+TdmGERA2024::TdmGERA2024(const TPerfilAno& perfil) : TModuloGerador(perfil) {}
 
 TdmGERA2024::~TdmGERA2024() = default;
 

@@ -14,6 +14,9 @@
 class TdmGERA2024 : public TModuloGerador {
 public:
     TdmGERA2024();
+    // On another profile than the year's, which must outlive the module: a
+    // test's changed copy of it.
+    explicit TdmGERA2024(const TPerfilAno& perfil);
     ~TdmGERA2024() override;
 
     // The generation types, by their index in the type combo.

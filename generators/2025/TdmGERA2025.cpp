@@ -2,7 +2,9 @@
 
 #include "generators/2025/Perfil2025.h"
 
-TdmGERA2025::TdmGERA2025() : TModuloGerador(Perfil2025()) {}
+TdmGERA2025::TdmGERA2025() : TdmGERA2025(Perfil2025()) {}
+
+TdmGERA2025::TdmGERA2025(const TPerfilAno& perfil) : TModuloGerador(perfil) {}
 
 TdmGERA2025::~TdmGERA2025() = default;
 

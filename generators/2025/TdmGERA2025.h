@@ -15,6 +15,9 @@ class TdmLogErros;
 class TdmGERA2025 : public TModuloGerador {
 public:
     TdmGERA2025();
+    // On another profile than the year's, which must outlive the module: a
+    // test's changed copy of it.
+    explicit TdmGERA2025(const TPerfilAno& perfil);
     ~TdmGERA2025() override;
 
     // The generation types, by their index in the type combo.

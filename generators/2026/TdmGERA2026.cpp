@@ -30,7 +30,9 @@ const char* const kMeses[] = {"01", "02", "03", "04", "05", "06", "07", "08", "0
 
 } // namespace TdmGERA2026_
 
-TdmGERA2026::TdmGERA2026() : TModuloGerador(Perfil2026())
+TdmGERA2026::TdmGERA2026() : TdmGERA2026(Perfil2026()) {}
+
+TdmGERA2026::TdmGERA2026(const TPerfilAno& perfil) : TModuloGerador(perfil)
 {
     registra_aux(aux10, QStringLiteral("cds10"));
     Limpar_Ao_Fechar(cds10);

@@ -24,6 +24,9 @@ class TField;
 class TdmGERA2026 : public TModuloGerador {
 public:
     TdmGERA2026();
+    // On another profile than the year's, which must outlive the module: a
+    // test's changed copy of it.
+    explicit TdmGERA2026(const TPerfilAno& perfil);
     ~TdmGERA2026() override;
 
     // The generation types, by their index in the type combo.

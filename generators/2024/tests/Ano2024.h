@@ -27,11 +27,12 @@ inline int Tipo(const char* pacote)
     return -1;
 }
 
-// The 2024 module ready for the case, every file of its type ticked.
+// The 2024 module ready for the case, every file of its type ticked; on
+// `perfil` when given, the year's profile else.
 inline std::unique_ptr<TdmGERA2024> Modulo(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                           const QString& saida)
+                                           const QString& saida, const TPerfilAno* perfil)
 {
-    auto dm = std::make_unique<TdmGERA2024>();
+    auto dm = perfil ? std::make_unique<TdmGERA2024>(*perfil) : std::make_unique<TdmGERA2024>();
     dm->tela = g.tela();
     dm->iniciaForm();
     const int tipo = Tipo(c.pacote);
@@ -42,18 +43,40 @@ inline std::unique_ptr<TdmGERA2024> Modulo(TelaGravador& g, const TCasoMes& c, c
     return dm;
 }
 
-inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                          const QString& saida)
+inline std::unique_ptr<TdmGERA2024> Modulo(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                           const QString& saida)
+{
+    return Modulo(g, c, exercicio, saida, nullptr);
+}
+
+// The case's module, on `perfil` when given (it keeps it).
+inline std::unique_ptr<TModuloTeste> Modulo_Do_Caso(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                    const QString& saida, std::unique_ptr<TPerfilAno> perfil)
 {
     const int tipo = Tipo(c.pacote);
     if (tipo < 0) {
         ADD_FAILURE() << "no generation type " << c.pacote;
         return nullptr;
     }
-    return std::make_unique<TModuloDoAno<TdmGERA2024>>(Modulo(g, c, exercicio, saida), tipo);
+    std::unique_ptr<TdmGERA2024> dm = Modulo(g, c, exercicio, saida, perfil.get());
+    return std::make_unique<TModuloDoAno<TdmGERA2024>>(std::move(dm), tipo, std::move(perfil));
+}
+
+inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                          const QString& saida)
+{
+    return Modulo_Do_Caso(g, c, exercicio, saida, nullptr);
+}
+
+inline std::unique_ptr<TModuloTeste> CriaComPerfil(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                   const QString& saida, const TMudaPerfil& muda)
+{
+    auto perfil = std::make_unique<TPerfilAno>(Perfil2024());
+    muda(*perfil);
+    return Modulo_Do_Caso(g, c, exercicio, saida, std::move(perfil));
 }
 
 inline const TAnoTeste kAno{QStringLiteral("2024"), QStringLiteral("generators/2024/tests/"),
-                            QDateTime(QDate(2024, 6, 3), QTime(8, 0)), &Cria};
+                            QDateTime(QDate(2024, 6, 3), QTime(8, 0)), &Cria, &CriaComPerfil};
 
 } // namespace Ano2024

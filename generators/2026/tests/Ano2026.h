@@ -2,6 +2,7 @@
 // The 2026 layout year as the golden tests run it: its tests folder, the
 // clock of its golden files and its data module prepared as FixturaPacote
 // prepares it.
+#include "generators/2026/Perfil2026.h"
 #include "generators/2026/TdmGERA2026.h"
 #include "generators/2026/tests/FixturaPacote.h"
 #include "generators/common/testkit/ExecucaoAno.h"
@@ -14,8 +15,9 @@
 
 namespace Ano2026 {
 
-inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                          const QString& saida)
+// The case's module, on `perfil` when given (it keeps it).
+inline std::unique_ptr<TModuloTeste> Modulo_Do_Caso(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                    const QString& saida, std::unique_ptr<TPerfilAno> perfil)
 {
     const int tipo = FixturaPacote::Tipo(c.pacote);
     if (tipo < 0) {
@@ -23,12 +25,26 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
         return nullptr;
     }
     const FixturaPacote::Caso caso{tipo, c.arquivo, c.caso, c.mes, c.entidade, nullptr, c.tipoOrgao, c.sequencia, c.base};
-    std::unique_ptr<TdmGERA2026> dm = FixturaPacote::Modulo(g, caso, exercicio, saida);
+    std::unique_ptr<TdmGERA2026> dm = FixturaPacote::Modulo(g, caso, exercicio, saida, perfil.get());
     ExecucaoAno::Preparar_Edital(*dm, c);
-    return std::make_unique<TModuloDoAno<TdmGERA2026>>(std::move(dm), tipo);
+    return std::make_unique<TModuloDoAno<TdmGERA2026>>(std::move(dm), tipo, std::move(perfil));
+}
+
+inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                          const QString& saida)
+{
+    return Modulo_Do_Caso(g, c, exercicio, saida, nullptr);
+}
+
+inline std::unique_ptr<TModuloTeste> CriaComPerfil(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                                   const QString& saida, const TMudaPerfil& muda)
+{
+    auto perfil = std::make_unique<TPerfilAno>(Perfil2026());
+    muda(*perfil);
+    return Modulo_Do_Caso(g, c, exercicio, saida, std::move(perfil));
 }
 
 inline const TAnoTeste kAno{QStringLiteral("2026"), QStringLiteral("generators/2026/tests/"),
-                            QDateTime(QDate(2026, 6, 3), QTime(8, 0)), &Cria};
+                            QDateTime(QDate(2026, 6, 3), QTime(8, 0)), &Cria, &CriaComPerfil};
 
 } // namespace Ano2026

@@ -81,11 +81,11 @@ struct Caso {
 // The 2026 data module on the session's DM, with the recorder as its window,
 // prepared as the run prepares it for the case's month of `exercicio`,
 // writing below `saida` (ending in "/"), every file of the package ticked
-// and its log started.
+// and its log started; on `perfil` when given, the year's profile else.
 inline std::unique_ptr<TdmGERA2026> Modulo(TelaGravador& g, const Caso& c, const QString& exercicio,
-                                           const QString& saida)
+                                           const QString& saida, const TPerfilAno* perfil = nullptr)
 {
-    auto dm = std::make_unique<TdmGERA2026>();
+    auto dm = perfil ? std::make_unique<TdmGERA2026>(*perfil) : std::make_unique<TdmGERA2026>();
     dm->tela = g.tela();
     dm->iniciaForm();
     dm->CodEntidade = c.entidade;

@@ -1,7 +1,8 @@
 #pragma once
 // A shared piece run on a year's module and fixture month with rules the
 // test chooses: the year's module is made as its golden runs make it, and
-// `escreve` takes the place of the year's writer of the case's file.
+// `escreve` takes the place of the year's writer of the case's file; or the
+// year's own writer on a copy of its profile the test changed.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -20,6 +21,7 @@ namespace Detalhe_ {
 struct TCorrente {
     const TAnoTeste* ano = nullptr;
     const TEscreve* escreve = nullptr;
+    const TMudaPerfil* muda = nullptr;
 };
 
 inline thread_local TCorrente corrente;
@@ -55,6 +57,16 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& tela, const TCasoMes& ca
     return std::make_unique<TModuloPeca>(std::move(m), *corrente.escreve);
 }
 
+inline std::unique_ptr<TModuloTeste> Cria_Com_Perfil(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
+                                                     const QString& saida)
+{
+    if (!corrente.ano->criaComPerfil) {
+        ADD_FAILURE() << "no module on a changed profile for " << corrente.ano->ano.toStdString();
+        return nullptr;
+    }
+    return corrente.ano->criaComPerfil(tela, caso, exercicio, saida, *corrente.muda);
+}
+
 } // namespace Detalhe_
 
 // The case's month on the fixtures and module of `ano`, written by `escreve`.
@@ -64,6 +76,18 @@ inline ExecucaoAno::TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso, c
     TAnoTeste peca = ano;
     peca.cria = &Detalhe_::Cria;
     ExecucaoAno::TSaida s = ExecucaoAno::Executa(peca, caso);
+    Detalhe_::corrente = {};
+    return s;
+}
+
+// The case's month of `ano` written by the year's own writer on a copy of
+// its profile changed by `muda`.
+inline ExecucaoAno::TSaida Executa_Com_Perfil(const TAnoTeste& ano, const TCasoMes& caso, const TMudaPerfil& muda)
+{
+    Detalhe_::corrente = {.ano = &ano, .muda = &muda};
+    TAnoTeste comPerfil = ano;
+    comPerfil.cria = &Detalhe_::Cria_Com_Perfil;
+    ExecucaoAno::TSaida s = ExecucaoAno::Executa(comPerfil, caso);
     Detalhe_::corrente = {};
     return s;
 }

@@ -5,6 +5,7 @@
 // cross-year test lists every year's entry and runs one fixture month
 // through the modules of several years.
 #include "generators/common/motor/TMotorGerador.h"
+#include "generators/common/perfil/TPerfilAno.h"
 
 #include <QDateTime>
 #include <QString>
@@ -63,10 +64,15 @@ public:
 // writer the profile's row of the case's file, run with the row's title as
 // a run sets it (a year still naming its writers in TDm::Escritor(tipo,
 // codigo) runs that one under the row).
+// A module made on a test's copy of the profile keeps the copy, which
+// outlives it.
 template <class TDm>
 class TModuloDoAno : public TModuloTeste {
 public:
-    TModuloDoAno(std::unique_ptr<TDm> dm, int tipo) : m_dm(std::move(dm)), m_tipo(tipo) {}
+    TModuloDoAno(std::unique_ptr<TDm> dm, int tipo, std::unique_ptr<TPerfilAno> perfil = nullptr)
+        : m_perfil(std::move(perfil)), m_dm(std::move(dm)), m_tipo(tipo)
+    {
+    }
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes& caso) override
     {
@@ -98,9 +104,13 @@ public:
     }
 
 private:
+    std::unique_ptr<TPerfilAno> m_perfil;
     std::unique_ptr<TDm> m_dm;
     int m_tipo;
 };
+
+// A change a test makes to a copy of the year's profile.
+using TMudaPerfil = std::function<void(TPerfilAno& perfil)>;
 
 struct TAnoTeste {
     QString ano;
@@ -116,4 +126,8 @@ struct TAnoTeste {
     // failure, for a type the year does not have.
     std::unique_ptr<TModuloTeste> (*cria)(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
                                           const QString& saida);
+    // The same on a copy of the year's profile changed by `muda`, for the
+    // cases of the profile's rules.
+    std::unique_ptr<TModuloTeste> (*criaComPerfil)(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
+                                                   const QString& saida, const TMudaPerfil& muda) = nullptr;
 };
