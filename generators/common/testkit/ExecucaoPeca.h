@@ -1,8 +1,8 @@
 #pragma once
 // A shared piece run on a year's module and fixture month with rules the
 // test chooses: the year's module is made as its golden runs make it, and
-// `escreve` takes the place of the year's writer of the case's file; or the
-// year's own writer on a copy of its profile the test changed.
+// `escreve` takes the place of the year's writer of the case's file; either
+// may run on a copy of the year's profile the test changed.
 #include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 
@@ -48,23 +48,31 @@ private:
     TEscreve m_escreve;
 };
 
+// The year's module, on a changed copy of its profile where the run has a
+// change, with the piece in place of the year's writer where it has one.
 inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
                                           const QString& saida)
 {
-    std::unique_ptr<TModuloTeste> m = corrente.ano->cria(tela, caso, exercicio, saida);
-    if (!m)
-        return nullptr;
+    std::unique_ptr<TModuloTeste> m;
+    if (!corrente.muda)
+        m = corrente.ano->cria(tela, caso, exercicio, saida);
+    else if (corrente.ano->criaComPerfil)
+        m = corrente.ano->criaComPerfil(tela, caso, exercicio, saida, *corrente.muda);
+    else
+        ADD_FAILURE() << "no module on a changed profile for " << corrente.ano->ano.toStdString();
+    if (!m || !corrente.escreve)
+        return m;
     return std::make_unique<TModuloPeca>(std::move(m), *corrente.escreve);
 }
 
-inline std::unique_ptr<TModuloTeste> Cria_Com_Perfil(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
-                                                     const QString& saida)
+inline ExecucaoAno::TSaida Executa(const TCorrente& corrida, const TCasoMes& caso)
 {
-    if (!corrente.ano->criaComPerfil) {
-        ADD_FAILURE() << "no module on a changed profile for " << corrente.ano->ano.toStdString();
-        return nullptr;
-    }
-    return corrente.ano->criaComPerfil(tela, caso, exercicio, saida, *corrente.muda);
+    corrente = corrida;
+    TAnoTeste peca = *corrida.ano;
+    peca.cria = &Cria;
+    ExecucaoAno::TSaida s = ExecucaoAno::Executa(peca, caso);
+    corrente = {};
+    return s;
 }
 
 } // namespace Detalhe_
@@ -72,24 +80,15 @@ inline std::unique_ptr<TModuloTeste> Cria_Com_Perfil(TelaGravador& tela, const T
 // The case's month on the fixtures and module of `ano`, written by `escreve`.
 inline ExecucaoAno::TSaida Executa(const TAnoTeste& ano, const TCasoMes& caso, const TEscreve& escreve)
 {
-    Detalhe_::corrente = {&ano, &escreve};
-    TAnoTeste peca = ano;
-    peca.cria = &Detalhe_::Cria;
-    ExecucaoAno::TSaida s = ExecucaoAno::Executa(peca, caso);
-    Detalhe_::corrente = {};
-    return s;
+    return Detalhe_::Executa({.ano = &ano, .escreve = &escreve}, caso);
 }
 
-// The case's month of `ano` written by the year's own writer on a copy of
-// its profile changed by `muda`.
-inline ExecucaoAno::TSaida Executa_Com_Perfil(const TAnoTeste& ano, const TCasoMes& caso, const TMudaPerfil& muda)
+// The case's month of `ano` written by the year's own writer, or by
+// `escreve` where given, on a copy of its profile changed by `muda`.
+inline ExecucaoAno::TSaida Executa_Com_Perfil(const TAnoTeste& ano, const TCasoMes& caso, const TMudaPerfil& muda,
+                                              const TEscreve* escreve = nullptr)
 {
-    Detalhe_::corrente = {.ano = &ano, .muda = &muda};
-    TAnoTeste comPerfil = ano;
-    comPerfil.cria = &Detalhe_::Cria_Com_Perfil;
-    ExecucaoAno::TSaida s = ExecucaoAno::Executa(comPerfil, caso);
-    Detalhe_::corrente = {};
-    return s;
+    return Detalhe_::Executa({.ano = &ano, .escreve = escreve, .muda = &muda}, caso);
 }
 
 // The lines of a court file without their line ends.
