@@ -1,0 +1,262 @@
+// The trial balance's profile rules, each value exercised: the detail keys
+// of types 17, 20 and 29 by the key of a row (on a copy of 2026's profile
+// with the rule changed), the line checks of types 22 and 29 by 2026's
+// module on a changed profile, and January's accounts and the events'
+// version by 2024's module on a changed profile rebuilding its exercise
+// (fixtures/BALANCETE/BALANCETE/exercicio.sql); and the value each year
+// takes.
+#include "generators/2024/Perfil2024.h"
+#include "generators/2024/tests/Ano2024.h"
+#include "generators/2025/Perfil2025.h"
+#include "generators/2026/Perfil2026.h"
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/BalanceteTeste.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+#include "generators/common/testkit/SaldosBalancete.h"
+
+#include "pcasp/InstalaPCASP.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace PerfilBalancete_ {
+
+// ---- the detail keys
+
+// A row of the daily court balances: fund 1, a listed account's consortium,
+// source 1500000 with CO 1001, a patrimonial bank account, the commitment's
+// year of the exercise and debt contract 0012/25 of 15/03/2025 by law 123 of
+// 10/01/2025.
+const std::map<QString, QString> kLinha = {
+    {QStringLiteral("FONTERECURSO"), QStringLiteral("1500000")},
+    {QStringLiteral("FONRO"), QStringLiteral("1001")},
+    {QStringLiteral("FONCODIGO"), QStringLiteral("01")},
+    {QStringLiteral("VINGRUPO"), QStringLiteral("018")},
+    {QStringLiteral("ISF"), QStringLiteral("P")},
+    {QStringLiteral("CONTA"), QStringLiteral("0001234")},
+    {QStringLiteral("FORN_IDENT"), QStringLiteral("12.345.678/0001-90")},
+    {QStringLiteral("TIPORECURSO"), QStringLiteral("1")},
+    {QStringLiteral("CDFUNCAO"), QStringLiteral("04")},
+    {QStringLiteral("CDSUBFUNCAO"), QStringLiteral("122")},
+    {QStringLiteral("CDCATEC"), QStringLiteral("3.1.90.11.00")},
+    {QStringLiteral("ANO_DOC"), QStringLiteral("2026")},
+    {QStringLiteral("DIVIDACONSOLIDADA"), QString()},
+    {QStringLiteral("PROCESSO"), QStringLiteral("0012/25")},
+    {QStringLiteral("DTREF"), QStringLiteral("15/03/2025")},
+    {QStringLiteral("NUMEROATO"), QStringLiteral("Lei 123")},
+    {QStringLiteral("ATO_DATA"), QStringLiteral("10/01/2025")},
+};
+
+QString Chave(const TPerfilAno& perfil, int tipo, const char* conta)
+{
+    TModuloGerador::TContextoChave ctx;
+    ctx.conta = QString::fromLatin1(conta);
+    ctx.fundo = QStringLiteral("1");
+    ctx.codigoSicom = QStringLiteral("02");
+    ctx.anoAtu = QStringLiteral("2026");
+    ctx.mes = QStringLiteral("05");
+    ctx.buscarContrato = [](const QString& codigo, const QString& data) -> std::optional<QString> {
+        if (codigo == QLatin1String("0012/25") && data == QLatin1String("15.03.2025"))
+            return QStringLiteral("77");
+        return std::nullopt;
+    };
+    const auto ler = [](const QString& nome) -> std::optional<QString> {
+        const auto c = kLinha.find(nome);
+        return c == kLinha.end() ? std::nullopt : std::optional<QString>(c->second);
+    };
+    return TModuloGerador::Chave_Conta_Corrente(perfil, tipo, ler, ctx).chave;
+}
+
+struct CasoChave {
+    const char* nome;
+    TMudaPerfil muda;
+    int tipo;
+    const char* conta;
+    const char* chave;
+};
+
+// Each rule's two values on 2026's profile, its debt's creditor left out.
+const std::vector<CasoChave> kChaves = {
+    // A patrimonial bank account with its source and CO, or without.
+    {"Tipo17PatrimonialSemFonte=true", [](TPerfilAno& p) { p.balanceteTipo17PatrimonialSemFonte = true; }, 17,
+     "111110100", "111110100;1;P;0001234;;;"},
+    {"Tipo17PatrimonialSemFonte=false", [](TPerfilAno& p) { p.balanceteTipo17PatrimonialSemFonte = false; }, 17,
+     "111110100", "111110100;1;P;0001234;1500000;1001;"},
+    // A listed account's commitment of the exercise, outside the closing
+    // month: without its year, or with it.
+    {"Tipo20SemAnoDoExercicio=true", [](TPerfilAno& p) { p.balanceteTipo20SemAnoDoExercicio = true; }, 20,
+     "853310000", "853310000;1;12345678000190;1;04;122;319011;00;1500000;1001;;"},
+    {"Tipo20SemAnoDoExercicio=false", [](TPerfilAno& p) { p.balanceteTipo20SemAnoDoExercicio = false; }, 20,
+     "853310000", "853310000;1;12345678000190;1;04;122;319011;00;1500000;1001;2026;"},
+    // A consolidated debt of group 22 (patrimonial): its contract, the
+    // contract's date, the law and the law's date; or only the debt code.
+    {"ContratoDividaTipo29=true",
+     [](TPerfilAno& p) {
+         p.balanceteContratoDividaTipo29 = true;
+         p.balanceteCredorTipo29 = false;
+     },
+     29, "222110000", "222110000;1;P;;1;77;15032025;123;10012025;"},
+    {"ContratoDividaTipo29=false",
+     [](TPerfilAno& p) {
+         p.balanceteContratoDividaTipo29 = false;
+         p.balanceteCredorTipo29 = false;
+     },
+     29, "222110000", "222110000;1;P;;1;"},
+};
+
+TEST(PerfilBalancete, ChaveDeCadaValor)
+{
+    for (const CasoChave& c : kChaves) {
+        SCOPED_TRACE(c.nome);
+        TPerfilAno perfil = Perfil2026();
+        c.muda(perfil);
+        EXPECT_EQ(Chave(perfil, c.tipo, c.conta), QString::fromLatin1(c.chave));
+    }
+}
+
+// ---- the line checks
+
+QByteArray Falta(const char* status, const char* titulo, const char* tipo)
+{
+    return QByteArray(status) + " | BALANCETE | 1 | " + titulo + " | NÃO INFORMADO. | TIPO CONTA CORRENTE: " + tipo
+           + ", CONTA CONTÁBIL: 111110100\n";
+}
+
+struct CasoValidacao {
+    const char* nome;
+    TMudaPerfil muda;
+    const char* tipo;
+    const char* linha;
+    QByteArray log;
+};
+
+const std::vector<CasoValidacao> kValidacoes = {
+    // A type-22 line without fund, attribute or bank account: checked, or not.
+    {"ValidaTipo22=true", [](TPerfilAno& p) { p.balanceteValidaTipo22 = true; }, "22", "111110100;;;;",
+     Falta("ADVERTENCIA", "FUNDO", "22") + Falta("ADVERTENCIA", "ATRIBUTO SUPERÁVIT FINANCEIRO", "22")
+         + Falta("ADVERTENCIA", "CONTA BANCÁRIA", "22")},
+    {"ValidaTipo22=false", [](TPerfilAno& p) { p.balanceteValidaTipo22 = false; }, "22", "111110100;;;;", ""},
+    // A consolidated debt without its contract and law: both required, or
+    // only the debt code.
+    {"ContratoDividaTipo29=true", [](TPerfilAno& p) { p.balanceteContratoDividaTipo29 = true; }, "29",
+     "111110100;1;P; ;1; ; ; ; ;",
+     Falta("ERRO", "NÚMERO DO CONTRATO DA DÍVIDA", "29") + Falta("ERRO", "DATA DA ASSINATURA", "29")
+         + Falta("ERRO", "NÚMERO DA LEI AUTORIZAÇÃO", "29") + Falta("ERRO", "DATA DA LEI AUTORIZAÇÃO", "29")},
+    {"ContratoDividaTipo29=false", [](TPerfilAno& p) { p.balanceteContratoDividaTipo29 = false; }, "29",
+     "111110100;1;P; ;1; ; ; ; ;", ""},
+};
+
+TEST(PerfilBalancete, ValidacaoDeCadaValor)
+{
+    const TCasoMes mes{.pacote = "BALANCETE", .arquivo = "BALANCETE", .caso = "fevereiro", .mes = "02"};
+    for (const CasoValidacao& c : kValidacoes) {
+        SCOPED_TRACE(c.nome);
+        const ExecucaoPeca::TEscreve valida = [&c](TModuloGerador& dm) {
+            ASSERT_TRUE(dm.Abrir_Arquivo(QStringLiteral("5.03 BALANCETE – Balancete Contábil")));
+            dm.Validar_Linha_Conta_Corrente(QString::fromLatin1(c.tipo), QString::fromLatin1(c.linha));
+            dm.Fechar_Arquivo();
+        };
+        const ExecucaoAno::TSaida s =
+            ExecucaoPeca::Executa_Com_Perfil(*Anos::Ano(QStringLiteral("2026")), mes, c.muda, &valida);
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
+// ---- the rebuild and the file, by 2024's module
+
+// The profile the module of the next case is made on.
+thread_local TPerfilAno perfilDoCaso;
+
+std::unique_ptr<TdmGERA2024> Modulo(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
+                                    const QString& saida)
+{
+    return Ano2024::Modulo(g, c, exercicio, saida, &perfilDoCaso);
+}
+
+struct PerfilBalanceteSaldos : TBalanceteTeste<TdmGERA2024> {
+    PerfilBalanceteSaldos() : TBalanceteTeste(Ano2024::kAno, &Modulo, &Instala_PCASP) { perfilDoCaso = Perfil2024(); }
+};
+
+// January's rows of the city hall but the account of opening balances
+// alone (411110100, month 00 only), which opens and closes at zero: the
+// account row's closing is its opening plus its movement.
+const QStringList kJaneiroSemAbertura = {
+    QStringLiteral("111110100 | 00 | 111110100;00000000; | 1000.00 | 500.00 | 200.00 | 1300.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;F; | 1000.00 | 300.00 | 200.00 | 1100.00"),
+    QStringLiteral("111110100 | 15 | 111110100;00000000;P; | - | 200.00 | 0.00 | 200.00"),
+    QStringLiteral("111120100 | 00 | 111120100;00000000; | 0.00 | 50.00 | 50.00 | 0.00"),
+    QStringLiteral("111120100 | 15 | 111120100;00000000;; | - | 50.00 | 50.00 | 0.00"),
+    QStringLiteral("113110100 | 00 | 113110100;00000000; | 0.00 | 80.00 | 0.00 | 80.00"),
+    QStringLiteral("113110100 | 17 | 113110100;00000000;P;0001234;1500000;0000; | - | 80.00 | 0.00 | 80.00"),
+    QStringLiteral("211110100 | 00 | 211110100;00000000; | -300.00 | 0.00 | 100.00 | -400.00"),
+    QStringLiteral("221110000 | 00 | 221110000;00000000; | 0.00 | 0.00 | 60.00 | -60.00"),
+    QStringLiteral("221110000 | 29 | 221110000;00000000;P;;1; | - | 0.00 | 60.00 | -60.00"),
+    QStringLiteral("237110100 | 00 | 237110100;00000000; | 0.00 | 10.00 | 0.00 | 10.00"),
+    QStringLiteral("631100000 | 00 | 631100000;00000000; | 0.00 | 40.00 | 0.00 | 40.00"),
+    QStringLiteral("631100000 | 26 | 631100000;00000000;2;12345678000190;F; | - | 40.00 | 0.00 | 40.00"),
+    QStringLiteral("821110000 | 00 | 821110000;00000000; | 0.00 | 50.00 | 0.00 | 50.00"),
+};
+const QString kAbertura = QStringLiteral("411110100 | 00 | 411110100;00000000; | 0.00 | 0.00 | 0.00 | 0.00");
+
+TEST_F(PerfilBalanceteSaldos, JaneiroComAberturaDeCadaValor)
+{
+    for (const bool comAbertura : {true, false}) {
+        SCOPED_TRACE(comAbertura);
+        perfilDoCaso.balanceteJaneiroComAbertura = comAbertura;
+        Reconstroi("01");
+        QStringList esperado = kJaneiroSemAbertura;
+        if (comAbertura)
+            esperado.insert(11, kAbertura);
+        EXPECT_EQ(SaldosBalancete::Linhas(1, 1, 2024), esperado);
+    }
+}
+
+// January's event run is of version 2850: current above 2849, outdated
+// for a version above it.
+TEST_F(PerfilBalanceteSaldos, VersaoEventosDeCadaValor)
+{
+    const QString desatualizado = QStringLiteral(
+        "ERRO | BALANCETE | Diário/Razão: lançado mês com eventos desatualizado! | Atualizar os Eventos Contábeis "
+        "(3006 ou superior) e relançar o mês 01 no Diário/Razão!");
+    for (const int versao : {2849, 3005}) {
+        SCOPED_TRACE(versao);
+        perfilDoCaso.balanceteVersaoEventos = versao;
+        Prepara("01");
+        dm->Escrever_Arquivo(TdmGERA2024::tBALANCETE, QStringLiteral("BALANCETE"));
+        EXPECT_EQ(Log().contains(desatualizado), versao == 3005) << Log().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// ---- the value each year takes
+
+struct ValorAno {
+    const char* ano;
+    const TPerfilAno& perfil;
+    bool janeiroComAbertura;
+    int versaoEventos;
+    bool tipo17PatrimonialSemFonte;
+    bool tipo20SemAnoDoExercicio;
+    bool contratoDividaTipo29;
+    bool validaTipo22;
+};
+
+const ValorAno kValoresAnos[] = {
+    {"2026", Perfil2026(), true, 3005, true, true, true, true},
+    {"2025", Perfil2025(), false, 3005, true, true, true, true},
+    {"2024", Perfil2024(), true, 2849, false, false, false, false},
+};
+
+TEST(PerfilBalancete, ValorDeCadaAno)
+{
+    for (const ValorAno& v : kValoresAnos) {
+        SCOPED_TRACE(v.ano);
+        EXPECT_EQ(v.perfil.balanceteJaneiroComAbertura, v.janeiroComAbertura);
+        EXPECT_EQ(v.perfil.balanceteVersaoEventos, v.versaoEventos);
+        EXPECT_EQ(v.perfil.balanceteTipo17PatrimonialSemFonte, v.tipo17PatrimonialSemFonte);
+        EXPECT_EQ(v.perfil.balanceteTipo20SemAnoDoExercicio, v.tipo20SemAnoDoExercicio);
+        EXPECT_EQ(v.perfil.balanceteContratoDividaTipo29, v.contratoDividaTipo29);
+        EXPECT_EQ(v.perfil.balanceteValidaTipo22, v.validaTipo22);
+    }
+}
+
+} // namespace PerfilBalancete_
