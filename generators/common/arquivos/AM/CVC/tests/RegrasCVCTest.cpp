@@ -1,0 +1,89 @@
+// The fleet: both values of January's record 10 on 2024's January of an own
+// car and a hired machine registered and sent last year (the machine
+// written off in January without the kind of write-off, the car's fuel
+// from stock).
+#include "generators/common/arquivos/AM/CVC/EscritorCVC.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasCVCTest_ {
+
+const TCasoMes kMes{.pacote = "AM", .arquivo = "CVC", .caso = "janeiro", .mes = "01"};
+
+// 2024's record 50 and advice, January's records 10 by the rule.
+ExecucaoPeca::TEscreve Peca(bool janeiroTodos)
+{
+    return [=](TModuloGerador& dm) {
+        const QString onde = QStringLiteral("INFORMAR EM: VORTA > FROTA > VEÍCULOS");
+        EscritorCVC::Gerar(dm,
+                           {.aposDocumento = [](TClientDataSet&) { return QString(); },
+                            .ondeBaixa = onde,
+                            .aposDescricao = EscritorCVC::DataDaBaixa(dm, onde)},
+                           {.titulo = QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"),
+                            .janeiroTodos = janeiroTodos});
+    };
+}
+
+const QString kConsumo = QStringLiteral("20;02;V0001;1; ; ; ;12000;12100;01;50,0000;300,00;GASOLINA COMUM;");
+const QString kBaixa = QStringLiteral("50;02;RST2B34;1; ; ;25012024;");
+QByteArray SemTipoDeBaixa(int linha)
+{
+    return "ERRO | CVC | " + QByteArray::number(linha)
+           + " | TIPO DE BAIXA | NÃO INFORMADO. Veículo: RST2B34 | INFORMAR EM: VORTA > FROTA > VEÍCULOS\n";
+}
+
+struct Caso {
+    bool janeiroTodos;
+    QStringList linhas;
+    QByteArray log;
+};
+
+const Caso kCasos[] = {
+    // Every active vehicle again, with its checks.
+    {true,
+     {QStringLiteral("10;02;V0001;03;04;GOL 1.0; ;GOL 1.0;2023;HMG1A23;9BWAB45U1PT123456;01234567890; ;01; ; ;01;"),
+      QStringLiteral("10;02;RST2B34;04;18;RETROESCAVADEIRA 416F;CATERPILLAR;RETROESCAVADEIRA 416F;2019; ; ; ;000451;02;"
+                     "1;12345678000195; ;"),
+      kConsumo, kBaixa},
+     "ERRO | CVC | 1 | (10) MARCA SEM INFORMAÇÃO! | NÃO INFORMADO. | INFORMAR PARA VEÍCULO V0001 EM: COMPRAS > "
+     "FROTAS > CADASTRO DE VEÍCULOS. \n"
+     "ERRO | CVC | 2 | (10) TIPO & SUBTIPO DO VEÍCULO   | INCOMPATIVEIS | ACERTAR PARA VEÍCULO RST2B34 EM: COMPRAS > "
+     "FROTAS > CADASTRO DE VEÍCULOS > ABA TRIBUNAL DE CONTAS \n"
+     "ERRO | CVC | 2 | (10) TIPO DO DESLOCAMENTO | NÃO INFORMADO. | INFORMAR PARA VEÍCULO RST2B34 EM: COMPRAS > "
+     "FROTAS > CADASTRO DE VEÍCULOS > ABA TRIBUNAL DE CONTAS \n"
+         + SemTipoDeBaixa(4)},
+    // Only those registered and not sent, or sent, in the month: none.
+    {false, {kConsumo, kBaixa}, SemTipoDeBaixa(2)},
+};
+
+TEST(RegrasCVC, CadaValorDeJaneiroTodos)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2024"));
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.janeiroTodos);
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kMes, Peca(c.janeiroTodos));
+        ASSERT_TRUE(s.existe);
+        EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
+// 2025's writer, of the same record 50 but its own advice, on the default
+// rule; 2024's on its own (2026 writes a field after the owner's document).
+TEST(RegrasCVC, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    ExecucaoPeca::Confere_Valor_Do_Ano(fixtura, fixtura, kMes, Peca(true));
+    const TAnoTeste& ano2025 = *Anos::Ano(QStringLiteral("2025"));
+    ExecucaoPeca::Confere_Valor_Do_Ano(ano2025, fixtura, kMes, [](TModuloGerador& dm) {
+        const QString onde = QStringLiteral("INFORMAR EM: VORNAL > FROTA > VEÍCULOS");
+        EscritorCVC::Gerar(dm, {.aposDocumento = [](TClientDataSet&) { return QString(); },
+                                .ondeBaixa = onde,
+                                .aposDescricao = EscritorCVC::DataDaBaixa(dm, onde)});
+    });
+}
+
+} // namespace RegrasCVCTest_
