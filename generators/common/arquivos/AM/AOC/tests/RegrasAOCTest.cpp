@@ -1,0 +1,130 @@
+// The budget alterations: each value of the decree's publication and of the
+// reopened credit's origin on 2024's May of a special credit of the year
+// before reopened (type 06) by decree 0030 published on 21/05/2024 in the
+// "MURAL", on an annulment's movement type; and of the incorporated
+// entities' check on 2026's May of an incorporated chamber whose only
+// revenue is the city hall's transfer.
+#include "generators/common/arquivos/AM/AOC/AlteracoesOrcamentarias.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasAOCTest_ {
+
+using AlteracoesOrcamentarias::TRegras;
+
+const TCasoMes kReaberto{.pacote = "AM", .arquivo = "AOC", .caso = "credito_reaberto", .mes = "05"};
+const TCasoMes kIncorporada{.pacote = "AM", .arquivo = "AOC", .caso = "incorporada_so_duodecimo", .mes = "05"};
+
+// 2024's decrees, laws, contracts and kinds of alteration with the rules
+// the case changes.
+ExecucaoPeca::TEscreve Peca(const QString& titulo, const std::function<void(TRegras&)>& muda)
+{
+    return [=](TModuloGerador& dm) {
+        if (!dm.Abrir_Arquivo(titulo))
+            return;
+        TRegras r{.decretos = QString(),
+                  .numeroLei = QStringLiteral("(SELECT CAST(COALESCE(NULLIF(p.numero, ''), '0') AS BIGINT) "
+                                              "FROM pega_numero(a.lei) p)"),
+                  .numeroContrato = dm.SQL_Numero_Contrato(QStringLiteral("ct")),
+                  .comTipo = [](const QString& tipoLei) { return tipoLei.isEmpty() || tipoLei == QLatin1String("LAO"); },
+                  .publicacao = false,
+                  .incorporadas = false,
+                  .reabertoComSuperavit = true};
+        muda(r);
+        dm.Contador = 0;
+        if (dm.FazPrefeitura)
+            AlteracoesOrcamentarias::Gravar_Decretos(dm, r);
+        if (dm.Contador <= 0)
+            dm.Gravar_Arquivo_Vazio();
+        dm.Fechar_Arquivo();
+    };
+}
+
+const QString kTitulo2024 = QStringLiteral("5.09 AOC - Alterações Orçamentárias");
+const QString kTitulo2026 = QStringLiteral("5.08 AOC - Alterações Orçamentárias");
+
+QByteArray Aviso(const char* decreto, const char* ano)
+{
+    return QByteArray("ADVERTENCIA | AOC | 1 | AVISO - MÓDULO LEGISLAÇÃO DE CARÁTER FINANCEIRO | DECRETO ") + decreto
+           + " | ATENÇÃO - DEVE SER ENCAMINHADO UM PDF IDENTIFICANDO O DECRETO ATRAVÉS DO MÓDULO \"LEGISLAÇÃO DE "
+             "CARÁTER FINANCEIRO\" COM O PADRÃO DE NOME SOLICITADO PELO SICOM-MG: DEC_"
+           + decreto + "_" + ano + ".pdf\n";
+}
+
+const QByteArray kJustificativaCurta =
+    "ERRO | AOC | 2 | (11) JUSTIFICATIVA DO DECRETO E ATO ADMINISTRATIVO | Deve conter  no mínimo 100 caracteres. "
+    "DECRETO NRO. 0030 | INFORMAR EM CONTAS > DESPESA > MANUTENÇÃO DE DOTAÇÃO > CRÉDITOS ADICIONAIS "
+    "(SUPLEMENTAR/ESPECIAL/EXTRAORDINÁRIO COM ORIGEM DE RECURSO) > ABA \"OBSERVAÇÃO\"\n";
+
+const QString k11 = QStringLiteral("11;0030;0030;06;REABERTURA DE CREDITO ESPECIAL DO EXERCICIO ANTERIOR;1200,00;");
+const QString k12 = QStringLiteral("12;0030;0015;02052024;LAO;2;1200,00;");
+const QString kSuperavit = QStringLiteral("13;0030;01;1200,00;");
+const QString kCredito = QStringLiteral("14;0030;01;2;02;02001;10;301;0001;2001; ;339030;1500000;1200,00;");
+
+struct Caso {
+    const char* nome;
+    TCasoMes mes;
+    QString titulo;
+    std::function<void(TRegras&)> muda;
+    // None: the lines are not the case's.
+    QStringList linhas;
+    QByteArray log;
+};
+
+const std::vector<Caso> kCasos = {
+    {"2024", kReaberto, kTitulo2024, [](TRegras&) {},
+     {QStringLiteral("10;02;0030;20052024;"), k11, k12, kSuperavit, kCredito}, Aviso("0030", "2024") + kJustificativaCurta},
+    // The decree's publication date and medium, both there.
+    {"publicacao=true", kReaberto, kTitulo2024, [](TRegras& r) { r.publicacao = true; },
+     {QStringLiteral("10;02;0030;20052024;21052024;MURAL;"), k11, k12, kSuperavit, kCredito},
+     Aviso("0030", "2024") + kJustificativaCurta},
+    // The origin follows the annulment's movement ("03"); the credit added,
+    // under the surplus, finds no origin of its own to go under.
+    {"reabertoComSuperavit=false", kReaberto, kTitulo2024, [](TRegras& r) { r.reabertoComSuperavit = false; },
+     {QStringLiteral("10;02;0030;20052024;"), k11, k12, QStringLiteral("13;0030;03;1200,00;")},
+     Aviso("0030", "2024") + kJustificativaCurta},
+    {"incorporadas=true", kIncorporada, kTitulo2026,
+     [](TRegras& r) {
+         r.publicacao = true;
+         r.incorporadas = true;
+     },
+     {},
+     "ERRO | AOC | 1 | AUSÊNCIA DE MOVIMENTAÇÃO NA ENTIDADE INCORPORADA | ENTIDADE: 2, PERÍODO: 05/2026 - SEM "
+     "MOVIMENTAÇÃO NA EXECUÇÃO! | VERIFICAR SE FOI FEITA A INCORPORAÇÃO CORRETAMENTE.\n"
+         + Aviso("0028", "2026")},
+    {"incorporadas=false", kIncorporada, kTitulo2026, [](TRegras& r) { r.publicacao = true; }, {},
+     Aviso("0028", "2026")},
+};
+
+TEST(RegrasAOC, CadaValorDeCadaRegra)
+{
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.nome);
+        const TAnoTeste& ano = *Anos::Ano(c.mes.caso == kIncorporada.caso ? QStringLiteral("2026") : QStringLiteral("2024"));
+        const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, Peca(c.titulo, c.muda));
+        ASSERT_TRUE(s.existe);
+        if (!c.linhas.isEmpty())
+            EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
+// 2025's writer on the publication, the incorporated entities and the
+// reopened credit's origin of the default rules, 2024's on its own; 2026's
+// decrees and laws are its own.
+TEST(RegrasAOC, ValorDeCadaAno)
+{
+    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    ExecucaoPeca::Confere_Valor_Do_Ano(fixtura, fixtura, kReaberto, Peca(kTitulo2024, [](TRegras&) {}));
+    ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QStringLiteral("2025")), fixtura, kReaberto,
+                                       Peca(QStringLiteral("5.08 AOC - Alterações Orçamentárias"), [](TRegras& r) {
+                                           r.publicacao = true;
+                                           r.incorporadas = true;
+                                           r.reabertoComSuperavit = false;
+                                       }));
+}
+
+} // namespace RegrasAOCTest_
