@@ -1,0 +1,104 @@
+// The bank accounts' balances and movements: each value of their rules. On
+// 2024's May account 401 collects an IPTU revenue on a detail of CO 3111
+// and account 402 (court code 4020), whose source is of group 704, pays a
+// fee; on 2026's May pension-fund account 301 has two details of the
+// pension fund's investments (114110000, patrimonial) on sources 1800000
+// and 1801000 and a movement detail on 1802000.
+#include "generators/common/arquivos/AM/CTB/ContasBancarias.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace RegrasCTBTest_ {
+
+using namespace ContasBancarias;
+
+const TCasoMes k2024{.pacote = "AM", .arquivo = "CTB", .caso = "maio", .mes = "05"};
+const TCasoMes kPrevidencia{.pacote = "AM", .arquivo = "CTB", .caso = "quatro_duas_fontes", .mes = "05"};
+
+struct Resultado {
+    Saldos saldos;
+    Movimentos movimentos;
+    Receitas receitas;
+};
+
+// The month's balances and movements of the case by `regras`.
+Resultado Executa(const char* ano, const TCasoMes& mes, const TRegras& regras)
+{
+    Resultado r;
+    ExecucaoPeca::Executa(*Anos::Ano(QString::fromLatin1(ano)), mes, [&](TModuloGerador& dm) {
+        const Periodo p = Periodo_Do_Mes(dm);
+        r.saldos = Saldos_Do_Mes(dm, p, regras);
+        int numero = 0;
+        Movimentos_Do_Mes(dm, p, r.movimentos, r.receitas, numero, regras);
+    });
+    return r;
+}
+
+// The balances' keys as "account|source|kind".
+QSet<QString> Chaves(const Saldos& saldos)
+{
+    QSet<QString> r;
+    for (const auto& [chave, s] : saldos)
+        r << chave.join(QLatin1Char('|'));
+    return r;
+}
+
+// The CO codes of the revenue details.
+QSet<QString> Cos(const Receitas& receitas)
+{
+    QSet<QString> r;
+    for (const auto& [chave, v] : receitas)
+        r << chave.value(5);
+    return r;
+}
+
+bool Move(const Movimentos& movimentos, const char* conta, const char* fonte)
+{
+    for (const auto& [chave, m] : movimentos)
+        if (chave[mConta] == QLatin1String(conta) && chave[mFonte] == QLatin1String(fonte))
+            return true;
+    return false;
+}
+
+const QStringList kCos2024{QStringLiteral("3110"), QStringLiteral("3120"), QStringLiteral("3210"),
+                           QStringLiteral("3220"), QStringLiteral("7000"), QStringLiteral("7001")};
+
+TEST(RegrasCTB, CadaValorDosCodigosCO)
+{
+    // The default list keeps 3111; 2024's sends it as none.
+    EXPECT_EQ(Cos(Executa("2024", k2024, TRegras()).receitas), QSet<QString>{QStringLiteral("3111")});
+    TRegras r;
+    r.codigosCO = kCos2024;
+    EXPECT_EQ(Cos(Executa("2024", k2024, r).receitas), QSet<QString>{QStringLiteral("0")});
+}
+
+TEST(RegrasCTB, CadaValorDaCondicaoDosMovimentos)
+{
+    EXPECT_TRUE(Move(Executa("2024", k2024, TRegras()).movimentos, "4020", "1704000"));
+    // 2024's condition: no movement of a source of group 704.
+    TRegras r;
+    r.condicaoMovimentos = QStringLiteral(" AND COALESCE(DD.FONINDUSO || DD.FONGRUPO || DD.FONCODIGO, '') "
+                                          "NOT LIKE '%704%'");
+    const Resultado sem704 = Executa("2024", k2024, r);
+    EXPECT_FALSE(Move(sem704.movimentos, "4020", "1704000"));
+    EXPECT_TRUE(Move(sem704.movimentos, "401", "1500000"));
+}
+
+TEST(RegrasCTB, CadaValorDaPrevidencia)
+{
+    // The pension fund's patrimonial investments are kind "4", one balance
+    // without source; without the kind they are kind "2", each source apart.
+    EXPECT_EQ(Chaves(Executa("2026", kPrevidencia, TRegras()).saldos),
+              (QSet<QString>{QStringLiteral("301||4"), QStringLiteral("301|1802000|1")}));
+    TRegras r;
+    r.previdencia = false;
+    EXPECT_EQ(Chaves(Executa("2026", kPrevidencia, r).saldos),
+              (QSet<QString>{QStringLiteral("301|1800000|2"), QStringLiteral("301|1801000|2"),
+                             QStringLiteral("301|1802000|1")}));
+}
+
+} // namespace RegrasCTBTest_
