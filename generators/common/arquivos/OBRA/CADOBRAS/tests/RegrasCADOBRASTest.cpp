@@ -1,0 +1,108 @@
+// The works detail file: each value of the works code's prefix and of a
+// measurement without kind on 2025's May of the city hall's works, among
+// them works 8 of a 2025 contract whose court number (820257001) already
+// begins with the contract's number and year (82025), and a measurement of
+// works 8 without kind (its kind's description given here).
+// The council's description before or after its kind, the stoppage's
+// justification and the dates the selections pick the rows by have no case:
+// a council's description is asked only of kind 3, whose kind is there; a
+// stoppage of reason 99 sends its reason as its justification; the month's
+// rows are chosen by those dates.
+#include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
+
+#include "generators/anos/tests/Anos.h"
+#include "generators/common/testkit/ExecucaoPeca.h"
+
+#include "core/TDM.h"
+
+#include <gtest/gtest.h>
+
+namespace RegrasCADOBRASTest_ {
+
+using CadastroObras::TAno;
+
+const TCasoMes kMes{.pacote = "OBRA", .arquivo = "CADOBRAS", .caso = "obras", .mes = "05"};
+
+const TAno k2025{.nomeEstrangeiro = false,
+                 .semPrefixoDobrado = false,
+                 .conselhoAntesDoTipo = true,
+                 .verificaJustificativa = true};
+
+// 2025's file: its measurements with a contract, each with its photo.
+ExecucaoPeca::TEscreve Peca(const TAno& ano, bool descricaoDoSemTipo = false)
+{
+    return [=](TModuloGerador& dm) {
+        if (descricaoDoSemTipo)
+            DM->Conexao.ExecSQL(QStringLiteral(
+                "UPDATE CADOBRAMEDICAO SET DESCR_TIPOMED = 'MEDIÇÃO SEM TIPO' WHERE PK_CADOBRAMEDICAO = 13005"));
+        if (!CadastroObras::Gravar_Fiscais_E_Situacoes(dm, ano))
+            return;
+        CadastroObras::Gravar_Medicoes(
+            dm, CadastroObras::Sql_Medicoes(QStringLiteral(", B.TPARQDIGITAL, B.ARQDIGITAL"), false), ano,
+            [&dm, ano](const QString& codObra) {
+                CadastroObras::Gravar_Medicao_Com_Foto(
+                    dm, codObra, ano,
+                    [&](const QString& tipo, const QString& seq, const QString& extensao, const TField& foto) {
+                        CadastroObras::Salvar_Foto_Medicao(dm, dm.CodigoSicom, codObra, tipo, seq, extensao, foto);
+                    });
+            });
+        dm.Fechar_Arquivo();
+    };
+}
+
+// Works 8's lines under its code.
+QStringList Obra8(const QString& codigo)
+{
+    return {QStringLiteral("10;002;%1;1;1;12345678909;3; ; ;TRT55;31052025;1;").arg(codigo),
+            QStringLiteral("20;002;%1;4;20052025; ; ;PARALISACAO PARCIAL;").arg(codigo),
+            QStringLiteral("21;002;%1;20052025;01; ;").arg(codigo),
+            QStringLiteral("30;002;%1;2; ; ; ;01052025; ;10052025;0,00;").arg(codigo)};
+}
+
+// `linhas` without those of `fora`, each of which it holds once.
+QStringList Sem(const QStringList& linhas, const QStringList& fora)
+{
+    QStringList r = linhas;
+    for (const QString& l : fora)
+        EXPECT_EQ(r.removeAll(l), 1) << l.toStdString();
+    return r;
+}
+
+TEST(RegrasCADOBRAS, CadaValorDoPrefixoDobrado)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
+    TAno semDobrar = k2025;
+    semDobrar.semPrefixoDobrado = true;
+    const ExecucaoAno::TSaida prefixado = ExecucaoPeca::Executa(ano, kMes, Peca(k2025));
+    const ExecucaoAno::TSaida proprio = ExecucaoPeca::Executa(ano, kMes, Peca(semDobrar));
+    ASSERT_TRUE(prefixado.existe);
+    ASSERT_TRUE(proprio.existe);
+    // The prefix again, or the court number as it is; the other works alike.
+    EXPECT_EQ(Sem(ExecucaoPeca::Linhas(prefixado.arquivo), Obra8(QStringLiteral("82025820257001"))),
+              Sem(ExecucaoPeca::Linhas(proprio.arquivo), Obra8(QStringLiteral("820257001"))));
+    EXPECT_EQ(prefixado.log, proprio.log);
+}
+
+TEST(RegrasCADOBRAS, CadaValorDaDescricaoSemTipo)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
+    TAno comDescricao = k2025;
+    comDescricao.descricaoTipoSemTipo = true;
+    const ExecucaoAno::TSaida soNove = ExecucaoPeca::Executa(ano, kMes, Peca(k2025, true));
+    const ExecucaoAno::TSaida semTipo = ExecucaoPeca::Executa(ano, kMes, Peca(comDescricao, true));
+    const QString semDescricao = QStringLiteral("30;002;82024; ; ;1; ; ; ;12052025;300,00;");
+    const QString descrita = QStringLiteral("30;002;82024; ;MEDICAO SEM TIPO;1; ; ; ;12052025;300,00;");
+    EXPECT_EQ(Sem(ExecucaoPeca::Linhas(soNove.arquivo), {semDescricao}),
+              Sem(ExecucaoPeca::Linhas(semTipo.arquivo), {descrita}));
+    EXPECT_EQ(soNove.log, semTipo.log);
+}
+
+// 2025's writer is the piece on its values; 2026 and 2024 read their
+// measurements and inspectors their own way.
+TEST(RegrasCADOBRAS, ValorDe2025)
+{
+    const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
+    ExecucaoPeca::Confere_Valor_Do_Ano(ano, ano, kMes, Peca(k2025));
+}
+
+} // namespace RegrasCADOBRASTest_
