@@ -36,15 +36,8 @@ inline std::unique_ptr<TModuloTeste> Cria(TelaGravador& g, const TCasoMes& c, co
     return Modulo_Do_Caso(g, c, exercicio, saida, nullptr);
 }
 
-inline std::unique_ptr<TModuloTeste> CriaComPerfil(TelaGravador& g, const TCasoMes& c, const QString& exercicio,
-                                                   const QString& saida, const TMudaPerfil& muda)
-{
-    auto perfil = std::make_unique<TPerfilAno>(Perfil2026());
-    muda(*perfil);
-    return Modulo_Do_Caso(g, c, exercicio, saida, std::move(perfil));
-}
-
 inline const TAnoTeste kAno{QStringLiteral("2026"), QStringLiteral("generators/2026/tests/"),
-                            QDateTime(QDate(2026, 6, 3), QTime(8, 0)), &Cria, &CriaComPerfil};
+                            QDateTime(QDate(2026, 6, 3), QTime(8, 0)), &Cria,
+                            &Cria_Com_Perfil<&Modulo_Do_Caso, &Perfil2026>};
 
 } // namespace Ano2026

@@ -9,6 +9,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ExecucaoPeca {
 
@@ -111,6 +113,23 @@ inline void Confere_Valor_Do_Ano(const TAnoTeste& ano, const TAnoTeste& fixtura,
     EXPECT_EQ(doAno.existe, daPeca.existe);
     EXPECT_EQ(Linhas(doAno.arquivo), Linhas(daPeca.arquivo));
     EXPECT_EQ(doAno.log, daPeca.log);
+}
+
+// The piece with the value a year takes.
+struct TValorAno {
+    const TAnoTeste* ano;
+    TEscreve escreve;
+};
+
+// Confere_Valor_Do_Ano of each year in `valores` on the case's month of
+// `fixtura`.
+inline void Confere_Valores_Dos_Anos(const TAnoTeste& fixtura, const TCasoMes& caso,
+                                     const std::vector<TValorAno>& valores)
+{
+    for (const TValorAno& v : valores) {
+        SCOPED_TRACE(v.ano->ano.toStdString() + " " + caso.caso);
+        Confere_Valor_Do_Ano(*v.ano, fixtura, caso, v.escreve);
+    }
 }
 
 } // namespace ExecucaoPeca

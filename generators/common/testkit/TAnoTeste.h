@@ -131,3 +131,17 @@ struct TAnoTeste {
     std::unique_ptr<TModuloTeste> (*criaComPerfil)(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
                                                    const QString& saida, const TMudaPerfil& muda) = nullptr;
 };
+
+// A year's maker on a copy of its profile changed by `muda`, from the year's
+// maker of the case's module on a profile it keeps (`Modulo`) and the year's
+// profile (`Perfil`).
+template <std::unique_ptr<TModuloTeste> (*Modulo)(TelaGravador&, const TCasoMes&, const QString&, const QString&,
+                                                  std::unique_ptr<TPerfilAno>),
+          const TPerfilAno& (*Perfil)()>
+std::unique_ptr<TModuloTeste> Cria_Com_Perfil(TelaGravador& tela, const TCasoMes& caso, const QString& exercicio,
+                                              const QString& saida, const TMudaPerfil& muda)
+{
+    auto perfil = std::make_unique<TPerfilAno>(Perfil());
+    muda(*perfil);
+    return Modulo(tela, caso, exercicio, saida, std::move(perfil));
+}

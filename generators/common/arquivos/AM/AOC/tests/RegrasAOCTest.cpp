@@ -106,8 +106,9 @@ TEST(RegrasAOC, CadaValorDeCadaRegra)
         const TAnoTeste& ano = *Anos::Ano(c.mes.caso == kIncorporada.caso ? QStringLiteral("2026") : QStringLiteral("2024"));
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, Peca(c.titulo, c.muda));
         ASSERT_TRUE(s.existe);
-        if (!c.linhas.isEmpty())
+        if (!c.linhas.isEmpty()) {
             EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+        }
         EXPECT_EQ(s.log, c.log);
     }
 }

@@ -95,29 +95,14 @@ TEST(RegrasCAIXA, CadaValorDeCadaRegra)
     }
 }
 
-struct ValorAno {
-    const char* ano;
-    const char* titulo;
-    bool posicaoPeloMovimento;
-    bool fontesAntigasEmJaneiro;
-};
-
-const ValorAno kValoresAnos[] = {
-    {"2026", "5.13 CAIXA - Caixa", true, false},
-    {"2025", "5.13 CAIXA - Caixa", true, false},
-    {"2024", "5.25 CAIXA - Caixa", false, true},
-};
-
 TEST(RegrasCAIXA, ValorDeCadaAno)
 {
-    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
+    const QString caixa = QStringLiteral("5.13 CAIXA - Caixa");
     for (const TCasoMes& mes : {kMaio, kJaneiro})
-        for (const ValorAno& v : kValoresAnos) {
-            SCOPED_TRACE(std::string(v.ano) + " " + mes.caso);
-            ExecucaoPeca::Confere_Valor_Do_Ano(
-                *Anos::Ano(QString::fromLatin1(v.ano)), fixtura, mes,
-                Peca(QString::fromLatin1(v.titulo), v.posicaoPeloMovimento, v.fontesAntigasEmJaneiro));
-        }
+        ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), mes,
+                                               {{Anos::Ano(QStringLiteral("2026")), Peca(caixa, true, false)},
+                                                {Anos::Ano(QStringLiteral("2025")), Peca(caixa, true, false)},
+                                                {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, false, true)}});
 }
 
 } // namespace RegrasCAIXATest_

@@ -113,36 +113,22 @@ TEST(RegrasCONGE, CadaValorDeCadaRegra)
         SCOPED_TRACE(c.nome);
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, c.mes, Peca(kTitulo, c.regras, c.contaDoCheque));
         ASSERT_TRUE(s.existe);
-        if (!c.linhas.isEmpty())
+        if (!c.linhas.isEmpty()) {
             EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
+        }
         EXPECT_EQ(s.log, c.log);
     }
 }
 
-struct ValorAno {
-    const char* ano;
-    const char* titulo;
-    TRegras regras;
-    bool contaDoCheque;
-};
-
 // 2026 writes its records itself (with the instrument type), on the default
 // rules and the smallest default account.
-const ValorAno kValoresAnos[] = {
-    {"2025", "5.34 CONGE – Convênios e Instrumentos Congêneres", {}, false},
-    {"2024", "5.46 CONGE - Convênios e Instrumentos Congêneres", {.contaDoFornecedor = false, .inicioMedidas = false},
-     true},
-};
-
 TEST(RegrasCONGE, ValorDeCadaAno)
 {
-    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
     for (const TCasoMes& mes : {kMaio, kCheque})
-        for (const ValorAno& v : kValoresAnos) {
-            SCOPED_TRACE(std::string(v.ano) + " " + mes.caso);
-            ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, mes,
-                                               Peca(QString::fromUtf8(v.titulo), v.regras, v.contaDoCheque));
-        }
+        ExecucaoPeca::Confere_Valores_Dos_Anos(
+            *Anos::Ano(QStringLiteral("2024")), mes,
+            {{Anos::Ano(QStringLiteral("2025")), Peca(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres"), {}, false)},
+             {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, {.contaDoFornecedor = false, .inicioMedidas = false}, true)}});
 }
 
 } // namespace RegrasCONGETest_

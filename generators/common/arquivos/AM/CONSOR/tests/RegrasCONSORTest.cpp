@@ -73,26 +73,12 @@ TEST(RegrasCONSOR, CadaValorDeCadaRegra)
     }
 }
 
-struct ValorAno {
-    const char* ano;
-    TSaldoConsorcio saldo;
-    bool cadastroSemFornecedor;
-};
-
-const ValorAno kValoresAnos[] = {
-    {"2026", TSaldoConsorcio::RepassadoMenosPago, false},
-    {"2025", TSaldoConsorcio::RepassadoMenosPago, false},
-    {"2024", TSaldoConsorcio::RecebidoMenosPago, true},
-};
-
 TEST(RegrasCONSOR, ValorDeCadaAno)
 {
-    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
-    for (const ValorAno& v : kValoresAnos) {
-        SCOPED_TRACE(v.ano);
-        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
-                                           Peca(v.saldo, v.cadastroSemFornecedor));
-    }
+    ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(TSaldoConsorcio::RepassadoMenosPago, false)},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(TSaldoConsorcio::RecebidoMenosPago, true)}});
 }
 
 } // namespace RegrasCONSORTest_

@@ -50,26 +50,13 @@ TEST(RegrasCONV, CadaValorDaContrapartida)
     }
 }
 
-struct ValorAno {
-    const char* ano;
-    const char* titulo;
-    bool contrapartidaDoPeriodo;
-};
-
-const ValorAno kValoresAnos[] = {
-    {"2026", "5.10 CONV – Convênios e Contratos de Repasse", false},
-    {"2025", "5.10 CONV – Convênios e Contratos de Repasse", false},
-    {"2024", "5.22 CONV – Convênios e Contratos de Repasse", true},
-};
-
 TEST(RegrasCONV, ValorDeCadaAno)
 {
-    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
-    for (const ValorAno& v : kValoresAnos) {
-        SCOPED_TRACE(v.ano);
-        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
-                                           Peca(QString::fromUtf8(v.titulo), v.contrapartidaDoPeriodo));
-    }
+    const QString conv = QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse");
+    ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(conv, false)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(conv, false)},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, true)}});
 }
 
 } // namespace RegrasCONVTest_

@@ -23,7 +23,8 @@ ExecucaoPeca::TEscreve Peca(bool janeiroTodos)
                             .ondeBaixa = onde,
                             .aposDescricao = EscritorCVC::DataDaBaixa(dm, onde)},
                            {.titulo = QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"),
-                            .janeiroTodos = janeiroTodos});
+                            .janeiroTodos = janeiroTodos,
+                            .proprietario = {}});
     };
 }
 

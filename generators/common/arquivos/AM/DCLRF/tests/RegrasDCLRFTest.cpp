@@ -27,6 +27,7 @@ ExecucaoPeca::TEscreve Peca(const QString& titulo, const QString& modulo, bool a
                                       return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
                                              + DadosLRF::Valores(dados, {"concInterna"});
                                   },
+                              .fimPublicacao = {},
                               .avisaSemPublicacoes = avisaSemPublicacoes});
         dm.Limpar_Filtros();
         dm.Fechar_Arquivo();

@@ -50,26 +50,13 @@ TEST(RegrasDIPR, CadaValorDaVerificacaoDoCodigo)
     }
 }
 
-struct ValorAno {
-    const char* ano;
-    const char* titulo;
-    bool verificaCodigoDetalhe;
-};
-
-const ValorAno kValoresAnos[] = {
-    {"2026", "5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses", true},
-    {"2025", "5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses", true},
-    {"2024", "5.48 DIPR – Demonstrativo de Informações Previdenciárias e Repasses", false},
-};
-
 TEST(RegrasDIPR, ValorDeCadaAno)
 {
-    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
-    for (const ValorAno& v : kValoresAnos) {
-        SCOPED_TRACE(v.ano);
-        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
-                                           Peca(QString::fromUtf8(v.titulo), v.verificaCodigoDetalhe));
-    }
+    const QString dipr = QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses");
+    ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(dipr, true)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(dipr, true)},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, false)}});
 }
 
 } // namespace RegrasDIPRTest_

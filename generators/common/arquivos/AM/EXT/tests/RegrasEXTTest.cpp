@@ -103,8 +103,9 @@ TEST(RegrasEXT, CadaValorDeCadaRegraDosAvisos)
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(ano, kMaio, Peca(c.muda, c.semUnidade));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(s.log, c.log);
-        if (!c.semUnidade)
+        if (!c.semUnidade) {
             EXPECT_EQ(s.arquivo, padrao.arquivo);
+        }
     }
 }
 
@@ -118,7 +119,9 @@ TEST(RegrasEXT, ValorDe2025)
     for (const TCasoMes& mes : {kMaio, kSoCodigosNovos}) {
         SCOPED_TRACE(mes.caso);
         ExecucaoPeca::Confere_Valor_Do_Ano(ano, ano, mes, [](TModuloGerador& dm) {
-            EscritorEXT::Gerar(dm, EscritorEXT::TRegras{.aposCredor = [](TClientDataSet&) { return QString(); }});
+            EscritorEXT::Gerar(dm, EscritorEXT::TRegras{.aposCredor = [](TClientDataSet&) { return QString(); },
+                                                        .credor = {},
+                                                        .conferirDocumento = {}});
         });
     }
 }

@@ -76,29 +76,13 @@ TEST(RegrasIDERP, CadaValorDeCadaRegra)
     }
 }
 
-struct ValorAno {
-    const char* ano;
-    const char* titulo;
-    bool dataNaChave;
-    bool fontesSoComMarcas;
-    const char* grupoForaDoCaixa;
-};
-
-const ValorAno kValoresAnos[] = {
-    {"2026", "5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar", false, false, ""},
-    {"2025", "5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar", false, false, ""},
-    {"2024", "5.45 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar", true, true, "704"},
-};
-
 TEST(RegrasIDERP, ValorDeCadaAno)
 {
-    const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
-    for (const ValorAno& v : kValoresAnos) {
-        SCOPED_TRACE(v.ano);
-        ExecucaoPeca::Confere_Valor_Do_Ano(*Anos::Ano(QString::fromLatin1(v.ano)), fixtura, kMes,
-                                           Peca(QString::fromUtf8(v.titulo), v.dataNaChave, v.fontesSoComMarcas,
-                                                QString::fromLatin1(v.grupoForaDoCaixa)));
-    }
+    const QString iderp = QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar");
+    ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(iderp, false, false, QString())},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(iderp, false, false, QString())},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, true, true, QStringLiteral("704"))}});
 }
 
 } // namespace RegrasIDERPTest_
