@@ -1,14 +1,19 @@
 #pragma once
 // The layout years the cross-year test runs, newest first. A year adds
 // itself with one line below (the entry its tests define in
-// generators/<year>/tests/Ano<year>.h) and its library in
-// generators/anos/CMakeLists.txt.
+// generators/<year>/tests/Ano<year>.h), one in Registros (its profile) and
+// its library in generators/anos/CMakeLists.txt.
+#include "generators/2024/Perfil2024.h"
 #include "generators/2024/tests/Ano2024.h"
+#include "generators/2025/Perfil2025.h"
 #include "generators/2025/tests/Ano2025.h"
+#include "generators/2026/Perfil2026.h"
 #include "generators/2026/tests/Ano2026.h"
 #include "generators/common/testkit/TAnoTeste.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace Anos {
 
@@ -25,6 +30,17 @@ inline const TAnoTeste* Ano(const QString& ano)
         if (a->ano == ano)
             return a;
     return nullptr;
+}
+
+// The field tables the profile of `ano` describes; none for a year not listed.
+inline const std::vector<TTabelaRegistro>& Registros(const QString& ano)
+{
+    static const std::vector<TTabelaRegistro> nenhum;
+    for (const auto& [a, perfil] : {std::pair{"2026", &Perfil2026}, std::pair{"2025", &Perfil2025},
+                                    std::pair{"2024", &Perfil2024}})
+        if (ano == QLatin1String(a))
+            return perfil().registros;
+    return nenhum;
 }
 
 } // namespace Anos

@@ -3,7 +3,9 @@
 // modules must write it alike, newest first. The month runs on the fixtures
 // of the row's first year through the module of every year of the row: the
 // first year's file and log rows must be its golden files, every other
-// year's the first's, byte for byte.
+// year's the first's, byte for byte; where the two years' field tables of
+// the file differ, the file compares in the fields both take alike
+// (Diferencas_Comuns).
 //
 // A piece lives in generators/common/arquivos/ only while a row of records
 // names every year that uses it: the second test reads which years include
@@ -12,6 +14,7 @@
 // Le_Usos). A year that diverges leaves the row and gets its own copy
 // again. A year joins a row by being added to its list (and to Anos.h once).
 #include "generators/anos/tests/Anos.h"
+#include "generators/common/motor/TCampo.h"
 #include "generators/common/testkit/BalanceteTeste.h"
 #include "generators/common/testkit/ExecucaoAno.h"
 #include "pcasp/InstalaPCASP.h"
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -347,11 +351,27 @@ const std::vector<Linha> kLinhas = {
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "mesmo_codigo", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     {{.pacote = "BASICO", .arquivo = "ITEM", .caso = "sigla_longa", .mes = "06", .sequencia = "7"}, {"2026", "2025"}},
     // The walks of the monthly package, on months with records. The
-    // commitments: reinforcements only, another client base's rows (the
-    // bidding, agreement and creditor months differ year by year: each year's
-    // own golden cases).
+    // commitments: reinforcements only, another client base's rows, two
+    // allocations of a commitment with its contract, a description of another
+    // base, a contract without type, a creditor without document, the
+    // month's commitments with their creditors and links; records 10, 12 and
+    // 30 compare in the fields the years' tables take alike.
     {{"AM", "EMP", "so_reforco", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "EMP", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    {{"AM", "EMP", "duas_fichas", "05", 1, "02", -1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "EMP", "descricao_outra_base", "05", 1, "02", 1, 6}, {"2026", "2025", "2024"}},
+    {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024"}},
+    // (2026 also logs a congener agreement without its instrument type, a
+    // field only its table has: the bidding and agreement month is its own
+    // golden case. 2024 sends no process number and year for a carona
+    // dispensation or a process ratified the year before: the 2026 and 2025
+    // rows. Each year's advice names its own module for an RPPS commitment
+    // without type: each year's own golden case.)
+    {{"AM", "EMP", "licitacao_e_convenio", "05"}, {"2025", "2024"}},
+    {{"AM", "EMP", "dispensa_carona", "05"}, {"2026", "2025"}},
+    {{"AM", "EMP", "homologacao_anterior", "05", 1, "02", -1, 0, 0, "homologacao_anterior_2025.sql"}, {"2026", "2025"}},
     // The bank accounts: opening and movements, altered and closed ones, a
     // deduction and the cash, parts kept apart, a detail without source,
     // December's, an entry without detail.
@@ -391,6 +411,143 @@ const std::vector<Linha> kLinhas = {
     {{"EDITAL", "REGLIC", "norma_sem_publicacao", "05"}, {"2026", "2025"}},
 };
 
+// A walk shared under different field tables writes different lines by
+// design. Two years' files of one court file then compare record type by
+// record type (a line's first field is its type): a record that both years'
+// tables describe, and whose tables differ, compares only the fields that
+// both tables have with the same name, kind, width and value function, each
+// at its own table's position, and its line end; every other line compares
+// byte for byte. The lines pair in order: one more or less is a difference.
+// The log rows always compare byte for byte: a month whose log checks a
+// field only one year's table has is that year's own golden case, not a row.
+QStringList Diferencas_Comuns(const QByteArray& primeiro, const QByteArray& outro,
+                              const std::vector<TTabelaRegistro>& tabelasPrimeiro,
+                              const std::vector<TTabelaRegistro>& tabelasOutro)
+{
+    const auto tabela = [](const std::vector<TTabelaRegistro>& tabelas, const QByteArray& tipo) {
+        const auto it = std::find_if(tabelas.begin(), tabelas.end(),
+                                     [&](const TTabelaRegistro& t) { return t.registro == QLatin1String(tipo); });
+        return it == tabelas.end() ? nullptr : &*it;
+    };
+    // A line without its end, and its end.
+    const auto corta = [](const QByteArray& linha) {
+        const qsizetype fim = linha.endsWith('\r') ? linha.size() - 1 : linha.size();
+        return std::pair{linha.left(fim), linha.mid(fim)};
+    };
+    const QList<QByteArray> a = primeiro.split('\n'), b = outro.split('\n');
+    QStringList d;
+    if (a.size() != b.size())
+        d << QStringLiteral("%1 lines against %2").arg(a.size()).arg(b.size());
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const QString onde = QStringLiteral("line %1").arg(i + 1);
+        const auto [corpoA, fimA] = corta(a[i]);
+        const auto [corpoB, fimB] = corta(b[i]);
+        const QList<QByteArray> camposA = corpoA.split(';'), camposB = corpoB.split(';');
+        const TTabelaRegistro* ta = tabela(tabelasPrimeiro, camposA[0]);
+        const TTabelaRegistro* tb = tabela(tabelasOutro, camposB[0]);
+        if (camposA[0] != camposB[0] || !ta || !tb || Diferencas_Campos({*ta}, {*tb}).isEmpty()) {
+            if (corpoA != corpoB)
+                d << onde + QStringLiteral(": ") + QString::fromLatin1(corpoA) + QStringLiteral(" | ")
+                         + QString::fromLatin1(corpoB);
+            else if (fimA != fimB)
+                d << onde + QStringLiteral(": line ends differ");
+            continue;
+        }
+        // Each field ends with its separator: one more part than fields.
+        if (camposA.size() != qsizetype(ta->campos.size()) + 1 || camposB.size() != qsizetype(tb->campos.size()) + 1) {
+            d << onde + QStringLiteral(": %1 and %2 fields, the tables have %3 and %4")
+                            .arg(camposA.size() - 1)
+                            .arg(camposB.size() - 1)
+                            .arg(ta->campos.size())
+                            .arg(tb->campos.size());
+            continue;
+        }
+        for (size_t j = 0; j < ta->campos.size(); ++j) {
+            const TDescricaoCampo& c = ta->campos[j];
+            const auto k = std::find_if(tb->campos.begin(), tb->campos.end(), [&](const TDescricaoCampo& o) {
+                return o.nome == c.nome && o.tipo == c.tipo && o.tamanho == c.tamanho && o.valor == c.valor;
+            });
+            if (k == tb->campos.end())
+                continue;
+            const QByteArray& va = camposA[qsizetype(j)];
+            const QByteArray& vb = camposB[k - tb->campos.begin()];
+            if (va != vb)
+                d << onde + QStringLiteral(" (") + ta->registro + QStringLiteral(") ") + c.nome + QStringLiteral(": ")
+                         + QString::fromLatin1(va) + QStringLiteral(" | ") + QString::fromLatin1(vb);
+        }
+        if (fimA != fimB)
+            d << onde + QStringLiteral(": line ends differ");
+    }
+    return d;
+}
+
+// The tables of one court file in a year's list.
+std::vector<TTabelaRegistro> Tabelas_Do_Arquivo(const std::vector<TTabelaRegistro>& tabelas, const char* arquivo)
+{
+    std::vector<TTabelaRegistro> r;
+    std::copy_if(tabelas.begin(), tabelas.end(), std::back_inserter(r),
+                 [&](const TTabelaRegistro& t) { return t.arquivo == QLatin1String(arquivo); });
+    return r;
+}
+
+// The comparison on two made-up years' tables of one record type: the
+// type, a code both take alike (at another position in the second year), a
+// field only the first year has, a description the second writes wider and
+// one both name but take otherwise. Another record type has no table.
+struct TValoresTeste {
+    QString codigo, novo, descricao;
+};
+QString Tipo10(const TValoresTeste&) { return QStringLiteral("10"); }
+QString Codigo(const TValoresTeste& v) { return v.codigo; }
+QString Novo(const TValoresTeste& v) { return v.novo; }
+QString Descricao(const TValoresTeste& v) { return v.descricao; }
+QString Outra_Descricao(const TValoresTeste& v) { return v.descricao.toUpper(); }
+
+TEST(RegistrosComuns, OnlyTheFieldsBothYearsTablesTakeAlikeAreCompared)
+{
+    const TTabelaCampos<TValoresTeste> primeiro = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Tipo10},
+        {.nome = "codigo", .tipo = u"ST", .tamanho = 8, .valor = Codigo},
+        {.nome = "novo", .tipo = u"ST", .tamanho = 2, .valor = Novo},
+        {.nome = "descricao", .tipo = u"ST", .tamanho = 50, .valor = Descricao},
+        {.nome = "tratada", .tipo = u"ST", .tamanho = 50, .valor = Descricao},
+    };
+    const TTabelaCampos<TValoresTeste> segundo = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = Tipo10},
+        {.nome = "descricao", .tipo = u"ST", .tamanho = 100, .valor = Descricao},
+        {.nome = "tratada", .tipo = u"ST", .tamanho = 50, .valor = Outra_Descricao},
+        {.nome = "codigo", .tipo = u"ST", .tamanho = 8, .valor = Codigo},
+    };
+    const std::vector<TTabelaRegistro> tabelasPrimeiro = {Descrever(QStringLiteral("X"), QStringLiteral("10"), primeiro)};
+    const std::vector<TTabelaRegistro> tabelasSegundo = {Descrever(QStringLiteral("X"), QStringLiteral("10"), segundo)};
+    const QByteArray arquivo = "10;A1;N;uma;uma;\r\n20;1;\r\n99;\r\n";
+    struct Caso {
+        QByteArray outro;
+        QStringList diferencas;
+    };
+    const Caso casos[] = {
+        // The field only the first year has, the one the second writes wider
+        // and the one it takes otherwise may differ.
+        {"10;uma longa;UMA;A1;\r\n20;1;\r\n99;\r\n", {}},
+        // The code both take alike may not, wherever its table puts it.
+        {"10;uma;uma;A2;\r\n20;1;\r\n99;\r\n", {QStringLiteral("line 1 (10) codigo: A1 | A2")}},
+        // A record no table describes compares byte for byte, its end too.
+        {"10;uma;uma;A1;\r\n20;2;\r\n99;\r\n", {QStringLiteral("line 2: 20;1; | 20;2;")}},
+        {"10;uma;uma;A1;\r\n20;1;\n99;\r\n", {QStringLiteral("line 2: line ends differ")}},
+        {"10;uma;uma;A1;\n20;1;\r\n99;\r\n", {QStringLiteral("line 1: line ends differ")}},
+        // A line of a tabled record with fields its table does not have, a
+        // line missing, another record in a line's place.
+        {"10;uma;uma;A1;X;\r\n20;1;\r\n99;\r\n", {QStringLiteral("line 1: 5 and 5 fields, the tables have 5 and 4")}},
+        {"10;uma;uma;A1;\r\n99;\r\n",
+         {QStringLiteral("4 lines against 3"), QStringLiteral("line 2: 20;1; | 99;"), QStringLiteral("line 3: 99; | ")}},
+        {"20;1;\r\n20;1;\r\n99;\r\n", {QStringLiteral("line 1: 10;A1;N;uma;uma; | 20;1;")}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Diferencas_Comuns(arquivo, c.outro, tabelasPrimeiro, tabelasSegundo), c.diferencas) << c.outro.constData();
+    // Alike, the files are alike whichever year comes first.
+    EXPECT_EQ(Diferencas_Comuns(casos[0].outro, arquivo, tabelasSegundo, tabelasPrimeiro), QStringList());
+}
+
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
 
 TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
@@ -412,9 +569,16 @@ TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
         ASSERT_TRUE(ano) << l.anos[i] << " is not in Anos.h";
         const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*ano, *primeiro, l.caso, l.preparo);
         EXPECT_TRUE(s.existe) << l.anos[i] << " wrote no " << l.caso.arquivo;
-        // "golden" in the messages is the first year's output.
-        const QString arquivo = GoldenFile::Differences(esperada.arquivo, s.arquivo);
-        EXPECT_TRUE(arquivo.isEmpty()) << l.anos[i] << " against " << l.anos[0] << ": " << arquivo.toStdString();
+        const auto tabelasPrimeiro = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[0])), l.caso.arquivo);
+        const auto tabelas = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[i])), l.caso.arquivo);
+        if (Diferencas_Campos(tabelasPrimeiro, tabelas).isEmpty()) {
+            // "golden" in the messages is the first year's output.
+            const QString arquivo = GoldenFile::Differences(esperada.arquivo, s.arquivo);
+            EXPECT_TRUE(arquivo.isEmpty()) << l.anos[i] << " against " << l.anos[0] << ": " << arquivo.toStdString();
+        } else {
+            const QStringList d = Diferencas_Comuns(esperada.arquivo, s.arquivo, tabelasPrimeiro, tabelas);
+            EXPECT_EQ(d, QStringList()) << l.anos[i] << " against " << l.anos[0] << " in the fields both tables take alike";
+        }
         const QString log = GoldenFile::Differences(esperada.log, s.log);
         EXPECT_TRUE(log.isEmpty()) << l.anos[i] << " against " << l.anos[0] << ", log rows: " << log.toStdString();
     }
