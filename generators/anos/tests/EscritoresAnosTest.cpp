@@ -769,9 +769,27 @@ bool Golden_Com_Registros(const Linha& l)
     return f.open(QIODevice::ReadOnly) && Tem_Registros(f.readAll());
 }
 
-// The shared pieces that no row proves, with the years that use them.
+// The pieces whose court file every year that uses them sends empty by its
+// layout: the years keep no data for it, so "99;" is all any month writes,
+// and a row of that month proves them. Only these.
+const std::set<QString> kVaziosPorLayout = {
+    // Other write-offs and their annulments: no source of them is kept.
+    QStringLiteral("arquivos/AM/AOB/AOB.h"),
+    QStringLiteral("arquivos/AM/OBELAC/OBELAC.h"),
+    // The special audits: no register of them is kept.
+    QStringLiteral("arquivos/AM/TCE/TCE.h"),
+    // The single treasury account: the monthly layout's item is always sent
+    // empty.
+    QStringLiteral("arquivos/AM/CUTE/CUTE.h"),
+    // The municipal funds of 2025 and 2024: their selection of an entity no
+    // one has never yields a fund (2026 writes its funds itself).
+    QStringLiteral("arquivos/BALANCETE/FUNDOS/FUNDOS.h"),
+};
+
+// The shared pieces that no row proves, with the years that use them; a
+// piece of `vazios` is proven by a row of its empty month too.
 QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
-                      const std::function<bool(const Linha&)>& comRegistros)
+                      const std::function<bool(const Linha&)>& comRegistros, const std::set<QString>& vazios = {})
 {
     QStringList sem;
     for (const auto& [peca, anos] : u.anos) {
@@ -784,7 +802,7 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
             const bool todos = std::all_of(anos.begin(), anos.end(), [&](const QString& a) {
                 return std::any_of(l.anos.begin(), l.anos.end(), [&](const char* b) { return a == QLatin1String(b); });
             });
-            return todos && comRegistros(l);
+            return todos && (vazios.count(peca) || comRegistros(l));
         });
         if (!provado)
             sem << peca + QStringLiteral(" (") + QStringList(anos.begin(), anos.end()).join(QStringLiteral(", "))
@@ -800,28 +818,18 @@ const QStringList kSemProvaAinda = {
     // Rows of 2025 and 2024 only: a piece of 2026 that the older years'
     // pieces of the same file include.
     QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
-    // Files always sent empty: no month has records.
-    QStringLiteral("arquivos/AM/AOB/AOB.h (2024, 2025, 2026)"),
     // 2024 writes another record on every month tried (rows of 2026 and 2025).
     QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h (2024, 2025, 2026)"),
     // Every year writes otherwise on the months tried.
     QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h (2024, 2025, 2026)"),
-    // Only months of "99;" so far.
-    QStringLiteral("arquivos/AM/CUTE/CUTE.h (2024, 2025, 2026)"),
     // Every year writes otherwise on the months tried.
     QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h (2024, 2025, 2026)"),
     // 2026 writes another record on every month tried (rows of 2025 and 2024).
     QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
-    // Always sent empty.
-    QStringLiteral("arquivos/AM/OBELAC/OBELAC.h (2024, 2025, 2026)"),
     // 2026 writes another record on every month tried (rows of 2025 and 2024).
     QStringLiteral("arquivos/AM/OPS/EscritorOPS.h (2024, 2025, 2026)"),
     // Every year writes otherwise on the months tried.
     QStringLiteral("arquivos/AM/ORGAO/ResponsaveisOrgao.h (2024, 2025, 2026)"),
-    // Always sent empty.
-    QStringLiteral("arquivos/AM/TCE/TCE.h (2024, 2025, 2026)"),
-    // Only months of "99;" so far.
-    QStringLiteral("arquivos/BALANCETE/FUNDOS/FUNDOS.h (2024, 2025)"),
     // A column each year names its own way; 2024 ends the statements without
     // the last line's end.
     QStringLiteral("arquivos/DCASP/BF/BF.h (2025, 2026)"),
@@ -856,7 +864,7 @@ TEST(EscritoresCompartilhados, EachIsProvenInEveryYearThatIncludesIt)
 {
     const Usos u = Le_Usos(GoldenFile::SourcePath(QString()));
     EXPECT_EQ(u.falhas, QStringList());
-    const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros);
+    const QStringList sem = Sem_Prova(u, kLinhas, &Golden_Com_Registros, kVaziosPorLayout);
     EXPECT_EQ(sem, kSemProvaAinda) << sem.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -968,6 +976,20 @@ TEST(EscritoresCompartilhados, APieceIsProvenByOneRowOfRecordsOfEveryYearThatUse
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Sem_Prova(u, c.linhas, comRegistros), c.semProva) << c.linhas.size() << " rows";
+
+    // A piece named empty by its layout is proven by its month of "99;"
+    // alone, still in one row of all its years; no other piece is.
+    const std::set<QString> vazios = {QStringLiteral("arquivos/AM/EMP/EmpenhosMes.h")};
+    const Linha empVazio = {{"AM", "EMP", "vazio"}, {"2026", "2025"}};
+    const Caso casosVazios[] = {
+        {{empVazio, provam[1], provam[2], provam[3]}, {}},
+        {{{{"AM", "EMP", "vazio"}, {"2026"}}, {{"AM", "EMP", "vazio"}, {"2025"}}, provam[1], provam[2], provam[3]}, {emp}},
+        {{empVazio, provam[1], {{"AM", "AOP", "vazio"}, {"2024", "2025", "2026"}}, provam[3]}, {pagamentos, pessoas}},
+        // Named, it still needs its row.
+        {{}, {emp, ops, pagamentos, pessoas, balancete}},
+    };
+    for (const Caso& c : casosVazios)
+        EXPECT_EQ(Sem_Prova(u, c.linhas, comRegistros, vazios), c.semProva) << c.linhas.size() << " rows";
 
     struct CasoRegistros {
         const char* csv;
