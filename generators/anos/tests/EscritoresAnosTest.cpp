@@ -37,11 +37,21 @@
 
 namespace EscritoresAnosTest_ {
 
+// A year's check of a field of its table: its log rows by the start of
+// their caption, and the field's name in the tables.
+struct TLogCampo {
+    const char* campo;
+    const char* legenda;
+};
+
 struct Linha {
     TCasoMes caso;
     std::vector<const char*> anos;
     // What the month loads in place of the case's rows.
     ExecucaoAno::TPreparo preparo = {};
+    // The checks of fields that not every year of the row has, whose log
+    // rows two years' logs leave out where only one of them has the field.
+    std::vector<TLogCampo> logsDeCampo = {};
 };
 
 // The trial balance's exercise with the court chart, as the years'
@@ -363,12 +373,16 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "EMP", "contrato_sem_tipo", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "EMP", "sem_credor", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "EMP", "empenhos_do_mes", "05", 1, "02", -1, 6}, {"2025", "2026", "2024"}},
-    // (2026 also logs a congener agreement without its instrument type, a
-    // field only its table has: the bidding and agreement month is its own
-    // golden case. 2024 sends no process number and year for a carona
-    // dispensation or a process ratified the year before: the 2026 and 2025
-    // rows. Each year's advice names its own module for an RPPS commitment
-    // without type: each year's own golden case.)
+    // The bidding and agreement month: 2026's check of a congener
+    // agreement's instrument type, a field only its table has, leaves the
+    // logs. (2024 sends no process number and year for a carona dispensation
+    // or a process ratified the year before: the 2026 and 2025 rows. Each
+    // year's advice names its own module for an RPPS commitment without
+    // type: each year's own golden case.)
+    {{"AM", "EMP", "licitacao_e_convenio", "05"},
+     {"2026", "2025", "2024"},
+     {},
+     {{"CONV_CONGE_TP_INSTR", "Tipo de instrumento que fundamenta o repasse"}}},
     {{"AM", "EMP", "licitacao_e_convenio", "05"}, {"2025", "2024"}},
     {{"AM", "EMP", "dispensa_carona", "05"}, {"2026", "2025"}},
     {{"AM", "EMP", "homologacao_anterior", "05", 1, "02", -1, 0, 0, "homologacao_anterior_2025.sql"}, {"2026", "2025"}},
@@ -382,14 +396,40 @@ const std::vector<Linha> kLinhas = {
     {{"AM", "CTB", "detalhe_sem_fonte", "05"}, {"2026", "2025", "2024"}},
     {{"AM", "CTB", "dezembro", "12"}, {"2026", "2025", "2024"}},
     {{"AM", "CTB", "lancamento_sem_detalhe", "05"}, {"2025", "2026", "2024"}},
+    // The responsibles of the monthly body file: a term outside the
+    // exercise, the manager and the advisory missing, a foreign advisory and
+    // one without document, another client base's, the incomplete ones, the
+    // chamber's; records 10 and 11 compare in the fields the years' tables
+    // take alike, and 2024's checks of the identity card and its issuer,
+    // which only its table has, leave the logs (2024 also asks for the
+    // responsible's registration as a person, 2025 for no manager's
+    // telephone: their own golden cases).
+    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024"}},
     // The extra-budget movements of the new codes only.
     {{"AM", "EXT", "so_codigos_novos", "05"}, {"2026", "2025", "2024"}},
     // The fleet's plates of two client bases.
     {{"AM", "CVC", "placas_e_bases", "05", 1, "02", 1}, {"2026", "2025", "2024"}},
+    // The payments of May, their documents and checks, an account without
+    // source, another client base's payments and accounts; record 11
+    // compares in the fields the years' tables take alike (2024 also logs
+    // the source group 704 it refuses: its month of documents is its own
+    // golden case).
+    {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2026", "2025", "2024"}},
+    {{"AM", "OPS", "documentos_e_conferencias", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "OPS", "conta_sem_fonte", "05"}, {"2026", "2025", "2024"}},
+    {{"AM", "OPS", "outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025", "2024"}},
+    {{"AM", "OPS", "conta_outra_base", "05", 1, "02", 1, 6, 4}, {"2026", "2025", "2024"}},
     // The payments, the invoices and the fleet of May as 2025 and 2024 write
-    // them alike (2026 writes them otherwise: its own golden cases).
+    // them alike.
     {{"AM", "OPS", "pagamentos", "05", 1, "02", -1, 6, 4}, {"2025", "2024"}},
     {{"AM", "NTF", "chave_e_restos", "05", 1, "02", -1, 6, 3}, {"2025", "2024"}},
     {{"AM", "CVC", "frota_maio", "05", 1, "02", -1, 6}, {"2025", "2024"}},
@@ -481,12 +521,48 @@ QStringList Diferencas_Comuns(const QByteArray& primeiro, const QByteArray& outr
     return d;
 }
 
-// The tables of one court file in a year's list.
-std::vector<TTabelaRegistro> Tabelas_Do_Arquivo(const std::vector<TTabelaRegistro>& tabelas, const char* arquivo)
+// A run's log rows without those of the court file `arquivo` that check a
+// field only one of the two years' tables has: a row named in `checks` by
+// its field, whose caption begins with the check's. Every other row stays,
+// to compare byte for byte.
+QByteArray Sem_Logs_De_Campo(const QByteArray& log, const char* arquivo, const std::vector<TLogCampo>& checks,
+                             const std::vector<TTabelaRegistro>& tabelasA, const std::vector<TTabelaRegistro>& tabelasB)
+{
+    const auto tem = [](const std::vector<TTabelaRegistro>& tabelas, const char* campo) {
+        return std::any_of(tabelas.begin(), tabelas.end(), [&](const TTabelaRegistro& t) {
+            return std::any_of(t.campos.begin(), t.campos.end(),
+                               [&](const TDescricaoCampo& c) { return c.nome == QLatin1String(campo); });
+        });
+    };
+    QStringList legendas;
+    for (const TLogCampo& c : checks)
+        if (tem(tabelasA, c.campo) != tem(tabelasB, c.campo))
+            legendas << QString::fromUtf8(c.legenda);
+    if (legendas.isEmpty())
+        return log;
+    QByteArray r;
+    for (const QByteArray& linha : log.split('\n')) {
+        // Status, file, line, caption, description, advice.
+        const QStringList partes = QString::fromUtf8(linha).split(QStringLiteral(" | "));
+        const bool fora = partes.size() > 3 && partes[1] == QLatin1String(arquivo)
+                          && std::any_of(legendas.begin(), legendas.end(),
+                                         [&](const QString& l) { return partes[3].startsWith(l); });
+        if (!fora && !linha.isEmpty())
+            r += linha + '\n';
+    }
+    return r;
+}
+
+// The tables of the case's court file in a year's list. The lists name a
+// file by its code alone and table only files of the monthly package: a
+// file of the same code in another package (IP's ORGAO) has none, and
+// compares byte for byte.
+std::vector<TTabelaRegistro> Tabelas_Do_Arquivo(const std::vector<TTabelaRegistro>& tabelas, const TCasoMes& caso)
 {
     std::vector<TTabelaRegistro> r;
-    std::copy_if(tabelas.begin(), tabelas.end(), std::back_inserter(r),
-                 [&](const TTabelaRegistro& t) { return t.arquivo == QLatin1String(arquivo); });
+    if (QByteArray(caso.pacote) == "AM")
+        std::copy_if(tabelas.begin(), tabelas.end(), std::back_inserter(r),
+                     [&](const TTabelaRegistro& t) { return t.arquivo == QLatin1String(caso.arquivo); });
     return r;
 }
 
@@ -548,6 +624,31 @@ TEST(RegistrosComuns, OnlyTheFieldsBothYearsTablesTakeAlikeAreCompared)
     EXPECT_EQ(Diferencas_Comuns(casos[0].outro, arquivo, tabelasSegundo, tabelasPrimeiro), QStringList());
 }
 
+// A check of a field only one year's tables have leaves both logs, in that
+// court file only; where both years or neither have the field, or the row
+// names no check, the log stays as it is.
+TEST(RegistrosComuns, ALogCheckOfAFieldOnlyOneYearHasLeavesTheLogs)
+{
+    const std::vector<TTabelaRegistro> comRG = {
+        {QStringLiteral("ORGAO"), QStringLiteral("11"),
+         {{QStringLiteral("tipoRegistro"), QStringLiteral("TF"), 2}, {QStringLiteral("nroRG"), QStringLiteral("ST"), 10}}}};
+    const std::vector<TTabelaRegistro> semRG = {
+        {QStringLiteral("ORGAO"), QStringLiteral("11"), {{QStringLiteral("tipoRegistro"), QStringLiteral("TF"), 2}}}};
+    const QByteArray log = "ERRO | ORGAO | 2 | RG DO RESPONSÁVEL CONTADOR | NÃO INFORMADO. | INFORMAR\n"
+                           "ERRO | ORGAO | 2 | CPF DO RESPONSÁVEL CONTADOR | NÃO INFORMADO. | INFORMAR\n"
+                           "ERRO | EMP | 3 | RG DO CREDOR | NÃO INFORMADO. | INFORMAR\n";
+    const std::vector<TLogCampo> rg = {{"nroRG", "RG DO "}};
+    const QByteArray semLinhaRG = "ERRO | ORGAO | 2 | CPF DO RESPONSÁVEL CONTADOR | NÃO INFORMADO. | INFORMAR\n"
+                                  "ERRO | EMP | 3 | RG DO CREDOR | NÃO INFORMADO. | INFORMAR\n";
+    EXPECT_EQ(Sem_Logs_De_Campo(log, "ORGAO", rg, comRG, semRG), semLinhaRG);
+    EXPECT_EQ(Sem_Logs_De_Campo(log, "ORGAO", rg, semRG, comRG), semLinhaRG);
+    EXPECT_EQ(Sem_Logs_De_Campo(log, "ORGAO", rg, comRG, comRG), log);
+    EXPECT_EQ(Sem_Logs_De_Campo(log, "ORGAO", rg, semRG, semRG), log);
+    EXPECT_EQ(Sem_Logs_De_Campo(log, "ORGAO", {}, comRG, semRG), log);
+    // A check named by a field no table has removes nothing.
+    EXPECT_EQ(Sem_Logs_De_Campo(log, "ORGAO", {{"rg", "RG DO "}}, comRG, semRG), log);
+}
+
 struct EscritoresAnos : ::testing::TestWithParam<Linha> {};
 
 TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
@@ -569,8 +670,8 @@ TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
         ASSERT_TRUE(ano) << l.anos[i] << " is not in Anos.h";
         const ExecucaoAno::TSaida s = ExecucaoAno::Executa(*ano, *primeiro, l.caso, l.preparo);
         EXPECT_TRUE(s.existe) << l.anos[i] << " wrote no " << l.caso.arquivo;
-        const auto tabelasPrimeiro = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[0])), l.caso.arquivo);
-        const auto tabelas = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[i])), l.caso.arquivo);
+        const auto tabelasPrimeiro = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[0])), l.caso);
+        const auto tabelas = Tabelas_Do_Arquivo(Anos::Registros(QString::fromLatin1(l.anos[i])), l.caso);
         if (Diferencas_Campos(tabelasPrimeiro, tabelas).isEmpty()) {
             // "golden" in the messages is the first year's output.
             const QString arquivo = GoldenFile::Differences(esperada.arquivo, s.arquivo);
@@ -579,14 +680,22 @@ TEST_P(EscritoresAnos, EveryYearOfTheRowWritesTheFirstYearsGoldenFile)
             const QStringList d = Diferencas_Comuns(esperada.arquivo, s.arquivo, tabelasPrimeiro, tabelas);
             EXPECT_EQ(d, QStringList()) << l.anos[i] << " against " << l.anos[0] << " in the fields both tables take alike";
         }
-        const QString log = GoldenFile::Differences(esperada.log, s.log);
+        const QString log =
+            GoldenFile::Differences(Sem_Logs_De_Campo(esperada.log, l.caso.arquivo, l.logsDeCampo, tabelasPrimeiro, tabelas),
+                                    Sem_Logs_De_Campo(s.log, l.caso.arquivo, l.logsDeCampo, tabelasPrimeiro, tabelas));
         EXPECT_TRUE(log.isEmpty()) << l.anos[i] << " against " << l.anos[0] << ", log rows: " << log.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas), [](const auto& info) {
     const TCasoMes& c = info.param.caso;
-    return std::string(c.pacote) + "_" + c.arquivo + "_" + c.caso;
+    std::string nome = std::string(c.pacote) + "_" + c.arquivo + "_" + c.caso;
+    // A case that rows run from two years' fixtures names the first year too.
+    const bool deDoisAnos = std::any_of(kLinhas.begin(), kLinhas.end(), [&](const Linha& o) {
+        return QByteArray(o.caso.pacote) == c.pacote && QByteArray(o.caso.arquivo) == c.arquivo
+               && QByteArray(o.caso.caso) == c.caso && QByteArray(o.anos[0]) != info.param.anos[0];
+    });
+    return deDoisAnos ? nome + "_" + info.param.anos[0] : nome;
 });
 
 // The shared pieces and the years that use them. A piece is a header below
@@ -813,30 +922,39 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
 
 // The shared pieces that no row proves yet, each waiting for a decision:
 // a year's own copy, or a month that every year writes alike. A piece leaves
-// this list when a row proves it; none joins it silently.
+// this list when a row proves it; none joins it silently. Each line says
+// where the years part on the months tried.
 const QStringList kSemProvaAinda = {
-    // Rows of 2025 and 2024 only: a piece of 2026 that the older years'
-    // pieces of the same file include.
+    // 2026 reads the actions included from its own planning queries: on the
+    // older years' month of laws it writes "99;" alone (rows of 2025 and 2024).
     QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
-    // 2024 writes another record on every month tried (rows of 2026 and 2025).
+    // 2024's record 10 has no publication date and vehicle of the decree.
     QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h (2024, 2025, 2026)"),
-    // Every year writes otherwise on the months tried.
+    // 2026's records each carry the instrument type the transfer rests on
+    // (record 10 after the agreement's number) and log its check; 2025 and
+    // 2024 send another field before the body's code in record 10; 2024
+    // writes fewer records of the month.
     QStringLiteral("arquivos/AM/CONGE/ConveniosConcedidos.h (2024, 2025, 2026)"),
-    // Every year writes otherwise on the months tried.
+    // Record 10 differs in every year: 2025 and 2024 send four amounts
+    // before the measures' text, 2024 one more after it, 2026 one more before
+    // its last; each year's advice names its own module.
     QStringLiteral("arquivos/AM/DCLRF/DadosLRF.h (2024, 2025, 2026)"),
-    // 2026 writes another record on every month tried (rows of 2025 and 2024).
+    // 2026 names a foreign issuer in records 10 and 20, after its document
+    // (rows of 2025 and 2024).
     QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
-    // 2026 writes another record on every month tried (rows of 2025 and 2024).
-    QStringLiteral("arquivos/AM/OPS/EscritorOPS.h (2024, 2025, 2026)"),
-    // Every year writes otherwise on the months tried.
-    QStringLiteral("arquivos/AM/ORGAO/ResponsaveisOrgao.h (2024, 2025, 2026)"),
-    // A column each year names its own way; 2024 ends the statements without
-    // the last line's end.
+    // Record 10 reads the sheet's column of receipts bound to social
+    // assistance, which each year names its own way: only the missing
+    // statement is alike.
     QStringLiteral("arquivos/DCASP/BF/BF.h (2025, 2026)"),
+    // 2024 ends the statements without the last line's end and logs no
+    // missing sheet (rows of 2026 and 2025).
     QStringLiteral("arquivos/DCASP/EscritorDemonstracoes.h (2024, 2025, 2026)"),
-    // The procurement walks: 2024 sends these files in its monthly package,
-    // another layout, and a row names one package; 2026 and 2025 write
-    // otherwise on the months tried but for the rules (REGLIC).
+    // The procurement files: 2024 sends them in its monthly package with
+    // another layout, and a row runs one package. Beside that, 2026 names a
+    // foreign participant in record 10 of PARTLIC, JULGLIC and HOMOLIC, and
+    // 2026 and 2025 differ on 2026's months of openings (other processes)
+    // and dispensations (the documents' link); REGLIC and RESPLIC have rows
+    // of 2026 and 2025.
     QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h (2024, 2025, 2026)"),
@@ -848,12 +966,17 @@ const QStringList kSemProvaAinda = {
     QStringLiteral("arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/RegistrosEdital.h (2024, 2025, 2026)"),
-    // Rows of 2025 and 2024 only: a piece of 2026 that the older years'
-    // pieces of the same file include.
+    // 2026 reads the multi-year plan's programs and actions from the
+    // planning module's actions, 2025 and 2024 from the plan module's own
+    // tables: on each other's months they write other actions, or none (rows
+    // of 2025 and 2024). 2026's DSP adds the municipal amendment flag to
+    // record 10.
     QStringLiteral("arquivos/IP/AMP/EscritorAMP.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/IP/DSP/EscritorDSP.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/IP/PRO/EscritorPRO.h (2024, 2025, 2026)"),
-    // 2024 writes the works contracts otherwise.
+    // On 2024's month of works contracts 2025 leaves a contract's other unit
+    // out of record 10 and 2026 writes none; the months 2026 and 2025 write
+    // alike through 2024 are "99;" alone.
     QStringLiteral("arquivos/OBRA/ContratosObra.h (2024, 2025, 2026)"),
     // The people of 2024's monthly package and of 2025's basic registration:
     // two packages, which no row names together.
