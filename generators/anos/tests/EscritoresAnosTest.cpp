@@ -444,6 +444,16 @@ const std::vector<Linha> kLinhas = {
     {{"BALANCETE", "BALANCETE", "janeiro", "01"}, {"2025", "2026", "2024"}, &Exercicio_Balancete},
     // The works' situations of June.
     {{"OBRA", "CADOBRAS", "so_situacoes", "06"}, {"2026", "2025", "2024"}},
+    // The procurement package's participants, homologations and
+    // dispensations as 2026 and 2025 write them, in the fields their tables
+    // take alike (2024 sends these files in its monthly package).
+    {{"EDITAL", "PARTLIC", "participantes", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "PARTLIC", "participantes", "05"}, {"2025", "2026"}},
+    {{"EDITAL", "HOMOLIC", "homologacao", "05"}, {"2026", "2025"}},
+    {{"EDITAL", "HOMOLIC", "homologacao", "05"}, {"2025", "2026"}},
+    {{.pacote = "EDITAL", .arquivo = "DISPENSA", .caso = "processos", .mes = "05",
+      .linkEdital = "https://abadia.mg.gov.br/licitacoes"},
+     {"2026", "2025"}},
     // The procurement rules: decrees, a rule of article 20, one without
     // publication (2024 sends them in its monthly package).
     {{"EDITAL", "REGLIC", "decretos", "05"}, {"2026", "2025"}},
@@ -554,13 +564,13 @@ QByteArray Sem_Logs_De_Campo(const QByteArray& log, const char* arquivo, const s
 }
 
 // The tables of the case's court file in a year's list. The lists name a
-// file by its code alone and table only files of the monthly package: a
-// file of the same code in another package (IP's ORGAO) has none, and
-// compares byte for byte.
+// file by its code alone and table only files of the monthly and the
+// procurement packages: a file of the same code in another package (IP's
+// ORGAO) has none, and compares byte for byte.
 std::vector<TTabelaRegistro> Tabelas_Do_Arquivo(const std::vector<TTabelaRegistro>& tabelas, const TCasoMes& caso)
 {
     std::vector<TTabelaRegistro> r;
-    if (QByteArray(caso.pacote) == "AM")
+    if (QByteArray(caso.pacote) == "AM" || QByteArray(caso.pacote) == "EDITAL")
         std::copy_if(tabelas.begin(), tabelas.end(), std::back_inserter(r),
                      [&](const TTabelaRegistro& t) { return t.arquivo == QLatin1String(caso.arquivo); });
     return r;
@@ -950,11 +960,10 @@ const QStringList kSemProvaAinda = {
     // missing sheet (rows of 2026 and 2025).
     QStringLiteral("arquivos/DCASP/EscritorDemonstracoes.h (2024, 2025, 2026)"),
     // The procurement files: 2024 sends them in its monthly package with
-    // another layout, and a row runs one package. Beside that, 2026 names a
-    // foreign participant in record 10 of PARTLIC, JULGLIC and HOMOLIC, and
-    // 2026 and 2025 differ on 2026's months of openings (other processes)
-    // and dispensations (the documents' link); REGLIC and RESPLIC have rows
-    // of 2026 and 2025.
+    // another layout, and a row runs one package. 2026 and 2025 have rows of
+    // REGLIC, RESPLIC, PARTLIC, HOMOLIC, DISPENSA and ABERLIC's works
+    // documents; on 2026's months 2025 also sends an annulled opening and
+    // judges other processes.
     QStringLiteral("arquivos/EDITAL/ABERLIC/AberturaEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/DISPENSA/DispensaEdital.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/HABLIC/HabilitacaoLicitacao.h (2024, 2025, 2026)"),
