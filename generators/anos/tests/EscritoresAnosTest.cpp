@@ -70,6 +70,10 @@ constexpr TCasoMes Demonstracao(const char* arquivo, const char* caso, const cha
             .tipoDCASP = tipo};
 }
 
+// 2024's checks of a responsible's identity card and its issuer, fields of
+// its ORGAO record 11 only.
+const std::vector<TLogCampo> kRGResponsaveis = {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}};
+
 const std::vector<Linha> kLinhas = {
     // The identification of every package: a title and a table of checks
     // per year (the statements' one needs the window's kind of statements).
@@ -404,14 +408,14 @@ const std::vector<Linha> kLinhas = {
     // which only its table has, leave the logs (2024 also asks for the
     // responsible's registration as a person, 2025 for no manager's
     // telephone: their own golden cases).
-    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
-    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
-    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
-    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
-    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
-    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
-    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
-    {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024"}, {}, {{"nroRG", "RG DO "}, {"orgaoEmissorRG", "ORGÃO EMISSOR DO RG DO "}}},
+    {{"AM", "ORGAO", "vigencia_fora_do_exercicio", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_responsavel", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "sem_assessoria", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_estrangeira", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "assessoria_sem_documento", "05"}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "outra_base", "05", 1, "02", 1}, {"2026", "2025", "2024"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "responsaveis_incompletos", "05"}, {"2025", "2026", "2024"}, {}, kRGResponsaveis},
+    {{"AM", "ORGAO", "camara", "05", 2, "01"}, {"2025", "2026", "2024"}, {}, kRGResponsaveis},
     // The contracts of a base without the previous unit.
     {{"AM", "CONTRATOS", "base_sem_unidade_anterior", "05"}, {"2025", "2026", "2024"}},
     // The extra-budget movements of the new codes only.
@@ -468,8 +472,8 @@ const std::vector<Linha> kLinhas = {
 // both tables have with the same name, kind, width and value function, each
 // at its own table's position, and its line end; every other line compares
 // byte for byte. The lines pair in order: one more or less is a difference.
-// The log rows always compare byte for byte: a month whose log checks a
-// field only one year's table has is that year's own golden case, not a row.
+// The log rows compare byte for byte but for the checks a row names of a
+// field that only one of the two years' tables has (Sem_Logs_De_Campo).
 QStringList Diferencas_Comuns(const QByteArray& primeiro, const QByteArray& outro,
                               const std::vector<TTabelaRegistro>& tabelasPrimeiro,
                               const std::vector<TTabelaRegistro>& tabelasOutro)
@@ -725,7 +729,9 @@ INSTANTIATE_TEST_SUITE_P(Escritores, EscritoresAnos, ::testing::ValuesIn(kLinhas
 // code is itself and its source of the same name; a source without one is
 // the code of every header of its court file's folder. A piece is proven when one row of a file it serves names every
 // year that uses it and its first year's golden file has records ("99;"
-// alone proves nothing: the month ran no walk).
+// alone proves nothing: the month ran no walk), but for a piece whose file
+// is empty by its layout in every year (kVaziosPorLayout), which its empty
+// month proves.
 //
 // A file of generators/common outside arquivos/, its tests and test kit that
 // includes a shared header is in `falhas`: a year reaches a shared piece by
