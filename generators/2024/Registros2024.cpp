@@ -9,6 +9,7 @@ std::vector<TTabelaRegistro> Registros2024()
              CONTRATOS_2024_::Tabelas(),
              EMP_2024_::Tabelas(),
              OPS_2024_::Tabelas(),
+             NTF_2024_::Tabelas(),
              ABERLIC_2024_::Tabelas(),
              RESPLIC_2024_::Tabelas(),
              PARTLIC_2024_::Tabelas(),

@@ -19,5 +19,6 @@ namespace HOMOLIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

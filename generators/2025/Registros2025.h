@@ -18,5 +18,6 @@ namespace HOMOLIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace PARELIC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace NTF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2025();

@@ -11,6 +11,7 @@ std::vector<TTabelaRegistro> Registros2026()
              CONTRATOS_2026_::Tabelas(),
              EMP_2026_::Tabelas(),
              OPS_2026_::Tabelas(),
+             NTF_2026_::Tabelas(),
              ABERLIC_2026_::Tabelas(),
              Escritores::Tabelas_RESPLIC(),
              PARTLIC_2026_::Tabelas(),

@@ -51,6 +51,12 @@ const std::vector<Passo> kPassos = {
          // its name.
          QStringLiteral("OPS 11 campo 14 tipoDocumentoCredor: outro valor"),
          QStringLiteral("OPS 11 campo nomeCredorEstrangeiro: retirado (ST 120)"),
+         // NTF: 2026 coded a foreign issuer's document as kind 3 and named
+         // it after the document number in records 10 and 20.
+         QStringLiteral("NTF 10 campo 6 TIPODOCUMENTO: outro valor"),
+         QStringLiteral("NTF 10 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("NTF 20 campo 4 TIPODOCUMENTO: outro valor"),
+         QStringLiteral("NTF 20 campo nomeEstrangeiro: retirado (ST 120)"),
          // The procurement files: 2026 added the foreign name of the supplier
          // (PARTLIC 10; JULGLIC and HOMOLIC 10, 20, 40; REGADESAO 20 to 40;
          // DISPENSA 16 to 40; HABLIC 10, and the partner's in 11), HABLIC 10's

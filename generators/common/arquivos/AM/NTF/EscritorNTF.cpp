@@ -44,7 +44,7 @@ void Erro(TModuloGerador& dm, const QString& rotulo, const QString& descricao, c
 }
 
 // `codigo` numbers the invoice in the file.
-void registro10(TModuloGerador& dm, const TCredorAno& credor, int codigo)
+void registro10(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, int codigo)
 {
     TClientDataSet& cds = dm.CdsAux;
     auto c = [&cds](const char* nome) { return campo(cds, nome); };
@@ -135,28 +135,7 @@ void registro10(TModuloGerador& dm, const TCredorAno& credor, int codigo)
         Erro(dm, QStringLiteral("(10) UF FORNEC: ") + documento + QStringLiteral(" - "), QStringLiteral("NÃO INFORMADO."),
              fornecedores);
 
-    const QString total = valor(cds, "NFVALORTOTAL");
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, QString::number(codigo))
-                        + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 20, nf)
-                        + Formata_Campo(QStringLiteral("ST"), 8, serie)
-                        + Formata_Campo(QStringLiteral("ST"), 1, c("TIPODOCUMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 14, digitosDocumento) + credor.aposDocumento(cds)
-                        + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCESTADUAL")))
-                        + Formata_Campo(QStringLiteral("ST"), 30, Somente_Numeros(c("NROINSCMUNICIPAL")))
-                        + Formata_Campo(QStringLiteral("ST"), 120, c("NOMEMUNICIPIO"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, cep)
-                        + Formata_Campo(QStringLiteral("ST"), 2, uf)
-                        + Formata_Campo(QStringLiteral("ST"), 1, tipo)
-                        + Formata_Campo(QStringLiteral("ST"), 44, chave)
-                        + Formata_Campo(QStringLiteral("ST"), 60, outraChave)
-                        + Formata_Campo(QStringLiteral("ST"), 15, c("NFAIDF"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, emissao)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTVENCIMENTONF"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, total)
-                        + Formata_Campo(QStringLiteral("VL"), 14, QStringLiteral("0,00"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, total),
+    dm.Gravar_Linha(Formata_Registro(tabelas.registro10, EscritorNTF::TValoresNota{dm, codigo, serie, chave, outraChave}),
                     true);
 }
 
@@ -194,7 +173,7 @@ struct TChavesNota {
     }
 };
 
-void registro20(TModuloGerador& dm, const TCredorAno& credor)
+void registro20(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas)
 {
     TClientDataSet& cds = dm.CdsAux2;
     auto l = [&cds](const char* nome) { return campo(cds, nome); };
@@ -231,24 +210,13 @@ void registro20(TModuloGerador& dm, const TCredorAno& credor)
                      + QLatin1Char('/') + liquidacao,
                  QString::fromUtf8(kLiquidacao));
     }
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("20"))
-                        + Formata_Campo(QStringLiteral("ST"), 20, l("NFNUMERO"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, serieLigacao)
-                        + Formata_Campo(QStringLiteral("ST"), 1, l("TIPODOCUMENTO"))
-                        + Formata_Campo(QStringLiteral("ST"), 14, Somente_Numeros(l("NRODOCUMENTO")))
-                        + credor.aposDocumento(cds)
-                        + Formata_Campo(QStringLiteral("ST"), 44, chaveLigacao)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTEMISSAONF"))
-                        + Formata_Campo(QStringLiteral("ST"), 8, l("CODUNIDADE"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTEMPENHO"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, empenho)
-                        + Formata_Campo(QStringLiteral("DS"), 8, data(cds, "DTLIQUIDACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 22, Completa_Zeros(liquidacao, dm.tamanhoLiq)),
-                    true);
+    dm.Gravar_Linha(
+        Formata_Registro(tabelas.registro20, EscritorNTF::TValoresLigacao{dm, serieLigacao, chaveLigacao, empenho}),
+        true);
 }
 
 // The walk of the file, from its opening to its closing.
-void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorNTF::TRegrasNTF& regras)
+void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const EscritorNTF::TRegrasNTF& regras)
 {
     using TValores = TModuloGerador::TValores;
     const auto conta_fornecedor = [&regras](TClientDataSet& cds) {
@@ -266,7 +234,9 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorNTF::TReg
                           + dm.SQL_Da_Base(QStringLiteral("dd"));
     const QString fornecedor =
         QStringLiteral("LEFT JOIN desfor df ON df.codif = dp.codif ") + dm.SQL_Da_Base(QStringLiteral("df"));
-    const QString tipoDocumento = credor.tipo;
+    // The court's kinds of the issuer's document; a year without kind 3
+    // leaves it out of its records, not out of the invoice's links.
+    const QString tipoDocumento = QStringLiteral("CASE df.codtip WHEN '01' THEN 2 WHEN '02' THEN 1 WHEN '03' THEN 3 END");
     const QString liquidacoes = QString::fromLatin1(NTF_::kLiquidacoesDoMes);
 
     // The invoices.
@@ -336,7 +306,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorNTF::TReg
     while (!dm.CdsAux.Eof()) {
         conta_fornecedor(dm.CdsAux);
         ++codigoNota;
-        registro10(dm, credor, codigoNota);
+        registro10(dm, tabelas, codigoNota);
 
         // Its liquidations: the link rows that agree on every value the
         // invoice has.
@@ -352,7 +322,7 @@ void Gerar(TModuloGerador& dm, const TCredorAno& credor, const EscritorNTF::TReg
             if (!chaves.da_nota(dm.CdsAux2))
                 continue;
             conta_fornecedor(dm.CdsAux2);
-            registro20(dm, credor);
+            registro20(dm, tabelas);
             ++dm.Contador;
             dm.Atualizar_Progresso(dm.tela.progParcial, -99, -99, true);
             dm.Processar_Mensagens();
@@ -381,12 +351,82 @@ int EscritorNTF::CodigoUF(const QString& uf)
     return 0;
 }
 
-void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor)
+void EscritorNTF::Gerar(TModuloGerador& dm, const TTabelas& tabelas)
 {
-    NTF_::Gerar(dm, credor, {.titulo = QStringLiteral("5.26 NTF - Notas Fiscais")});
+    NTF_::Gerar(dm, tabelas, {.titulo = QStringLiteral("5.26 NTF - Notas Fiscais")});
 }
 
-void EscritorNTF::Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegrasNTF& regras)
+void EscritorNTF::Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras)
 {
-    NTF_::Gerar(dm, credor, regras);
+    NTF_::Gerar(dm, tabelas, regras);
 }
+
+namespace EscritorNTF {
+
+namespace NTF_Campos_ {
+
+using CamposCds::campo;
+using CamposCds::data;
+
+QString nacional(const QString& tipo)
+{
+    return tipo == QLatin1String("3") ? QString() : tipo;
+}
+
+} // namespace NTF_Campos_
+
+namespace Campos10 {
+using namespace NTF_Campos_;
+QString tipo(const TValoresNota&) { return QStringLiteral("10"); }
+QString codigo(const TValoresNota& v) { return QString::number(v.codigo); }
+QString orgao(const TValoresNota& v) { return v.dm.CodigoSicom; }
+QString numero(const TValoresNota& v) { return campo(v.dm.CdsAux, "NFNUMERO"); }
+QString serie(const TValoresNota& v) { return v.serie; }
+QString tipoDocumento(const TValoresNota& v) { return campo(v.dm.CdsAux, "TIPODOCUMENTO"); }
+QString tipoDocumentoNacional(const TValoresNota& v) { return nacional(tipoDocumento(v)); }
+QString documento(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NRODOCUMENTO")); }
+QString nomeEstrangeiro(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOMEESTRANGEIRO"); }
+QString inscEstadual(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NROINSCESTADUAL")); }
+QString inscMunicipal(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "NROINSCMUNICIPAL")); }
+QString municipio(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOMEMUNICIPIO"); }
+QString cep(const TValoresNota& v) { return Somente_Numeros(campo(v.dm.CdsAux, "CEPMUNICIPIO")); }
+QString uf(const TValoresNota& v) { return campo(v.dm.CdsAux, "UFCREDOR"); }
+QString eletronica(const TValoresNota& v) { return campo(v.dm.CdsAux, "NOTAFISCALELETRONICA").trimmed(); }
+QString chave(const TValoresNota& v) { return v.chave; }
+QString outraChave(const TValoresNota& v) { return v.outraChave; }
+QString aidf(const TValoresNota& v) { return campo(v.dm.CdsAux, "NFAIDF"); }
+QString emissao(const TValoresNota& v) { return data(v.dm.CdsAux, "DTEMISSAONF"); }
+QString vencimento(const TValoresNota& v) { return data(v.dm.CdsAux, "DTVENCIMENTONF"); }
+QString total(const TValoresNota& v) { return CamposCds::valorArredondado(v.dm.CdsAux, "NFVALORTOTAL"); }
+QString desconto(const TValoresNota&) { return QStringLiteral("0,00"); }
+} // namespace Campos10
+
+namespace Campos20 {
+using namespace NTF_Campos_;
+QString tipo(const TValoresLigacao&) { return QStringLiteral("20"); }
+QString numero(const TValoresLigacao& v) { return campo(v.dm.CdsAux2, "NFNUMERO"); }
+QString serie(const TValoresLigacao& v) { return v.serie; }
+QString tipoDocumento(const TValoresLigacao& v) { return campo(v.dm.CdsAux2, "TIPODOCUMENTO"); }
+QString tipoDocumentoNacional(const TValoresLigacao& v) { return nacional(tipoDocumento(v)); }
+QString documento(const TValoresLigacao& v) { return Somente_Numeros(campo(v.dm.CdsAux2, "NRODOCUMENTO")); }
+QString nomeEstrangeiro(const TValoresLigacao& v) { return campo(v.dm.CdsAux2, "NOMEESTRANGEIRO"); }
+QString chave(const TValoresLigacao& v) { return v.chave; }
+QString emissao(const TValoresLigacao& v) { return data(v.dm.CdsAux2, "DTEMISSAONF"); }
+QString unidade(const TValoresLigacao& v) { return campo(v.dm.CdsAux2, "CODUNIDADE"); }
+QString dataEmpenho(const TValoresLigacao& v) { return data(v.dm.CdsAux2, "DTEMPENHO"); }
+QString empenho(const TValoresLigacao& v) { return v.empenho; }
+QString dataLiquidacao(const TValoresLigacao& v) { return data(v.dm.CdsAux2, "DTLIQUIDACAO"); }
+QString liquidacao(const TValoresLigacao& v)
+{
+    return Completa_Zeros(campo(v.dm.CdsAux2, "NROLIQUIDACAO"), v.dm.tamanhoLiq);
+}
+} // namespace Campos20
+
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
+{
+    const QString ntf = QStringLiteral("NTF");
+    return {::Descrever(ntf, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(ntf, QStringLiteral("20"), tabelas.registro20)};
+}
+
+} // namespace EscritorNTF

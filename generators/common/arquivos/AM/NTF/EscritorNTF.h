@@ -2,21 +2,86 @@
 // 5.26 NTF as the years write it: the invoices attached to the month's
 // liquidations (10), each with the liquidations it supports (20); the
 // electronic access key checked against the issuer, the state, the issue
-// month and the invoice number. The years differ in the issuer of both
-// records: the court's kinds of its document and the fields that follow its
-// number.
-#include "generators/common/arquivos/TCredorAno.h"
+// month and the invoice number. Each year passes the tables of its records'
+// fields, as its layout lists them.
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class TModuloGerador;
 
 namespace EscritorNTF {
 
-// `credor`: the kinds of the issuer and its fields after its document
-// number in records 10 and 20, from the invoice's or the link's row.
-void Gerar(TModuloGerador& dm, const TCredorAno& credor);
+// CdsAux's current row, an invoice: its number in the file and the series
+// and keys its kind keeps.
+struct TValoresNota {
+    TModuloGerador& dm;
+    int codigo = 0;
+    QString serie, chave, outraChave;
+};
+// CdsAux2's current row, a liquidation the invoice supports, with the series
+// and key its kind keeps and its commitment's number as the court knows it.
+struct TValoresLigacao {
+    TModuloGerador& dm;
+    QString serie, chave, empenho;
+};
+
+// Record 10. The selection codes a foreign issuer's document as kind 3.
+namespace Campos10 {
+QString tipo(const TValoresNota& v);
+QString codigo(const TValoresNota& v);
+QString orgao(const TValoresNota& v);
+QString numero(const TValoresNota& v);
+QString serie(const TValoresNota& v);
+QString tipoDocumento(const TValoresNota& v);
+// The kind for the layouts without a foreign issuer: none for kind 3.
+QString tipoDocumentoNacional(const TValoresNota& v);
+QString documento(const TValoresNota& v);
+QString nomeEstrangeiro(const TValoresNota& v);
+QString inscEstadual(const TValoresNota& v);
+QString inscMunicipal(const TValoresNota& v);
+QString municipio(const TValoresNota& v);
+QString cep(const TValoresNota& v);
+QString uf(const TValoresNota& v);
+QString eletronica(const TValoresNota& v);
+QString chave(const TValoresNota& v);
+QString outraChave(const TValoresNota& v);
+QString aidf(const TValoresNota& v);
+QString emissao(const TValoresNota& v);
+QString vencimento(const TValoresNota& v);
+QString total(const TValoresNota& v);
+QString desconto(const TValoresNota& v);
+} // namespace Campos10
+
+// Record 20.
+namespace Campos20 {
+QString tipo(const TValoresLigacao& v);
+QString numero(const TValoresLigacao& v);
+QString serie(const TValoresLigacao& v);
+QString tipoDocumento(const TValoresLigacao& v);
+QString tipoDocumentoNacional(const TValoresLigacao& v);
+QString documento(const TValoresLigacao& v);
+QString nomeEstrangeiro(const TValoresLigacao& v);
+QString chave(const TValoresLigacao& v);
+QString emissao(const TValoresLigacao& v);
+QString unidade(const TValoresLigacao& v);
+QString dataEmpenho(const TValoresLigacao& v);
+QString empenho(const TValoresLigacao& v);
+QString dataLiquidacao(const TValoresLigacao& v);
+QString liquidacao(const TValoresLigacao& v);
+} // namespace Campos20
+
+// The records' fields as a year's layout lists them.
+struct TTabelas {
+    TTabelaCampos<TValoresNota> registro10{};
+    TTabelaCampos<TValoresLigacao> registro20{};
+};
+// The tables described for the comparison of years, in the file's order.
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
+
+void Gerar(TModuloGerador& dm, const TTabelas& tabelas);
 
 // What else a year's file differs in: its layout title and, when given, who
 // is told the supplier of every invoice and liquidation row it reads.
@@ -24,7 +89,7 @@ struct TRegrasNTF {
     QString titulo;
     std::function<void(const QString& codif)> fornecedor;
 };
-void Gerar(TModuloGerador& dm, const TCredorAno& credor, const TRegrasNTF& regras);
+void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);
 
 // The state's numeric code of the statistics institute (IBGE) for its
 // two-letter abbreviation, 0 for any other text.
