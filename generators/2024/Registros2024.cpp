@@ -10,6 +10,7 @@ std::vector<TTabelaRegistro> Registros2024()
              EMP_2024_::Tabelas(),
              OPS_2024_::Tabelas(),
              NTF_2024_::Tabelas(),
+             CVC_2024_::Tabelas(),
              ABERLIC_2024_::Tabelas(),
              RESPLIC_2024_::Tabelas(),
              PARTLIC_2024_::Tabelas(),

@@ -12,6 +12,7 @@ std::vector<TTabelaRegistro> Registros2025()
              EMP_2025_::Tabelas(),
              OPS_2025_::Tabelas(),
              NTF_2025_::Tabelas(),
+             CVC_2025_::Tabelas(),
              ABERLIC_2025_::Tabelas(),
              Escritores::Tabelas_RESPLIC(),
              PARTLIC_2025_::Tabelas(),

@@ -19,5 +19,6 @@ namespace PARELIC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace REGADESAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();

@@ -57,6 +57,10 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("NTF 10 campo nomeEstrangeiro: retirado (ST 120)"),
          QStringLiteral("NTF 20 campo 4 TIPODOCUMENTO: outro valor"),
          QStringLiteral("NTF 20 campo nomeEstrangeiro: retirado (ST 120)"),
+         // CVC: 2026 named a foreign owner in record 10 and dropped the
+         // write-off date from record 50.
+         QStringLiteral("CVC 10 campo nomeEstrangeiro: retirado (ST 120)"),
+         QStringLiteral("CVC 50 campo 7 dtBaixa: novo (DS 8)"),
          // The procurement files: 2026 added the foreign name of the supplier
          // (PARTLIC 10; JULGLIC and HOMOLIC 10, 20, 40; REGADESAO 20 to 40;
          // DISPENSA 16 to 40; HABLIC 10, and the partner's in 11), HABLIC 10's

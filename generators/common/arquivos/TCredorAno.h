@@ -1,7 +1,7 @@
 #pragma once
-// What a layout year writes of a creditor (a payment's, an invoice's issuer,
-// a hired vehicle's owner) where the years' layouts differ: the court's kinds
-// of its document and the fields that follow the document's number.
+// What a layout year writes of a payment's creditor where the years' layouts
+// differ: the court's kinds of its document and the fields that follow the
+// document's number.
 #include <QString>
 #include <functional>
 

@@ -166,23 +166,9 @@ void Escritor::registro10()
     if (branco(deslocamento))
         Erro(dm, QStringLiteral("(10) TIPO DO DESLOCAMENTO"), kNaoInformado, informarTribunal);
 
-    gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-           + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
-           + Formata_Campo(QStringLiteral("ST"), 2, tipo)
-           + Formata_Campo(QStringLiteral("ST"), 2, subtipo)
-           + Formata_Campo(QStringLiteral("ST"), 100, limpo(c("MODELO"), 100))
-           + Formata_Campo(QStringLiteral("ST"), 50, marca)
-           + Formata_Campo(QStringLiteral("ST"), 50, modelo)
-           + Formata_Campo(QStringLiteral("ST"), 4, c("ANO"))
-           + Formata_Campo(QStringLiteral("ST"), 8, placa)
-           + Formata_Campo(QStringLiteral("ST"), 30, chassi)
-           + Formata_Campo(QStringLiteral("ST"), 14, renavam)
-           + Formata_Campo(QStringLiteral("ST"), 20, serie)
-           + Formata_Campo(QStringLiteral("ST"), 2, situacao)
-           + Formata_Campo(QStringLiteral("ST"), 1, tipoDocumento)
-           + Formata_Campo(QStringLiteral("ST"), 14, nroDocumento) + ano.aposDocumento(cds)
-           + Formata_Campo(QStringLiteral("ST"), 2, deslocamento));
+    gravar(Formata_Registro(ano.tabelas.registro10,
+                            EscritorCVC::TValoresVeiculo{dm, tipo, subtipo, marca, modelo, placa, chassi, renavam,
+                                                         serie, situacao, tipoDocumento, nroDocumento, deslocamento}));
 }
 
 void Escritor::registro20()
@@ -282,15 +268,9 @@ void Escritor::registro50()
     const QString tipoBaixa = c("TIPO_BAIXA");
     if (branco(tipoBaixa))
         Erro(dm, QStringLiteral("TIPO DE BAIXA"), QStringLiteral("NÃO INFORMADO. Veículo: ") + veiculo, ano.ondeBaixa);
-    const QString depois = ano.aposDescricao(cds, veiculo);
-    gravar(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("50"))
-           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-           + Formata_Campo(QStringLiteral("ST"), 10, veiculo)
-           + Formata_Campo(QStringLiteral("ST"), 1, QStringLiteral("1"))
-           + Formata_Campo(QStringLiteral("ST"), 2, tipoBaixa)
-           + Formata_Campo(QStringLiteral("ST"), 50,
-                           tipoBaixa.trimmed() == QLatin1String("99") ? limpo(c("DESCR_BAIXA"), 50) : QString())
-           + depois);
+    if (ano.baixa)
+        ano.baixa(cds, veiculo);
+    gravar(Formata_Registro(ano.tabelas.registro50, EscritorCVC::TValoresBaixa{dm, veiculo, tipoBaixa}));
 }
 
 // The walk of the file, from its opening to its closing.
@@ -475,14 +455,62 @@ void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& r
     CVC_::Gerar(dm, ano, regras);
 }
 
-std::function<QString(TClientDataSet& baixa, const QString& veiculo)> EscritorCVC::DataDaBaixa(TModuloGerador& dm,
-                                                                                                const QString& onde)
+std::function<void(TClientDataSet& baixa, const QString& veiculo)> EscritorCVC::VerificarDataBaixa(TModuloGerador& dm,
+                                                                                                   const QString& onde)
 {
     return [&dm, onde](TClientDataSet& baixa, const QString& veiculo) {
-        const QString data = CamposCds::data(baixa, "DTBAIXA");
-        if (data.isEmpty())
+        if (CamposCds::data(baixa, "DTBAIXA").isEmpty())
             dm.Gravar_Log({QStringLiteral("DATA DE BAIXA DO VEÍCULO"), QStringLiteral("NÃO INFORMADO. Veículo: ") + veiculo,
                            onde, false});
-        return Formata_Campo(QStringLiteral("DS"), 8, data);
     };
 }
+
+namespace EscritorCVC {
+
+namespace Campos10 {
+using CamposCds::campo;
+QString tipo(const TValoresVeiculo&) { return QStringLiteral("10"); }
+QString orgao(const TValoresVeiculo& v) { return v.dm.CodigoSicom; }
+QString veiculo(const TValoresVeiculo& v) { return campo(v.dm.CdsAux, "CODVEICULO"); }
+QString tipoVeiculo(const TValoresVeiculo& v) { return v.tipo; }
+QString subtipo(const TValoresVeiculo& v) { return v.subtipo; }
+QString descricao(const TValoresVeiculo& v) { return CVC_::limpo(campo(v.dm.CdsAux, "MODELO"), 100); }
+QString marca(const TValoresVeiculo& v) { return v.marca; }
+QString modelo(const TValoresVeiculo& v) { return v.modelo; }
+QString ano(const TValoresVeiculo& v) { return campo(v.dm.CdsAux, "ANO"); }
+QString placa(const TValoresVeiculo& v) { return v.placa; }
+QString chassi(const TValoresVeiculo& v) { return v.chassi; }
+QString renavam(const TValoresVeiculo& v) { return v.renavam; }
+QString serie(const TValoresVeiculo& v) { return v.serie; }
+QString situacao(const TValoresVeiculo& v) { return v.situacao; }
+QString tipoDocumento(const TValoresVeiculo& v) { return v.tipoDocumento; }
+QString nroDocumento(const TValoresVeiculo& v) { return v.nroDocumento; }
+QString nomeEstrangeiro(const TValoresVeiculo& v)
+{
+    return campo(v.dm.CdsAux, "CODTIP") == QLatin1String("03") ? campo(v.dm.CdsAux, "NOME") : QString();
+}
+QString deslocamento(const TValoresVeiculo& v) { return v.deslocamento; }
+} // namespace Campos10
+
+namespace Campos50 {
+using CamposCds::campo;
+QString tipo(const TValoresBaixa&) { return QStringLiteral("50"); }
+QString orgao(const TValoresBaixa& v) { return v.dm.CodigoSicom; }
+QString veiculo(const TValoresBaixa& v) { return v.veiculo; }
+QString constante(const TValoresBaixa&) { return QStringLiteral("1"); }
+QString tipoBaixa(const TValoresBaixa& v) { return v.tipoBaixa; }
+QString descricao(const TValoresBaixa& v)
+{
+    return v.tipoBaixa.trimmed() == QLatin1String("99") ? CVC_::limpo(campo(v.dm.CdsAux5, "DESCR_BAIXA"), 50) : QString();
+}
+QString data(const TValoresBaixa& v) { return CamposCds::data(v.dm.CdsAux5, "DTBAIXA"); }
+} // namespace Campos50
+
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
+{
+    const QString cvc = QStringLiteral("CVC");
+    return {::Descrever(cvc, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(cvc, QStringLiteral("50"), tabelas.registro50)};
+}
+
+} // namespace EscritorCVC

@@ -2,35 +2,92 @@
 // 5.27 CVC as the years write it: the entity's fleet. Vehicles and equipment
 // registered or sent in the month (10), what each consumed through
 // requisitions (20), the school routes of the month (30), the plate changes
-// the audit log recorded (40) and the write-offs (50). The years differ in
-// the fields that follow a hired vehicle's owner document and a write-off's
-// description, and in where a write-off is entered.
-#include "generators/common/arquivos/TCredorAno.h"
+// the audit log recorded (40) and the write-offs (50). Each year passes the
+// tables of the fields of records 10 and 50, as its layout lists them, and
+// says where a write-off is entered.
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <functional>
+#include <vector>
 
+class TClientDataSet;
 class TModuloGerador;
 
 namespace EscritorCVC {
 
+// CdsAux's current row, a vehicle, with the values its checks read.
+struct TValoresVeiculo {
+    TModuloGerador& dm;
+    QString tipo, subtipo, marca, modelo, placa, chassi, renavam, serie, situacao;
+    // The owner's document: a hired vehicle's only.
+    QString tipoDocumento, nroDocumento;
+    QString deslocamento;
+};
+// CdsAux5's current row, a write-off.
+struct TValoresBaixa {
+    TModuloGerador& dm;
+    QString veiculo, tipoBaixa;
+};
+
+// Record 10.
+namespace Campos10 {
+QString tipo(const TValoresVeiculo& v);
+QString orgao(const TValoresVeiculo& v);
+QString veiculo(const TValoresVeiculo& v);
+QString tipoVeiculo(const TValoresVeiculo& v);
+QString subtipo(const TValoresVeiculo& v);
+QString descricao(const TValoresVeiculo& v);
+QString marca(const TValoresVeiculo& v);
+QString modelo(const TValoresVeiculo& v);
+QString ano(const TValoresVeiculo& v);
+QString placa(const TValoresVeiculo& v);
+QString chassi(const TValoresVeiculo& v);
+QString renavam(const TValoresVeiculo& v);
+QString serie(const TValoresVeiculo& v);
+QString situacao(const TValoresVeiculo& v);
+QString tipoDocumento(const TValoresVeiculo& v);
+QString nroDocumento(const TValoresVeiculo& v);
+// A foreign supplier's name, whatever the vehicle's situation.
+QString nomeEstrangeiro(const TValoresVeiculo& v);
+QString deslocamento(const TValoresVeiculo& v);
+} // namespace Campos10
+
+// Record 50.
+namespace Campos50 {
+QString tipo(const TValoresBaixa& v);
+QString orgao(const TValoresBaixa& v);
+QString veiculo(const TValoresBaixa& v);
+QString constante(const TValoresBaixa& v);
+QString tipoBaixa(const TValoresBaixa& v);
+// Only for the write-off of kind 99.
+QString descricao(const TValoresBaixa& v);
+QString data(const TValoresBaixa& v);
+} // namespace Campos50
+
+// The records' fields as a year's layout lists them.
+struct TTabelas {
+    TTabelaCampos<TValoresVeiculo> registro10{};
+    TTabelaCampos<TValoresBaixa> registro50{};
+};
+// The tables described for the comparison of years, in the file's order.
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
+
 struct TAno {
-    // The record 10's fields after the owner's document number, from the
-    // vehicle's row.
-    TCredorAno::TCampos aposDocumento;
+    TTabelas tabelas{};
     // Where a write-off is entered: the advice of its checks.
     QString ondeBaixa;
-    // The record 50's fields after the write-off's description, each with its
-    // separator, from its row (vehicle code `veiculo`), their checks logged.
-    std::function<QString(TClientDataSet& baixa, const QString& veiculo)> aposDescricao;
+    // The year's own check of CdsAux5's current row (vehicle code `veiculo`)
+    // before its record 50.
+    std::function<void(TClientDataSet& baixa, const QString& veiculo)> baixa{};
 };
 
 void Gerar(TModuloGerador& dm, const TAno& ano);
 
-// The record 50's write-off date as the field after the description, its
-// absence logged with the advice `onde`.
-std::function<QString(TClientDataSet& baixa, const QString& veiculo)> DataDaBaixa(TModuloGerador& dm,
-                                                                                   const QString& onde);
+// The check of the years that write the write-off's date: its absence
+// logged with the advice `onde`.
+std::function<void(TClientDataSet& baixa, const QString& veiculo)> VerificarDataBaixa(TModuloGerador& dm,
+                                                                                      const QString& onde);
 
 // What else a year's file differs in: its layout title, whether January's
 // record 10 sends every active vehicle, and who is told the owner's code of

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+// The years' tables of records 10 and 50.
+namespace CVC_2024_ { const EscritorCVC::TTabelas& tabelas(); }
+namespace CVC_2025_ { const EscritorCVC::TTabelas& tabelas(); }
+
 namespace RegrasCVCTest_ {
 
 const TCasoMes kMes{.pacote = "AM", .arquivo = "CVC", .caso = "janeiro", .mes = "01"};
@@ -19,9 +23,9 @@ ExecucaoPeca::TEscreve Peca(bool janeiroTodos)
     return [=](TModuloGerador& dm) {
         const QString onde = QStringLiteral("INFORMAR EM: VORTA > FROTA > VEÍCULOS");
         EscritorCVC::Gerar(dm,
-                           {.aposDocumento = [](TClientDataSet&) { return QString(); },
+                           {.tabelas = CVC_2024_::tabelas(),
                             .ondeBaixa = onde,
-                            .aposDescricao = EscritorCVC::DataDaBaixa(dm, onde)},
+                            .baixa = EscritorCVC::VerificarDataBaixa(dm, onde)},
                            {.titulo = QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"),
                             .janeiroTodos = janeiroTodos,
                             .proprietario = {}});
@@ -72,8 +76,9 @@ TEST(RegrasCVC, CadaValorDeJaneiroTodos)
     }
 }
 
-// 2025's writer, of the same record 50 but its own advice, on the default
-// rule; 2024's on its own (2026 writes a field after the owner's document).
+// 2025's writer, of the same tables but its own advice, on the default
+// rule; 2024's on its own (2026's tables name a foreign owner and no
+// write-off date).
 TEST(RegrasCVC, ValorDeCadaAno)
 {
     const TAnoTeste& fixtura = *Anos::Ano(QStringLiteral("2024"));
@@ -81,9 +86,9 @@ TEST(RegrasCVC, ValorDeCadaAno)
     const TAnoTeste& ano2025 = *Anos::Ano(QStringLiteral("2025"));
     ExecucaoPeca::Confere_Valor_Do_Ano(ano2025, fixtura, kMes, [](TModuloGerador& dm) {
         const QString onde = QStringLiteral("INFORMAR EM: VORNAL > FROTA > VEÍCULOS");
-        EscritorCVC::Gerar(dm, {.aposDocumento = [](TClientDataSet&) { return QString(); },
+        EscritorCVC::Gerar(dm, {.tabelas = CVC_2025_::tabelas(),
                                 .ondeBaixa = onde,
-                                .aposDescricao = EscritorCVC::DataDaBaixa(dm, onde)});
+                                .baixa = EscritorCVC::VerificarDataBaixa(dm, onde)});
     });
 }
 
