@@ -1,23 +1,53 @@
 // 5.05 CADOBRAS: the inspectors who began on a works in the month (record
 // 10), the works' situations (20, with 21 for a stoppage) and measurements
 // (30), each measurement's photo saved beside the package from its own blob.
-// Against 2025: the works by their sequence number and the inspectors by
+// Unlike 2025: the works by their sequence number and the inspectors by
 // their code, no contract joined, the works code always NUMEROTCE else the
 // number and the year; the dates of the activity, the situation, the
 // stoppage and the measurement are not checked, and a measurement without
 // kind keeps the kind's description.
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/arquivos/OBRA/CADOBRAS/CadastroObras.h"
 
 namespace CADOBRAS_2024_ {
 
-const CadastroObras::TAno kAno{.nomeEstrangeiro = false,
-                               .semPrefixoDobrado = false,
-                               .conselhoAntesDoTipo = true,
-                               .verificaJustificativa = true,
-                               .verificaDatas = false,
-                               .descricaoTipoSemTipo = true};
+namespace Campos10 = CadastroObras::Campos10;
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const CadastroObras::TAno& ano()
+{
+    static const CadastroObras::TAno a{
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = Campos10::orgao},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = Campos10::obra},
+                {.nome = "tipoResponsavel", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoResponsavel},
+                {.nome = "tipoPessoa", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoPessoa},
+                {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos10::cpf},
+                {.nome = "tipoRegistroConselho", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoRegistro},
+                {.nome = "dscTipoRegistro", .tipo = u"ST", .tamanho = 40, .valor = Campos10::conselho},
+                {.nome = "nroRegistroConseProf", .tipo = u"ST", .tamanho = 10, .valor = Campos10::registro},
+                {.nome = "nroRegistroART", .tipo = u"ST", .tamanho = 13, .valor = Campos10::art},
+                {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
+                {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
+            },
+        .semPrefixoDobrado = false,
+        .conselhoAntesDoTipo = true,
+        .verificaJustificativa = true,
+        .verificaDatas = false,
+        .descricaoTipoSemTipo = true,
+    };
+    return a;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return CadastroObras::Descrever(ano());
+}
 
 // The works columns of the works code, and the code itself to order by.
 const char* const kObra = "C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
@@ -67,7 +97,7 @@ QString Sql_Medicoes()
 void registro30(TdmGERA2024& dm, const QString& codObra)
 {
     CadastroObras::Gravar_Medicao_Com_Foto(
-        dm, codObra, kAno, [&](const QString& tipo, const QString& seq, const QString& extensao, const TField& foto) {
+        dm, codObra, ano(), [&](const QString& tipo, const QString& seq, const QString& extensao, const TField& foto) {
             dm.GeraOBRA_CADOBRAS_FotoMedicao(dm.CodigoSicom, codObra, tipo, seq, extensao, foto);
         });
 }
@@ -78,11 +108,11 @@ void TdmGERA2024::GeraOBRA_CADOBRAS()
 {
     using namespace CADOBRAS_2024_;
     if (!CadastroObras::Gravar_Fiscais_E_Situacoes(
-            *this, kAno,
+            *this, ano(),
             QStringLiteral("5.05 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
             Sql_Fiscais(), Sql_Situacoes()))
         return;
-    CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), kAno,
+    CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), ano(),
                                    [this](const QString& codObra) { registro30(*this, codObra); });
     Fechar_Arquivo();
 }

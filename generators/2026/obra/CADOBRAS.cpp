@@ -2,8 +2,11 @@
 // 10), the works' situations (20, with 21 for a stoppage) and measurements
 // (30), each measurement's photos and bulletin saved beside the package from
 // the attachment store or the document-flow file server.
+// This year's own: the foreign contractor's name in record 10, the bulletin
+// model mark in record 30 and the measurement documents.
 // Records: registro30 (measurements); the inspectors, situations and
-// stoppages as both years write them.
+// stoppages as the years share them.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
@@ -19,7 +22,7 @@
 
 #include <QDate>
 
-namespace CADOBRAS_ {
+namespace CADOBRAS_2026_ {
 
 using CamposCds::campo;
 
@@ -27,10 +30,40 @@ const char* const kAbaTce =
     "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> MEDIÇÃO >> ABA TCE";
 const char* const kFalhaRecuperar = "Falha ao tentar recuperar pasta/cadastro da medição no banco de anexos!";
 
-const CadastroObras::TAno kAno{.nomeEstrangeiro = true,
-                               .semPrefixoDobrado = true,
-                               .conselhoAntesDoTipo = false,
-                               .verificaJustificativa = false};
+namespace Campos10 = CadastroObras::Campos10;
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const CadastroObras::TAno& ano()
+{
+    static const CadastroObras::TAno a{
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = Campos10::orgao},
+                {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = Campos10::obra},
+                {.nome = "tipoResponsavel", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoResponsavel},
+                {.nome = "tipoPessoa", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoPessoa},
+                {.nome = "nroDocumento", .tipo = u"ST", .tamanho = 14, .valor = Campos10::cpf},
+                {.nome = "nomeEstrangeiro", .tipo = u"ST", .tamanho = 120, .valor = Campos10::nomeEstrangeiro},
+                {.nome = "tipoRegistroConselho", .tipo = u"ST", .tamanho = 1, .valor = Campos10::tipoRegistro},
+                {.nome = "dscTipoRegistro", .tipo = u"ST", .tamanho = 40, .valor = Campos10::conselho},
+                {.nome = "nroRegistroConseProf", .tipo = u"ST", .tamanho = 10, .valor = Campos10::registro},
+                {.nome = "nroRegistroART", .tipo = u"ST", .tamanho = 13, .valor = Campos10::art},
+                {.nome = "dtInicioAtividadeEng", .tipo = u"ST", .tamanho = 8, .valor = Campos10::inicio},
+                {.nome = "tipoVinculo", .tipo = u"ST", .tamanho = 1, .valor = Campos10::vinculo},
+            },
+        .semPrefixoDobrado = true,
+        .conselhoAntesDoTipo = false,
+        .verificaJustificativa = false,
+    };
+    return a;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return CadastroObras::Descrever(ano());
+}
 
 // A measurement without contract still counts, under the works' own number.
 QString Sql_Medicoes()
@@ -47,7 +80,7 @@ void registro30(TdmGERA2026& dm, const QString& codObra)
     const QString modelo = campo(cds, "USOU_PLANILHA_MODELO_SICOM") == QLatin1String("S") ? QStringLiteral("1")
                                                                                           : QStringLiteral("2");
     dm.Gravar_Linha(
-        CadastroObras::Linha_Medicao(dm, cds, codObra, kAno) + Formata_Campo(QStringLiteral("ST"), 1, modelo), true);
+        CadastroObras::Linha_Medicao(dm, cds, codObra, ano()) + Formata_Campo(QStringLiteral("ST"), 1, modelo), true);
 }
 
 // One of the two documents of a measurement, with its sources' columns and texts.
@@ -93,15 +126,15 @@ QString Texto(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-} // namespace CADOBRAS_
+} // namespace CADOBRAS_2026_
 
 void TdmGERA2026::GeraOBRA_CADOBRAS()
 {
-    using namespace CADOBRAS_;
+    using namespace CADOBRAS_2026_;
     m_documentosMedicao.clear();
-    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, kAno))
+    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, ano()))
         return;
-    CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), kAno, [this](const QString& codObra) {
+    CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), ano(), [this](const QString& codObra) {
         registro30(*this, codObra);
         const QString tipo = campo(CdsAux3, "TIPOMED").trimmed();
         if (tipo != QLatin1String("2") && tipo != QLatin1String("9"))
@@ -113,7 +146,7 @@ void TdmGERA2026::GeraOBRA_CADOBRAS()
 
 void TdmGERA2026::GeraOBRA_CADOBRAS_DocumentosMedicao(const QString& codObra)
 {
-    using namespace CADOBRAS_;
+    using namespace CADOBRAS_2026_;
     const QString descricao = QStringLiteral(" -  OBRA: ") + campo(CdsAux3, "NUMOBRA_KWIM")
                               + QStringLiteral(", MEDIÇÃO Nº: ") + campo(CdsAux3, "MEDICAO_KWIM");
     const QString tipoMedicao = campo(CdsAux3, "TIPOMED");
@@ -215,7 +248,7 @@ void TdmGERA2026::GeraOBRA_CADOBRAS_BoletimMedicao(const QString& codigoSicom, c
 
 void TdmGERA2026::Recuperar_Anexos_Obra(QString& mensagem, int numeroObra, qint64 chaveObra)
 {
-    using namespace CADOBRAS_;
+    using namespace CADOBRAS_2026_;
     mensagem.clear();
     // The store of an earlier retrieval belongs to another works: it is never
     // read again, whatever happens below.

@@ -89,6 +89,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo 14 ufInscricaoEstadual: outro valor"),
          QStringLiteral("DISPENSA 20 campo nomeEstrangeiro: retirado (ST 120)"),
          QStringLiteral("DISPENSA 30 campo nomeEstrangeiro: retirado (ST 120)"),
+         // CADOBRAS: 2026 named a foreign contractor in record 10.
+         QStringLiteral("CADOBRAS 10 campo nomeEstrangeiro: retirado (ST 120)"),
      }},
     {"2024", &Perfil2024, "2025", &Perfil2025,
      {

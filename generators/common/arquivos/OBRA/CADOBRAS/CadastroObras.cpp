@@ -96,21 +96,15 @@ void registro10(TModuloGerador& dm, const CadastroObras::TAno& ano)
     TClientDataSet& cds = dm.CdsAux;
     const QString obra = campo(cds, "NUMOBRA_KWIM");
     const QString tipoRegistro = campo(cds, "TIPO_REGISTRO");
+    // The checks read the fields as formatted.
     const QString f4 = f("ST", 1, campo(cds, "TIPOTCE"));
     const QString f6 = f("ST", 14, Somente_Numeros(campo(cds, "CPF")));
-    const QString nome =
-        ano.nomeEstrangeiro
-            ? f("ST", 120, campo(cds, "CODTIP") == QLatin1String("03") ? campo(cds, "NOME_CONTRATADO") : QString())
-            : QString();
     const QString tipo = f("ST", 1, tipoRegistro);
-    // The selection has no council description: only a council of type 3
-    // would carry one.
     const QString conselho = f("ST", 40, QString());
     const QString registro = tipoRegistro.trimmed() == QLatin1String("1")   ? campo(cds, "CREA")
                              : tipoRegistro.trimmed() == QLatin1String("2") ? campo(cds, "CAU")
                                                                             : QString();
     const QString numero = f("ST", 10, registro);
-    const QString art = f("ST", 13, campo(cds, "ART"));
     const QString inicio = f("ST", 8, CamposCds::digitosData(cds, "DTINI"));
     const QString vinculo = f("ST", 1, campo(cds, "TIPOVINCULO_TCE"));
     const auto verificarConselho = [&] {
@@ -133,8 +127,8 @@ void registro10(TModuloGerador& dm, const CadastroObras::TAno& ano)
         Erro(dm, "(10) DATA INICIAL DA ATIVIDADE DO ENGENHEIRO NA OBRA", obra, kFiscaisObra);
     if (Valor(vinculo).isEmpty())
         Erro(dm, "(10) TIPO DO VÍNCULO DO PROFISSIONAL COM A ADMINISTRAÇÃO", obra, kFiscaisObra);
-    dm.Gravar_Linha(Inicio(dm, "10", CadastroObras::Codigo_Obra(dm, cds, ano)) + f4 + f("ST", 1, QStringLiteral("1")) + f6
-                        + nome + tipo + conselho + numero + art + inicio + vinculo,
+    dm.Gravar_Linha(Formata_Registro(ano.registro10, CadastroObras::TValoresFiscal{
+                                                         dm, CadastroObras::Codigo_Obra(dm, cds, ano), registro}),
                     true);
 }
 
@@ -179,6 +173,31 @@ const char* const kMedicao =
 const char* const kColunasObra = "C.PK_CADOBRA, C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
                                  "CT.PK_CONTRATOS, CT.ANO AS EXERCICIO_CONTRATO, CT.CONTRATO_XML, CT.CONTRATONUM, "
                                  "CT.CODIGO AS CODIGO_CONTRATO";
+
+namespace Campos10 {
+using CadastroObras_::campo;
+QString tipo(const TValoresFiscal&) { return QStringLiteral("10"); }
+QString orgao(const TValoresFiscal& v) { return Completa_Zeros(v.dm.CodigoSicom, 3); }
+QString obra(const TValoresFiscal& v) { return v.codObra; }
+QString tipoResponsavel(const TValoresFiscal& v) { return campo(v.dm.CdsAux, "TIPOTCE"); }
+QString tipoPessoa(const TValoresFiscal&) { return QStringLiteral("1"); }
+QString cpf(const TValoresFiscal& v) { return Somente_Numeros(campo(v.dm.CdsAux, "CPF")); }
+QString nomeEstrangeiro(const TValoresFiscal& v)
+{
+    return campo(v.dm.CdsAux, "CODTIP") == QLatin1String("03") ? campo(v.dm.CdsAux, "NOME_CONTRATADO") : QString();
+}
+QString tipoRegistro(const TValoresFiscal& v) { return campo(v.dm.CdsAux, "TIPO_REGISTRO"); }
+QString conselho(const TValoresFiscal&) { return QString(); }
+QString registro(const TValoresFiscal& v) { return v.registro; }
+QString art(const TValoresFiscal& v) { return campo(v.dm.CdsAux, "ART"); }
+QString inicio(const TValoresFiscal& v) { return CamposCds::digitosData(v.dm.CdsAux, "DTINI"); }
+QString vinculo(const TValoresFiscal& v) { return campo(v.dm.CdsAux, "TIPOVINCULO_TCE"); }
+} // namespace Campos10
+
+std::vector<TTabelaRegistro> Descrever(const TAno& ano)
+{
+    return {::Descrever(QStringLiteral("CADOBRAS"), QStringLiteral("10"), ano.registro10)};
+}
 
 TModuloGerador::TValores Valores(const TModuloGerador& dm)
 {

@@ -2,14 +2,44 @@
 // What the works detail file (CADOBRAS) of the years shares: the selections
 // of the month's inspectors and situations, the works code, the inspector,
 // situation and stoppage records with their checks, and the measurement
-// record's fields and checks. Each year reads its measurements and saves
+// record's fields and checks. Each year passes the table of record 10's
+// fields, as its layout lists them, and reads its measurements and saves
 // their documents its own way.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace CadastroObras {
+
+// CdsAux's current row, an inspector who began on a works, with the works
+// code and the number of the inspector's register in its council.
+struct TValoresFiscal {
+    TModuloGerador& dm;
+    QString codObra, registro;
+};
+
+// Record 10.
+namespace Campos10 {
+QString tipo(const TValoresFiscal& v);
+QString orgao(const TValoresFiscal& v);
+QString obra(const TValoresFiscal& v);
+QString tipoResponsavel(const TValoresFiscal& v);
+QString tipoPessoa(const TValoresFiscal& v);
+QString cpf(const TValoresFiscal& v);
+// The contractor's name when it is a foreign supplier.
+QString nomeEstrangeiro(const TValoresFiscal& v);
+QString tipoRegistro(const TValoresFiscal& v);
+// The selection has no council description: only a council of type 3
+// would carry one.
+QString conselho(const TValoresFiscal& v);
+QString registro(const TValoresFiscal& v);
+QString art(const TValoresFiscal& v);
+QString inicio(const TValoresFiscal& v);
+QString vinculo(const TValoresFiscal& v);
+} // namespace Campos10
 
 extern const char* const kTitulo;
 extern const char* const kMedicao;
@@ -18,8 +48,8 @@ extern const char* const kColunasObra;
 
 // What a year's file adds to the records both years share.
 struct TAno {
-    // The foreign contractor's name in record 10.
-    bool nomeEstrangeiro = false;
+    // Record 10's fields as the year's layout lists them.
+    TTabelaCampos<TValoresFiscal> registro10{};
     // A works court number that already begins with the contract's number
     // and year is not prefixed again.
     bool semPrefixoDobrado = false;
@@ -34,6 +64,9 @@ struct TAno {
     // kind 9 does).
     bool descricaoTipoSemTipo = false;
 };
+
+// The tables described for the comparison of years.
+std::vector<TTabelaRegistro> Descrever(const TAno& ano);
 
 // The run's entity and month (:EMPRESA, :INICIO, :FIM).
 TModuloGerador::TValores Valores(const TModuloGerador& dm);

@@ -17,16 +17,24 @@
 
 #include <gtest/gtest.h>
 
+// 2025's table of record 10 and its rules.
+namespace CADOBRAS_2025_ { const CadastroObras::TAno& ano(); }
+
 namespace RegrasCADOBRASTest_ {
 
 using CadastroObras::TAno;
 
 const TCasoMes kMes{.pacote = "OBRA", .arquivo = "CADOBRAS", .caso = "obras", .mes = "05"};
 
-const TAno k2025{.nomeEstrangeiro = false,
-                 .semPrefixoDobrado = false,
-                 .conselhoAntesDoTipo = true,
-                 .verificaJustificativa = true};
+// 2025's values, on its table of record 10.
+const TAno& Ano2025()
+{
+    static const TAno a{.registro10 = CADOBRAS_2025_::ano().registro10,
+                        .semPrefixoDobrado = false,
+                        .conselhoAntesDoTipo = true,
+                        .verificaJustificativa = true};
+    return a;
+}
 
 // 2025's file: its measurements with a contract, each with its photo.
 ExecucaoPeca::TEscreve Peca(const TAno& ano, bool descricaoDoSemTipo = false)
@@ -71,9 +79,9 @@ QStringList Sem(const QStringList& linhas, const QStringList& fora)
 TEST(RegrasCADOBRAS, CadaValorDoPrefixoDobrado)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
-    TAno semDobrar = k2025;
+    TAno semDobrar = Ano2025();
     semDobrar.semPrefixoDobrado = true;
-    const ExecucaoAno::TSaida prefixado = ExecucaoPeca::Executa(ano, kMes, Peca(k2025));
+    const ExecucaoAno::TSaida prefixado = ExecucaoPeca::Executa(ano, kMes, Peca(Ano2025()));
     const ExecucaoAno::TSaida proprio = ExecucaoPeca::Executa(ano, kMes, Peca(semDobrar));
     ASSERT_TRUE(prefixado.existe);
     ASSERT_TRUE(proprio.existe);
@@ -86,9 +94,9 @@ TEST(RegrasCADOBRAS, CadaValorDoPrefixoDobrado)
 TEST(RegrasCADOBRAS, CadaValorDaDescricaoSemTipo)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
-    TAno comDescricao = k2025;
+    TAno comDescricao = Ano2025();
     comDescricao.descricaoTipoSemTipo = true;
-    const ExecucaoAno::TSaida soNove = ExecucaoPeca::Executa(ano, kMes, Peca(k2025, true));
+    const ExecucaoAno::TSaida soNove = ExecucaoPeca::Executa(ano, kMes, Peca(Ano2025(), true));
     const ExecucaoAno::TSaida semTipo = ExecucaoPeca::Executa(ano, kMes, Peca(comDescricao, true));
     const QString semDescricao = QStringLiteral("30;002;82024; ; ;1; ; ; ;12052025;300,00;");
     const QString descrita = QStringLiteral("30;002;82024; ;MEDICAO SEM TIPO;1; ; ; ;12052025;300,00;");
@@ -102,7 +110,7 @@ TEST(RegrasCADOBRAS, CadaValorDaDescricaoSemTipo)
 TEST(RegrasCADOBRAS, ValorDe2025)
 {
     const TAnoTeste& ano = *Anos::Ano(QStringLiteral("2025"));
-    ExecucaoPeca::Confere_Valor_Do_Ano(ano, ano, kMes, Peca(k2025));
+    ExecucaoPeca::Confere_Valor_Do_Ano(ano, ano, kMes, Peca(Ano2025()));
 }
 
 } // namespace RegrasCADOBRASTest_
