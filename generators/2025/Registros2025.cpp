@@ -22,6 +22,7 @@ std::vector<TTabelaRegistro> Registros2025()
              PARELIC_2025_::Tabelas(),
              REGADESAO_2025_::Tabelas(),
              DISPENSA_2025_::Tabelas(),
+             LICOBRAS_2025_::Tabelas(),
              CADOBRAS_2025_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

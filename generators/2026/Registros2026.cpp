@@ -22,6 +22,7 @@ std::vector<TTabelaRegistro> Registros2026()
              PARELIC_2026_::Tabelas(),
              REGADESAO_2026_::Tabelas(),
              DISPENSA_2026_::Tabelas(),
+             LICOBRAS_2026_::Tabelas(),
              CADOBRAS_2026_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());

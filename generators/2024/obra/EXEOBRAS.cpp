@@ -1,17 +1,18 @@
 // 5.04 EXEOBRAS: the works contracts of the month, record 10 for the
 // tendering modalities and dispensations, record 20 for dispensations and
-// non-competitions. Against 2025: the contract's link to its works by the
-// contract's code and the works' sequence number, every entity (no
-// consortium's file apart), the works code NUMEROTCE else the number and the
-// year; a dispensation goes in both records, none is left out for its low
-// value, and neither the execution kind nor the process type is checked.
+// non-competitions.
+// Unlike 2025: the contract's link to its works by the contract's code and
+// the works' sequence number, every entity (no consortium's file apart), the
+// works code NUMEROTCE else the number and the year; a dispensation goes in
+// both records, none is left out for its low value, and neither the
+// execution kind nor the process type is checked.
 #include "generators/2024/TdmGERA2024.h"
 
 #include "generators/common/arquivos/OBRA/ContratosObra.h"
 
 namespace EXEOBRAS_2024_ {
 
-const ContratosObra::TAno kAno{.verificaTipos = false, .nomeEstrangeiro = false, .colunaObra = "COD_OBRA"};
+const ContratosObra::TAno kAno{.verificaTipos = false, .colunaObra = "COD_OBRA"};
 
 // The month's works contracts of the entity (:EMPRESA, :INI, :FIM) for
 // record `registro`, each once.

@@ -6,5 +6,5 @@
 
 void TdmGERA2026::GeraOBRA_EXEOBRAS()
 {
-    ContratosObra::GeraOBRA_EXEOBRAS(*this, {.verificaTipos = false, .nomeEstrangeiro = false});
+    ContratosObra::GeraOBRA_EXEOBRAS(*this, {.verificaTipos = false});
 }

@@ -89,7 +89,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo 14 ufInscricaoEstadual: outro valor"),
          QStringLiteral("DISPENSA 20 campo nomeEstrangeiro: retirado (ST 120)"),
          QStringLiteral("DISPENSA 30 campo nomeEstrangeiro: retirado (ST 120)"),
-         // CADOBRAS: 2026 named a foreign contractor in record 10.
+         // LICOBRAS and CADOBRAS: 2026 named a foreign contractor in the
+         // tender file's record 10 and in the inspectors' record 10.
+         QStringLiteral("LICOBRAS 10 campo nomeEstrangeiro: retirado (ST 120)"),
          QStringLiteral("CADOBRAS 10 campo nomeEstrangeiro: retirado (ST 120)"),
      }},
     {"2024", &Perfil2024, "2025", &Perfil2025,
@@ -283,6 +285,9 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
          QStringLiteral("HOMOLIC 60: retirado"),
          QStringLiteral("DISPENSA 16: retirado"),
+         // LICOBRAS: 2024's tender file of works has no records.
+         QStringLiteral("LICOBRAS 10: retirado"),
+         QStringLiteral("LICOBRAS 20: retirado"),
      }},
 };
 

@@ -225,8 +225,6 @@ namespace LICOBRAS_ {
 
 using CamposCds::campo;
 
-using ContratosObra_::f;
-
 // The process's own body or unit; when it has none, the entity's of the
 // process's exercise (its database), else of this year.
 QString Responsavel(const TModuloGerador& dm, TClientDataSet& cds, const char* proprio, const QString& coluna,
@@ -243,52 +241,87 @@ QString Responsavel(const TModuloGerador& dm, TClientDataSet& cds, const char* p
     return v;
 }
 
-// Fields 2 to 5 of both records: body, unit, exercise and process number.
-QString Processo(const TModuloGerador& dm, TClientDataSet& cds)
-{
-    return f("TF", 3, Responsavel(dm, cds, "ORGAORESP", QStringLiteral("ORGAO_RESPLIC"), dm.CodOrgao_Resplic))
-           + f("ST", 8, Responsavel(dm, cds, "UNIDRESP", QStringLiteral("UNID_RESPLIC"), dm.CodUnid_Resplic))
-           + f("ST", 4, campo(cds, "EXERCICIOLICITACAO")) + f("ST", 16, campo(cds, "NROPROCESSOLICITATORIO"));
-}
-
-// The works, object and link, then the contract: body, managing unit,
-// number, exercise, signature and value.
-QString Obra_Contrato(const TModuloGerador& dm, TClientDataSet& cds)
-{
-    return f("ST", 20, campo(cds, "CODOBRA_NEW")) + f("ST", 1000, campo(cds, "OBJETO_CONTRATO"))
-           + f("ST", 200, campo(cds, "LINK_OBRA")) + f("ST", 3, ContratosObra::Codigo_Orgao(dm))
-           + f("ST", 8, campo(cds, "COD_UNIDADE")) + f("ST", 14, campo(cds, "NRO_CONTRATO"))
-           + f("ST", 4, campo(cds, "EXERCICIO_CONTRATO")) + f("DS", 8, CamposCds::data(cds, "DATAASSINATURA"))
-           + f("VL", 14, CamposCds::valor(cds, "VLCONTRATO"));
-}
-
-QString Prazo(TClientDataSet& cds)
-{
-    return f("ST", 1, campo(cds, "UNIDADEMEDIDAPRAZOEXECUCAO")) + f("ST", 4, campo(cds, "PRAZOEXECUCAO"));
-}
-
-void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano)
+void registro10(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano,
+                const ContratosObra::TTabelasLicitacao& tabelas)
 {
     ContratosObra::Verificar(dm, cds, 10, ano);
-    dm.Gravar_Linha(f("IN", 2, QStringLiteral("10")) + Processo(dm, cds)
-                        + f("ST", 4, Copia_Direita(campo(cds, "NROLOTE"), 4))
-                        + f("ST", 1, campo(cds, "CONTDECLICITACAO")) + Obra_Contrato(dm, cds)
-                        + f("ST", 1, campo(cds, "TIPODOCUMENTO"))
-                        + f("ST", 14, Somente_Numeros(campo(cds, "NRODOCUMENTOCONTRATADA")))
-                        + (ano.nomeEstrangeiro ? f("ST", 120, campo(cds, "NOMEESTRANGEIRO")) : QString())
-                        + Prazo(cds),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(tabelas.registro10, ContratosObra::TValoresLicitacao{dm, cds}), true);
 }
 
-void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano)
+void registro20(TModuloGerador& dm, TClientDataSet& cds, const ContratosObra::TAno& ano,
+                const ContratosObra::TTabelasLicitacao& tabelas)
 {
     ContratosObra::Verificar(dm, cds, 20, ano);
-    dm.Gravar_Linha(f("IN", 2, QStringLiteral("20")) + Processo(dm, cds) + f("ST", 1, campo(cds, "TIPOPROCESSO"))
-                        + f("ST", 1, campo(cds, "CONTDECLICITACAO")) + Obra_Contrato(dm, cds) + Prazo(cds),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(tabelas.registro20, ContratosObra::TValoresLicitacao{dm, cds}), true);
 }
 
 } // namespace LICOBRAS_
+
+namespace ContratosObra::CamposLicitacao {
+using CamposCds::campo;
+QString tipo10(const TValoresLicitacao&) { return QStringLiteral("10"); }
+QString tipo20(const TValoresLicitacao&) { return QStringLiteral("20"); }
+QString orgaoResp(const TValoresLicitacao& v)
+{
+    return LICOBRAS_::Responsavel(v.dm, v.cds, "ORGAORESP", QStringLiteral("ORGAO_RESPLIC"), v.dm.CodOrgao_Resplic);
+}
+QString unidResp(const TValoresLicitacao& v)
+{
+    return LICOBRAS_::Responsavel(v.dm, v.cds, "UNIDRESP", QStringLiteral("UNID_RESPLIC"), v.dm.CodUnid_Resplic);
+}
+QString exercicio(const TValoresLicitacao& v) { return campo(v.cds, "EXERCICIOLICITACAO"); }
+QString processo(const TValoresLicitacao& v) { return campo(v.cds, "NROPROCESSOLICITATORIO"); }
+QString lote(const TValoresLicitacao& v) { return Copia_Direita(campo(v.cds, "NROLOTE"), 4); }
+QString tipoProcesso(const TValoresLicitacao& v) { return campo(v.cds, "TIPOPROCESSO"); }
+QString contDecLicitacao(const TValoresLicitacao& v) { return campo(v.cds, "CONTDECLICITACAO"); }
+QString obra(const TValoresLicitacao& v) { return campo(v.cds, "CODOBRA_NEW"); }
+QString objeto(const TValoresLicitacao& v) { return campo(v.cds, "OBJETO_CONTRATO"); }
+QString link(const TValoresLicitacao& v) { return campo(v.cds, "LINK_OBRA"); }
+QString orgao(const TValoresLicitacao& v) { return Codigo_Orgao(v.dm); }
+QString unidade(const TValoresLicitacao& v) { return campo(v.cds, "COD_UNIDADE"); }
+QString contrato(const TValoresLicitacao& v) { return campo(v.cds, "NRO_CONTRATO"); }
+QString exercicioContrato(const TValoresLicitacao& v) { return campo(v.cds, "EXERCICIO_CONTRATO"); }
+QString dataAssinatura(const TValoresLicitacao& v) { return CamposCds::data(v.cds, "DATAASSINATURA"); }
+QString valor(const TValoresLicitacao& v) { return CamposCds::valor(v.cds, "VLCONTRATO"); }
+QString tipoDocumento(const TValoresLicitacao& v) { return campo(v.cds, "TIPODOCUMENTO"); }
+QString documento(const TValoresLicitacao& v) { return Somente_Numeros(campo(v.cds, "NRODOCUMENTOCONTRATADA")); }
+QString nomeEstrangeiro(const TValoresLicitacao& v) { return campo(v.cds, "NOMEESTRANGEIRO"); }
+QString unidadePrazo(const TValoresLicitacao& v) { return campo(v.cds, "UNIDADEMEDIDAPRAZOEXECUCAO"); }
+QString prazo(const TValoresLicitacao& v) { return campo(v.cds, "PRAZOEXECUCAO"); }
+} // namespace ContratosObra::CamposLicitacao
+
+const TTabelaCampos<ContratosObra::TValoresLicitacao>& ContratosObra::Licitacao_Registro20()
+{
+    using namespace CamposLicitacao;
+    static const TTabelaCampos<TValoresLicitacao> t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = tipo20},
+        {.nome = "codOrgaoResp", .tipo = u"TF", .tamanho = 3, .valor = orgaoResp},
+        {.nome = "codUnidadeSubResp", .tipo = u"ST", .tamanho = 8, .valor = unidResp},
+        {.nome = "exercicioProcesso", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+        {.nome = "nroProcesso", .tipo = u"ST", .tamanho = 16, .valor = processo},
+        {.nome = "tipoProcesso", .tipo = u"ST", .tamanho = 1, .valor = tipoProcesso},
+        {.nome = "contDecLicitacao", .tipo = u"ST", .tamanho = 1, .valor = contDecLicitacao},
+        {.nome = "codObra", .tipo = u"ST", .tamanho = 20, .valor = obra},
+        {.nome = "objeto", .tipo = u"ST", .tamanho = 1000, .valor = objeto},
+        {.nome = "linkObra", .tipo = u"ST", .tamanho = 200, .valor = link},
+        {.nome = "codOrgao", .tipo = u"ST", .tamanho = 3, .valor = orgao},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "nroContrato", .tipo = u"ST", .tamanho = 14, .valor = contrato},
+        {.nome = "exercicioContrato", .tipo = u"ST", .tamanho = 4, .valor = exercicioContrato},
+        {.nome = "dataAssinatura", .tipo = u"DS", .tamanho = 8, .valor = dataAssinatura},
+        {.nome = "vlContrato", .tipo = u"VL", .tamanho = 14, .valor = valor},
+        {.nome = "undMedidaPrazoExecucao", .tipo = u"ST", .tamanho = 1, .valor = unidadePrazo},
+        {.nome = "prazoExecucao", .tipo = u"ST", .tamanho = 4, .valor = prazo},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> ContratosObra::Descrever(const TTabelasLicitacao& tabelas)
+{
+    const QString licobras = QStringLiteral("LICOBRAS");
+    return {::Descrever(licobras, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(licobras, QStringLiteral("20"), tabelas.registro20)};
+}
 
 namespace EXEOBRAS_ {
 
@@ -336,7 +369,7 @@ void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int
                                ano);
 }
 
-void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano)
+void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas)
 {
     using ContratosObra::TArquivo;
     if (!ContratosObra::Iniciar_Arquivo(dm,
@@ -347,12 +380,12 @@ void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano)
         const TModuloGerador::TValores valores = ContratosObra::Valores(dm);
         dm.Abrir_Consulta(ContratosObra::Sql(TArquivo::LICOBRAS, 10), dm.CdsAux, valores);
         ContratosObra::Percorrer_Registro_10(dm, [&](TClientDataSet& cds) {
-            LICOBRAS_::registro10(dm, cds, ano);
+            LICOBRAS_::registro10(dm, cds, ano, tabelas);
             return true;
         });
         ContratosObra::Abrir_Registro_20(dm, TArquivo::LICOBRAS, valores);
         ContratosObra::Percorrer_Registro_20(dm, [&](TClientDataSet& cds) {
-            LICOBRAS_::registro20(dm, cds, ano);
+            LICOBRAS_::registro20(dm, cds, ano, tabelas);
             return true;
         });
         dm.CdsAux1.Close();

@@ -3,21 +3,22 @@
 // the month's works contracts (record 10: the tendering modalities and the
 // dispensations; record 20: the dispensations and non-competitions), the
 // steps of the run, the checks of a record and the low-value dispensations
-// the execution file leaves out.
+// the execution file leaves out. Each year passes the table of the tender
+// file's record 10, as its layout lists it.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace ContratosObra {
 
 // What a year's works contract files add to the files both years share:
 // the checks of the execution kind (record 10) and of the process type
-// (record 20), and the name of a foreign contractor in the tender file's
-// record 10.
+// (record 20).
 struct TAno {
     bool verificaTipos = false;
-    bool nomeEstrangeiro = false;
     // The column of the works code the execution file writes.
     const char* colunaObra = "CODOBRA_NEW";
 };
@@ -73,8 +74,53 @@ QString Codigo_Orgao(const TModuloGerador& dm);
 // the process type (20), the works, object and link.
 void Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int registro, const TAno& ano);
 
+// A row of the tender file's records 10 (CdsAux) and 20 (CdsAux1): the
+// works contract.
+struct TValoresLicitacao {
+    const TModuloGerador& dm;
+    TClientDataSet& cds;
+};
+
+// The tender file's records 10 and 20.
+namespace CamposLicitacao {
+QString tipo10(const TValoresLicitacao& v);
+QString tipo20(const TValoresLicitacao& v);
+// The process's own body or unit, else the entity's of the process's
+// exercise, else of this year.
+QString orgaoResp(const TValoresLicitacao& v);
+QString unidResp(const TValoresLicitacao& v);
+QString exercicio(const TValoresLicitacao& v);
+QString processo(const TValoresLicitacao& v);
+QString lote(const TValoresLicitacao& v);
+QString tipoProcesso(const TValoresLicitacao& v);
+QString contDecLicitacao(const TValoresLicitacao& v);
+QString obra(const TValoresLicitacao& v);
+QString objeto(const TValoresLicitacao& v);
+QString link(const TValoresLicitacao& v);
+QString orgao(const TValoresLicitacao& v);
+QString unidade(const TValoresLicitacao& v);
+QString contrato(const TValoresLicitacao& v);
+QString exercicioContrato(const TValoresLicitacao& v);
+QString dataAssinatura(const TValoresLicitacao& v);
+QString valor(const TValoresLicitacao& v);
+QString tipoDocumento(const TValoresLicitacao& v);
+QString documento(const TValoresLicitacao& v);
+QString nomeEstrangeiro(const TValoresLicitacao& v);
+QString unidadePrazo(const TValoresLicitacao& v);
+QString prazo(const TValoresLicitacao& v);
+} // namespace CamposLicitacao
+
+// The tender file's records as a year's layout lists them.
+struct TTabelasLicitacao {
+    TTabelaCampos<TValoresLicitacao> registro10{};
+    TTabelaCampos<TValoresLicitacao> registro20{};
+};
+// The table of record 20, which the years list alike.
+const TTabelaCampos<TValoresLicitacao>& Licitacao_Registro20();
+std::vector<TTabelaRegistro> Descrever(const TTabelasLicitacao& tabelas);
+
 // The files: LICOBRAS (a consortium's) and EXEOBRAS (every other entity's).
-void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano);
+void GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas);
 void GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano);
 
 } // namespace ContratosObra
