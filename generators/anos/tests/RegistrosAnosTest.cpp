@@ -28,6 +28,9 @@ struct Passo {
 const std::vector<Passo> kPassos = {
     {"2025", &Perfil2025, "2026", &Perfil2026,
      {
+         // INCAMP: 2026 wrote the unit of measure in the court's 15
+         // characters.
+         QStringLiteral("INCAMP 10 campo 7 unidadeMedida: ST 15 -> ST 2"),
          // ORGAO: 2026 added an empty field after the software supplier's
          // CNPJ and the foreign advisory's name to record 10.
          QStringLiteral("ORGAO 10 campo vazio: retirado (ST 120)"),

@@ -31,6 +31,32 @@ const char* const kCondicao = "WHERE AC.TIPO_LANC = 'IN' AND AC.EMPRESA = :EMPRE
 
 } // namespace INCAMP_
 
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const InclusaoAcoes::TTabelas& Escritores::TabelasINCAMP()
+{
+    using namespace InclusaoAcoes::Campos10;
+    static const InclusaoAcoes::TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+                {.nome = "possuiSubAcao", .tipo = u"TF", .tamanho = 1, .valor = subAcoes},
+                {.nome = "idAcao", .tipo = u"TF", .tamanho = 4, .valor = acao},
+                {.nome = "descAcao", .tipo = u"ST", .tamanho = 200, .valor = descricao},
+                {.nome = "finalidadeAcao", .tipo = u"ST", .tamanho = 500, .valor = finalidade},
+                {.nome = "produto", .tipo = u"ST", .tamanho = 50, .valor = produto},
+                {.nome = "unidadeMedida", .tipo = u"ST", .tamanho = 2, .valor = unidadeMedida},
+            },
+        .registro12 = InclusaoAcoes::Registro12(),
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_INCAMP()
+{
+    return InclusaoAcoes::Descrever(TabelasINCAMP());
+}
+
 void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
 {
     using namespace INCAMP_;
@@ -54,5 +80,5 @@ void Escritores::GeraAIP_INCAMP(TModuloGerador& dm)
          .valores = {{QStringLiteral("INICIO"), Variant(dia(dm.DataINI))},
                      {QStringLiteral("FIM"), Variant(dia(dm.DataFIM))},
                      {QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))}},
-         .larguraUnidade = 2});
+         .tabelas = TabelasINCAMP()});
 }

@@ -4,8 +4,15 @@
 // are the plan's own (PPA_ACOES of kind 'IN' under a law whose alterations
 // start in the month, less those the plan already had), and the unit of
 // measure keeps the court's two characters.
+#include "generators/common/arquivos/AIP/INCAMP/InclusaoAcoes.h"
+
+#include <vector>
+
 class TModuloGerador;
 
 namespace Escritores {
 void GeraAIP_INCAMP(TModuloGerador& dm);
+// Its records' fields, for the years that write it.
+const InclusaoAcoes::TTabelas& TabelasINCAMP();
+std::vector<TTabelaRegistro> Tabelas_INCAMP();
 }

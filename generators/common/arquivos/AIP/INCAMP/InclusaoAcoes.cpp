@@ -10,42 +10,63 @@ namespace InclusaoAcoes {
 using CamposCds::campo;
 using CamposCds::valor;
 
-// The action: the current row of CdsAux.
-void registro10(TModuloGerador& dm, const QString& acao, int larguraUnidade)
+namespace Campos10 {
+QString tipo(const TValoresAcao&) { return QStringLiteral("10"); }
+QString subAcoes(const TValoresAcao&) { return QStringLiteral("2"); }
+QString acao(const TValoresAcao& v) { return v.acao; }
+QString descricao(const TValoresAcao& v) { return campo(v.dm.CdsAux, "DESCACAO").left(200); }
+QString finalidade(const TValoresAcao& v) { return campo(v.dm.CdsAux, "FINALIDADEACAO").left(500); }
+QString produto(const TValoresAcao& v) { return campo(v.dm.CdsAux, "PRODUTO"); }
+QString unidadeMedida(const TValoresAcao& v) { return campo(v.dm.CdsAux, "UNIDADEMEDIDA").left(15); }
+} // namespace Campos10
+
+namespace Campos12 {
+QString tipo(const TValoresAcao&) { return QStringLiteral("12"); }
+QString orgao(const TValoresAcao& v) { return v.dm.CodigoSicom; }
+QString unidade(const TValoresAcao& v) { return campo(v.dm.CdsAux1, "CODUNIDADESUB"); }
+QString funcao(const TValoresAcao& v) { return campo(v.dm.CdsAux1, "CODFUNCAO"); }
+QString subfuncao(const TValoresAcao& v) { return campo(v.dm.CdsAux1, "CODSUBFUNCAO"); }
+QString programa(const TValoresAcao& v) { return Somente_Numeros(campo(v.dm.CdsAux1, "CODPROGRAMA")); }
+QString acao(const TValoresAcao& v) { return v.acao; }
+QString metas1(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "METAS1ANO"); }
+QString metas2(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "METAS2ANO"); }
+QString metas3(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "METAS3ANO"); }
+QString metas4(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "METAS4ANO"); }
+QString recursos1(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "RECURSOS1ANO"); }
+QString recursos2(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "RECURSOS2ANO"); }
+QString recursos3(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "RECURSOS3ANO"); }
+QString recursos4(const TValoresAcao& v) { return valor(v.dm.CdsAux1, "RECURSOS4ANO"); }
+} // namespace Campos12
+
+const TTabelaCampos<TValoresAcao>& Registro12()
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("TF"), 1, QStringLiteral("2"))
-                        + Formata_Campo(QStringLiteral("TF"), 4, acao)
-                        + Formata_Campo(QStringLiteral("ST"), 200, campo(dm.CdsAux, "DESCACAO").left(200))
-                        + Formata_Campo(QStringLiteral("ST"), 500, campo(dm.CdsAux, "FINALIDADEACAO").left(500))
-                        + Formata_Campo(QStringLiteral("ST"), 50, campo(dm.CdsAux, "PRODUTO"))
-                        + Formata_Campo(QStringLiteral("ST"), larguraUnidade,
-                                        campo(dm.CdsAux, "UNIDADEMEDIDA").left(15)),
-                    true);
-    ++dm.Contador;
+    using namespace Campos12;
+    static const TTabelaCampos<TValoresAcao> t = {
+        {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = tipo},
+        {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
+        {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+        {.nome = "codFuncao", .tipo = u"TF", .tamanho = 2, .valor = funcao},
+        {.nome = "codSubFuncao", .tipo = u"TF", .tamanho = 3, .valor = subfuncao},
+        {.nome = "codPrograma", .tipo = u"TF", .tamanho = 4, .valor = programa},
+        {.nome = "idAcao", .tipo = u"TF", .tamanho = 4, .valor = acao},
+        {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4},
+        {.nome = "metas1Ano", .tipo = u"VL", .tamanho = 11, .valor = metas1},
+        {.nome = "metas2Ano", .tipo = u"VL", .tamanho = 11, .valor = metas2},
+        {.nome = "metas3Ano", .tipo = u"VL", .tamanho = 11, .valor = metas3},
+        {.nome = "metas4Ano", .tipo = u"VL", .tamanho = 11, .valor = metas4},
+        {.nome = "recursos1Ano", .tipo = u"VL", .tamanho = 14, .valor = recursos1},
+        {.nome = "recursos2Ano", .tipo = u"VL", .tamanho = 14, .valor = recursos2},
+        {.nome = "recursos3Ano", .tipo = u"VL", .tamanho = 14, .valor = recursos3},
+        {.nome = "recursos4Ano", .tipo = u"VL", .tamanho = 14, .valor = recursos4},
+    };
+    return t;
 }
 
-// One group of the action's goals: the current row of CdsAux1.
-void registro12(TModuloGerador& dm, const QString& acao)
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
 {
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("12"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, dm.CodigoSicom)
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux1, "CODUNIDADESUB"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux1, "CODFUNCAO"))
-                        + Formata_Campo(QStringLiteral("TF"), 3, campo(dm.CdsAux1, "CODSUBFUNCAO"))
-                        + Formata_Campo(QStringLiteral("TF"), 4, Somente_Numeros(campo(dm.CdsAux1, "CODPROGRAMA")))
-                        + Formata_Campo(QStringLiteral("TF"), 4, acao)
-                        + Formata_Campo(QStringLiteral("ST"), 4, QString())
-                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS1ANO"))
-                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS2ANO"))
-                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS3ANO"))
-                        + Formata_Campo(QStringLiteral("VL"), 11, valor(dm.CdsAux1, "METAS4ANO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS1ANO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS2ANO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS3ANO"))
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "RECURSOS4ANO")),
-                    true);
-    ++dm.Contador;
+    const QString incamp = QStringLiteral("INCAMP");
+    return {::Descrever(incamp, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(incamp, QStringLiteral("12"), tabelas.registro12)};
 }
 
 void Gravar(TModuloGerador& dm, const TSelecao& s)
@@ -60,10 +81,12 @@ void Gravar(TModuloGerador& dm, const TSelecao& s)
     const CamposCds::TLinhasPorChave metasDaAcao(dm.CdsAux1, [&dm] { return campo(dm.CdsAux1, "IDACAO"); });
     while (!dm.CdsAux.Eof()) {
         const QString acao = campo(dm.CdsAux, "IDACAO");
-        registro10(dm, acao, s.larguraUnidade);
+        dm.Gravar_Linha(Formata_Registro(s.tabelas.registro10, TValoresAcao{dm, acao}), true);
+        ++dm.Contador;
         for (const int linha : metasDaAcao.linhas(acao)) {
             dm.CdsAux1.setRecNo(linha);
-            registro12(dm, acao);
+            dm.Gravar_Linha(Formata_Registro(s.tabelas.registro12, TValoresAcao{dm, acao}), true);
+            ++dm.Contador;
         }
         dm.Proximo_Registro();
     }
