@@ -14,6 +14,7 @@ std::vector<TTabelaRegistro> Registros2024()
              OPS_2024_::Tabelas(),
              NTF_2024_::Tabelas(),
              CVC_2024_::Tabelas(),
+             DCLRF_2024_::Tabelas(),
              ABERLIC_2024_::Tabelas(),
              RESPLIC_2024_::Tabelas(),
              PARTLIC_2024_::Tabelas(),

@@ -21,6 +21,7 @@ namespace REGADESAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DISPENSA_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2024();

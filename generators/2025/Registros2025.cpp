@@ -15,6 +15,7 @@ std::vector<TTabelaRegistro> Registros2025()
              OPS_2025_::Tabelas(),
              NTF_2025_::Tabelas(),
              CVC_2025_::Tabelas(),
+             DCLRF_2025_::Tabelas(),
              ABERLIC_2025_::Tabelas(),
              Escritores::Tabelas_RESPLIC(),
              PARTLIC_2025_::Tabelas(),

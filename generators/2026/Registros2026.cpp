@@ -14,6 +14,7 @@ std::vector<TTabelaRegistro> Registros2026()
              OPS_2026_::Tabelas(),
              NTF_2026_::Tabelas(),
              CVC_2026_::Tabelas(),
+             DCLRF_2026_::Tabelas(),
              ABERLIC_2026_::Tabelas(),
              Escritores::Tabelas_RESPLIC(),
              PARTLIC_2026_::Tabelas(),

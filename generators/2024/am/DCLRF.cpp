@@ -5,40 +5,71 @@
 // Unlike 2025: record 10 has the revenue from the sale of assets after the
 // corrective measures; a store without the publications document logs
 // nothing; the advice names the module VORTA.
-// Records: registro10 (the month's data); the rest as every year writes
-// them (DadosLRF).
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 
-#include "core/Funcoes.h"
-#include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 
-namespace DCLRF_2024 {
+namespace DCLRF_2024_ {
 
-// The month's data of `dados`; `meta` only in the bimester's months.
-QString registro10(TdmGERA2024& dm, TClientDataSet& dados, const QString& meta)
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const DadosLRF::TTabelas& tabelas()
 {
-    return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-           + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-           + DadosLRF::Valores(dados, {"concInterna", "concExterna", "contrInterna", "contrExterna"})
-           + Formata_Campo(QStringLiteral("ST"), 4000, CamposCds::campo(dados, "medidasCorretivas"))
-           + DadosLRF::Valores(dados, {"recAlienInv", "dotIniContr", "dotAtuContr", "empContr", "dotIniInst",
-                                       "dotAtuInst", "empInst", "liqContr", "liqInst", "RPNPContr", "RPNPInst",
-                                       "aproprDeposJudic", "ajustesRPPS", "outrosAjustes"})
-           + Formata_Campo(QStringLiteral("ST"), 1, meta);
+    using namespace DadosLRF::Campos10;
+    using namespace DadosLRF::CamposPublicacao;
+    static const DadosLRF::TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
+                {.nome = "concInterna", .tipo = u"VL", .tamanho = 14, .valor = concInterna},
+                {.nome = "concExterna", .tipo = u"VL", .tamanho = 14, .valor = concExterna},
+                {.nome = "contrInterna", .tipo = u"VL", .tamanho = 14, .valor = contrInterna},
+                {.nome = "contrExterna", .tipo = u"VL", .tamanho = 14, .valor = contrExterna},
+                {.nome = "medidasCorretivas", .tipo = u"ST", .tamanho = 4000, .valor = medidasCorretivas},
+                {.nome = "recAlienInv", .tipo = u"VL", .tamanho = 14, .valor = recAlienInv},
+                {.nome = "dotIniContr", .tipo = u"VL", .tamanho = 14, .valor = dotIniContr},
+                {.nome = "dotAtuContr", .tipo = u"VL", .tamanho = 14, .valor = dotAtuContr},
+                {.nome = "empContr", .tipo = u"VL", .tamanho = 14, .valor = empContr},
+                {.nome = "dotIniInst", .tipo = u"VL", .tamanho = 14, .valor = dotIniInst},
+                {.nome = "dotAtuInst", .tipo = u"VL", .tamanho = 14, .valor = dotAtuInst},
+                {.nome = "empInst", .tipo = u"VL", .tamanho = 14, .valor = empInst},
+                {.nome = "liqContr", .tipo = u"VL", .tamanho = 14, .valor = liqContr},
+                {.nome = "liqInst", .tipo = u"VL", .tamanho = 14, .valor = liqInst},
+                {.nome = "RPNPContr", .tipo = u"VL", .tamanho = 14, .valor = RPNPContr},
+                {.nome = "RPNPInst", .tipo = u"VL", .tamanho = 14, .valor = RPNPInst},
+                {.nome = "aproprDeposJudic", .tipo = u"VL", .tamanho = 14, .valor = aproprDeposJudic},
+                {.nome = "ajustesRPPS", .tipo = u"VL", .tamanho = 14, .valor = ajustesRPPS},
+                {.nome = "outrosAjustes", .tipo = u"VL", .tamanho = 14, .valor = outrosAjustes},
+                {.nome = "metaCumprida", .tipo = u"ST", .tamanho = 1, .valor = metaCumprida},
+            },
+        .publicacao =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::CamposPublicacao::tipo},
+                {.nome = "publicado", .tipo = u"IN", .tamanho = 1, .valor = publicado},
+                {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = data},
+                {.nome = "localPublicacao", .tipo = u"ST", .tamanho = 1000, .valor = local},
+                {.nome = "periodoReferencia", .tipo = u"ST", .tamanho = 1, .valor = periodo},
+                {.nome = "exercicioReferencia", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+            },
+    };
+    return t;
 }
 
-} // namespace DCLRF_2024
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return DadosLRF::Descrever(tabelas());
+}
+
+} // namespace DCLRF_2024_
 
 void TdmGERA2024::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.42 DCLRF - Dados Complementares à LRF")))
         return;
-    DadosLRF::Gravar(*this, {.modulo = QStringLiteral("VORTA"),
-                             .registro10 = [this](TClientDataSet& dados, const QString& meta) {
-                                 return DCLRF_2024::registro10(*this, dados, meta);
-                             },
-                             .avisaSemPublicacoes = false});
+    DadosLRF::Gravar(*this,
+                     {.modulo = QStringLiteral("VORTA"), .tabelas = DCLRF_2024_::tabelas(), .avisaSemPublicacoes = false});
     Limpar_Filtros();
     Fechar_Arquivo();
 }

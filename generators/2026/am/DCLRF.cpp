@@ -1,52 +1,77 @@
 // 5.30 DCLRF: the complementary LRF data of the month (10) with their
 // corrective measures (11), the credit operations in December (20) and the
 // month's publications of the budget execution (30) and fiscal management
-// (40) reports, all from the documents the LRF windows keep.
-// Records: registro10 (the month's data), fimPublicacao (the link a
-// publication of the RREO or the RGF ends with); the rest as every year
-// writes them (DadosLRF).
+// (40) reports, all from the documents the LRF windows keep. This year's
+// own: the variation of the consolidated debt in record 10 and the link a
+// publication ends with, required when it was published.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
-#include "core/Funcoes.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/arquivos/AM/DCLRF/DadosLRF.h"
 
-namespace DCLRF_ {
+namespace DCLRF_2026_ {
 
-// The month's data of `dados`; `meta` only in the bimester's months.
-QString registro10(TdmGERA2026& dm, TClientDataSet& dados, const QString& meta)
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const DadosLRF::TTabelas& tabelas()
 {
-    QString linha = Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                    + Formata_Campo(QStringLiteral("ST"), 2, dm.CodigoSicom)
-                    + Formata_Campo(QStringLiteral("ST"), 4000, CamposCds::campo(dados, "medidasCorretivas"));
-    for (const char* v : {"dotIniContr", "dotAtuContr", "empContr", "dotIniInst", "dotAtuInst", "empInst", "liqContr",
-                          "liqInst", "RPNPContr", "RPNPInst", "aproprDeposJudic", "ajustesRPPS", "vlVariacaoDC",
-                          "outrosAjustes"})
-        linha += Formata_Campo(QStringLiteral("VL"), 14, DadosLRF::Valor(dados, v));
-    return linha + Formata_Campo(QStringLiteral("ST"), 1, meta);
+    using namespace DadosLRF::Campos10;
+    using namespace DadosLRF::CamposPublicacao;
+    static const DadosLRF::TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::Campos10::tipo},
+                {.nome = "codOrgao", .tipo = u"ST", .tamanho = 2, .valor = orgao},
+                {.nome = "medidasCorretivas", .tipo = u"ST", .tamanho = 4000, .valor = medidasCorretivas},
+                {.nome = "dotIniContr", .tipo = u"VL", .tamanho = 14, .valor = dotIniContr},
+                {.nome = "dotAtuContr", .tipo = u"VL", .tamanho = 14, .valor = dotAtuContr},
+                {.nome = "empContr", .tipo = u"VL", .tamanho = 14, .valor = empContr},
+                {.nome = "dotIniInst", .tipo = u"VL", .tamanho = 14, .valor = dotIniInst},
+                {.nome = "dotAtuInst", .tipo = u"VL", .tamanho = 14, .valor = dotAtuInst},
+                {.nome = "empInst", .tipo = u"VL", .tamanho = 14, .valor = empInst},
+                {.nome = "liqContr", .tipo = u"VL", .tamanho = 14, .valor = liqContr},
+                {.nome = "liqInst", .tipo = u"VL", .tamanho = 14, .valor = liqInst},
+                {.nome = "RPNPContr", .tipo = u"VL", .tamanho = 14, .valor = RPNPContr},
+                {.nome = "RPNPInst", .tipo = u"VL", .tamanho = 14, .valor = RPNPInst},
+                {.nome = "aproprDeposJudic", .tipo = u"VL", .tamanho = 14, .valor = aproprDeposJudic},
+                {.nome = "ajustesRPPS", .tipo = u"VL", .tamanho = 14, .valor = ajustesRPPS},
+                {.nome = "vlVariacaoDC", .tipo = u"VL", .tamanho = 14, .valor = vlVariacaoDC},
+                {.nome = "outrosAjustes", .tipo = u"VL", .tamanho = 14, .valor = outrosAjustes},
+                {.nome = "metaCumprida", .tipo = u"ST", .tamanho = 1, .valor = metaCumprida},
+            },
+        .publicacao =
+            {
+                {.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::CamposPublicacao::tipo},
+                {.nome = "publicado", .tipo = u"IN", .tamanho = 1, .valor = publicado},
+                {.nome = "dataPublicacao", .tipo = u"DS", .tamanho = 8, .valor = data},
+                {.nome = "localPublicacao", .tipo = u"ST", .tamanho = 1000, .valor = local},
+                {.nome = "periodoReferencia", .tipo = u"ST", .tamanho = 1, .valor = periodo},
+                {.nome = "exercicioReferencia", .tipo = u"ST", .tamanho = 4, .valor = exercicio},
+                {.nome = "link", .tipo = u"ST", .tamanho = 200, .valor = link},
+            },
+    };
+    return t;
 }
 
-// The link of a publication, required when it was published.
-QString fimPublicacao(TdmGERA2026& dm, TClientDataSet& publicacao, bool publicado)
+std::vector<TTabelaRegistro> Tabelas()
 {
-    const QString link = CamposCds::campo(publicacao, "link");
-    if (publicado)
-        DadosLRF::Falta_Publicacao(dm, QStringLiteral("VELDRA"), link.isEmpty(), "LINK");
-    return Formata_Campo(QStringLiteral("ST"), 200, publicado ? link : QString());
+    return DadosLRF::Descrever(tabelas());
 }
 
-} // namespace DCLRF_
+} // namespace DCLRF_2026_
 
 void TdmGERA2026::GeraAM_DCLRF()
 {
     if (!Abrir_Arquivo(QStringLiteral("5.30 DCLRF - Dados Complementares à LRF")))
         return;
-    DadosLRF::Gravar(*this, {.modulo = QStringLiteral("VELDRA"),
-                             .registro10 = [this](TClientDataSet& dados, const QString& meta) {
-                                 return DCLRF_::registro10(*this, dados, meta);
-                             },
-                             .fimPublicacao = [this](TClientDataSet& publicacao, bool publicado) {
-                                 return DCLRF_::fimPublicacao(*this, publicacao, publicado);
+    const QString modulo = QStringLiteral("VELDRA");
+    DadosLRF::Gravar(*this, {.modulo = modulo,
+                             .tabelas = DCLRF_2026_::tabelas(),
+                             .publicacao = [this, modulo](TClientDataSet& publicacao, bool publicado) {
+                                 if (publicado)
+                                     DadosLRF::Falta_Publicacao(*this, modulo,
+                                                                CamposCds::campo(publicacao, "link").isEmpty(), "LINK");
                              }});
     Limpar_Filtros();
     Fechar_Arquivo();

@@ -64,6 +64,16 @@ const std::vector<Passo> kPassos = {
          // write-off date from record 50.
          QStringLiteral("CVC 10 campo nomeEstrangeiro: retirado (ST 120)"),
          QStringLiteral("CVC 50 campo 7 dtBaixa: novo (DS 8)"),
+         // DCLRF: 2026 dropped the guarantees from record 10 and added the
+         // variation of the consolidated debt, and the publications end
+         // with their link.
+         QStringLiteral("DCLRF 10 campo 3 concInterna: novo (VL 14)"),
+         QStringLiteral("DCLRF 10 campo 4 concExterna: novo (VL 14)"),
+         QStringLiteral("DCLRF 10 campo 5 contrInterna: novo (VL 14)"),
+         QStringLiteral("DCLRF 10 campo 6 contrExterna: novo (VL 14)"),
+         QStringLiteral("DCLRF 10 campo vlVariacaoDC: retirado (VL 14)"),
+         QStringLiteral("DCLRF 30 campo link: retirado (ST 200)"),
+         QStringLiteral("DCLRF 40 campo link: retirado (ST 200)"),
          // The procurement files: 2026 added the foreign name of the supplier
          // (PARTLIC 10; JULGLIC and HOMOLIC 10, 20, 40; REGADESAO 20 to 40;
          // DISPENSA 16 to 40; HABLIC 10, and the partner's in 11), HABLIC 10's
@@ -108,6 +118,8 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("CONTRATOS 10 campo 13 exercicioProcesso: outro valor"),
          // EMP: the procurement kind of record 10 in one character.
          QStringLiteral("EMP 10 campo 29 DESPDECLICITACAO: TF 2 -> ST 1"),
+         // DCLRF: 2024's record 10 has the revenue from the sale of assets.
+         QStringLiteral("DCLRF 10 campo 8 recAlienInv: novo (VL 14)"),
          // The procurement files of the monthly package: body TF 2 (ST 2 in
          // some records) and no consortium unit; no registration type in the
          // item records; ABERLIC 10 with the unit twice, the notice's and the

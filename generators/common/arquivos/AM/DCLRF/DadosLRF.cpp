@@ -15,14 +15,6 @@ QString Valor(TClientDataSet& cds, const char* nome)
     return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsFloat(), 2);
 }
 
-QString Valores(TClientDataSet& cds, std::initializer_list<const char*> nomes)
-{
-    QString campos;
-    for (const char* v : nomes)
-        campos += Formata_Campo(QStringLiteral("VL"), 14, Valor(cds, v));
-    return campos;
-}
-
 QString caminho(const char* documento)
 {
     return Retorna_Caminho(QStringLiteral("D")) + QString::fromLatin1(documento);
@@ -110,21 +102,69 @@ bool registros30e40(TModuloGerador& dm, const TAno& ano, TClientDataSet& publica
         Falta_Publicacao(dm, ano.modulo, periodo.trimmed().isEmpty(), "PERÍODO DE REFERÊNCIA");
         Falta_Publicacao(dm, ano.modulo, exercicio.trimmed().isEmpty(), "EXERCÍCIO DE REFERÊNCIA");
     }
-    const QString fim = ano.fimPublicacao ? ano.fimPublicacao(publicacoes, publicado) : QString();
+    if (ano.publicacao)
+        ano.publicacao(publicacoes, publicado);
     const QString relatorio = campo(publicacoes, "TipoRel").trimmed();
     const char* registro = relatorio == QLatin1String("RREO")  ? "30"
                            : relatorio == QLatin1String("RGF") ? "40"
                                                                : nullptr;
     if (!registro)
         return false;
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("TF"), 2, QString::fromLatin1(registro))
-                        + Formata_Campo(QStringLiteral("IN"), 1, campo(publicacoes, "publicado"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, seVerdade(publicado && !semData, data))
-                        + Formata_Campo(QStringLiteral("ST"), 1000, seVerdade(publicado, local))
-                        + Formata_Campo(QStringLiteral("ST"), 1, seVerdade(publicado, periodo))
-                        + Formata_Campo(QStringLiteral("ST"), 4, seVerdade(publicado, exercicio)) + fim,
+    dm.Gravar_Linha(Formata_Registro(ano.tabelas.publicacao,
+                                     TValoresPublicacao{dm, publicacoes, QString::fromLatin1(registro), publicado}),
                     true);
     return true;
+}
+
+namespace Campos10 {
+QString tipo(const TValoresDados&) { return QStringLiteral("10"); }
+QString orgao(const TValoresDados& v) { return v.dm.CodigoSicom; }
+QString concInterna(const TValoresDados& v) { return Valor(v.dados, "concInterna"); }
+QString concExterna(const TValoresDados& v) { return Valor(v.dados, "concExterna"); }
+QString contrInterna(const TValoresDados& v) { return Valor(v.dados, "contrInterna"); }
+QString contrExterna(const TValoresDados& v) { return Valor(v.dados, "contrExterna"); }
+QString medidasCorretivas(const TValoresDados& v) { return campo(v.dados, "medidasCorretivas"); }
+QString recAlienInv(const TValoresDados& v) { return Valor(v.dados, "recAlienInv"); }
+QString dotIniContr(const TValoresDados& v) { return Valor(v.dados, "dotIniContr"); }
+QString dotAtuContr(const TValoresDados& v) { return Valor(v.dados, "dotAtuContr"); }
+QString empContr(const TValoresDados& v) { return Valor(v.dados, "empContr"); }
+QString dotIniInst(const TValoresDados& v) { return Valor(v.dados, "dotIniInst"); }
+QString dotAtuInst(const TValoresDados& v) { return Valor(v.dados, "dotAtuInst"); }
+QString empInst(const TValoresDados& v) { return Valor(v.dados, "empInst"); }
+QString liqContr(const TValoresDados& v) { return Valor(v.dados, "liqContr"); }
+QString liqInst(const TValoresDados& v) { return Valor(v.dados, "liqInst"); }
+QString RPNPContr(const TValoresDados& v) { return Valor(v.dados, "RPNPContr"); }
+QString RPNPInst(const TValoresDados& v) { return Valor(v.dados, "RPNPInst"); }
+QString aproprDeposJudic(const TValoresDados& v) { return Valor(v.dados, "aproprDeposJudic"); }
+QString ajustesRPPS(const TValoresDados& v) { return Valor(v.dados, "ajustesRPPS"); }
+QString vlVariacaoDC(const TValoresDados& v) { return Valor(v.dados, "vlVariacaoDC"); }
+QString outrosAjustes(const TValoresDados& v) { return Valor(v.dados, "outrosAjustes"); }
+QString metaCumprida(const TValoresDados& v) { return v.meta; }
+} // namespace Campos10
+
+namespace CamposPublicacao {
+QString tipo(const TValoresPublicacao& v) { return v.registro; }
+QString publicado(const TValoresPublicacao& v) { return campo(v.publicacao, "publicado"); }
+QString data(const TValoresPublicacao& v)
+{
+    const QString data = campo(v.publicacao, "DataPub");
+    return seVerdade(v.publicado && !Data_Vazia(data), data);
+}
+QString local(const TValoresPublicacao& v) { return seVerdade(v.publicado, campo(v.publicacao, "LocalPub")); }
+QString periodo(const TValoresPublicacao& v)
+{
+    return seVerdade(v.publicado, campo(v.publicacao, "PeriodoReferencia"));
+}
+QString exercicio(const TValoresPublicacao& v) { return seVerdade(v.publicado, campo(v.publicacao, "exercReferencia")); }
+QString link(const TValoresPublicacao& v) { return seVerdade(v.publicado, campo(v.publicacao, "link")); }
+} // namespace CamposPublicacao
+
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
+{
+    const QString dclrf = QStringLiteral("DCLRF");
+    return {::Descrever(dclrf, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(dclrf, QStringLiteral("30"), tabelas.publicacao),
+            ::Descrever(dclrf, QStringLiteral("40"), tabelas.publicacao)};
 }
 
 void Gravar(TModuloGerador& dm, const TAno& ano)
@@ -152,7 +192,7 @@ void Gravar(TModuloGerador& dm, const TAno& ano)
             } else {
                 const bool bimestre = QStringLiteral("02, 04, 06, 08, 10, 12").contains(mes);
                 const QString meta = seVerdade(bimestre, campo(dados, "metaCumprida"));
-                dm.Gravar_Linha(ano.registro10(dados, meta), true);
+                dm.Gravar_Linha(Formata_Registro(ano.tabelas.registro10, TValoresDados{dm, dados, meta}), true);
                 ++dm.Contador;
                 TClientDataSet medidas;
                 if (meta == QLatin1String("2") && carrega(medidas, "DADOSLRF_MEDIDAS.XML")) {

@@ -3,25 +3,85 @@
 // the documents the LRF windows keep: the month's data (10) with their
 // corrective measures (11), the credit operations in December (20) and the
 // month's publications of the budget execution (30) and fiscal management
-// (40) reports. A year gives its record 10, what its publications carry
-// after the reference exercise and the module its advice names.
+// (40) reports. A year passes the tables of its records 10 and 30/40, as
+// its layout lists them, its own checks of a publication and the module its
+// advice names.
 #include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 namespace DadosLRF {
+
+// The month's first row of DADOSLRF.XML; `meta` is the goal flag in a
+// bimester's month, else empty.
+struct TValoresDados {
+    TModuloGerador& dm;
+    TClientDataSet& dados;
+    QString meta;
+};
+// A row of PUBLICLRF.XML: record 30 for the RREO, 40 for the RGF.
+struct TValoresPublicacao {
+    TModuloGerador& dm;
+    TClientDataSet& publicacao;
+    QString registro;
+    bool publicado = false;
+};
+
+// Record 10: the amounts by their column in the document.
+namespace Campos10 {
+QString tipo(const TValoresDados& v);
+QString orgao(const TValoresDados& v);
+QString concInterna(const TValoresDados& v);
+QString concExterna(const TValoresDados& v);
+QString contrInterna(const TValoresDados& v);
+QString contrExterna(const TValoresDados& v);
+QString medidasCorretivas(const TValoresDados& v);
+QString recAlienInv(const TValoresDados& v);
+QString dotIniContr(const TValoresDados& v);
+QString dotAtuContr(const TValoresDados& v);
+QString empContr(const TValoresDados& v);
+QString dotIniInst(const TValoresDados& v);
+QString dotAtuInst(const TValoresDados& v);
+QString empInst(const TValoresDados& v);
+QString liqContr(const TValoresDados& v);
+QString liqInst(const TValoresDados& v);
+QString RPNPContr(const TValoresDados& v);
+QString RPNPInst(const TValoresDados& v);
+QString aproprDeposJudic(const TValoresDados& v);
+QString ajustesRPPS(const TValoresDados& v);
+QString vlVariacaoDC(const TValoresDados& v);
+QString outrosAjustes(const TValoresDados& v);
+QString metaCumprida(const TValoresDados& v);
+} // namespace Campos10
+
+// Records 30 and 40: what follows "published" only for a published row.
+namespace CamposPublicacao {
+QString tipo(const TValoresPublicacao& v);
+QString publicado(const TValoresPublicacao& v);
+QString data(const TValoresPublicacao& v);
+QString local(const TValoresPublicacao& v);
+QString periodo(const TValoresPublicacao& v);
+QString exercicio(const TValoresPublicacao& v);
+QString link(const TValoresPublicacao& v);
+} // namespace CamposPublicacao
+
+// The records' fields as a year's layout lists them; records 30 and 40
+// share theirs.
+struct TTabelas {
+    TTabelaCampos<TValoresDados> registro10{};
+    TTabelaCampos<TValoresPublicacao> publicacao{};
+};
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 
 struct TAno {
     // The suite's module where the LRF data are entered.
     QString modulo;
-    // Record 10 from the month's first row of DADOSLRF.XML; `meta` is the
-    // goal flag in a bimester's month, else empty.
-    std::function<QString(TClientDataSet& dados, const QString& meta)> registro10;
-    // The publication's fields after its reference exercise, their checks
-    // logged for a published row; none when empty.
-    std::function<QString(TClientDataSet& publicacao, bool publicado)> fimPublicacao;
+    TTabelas tabelas{};
+    // The year's own checks of a publication, after the shared ones.
+    std::function<void(TClientDataSet& publicacao, bool publicado)> publicacao{};
     // Whether a store without PUBLICLRF.XML logs the month's publications
     // as missing.
     bool avisaSemPublicacoes = true;
@@ -35,9 +95,6 @@ void Gravar(TModuloGerador& dm, const TAno& ano);
 
 // An amount of the document's row with two decimals; an absent one is 0.
 QString Valor(TClientDataSet& cds, const char* nome);
-
-// The amounts `nomes` of the row as VL 14 fields, in that order.
-QString Valores(TClientDataSet& cds, std::initializer_list<const char*> nomes);
 
 // A published row's missing field `oque` ("DATA", "LOCAL" ...), logged under
 // record 30 for both reports.

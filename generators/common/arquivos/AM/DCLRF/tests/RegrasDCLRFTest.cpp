@@ -6,8 +6,6 @@
 #include "generators/anos/tests/Anos.h"
 #include "generators/common/testkit/ExecucaoPeca.h"
 
-#include "core/Funcoes.h"
-
 #include <gtest/gtest.h>
 
 namespace RegrasDCLRFTest_ {
@@ -15,20 +13,24 @@ namespace RegrasDCLRFTest_ {
 const QString kTitulo = QStringLiteral("5.42 DCLRF - Dados Complementares à LRF");
 const TCasoMes kMes{.pacote = "AM", .arquivo = "DCLRF", .caso = "janeiro", .mes = "01"};
 
-// A record 10 of the first amount only: the rule is about the publications.
+// A record 10 of the first amount only, and publications of their kind
+// alone: the rule is about the publications.
+const DadosLRF::TTabelas& Tabelas()
+{
+    static const DadosLRF::TTabelas t = {
+        .registro10 = {{.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::Campos10::tipo},
+                       {.nome = "concInterna", .tipo = u"VL", .tamanho = 14, .valor = DadosLRF::Campos10::concInterna}},
+        .publicacao = {{.nome = "tipoRegistro", .tipo = u"TF", .tamanho = 2, .valor = DadosLRF::CamposPublicacao::tipo}},
+    };
+    return t;
+}
+
 ExecucaoPeca::TEscreve Peca(const QString& titulo, const QString& modulo, bool avisaSemPublicacoes)
 {
     return [=](TModuloGerador& dm) {
         if (!dm.Abrir_Arquivo(titulo))
             return;
-        DadosLRF::Gravar(dm, {.modulo = modulo,
-                              .registro10 =
-                                  [](TClientDataSet& dados, const QString&) {
-                                      return Formata_Campo(QStringLiteral("TF"), 2, QStringLiteral("10"))
-                                             + DadosLRF::Valores(dados, {"concInterna"});
-                                  },
-                              .fimPublicacao = {},
-                              .avisaSemPublicacoes = avisaSemPublicacoes});
+        DadosLRF::Gravar(dm, {.modulo = modulo, .tabelas = Tabelas(), .avisaSemPublicacoes = avisaSemPublicacoes});
         dm.Limpar_Filtros();
         dm.Fechar_Arquivo();
     };
