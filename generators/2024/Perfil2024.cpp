@@ -4,6 +4,53 @@
 #include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
 #include "generators/common/perfil/TipoGeracao.h"
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
+#include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
+#include "generators/common/arquivos/AM/AEX/AEX.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/ARC/ARC.h"
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
+#include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/DIPR/DIPR.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
+#include "generators/common/arquivos/AM/LAO/LAO.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/PAREC/PAREC.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/REC/REC.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/FUNDOS/FUNDOS.h"
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSD.h"
+#include "generators/common/arquivos/IP/AMP/AMP.h"
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSP.h"
+#include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LDO/LDO.h"
+#include "generators/common/arquivos/IP/LOA/LOA.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFIS.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/IP/REC/REC.h"
+#include "generators/common/arquivos/IP/RFIS/RFIS.h"
+#include "generators/common/arquivos/IP/UOC/UOC.h"
+#include "generators/common/arquivos/OBRA/IDE/IDE.h"
 
 #include <utility>
 
@@ -110,7 +157,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(Tipo_Geracao_Itens({
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
         .versaoLayout = QStringLiteral("Versão 13.0"),
         .itens = {
@@ -132,11 +179,23 @@ TPerfilAno cria()
         .pacote = {.pasta = QStringLiteral("INSTR_PLAN/"), .nome = QStringLiteral("IP_{municipio}_{ano}")},
         .lrfAtivo = true,
     },
-    {
-        {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
-        {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
-    }));
-    p.tipos.push_back(Tipo_Geracao_Itens({
+        {
+            Escritor_Ano("IDE", [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false}); }, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
+            Escritor_Ano("LOA", Escritores::GeraIP_LOA),
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC),
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP),
+            Escritor_Ano("REC", Escritores::GeraIP_REC),
+            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
+            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false, .arredondaAntesDoTeste = false}); }),
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
+        }));
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
         .versaoLayout = QStringLiteral("Versão 13.0"),
         .itens = {
@@ -150,12 +209,17 @@ TPerfilAno cria()
         .pacote = {.pasta = QStringLiteral("INCL_PROG/"), .nome = QStringLiteral("AIP_{municipio}_{ano}")},
         .mesAtivo = true,
     },
-    {
-        {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
-    }));
+        {
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
+        }));
     // The procurement files travel in the monthly package; the persons and
     // items files come last, as they send what the others cited.
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 13.1"),
@@ -219,30 +283,57 @@ TPerfilAno cria()
             .caixas = {TCaixaSetor::Licitacao, TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
         },
         {
-            {QStringLiteral("PARTLIC"), QStringLiteral("5.14\tPARTLIC - Participantes da Licitação")},
-            {QStringLiteral("CONCIBANC"), QStringLiteral("5.24 CONCIBANC – Conciliação Bancária")},
-            {QStringLiteral("CRONEM"), QStringLiteral("5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso")},
-            {QStringLiteral("METAREAL"), QStringLiteral("5.44\tMETAREAL – Metas Físicas Realizadas")},
-            {QStringLiteral("DIPR"), QStringLiteral("5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses")},
-        },
-        QStringList{QStringLiteral("IDE"),       QStringLiteral("ORGAO"),    QStringLiteral("CONSOR"),
-                    QStringLiteral("PAREC"),     QStringLiteral("REC"),      QStringLiteral("ARC"),
-                    QStringLiteral("LAO"),       QStringLiteral("AOC"),      QStringLiteral("REGLIC"),
-                    QStringLiteral("ABERLIC"),   QStringLiteral("RESPLIC"),  QStringLiteral("PARTLIC"),
-                    QStringLiteral("HABLIC"),    QStringLiteral("JULGLIC"),  QStringLiteral("HOMOLIC"),
-                    QStringLiteral("PARELIC"),   QStringLiteral("REGADESAO"), QStringLiteral("DISPENSA"),
-                    QStringLiteral("CONTRATOS"), QStringLiteral("CONV"),     QStringLiteral("CTB"),
-                    QStringLiteral("CONCIBANC"), QStringLiteral("CAIXA"),    QStringLiteral("CUTE"),
-                    QStringLiteral("EMP"),       QStringLiteral("ANL"),      QStringLiteral("RSP"),
-                    QStringLiteral("LQD"),       QStringLiteral("ALQ"),      QStringLiteral("EXT"),
-                    QStringLiteral("AEX"),       QStringLiteral("OPS"),      QStringLiteral("AOP"),
-                    QStringLiteral("OBELAC"),    QStringLiteral("AOB"),      QStringLiteral("NTF"),
-                    QStringLiteral("CVC"),       QStringLiteral("DDC"),      QStringLiteral("PARPPS"),
-                    QStringLiteral("DCLRF"),     QStringLiteral("CRONEM"),   QStringLiteral("METAREAL"),
-                    QStringLiteral("IDERP"),     QStringLiteral("CONGE"),    QStringLiteral("TCE"),
-                    QStringLiteral("DIPR"),      QStringLiteral("CONSID"),   QStringLiteral("PESSOA"),
-                    QStringLiteral("ITEM")}));
-    p.tipos.push_back(Tipo_Geracao_Itens({
+            Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraAM_IDE>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGERA2024::GeraAM_ORGAO>),
+            Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm, {.saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago, .cadastroSemFornecedor = true}); }),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
+            Escritor_Ano("REC", Escritores::GeraAM_REC),
+            Escritor_Ano("ARC", Escritores::GeraAM_ARC),
+            Escritor_Ano("LAO", Escritores::GeraAM_LAO),
+            Escritor_Ano("AOC", Proprio<&TdmGERA2024::GeraAM_AOC>),
+            Escritor_Ano("REGLIC", Proprio<&TdmGERA2024::GeraAM_REGLIC>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGERA2024::GeraAM_ABERLIC>),
+            Escritor_Ano("RESPLIC", Proprio<&TdmGERA2024::GeraAM_RESPLIC>),
+            Escritor_Ano("PARTLIC", Proprio<&TdmGERA2024::GeraAM_PARTLIC>, "5.14\tPARTLIC - Participantes da Licitação"),
+            Escritor_Ano("HABLIC", Proprio<&TdmGERA2024::GeraAM_HABLIC>),
+            Escritor_Ano("JULGLIC", Proprio<&TdmGERA2024::GeraAM_JULGLIC>),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2024::GeraAM_HOMOLIC>),
+            Escritor_Ano("PARELIC", Proprio<&TdmGERA2024::GeraAM_PARELIC>),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2024::GeraAM_REGADESAO>),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2024::GeraAM_DISPENSA>),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2024::GeraAM_CONTRATOS>),
+            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {.titulo = QStringLiteral("5.22 CONV – Convênios e Contratos de Repasse"), .contrapartidaDoPeriodo = true}); }),
+            Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>),
+            Escritor_Ano("CONCIBANC", [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, {.titulo = QStringLiteral("5.24 CONCIBANC – Conciliação Bancária"), .numeroDoLancamento = false}); }, "5.24 CONCIBANC – Conciliação Bancária"),
+            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {.titulo = QStringLiteral("5.25 CAIXA - Caixa"), .posicaoPeloMovimento = false, .fontesAntigasEmJaneiro = true}); }),
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>),
+            Escritor_Ano("ANL", Escritores::GeraAM_ANL),
+            Escritor_Ano("RSP", Proprio<&TdmGERA2024::GeraAM_RSP>),
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm, true); }),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ),
+            Escritor_Ano("EXT", Proprio<&TdmGERA2024::GeraAM_EXT>),
+            Escritor_Ano("AEX", Escritores::GeraAM_AEX),
+            Escritor_Ano("OPS", Proprio<&TdmGERA2024::GeraAM_OPS>),
+            Escritor_Ano("AOP", Proprio<&TdmGERA2024::GeraAM_AOP>),
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2024::GeraAM_NTF>),
+            Escritor_Ano("CVC", Proprio<&TdmGERA2024::GeraAM_CVC>),
+            Escritor_Ano("DDC", Proprio<&TdmGERA2024::GeraAM_DDC>),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>),
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
+            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {.titulo = dm.perfil().Titulo_Escritor(T::tAM, QStringLiteral("IDERP")), .dataNaChave = true, .fontesSoComMarcas = true, .grupoForaDoCaixa = QStringLiteral("704")}); }),
+            Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>),
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {.titulo = dm.perfil().Titulo_Escritor(T::tAM, QStringLiteral("DIPR")), .verificaCodigoDetalhe = false}); }, "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
+            Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
+            Escritor_Ano("ITEM", Proprio<&TdmGERA2024::GeraAM_ITEM>),
+        }));
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("BALANCETE CONTÁBIL"),
         .versaoLayout = QStringLiteral("Versão 10.0"),
         .itens = {
@@ -257,10 +348,13 @@ TPerfilAno cria()
         .mes13 = true,
         .controles = {QStringLiteral("chkAtualizaSaldo")},
     },
-    {
-        {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
-    }));
-    p.tipos.push_back(Tipo_Geracao_Itens({
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraBALANCETE_IDE>),
+            Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS, "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
+            Escritor_Ano("BALANCETE", Proprio<&TdmGERA2024::GeraBALANCETE_BALANCETE>),
+            Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
+        }));
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
         .versaoLayout = QStringLiteral("Versão 9.0"),
         .itens = {
@@ -277,8 +371,17 @@ TPerfilAno cria()
                    .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}")},
         .lrfAtivo = true,
         .controles = {QStringLiteral("ckbGerarConsolidado")},
-    }));
-    p.tipos.push_back(Tipo_Geracao_Itens({
+    },
+        {
+            Escritor_Ano("IDE", EscritorDemonstracoes::IDE),
+            Escritor_Ano("BO", EscritorDemonstracoes::BO),
+            Escritor_Ano("BF", EscritorDemonstracoes::BF),
+            Escritor_Ano("BP", EscritorDemonstracoes::BP),
+            Escritor_Ano("DVP", EscritorDemonstracoes::DVP),
+            Escritor_Ano("DFC", EscritorDemonstracoes::DFC),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD),
+        }));
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),
         .versaoLayout = QStringLiteral("Versão 5.0"),
         .itens = {
@@ -292,8 +395,13 @@ TPerfilAno cria()
                    .nomeDocumentos = QStringLiteral("EDITAL_TERMO_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
         .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
-    }));
-    p.tipos.push_back(Tipo_Geracao_Itens({
+    },
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraEDITAL_IDE>),
+            Escritor_Ano("RALIC", Proprio<&TdmGERA2024::GeraEDITAL_RALIC>),
+            Escritor_Ano("REDISPI", Proprio<&TdmGERA2024::GeraEDITAL_REDISPI>),
+        }));
+    p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
         .versaoLayout = QStringLiteral("Versão 5.0"),
         .itens = {
@@ -309,9 +417,13 @@ TPerfilAno cria()
                    .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{municipio}_{orgao}_{mes}_{ano}")},
         .mesAtivo = true,
     },
-    {
-        {QStringLiteral("PESSOA"), QStringLiteral("5.02 PESSOA - Pessoas Físicas/Jurídicas")},
-    }));
+        {
+            Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
+            Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraOBRA_PESSOA>, "5.02 PESSOA - Pessoas Físicas/Jurídicas"),
+            Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2024::GeraOBRA_LICOBRAS>),
+            Escritor_Ano("EXEOBRAS", Proprio<&TdmGERA2024::GeraOBRA_EXEOBRAS>),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2024::GeraOBRA_CADOBRAS>),
+        }));
     // Every other type (7 and 10 included) is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},
                            {4, QStringLiteral("04")}, {5, QStringLiteral("03")}, {6, QStringLiteral("04")},

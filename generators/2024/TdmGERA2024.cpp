@@ -33,12 +33,7 @@ bool TdmGERA2024::confirmar(int Entidade)
     mesAtu.clear();
     // One submission control only: the procurement files travel in the
     // monthly package.
-    const bool escreveu = Executar_Confirmar({Entidade, false, QStringLiteral("PRODUCAO"), QString(), 0},
-                                             [this](int tipo, const QString& codigo) -> TEscritorTipo {
-                                                 if (const TEscritor gera = Escritor(tipo, codigo))
-                                                     return [this, gera] { (this->*gera)(); };
-                                                 return {};
-                                             });
+    const bool escreveu = Executar_Confirmar({Entidade, false, QStringLiteral("PRODUCAO"), QString(), 0});
     listaFornRemessa.clear();
     listaItensRemessa.clear();
     return escreveu;

@@ -1,9 +1,8 @@
 #pragma once
 // The 2024 generator's data module: the run dispatcher, the database
-// preparation and the writers of the court files, one member per file
-// (GeraAM_IDE ...). A writer whose file is the same as another year's calls
-// the shared writer; the year's own ones sit in a source file named after
-// their file.
+// preparation and the year's own writers of the court files (GeraAM_IDE
+// ...), each in a source file named after its file; the profile's rows name
+// them and the shared writers.
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include <QDate>
@@ -30,16 +29,6 @@ public:
     // (ComponenteFocus then names the control to focus).
     bool confirmar(int Entidade);
 
-    using TEscritor = void (TdmGERA2024::*)();
-    // The type's writer of a file code (null: a file this module does not
-    // write yet); the run calls them in the profile's order.
-    static TEscritor Escritor(int tipo, const QString& codigo);
-    TEscritorTipo Escritor_Do_Ano(int tipo, const QString& codigo) override
-    {
-        if (const TEscritor gera = Escritor(tipo, codigo))
-            return [this, gera] { (this->*gera)(); };
-        return {};
-    }
 
     // This year's table logs no type, so the window asks it before a run.
     static QString PegaTipoOrgao(int tipo);
@@ -72,18 +61,10 @@ public:
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
     void GeraAM_ORGAO();
-    void GeraAM_CONSOR();
-    void GeraAM_PAREC();
-    void GeraAM_REC();
-    void GeraAM_ARC();
-    void GeraAM_LAO();
     void GeraAM_AOC();
     void GeraAM_CTB();
     // The December listing of the accounts whose bank statements go with the package.
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
-    void GeraAM_CONCIBANC();
-    void GeraAM_CAIXA();
-    void GeraAM_CUTE();
     void GeraAM_CONTRATOS();
     void GeraAM_REGLIC();
     void GeraAM_ABERLIC();
@@ -121,16 +102,8 @@ public:
     void GeraAM_REGADESAO();
     void GeraAM_DISPENSA();
     void GeraAM_EMP();
-    void GeraAM_ANL();
     void GeraAM_RSP();
-    void GeraAM_LQD();
-    void GeraAM_ALQ();
-    void GeraAM_CRONEM();
-    void GeraAM_METAREAL();
-    void GeraAM_IDERP();
     void GeraAM_CONGE();
-    void GeraAM_DIPR();
-    void GeraAM_CONSID();
 
     // ---- the procurement-notice package
     void GeraEDITAL_IDE();
@@ -158,22 +131,16 @@ public:
     // ---- written last, from the lists above
     void GeraAM_PESSOA();
     void GeraAM_ITEM();
-    void GeraAM_OBELAC();
-    void GeraAM_AOB();
     void GeraAM_NTF();
     // The state's numeric code of the statistics institute for its
     // abbreviation, 0 for any other text.
     static int GeraAM_NTF_Codigo_UF(const QString& uf);
     void GeraAM_CVC();
     void GeraAM_EXT();
-    void GeraAM_AEX();
     void GeraAM_OPS();
     void GeraAM_AOP();
-    void GeraAM_CONV();
     void GeraAM_DDC();
-    void GeraAM_PARPPS();
     void GeraAM_DCLRF();
-    void GeraAM_TCE();
 
     // ---- the procurement-notice package: the waivers and unenforceabilities
     void GeraEDITAL_REDISPI();
@@ -187,7 +154,6 @@ public:
                                        const QString& tipoCadastro, const QDate& dtRetif);
 
     // ---- the works package
-    void GeraOBRA_IDE();
     void GeraOBRA_PESSOA();
     void GeraOBRA_LICOBRAS();
     void GeraOBRA_EXEOBRAS();
@@ -198,48 +164,14 @@ public:
 
     // The trial-balance package (BALANCETE).
     void GeraBALANCETE_IDE();
-    void GeraBALANCETE_FUNDOS();
     void GeraBALANCETE_BALANCETE();
-    void GeraBALANCETE_CONSID();
 
     // The trial balance's detail key and query of a type by this year's rules.
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);
     QString Campos_Conta_Corrente(int tipo, const QString& modo) override;
 
-    // ---- the planning-instruments writers
-    void GeraIP_IDE();
-    void GeraIP_ORGAO();
-    void GeraIP_LPP();
-    void GeraIP_LOA();
-    void GeraIP_LDO();
-    void GeraIP_UOC();
-    void GeraIP_PRO();
-    void GeraIP_AMP();
-    void GeraIP_DSP();
-    void GeraIP_REC();
-    void GeraIP_MTFIS();
-    void GeraIP_RFIS();
-    void GeraIP_MTBIARREC();
-    void GeraIP_CONSID();
-
-    // ---- the program-inclusion writers
-    void GeraAIP_IDE();
-    void GeraAIP_INCPRO();
-    void GeraAIP_INCAMP();
-    void GeraAIP_IUOC();
-    void GeraAIP_INCUTE();
-    void GeraAIP_CONSID();
-
 private:
     // The last process whose documents the waivers' file exported.
     QString m_ultimoDocumentoREDISPI;
-    // ---- the accounting-statement writers
-    void GeraDCASP_IDE();
-    void GeraDCASP_BO();
-    void GeraDCASP_BF();
-    void GeraDCASP_BP();
-    void GeraDCASP_DVP();
-    void GeraDCASP_DFC();
-    void GeraDCASP_RPSD();
 };

@@ -4,6 +4,65 @@
 #include "generators/2025/Registros2025.h"
 #include "generators/2025/TdmGERA2025.h"
 #include "generators/common/perfil/TipoGeracao.h"
+#include "generators/common/arquivos/AIP/CONSID/CONSID.h"
+#include "generators/common/arquivos/AIP/IDE/IDE.h"
+#include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/AIP/INCPRO/INCPRO.h"
+#include "generators/common/arquivos/AIP/INCUTE/INCUTE.h"
+#include "generators/common/arquivos/AIP/IUOC/IUOC.h"
+#include "generators/common/arquivos/AM/AEX/AEX.h"
+#include "generators/common/arquivos/AM/ALQ/ALQ.h"
+#include "generators/common/arquivos/AM/ANL/ANL.h"
+#include "generators/common/arquivos/AM/AOB/AOB.h"
+#include "generators/common/arquivos/AM/AOP/AOP.h"
+#include "generators/common/arquivos/AM/ARC/ARC.h"
+#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
+#include "generators/common/arquivos/AM/CONCIBANC/CONCIBANC.h"
+#include "generators/common/arquivos/AM/CONSID/CONSID.h"
+#include "generators/common/arquivos/AM/CONSOR/CONSOR.h"
+#include "generators/common/arquivos/AM/CONV/CONV.h"
+#include "generators/common/arquivos/AM/CRONEM/CRONEM.h"
+#include "generators/common/arquivos/AM/CUTE/CUTE.h"
+#include "generators/common/arquivos/AM/DIPR/DIPR.h"
+#include "generators/common/arquivos/AM/EXT/EscritorEXT.h"
+#include "generators/common/arquivos/AM/IDERP/IDERP.h"
+#include "generators/common/arquivos/AM/LAO/LAO.h"
+#include "generators/common/arquivos/AM/LQD/LQD.h"
+#include "generators/common/arquivos/AM/METAREAL/METAREAL.h"
+#include "generators/common/arquivos/AM/OBELAC/OBELAC.h"
+#include "generators/common/arquivos/AM/PAREC/PAREC.h"
+#include "generators/common/arquivos/AM/PARPPS/PARPPS.h"
+#include "generators/common/arquivos/AM/PROC/PROC.h"
+#include "generators/common/arquivos/AM/RSP/RSP.h"
+#include "generators/common/arquivos/AM/TCE/TCE.h"
+#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
+#include "generators/common/arquivos/BALANCETE/FUNDOS/FUNDOS.h"
+#include "generators/common/arquivos/BASICO/ITEM/ITEM.h"
+#include "generators/common/arquivos/DCASP/BF/BF.h"
+#include "generators/common/arquivos/DCASP/BO/BO.h"
+#include "generators/common/arquivos/DCASP/BP/BP.h"
+#include "generators/common/arquivos/DCASP/DFC/DFC.h"
+#include "generators/common/arquivos/DCASP/DVP/DVP.h"
+#include "generators/common/arquivos/DCASP/IDE/IDE.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSD.h"
+#include "generators/common/arquivos/EDITAL/CONSID/CONSID.h"
+#include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
+#include "generators/common/arquivos/IP/AMP/AMP.h"
+#include "generators/common/arquivos/IP/CONSID/CONSID.h"
+#include "generators/common/arquivos/IP/DSP/DSP.h"
+#include "generators/common/arquivos/IP/IDE/IDE.h"
+#include "generators/common/arquivos/IP/LDO/LDO.h"
+#include "generators/common/arquivos/IP/LOA/LOA.h"
+#include "generators/common/arquivos/IP/LPP/LPP.h"
+#include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
+#include "generators/common/arquivos/IP/MTFIS/MTFIS.h"
+#include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
+#include "generators/common/arquivos/IP/PRO/PRO.h"
+#include "generators/common/arquivos/IP/REC/REC.h"
+#include "generators/common/arquivos/IP/RFIS/RFIS.h"
+#include "generators/common/arquivos/IP/UOC/UOC.h"
+#include "generators/common/arquivos/OBRA/ContratosObra.h"
+#include "generators/common/arquivos/OBRA/IDE/IDE.h"
 
 #include <utility>
 
@@ -88,7 +147,7 @@ TPerfilAno cria()
     p.legendaRemover = QStringLiteral("Remover arquivos da pasta após zipar?");
     p.legendaFecharInicial = QStringLiteral("Fechar");
 
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("INSTRUMENTOS DE PLANEJAMENTO"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -113,10 +172,22 @@ TPerfilAno cria()
             .lrfAtivo = true,
         },
         {
-            {QStringLiteral("IDE"), QStringLiteral("4.01 - IDE - Identificação da Remessa")},
-            {QStringLiteral("CONSID"), QStringLiteral("4.14 CONSID - Considerações")},
+            Escritor_Ano("IDE", [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm); }, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
+            Escritor_Ano("LPP", Escritores::GeraIP_LPP),
+            Escritor_Ano("LOA", Escritores::GeraIP_LOA),
+            Escritor_Ano("LDO", Escritores::GeraIP_LDO),
+            Escritor_Ano("UOC", Escritores::GeraIP_UOC),
+            Escritor_Ano("PRO", Escritores::GeraIP_PRO),
+            Escritor_Ano("AMP", Escritores::GeraIP_AMP),
+            Escritor_Ano("DSP", Escritores::GeraIP_DSP),
+            Escritor_Ano("REC", Escritores::GeraIP_REC),
+            Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
+            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm); }),
+            Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
+            Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("INCLUSÃO DE PROGRAMAS"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -133,9 +204,14 @@ TPerfilAno cria()
             .mesAtivo = true,
         },
         {
-            {QStringLiteral("INCUTE"), QStringLiteral("4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal")},
+            Escritor_Ano("IDE", Escritores::GeraAIP_IDE),
+            Escritor_Ano("INCPRO", Escritores::GeraAIP_INCPRO),
+            Escritor_Ano("INCAMP", Escritores::GeraAIP_INCAMP),
+            Escritor_Ano("IUOC", Escritores::GeraAIP_IUOC),
+            Escritor_Ano("INCUTE", Escritores::GeraAIP_INCUTE, "4.05 INCUTE – Inclusão de Conta Única do Tesouro Municipal"),
+            Escritor_Ano("CONSID", Escritores::GeraAIP_CONSID),
         }));
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("ACOMPANHAMENTO MENSAL"),
             .versaoLayout = QStringLiteral("Versão 14.0"),
@@ -182,8 +258,47 @@ TPerfilAno cria()
                        .nome = QStringLiteral("AM_{municipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
             .caixas = {TCaixaSetor::Contabilidade, TCaixaSetor::Frota},
+        },
+        {
+            Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraAM_IDE>),
+            Escritor_Ano("ORGAO", Proprio<&TdmGERA2025::GeraAM_ORGAO>),
+            Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm); }),
+            Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
+            Escritor_Ano("REC", Proprio<&TdmGERA2025::GeraAM_REC>),
+            Escritor_Ano("ARC", Escritores::GeraAM_ARC),
+            Escritor_Ano("LAO", Escritores::GeraAM_LAO),
+            Escritor_Ano("AOC", Proprio<&TdmGERA2025::GeraAM_AOC>),
+            Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2025::GeraAM_CONTRATOS>),
+            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {.titulo = QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse")}); }),
+            Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>),
+            Escritor_Ano("CONCIBANC", [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, {.titulo = QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"), .numeroDoLancamento = true}); }),
+            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {.titulo = QStringLiteral("5.13 CAIXA - Caixa")}); }),
+            Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
+            Escritor_Ano("EMP", Proprio<&TdmGERA2025::GeraAM_EMP>),
+            Escritor_Ano("ANL", Escritores::GeraAM_ANL),
+            Escritor_Ano("RSP", [](TModuloGerador& dm) { Escritores::GeraAM_RSP(dm); }),
+            Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm); }),
+            Escritor_Ano("ALQ", Escritores::GeraAM_ALQ),
+            Escritor_Ano("EXT", [](TModuloGerador& dm) { EscritorEXT::Gerar(dm, [](TClientDataSet&) { return QString(); }); }),
+            Escritor_Ano("AEX", Escritores::GeraAM_AEX),
+            Escritor_Ano("OPS", Proprio<&TdmGERA2025::GeraAM_OPS>),
+            Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }),
+            Escritor_Ano("OBELAC", Escritores::GeraAM_OBELAC),
+            Escritor_Ano("AOB", Escritores::GeraAM_AOB),
+            Escritor_Ano("NTF", Proprio<&TdmGERA2025::GeraAM_NTF>),
+            Escritor_Ano("CVC", Proprio<&TdmGERA2025::GeraAM_CVC>),
+            Escritor_Ano("PROC", Escritores::GeraAM_PROC),
+            Escritor_Ano("PARPPS", Escritores::GeraAM_PARPPS),
+            Escritor_Ano("DCLRF", Proprio<&TdmGERA2025::GeraAM_DCLRF>),
+            Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
+            Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL),
+            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {.titulo = QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar")}); }),
+            Escritor_Ano("CONGE", Proprio<&TdmGERA2025::GeraAM_CONGE>),
+            Escritor_Ano("TCE", Escritores::GeraAM_TCE),
+            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {.titulo = QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")}); }),
+            Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("BALANCETE CONTÁBIL"),
             .versaoLayout = QStringLiteral("Versão 10.0"),
@@ -200,9 +315,12 @@ TPerfilAno cria()
             .controles = {QStringLiteral("chkAtualizaSaldo")},
         },
         {
-            {QStringLiteral("FUNDOS"), QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")},
+            Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraBALANCETE_IDE>),
+            Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS, "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
+            Escritor_Ano("BALANCETE", Proprio<&TdmGERA2025::GeraBALANCETE_BALANCETE>),
+            Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("DEMONSTRAÇÕES CONTÁBEIS"),
             .versaoLayout = QStringLiteral(""),
@@ -219,8 +337,17 @@ TPerfilAno cria()
                        .nome = QStringLiteral("DCASP_{tipoDCASP}_{municipio}_{orgao}_{ano}")},
             .lrfAtivo = true,
             .controles = {QStringLiteral("ckbGerarConsolidado")},
+        },
+        {
+            Escritor_Ano("IDE", Escritores::GeraDCASP_IDE),
+            Escritor_Ano("BO", Escritores::GeraDCASP_BO),
+            Escritor_Ano("BF", Escritores::GeraDCASP_BF),
+            Escritor_Ano("BP", Escritores::GeraDCASP_BP),
+            Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
+            Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
+            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD),
         }));
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("EDITAL E LICITAÇÃO"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -247,10 +374,20 @@ TPerfilAno cria()
             .controles = {QStringLiteral("pnlSequencia"), QStringLiteral("chkApenasObras")},
         },
         {
-            {QStringLiteral("ABERLIC"), QStringLiteral("5.03 ABERLIC - Abertura da Licitação")},
-            {QStringLiteral("CONSID"), QStringLiteral("5.12 CONSID – Considerações")},
+            Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraEDITAL_IDE>),
+            Escritor_Ano("REGLIC", Proprio<&TdmGERA2025::GeraEDITAL_REGLIC>),
+            Escritor_Ano("ABERLIC", Proprio<&TdmGERA2025::GeraEDITAL_ABERLIC>, "5.03 ABERLIC - Abertura da Licitação"),
+            Escritor_Ano("RESPLIC", Escritores::GeraEDITAL_RESPLIC),
+            Escritor_Ano("PARTLIC", Proprio<&TdmGERA2025::GeraEDITAL_PARTLIC>),
+            Escritor_Ano("JULGLIC", Proprio<&TdmGERA2025::GeraEDITAL_JULGLIC>),
+            Escritor_Ano("HABLIC", Proprio<&TdmGERA2025::GeraEDITAL_HABLIC>),
+            Escritor_Ano("HOMOLIC", Proprio<&TdmGERA2025::GeraEDITAL_HOMOLIC>),
+            Escritor_Ano("PARELIC", Proprio<&TdmGERA2025::GeraEDITAL_PARELIC>),
+            Escritor_Ano("REGADESAO", Proprio<&TdmGERA2025::GeraEDITAL_REGADESAO>),
+            Escritor_Ano("DISPENSA", Proprio<&TdmGERA2025::GeraEDITAL_DISPENSA>),
+            Escritor_Ano("CONSID", Escritores::GeraEDITAL_CONSID, "5.12 CONSID – Considerações"),
         }));
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("EXEC. DE OBRAS E SERV. DE ENGENHARIA"),
             .versaoLayout = QStringLiteral("Versão 6.0"),
@@ -265,8 +402,14 @@ TPerfilAno cria()
                        .nome = QStringLiteral("OBRA_{codMunicipio}_{orgao}_{mes}_{ano}"),
                        .nomeDocumentos = QStringLiteral("FOTO_MEDICAO_{codMunicipio}_{orgao}_{mes}_{ano}")},
             .mesAtivo = true,
+        },
+        {
+            Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
+            Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2025::GeraOBRA_LICOBRAS>),
+            Escritor_Ano("EXEOBRAS", [](TModuloGerador& dm) { ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = true}); }),
+            Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>),
         }));
-    p.tipos.push_back(Tipo_Geracao_Itens(
+    p.tipos.push_back(Tipo_Geracao(
         {
             .nome = QStringLiteral("CADASTRO BÁSICO"),
             .versaoLayout = QStringLiteral("Versão 1.0"),
@@ -280,8 +423,9 @@ TPerfilAno cria()
             .controles = {QStringLiteral("pnSequenciaDesfor")},
         },
         {
-            {QStringLiteral("PESSOA"), QStringLiteral("5.02 PESSOA – Pessoas Físicas e Jurídicas")},
-            {QStringLiteral("ITEM"), QStringLiteral("5.03 ITEM – Cadastro dos Itens")},
+            Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraBASICO_IDE>),
+            Escritor_Ano("PESSOA", Proprio<&TdmGERA2025::GeraBASICO_PESSOA>, "5.02 PESSOA – Pessoas Físicas e Jurídicas"),
+            Escritor_Ano("ITEM", Escritores::GeraBASICO_ITEM, "5.03 ITEM – Cadastro dos Itens"),
         }));
     // Every other type is "08", and none is logged.
     p.tipoOrgao.codigos = {{1, QStringLiteral("02")}, {2, QStringLiteral("01")}, {3, QStringLiteral("02")},

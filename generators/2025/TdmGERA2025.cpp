@@ -16,10 +16,5 @@ QString TdmGERA2025::PegaTipoOrgao(int tipo)
 bool TdmGERA2025::confirmar(int Entidade, bool AControleNovo, const QString& AAmbiente,
                             const QString& ACaminhoArquivoOriginal, int AForcarTipoCadastro)
 {
-    return Executar_Confirmar({Entidade, AControleNovo, AAmbiente, ACaminhoArquivoOriginal, AForcarTipoCadastro},
-                              [this](int tipo, const QString& codigo) -> TEscritorTipo {
-                                  if (const TEscritor gera = Escritor(tipo, codigo))
-                                      return [this, gera] { (this->*gera)(); };
-                                  return {};
-                              });
+    return Executar_Confirmar({Entidade, AControleNovo, AAmbiente, ACaminhoArquivoOriginal, AForcarTipoCadastro});
 }

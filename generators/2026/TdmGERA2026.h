@@ -1,7 +1,8 @@
 #pragma once
 // The 2026 generator's data module: the run dispatcher, the database
-// preparation and the writers of the court files, one member per file
-// (GeraAM_IDE ...), each in a source file named after its file.
+// preparation and the year's own writers of the court files (GeraAM_IDE
+// ...), each in a source file named after its file; the profile's rows name
+// them and the shared writers.
 #include "core/FuncoesBD.h"
 #include "generators/common/arquivos/EDITAL/ABERLIC/AberturaEdital.h"
 #include "generators/common/motor/TLeituraConsistente.h"
@@ -45,23 +46,12 @@ public:
     bool confirmar(int Entidade, bool AControleNovo, int AForcarTipoCadastro,
                    const QString& ACaminhoArquivoOriginal, const QString& AAmbiente);
 
-    using TEscritor = void (TdmGERA2026::*)();
-    // The type's writer of a file code (null: a file this module does not
-    // write yet); the run calls them in the profile's order.
-    static TEscritor Escritor(int tipo, const QString& codigo);
-    TEscritorTipo Escritor_Do_Ano(int tipo, const QString& codigo) override
-    {
-        if (const TEscritor gera = Escritor(tipo, codigo))
-            return [this, gera] { (this->*gera)(); };
-        return {};
-    }
 
     // This year's table logs no type, so the window asks it before a run.
     static QString PegaTipoOrgao(int tipo);
 
     // ---- the planning-instruments writers: budget expenditure and revenue
     void GeraIP_DSP();
-    void GeraIP_REC();
     // The DSP lines (by the key of their code, function, sub-function,
     // program, action and unit) that a municipal amendment is spent on; none
     // when the amendments cannot be read.
@@ -75,41 +65,16 @@ public:
     // ---- the monthly follow-up writers
     void GeraAM_IDE();
     void GeraAM_ORGAO();
-    void GeraAM_CONSOR();
-    void GeraAM_PAREC();
     void GeraAM_CONTRATOS();
     void GeraAM_EMP();
-    void GeraAM_ANL();
-    void GeraAM_REC();
-    void GeraAM_ARC();
-    void GeraAM_LAO();
     void GeraAM_AOC();
-    void GeraAM_CONCIBANC();
-    void GeraAM_CAIXA();
-    void GeraAM_CUTE();
     void GeraAM_CTB();
     // The December listing of the bank accounts (rows of `contas`) as a PDF.
     void Rel_ContaBancaria(TClientDataSet& contas, const QString& arquivo);
-    void GeraAM_CONV();
-    void GeraAM_RSP();
-    void GeraAM_IDERP();
-    void GeraAM_LQD();
-    void GeraAM_ALQ();
-    void GeraAM_OBELAC();
-    void GeraAM_AOB();
     void GeraAM_OPS();
-    void GeraAM_AOP();
-    void GeraAM_PROC();
-    void GeraAM_PARPPS();
     void GeraAM_DCLRF();
-    void GeraAM_CRONEM();
     void GeraAM_METAREAL();
     void GeraAM_CONGE();
-    void GeraAM_TCE();
-    void GeraAM_DIPR();
-    void GeraAM_CONSID();
-    void GeraAM_EXT();
-    void GeraAM_AEX();
     void GeraAM_NTF();
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
@@ -118,50 +83,17 @@ public:
     void GeraBALANCETE_FUNDOS();
     // ---- the trial-balance file
     void GeraBALANCETE_BALANCETE();
-    void GeraDCASP_RPSD();
     // ---- the planning-instruments writers: units, programs, actions
-    void GeraIP_UOC();
-    void GeraIP_PRO();
     void GeraIP_AMP();
     // ---- the program-inclusion writers
-    void GeraAIP_INCPRO();
     void GeraAIP_INCAMP();
-    void GeraAIP_IUOC();
-    void GeraAIP_INCUTE();
     // ---- the identification files of the other packages
-    void GeraIP_IDE();
-    void GeraAIP_IDE();
     void GeraBALANCETE_IDE();
-    void GeraDCASP_IDE();
     void GeraEDITAL_IDE();
-    void GeraOBRA_IDE();
-    // ---- the works package: the works contracts of the month (a consortium's
-    // tender file, every other entity's execution file)
-    void GeraOBRA_LICOBRAS();
-    void GeraOBRA_EXEOBRAS();
     void GeraBASICO_IDE();
-    // ---- the accounting statements, copied from the sheets the accounting
-    // module stores (XMLFORFILES) when the statements are viewed
-    void GeraDCASP_BO();
-    void GeraDCASP_BF();
-    void GeraDCASP_BP();
-    void GeraDCASP_DVP();
-    void GeraDCASP_DFC();
-    // ---- the basic-registration writers
-    void GeraBASICO_ITEM();
-    // ---- the planning writers: fiscal goals, fiscal risks and revenue targets
-    void GeraIP_MTFIS();
-    void GeraIP_RFIS();
-    void GeraIP_MTBIARREC();
-    // ---- the considerations files of the packages, the planning bodies and laws
-    void GeraIP_ORGAO();
+    // ---- the planning bodies and laws
     void GeraIP_LPP();
-    void GeraIP_LOA();
     void GeraIP_LDO();
-    void GeraIP_CONSID();
-    void GeraAIP_CONSID();
-    void GeraBALANCETE_CONSID();
-    void GeraEDITAL_CONSID();
 
     // ---- the procurement notices: the rules every process record shares
     // SQL over CADLIC CL: before 2024 only what no adhesion brought (CARONA
@@ -185,7 +117,6 @@ public:
     // SQL condition: the tendering processes the opening file carries
     // (aliases of CADLIC and MODLIC): notice dated, a modality that tenders,
     // an earlier exercise's only when not an adhesion.
-    void GeraEDITAL_RESPLIC();
     void GeraEDITAL_PARTLIC();
     void GeraEDITAL_JULGLIC();
     void GeraEDITAL_PARELIC();
@@ -218,6 +149,8 @@ public:
     TDataSetAux anexosAnt;
     TClientDataSet& QAnexosAnt = anexosAnt.cds;
 
+    // ---- the works package: a consortium's tender file
+    void GeraOBRA_LICOBRAS();
     // ---- the works package: the works register file and its measurement documents
     void GeraOBRA_CADOBRAS();
     // Where the measurement documents come from, chosen by confirmar.

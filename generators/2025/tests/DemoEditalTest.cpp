@@ -153,7 +153,7 @@ TEST_P(DemoEdital2025, SubmissionOnTheNewControlIsWholeAndClean)
 {
     const RemessaDemo& p = GetParam();
     for (const QString& codigo : kEscritos)
-        ASSERT_NE(TdmGERA2025::Escritor(TdmGERA2025::tEDITAL, codigo), nullptr) << codigo.toStdString();
+        ASSERT_TRUE(dm->perfil().Escritor(TdmGERA2025::tEDITAL, codigo)->escreve) << codigo.toStdString();
     dm->nroSeqRemessaMes = QString::fromLatin1(p.sequencia);
     ASSERT_TRUE(dm->confirmar(1, true, QStringLiteral("PRODUCAO"), QString(), 0)) << mensagens().toStdString();
     EXPECT_EQ(ExecucaoAno::Texto_Log(*dm), QByteArray());

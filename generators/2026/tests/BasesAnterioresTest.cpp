@@ -182,14 +182,13 @@ TEST_F(BasesAnteriores, APackageReadsTheEarlierYearsOnceTheNextOneAgain)
     QStringList lidos;
     const auto pacote = [&] {
         lidos.clear();
-        dm.Escrever_Consistente(TdmGERA2026::tEDITAL, [&](int, const QString&) -> TMotorGerador::TEscritorTipo {
-            return [&] {
-                {
-                    const TdmGERA2026::TBasesAnteriores bases(dm);
-                    lidos << dm.Valor_Base_Anterior(QStringLiteral("ORGAO_RESPLIC"), 1);
-                }
-                inst.Executa(QStringLiteral("2025"), {QStringLiteral("UPDATE TABEMPRESA SET ORGAO_RESPLIC = '07'")});
-            };
+        dm.Escrever_Consistente(TdmGERA2026::tEDITAL, [&](const TEscritorAno&) {
+            {
+                const TdmGERA2026::TBasesAnteriores bases(dm);
+                lidos << dm.Valor_Base_Anterior(QStringLiteral("ORGAO_RESPLIC"), 1);
+            }
+            inst.Executa(QStringLiteral("2025"), {QStringLiteral("UPDATE TABEMPRESA SET ORGAO_RESPLIC = '07'")});
+            return true;
         });
     };
     pacote();

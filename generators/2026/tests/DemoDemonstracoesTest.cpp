@@ -66,10 +66,8 @@ protected:
 TEST_F(DemoExercicio, EachStatementCarriesItsConsolidatedSheetsWithoutWarnings)
 {
     TdmGERA2026& dm = *m_dm;
-    for (void (TdmGERA2026::*escritor)() : {&TdmGERA2026::GeraDCASP_BO, &TdmGERA2026::GeraDCASP_BF,
-                                            &TdmGERA2026::GeraDCASP_BP, &TdmGERA2026::GeraDCASP_DVP,
-                                            &TdmGERA2026::GeraDCASP_DFC}) {
-        (dm.*escritor)();
+    for (const char* arquivo : {"BO", "BF", "BP", "DVP", "DFC"}) {
+        dm.Escrever_Arquivo(TdmGERA2026::tDCASP, QString::fromLatin1(arquivo));
         // The record bar ends full: one part per record type, whatever other sheets the store holds.
         EXPECT_GT(g.progParcial.t, 0);
         EXPECT_EQ(g.progParcial.f, g.progParcial.t);

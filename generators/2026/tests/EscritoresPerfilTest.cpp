@@ -34,7 +34,7 @@ TEST_F(EscritoresPerfil, EachWriterOpensItsFileWithTheProfilesTitle)
         for (const TEscritorAno& e : tipos[t].escritores) {
             SCOPED_TRACE(e.codigo.toStdString());
             escritos << e.codigo;
-            ASSERT_NE(TdmGERA2026::Escritor(int(t), e.codigo), nullptr);
+            ASSERT_TRUE(e.escreve);
             dm->TituloARQ.clear();
             ASSERT_TRUE(dm->Escrever_Arquivo(int(t), e.codigo));
             EXPECT_EQ(dm->TituloARQ, e.titulo);

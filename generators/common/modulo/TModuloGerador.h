@@ -71,21 +71,17 @@ public:
         QString caminhoOriginal;
         int forcarTipoCadastro = 0;
     };
-    // The year's writer of a file code, none for a file the year does not write yet.
-    using TEscritorDoCodigo = std::function<TEscritorTipo(int tipo, const QString& codigo)>;
     // One run as every year's confirmar makes it, the differences in the
     // profile: the preparation, the validation (false, with ComponenteFocus
     // set, on a stop), the period, the pre-checks, the type's folders and
     // first steps, then its writers in one consistent view of the database.
     // True once the writers were reached (or the type's first step ended the
-    // run); the audit log is on again at every way out.
-    bool Executar_Confirmar(const TArgumentosExecucao& a, const TEscritorDoCodigo& escritor = {});
+    // run); the audit log is on again at every way out. `escreve`, when
+    // given, runs each row in place of its writer.
+    bool Executar_Confirmar(const TArgumentosExecucao& a, const TEscreveLinha& escreve = {});
     // The profile's writer of the type's file `codigo` run as a run runs it
     // (its row's title the running writer's); false when it has none.
     bool Escrever_Arquivo(int tipo, const QString& codigo);
-    // A year whose rows do not carry their writers yet names them here by
-    // file code (none: no writer).
-    virtual TEscritorTipo Escritor_Do_Ano(int /*tipo*/, const QString& /*codigo*/) { return {}; }
     // The window shows: the separator, the client record, the exercise, the
     // test environment off.
     void iniciaForm();
@@ -186,7 +182,8 @@ protected:
     // Folder, package names and first steps of the type; false when the run
     // ends here (a basic registration whose submission does not exist).
     bool Preparar_Tipo(int tipo);
-    void Escrever_Consistente(int tipo, const TEscritorDoCodigo& escritor);
+    // `escreve` runs a row in place of its writer (none: the row's writer).
+    void Escrever_Consistente(int tipo, const TEscreveLinha& escreve = {});
     // A validation stop: the warning, the control to focus, false.
     bool Parar(const QString& mensagem, const QString& foco);
 };

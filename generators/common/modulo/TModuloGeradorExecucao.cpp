@@ -36,7 +36,7 @@ bool TModuloGerador::Parar(const QString& mensagem, const QString& foco)
     return false;
 }
 
-bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEscritorDoCodigo& escritor)
+bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEscreveLinha& escreve)
 {
     const TMedicao medicao(medidor, IMedidorFases::TFase::Preparacao);
     Iniciar_Confirmar(a);
@@ -56,7 +56,7 @@ bool TModuloGerador::Executar_Confirmar(const TArgumentosExecucao& a, const TEsc
     Iniciar_Escrita(municipio);
     if (!Preparar_Tipo(tipo))
         return true;
-    Escrever_Consistente(tipo, escritor);
+    Escrever_Consistente(tipo, escreve);
     return true;
 }
 
@@ -366,7 +366,7 @@ bool TModuloGerador::Preparar_Tipo(int tipo)
     return true;
 }
 
-void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& escritor)
+void TModuloGerador::Escrever_Consistente(int tipo, const TEscreveLinha& escreve)
 {
     const TMedicao medicao(medidor, IMedidorFases::TFase::Formatacao);
     TLeituraConsistente leitura(DM->Conexao);
@@ -381,31 +381,20 @@ void TModuloGerador::Escrever_Consistente(int tipo, const TEscritorDoCodigo& esc
             bases.reset();
         }
     } solta{m_leitura, m_basesLidas};
-    Escrever_Tipo(tipo, [&](const TEscritorAno& e) {
-        if (e.escreve) {
-            e.escreve(*this);
-            return true;
-        }
-        if (const TEscritorTipo gera = escritor ? escritor(tipo, e.codigo) : Escritor_Do_Ano(tipo, e.codigo)) {
-            gera();
-            return true;
-        }
-        return false;
+    Escrever_Tipo(tipo, escreve ? escreve : [this](const TEscritorAno& e) {
+        if (!e.escreve)
+            return false;
+        e.escreve(*this);
+        return true;
     });
 }
 
 bool TModuloGerador::Escrever_Arquivo(int tipo, const QString& codigo)
 {
     const TEscritorAno* e = perfil().Escritor(tipo, codigo);
-    return e && Escrever_Linha(*e, [this, tipo](const TEscritorAno& linha) {
-               if (linha.escreve) {
-                   linha.escreve(*this);
-                   return true;
-               }
-               const TEscritorTipo gera = Escritor_Do_Ano(tipo, linha.codigo);
-               if (gera)
-                   gera();
-               return bool(gera);
+    return e && e->escreve && Escrever_Linha(*e, [this](const TEscritorAno& linha) {
+               linha.escreve(*this);
+               return true;
            });
 }
 

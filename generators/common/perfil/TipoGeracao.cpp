@@ -27,19 +27,3 @@ TTipoGeracaoAno Tipo_Geracao(TTipoGeracaoAno t, std::vector<TEscritorAno> escrit
     t.escritores.insert(t.escritores.end(), escritores.begin(), escritores.end());
     return t;
 }
-
-TTipoGeracaoAno Tipo_Geracao_Itens(TTipoGeracaoAno t, const TTitulosEscritores& titulos, const QStringList& ordem)
-{
-    std::vector<TEscritorAno> escritores;
-    if (ordem.isEmpty())
-        for (const QString& item : t.itens)
-            escritores.push_back({TTituloLayout(item).CodigoArquivo(), item});
-    for (const QString& codigo : ordem)
-        escritores.push_back({codigo, TipoGeracao_::Titulo_Item(t, codigo)});
-    for (TEscritorAno& e : escritores)
-        for (const auto& [codigo, titulo] : titulos)
-            if (codigo == e.codigo)
-                e.titulo = titulo;
-    t.escritores.insert(t.escritores.end(), escritores.begin(), escritores.end());
-    return t;
-}

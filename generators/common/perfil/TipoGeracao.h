@@ -8,12 +8,6 @@
 #include <utility>
 #include <vector>
 
-// The writers' own titles by file code.
-using TTitulosEscritores = std::vector<std::pair<QString, QString>>;
-
-// `t` with its writers in `ordem` (file codes; empty: the order of its check list).
-TTipoGeracaoAno Tipo_Geracao_Itens(TTipoGeracaoAno t, const TTitulosEscritores& titulos = {}, const QStringList& ordem = {});
-
 // A row of a type's writers: its file code, its writer and, when the year
 // opens the file with another text than its item's, that title.
 TEscritorAno Escritor_Ano(const char* codigo, TEscreveArquivo escreve, const char* titulo = nullptr);

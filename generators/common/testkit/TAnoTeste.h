@@ -62,10 +62,8 @@ public:
 
 // The usual module: the year's data module and the type of the case, its
 // writer the profile's row of the case's file, run with the row's title as
-// a run sets it (a year still naming its writers in TDm::Escritor(tipo,
-// codigo) runs that one under the row).
-// A module made on a test's copy of the profile keeps the copy, which
-// outlives it.
+// a run sets it. A module made on a test's copy of the profile keeps the
+// copy, which outlives it.
 template <class TDm>
 class TModuloDoAno : public TModuloTeste {
 public:
@@ -76,22 +74,7 @@ public:
     TMotorGerador& Motor() override { return *m_dm; }
     bool Escreve(const TCasoMes& caso) override
     {
-        const QString codigo = QString::fromLatin1(caso.arquivo);
-        const TEscritorAno* linha = m_dm->perfil().Escritor(m_tipo, codigo);
-        if (!linha)
-            return false;
-        return m_dm->Escrever_Linha(*linha, [&](const TEscritorAno& e) {
-            if (e.escreve) {
-                e.escreve(*m_dm);
-                return true;
-            }
-            if constexpr (requires { TDm::Escritor(m_tipo, codigo); })
-                if (const auto gera = TDm::Escritor(m_tipo, codigo)) {
-                    ((*m_dm).*gera)();
-                    return true;
-                }
-            return false;
-        });
+        return m_dm->Escrever_Arquivo(m_tipo, QString::fromLatin1(caso.arquivo));
     }
 
     bool Escreve_No_Lugar(const TCasoMes& caso, const std::function<void()>& escreve) override

@@ -62,7 +62,7 @@ struct Validacao : ::testing::TestWithParam<TMotorDeTeste>, AmbienteMotor {
         g.checkTXT.adicionar(m->perfil().tipos[size_t(tipo)].itens.value(0), true);
         dialogos.Clear();
         return m->Executar_Confirmar({1, true, QStringLiteral("PRODUCAO"), QString(), 0},
-                                     [](int, const QString&) { return TMotorGerador::TEscritorTipo(); });
+                                     [](const TEscritorAno&) { return false; });
     }
     static QByteArray le(const QString& caminho)
     {

@@ -1,5 +1,0 @@
-// 4.01 IDE of the program inclusions: written by the writer the layout years share.
-#include "generators/2025/TdmGERA2025.h"
-#include "generators/common/arquivos/AIP/IDE/IDE.h"
-
-void TdmGERA2025::GeraAIP_IDE() { Escritores::GeraAIP_IDE(*this); }

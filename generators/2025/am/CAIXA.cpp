@@ -1,5 +1,0 @@
-// 5.13 CAIXA: written by the writer the layout years share.
-#include "generators/2025/TdmGERA2025.h"
-#include "generators/common/arquivos/AM/CAIXA/CAIXA.h"
-
-void TdmGERA2025::GeraAM_CAIXA() { Escritores::GeraAM_CAIXA(*this, {.titulo = QStringLiteral("5.13 CAIXA - Caixa")}); }

@@ -1,5 +1,0 @@
-// 5.04 CONSID: the file every year that includes the shared writer writes alike.
-#include "generators/2025/TdmGERA2025.h"
-#include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
-
-void TdmGERA2025::GeraBALANCETE_CONSID() { Escritores::GeraBALANCETE_CONSID(*this); }

@@ -1,5 +1,0 @@
-// 5.35 TCE: the file every year that includes the shared writer writes alike.
-#include "generators/2026/TdmGERA2026.h"
-#include "generators/common/arquivos/AM/TCE/TCE.h"
-
-void TdmGERA2026::GeraAM_TCE() { Escritores::GeraAM_TCE(*this); }
