@@ -164,7 +164,6 @@ public:
 
     // The trial-balance package (BALANCETE).
     void GeraBALANCETE_IDE();
-    void GeraBALANCETE_BALANCETE();
 
     // The trial balance's detail key and query of a type by this year's rules.
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);

@@ -269,10 +269,10 @@ TPerfilAno cria()
             Escritor_Ano("LAO", Escritores::GeraAM_LAO),
             Escritor_Ano("AOC", Proprio<&TdmGERA2025::GeraAM_AOC>),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2025::GeraAM_CONTRATOS>),
-            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {.titulo = QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse")}); }),
+            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>),
-            Escritor_Ano("CONCIBANC", [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, {.titulo = QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"), .numeroDoLancamento = true}); }),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {.titulo = QStringLiteral("5.13 CAIXA - Caixa")}); }),
+            Escritor_Ano("CONCIBANC", [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true}); }),
+            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2025::GeraAM_EMP>),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL),
@@ -292,10 +292,10 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGERA2025::GeraAM_DCLRF>),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL),
-            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {.titulo = QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar")}); }),
+            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {}); }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2025::GeraAM_CONGE>),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {.titulo = QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses")}); }),
+            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {}); }),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao(
@@ -317,7 +317,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2025::GeraBALANCETE_IDE>),
             Escritor_Ano("FUNDOS", Escritores::GeraBALANCETE_FUNDOS, "5.02\tFUNDOS – Cadastro dos Fundos Municipais"),
-            Escritor_Ano("BALANCETE", Proprio<&TdmGERA2025::GeraBALANCETE_BALANCETE>),
+            Escritor_Ano("BALANCETE", [](TModuloGerador& dm) { dm.Gravar_Balancete(); }),
             Escritor_Ano("CONSID", Escritores::GeraBALANCETE_CONSID),
         }));
     p.tipos.push_back(Tipo_Geracao(

@@ -60,7 +60,6 @@ public:
 
     // ---- the trial-balance writers
     void GeraBALANCETE_IDE();
-    void GeraBALANCETE_BALANCETE();
     // The trial balance's current accounts by this year's rules, without a module.
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);
     static std::optional<TConsultaContaCorrente> Consulta_Conta_Corrente(int tipo, bool atual);

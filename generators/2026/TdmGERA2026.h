@@ -81,8 +81,6 @@ public:
 
     // ---- the trial-balance and accounting-statements writers
     void GeraBALANCETE_FUNDOS();
-    // ---- the trial-balance file
-    void GeraBALANCETE_BALANCETE();
     // ---- the planning-instruments writers: units, programs, actions
     void GeraIP_AMP();
     // ---- the program-inclusion writers

@@ -7,7 +7,6 @@
 void TdmGERA2024::GeraAM_AOP()
 {
     Escritores::TRegrasAOP regras;
-    regras.titulo = QStringLiteral("5.35 AOP - Anulações das Ordens de Pagamento (exceto Extra Orçamentária)");
     regras.conferirTotais = false;
     regras.resolverComJustificativa = false;
     Escritores::GeraAM_AOP(*this, regras);

@@ -64,7 +64,6 @@ void TdmGERA2024::GeraAM_CVC()
                        {.tabelas = CVC_2024_::tabelas(),
                         .ondeBaixa = onde,
                         .baixa = EscritorCVC::VerificarDataBaixa(*this, onde)},
-                       {.titulo = QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"),
-                        .janeiroTodos = true,
+                       {.janeiroTodos = true,
                         .proprietario = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
 }

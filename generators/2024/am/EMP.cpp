@@ -95,7 +95,6 @@ const EmpenhosMes::TTabelas& tabelas()
 EmpenhosMes::TRegras regras(TdmGERA2024& dm)
 {
     return {
-        .titulo = QStringLiteral("5.27 EMP - Detalhamento dos Empenhos do Mês"),
         .especificacao = 500,
         .inicioTermo = 4,
         .tamanhoTermo = 2,

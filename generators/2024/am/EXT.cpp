@@ -11,8 +11,6 @@ void TdmGERA2024::GeraAM_EXT()
 {
     using CamposCds::campo;
     EscritorEXT::TRegras regras;
-    regras.titulo = QStringLiteral(
-        "5.32 EXT – Receitas e Despesas Extra Orçamentárias (exceto Restos a Pagar) e Transferências Financeiras");
     regras.aposCredor = [](TClientDataSet&) { return QString(); };
     regras.semTipoComFicha = false;
     regras.duplicadosDaEntidade = false;

@@ -71,6 +71,5 @@ int TdmGERA2024::GeraAM_NTF_Codigo_UF(const QString& uf) { return EscritorNTF::C
 void TdmGERA2024::GeraAM_NTF()
 {
     EscritorNTF::Gerar(*this, NTF_2024_::tabelas(),
-                       {.titulo = QStringLiteral("5.38 NTF - Notas Fiscais"),
-                        .fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
+                       {.fornecedor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); }});
 }

@@ -46,7 +46,6 @@ void TdmGERA2024::GeraAM_OPS()
 {
     using CamposCds::campo;
     EscritorOPS::TRegras regras;
-    regras.titulo = QStringLiteral("5.34 OPS - Pagamentos das Despesas (exceto Extra Orçamentária)");
     regras.credor = [this](const QString& codif) { Adicionar_Fornecedor_Remessa(codif); };
     regras.conferirDocumento = [this] {
         const QString fonte = campo(CdsAux2, "CODFONTERECURSOS");

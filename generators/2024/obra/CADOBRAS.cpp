@@ -107,10 +107,7 @@ void registro30(TdmGERA2024& dm, const QString& codObra)
 void TdmGERA2024::GeraOBRA_CADOBRAS()
 {
     using namespace CADOBRAS_2024_;
-    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(
-            *this, ano(),
-            QStringLiteral("5.05 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia"),
-            Sql_Fiscais(), Sql_Situacoes()))
+    if (!CadastroObras::Gravar_Fiscais_E_Situacoes(*this, ano(), Sql_Fiscais(), Sql_Situacoes()))
         return;
     CadastroObras::Gravar_Medicoes(*this, Sql_Medicoes(), ano(),
                                    [this](const QString& codObra) { registro30(*this, codObra); });

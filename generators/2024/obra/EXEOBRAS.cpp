@@ -50,8 +50,7 @@ QString Sql(int registro)
 void TdmGERA2024::GeraOBRA_EXEOBRAS()
 {
     using namespace EXEOBRAS_2024_;
-    if (!ContratosObra::Iniciar_Arquivo(
-            *this, QStringLiteral("5.04 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
+    if (!ContratosObra::Iniciar_Arquivo(*this))
         return;
     {
         const TBasesAnteriores bases(*this);

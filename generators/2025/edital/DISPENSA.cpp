@@ -221,8 +221,7 @@ std::vector<TTabelaRegistro> Tabelas()
         {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"16", &k16()}, {"20", &k20()}, {"30", &k30()}});
 }
 
-const Dispensa::TAno kAno2025{.titulo = "5.11 DISPENSA - Dispensa ou Inexigibilidade",
-                              .ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
+const Dispensa::TAno kAno2025{.ondeLink = "INFORMAR EM MÓDULO VORTA >> GERADOR CSV >> ABA PARÂMETROS",
                               .semAnulacaoRetificada = false,
                               .tabelas = kTabelas};
 

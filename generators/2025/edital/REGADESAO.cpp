@@ -156,8 +156,7 @@ std::vector<TTabelaRegistro> Tabelas()
         {"13", &k13()}, {"14", &k14()}, {"20", &k20()}, {"30", &k30()}});
 }
 
-const Adesao::TAno kAno2025{.titulo = "5.10 REGADESAO - Adesão a Registro de Preços",
-                            .global = "CL.DISCR7 LIKE '%GLOBAL%'",
+const Adesao::TAno kAno2025{.global = "CL.DISCR7 LIKE '%GLOBAL%'",
                             .desconto = "CL.DISCR7 LIKE '%MAIOR DESCONTO%'",
                             .codItem = "COALESCE(NULLIF(CE.CADPROTCE, ''), CE.CADPRO)",
                             .ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10",

@@ -217,8 +217,7 @@ std::vector<TTabelaRegistro> Tabelas()
         {"13", &k13()}, {"14", &k14()}, {"15", &k15()}, {"16", &k16()}, {"20", &k20()}, {"30", &k30()}});
 }
 
-const Dispensa::TAno kAno2026{.titulo = "5.11 DISPENSA - Dispensa ou Inexigibilidade",
-                              .ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
+const Dispensa::TAno kAno2026{.ondeLink = "INFORMAR EM MÓDULO VORNAL >> GERADOR CSV >> ABA PARÂMETROS",
                               .semAnulacaoRetificada = true,
                               .tabelas = kTabelas};
 

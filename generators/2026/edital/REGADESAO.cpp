@@ -157,8 +157,7 @@ std::vector<TTabelaRegistro> Tabelas()
         {"13", &k13()}, {"14", &k14()}, {"20", &k20()}, {"30", &k30()}});
 }
 
-const Adesao::TAno kAno2026{.titulo = "5.10 REGADESAO - Adesão a Registro de Preços",
-                            .global = "CL.DISCR7 CONTAINING 'GLOBAL'",
+const Adesao::TAno kAno2026{.global = "CL.DISCR7 CONTAINING 'GLOBAL'",
                             .desconto = "CL.DISCR7 CONTAINING 'MAIOR DESCONTO'",
                             .codItem = "COALESCE(CE.CADPROTCE, CE.CADPRO)",
                             .ordem30 = "1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11",

@@ -37,8 +37,8 @@ struct Maio {
         inst.CriaDM();
     }
 
-    // The lines `escritor` writes, without their line ends.
-    QByteArrayList Linhas(void (TdmGERA2026::*escritor)(), const char* arquivo, const char* titulo)
+    // The lines the monthly file `arquivo` is written with, without their line ends.
+    QByteArrayList Linhas(const char* arquivo, const char* titulo)
     {
         TdmGERA2026 dm;
         dm.tela = g.tela();
@@ -51,8 +51,8 @@ struct Maio {
         dm.PathCSV = saida.path() + QLatin1Char('/');
         g.checkTXT.adicionar(QString::fromUtf8(titulo), true);
         dm.Iniciar_Log_Execucao();
-        (dm.*escritor)();
-        QFile f(dm.PathCSV + QString::fromLatin1(arquivo));
+        dm.Escrever_Arquivo(TdmGERA2026::tAM, QString::fromLatin1(arquivo));
+        QFile f(dm.PathCSV + QString::fromLatin1(arquivo) + QStringLiteral(".CSV"));
         if (!f.open(QIODevice::ReadOnly)) {
             ADD_FAILURE() << arquivo;
             return {};
@@ -66,7 +66,7 @@ struct Maio {
 
     QByteArrayList Contratos()
     {
-        return Linhas(&TdmGERA2026::GeraAM_CONTRATOS, "CONTRATOS.CSV", "5.09 CONTRATOS - Contratos");
+        return Linhas("CONTRATOS", "5.09 CONTRATOS - Contratos");
     }
 };
 
@@ -176,7 +176,7 @@ TEST(ContratosAnterior, CommitmentAndContractNameTheSameResponsibleUnit)
            });
     const QByteArrayList contratos = m.Contratos();
     const QByteArrayList empenhos =
-        m.Linhas(&TdmGERA2026::GeraAM_EMP, "EMP.CSV", "5.15 EMP - Detalhamento dos Empenhos do Mês");
+        m.Linhas("EMP", "5.15 EMP - Detalhamento dos Empenhos do Mês");
     ASSERT_FALSE(contratos.isEmpty());
     ASSERT_FALSE(empenhos.isEmpty());
     const QByteArrayList contrato = contratos.first().split(';');

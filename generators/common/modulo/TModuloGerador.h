@@ -142,10 +142,9 @@ public:
         std::function<void()> linha;
         std::function<void()> preparar = {};
     };
-    // A statement file: its item, its sheets' code and the texts of its
-    // missing-sheet warnings.
+    // A statement file: its sheets' code and the texts of its missing-sheet
+    // warnings.
     struct TDemonstracao {
-        QString titulo;
         QString codigo;
         QString nome;
         QString descricao;

@@ -57,7 +57,7 @@ QString TModuloGerador::Valores_Planilha(TClientDataSet& cds, const std::vector<
 
 void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
 {
-    if (!Abrir_Arquivo(d.titulo))
+    if (!Abrir_Arquivo())
         return;
     Limpar_Filtros();
     PulaLinha = true;

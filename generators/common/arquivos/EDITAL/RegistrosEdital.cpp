@@ -104,7 +104,7 @@ QString Valor(TClientDataSet& cds, const char* nome, int casas)
     return Formata_Valor(cds.FieldByName(QString::fromLatin1(nome)).AsCurrency().toDouble(), casas);
 }
 
-bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo)
+bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& arquivo)
 {
     if (!dm.Abrir_Arquivo())
         return false;

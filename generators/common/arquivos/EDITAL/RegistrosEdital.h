@@ -83,9 +83,9 @@ private:
 extern const char* const kOndeDocumentos;
 // An amount of the row as text of `casas` decimals, read with four.
 QString Valor(TClientDataSet& cds, const char* nome, int casas);
-// Opens a submission file `arquivo` under `titulo`: false when it is not
+// Opens the running submission file `arquivo`: false when it is not
 // ticked, or when the submission lists nothing under it (then the file holds
 // "99;" alone); otherwise the registration checks are run into it.
-bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& titulo, const QString& arquivo);
+bool Abrir_Arquivo_Remessa(TModuloGerador& dm, const QString& arquivo);
 
 } // namespace RegistrosEdital

@@ -123,7 +123,7 @@ TModuloGerador::TValores Valores(const TModuloGerador& dm)
             {QStringLiteral("FIM"), Variant(QDate::fromString(dm.DataFIM, formato))}};
 }
 
-bool Iniciar_Arquivo(TModuloGerador& dm, const QString& titulo)
+bool Iniciar_Arquivo(TModuloGerador& dm)
 {
     if (!dm.Abrir_Arquivo())
         return false;
@@ -372,8 +372,7 @@ void ContratosObra::Gravar_Execucao(TModuloGerador& dm, TClientDataSet& cds, int
 void ContratosObra::GeraOBRA_LICOBRAS(TModuloGerador& dm, const TAno& ano, const TTabelasLicitacao& tabelas)
 {
     using ContratosObra::TArquivo;
-    if (!ContratosObra::Iniciar_Arquivo(dm,
-                                        QStringLiteral("5.02 LICOBRAS - Licitação de Obras e Serviços de Engenharia")))
+    if (!ContratosObra::Iniciar_Arquivo(dm))
         return;
     {
         const TModuloGerador::TBasesAnteriores bases(dm);
@@ -399,8 +398,7 @@ void ContratosObra::GeraOBRA_EXEOBRAS(TModuloGerador& dm, const TAno& ano)
 {
     using ContratosObra::TArquivo;
     using EXEOBRAS_::campo;
-    if (!ContratosObra::Iniciar_Arquivo(
-            dm, QStringLiteral("5.03 EXEOBRAS - Execução dos Contratos de Obras e Serviços de Engenharia")))
+    if (!ContratosObra::Iniciar_Arquivo(dm))
         return;
     {
         const TModuloGerador::TBasesAnteriores bases(dm);

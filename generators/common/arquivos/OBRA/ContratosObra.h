@@ -47,7 +47,7 @@ TModuloGerador::TValores Valores(const TModuloGerador& dm);
 // Opens the file of `titulo` and runs the checks of the registrations the
 // contracts are read with; the line count starts at 0. False when the file
 // is not to be written.
-bool Iniciar_Arquivo(TModuloGerador& dm, const QString& titulo);
+bool Iniciar_Arquivo(TModuloGerador& dm);
 // Record 20's rows on CdsAux1, in contract order.
 void Abrir_Registro_20(TModuloGerador& dm, TArquivo arquivo, const TModuloGerador::TValores& valores);
 // Walks the record's rows with the progress bar: `gravar` writes the current

@@ -127,7 +127,7 @@ void Escritores::GeraAM_AOP(TModuloGerador& dm, const TRegrasAOP& regras)
     using AOP_::digitosData;
     namespace P = Pagamentos;
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Rateio_Pagamento();
 

@@ -11,7 +11,6 @@ namespace Escritores {
 
 // What a year writes differently around the same records.
 struct TRegrasAOP {
-    QString titulo = QStringLiteral("5.23 AOP - Anulações das Ordens de Pagamento (exceto Extraorçamentária)");
     // The amounts annulled in records 10 and 12 are compared.
     bool conferirTotais = true;
     // The advice for an annulment without its annulled order quotes its

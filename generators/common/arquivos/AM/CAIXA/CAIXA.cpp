@@ -102,7 +102,7 @@ void Escritores::GeraAM_CAIXA(TModuloGerador& dm, const TRegrasCaixa& regras)
 {
     using namespace CAIXA_;
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     const int mes = dm.mesAtu.toInt();
     const int ano = dm.AnoAtu.toInt();

@@ -11,7 +11,6 @@ namespace Escritores {
 // nothing is sent); whether January moves the opening balances of the
 // sources of groups 720 and 721 from their old code of group 704.
 struct TRegrasCaixa {
-    QString titulo;
     bool posicaoPeloMovimento = true;
     bool fontesAntigasEmJaneiro = false;
 };

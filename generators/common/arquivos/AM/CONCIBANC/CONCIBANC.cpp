@@ -114,7 +114,7 @@ void Escritores::GeraAM_CONCIBANC(TModuloGerador& dm, const TRegrasConcibanc& re
 {
     using namespace CONCIBANC_;
     dm.Contador = 0;
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     const int mes = dm.mesAtu.toInt();
     const int ano = dm.AnoAtu.toInt();

@@ -5,10 +5,9 @@
 
 namespace Escritores {
 
-// The year's rules: the file's title, and whether an item of the cash book
-// or statement without cheque number is sent with its entry's number.
+// The year's rules: whether an item of the cash book or statement without
+// cheque number is sent with its entry's number.
 struct TRegrasConcibanc {
-    QString titulo;
     bool numeroDoLancamento = true;
 };
 

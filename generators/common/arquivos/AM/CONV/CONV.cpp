@@ -214,7 +214,7 @@ void registro31(TModuloGerador& dm, const QString& previsao)
 
 void Escritores::GeraAM_CONV(TModuloGerador& dm, const TRegrasCONV& regras)
 {
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     const Variant empresa{qint64(dm.CodEntidade)};

@@ -7,7 +7,6 @@ namespace Escritores {
 
 // What the layout years write differently in the same file.
 struct TRegrasCONV {
-    QString titulo;
     // The updated counterpart adds only the amendments due in the period
     // rather than every one known by the period's end.
     bool contrapartidaDoPeriodo = false;

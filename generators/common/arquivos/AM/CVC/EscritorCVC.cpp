@@ -277,7 +277,7 @@ void Escritor::registro50()
 void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::TRegrasCVC& regras)
 {
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Codigo_Requisicao();
     Escritor e{dm, ano, 0};
@@ -447,7 +447,7 @@ void Gerar(TModuloGerador& dm, const EscritorCVC::TAno& ano, const EscritorCVC::
 
 void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano)
 {
-    CVC_::Gerar(dm, ano, {.titulo = QStringLiteral("5.27 CVC - Cadastro de Veículos ou Equipamentos"), .janeiroTodos = false});
+    CVC_::Gerar(dm, ano, {.janeiroTodos = false});
 }
 
 void EscritorCVC::Gerar(TModuloGerador& dm, const TAno& ano, const TRegrasCVC& regras)

@@ -93,7 +93,6 @@ std::function<void(TClientDataSet& baixa, const QString& veiculo)> VerificarData
 // record 10 sends every active vehicle, and who is told the owner's code of
 // every vehicle of record 10 (an empty one too).
 struct TRegrasCVC {
-    QString titulo;
     bool janeiroTodos = false;
     std::function<void(const QString& codif)> proprietario;
 };

@@ -282,7 +282,7 @@ void Escritores::GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras)
 {
     using DIPR_::numero;
     using DIPR_::texto;
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     // Only the pension fund sends the statement.

@@ -8,10 +8,9 @@ namespace Escritores {
 // transfers sent in the month: header (10), contribution bases (20),
 // contributions transferred (30), their deductions (31) and other
 // contributions and transfers (40).
-// The year's rules: the file's title and whether a detail row without its
-// statement code is logged for it.
+// The year's rules: whether a detail row without its statement code is
+// logged for it.
 struct TRegrasDIPR {
-    QString titulo;
     bool verificaCodigoDetalhe = true;
 };
 void GeraAM_DIPR(TModuloGerador& dm, const TRegrasDIPR& regras);

@@ -713,7 +713,7 @@ void Agrupar_Por_Credor(TAno& ano)
 
 void Gerar(TModuloGerador& dm, const TAno& ano)
 {
-    if (!dm.Abrir_Arquivo(ano.regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Funcional_Programatica();
     const TModuloGerador::TBasesAnteriores basesAnteriores(dm);

@@ -46,7 +46,6 @@ struct TEmpenho;
 // What a layout year states otherwise in the rules all years share; the
 // defaults are the newer years'.
 struct TRegras {
-    QString titulo = QStringLiteral("5.15 EMP - Detalhamento dos Empenhos do Mês");
     // The characters of the description the selection keeps before cleaning.
     int especificacao = 2000;
     // Where the amendment sequence stands in TERMO (first character 1).

@@ -274,7 +274,7 @@ QString chavePagamento(TClientDataSet& cds, bool comFonte)
 void Gerar(TModuloGerador& dm, const EscritorEXT::TRegras& regras)
 {
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Rateio_Pagamento();
     dm.Verificar_Duodecimo(QString());

@@ -15,11 +15,9 @@ class TClientDataSet;
 
 namespace EscritorEXT {
 
-// What a year writes differently around the same records: its title, some
-// texts of the checks, and what it does with a payment and a document.
+// What a year writes differently around the same records: some texts of
+// the checks, and what it does with a payment and a document.
 struct TRegras {
-    QString titulo = QStringLiteral(
-        "5.20 EXT – Receitas e Despesas Extraorçamentárias (exceto Restos a Pagar) e Transferências Financeiras");
     // The record 30's fields after the creditor's document number, from the
     // payment's row.
     TCredorAno::TCampos aposCredor;

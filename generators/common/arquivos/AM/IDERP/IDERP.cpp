@@ -156,7 +156,7 @@ void registro20(TModuloGerador& dm)
 
 void Escritores::GeraAM_IDERP(TModuloGerador& dm, const TRegrasIDERP& regras)
 {
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     if (dm.mesAtu != QLatin1String("12")) {

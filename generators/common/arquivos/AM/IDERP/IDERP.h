@@ -13,7 +13,6 @@ namespace Escritores {
 // source group (FONGRUPO) whose cash and payables stay out of record 20,
 // none when empty.
 struct TRegrasIDERP {
-    QString titulo;
     bool dataNaChave = false;
     bool fontesSoComMarcas = false;
     QString grupoForaDoCaixa{};

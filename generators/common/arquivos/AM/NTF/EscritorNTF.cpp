@@ -223,7 +223,7 @@ void Gerar(TModuloGerador& dm, const EscritorNTF::TTabelas& tabelas, const Escri
         if (regras.fornecedor)
             regras.fornecedor(campo(cds, "CODIF"));
     };
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
     const TValores periodo{{QStringLiteral("EMPRESA"), Variant(qint64(dm.CodEntidade))},
@@ -353,7 +353,7 @@ int EscritorNTF::CodigoUF(const QString& uf)
 
 void EscritorNTF::Gerar(TModuloGerador& dm, const TTabelas& tabelas)
 {
-    NTF_::Gerar(dm, tabelas, {.titulo = QStringLiteral("5.26 NTF - Notas Fiscais")});
+    NTF_::Gerar(dm, tabelas, {});
 }
 
 void EscritorNTF::Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras)

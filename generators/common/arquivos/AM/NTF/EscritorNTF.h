@@ -83,10 +83,9 @@ std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas);
 
-// What else a year's file differs in: its layout title and, when given, who
-// is told the supplier of every invoice and liquidation row it reads.
+// What else a year's file differs in: when given, who is told the supplier
+// of every invoice and liquidation row it reads.
 struct TRegrasNTF {
-    QString titulo;
     std::function<void(const QString& codif)> fornecedor;
 };
 void Gerar(TModuloGerador& dm, const TTabelas& tabelas, const TRegrasNTF& regras);

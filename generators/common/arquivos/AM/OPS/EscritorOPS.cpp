@@ -176,7 +176,7 @@ void Gerar(TModuloGerador& dm, const EscritorOPS::TRegras& regras)
 {
     namespace P = Pagamentos;
     using TValores = TModuloGerador::TValores;
-    if (!dm.Abrir_Arquivo(regras.titulo))
+    if (!dm.Abrir_Arquivo())
         return;
     dm.Verificar_Rateio_Pagamento();
 

@@ -26,7 +26,6 @@ QString Tipo_Documento_Credor(const TPagamento& p);
 
 // What a year writes differently around the same records.
 struct TRegras {
-    QString titulo = QStringLiteral("5.22 OPS - Pagamentos das Despesas (exceto Extraorçamentária)");
     // Called with each paid row's creditor code before its record 11.
     std::function<void(const QString& codif)> credor{};
     // Called before each record 12 with the order (CdsAux), the paid row

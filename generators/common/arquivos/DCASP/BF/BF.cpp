@@ -60,8 +60,7 @@ void EscritorDemonstracoes::BF(TModuloGerador& dm)
             }};
     };
     dm.Gravar_Demonstracao(
-        {QStringLiteral("5.03 BF – Balanço Financeiro"),
-         QStringLiteral("BF"),
+        {QStringLiteral("BF"),
          QStringLiteral("BALANÇO FINANCEIRO"),
          QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
          BF_::kResolver,

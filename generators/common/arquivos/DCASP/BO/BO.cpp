@@ -49,8 +49,7 @@ void EscritorDemonstracoes::BO(TModuloGerador& dm)
     };
     TModuloGerador::TRegistroDemonstracao saldos{QStringLiteral("20"), indice, [&dm] { BO_::registro20(dm); }};
     dm.Gravar_Demonstracao(
-        {QStringLiteral("5.02 BO – Balanço Orçamentário"),
-         QStringLiteral("BO"),
+        {QStringLiteral("BO"),
          QStringLiteral("BALANÇO ORÇAMENTÁRIO"),
          QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
          QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O "

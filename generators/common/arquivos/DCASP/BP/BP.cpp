@@ -91,8 +91,7 @@ void EscritorDemonstracoes::BP(TModuloGerador& dm)
                                  dm.CdsAux2);
         }};
     dm.Gravar_Demonstracao(
-        {QStringLiteral("5.04 BP - Balanço Patrimonial"),
-         QStringLiteral("BP"),
+        {QStringLiteral("BP"),
          QStringLiteral("BALANÇO PATRIMONIAL"),
          QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
          QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O "

@@ -21,8 +21,7 @@ void EscritorDemonstracoes::DFC(TModuloGerador& dm)
             }};
     };
     dm.Gravar_Demonstracao(
-        {QStringLiteral("5.06 DFC - Demonstração dos Fluxos de Caixa"),
-         QStringLiteral("DFC"),
+        {QStringLiteral("DFC"),
          QStringLiteral("DEMONSTRAÇÃO FLUXO CAIXA"),
          QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
          QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "

@@ -18,8 +18,7 @@ void EscritorDemonstracoes::DVP(TModuloGerador& dm)
             }};
     };
     dm.Gravar_Demonstracao(
-        {QStringLiteral("5.05 DVP - Demonstração das Variações Patrimoniais"),
-         QStringLiteral("DVP"),
+        {QStringLiteral("DVP"),
          QStringLiteral("DEMONSTRAÇÃO VARIÁVEIS PATRIMONIAIS"),
          QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
          QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "

@@ -745,7 +745,7 @@ Dispensa::TValores Inicio(const char* registro, const Dispensa::TCabecalho& c)
 void Dispensa::Gerar(TModuloGerador& dm, const TAno& ano)
 {
     using DISPENSA_::campo;
-    if (!RegistrosEdital::Abrir_Arquivo_Remessa(dm, QString::fromUtf8(ano.titulo), QStringLiteral("DISPENSA")))
+    if (!RegistrosEdital::Abrir_Arquivo_Remessa(dm, QStringLiteral("DISPENSA")))
         return;
     {
         const TModuloGerador::TBasesAnteriores bases(dm);

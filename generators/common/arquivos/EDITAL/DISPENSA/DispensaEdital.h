@@ -67,8 +67,6 @@ struct TTabelas {
     const TTabela* registro30ou40 = nullptr;
 };
 struct TAno {
-    // The file's item in the package ("5.11 DISPENSA - ...").
-    const char* titulo;
     // Where the documents link is typed (the advice of its check).
     const char* ondeLink;
     // A rectified annulment or revocation is left out of the file.

@@ -453,7 +453,7 @@ void Adesao::Gerar(TModuloGerador& dm, const TAno& ano)
 {
     using REGADESAO_::campo;
     dm.Contador = 0;
-    if (!RegistrosEdital::Abrir_Arquivo_Remessa(dm, QString::fromUtf8(ano.titulo), QStringLiteral("REGADESAO")))
+    if (!RegistrosEdital::Abrir_Arquivo_Remessa(dm, QStringLiteral("REGADESAO")))
         return;
     {
         const TModuloGerador::TBasesAnteriores bases(dm);

@@ -54,8 +54,6 @@ struct TTabelas {
 };
 
 struct TAno {
-    // The file's item in the package ("5.10 REGADESAO - ...").
-    const char* titulo;
     // SQL over CADLIC CL: the process is priced globally; record 30's
     // criterion.
     const char* global;

@@ -167,7 +167,6 @@ void registros20e21(TModuloGerador& dm, const CadastroObras::TAno& ano)
 
 namespace CadastroObras {
 
-const char* const kTitulo = "5.04 CADOBRAS - Cadastro do Detalhamento de Obras e Serviços de Engenharia";
 const char* const kMedicao =
     "INFORMAR EM: MÓDULO CONTAS >> CADASTROS AUXILIARES >> CADASTRO DE OBRAS >> CADASTRO DE OBRAS >> MEDIÇÃO";
 const char* const kColunasObra = "C.PK_CADOBRA, C.NUMERO AS NUMOBRA_KWIM, C.NUMEROTCE, C.ANO AS ANO_OBRA, "
@@ -229,11 +228,10 @@ QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& a
 
 bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano)
 {
-    return Gravar_Fiscais_E_Situacoes(dm, ano, QString::fromUtf8(kTitulo), CadastroObras_::Sql_Fiscais(),
-                                      CadastroObras_::Sql_Situacoes());
+    return Gravar_Fiscais_E_Situacoes(dm, ano, CadastroObras_::Sql_Fiscais(), CadastroObras_::Sql_Situacoes());
 }
 
-bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& titulo, const QString& sqlFiscais,
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& sqlFiscais,
                                 const QString& sqlSituacoes)
 {
     using namespace CadastroObras_;

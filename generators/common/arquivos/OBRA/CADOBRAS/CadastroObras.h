@@ -41,7 +41,6 @@ QString inicio(const TValoresFiscal& v);
 QString vinculo(const TValoresFiscal& v);
 } // namespace Campos10
 
-extern const char* const kTitulo;
 extern const char* const kMedicao;
 // The works and contract columns every selection carries for the works code.
 extern const char* const kColunasObra;
@@ -77,9 +76,9 @@ QString Codigo_Obra(const TModuloGerador& dm, TClientDataSet& cds, const TAno& a
 // Opens the file, writes records 10 (CdsAux) and 20/21 (CdsAux1) and counts
 // them; false when the file is not to be written.
 bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano);
-// The same under `titulo`, from the year's own selections of the inspectors
-// and the situations (parameters those of Valores).
-bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& titulo, const QString& sqlFiscais,
+// The same from the year's own selections of the inspectors and the
+// situations (parameters those of Valores).
+bool Gravar_Fiscais_E_Situacoes(TModuloGerador& dm, const TAno& ano, const QString& sqlFiscais,
                                 const QString& sqlSituacoes);
 
 // The month's measurements of the entity's works (:EMPRESA, :INICIO, :FIM)

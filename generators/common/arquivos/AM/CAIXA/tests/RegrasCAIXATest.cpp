@@ -20,16 +20,13 @@ constexpr TCasoMes Mes(const char* caso, const char* mes)
 const TCasoMes kMaio = Mes("saldo_zerado_com_movimento", "05");
 const TCasoMes kJaneiro = Mes("janeiro_fontes_antigas", "01");
 
-ExecucaoPeca::TEscreve Peca(const QString& titulo, bool posicaoPeloMovimento, bool fontesAntigasEmJaneiro)
+ExecucaoPeca::TEscreve Peca(bool posicaoPeloMovimento, bool fontesAntigasEmJaneiro)
 {
     return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_CAIXA(dm, {.titulo = titulo,
-                                      .posicaoPeloMovimento = posicaoPeloMovimento,
+        Escritores::GeraAM_CAIXA(dm, {.posicaoPeloMovimento = posicaoPeloMovimento,
                                       .fontesAntigasEmJaneiro = fontesAntigasEmJaneiro});
     };
 }
-
-const QString kTitulo = QStringLiteral("5.25 CAIXA - Caixa");
 
 // January's 721 source, which receives 40 (a supply, "other movements"),
 // its movement numbered `n`.
@@ -88,7 +85,7 @@ TEST(RegrasCAIXA, CadaValorDeCadaRegra)
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.nome);
         const ExecucaoAno::TSaida s =
-            ExecucaoPeca::Executa(ano, c.mes, Peca(kTitulo, c.posicaoPeloMovimento, c.fontesAntigasEmJaneiro));
+            ExecucaoPeca::Executa(ano, c.mes, Peca(c.posicaoPeloMovimento, c.fontesAntigasEmJaneiro));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(s.log, QByteArray());
@@ -97,12 +94,11 @@ TEST(RegrasCAIXA, CadaValorDeCadaRegra)
 
 TEST(RegrasCAIXA, ValorDeCadaAno)
 {
-    const QString caixa = QStringLiteral("5.13 CAIXA - Caixa");
     for (const TCasoMes& mes : {kMaio, kJaneiro})
         ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), mes,
-                                               {{Anos::Ano(QStringLiteral("2026")), Peca(caixa, true, false)},
-                                                {Anos::Ano(QStringLiteral("2025")), Peca(caixa, true, false)},
-                                                {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, false, true)}});
+                                               {{Anos::Ano(QStringLiteral("2026")), Peca(true, false)},
+                                                {Anos::Ano(QStringLiteral("2025")), Peca(true, false)},
+                                                {Anos::Ano(QStringLiteral("2024")), Peca(false, true)}});
 }
 
 } // namespace RegrasCAIXATest_

@@ -15,8 +15,7 @@ const TCasoMes kMes{.pacote = "AM", .arquivo = "CONCIBANC", .caso = "pendencias"
 ExecucaoPeca::TEscreve Peca(bool numeroDoLancamento)
 {
     return [numeroDoLancamento](TModuloGerador& dm) {
-        Escritores::GeraAM_CONCIBANC(dm, {.titulo = QStringLiteral("5.12 CONCIBANC – Conciliação Bancária"),
-                                          .numeroDoLancamento = numeroDoLancamento});
+        Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = numeroDoLancamento});
     };
 }
 

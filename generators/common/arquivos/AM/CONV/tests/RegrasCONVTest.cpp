@@ -10,13 +10,12 @@
 
 namespace RegrasCONVTest_ {
 
-const QString kTitulo = QStringLiteral("5.22 CONV – Convênios e Contratos de Repasse");
 const TCasoMes kMes{.pacote = "AM", .arquivo = "CONV", .caso = "contrapartida_do_periodo", .mes = "05"};
 
-ExecucaoPeca::TEscreve Peca(const QString& titulo, bool contrapartidaDoPeriodo)
+ExecucaoPeca::TEscreve Peca(bool contrapartidaDoPeriodo)
 {
     return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_CONV(dm, {.titulo = titulo, .contrapartidaDoPeriodo = contrapartidaDoPeriodo});
+        Escritores::GeraAM_CONV(dm, {.contrapartidaDoPeriodo = contrapartidaDoPeriodo});
     };
 }
 
@@ -43,7 +42,7 @@ TEST(RegrasCONV, CadaValorDaContrapartida)
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.contrapartidaDoPeriodo);
         const ExecucaoAno::TSaida s =
-            ExecucaoPeca::Executa(ano, kMes, Peca(kTitulo, c.contrapartidaDoPeriodo));
+            ExecucaoPeca::Executa(ano, kMes, Peca(c.contrapartidaDoPeriodo));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(s.log, QByteArray());
@@ -52,11 +51,10 @@ TEST(RegrasCONV, CadaValorDaContrapartida)
 
 TEST(RegrasCONV, ValorDeCadaAno)
 {
-    const QString conv = QStringLiteral("5.10 CONV – Convênios e Contratos de Repasse");
     ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
-                                           {{Anos::Ano(QStringLiteral("2026")), Peca(conv, false)},
-                                            {Anos::Ano(QStringLiteral("2025")), Peca(conv, false)},
-                                            {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, true)}});
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(false)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(false)},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(true)}});
 }
 
 } // namespace RegrasCONVTest_

@@ -26,8 +26,7 @@ ExecucaoPeca::TEscreve Peca(bool janeiroTodos)
                            {.tabelas = CVC_2024_::tabelas(),
                             .ondeBaixa = onde,
                             .baixa = EscritorCVC::VerificarDataBaixa(dm, onde)},
-                           {.titulo = QStringLiteral("5.39 CVC - Cadastro de Veículos ou Equipamentos"),
-                            .janeiroTodos = janeiroTodos,
+                           {.janeiroTodos = janeiroTodos,
                             .proprietario = {}});
     };
 }

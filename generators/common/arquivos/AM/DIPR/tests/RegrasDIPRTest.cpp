@@ -10,14 +10,13 @@
 
 namespace RegrasDIPRTest_ {
 
-const QString kTitulo = QStringLiteral("5.48 DIPR – Demonstrativo de Informações Previdenciárias e Repasses");
 const TCasoMes kMes{.pacote = "AM", .arquivo = "DIPR", .caso = "sem_codigo", .mes = "05", .entidade = 3,
                     .tipoOrgao = "05"};
 
-ExecucaoPeca::TEscreve Peca(const QString& titulo, bool verificaCodigoDetalhe)
+ExecucaoPeca::TEscreve Peca(bool verificaCodigoDetalhe)
 {
     return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_DIPR(dm, {.titulo = titulo, .verificaCodigoDetalhe = verificaCodigoDetalhe});
+        Escritores::GeraAM_DIPR(dm, {.verificaCodigoDetalhe = verificaCodigoDetalhe});
     };
 }
 
@@ -43,7 +42,7 @@ TEST(RegrasDIPR, CadaValorDaVerificacaoDoCodigo)
     for (const Caso& c : kCasos) {
         SCOPED_TRACE(c.verificaCodigoDetalhe);
         const ExecucaoAno::TSaida s =
-            ExecucaoPeca::Executa(ano, kMes, Peca(kTitulo, c.verificaCodigoDetalhe));
+            ExecucaoPeca::Executa(ano, kMes, Peca(c.verificaCodigoDetalhe));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), kLinhas);
         EXPECT_EQ(s.log, c.log);
@@ -52,11 +51,10 @@ TEST(RegrasDIPR, CadaValorDaVerificacaoDoCodigo)
 
 TEST(RegrasDIPR, ValorDeCadaAno)
 {
-    const QString dipr = QStringLiteral("5.36 DIPR – Demonstrativo de Informações Previdenciárias e Repasses");
     ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
-                                           {{Anos::Ano(QStringLiteral("2026")), Peca(dipr, true)},
-                                            {Anos::Ano(QStringLiteral("2025")), Peca(dipr, true)},
-                                            {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, false)}});
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(true)},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(true)},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(false)}});
 }
 
 } // namespace RegrasDIPRTest_

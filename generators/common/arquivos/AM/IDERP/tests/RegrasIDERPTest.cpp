@@ -13,14 +13,11 @@
 namespace RegrasIDERPTest_ {
 
 const TCasoMes kMes{.pacote = "AM", .arquivo = "IDERP", .caso = "dezembro", .mes = "12", .tamanhoEmp = 5};
-const QString kTitulo = QStringLiteral("5.45 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar");
 
-ExecucaoPeca::TEscreve Peca(const QString& titulo, bool dataNaChave, bool fontesSoComMarcas,
-                            const QString& grupoForaDoCaixa)
+ExecucaoPeca::TEscreve Peca(bool dataNaChave, bool fontesSoComMarcas, const QString& grupoForaDoCaixa)
 {
     return [=](TModuloGerador& dm) {
-        Escritores::GeraAM_IDERP(dm, {.titulo = titulo,
-                                      .dataNaChave = dataNaChave,
+        Escritores::GeraAM_IDERP(dm, {.dataNaChave = dataNaChave,
                                       .fontesSoComMarcas = fontesSoComMarcas,
                                       .grupoForaDoCaixa = grupoForaDoCaixa});
     };
@@ -69,7 +66,7 @@ TEST(RegrasIDERP, CadaValorDeCadaRegra)
         SCOPED_TRACE(c.nome);
         const ExecucaoAno::TSaida s = ExecucaoPeca::Executa(
             ano, kMes,
-            Peca(kTitulo, c.dataNaChave, c.fontesSoComMarcas, QString::fromLatin1(c.grupoForaDoCaixa)));
+            Peca(c.dataNaChave, c.fontesSoComMarcas, QString::fromLatin1(c.grupoForaDoCaixa)));
         ASSERT_TRUE(s.existe);
         EXPECT_EQ(ExecucaoPeca::Linhas(s.arquivo), c.linhas);
         EXPECT_EQ(s.log, QByteArray());
@@ -78,11 +75,10 @@ TEST(RegrasIDERP, CadaValorDeCadaRegra)
 
 TEST(RegrasIDERP, ValorDeCadaAno)
 {
-    const QString iderp = QStringLiteral("5.33 IDERP – Inscrição de Despesas do Exercício em Restos a Pagar");
     ExecucaoPeca::Confere_Valores_Dos_Anos(*Anos::Ano(QStringLiteral("2024")), kMes,
-                                           {{Anos::Ano(QStringLiteral("2026")), Peca(iderp, false, false, QString())},
-                                            {Anos::Ano(QStringLiteral("2025")), Peca(iderp, false, false, QString())},
-                                            {Anos::Ano(QStringLiteral("2024")), Peca(kTitulo, true, true, QStringLiteral("704"))}});
+                                           {{Anos::Ano(QStringLiteral("2026")), Peca(false, false, QString())},
+                                            {Anos::Ano(QStringLiteral("2025")), Peca(false, false, QString())},
+                                            {Anos::Ano(QStringLiteral("2024")), Peca(true, true, QStringLiteral("704"))}});
 }
 
 } // namespace RegrasIDERPTest_
