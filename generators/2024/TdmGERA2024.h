@@ -84,12 +84,12 @@ public:
     // SQL over MODLIC ML: the tendering modalities, never a contest or a
     // dispensation.
     static QString SQL_Modalidades_Licitacao();
-    // Opens a procurement file of the month under `titulo` and runs the
+    // Opens the running procurement file of the month and runs the
     // registration checks into it; false when it is not ticked.
-    bool Abrir_Arquivo_Licitacao(const QString& titulo);
+    bool Abrir_Arquivo_Licitacao();
     // The same for a file of the procurement-notice package, whose checks
     // are the processes' and contracts' codes.
-    bool Abrir_Arquivo_Edital(const QString& titulo);
+    bool Abrir_Arquivo_Edital();
     // The body and unit of a process record: the process's own, else, by
     // its year of ratification, the entity's as kept in that exercise's
     // database (empty when it has none) or of this year; empty without a

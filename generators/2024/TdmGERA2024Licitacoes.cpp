@@ -48,9 +48,9 @@ TModuloGerador::TResponsavelEdital TdmGERA2024::Responsavel_Homologacao(const QS
             QString()};
 }
 
-bool TdmGERA2024::Abrir_Arquivo_Licitacao(const QString& titulo)
+bool TdmGERA2024::Abrir_Arquivo_Licitacao()
 {
-    if (!Abrir_Arquivo(titulo))
+    if (!Abrir_Arquivo())
         return false;
     Verificar_Ano_Modalidade();
     Verificar_Processo_Licitatorio();
@@ -59,9 +59,9 @@ bool TdmGERA2024::Abrir_Arquivo_Licitacao(const QString& titulo)
     return true;
 }
 
-bool TdmGERA2024::Abrir_Arquivo_Edital(const QString& titulo)
+bool TdmGERA2024::Abrir_Arquivo_Edital()
 {
-    if (!Abrir_Arquivo(titulo))
+    if (!Abrir_Arquivo())
         return false;
     Verificar_Ano_Modalidade();
     Verificar_Processo_Licitatorio();

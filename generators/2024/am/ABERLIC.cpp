@@ -550,7 +550,7 @@ void Processo::registros16()
 void TdmGERA2024::GeraAM_ABERLIC()
 {
     using namespace ABERLIC_2024_;
-    if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.12 ABERLIC - Abertura da Licitação")))
+    if (!Abrir_Arquivo_Licitacao())
         return;
     Contador = 0;
     const TBasesAnteriores bases(*this);

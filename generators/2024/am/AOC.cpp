@@ -11,7 +11,7 @@
 
 void TdmGERA2024::GeraAM_AOC()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.09 AOC - Alterações Orçamentárias")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (FazPrefeitura)

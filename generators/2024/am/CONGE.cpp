@@ -44,7 +44,7 @@ void registro50(TdmGERA2024& dm, TClientDataSet& cds) { Registro50(dm, cds, kReg
 
 void TdmGERA2024::GeraAM_CONGE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.46 CONGE - Convênios e Instrumentos Congêneres")))
+    if (!Abrir_Arquivo())
         return;
     using namespace CONGE_2024_;
     ConveniosConcedidos::Gravar(*this,

@@ -129,7 +129,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2024::GeraAM_CONTRATOS()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.21 CONTRATOS - Contratos")))
+    if (!Abrir_Arquivo())
         return;
     Contratos::Garantir_Unidade_Anterior(*this);
     Verificar_Codigo_Contrato();

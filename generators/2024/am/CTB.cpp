@@ -82,7 +82,7 @@ void TdmGERA2024::GeraAM_CTB()
 {
     using namespace ContasBancarias;
     Contador = 0;
-    if (!Abrir_Arquivo(QStringLiteral("5.23 CTB - Contas Bancárias")))
+    if (!Abrir_Arquivo())
         return;
 
     Verificar_Lancamentos_Caixa();

@@ -66,7 +66,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2024::GeraAM_DCLRF()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.42 DCLRF - Dados Complementares à LRF")))
+    if (!Abrir_Arquivo())
         return;
     DadosLRF::Gravar(*this,
                      {.modulo = QStringLiteral("VORTA"), .tabelas = DCLRF_2024_::tabelas(), .avisaSemPublicacoes = false});

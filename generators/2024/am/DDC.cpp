@@ -207,7 +207,7 @@ QString receitas(const QString& quando)
 void TdmGERA2024::GeraAM_DDC()
 {
     using namespace DDC_2024;
-    if (!Abrir_Arquivo(QStringLiteral("5.40 DDC - Dívida Consolidada")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     classificar(*this);

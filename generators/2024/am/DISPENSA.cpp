@@ -626,7 +626,7 @@ void Gravador::registros30e40()
 void TdmGERA2024::GeraAM_DISPENSA()
 {
     using namespace DISPENSA_2024_;
-    if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.20 DISPENSA - Dispensa ou Inexigibilidade")))
+    if (!Abrir_Arquivo_Licitacao())
         return;
     {
         const TBasesAnteriores bases(*this);

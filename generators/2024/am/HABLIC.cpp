@@ -311,7 +311,7 @@ void registro11(TdmGERA2024& dm, const Habilitado& h)
 void TdmGERA2024::GeraAM_HABLIC()
 {
     using HABLIC_2024_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.15 HABLIC - Habilitação da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     {
         const TBasesAnteriores bases(*this);

@@ -140,7 +140,7 @@ void registro40(TdmGERA2024& dm)
 void TdmGERA2024::GeraAM_HOMOLIC()
 {
     using HOMOLIC_2024_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.17 HOMOLIC - Homologação da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     const TBasesAnteriores bases(*this);
     Contador = 0;

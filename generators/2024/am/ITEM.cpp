@@ -44,7 +44,7 @@ QString Sql()
 
 void TdmGERA2024::GeraAM_ITEM()
 {
-    if (!Abrir_Arquivo(perfil().Titulo_Escritor(tAM, QStringLiteral("ITEM"))))
+    if (!Abrir_Arquivo())
         return;
     Verificar_Codigo_Produto();
     Limpar_Filtros();

@@ -130,7 +130,7 @@ QString Selecao40()
 void TdmGERA2024::GeraAM_JULGLIC()
 {
     using JULGLIC_2024_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.16 JULGLIC - Julgamento da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     const TBasesAnteriores bases(*this);
     Verificar_Cota_Reservada();

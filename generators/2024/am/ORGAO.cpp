@@ -73,7 +73,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2024::GeraAM_ORGAO()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.03 ORGAO - Órgão")))
+    if (!Abrir_Arquivo())
         return;
     ResponsaveisOrgao::Gravar(
         *this, [this](const ResponsaveisOrgao::TEntidade& e) { ORGAO_2024_::registro10(*this, e); },

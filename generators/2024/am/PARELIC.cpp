@@ -67,7 +67,7 @@ QString Sql()
 void TdmGERA2024::GeraAM_PARELIC()
 {
     using CamposCds::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.18 PARELIC - Parecer da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     const TBasesAnteriores bases(*this);
     Abrir_Consulta(PARELIC_2024_::Sql(), CdsAux, Valores_Licitacoes_Mes());

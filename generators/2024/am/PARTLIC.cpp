@@ -36,7 +36,7 @@ std::vector<TTabelaRegistro> Tabelas()
 void TdmGERA2024::GeraAM_PARTLIC()
 {
     using CamposCds::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.14\tPARTLIC - Participantes da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     {
         const TBasesAnteriores bases(*this);

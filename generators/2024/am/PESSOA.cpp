@@ -52,7 +52,7 @@ QString Sql()
 
 void TdmGERA2024::GeraAM_PESSOA()
 {
-    if (!Abrir_Arquivo(perfil().Titulo_Escritor(tAM, QStringLiteral("PESSOA"))))
+    if (!Abrir_Arquivo())
         return;
     EnvioNoMes::Trazer_Para_O_Mes(*this, listaFornRemessa, {"DESFOR", "CODIF", "DTCAD", "DTENVIO_TCE", true});
     Abrir_Consulta(PESSOA_2024_::Sql(), CdsAux, EnvioNoMes::Valores_Periodo(*this));

@@ -398,7 +398,7 @@ void Gravador::registro30ou40(TClientDataSet& cds, const char* tipo, const char*
 void TdmGERA2024::GeraAM_REGADESAO()
 {
     using namespace REGADESAO_2024_;
-    if (!Abrir_Arquivo_Licitacao(QStringLiteral("5.19 REGADESAO - Adesão a Registro de Preços")))
+    if (!Abrir_Arquivo_Licitacao())
         return;
     {
         const TBasesAnteriores bases(*this);

@@ -6,7 +6,7 @@
 
 void TdmGERA2024::GeraAM_REGLIC()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.11 REGLIC - Legislação Municipal para Licitação")))
+    if (!Abrir_Arquivo())
         return;
     if (!FazPrefeitura) {
         Gravar_Arquivo_Vazio();

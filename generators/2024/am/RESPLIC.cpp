@@ -202,7 +202,7 @@ void registro20(TdmGERA2024& dm)
 
 void TdmGERA2024::GeraAM_RESPLIC()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.13 RESPLIC - Responsáveis pela Licitação")))
+    if (!Abrir_Arquivo())
         return;
     {
         const TBasesAnteriores bases(*this);

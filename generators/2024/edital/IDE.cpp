@@ -7,7 +7,7 @@
 
 void TdmGERA2024::GeraEDITAL_IDE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     Gravar_Identificacao_Entidade({CodMunENT, 3,

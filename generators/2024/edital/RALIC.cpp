@@ -249,7 +249,7 @@ void TdmGERA2024::GeraEDITAL_RALIC_Documentos(const TDocumentosEdital& d, QStrin
 void TdmGERA2024::GeraEDITAL_RALIC()
 {
     using namespace RALIC2024_;
-    if (!Abrir_Arquivo_Edital(QStringLiteral("5.02 RALIC - Resumo da Abertura da Licitação")))
+    if (!Abrir_Arquivo_Edital())
         return;
     const TBasesAnteriores bases(*this);
     Contador = 0;

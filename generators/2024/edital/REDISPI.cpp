@@ -389,7 +389,7 @@ void TdmGERA2024::GeraEDITAL_REDISPI_Documentos(const QString& numlic, const QSt
 void TdmGERA2024::GeraEDITAL_REDISPI()
 {
     using REDISPI_2024_::campo;
-    if (!Abrir_Arquivo_Edital(QStringLiteral("5.03 REDISPI - Resumo da Dispensa ou Inexigibilidade")))
+    if (!Abrir_Arquivo_Edital())
         return;
     {
         const TBasesAnteriores bases(*this);

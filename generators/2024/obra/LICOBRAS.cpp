@@ -4,7 +4,7 @@
 
 void TdmGERA2024::GeraOBRA_LICOBRAS()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.03 LICOBRAS - Licitação de Obras e Serviços de Engenharia")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     Gravar_Arquivo_Vazio();

@@ -46,7 +46,7 @@ void registro10(TModuloGerador& dm, TClientDataSet& cds)
 
 void TdmGERA2024::GeraOBRA_PESSOA()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.02 PESSOA - Pessoas Físicas/Jurídicas")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     const QString formato = QStringLiteral("dd.MM.yyyy");

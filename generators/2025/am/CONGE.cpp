@@ -12,7 +12,7 @@
 
 void TdmGERA2025::GeraAM_CONGE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres")))
+    if (!Abrir_Arquivo())
         return;
     using namespace ConveniosConcedidos;
     Gravar<TModuloGerador>(

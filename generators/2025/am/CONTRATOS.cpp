@@ -109,7 +109,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2025::GeraAM_CONTRATOS()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.09 CONTRATOS - Contratos")))
+    if (!Abrir_Arquivo())
         return;
     // A base that cannot take the column does not stop the file here: the
     // log says why.

@@ -47,7 +47,7 @@ void TdmGERA2025::GeraAM_CTB()
 {
     using namespace ContasBancarias;
     Contador = 0;
-    if (!Abrir_Arquivo(QStringLiteral("5.11 CTB - Contas Bancárias")))
+    if (!Abrir_Arquivo())
         return;
 
     Verificar_Lancamentos_Indevidos();

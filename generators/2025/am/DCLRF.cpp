@@ -65,7 +65,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2025::GeraAM_DCLRF()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.30 DCLRF - Dados Complementares à LRF")))
+    if (!Abrir_Arquivo())
         return;
     DadosLRF::Gravar(*this, {.modulo = QStringLiteral("VORNAL"), .tabelas = DCLRF_2025_::tabelas()});
     Limpar_Filtros();

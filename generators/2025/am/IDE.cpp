@@ -5,7 +5,7 @@
 
 void TdmGERA2025::GeraAM_IDE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+    if (!Abrir_Arquivo())
         return;
     Gravar_Identificacao_Mensal({QStringLiteral("CNPJ DA PREFEITURA - VER LAYOUT"), QStringLiteral("NÃO ENCONTRADO"),
                                  QStringLiteral("INFORMAR EM: MÓDULO CONTAS - CADASTRO AUXILIARES - ENTIDADES "

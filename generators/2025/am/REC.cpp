@@ -10,7 +10,7 @@ void TdmGERA2025::GeraAM_REC()
 {
     using CamposCds::campo;
     Contador = 0;
-    if (!Abrir_Arquivo(QStringLiteral("5.05 REC - Detalhamento das Receitas do Mês")))
+    if (!Abrir_Arquivo())
         return;
     Verificar_Codigo_Receita();
     Gravar_Receitas_Arrecadadas(

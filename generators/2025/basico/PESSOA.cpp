@@ -96,7 +96,7 @@ void registro20(TModuloGerador& dm, TClientDataSet& cds)
 
 void TdmGERA2025::GeraBASICO_PESSOA()
 {
-    if (!Abrir_Arquivo(perfil().Titulo_Escritor(tBASICO, QStringLiteral("PESSOA"))))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     // The typed sequence reaches the statement as a number only.

@@ -210,7 +210,7 @@ void Escritor::registro20()
 void TdmGERA2025::GeraEDITAL_HABLIC()
 {
     using HABLIC_2025_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.07 HABLIC - Habilitação da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (!Controle_Tem_Registros_Habilitacao(Numero_Remessa(), CodEntidade, FAmbienteEdital)) {

@@ -283,7 +283,7 @@ void registro60(TModuloGerador& dm)
 void TdmGERA2025::GeraEDITAL_HOMOLIC()
 {
     using HOMOLIC_2025_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.08 HOMOLIC - Homologação da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, HOMOLIC_2025_::kPacote, FAmbienteEdital)) {

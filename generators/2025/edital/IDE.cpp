@@ -6,7 +6,7 @@
 
 void TdmGERA2025::GeraEDITAL_IDE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     const QString cnpj = Iniciar_Identificacao_Entidade(codMunicipio);

@@ -86,7 +86,7 @@ bool Ordem_De_Fases(const QString& sequencia)
 void TdmGERA2025::GeraEDITAL_PARELIC()
 {
     using CamposCds::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.09 PARELIC - Parecer da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, PARELIC_2025_::kPacote, FAmbienteEdital)) {

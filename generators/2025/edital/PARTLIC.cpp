@@ -43,7 +43,7 @@ QString Sql()
 void TdmGERA2025::GeraEDITAL_PARTLIC()
 {
     using CamposCds::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.05 PARTLIC - Participantes da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, 2, FAmbienteEdital)) {

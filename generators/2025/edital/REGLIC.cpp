@@ -63,7 +63,7 @@ QString TdmGERA2025::SQL_Regra_Carona()
 
 void TdmGERA2025::GeraEDITAL_REGLIC()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.02 REGLIC - Legislação para Licitação")))
+    if (!Abrir_Arquivo())
         return;
     m_ultimaNormaArt20.reset();
     Verificar_Ano_Modalidade();

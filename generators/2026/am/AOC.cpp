@@ -10,7 +10,7 @@
 
 void TdmGERA2026::GeraAM_AOC()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.08 AOC - Alterações Orçamentárias")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (FazPrefeitura)

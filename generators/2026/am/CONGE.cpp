@@ -97,7 +97,7 @@ void registro50(TdmGERA2026& dm, TClientDataSet& cds)
 
 void TdmGERA2026::GeraAM_CONGE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.34 CONGE – Convênios e Instrumentos Congêneres")))
+    if (!Abrir_Arquivo())
         return;
     using namespace CONGE_2026_;
     ConveniosConcedidos::Gravar(*this, {.tipoInstrumento = true,

@@ -115,7 +115,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2026::GeraAM_CONTRATOS()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.09 CONTRATOS - Contratos")))
+    if (!Abrir_Arquivo())
         return;
     Contratos::Garantir_Unidade_Anterior(*this);
     Verificar_Codigo_Contrato();

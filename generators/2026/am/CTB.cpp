@@ -27,7 +27,7 @@ void TdmGERA2026::GeraAM_CTB()
 {
     using namespace ContasBancarias;
     Contador = 0;
-    if (!Abrir_Arquivo(QStringLiteral("5.11 CTB - Contas Bancárias")))
+    if (!Abrir_Arquivo())
         return;
     const Periodo p = Periodo_Do_Mes(*this);
 

@@ -63,7 +63,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2026::GeraAM_DCLRF()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.30 DCLRF - Dados Complementares à LRF")))
+    if (!Abrir_Arquivo())
         return;
     const QString modulo = QStringLiteral("VELDRA");
     DadosLRF::Gravar(*this, {.modulo = modulo,

@@ -4,5 +4,5 @@
 
 void TdmGERA2026::GeraAM_METAREAL()
 {
-    Gravar_Somente_Vazio(QStringLiteral("5.32 METAREAL – Metas Físicas Realizadas"));
+    Gravar_Somente_Vazio();
 }

@@ -71,7 +71,7 @@ std::vector<TTabelaRegistro> Tabelas()
 
 void TdmGERA2026::GeraAM_ORGAO()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.02 ORGAO - Órgão")))
+    if (!Abrir_Arquivo())
         return;
     ResponsaveisOrgao::Gravar(
         *this,

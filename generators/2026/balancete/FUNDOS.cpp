@@ -77,7 +77,7 @@ void Escritor::registro30()
 
 void TdmGERA2026::GeraBALANCETE_FUNDOS()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.02\tFUNDOS – Cadastro dos Fundos Municipais")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     Abrir_Consulta(FUNDOS_2026_::kSelecao, CdsAux);

@@ -6,7 +6,7 @@
 
 void TdmGERA2026::GeraBALANCETE_IDE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+    if (!Abrir_Arquivo())
         return;
     Abrir_Cliente_Da_Base(CdsAux);
     Abrir_Entidades_Da_Base();

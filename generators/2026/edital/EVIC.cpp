@@ -118,7 +118,7 @@ struct TAnterior {
 void TdmGERA2026::GeraEDITAL_EVIC()
 {
     using EVIC_2026_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.12 EVIC – Evento Imprevisível do Certame")))
+    if (!Abrir_Arquivo())
         return;
     m_anteriorEvicProcurada = false;
     const EVIC_2026_::TAnterior anterior{*this, m_conexaoAnteriorEvic};

@@ -173,7 +173,7 @@ void Escritor::registro11()
 void TdmGERA2026::GeraEDITAL_HABLIC()
 {
     using HABLIC_2026_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.07 HABLIC - Habilitação da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (!Controle_Tem_Registros_Habilitacao(Numero_Remessa(), CodEntidade, FAmbienteEdital)) {

@@ -254,7 +254,7 @@ void registro60(TModuloGerador& dm)
 void TdmGERA2026::GeraEDITAL_HOMOLIC()
 {
     using HOMOLIC_2026_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.08 HOMOLIC - Homologação da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (!Controle_Tem_Registros_Pacote(Numero_Remessa(), CodEntidade, HOMOLIC_2026_::kPacote, FAmbienteEdital)) {

@@ -5,7 +5,7 @@
 
 void TdmGERA2026::GeraEDITAL_IDE()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.01 IDE - Identificação da Remessa")))
+    if (!Abrir_Arquivo())
         return;
     Gravar_Identificacao_Entidade(
         {codMunicipio, 3, [this] { return Formata_Campo(QStringLiteral("IN"), 4, AnoAtu); }, true});

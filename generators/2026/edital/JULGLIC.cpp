@@ -362,7 +362,7 @@ void Escritor::registro50()
 void TdmGERA2026::GeraEDITAL_JULGLIC()
 {
     using JULGLIC_2026_::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.06 JULGLIC - Julgamento da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     if (!Controle_Tem_Registros_Julgamento(Numero_Remessa(), CodEntidade, FAmbienteEdital)) {

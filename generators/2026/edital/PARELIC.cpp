@@ -69,7 +69,7 @@ bool Ordem_De_Fases(const QString& sequencia)
 void TdmGERA2026::GeraEDITAL_PARELIC()
 {
     using CamposCds::campo;
-    if (!Abrir_Arquivo(QStringLiteral("5.09 PARELIC - Parecer da Licitação")))
+    if (!Abrir_Arquivo())
         return;
     Contador = 0;
     const int remessa = Numero_Remessa();

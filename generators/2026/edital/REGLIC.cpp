@@ -53,7 +53,7 @@ void registro30(TdmGERA2026& dm, const QString& numero)
 
 void TdmGERA2026::GeraEDITAL_REGLIC()
 {
-    if (!Abrir_Arquivo(QStringLiteral("5.02 REGLIC - Legislação para Licitação")))
+    if (!Abrir_Arquivo())
         return;
     m_ultimaNormaArt20.reset();
     Verificar_Ano_Modalidade();

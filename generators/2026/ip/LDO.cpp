@@ -8,7 +8,7 @@
 
 void TdmGERA2026::GeraIP_LDO()
 {
-    if (!Abrir_Arquivo(QStringLiteral("4.05 LDO - Lei de Diretrizes Orçamentárias")))
+    if (!Abrir_Arquivo())
         return;
     Abrir_Consulta(QStringLiteral("SELECT SUBSTRING(A.LEI FROM 1 FOR 6) AS NROLDO, A.DTLEI AS DATALDO, "
                                   "A.DTPUB AS DATAPUBLDO, ALT.LEI AS NROLEIALTERACAO, "

@@ -7,7 +7,7 @@
 
 void TdmGERA2026::GeraIP_LPP()
 {
-    if (!Abrir_Arquivo(QStringLiteral("4.03 LPP - Leis do PPA")))
+    if (!Abrir_Arquivo())
         return;
     // One amending law for every line: the highest number of any year.
     Abrir_Consulta(QStringLiteral("SELECT A.LEI, A.DTLEI, A.DTPUB, ALT.LEI AS NROLEIALTERACAO, "
