@@ -180,7 +180,10 @@ TPerfilAno cria()
         .lrfAtivo = true,
     },
         {
-            Escritor_Ano("IDE", [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false}); }, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm, {.tiposDuplicados = false});
+                }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -191,7 +194,10 @@ TPerfilAno cria()
             Escritor_Ano("DSP", Escritores::GeraIP_DSP),
             Escritor_Ano("REC", Escritores::GeraIP_REC),
             Escritor_Ano("MTFIS", Escritores::GeraIP_MTFIS),
-            Escritor_Ano("RFIS", [](TModuloGerador& dm) { Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false, .arredondaAntesDoTeste = false}); }),
+            Escritor_Ano("RFIS",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_RFIS(dm, {.exigeDescricao = false, .arredondaAntesDoTeste = false});
+                }),
             Escritor_Ano("MTBIARREC", Escritores::GeraIP_MTBIARREC),
             Escritor_Ano("CONSID", Escritores::GeraIP_CONSID, "4.14 CONSID - Considerações"),
         }));
@@ -285,7 +291,13 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Proprio<&TdmGERA2024::GeraAM_IDE>),
             Escritor_Ano("ORGAO", Proprio<&TdmGERA2024::GeraAM_ORGAO>),
-            Escritor_Ano("CONSOR", [](TModuloGerador& dm) { Escritores::GeraAM_CONSOR(dm, {.saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago, .cadastroSemFornecedor = true}); }),
+            Escritor_Ano("CONSOR",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONSOR(dm, {
+                        .saldo = Escritores::TSaldoConsorcio::RecebidoMenosPago,
+                        .cadastroSemFornecedor = true
+                    });
+                }),
             Escritor_Ano("PAREC", Escritores::GeraAM_PAREC),
             Escritor_Ano("REC", Escritores::GeraAM_REC),
             Escritor_Ano("ARC", Escritores::GeraAM_ARC),
@@ -302,10 +314,19 @@ TPerfilAno cria()
             Escritor_Ano("REGADESAO", Proprio<&TdmGERA2024::GeraAM_REGADESAO>),
             Escritor_Ano("DISPENSA", Proprio<&TdmGERA2024::GeraAM_DISPENSA>),
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2024::GeraAM_CONTRATOS>),
-            Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {.contrapartidaDoPeriodo = true}); }),
+            Escritor_Ano("CONV",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONV(dm, {.contrapartidaDoPeriodo = true});
+                }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2024::GeraAM_CTB>),
-            Escritor_Ano("CONCIBANC", [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false}); }, "5.24 CONCIBANC – Conciliação Bancária"),
-            Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {.posicaoPeloMovimento = false, .fontesAntigasEmJaneiro = true}); }),
+            Escritor_Ano("CONCIBANC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = false});
+                }, "5.24 CONCIBANC – Conciliação Bancária"),
+            Escritor_Ano("CAIXA",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CAIXA(dm, {.posicaoPeloMovimento = false, .fontesAntigasEmJaneiro = true});
+                }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2024::GeraAM_EMP>),
             Escritor_Ano("ANL", Escritores::GeraAM_ANL),
@@ -325,10 +346,20 @@ TPerfilAno cria()
             Escritor_Ano("DCLRF", Proprio<&TdmGERA2024::GeraAM_DCLRF>),
             Escritor_Ano("CRONEM", Escritores::GeraAM_CRONEM, "5.43\tCRONEM – Cronograma de Execução Mensal de Desembolso"),
             Escritor_Ano("METAREAL", Escritores::GeraAM_METAREAL, "5.44\tMETAREAL – Metas Físicas Realizadas"),
-            Escritor_Ano("IDERP", [](TModuloGerador& dm) { Escritores::GeraAM_IDERP(dm, {.dataNaChave = true, .fontesSoComMarcas = true, .grupoForaDoCaixa = QStringLiteral("704")}); }),
+            Escritor_Ano("IDERP",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_IDERP(dm, {
+                        .dataNaChave = true,
+                        .fontesSoComMarcas = true,
+                        .grupoForaDoCaixa = QStringLiteral("704")
+                    });
+                }),
             Escritor_Ano("CONGE", Proprio<&TdmGERA2024::GeraAM_CONGE>),
             Escritor_Ano("TCE", Escritores::GeraAM_TCE),
-            Escritor_Ano("DIPR", [](TModuloGerador& dm) { Escritores::GeraAM_DIPR(dm, {.verificaCodigoDetalhe = false}); }, "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
+            Escritor_Ano("DIPR",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_DIPR(dm, {.verificaCodigoDetalhe = false});
+                }, "5.48\tDIPR – Demonstrativo de Informações Previdenciárias e Repasses"),
             Escritor_Ano("CONSID", Escritores::GeraAM_CONSID),
             Escritor_Ano("PESSOA", Proprio<&TdmGERA2024::GeraAM_PESSOA>),
             Escritor_Ano("ITEM", Proprio<&TdmGERA2024::GeraAM_ITEM>),

@@ -172,7 +172,10 @@ TPerfilAno cria()
             .lrfAtivo = true,
         },
         {
-            Escritor_Ano("IDE", [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm); }, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm);
+                }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Escritores::GeraIP_LPP),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
@@ -271,7 +274,10 @@ TPerfilAno cria()
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2025::GeraAM_CONTRATOS>),
             Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2025::GeraAM_CTB>),
-            Escritor_Ano("CONCIBANC", [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true}); }),
+            Escritor_Ano("CONCIBANC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true});
+                }),
             Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2025::GeraAM_EMP>),
@@ -279,7 +285,10 @@ TPerfilAno cria()
             Escritor_Ano("RSP", [](TModuloGerador& dm) { Escritores::GeraAM_RSP(dm); }),
             Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm); }),
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ),
-            Escritor_Ano("EXT", [](TModuloGerador& dm) { EscritorEXT::Gerar(dm, [](TClientDataSet&) { return QString(); }); }),
+            Escritor_Ano("EXT",
+                [](TModuloGerador& dm) {
+                    EscritorEXT::Gerar(dm, [](TClientDataSet&) { return QString(); });
+                }),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2025::GeraAM_OPS>),
             Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }),
@@ -406,7 +415,10 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
             Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2025::GeraOBRA_LICOBRAS>),
-            Escritor_Ano("EXEOBRAS", [](TModuloGerador& dm) { ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = true}); }),
+            Escritor_Ano("EXEOBRAS",
+                [](TModuloGerador& dm) {
+                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = true});
+                }),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2025::GeraOBRA_CADOBRAS>),
         }));
     p.tipos.push_back(Tipo_Geracao(

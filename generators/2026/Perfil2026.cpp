@@ -152,13 +152,19 @@ TPerfilAno cria()
             .lrfAtivo = true,
         },
         {
-            Escritor_Ano("IDE", [](TModuloGerador& dm) { Escritores::GeraIP_IDE(dm); }, "4.01 - IDE - Identificação da Remessa"),
+            Escritor_Ano("IDE",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraIP_IDE(dm);
+                }, "4.01 - IDE - Identificação da Remessa"),
             Escritor_Ano("ORGAO", Escritores::GeraIP_ORGAO),
             Escritor_Ano("LPP", Proprio<&TdmGERA2026::GeraIP_LPP>),
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Proprio<&TdmGERA2026::GeraIP_LDO>),
             Escritor_Ano("UOC", Escritores::GeraIP_UOC),
-            Escritor_Ano("PRO", [](TModuloGerador& dm) { EscritorPRO::Gerar(dm, {.lista = "PLA_PPA_LISTA_ACOES('A', :DATA)", .programa = "CODPROGRAMA"}); }),
+            Escritor_Ano("PRO",
+                [](TModuloGerador& dm) {
+                    EscritorPRO::Gerar(dm, {.lista = "PLA_PPA_LISTA_ACOES('A', :DATA)", .programa = "CODPROGRAMA"});
+                }),
             Escritor_Ano("AMP", Proprio<&TdmGERA2026::GeraIP_AMP>),
             Escritor_Ano("DSP", Proprio<&TdmGERA2026::GeraIP_DSP>),
             Escritor_Ano("REC", Escritores::GeraIP_REC),
@@ -251,7 +257,10 @@ TPerfilAno cria()
             Escritor_Ano("CONTRATOS", Proprio<&TdmGERA2026::GeraAM_CONTRATOS>),
             Escritor_Ano("CONV", [](TModuloGerador& dm) { Escritores::GeraAM_CONV(dm, {}); }),
             Escritor_Ano("CTB", Proprio<&TdmGERA2026::GeraAM_CTB>),
-            Escritor_Ano("CONCIBANC", [](TModuloGerador& dm) { Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true}); }),
+            Escritor_Ano("CONCIBANC",
+                [](TModuloGerador& dm) {
+                    Escritores::GeraAM_CONCIBANC(dm, {.numeroDoLancamento = true});
+                }),
             Escritor_Ano("CAIXA", [](TModuloGerador& dm) { Escritores::GeraAM_CAIXA(dm, {}); }),
             Escritor_Ano("CUTE", Escritores::GeraAM_CUTE),
             Escritor_Ano("EMP", Proprio<&TdmGERA2026::GeraAM_EMP>),
@@ -259,7 +268,10 @@ TPerfilAno cria()
             Escritor_Ano("RSP", [](TModuloGerador& dm) { Escritores::GeraAM_RSP(dm); }),
             Escritor_Ano("LQD", [](TModuloGerador& dm) { Escritores::GeraAM_LQD(dm); }),
             Escritor_Ano("ALQ", Escritores::GeraAM_ALQ),
-            Escritor_Ano("EXT", [](TModuloGerador& dm) { EscritorEXT::Gerar(dm, [](TClientDataSet& pagamento) { return Formata_Campo(QStringLiteral("ST"), 120, CamposCds::campo(pagamento, "NOMECREDORESTRANGEIRO")); }); }),
+            Escritor_Ano("EXT",
+                [](TModuloGerador& dm) {
+                    EscritorEXT::Gerar(dm, [](TClientDataSet& pagamento) { return Formata_Campo(QStringLiteral("ST"), 120, CamposCds::campo(pagamento, "NOMECREDORESTRANGEIRO")); });
+                }),
             Escritor_Ano("AEX", Escritores::GeraAM_AEX),
             Escritor_Ano("OPS", Proprio<&TdmGERA2026::GeraAM_OPS>),
             Escritor_Ano("AOP", [](TModuloGerador& dm) { Escritores::GeraAM_AOP(dm); }),
@@ -388,7 +400,10 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraOBRA_IDE),
             Escritor_Ano("LICOBRAS", Proprio<&TdmGERA2026::GeraOBRA_LICOBRAS>),
-            Escritor_Ano("EXEOBRAS", [](TModuloGerador& dm) { ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = false}); }),
+            Escritor_Ano("EXEOBRAS",
+                [](TModuloGerador& dm) {
+                    ContratosObra::GeraOBRA_EXEOBRAS(dm, {.verificaTipos = false});
+                }),
             Escritor_Ano("CADOBRAS", Proprio<&TdmGERA2026::GeraOBRA_CADOBRAS>),
         }));
     p.tipos.push_back(Tipo_Geracao(
