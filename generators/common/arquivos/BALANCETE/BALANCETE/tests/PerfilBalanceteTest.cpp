@@ -152,7 +152,7 @@ TEST(PerfilBalancete, ValidacaoDeCadaValor)
     for (const CasoValidacao& c : kValidacoes) {
         SCOPED_TRACE(c.nome);
         const ExecucaoPeca::TEscreve valida = [&c](TModuloGerador& dm) {
-            ASSERT_TRUE(dm.Abrir_Arquivo(QStringLiteral("5.03 BALANCETE – Balancete Contábil")));
+            ASSERT_TRUE(dm.Abrir_Arquivo());
             dm.Validar_Linha_Conta_Corrente(QString::fromLatin1(c.tipo), QString::fromLatin1(c.linha));
             dm.Fechar_Arquivo();
         };
