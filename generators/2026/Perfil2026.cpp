@@ -52,7 +52,6 @@
 #include "generators/common/arquivos/IP/MTBIARREC/MTBIARREC.h"
 #include "generators/common/arquivos/IP/MTFIS/MTFIS.h"
 #include "generators/common/arquivos/IP/ORGAO/ORGAO.h"
-#include "generators/common/arquivos/IP/PRO/EscritorPRO.h"
 #include "generators/common/arquivos/IP/REC/REC.h"
 #include "generators/common/arquivos/IP/RFIS/RFIS.h"
 #include "generators/common/arquivos/IP/UOC/UOC.h"
@@ -161,10 +160,7 @@ TPerfilAno cria()
             Escritor_Ano("LOA", Escritores::GeraIP_LOA),
             Escritor_Ano("LDO", Proprio<&TdmGERA2026::GeraIP_LDO>),
             Escritor_Ano("UOC", Escritores::GeraIP_UOC),
-            Escritor_Ano("PRO",
-                [](TModuloGerador& dm) {
-                    EscritorPRO::Gerar(dm, {.lista = "PLA_PPA_LISTA_ACOES('A', :DATA)", .programa = "CODPROGRAMA"});
-                }),
+            Escritor_Ano("PRO", Proprio<&TdmGERA2026::GeraIP_PRO>),
             Escritor_Ano("AMP", Proprio<&TdmGERA2026::GeraIP_AMP>),
             Escritor_Ano("DSP", Proprio<&TdmGERA2026::GeraIP_DSP>),
             Escritor_Ano("REC", Escritores::GeraIP_REC),

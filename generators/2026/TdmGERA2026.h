@@ -82,6 +82,7 @@ public:
     // ---- the trial-balance and accounting-statements writers
     void GeraBALANCETE_FUNDOS();
     // ---- the planning-instruments writers: units, programs, actions
+    void GeraIP_PRO();
     void GeraIP_AMP();
     // ---- the program-inclusion writers
     void GeraAIP_INCAMP();

@@ -135,6 +135,9 @@ const std::vector<Caso> kCasos = {
     // The plan's programs and their totals; without name or objective.
     {TdmGERA2026::tIP, "PRO", "programas"},
     {TdmGERA2026::tIP, "PRO", "sem_nome_objetivo"},
+    // The same programs kept by the plan module too, which this year does
+    // not read.
+    {TdmGERA2026::tIP, "PRO", "dois_modulos"},
     // The actions in force on 1 January with their goals; without a name.
     {TdmGERA2026::tIP, "AMP", "acoes_metas"},
     {TdmGERA2026::tIP, "AMP", "sem_nome"},

@@ -302,6 +302,9 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "PRO", "programas"}, {"2025", "2024"}},
     {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024"}},
     {{"IP", "PRO", "vazio"}, {"2025", "2024"}},
+    // The programs that both modules' lists give alike: 2026 reads the
+    // planning module's, the others the plan module's.
+    {{"IP", "PRO", "dois_modulos"}, {"2026", "2025", "2024"}},
     {{"IP", "AMP", "acoes_metas"}, {"2025", "2024"}},
     {{"IP", "AMP", "sem_nome"}, {"2025", "2024"}},
     {{"IP", "AMP", "vazio"}, {"2025", "2024"}},
@@ -988,7 +991,6 @@ const QStringList kSemProvaAinda = {
     // record 10.
     QStringLiteral("arquivos/IP/AMP/EscritorAMP.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/IP/DSP/EscritorDSP.h (2024, 2025, 2026)"),
-    QStringLiteral("arquivos/IP/PRO/EscritorPRO.h (2024, 2025, 2026)"),
     // On 2024's month of works contracts 2025 leaves a contract's other unit
     // out of record 10 and 2026 writes none; the months 2026 and 2025 write
     // alike through 2024 are "99;" alone.

@@ -7,14 +7,13 @@
 
 #include <QDate>
 
-void EscritorPRO::Gerar(TModuloGerador& dm, const TAno& ano)
+void EscritorPRO::Gerar(TModuloGerador& dm, const QString& acoes)
 {
     using CamposCds::campo;
     using CamposCds::valor;
     if (!dm.Abrir_Arquivo())
         return;
     dm.Contador = 0;
-    const QString programa = QStringLiteral("l.") + QString::fromLatin1(ano.programa);
     // The program's objective is read from its own row, so that a program
     // kept under more than one row does not add its actions twice.
     dm.Abrir_Consulta(QStringLiteral("SELECT x.CODPROGRAMA, x.NOMEPROGRAMA, x.OBJETIVO, "
@@ -22,16 +21,12 @@ void EscritorPRO::Gerar(TModuloGerador& dm, const TAno& ano)
                                      "SUM(COALESCE(x.ANO2_FINAL, 0)) AS TOTRECURSOS2ANO, "
                                      "SUM(COALESCE(x.ANO3_FINAL, 0)) AS TOTRECURSOS3ANO, "
                                      "SUM(COALESCE(x.ANO4_FINAL, 0)) AS TOTRECURSOS4ANO "
-                                     "FROM (SELECT ")
-                          + programa
-                          + QStringLiteral(" AS CODPROGRAMA, SUBSTRING(l.NOMEPROGRAMA FROM 1 FOR 50) AS NOMEPROGRAMA, "
-                                           "(SELECT FIRST 1 SUBSTRING(p.OBJETIVO FROM 1 FOR 230) FROM TABPROGRAMA p "
-                                           "WHERE p.PROGRAMA = ")
-                          + programa
-                          + QStringLiteral(") AS OBJETIVO, "
-                                           "l.ANO1_FINAL, l.ANO2_FINAL, l.ANO3_FINAL, l.ANO4_FINAL FROM ")
-                          + QString::fromLatin1(ano.lista)
-                          + QStringLiteral(" l INNER JOIN TABEMPRESA te ON te.EMPRESA = l.EMPRESA "
+                                     "FROM (SELECT l.CODPROGRAMA, SUBSTRING(l.NOMEPROGRAMA FROM 1 FOR 50) AS NOMEPROGRAMA, "
+                                     "(SELECT FIRST 1 SUBSTRING(p.OBJETIVO FROM 1 FOR 230) FROM TABPROGRAMA p "
+                                     "WHERE p.PROGRAMA = l.CODPROGRAMA) AS OBJETIVO, "
+                                     "l.ANO1_FINAL, l.ANO2_FINAL, l.ANO3_FINAL, l.ANO4_FINAL FROM (")
+                          + acoes
+                          + QStringLiteral(") l INNER JOIN TABEMPRESA te ON te.EMPRESA = l.EMPRESA "
                                            "INNER JOIN TABPROJATIV tpa ON tpa.PROJATIV = l.PROJATIV) x "
                                            "GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"),
                       dm.CdsAux, {{QStringLiteral("DATA"), Variant(QDate(dm.AnoAtu.toInt(), 1, 1))}});

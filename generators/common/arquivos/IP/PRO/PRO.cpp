@@ -6,4 +6,8 @@
 
 #include "generators/common/arquivos/IP/PRO/EscritorPRO.h"
 
-void Escritores::GeraIP_PRO(TModuloGerador& dm) { EscritorPRO::Gerar(dm, {.lista = "PPA_LISTA_ACOES('A', :DATA)", .programa = "PROGRAMA"}); }
+void Escritores::GeraIP_PRO(TModuloGerador& dm)
+{
+    EscritorPRO::Gerar(dm, QStringLiteral("SELECT PROGRAMA AS CODPROGRAMA, NOMEPROGRAMA, EMPRESA, PROJATIV, ANO1_FINAL, "
+                                          "ANO2_FINAL, ANO3_FINAL, ANO4_FINAL FROM PPA_LISTA_ACOES('A', :DATA)"));
+}
