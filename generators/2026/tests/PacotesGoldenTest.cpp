@@ -141,6 +141,9 @@ const std::vector<Caso> kCasos = {
     // The actions in force on 1 January with their goals; without a name.
     {TdmGERA2026::tIP, "AMP", "acoes_metas"},
     {TdmGERA2026::tIP, "AMP", "sem_nome"},
+    // The same goals kept by the plan module too, which this year does not
+    // read.
+    {TdmGERA2026::tIP, "AMP", "dois_modulos"},
     // No record: the three files stay empty.
     {TdmGERA2026::tIP, "UOC", "vazio"},
     {TdmGERA2026::tIP, "PRO", "vazio"},

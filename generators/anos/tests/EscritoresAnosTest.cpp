@@ -308,6 +308,9 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "AMP", "acoes_metas"}, {"2025", "2024"}},
     {{"IP", "AMP", "sem_nome"}, {"2025", "2024"}},
     {{"IP", "AMP", "vazio"}, {"2025", "2024"}},
+    // The actions with the goals that both modules keep alike: 2026 reads
+    // the planning module's, the others the plan module's.
+    {{"IP", "AMP", "dois_modulos"}, {"2026", "2025", "2024"}},
     {{"AIP", "INCAMP", "leis_do_mes", "03"}, {"2025", "2024"}},
     {{"AIP", "INCAMP", "mes_sem_leis", "05"}, {"2025", "2024"}},
     // The accounting statements: the identification (two client records, the
@@ -989,7 +992,6 @@ const QStringList kSemProvaAinda = {
     // tables: on each other's months they write other actions, or none (rows
     // of 2025 and 2024). 2026's DSP adds the municipal amendment flag to
     // record 10.
-    QStringLiteral("arquivos/IP/AMP/EscritorAMP.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/IP/DSP/EscritorDSP.h (2024, 2025, 2026)"),
     // On 2024's month of works contracts 2025 leaves a contract's other unit
     // out of record 10 and 2026 writes none; the months 2026 and 2025 write
