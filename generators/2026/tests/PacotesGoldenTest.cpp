@@ -152,6 +152,9 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tAIP, "INCPRO", "mes_sem_leis", "05"},
     {TdmGERA2026::tAIP, "INCAMP", "leis_do_mes", "03"},
     {TdmGERA2026::tAIP, "INCAMP", "mes_sem_leis", "05"},
+    // The same actions kept by the plan module too, which this year does not
+    // read.
+    {TdmGERA2026::tAIP, "INCAMP", "dois_modulos", "03"},
     {TdmGERA2026::tAIP, "IUOC", "unidades_do_mes", "03"},
     {TdmGERA2026::tAIP, "IUOC", "mes_sem_unidades", "05"},
     {TdmGERA2026::tAIP, "INCUTE", "conta_unica", "03"},

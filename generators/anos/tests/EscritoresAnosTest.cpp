@@ -313,6 +313,10 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "AMP", "dois_modulos"}, {"2026", "2025", "2024"}},
     {{"AIP", "INCAMP", "leis_do_mes", "03"}, {"2025", "2024"}},
     {{"AIP", "INCAMP", "mes_sem_leis", "05"}, {"2025", "2024"}},
+    // The actions of the month's law that both modules keep alike: 2026
+    // reads the planning module's, the others the plan module's; its unit of
+    // measure is the court's two characters, which every year's width holds.
+    {{"AIP", "INCAMP", "dois_modulos", "03"}, {"2026", "2025", "2024"}},
     // The accounting statements: the identification (two client records, the
     // chamber's isolated run, no CNPJ); the statements copied from their
     // sheets: every record type, the isolated kind, a record type or the
@@ -947,9 +951,6 @@ QStringList Sem_Prova(const Usos& u, const std::vector<Linha>& linhas,
 // this list when a row proves it; none joins it silently. Each line says
 // where the years part on the months tried.
 const QStringList kSemProvaAinda = {
-    // 2026 reads the actions included from its own planning queries: on the
-    // older years' month of laws it writes "99;" alone (rows of 2025 and 2024).
-    QStringLiteral("arquivos/AIP/INCAMP/InclusaoAcoes.h (2024, 2025, 2026)"),
     // 2024's record 10 has no publication date and vehicle of the decree.
     QStringLiteral("arquivos/AM/AOC/AlteracoesOrcamentarias.h (2024, 2025, 2026)"),
     // 2026's records each carry the instrument type the transfer rests on
