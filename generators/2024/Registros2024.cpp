@@ -1,12 +1,14 @@
 #include "generators/2024/Registros2024.h"
 
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/IP/DSP/DSP.h"
 
 std::vector<TTabelaRegistro> Registros2024()
 {
     std::vector<TTabelaRegistro> r;
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
+             Escritores::Tabelas_DSP(),
              Escritores::Tabelas_INCAMP(),
              ORGAO_2024_::Tabelas(),
              CONTRATOS_2024_::Tabelas(),

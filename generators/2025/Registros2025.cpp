@@ -2,12 +2,14 @@
 
 #include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
+#include "generators/common/arquivos/IP/DSP/DSP.h"
 
 std::vector<TTabelaRegistro> Registros2025()
 {
     std::vector<TTabelaRegistro> r;
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
+             Escritores::Tabelas_DSP(),
              Escritores::Tabelas_INCAMP(),
              ORGAO_2025_::Tabelas(),
              CONTRATOS_2025_::Tabelas(),

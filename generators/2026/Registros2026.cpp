@@ -7,6 +7,7 @@ std::vector<TTabelaRegistro> Registros2026()
     std::vector<TTabelaRegistro> r;
     // One line per court file, in the package's order.
     for (const std::vector<TTabelaRegistro>& tabelas : {
+             DSP_2026_::Tabelas(),
              INCAMP_2026_::Tabelas(),
              ORGAO_2026_::Tabelas(),
              CONTRATOS_2026_::Tabelas(),

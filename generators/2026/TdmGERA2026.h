@@ -56,6 +56,9 @@ public:
     // program, action and unit) that a municipal amendment is spent on; none
     // when the amendments cannot be read.
     QSet<QString> Emendas_Municipais_IP();
+    // Those of the running DSP, read at its first line, once the lines are
+    // numbered.
+    std::optional<QSet<QString>> emendasIP;
 
     // ---- the trial balance's current accounts by this year's rules, without a module
     static TChaveContaCorrente Chave_Conta_Corrente(int tipo, const TLerColuna& coluna, const TContextoChave& ctx);

@@ -1,12 +1,11 @@
-// 4.09 DSP: the budget law's expenditure lines with their funding sources,
-// each line with the flag of a municipal amendment spent on it after its
-// nature.
+// 4.09 DSP: the budget law's expenditure lines with their funding sources.
+// Unlike 2025: each line carries the flag of a municipal amendment spent on
+// it after its nature (record 10's field 11).
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 
 #include "core/Funcoes.h"
 #include "generators/common/arquivos/IP/DSP/EscritorDSP.h"
-
-#include <optional>
 
 QSet<QString> TdmGERA2026::Emendas_Municipais_IP()
 {
@@ -46,15 +45,53 @@ QSet<QString> TdmGERA2026::Emendas_Municipais_IP()
     return r;
 }
 
+namespace DSP_2026_ {
+
+// The flag of a municipal amendment spent on the line: "1" or "2".
+QString emenda(const EscritorDSP::TValores& v)
+{
+    auto& dm = static_cast<TdmGERA2026&>(v.dm);
+    if (!dm.emendasIP)
+        dm.emendasIP = dm.Emendas_Municipais_IP();
+    return dm.emendasIP->contains(EscritorDSP::Chave_Linha(dm.CdsAux)) ? QStringLiteral("1") : QStringLiteral("2");
+}
+
+// A function's own static: the profile reads the tables while the program
+// starts, in whatever order the files are initialised.
+const EscritorDSP::TTabelas& tabelas()
+{
+    using namespace EscritorDSP::Campos10;
+    static const EscritorDSP::TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = tipo},
+                {.nome = "codDespesa", .tipo = u"ST", .tamanho = 15, .valor = codigo},
+                {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = orgao},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 8, .valor = unidade},
+                {.nome = "codFuncao", .tipo = u"TF", .tamanho = 2, .valor = funcao},
+                {.nome = "codSubFuncao", .tipo = u"TF", .tamanho = 3, .valor = subfuncao},
+                {.nome = "codPrograma", .tipo = u"TF", .tamanho = 4, .valor = programa},
+                {.nome = "idAcao", .tipo = u"TF", .tamanho = 4, .valor = acao},
+                {.nome = "idSubAcao", .tipo = u"ST", .tamanho = 4, .valor = subAcao},
+                {.nome = "naturezaDespesa", .tipo = u"TF", .tamanho = 6, .valor = naturezaDespesa},
+                {.nome = "emendaMunicipal", .tipo = u"TF", .tamanho = 1, .valor = emenda},
+                {.nome = "vlTotalRecurso", .tipo = u"VL", .tamanho = 14, .valor = total},
+            },
+        .registro11 = EscritorDSP::Registro11(),
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return EscritorDSP::Descrever(tabelas());
+}
+
+} // namespace DSP_2026_
+
 void TdmGERA2026::GeraIP_DSP()
 {
-    // Read once the lines are numbered, at the first line.
-    std::optional<QSet<QString>> emendas;
-    EscritorDSP::Gerar(*this, [this, &emendas] {
-        if (!emendas)
-            emendas = Emendas_Municipais_IP();
-        return Formata_Campo(QStringLiteral("TF"), 1,
-                             emendas->contains(EscritorDSP::Chave_Linha(CdsAux)) ? QStringLiteral("1")
-                                                                                 : QStringLiteral("2"));
-    });
+    emendasIP.reset();
+    EscritorDSP::Gerar(*this, DSP_2026_::tabelas());
+    emendasIP.reset();
 }

@@ -299,6 +299,10 @@ const std::vector<Linha> kLinhas = {
     {{"IP", "DSP", "orcamento"}, {"2025", "2024"}},
     {{"IP", "DSP", "fonte_invalida"}, {"2025", "2024"}},
     {{"IP", "DSP", "funcional_fora_padrao"}, {"2025", "2024"}},
+    // The budget's lines of 2026, with and without a municipal amendment,
+    // compare in the fields the years' tables take alike: the flag is a field
+    // of 2026's record 10 only.
+    {{"IP", "DSP", "orcamento"}, {"2026", "2025", "2024"}},
     {{"IP", "PRO", "programas"}, {"2025", "2024"}},
     {{"IP", "PRO", "sem_nome_objetivo"}, {"2025", "2024"}},
     {{"IP", "PRO", "vazio"}, {"2025", "2024"}},
@@ -577,14 +581,21 @@ QByteArray Sem_Logs_De_Campo(const QByteArray& log, const char* arquivo, const s
     return r;
 }
 
+// The files of the other packages whose tables the lists hold: codes that no
+// file of the monthly or the procurement package has.
+const std::set<QByteArray> kTabeladosDeOutrosPacotes = {"IP/DSP", "AIP/INCAMP"};
+
 // The tables of the case's court file in a year's list. The lists name a
-// file by its code alone and table only files of the monthly and the
-// procurement packages: a file of the same code in another package (IP's
-// ORGAO) has none, and compares byte for byte.
+// file by its code alone and table the files of the monthly and the
+// procurement packages, and of the others those of kTabeladosDeOutrosPacotes:
+// a file of the same code in another package (IP's ORGAO) has none, and
+// compares byte for byte.
 std::vector<TTabelaRegistro> Tabelas_Do_Arquivo(const std::vector<TTabelaRegistro>& tabelas, const TCasoMes& caso)
 {
     std::vector<TTabelaRegistro> r;
-    if (QByteArray(caso.pacote) == "AM" || QByteArray(caso.pacote) == "EDITAL")
+    const QByteArray pacote(caso.pacote);
+    if (pacote == "AM" || pacote == "EDITAL"
+        || kTabeladosDeOutrosPacotes.count(pacote + '/' + QByteArray(caso.arquivo)))
         std::copy_if(tabelas.begin(), tabelas.end(), std::back_inserter(r),
                      [&](const TTabelaRegistro& t) { return t.arquivo == QLatin1String(caso.arquivo); });
     return r;
@@ -988,12 +999,6 @@ const QStringList kSemProvaAinda = {
     QStringLiteral("arquivos/EDITAL/REGLIC/LegislacaoLicitacao.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/RESPLIC/ResponsaveisLicitacao.h (2024, 2025, 2026)"),
     QStringLiteral("arquivos/EDITAL/RegistrosEdital.h (2024, 2025, 2026)"),
-    // 2026 reads the multi-year plan's programs and actions from the
-    // planning module's actions, 2025 and 2024 from the plan module's own
-    // tables: on each other's months they write other actions, or none (rows
-    // of 2025 and 2024). 2026's DSP adds the municipal amendment flag to
-    // record 10.
-    QStringLiteral("arquivos/IP/DSP/EscritorDSP.h (2024, 2025, 2026)"),
     // On 2024's month of works contracts 2025 leaves a contract's other unit
     // out of record 10 and 2026 writes none; the months 2026 and 2025 write
     // alike through 2024 are "99;" alone.

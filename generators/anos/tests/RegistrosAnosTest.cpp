@@ -28,6 +28,8 @@ struct Passo {
 const std::vector<Passo> kPassos = {
     {"2025", &Perfil2025, "2026", &Perfil2026,
      {
+         // DSP: 2026 added the flag of a municipal amendment to record 10.
+         QStringLiteral("DSP 10 campo emendaMunicipal: retirado (TF 1)"),
          // INCAMP: 2026 wrote the unit of measure in the court's 15
          // characters.
          QStringLiteral("INCAMP 10 campo 7 unidadeMedida: ST 15 -> ST 2"),

@@ -1,4 +1,5 @@
-// Records: registro10 (the expenditure line), registro11 (its funding source).
+// Records: 10 (the expenditure line, the year's table), registro11 (its
+// funding source).
 #include "generators/common/arquivos/IP/DSP/EscritorDSP.h"
 #include "generators/common/modulo/CamposCds.h"
 #include "generators/common/motor/TMedidorFases.h"
@@ -28,42 +29,13 @@ QString natureza(const QString& alias)
 const QString kChave = QStringLiteral("DS.PODER || DS.ORGAO || DS.UNIDADE || DS.FUNCAO || DS.SUBFUNCAO || "
                                       "DS.PROGRAMA || DS.PROJATIV || ");
 
-// The body's court code as an integer ("00" when it has none).
-QString orgao(const QString& codaudesp)
-{
-    return QString::number(Somente_Numeros(codaudesp).toLongLong());
-}
-
-// The expenditure line: the current row of CdsAux.
-void registro10(TModuloGerador& dm, const QString& codigo, const std::function<QString()>& aposNatureza)
-{
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, codigo)
-                        + Formata_Campo(QStringLiteral("TF"), 2, orgao(campo(dm.CdsAux, "CODIGOORGAO")))
-                        + Formata_Campo(QStringLiteral("ST"), 8, campo(dm.CdsAux, "CODUNIDADE"))
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux, "CODFUNCAO"))
-                        + Formata_Campo(QStringLiteral("TF"), 3, campo(dm.CdsAux, "CODSUBFUNCAO"))
-                        + Formata_Campo(QStringLiteral("TF"), 4, campo(dm.CdsAux, "CODPROGRAMA"))
-                        + Formata_Campo(QStringLiteral("TF"), 4, campo(dm.CdsAux, "IDACAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 4, QStringLiteral(" "))
-                        + Formata_Campo(QStringLiteral("TF"), 6, campo(dm.CdsAux, "NATUREZADESPESA"))
-                        + (aposNatureza ? aposNatureza() : QString())
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux, "VLTOTALRECURSO")),
-                    true);
-}
-
 // A funding source of the line: the current row of CdsAux1.
-void registro11(TModuloGerador& dm)
+void registro11(TModuloGerador& dm, const TTabelas& tabelas)
 {
-    const QString codFonte = campo(dm.CdsAux1, "CODFONTERECURSOS");
-    if (codFonte.size() < 7)
+    if (campo(dm.CdsAux1, "CODFONTERECURSOS").size() < 7)
         dm.Gravar_Log({QStringLiteral("FONTE DE RECURSO"), QStringLiteral("O CODIGO INFORMADO É INVÁLIDO."),
                        QStringLiteral("INFORMAR EM: CONFIGURAÇÕES - FONTE DE RECURSOS."), false});
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, campo(dm.CdsAux1, "CODDESPESA1"))
-                        + Formata_Campo(QStringLiteral("IN"), 7, codFonte)
-                        + Formata_Campo(QStringLiteral("VL"), 14, valor(dm.CdsAux1, "VALORFONTE")),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(tabelas.registro11, TValores{dm}), true);
 }
 
 // The court numbers of the expenditure keys, stamped on the appropriations.
@@ -101,6 +73,47 @@ void renumerar(TModuloGerador& dm)
 
 } // namespace
 
+namespace Campos10 {
+QString tipo(const TValores&) { return QStringLiteral("10"); }
+QString codigo(const TValores& v) { return campo(v.dm.CdsAux, "CODDESPESA"); }
+// The body's court code as an integer ("00" when it has none).
+QString orgao(const TValores& v) { return QString::number(Somente_Numeros(campo(v.dm.CdsAux, "CODIGOORGAO")).toLongLong()); }
+QString unidade(const TValores& v) { return campo(v.dm.CdsAux, "CODUNIDADE"); }
+QString funcao(const TValores& v) { return campo(v.dm.CdsAux, "CODFUNCAO"); }
+QString subfuncao(const TValores& v) { return campo(v.dm.CdsAux, "CODSUBFUNCAO"); }
+QString programa(const TValores& v) { return campo(v.dm.CdsAux, "CODPROGRAMA"); }
+QString acao(const TValores& v) { return campo(v.dm.CdsAux, "IDACAO"); }
+QString subAcao(const TValores&) { return QStringLiteral(" "); }
+QString naturezaDespesa(const TValores& v) { return campo(v.dm.CdsAux, "NATUREZADESPESA"); }
+QString total(const TValores& v) { return valor(v.dm.CdsAux, "VLTOTALRECURSO"); }
+} // namespace Campos10
+
+namespace Campos11 {
+QString tipo(const TValores&) { return QStringLiteral("11"); }
+QString codigo(const TValores& v) { return campo(v.dm.CdsAux1, "CODDESPESA1"); }
+QString fonte(const TValores& v) { return campo(v.dm.CdsAux1, "CODFONTERECURSOS"); }
+QString valorFonte(const TValores& v) { return valor(v.dm.CdsAux1, "VALORFONTE"); }
+} // namespace Campos11
+
+const TTabelaCampos<TValores>& Registro11()
+{
+    using namespace Campos11;
+    static const TTabelaCampos<TValores> t = {
+        {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = tipo},
+        {.nome = "codDespesa", .tipo = u"ST", .tamanho = 15, .valor = codigo},
+        {.nome = "codFontRecursos", .tipo = u"IN", .tamanho = 7, .valor = fonte},
+        {.nome = "valorFonte", .tipo = u"VL", .tamanho = 14, .valor = valorFonte},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas)
+{
+    const QString dsp = QStringLiteral("DSP");
+    return {::Descrever(dsp, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(dsp, QStringLiteral("11"), tabelas.registro11)};
+}
+
 QString SQL_Unidade()
 {
     return QStringLiteral("COALESCE(TU.CODTCE, DS.ORGAO || '0' || DS.UNIDADE)");
@@ -117,7 +130,7 @@ QString Chave_Linha(TClientDataSet& cds)
     return r;
 }
 
-void Gerar(TModuloGerador& dm, const std::function<QString()>& aposNatureza)
+void Gerar(TModuloGerador& dm, const TTabelas& tabelas)
 {
     if (!dm.Abrir_Arquivo())
         return;
@@ -147,10 +160,10 @@ void Gerar(TModuloGerador& dm, const std::function<QString()>& aposNatureza)
     dm.Atualizar_Progresso(dm.tela.progParcial, -99, dm.CdsAux.RecordCount(), false);
     while (!dm.CdsAux.Eof()) {
         const QString codigo = campo(dm.CdsAux, "CODDESPESA");
-        registro10(dm, codigo, aposNatureza);
+        dm.Gravar_Linha(Formata_Registro(tabelas.registro10, TValores{dm}), true);
         for (const int recno : fontes.linhas(codigo)) {
             dm.CdsAux1.setRecNo(recno);
-            registro11(dm);
+            registro11(dm, tabelas);
         }
         dm.Proximo_Registro();
     }

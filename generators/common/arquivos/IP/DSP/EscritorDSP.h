@@ -5,14 +5,46 @@
 // RELACIONAMENTO_TCE_I and stamps on the appropriations
 // (DESORC.COD_RELACIONAMENTO_TCE): the file renumbers them before it reads
 // them. The years differ in the fields of a record 10 between the nature
-// and the appropriation.
+// and the appropriation: each passes the tables of its records' fields.
+#include "generators/common/motor/TCampo.h"
+
 #include <QString>
-#include <functional>
+#include <vector>
 
 class TClientDataSet;
 class TModuloGerador;
 
 namespace EscritorDSP {
+
+// The expenditure line (record 10: CdsAux's current row) or one of its
+// funding sources (record 11: CdsAux1's).
+struct TValores {
+    TModuloGerador& dm;
+};
+
+namespace Campos10 {
+QString tipo(const TValores& v);
+QString codigo(const TValores& v);
+QString orgao(const TValores& v);
+QString unidade(const TValores& v);
+QString funcao(const TValores& v);
+QString subfuncao(const TValores& v);
+QString programa(const TValores& v);
+QString acao(const TValores& v);
+// A single blank, so that the field is empty.
+QString subAcao(const TValores& v);
+QString naturezaDespesa(const TValores& v);
+QString total(const TValores& v);
+} // namespace Campos10
+
+// The records' fields as a year's layout lists them.
+struct TTabelas {
+    TTabelaCampos<TValores> registro10{};
+    TTabelaCampos<TValores> registro11{};
+};
+// The table of record 11, which the years list alike.
+const TTabelaCampos<TValores>& Registro11();
+std::vector<TTabelaRegistro> Descrever(const TTabelas& tabelas);
 
 // The court unit code of the appropriation DS, TU its TABUNIDADE row.
 QString SQL_Unidade();
@@ -20,8 +52,7 @@ QString SQL_Unidade();
 // CODFUNCAO, CODSUBFUNCAO, CODPROGRAMA, IDACAO and CODUNIDADE), its values
 // compared as IS NOT DISTINCT FROM does.
 QString Chave_Linha(TClientDataSet& cds);
-// The whole file; `aposNatureza` (when given) writes the record 10's fields
-// after the nature from the line's row (CdsAux).
-void Gerar(TModuloGerador& dm, const std::function<QString()>& aposNatureza = {});
+// The whole file.
+void Gerar(TModuloGerador& dm, const TTabelas& tabelas);
 
 } // namespace EscritorDSP
