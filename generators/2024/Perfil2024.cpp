@@ -128,7 +128,7 @@ TPerfilAno cria()
     p.balanceteVersaoEventos = 2849;
     p.balanceteTipo17PatrimonialSemFonte = false;
     p.balanceteTipo20SemAnoDoExercicio = false;
-    p.balanceteContratoDividaTipo29 = false;
+    p.balanceteTipo29 = &BALANCETE_2024_::Tipo29();
     p.balanceteValidaTipo22 = false;
 
     using C = TChaveEscolha;

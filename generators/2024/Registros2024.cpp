@@ -27,6 +27,7 @@ std::vector<TTabelaRegistro> Registros2024()
              REGADESAO_2024_::Tabelas(),
              DISPENSA_2024_::Tabelas(),
              CADOBRAS_2024_::Tabelas(),
+             BALANCETE_2024_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

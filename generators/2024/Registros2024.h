@@ -6,6 +6,8 @@
 
 #include <vector>
 
+struct TValoresTipo29;
+
 namespace ORGAO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace EMP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -23,5 +25,11 @@ namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+
+// The trial balance's type-29 detail, which the profile passes.
+namespace BALANCETE_2024_ {
+const TTabelaCampos<TValoresTipo29>& Tipo29();
+std::vector<TTabelaRegistro> Tabelas();
+}
 
 std::vector<TTabelaRegistro> Registros2024();

@@ -121,6 +121,7 @@ TPerfilAno cria()
     // type-20 year of a commitment without one; the debt detail ends at the
     // law's date.
     p.balanceteAnoTipo20 = QStringLiteral("2024");
+    p.balanceteTipo29 = &BALANCETE_2025_::Tipo29();
     // The planning files count a description of blanks as given.
     p.descricaoBrancaFalta = false;
 

@@ -29,6 +29,7 @@ std::vector<TTabelaRegistro> Registros2025()
              DISPENSA_2025_::Tabelas(),
              LICOBRAS_2025_::Tabelas(),
              CADOBRAS_2025_::Tabelas(),
+             BALANCETE_2025_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -430,7 +430,7 @@ TPerfilAno cria()
     // debt detail's creditor.
     p.balanceteJaneiroComAbertura = true;
     p.balanceteAnoTipo20 = QStringLiteral("2025");
-    p.balanceteCredorTipo29 = true;
+    p.balanceteTipo29 = &BALANCETE_2026_::Tipo29();
     p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASS_SOC");
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+struct TValoresTipo29;
+
 namespace ORGAO_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CONTRATOS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DSP_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
@@ -25,5 +27,11 @@ namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+
+// The trial balance's type-29 detail, which the profile passes.
+namespace BALANCETE_2026_ {
+const TTabelaCampos<TValoresTipo29>& Tipo29();
+std::vector<TTabelaRegistro> Tabelas();
+}
 
 std::vector<TTabelaRegistro> Registros2026();

@@ -1,9 +1,36 @@
-// The trial balance's detail keys and queries by this year's rules.
+// The trial balance's detail keys and queries by this year's rules. Unlike
+// 2025: the type-29 detail ends with the debt's code, without the contract
+// and the law of a consolidated debt.
 #include "generators/2024/Perfil2024.h"
+#include "generators/2024/Registros2024.h"
 #include "generators/2024/TdmGERA2024.h"
+#include "generators/common/modulo/TModuloBalanceteTipo29.h"
 
 #include "core/TDM.h"
 #include "pcasp/IPCASP.h"
+
+namespace BALANCETE_2024_ {
+
+// The type-29 detail after the account and the fund; its fields are written
+// as built, without a width. A function's own static: the profile reads it
+// while the program starts, in whatever order the files are initialised.
+const TTabelaCampos<TValoresTipo29>& Tipo29()
+{
+    using namespace Campos29;
+    static const TTabelaCampos<TValoresTipo29> t = {
+        {.nome = "atributoSuperavit", .tipo = u"ST", .tamanho = 0, .valor = atributo},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 0, .valor = fonte},
+        {.nome = "dividaConsolidada", .tipo = u"ST", .tamanho = 0, .valor = codigoDivida},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("BALANCETE"), QStringLiteral("29"), Tipo29())};
+}
+
+} // namespace BALANCETE_2024_
 
 TdmGERA2024::TChaveContaCorrente TdmGERA2024::Chave_Conta_Corrente(int tipo, const TLerColuna& coluna,
                                                                    const TContextoChave& ctx)

@@ -1,9 +1,43 @@
-// The trial balance's detail keys and queries by this year's rules.
+// The trial balance's detail keys and queries by this year's rules. This
+// year's own: the type-29 detail ends with the creditor's document type,
+// document and foreign name.
+#include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
+#include "generators/common/modulo/TModuloBalanceteTipo29.h"
 
 #include "core/TDM.h"
 #include "pcasp/IPCASP.h"
 #include "generators/2026/Perfil2026.h"
+
+namespace BALANCETE_2026_ {
+
+// The type-29 detail after the account and the fund; its fields are written
+// as built, without a width. A function's own static: the profile reads it
+// while the program starts, in whatever order the files are initialised.
+const TTabelaCampos<TValoresTipo29>& Tipo29()
+{
+    using namespace Campos29;
+    static const TTabelaCampos<TValoresTipo29> t = {
+        {.nome = "atributoSuperavit", .tipo = u"ST", .tamanho = 0, .valor = atributo},
+        {.nome = "codFontRecursos", .tipo = u"ST", .tamanho = 0, .valor = fonte},
+        {.nome = "dividaConsolidada", .tipo = u"ST", .tamanho = 0, .valor = compoeDivida},
+        {.nome = "nroContratoDivida", .tipo = u"ST", .tamanho = 0, .valor = contrato},
+        {.nome = "dtAssinaturaContrato", .tipo = u"ST", .tamanho = 0, .valor = dataAssinatura},
+        {.nome = "nroLeiAutorizacao", .tipo = u"ST", .tamanho = 0, .valor = leiAutorizacao},
+        {.nome = "dtLeiAutorizacao", .tipo = u"ST", .tamanho = 0, .valor = dataLei},
+        {.nome = "tipoDocumentoCredor", .tipo = u"ST", .tamanho = 0, .valor = tipoDocumentoCredor},
+        {.nome = "nroDocumentoCredor", .tipo = u"ST", .tamanho = 0, .valor = documentoCredor},
+        {.nome = "nomeCredorEstrangeiro", .tipo = u"ST", .tamanho = 0, .valor = nomeCredorEstrangeiro},
+    };
+    return t;
+}
+
+std::vector<TTabelaRegistro> Tabelas()
+{
+    return {Descrever(QStringLiteral("BALANCETE"), QStringLiteral("29"), Tipo29())};
+}
+
+} // namespace BALANCETE_2026_
 
 TdmGERA2026::TChaveContaCorrente TdmGERA2026::Chave_Conta_Corrente(int tipo, const TLerColuna& coluna,
                                                                    const TContextoChave& ctx)

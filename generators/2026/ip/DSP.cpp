@@ -1,6 +1,6 @@
 // 4.09 DSP: the budget law's expenditure lines with their funding sources.
-// Unlike 2025: each line carries the flag of a municipal amendment spent on
-// it after its nature (record 10's field 11).
+// This year's own: each line carries the flag of a municipal amendment
+// spent on it after its nature (record 10's field 11).
 #include "generators/2026/Registros2026.h"
 #include "generators/2026/TdmGERA2026.h"
 

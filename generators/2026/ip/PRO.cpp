@@ -1,6 +1,7 @@
 // 4.07 PRO: the programs of the multi-year plan with their resources per
-// plan year. Unlike 2025: the actions in force are the planning module's
-// list (PLA_PPA_LISTA_ACOES), which names the program's code CODPROGRAMA.
+// plan year. This year's own: the actions in force are the planning
+// module's list (PLA_PPA_LISTA_ACOES), which names the program's code
+// CODPROGRAMA.
 #include "generators/2026/TdmGERA2026.h"
 
 #include "generators/common/arquivos/IP/PRO/EscritorPRO.h"

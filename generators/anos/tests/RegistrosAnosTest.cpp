@@ -108,6 +108,11 @@ const std::vector<Passo> kPassos = {
          // tender file's record 10 and in the inspectors' record 10.
          QStringLiteral("LICOBRAS 10 campo nomeEstrangeiro: retirado (ST 120)"),
          QStringLiteral("CADOBRAS 10 campo nomeEstrangeiro: retirado (ST 120)"),
+         // BALANCETE: 2026's type-29 detail ends with the creditor's
+         // document type, document and foreign name.
+         QStringLiteral("BALANCETE 29 campo tipoDocumentoCredor: retirado (ST 0)"),
+         QStringLiteral("BALANCETE 29 campo nroDocumentoCredor: retirado (ST 0)"),
+         QStringLiteral("BALANCETE 29 campo nomeCredorEstrangeiro: retirado (ST 0)"),
      }},
     {"2024", &Perfil2024, "2025", &Perfil2025,
      {
@@ -300,6 +305,14 @@ const std::vector<Passo> kPassos = {
          QStringLiteral("DISPENSA 20 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
          QStringLiteral("DISPENSA 30 campo 2 codOrgaoResp: TF 3 -> TF 2"),
          QStringLiteral("DISPENSA 30 campo codUnidadeSubRespEstadual: retirado (ST 4)"),
+         // BALANCETE: 2024's type-29 detail ends with the debt's code (the
+         // journal's, else by the account's group), without the contract and
+         // the law of a consolidated debt.
+         QStringLiteral("BALANCETE 29 campo 3 dividaConsolidada: outro valor"),
+         QStringLiteral("BALANCETE 29 campo nroContratoDivida: retirado (ST 0)"),
+         QStringLiteral("BALANCETE 29 campo dtAssinaturaContrato: retirado (ST 0)"),
+         QStringLiteral("BALANCETE 29 campo nroLeiAutorizacao: retirado (ST 0)"),
+         QStringLiteral("BALANCETE 29 campo dtLeiAutorizacao: retirado (ST 0)"),
          QStringLiteral("HOMOLIC 60: retirado"),
          QStringLiteral("DISPENSA 16: retirado"),
          // LICOBRAS: 2024's tender file of works has no records.

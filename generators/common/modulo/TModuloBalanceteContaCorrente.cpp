@@ -1,6 +1,7 @@
 // The detail key of a trial-balance current account: the account, the fund
 // and the columns of its current-account type, each followed by ";".
 #include "generators/common/modulo/TModuloBalancete.h"
+#include "generators/common/modulo/TModuloBalanceteTipo29.h"
 
 #include "core/FuncoesTexto.h"
 #include "platform/base/Exception.h"
@@ -8,6 +9,7 @@
 #include "platform/text/Regional.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -154,24 +156,83 @@ QString tipo_pessoa(const QString& lido)
     return lido;
 }
 
-// The debt detail without contract: the journal's debt code, else "1" for a
-// patrimonial balance of group 22 and "2" for any other.
-QStringList divida_sem_contrato(const TLinha& l, const QString& conta)
-{
-    const QString isf = l("ISF");
-    QString codigo = l("DIVIDACONSOLIDADA").trimmed();
-    if (codigo.isEmpty())
-        codigo = conta.startsWith(QLatin1String("22")) && isf == QLatin1String("P") ? QStringLiteral("1")
-                                                                                     : QStringLiteral("2");
-    return {isf, isf == QLatin1String("F") ? l.fonte_mes01() : QString(), codigo};
-}
-
 } // namespace ChavesContaCorrente_
 
 QString TModuloBalancete::Numero_Contrato_Barra(const QString& numero)
 {
     const qsizetype barra = numero.indexOf(QLatin1Char('/'));
     return barra > 0 ? numero.left(barra) : numero;
+}
+
+namespace Campos29 {
+
+using ChavesContaCorrente_::TLinha;
+
+QString atributo(const TValoresTipo29& v)
+{
+    return TLinha{v.ler, v.ctx}("ISF");
+}
+
+QString fonte(const TValoresTipo29& v)
+{
+    const TLinha l{v.ler, v.ctx};
+    return l("ISF") == QLatin1String("F") ? l.fonte_mes01() : QString();
+}
+
+QString codigoDivida(const TValoresTipo29& v)
+{
+    const TLinha l{v.ler, v.ctx};
+    const QString codigo = l("DIVIDACONSOLIDADA").trimmed();
+    if (!codigo.isEmpty())
+        return codigo;
+    return v.ctx.conta.startsWith(QLatin1String("22")) && l("ISF") == QLatin1String("P") ? QStringLiteral("1")
+                                                                                          : QStringLiteral("2");
+}
+
+QString compoeDivida(const TValoresTipo29& v)
+{
+    const TLinha l{v.ler, v.ctx};
+    if (l("DIVIDACONSOLIDADA").trimmed() == QLatin1String("S"))
+        return QStringLiteral("1");
+    const QString& conta = v.ctx.conta;
+    return (conta.startsWith(QLatin1String("21")) || conta.startsWith(QLatin1String("22")))
+                   && l("ISF") == QLatin1String("P")
+               ? QStringLiteral("1")
+               : QStringLiteral("2");
+}
+
+// A column's digits for a debt that composes the consolidated debt.
+QString digitos_da_divida(const TValoresTipo29& v, const char* coluna)
+{
+    return compoeDivida(v) == QLatin1String("1") ? Somente_Numeros(TLinha{v.ler, v.ctx}(coluna)) : QString();
+}
+
+QString contrato(const TValoresTipo29& v)
+{
+    if (compoeDivida(v) != QLatin1String("1"))
+        return QString();
+    const TLinha l{v.ler, v.ctx};
+    const QString processo = l("PROCESSO").trimmed();
+    std::optional<QString> achado;
+    if (processo.size() == 7 && processo.at(4) == QLatin1Char('/') && v.ctx.buscarContrato)
+        achado = v.ctx.buscarContrato(processo, QString(l("DTREF")).replace(QLatin1Char('/'), QLatin1Char('.')));
+    return achado ? achado->trimmed() : Somente_Numeros(processo);
+}
+
+QString dataAssinatura(const TValoresTipo29& v) { return digitos_da_divida(v, "DTREF"); }
+QString leiAutorizacao(const TValoresTipo29& v) { return digitos_da_divida(v, "NUMEROATO"); }
+QString dataLei(const TValoresTipo29& v) { return digitos_da_divida(v, "ATO_DATA"); }
+QString tipoDocumentoCredor(const TValoresTipo29& v) { return TLinha{v.ler, v.ctx}("TIPO_DOC"); }
+QString documentoCredor(const TValoresTipo29& v) { return Somente_Numeros(TLinha{v.ler, v.ctx}("INSMF")); }
+QString nomeCredorEstrangeiro(const TValoresTipo29& v) { return TLinha{v.ler, v.ctx}("DESFOR_ESTRANGEIRO"); }
+
+} // namespace Campos29
+
+bool Tem_Campo_Tipo29(const TPerfilAno& perfil, QString (*valor)(const TValoresTipo29&))
+{
+    return perfil.balanceteTipo29
+           && std::any_of(perfil.balanceteTipo29->begin(), perfil.balanceteTipo29->end(),
+                          [valor](const TCampo<TValoresTipo29>& c) { return c.valor == valor; });
 }
 
 TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Conta_Corrente(const TPerfilAno& perfil, int tipo,
@@ -334,32 +395,11 @@ TModuloBalancete::TChaveContaCorrente TModuloBalancete::Chave_Conta_Corrente(con
         f << l("CONTA") << l.fonte_mes01();
         break;
     case 29: {
-        if (!perfil.balanceteContratoDividaTipo29) {
-            f << divida_sem_contrato(l, ctx.conta);
-            break;
+        if (perfil.balanceteTipo29) {
+            const TValoresTipo29 v{coluna, ctx};
+            for (const TCampo<TValoresTipo29>& c : *perfil.balanceteTipo29)
+                f << c.valor(v);
         }
-        const QString isf = l("ISF");
-        QString flag = (ctx.conta.startsWith(QLatin1String("21")) || ctx.conta.startsWith(QLatin1String("22")))
-                               && isf == QLatin1String("P")
-                           ? QStringLiteral("1")
-                           : QStringLiteral("2");
-        if (l("DIVIDACONSOLIDADA").trimmed() == QLatin1String("S"))
-            flag = QStringLiteral("1");
-        QString contrato, dataRef, ato, dataAto;
-        if (flag == QLatin1String("1")) {
-            const QString processo = l("PROCESSO").trimmed();
-            std::optional<QString> achado;
-            if (processo.size() == 7 && processo.at(4) == QLatin1Char('/') && ctx.buscarContrato)
-                achado = ctx.buscarContrato(processo, QString(l("DTREF")).replace(QLatin1Char('/'), QLatin1Char('.')));
-            contrato = achado ? achado->trimmed() : Somente_Numeros(processo);
-            dataRef = Somente_Numeros(l("DTREF"));
-            ato = Somente_Numeros(l("NUMEROATO"));
-            dataAto = Somente_Numeros(l("ATO_DATA"));
-        }
-        f << isf << (isf == QLatin1String("F") ? l.fonte_mes01() : QString()) << flag << contrato << dataRef << ato
-          << dataAto;
-        if (perfil.balanceteCredorTipo29)
-            f << l("TIPO_DOC") << Somente_Numeros(l("INSMF")) << l("DESFOR_ESTRANGEIRO");
         break;
     }
     case 30:
@@ -536,7 +576,9 @@ std::optional<TModuloBalancete::TConsultaContaCorrente> TModuloBalancete::Consul
         c.juncoes = P;
         c.extrasGrupo = QStringLiteral("CONDIA_TCE.DIVIDACONSOLIDADA, CONDIA_TCE.IE");
         c.ordem = QStringLiteral("1,2,3,4");
-        if (perfil.balanceteCredorTipo29) {
+        // The creditor's row, for a year whose detail names it.
+        if (Tem_Campo_Tipo29(perfil, &Campos29::tipoDocumentoCredor) || Tem_Campo_Tipo29(perfil, &Campos29::documentoCredor)
+            || Tem_Campo_Tipo29(perfil, &Campos29::nomeCredorEstrangeiro)) {
             const QString pessoa = QStringLiteral("DECODE(F.CODTIP, '01', '2', '02', '1', '03', '3', NULL)");
             const QString estrangeiro = QStringLiteral("IIF(F.CODTIP = '03', F.NOME, NULL)");
             c.extras += QStringLiteral(", ") + pessoa + QStringLiteral(" AS TIPO_DOC, F.INSMF, ") + estrangeiro

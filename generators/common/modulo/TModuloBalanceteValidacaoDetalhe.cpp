@@ -1,6 +1,7 @@
 // The mandatory columns of a trial-balance detail line, by current-account
 // type; an empty one is logged and the line is written all the same.
 #include "generators/common/modulo/TModuloBalancete.h"
+#include "generators/common/modulo/TModuloBalanceteTipo29.h"
 
 #include <QStringList>
 #include <vector>
@@ -132,7 +133,9 @@ void TModuloBalancete::Validar_Linha_Conta_Corrente(const QString& tipo, const Q
         if (parte(2) == QLatin1String("F"))
             exige_l1(3, "FONTE DE RECURSOS");
         exige_l1(4, "COMPÕE A DÍVIDA CONSOLIDADA?");
-        if (perfil().balanceteContratoDividaTipo29 && parte(4) == QLatin1String("1")) {
+        // The contract and law of a debt that composes the consolidated
+        // debt, for a year whose detail has them.
+        if (Tem_Campo_Tipo29(perfil(), &Campos29::contrato) && parte(4) == QLatin1String("1")) {
             exige(5, QStringLiteral("NÚMERO DO CONTRATO DA DÍVIDA"), false);
             exige(6, QStringLiteral("DATA DA ASSINATURA"), false);
             exige(7, QStringLiteral("NÚMERO DA LEI AUTORIZAÇÃO"), false);

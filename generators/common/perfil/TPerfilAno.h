@@ -36,6 +36,8 @@ enum class TExigeEntidade { Nenhum, Janela, Confirmar };
 enum class TCaixaSetor { Licitacao, Contabilidade, Frota };
 
 class TModuloGerador;
+// A row of the trial balance's type-29 detail (modulo/TModuloBalanceteTipo29.h).
+struct TValoresTipo29;
 
 // A court file's writer over the data module's base: a shared writer with
 // the year's rules bound, or the year's own.
@@ -262,9 +264,6 @@ struct TPerfilAno {
     // BALANCETE: the year a type-20 detail of the listed accounts writes
     // when its commitment has none.
     QString balanceteAnoTipo20{};
-    // BALANCETE: a type-29 detail ends with the creditor's document type,
-    // digits and foreign name.
-    bool balanceteCredorTipo29 = false;
     // BALANCETE: the journal's month counts as posted with current events
     // only when an event run above this version exists.
     int balanceteVersaoEventos = 3005;
@@ -274,10 +273,10 @@ struct TPerfilAno {
     // BALANCETE: outside the closing month a type-20 year equal to the
     // exercise is left empty.
     bool balanceteTipo20SemAnoDoExercicio = true;
-    // BALANCETE: a type-29 detail of a consolidated debt carries its
-    // contract and law, which its line check requires; else it ends with the
-    // debt code the journal gives.
-    bool balanceteContratoDividaTipo29 = true;
+    // BALANCETE: the fields of a type-29 detail (consolidated debt) after
+    // the account and the fund, as the year's layout lists them; none, only
+    // those two.
+    const TTabelaCampos<TValoresTipo29>* balanceteTipo29 = nullptr;
     // BALANCETE: a type-22 detail line is checked for fund, attribute and
     // bank account.
     bool balanceteValidaTipo22 = true;

@@ -1,7 +1,7 @@
 // The trial balance's profile rules, each value exercised: the detail keys
-// of types 17, 20 and 29 by the key of a row (on a copy of 2026's profile
-// with the rule changed), the line checks of types 22 and 29 by 2026's
-// module on a changed profile, and January's accounts and the events'
+// of types 17 and 20 by the key of a row (on a copy of 2026's profile with
+// the rule changed) and of type 29 by each year's table of its fields, the
+// line checks of types 22 and 29 by 2026's module on a changed profile, and January's accounts and the events'
 // version by 2024's module on a changed profile rebuilding its exercise
 // (fixtures/BALANCETE/BALANCETE/exercicio.sql); and the value each year
 // takes.
@@ -25,8 +25,8 @@ namespace PerfilBalancete_ {
 
 // A row of the daily court balances: fund 1, a listed account's consortium,
 // source 1500000 with CO 1001, a patrimonial bank account, the commitment's
-// year of the exercise and debt contract 0012/25 of 15/03/2025 by law 123 of
-// 10/01/2025.
+// year of the exercise, debt contract 0012/25 of 15/03/2025 by law 123 of
+// 10/01/2025 and a foreign creditor.
 const std::map<QString, QString> kLinha = {
     {QStringLiteral("FONTERECURSO"), QStringLiteral("1500000")},
     {QStringLiteral("FONRO"), QStringLiteral("1001")},
@@ -45,9 +45,12 @@ const std::map<QString, QString> kLinha = {
     {QStringLiteral("DTREF"), QStringLiteral("15/03/2025")},
     {QStringLiteral("NUMEROATO"), QStringLiteral("Lei 123")},
     {QStringLiteral("ATO_DATA"), QStringLiteral("10/01/2025")},
+    {QStringLiteral("TIPO_DOC"), QStringLiteral("3")},
+    {QStringLiteral("INSMF"), QStringLiteral("99.887.766")},
+    {QStringLiteral("DESFOR_ESTRANGEIRO"), QStringLiteral("ACME LTD")},
 };
 
-QString Chave(const TPerfilAno& perfil, int tipo, const char* conta)
+QString Chave(const TPerfilAno& perfil, int tipo, const char* conta, const std::map<QString, QString>& muda = {})
 {
     TModuloGerador::TContextoChave ctx;
     ctx.conta = QString::fromLatin1(conta);
@@ -60,7 +63,9 @@ QString Chave(const TPerfilAno& perfil, int tipo, const char* conta)
             return QStringLiteral("77");
         return std::nullopt;
     };
-    const auto ler = [](const QString& nome) -> std::optional<QString> {
+    const auto ler = [&muda](const QString& nome) -> std::optional<QString> {
+        if (const auto m = muda.find(nome); m != muda.end())
+            return m->second;
         const auto c = kLinha.find(nome);
         return c == kLinha.end() ? std::nullopt : std::optional<QString>(c->second);
     };
@@ -75,7 +80,7 @@ struct CasoChave {
     const char* chave;
 };
 
-// Each rule's two values on 2026's profile, its debt's creditor left out.
+// Each rule's two values on 2026's profile.
 const std::vector<CasoChave> kChaves = {
     // A patrimonial bank account with its source and CO, or without.
     {"Tipo17PatrimonialSemFonte=true", [](TPerfilAno& p) { p.balanceteTipo17PatrimonialSemFonte = true; }, 17,
@@ -88,20 +93,6 @@ const std::vector<CasoChave> kChaves = {
      "853310000", "853310000;1;12345678000190;1;04;122;319011;00;1500000;1001;;"},
     {"Tipo20SemAnoDoExercicio=false", [](TPerfilAno& p) { p.balanceteTipo20SemAnoDoExercicio = false; }, 20,
      "853310000", "853310000;1;12345678000190;1;04;122;319011;00;1500000;1001;2026;"},
-    // A consolidated debt of group 22 (patrimonial): its contract, the
-    // contract's date, the law and the law's date; or only the debt code.
-    {"ContratoDividaTipo29=true",
-     [](TPerfilAno& p) {
-         p.balanceteContratoDividaTipo29 = true;
-         p.balanceteCredorTipo29 = false;
-     },
-     29, "222110000", "222110000;1;P;;1;77;15032025;123;10012025;"},
-    {"ContratoDividaTipo29=false",
-     [](TPerfilAno& p) {
-         p.balanceteContratoDividaTipo29 = false;
-         p.balanceteCredorTipo29 = false;
-     },
-     29, "222110000", "222110000;1;P;;1;"},
 };
 
 TEST(PerfilBalancete, ChaveDeCadaValor)
@@ -111,6 +102,41 @@ TEST(PerfilBalancete, ChaveDeCadaValor)
         TPerfilAno perfil = Perfil2026();
         c.muda(perfil);
         EXPECT_EQ(Chave(perfil, c.tipo, c.conta), QString::fromLatin1(c.chave));
+    }
+}
+
+// The type-29 detail by each year's table: a consolidated debt of group 22
+// (patrimonial) of a foreign creditor, with its contract, the contract's
+// date, the law and the law's date, and the creditor (2026); without the
+// creditor (2025); only the debt code (2024). A financial balance outside the
+// groups of debt takes its source and no contract; the journal's "S" makes
+// it a debt of the consolidated debt, and 2024 sends that code as it is.
+struct CasoTipo29 {
+    const char* ano;
+    const TPerfilAno& perfil;
+    const char* conta;
+    std::map<QString, QString> muda;
+    const char* chave;
+};
+
+TEST(PerfilBalancete, ChaveTipo29DeCadaAno)
+{
+    const std::map<QString, QString> financeiro = {{QStringLiteral("ISF"), QStringLiteral("F")}};
+    const std::map<QString, QString> marcada = {{QStringLiteral("ISF"), QStringLiteral("F")},
+                                                {QStringLiteral("DIVIDACONSOLIDADA"), QStringLiteral(" S ")}};
+    const CasoTipo29 casos[] = {
+        {"2026", Perfil2026(), "222110000", {}, "222110000;1;P;;1;77;15032025;123;10012025;3;99887766;ACME LTD;"},
+        {"2025", Perfil2025(), "222110000", {}, "222110000;1;P;;1;77;15032025;123;10012025;"},
+        {"2024", Perfil2024(), "222110000", {}, "222110000;1;P;;1;"},
+        {"2026", Perfil2026(), "111110100", financeiro, "111110100;1;F;1500000;2;;;;;3;99887766;ACME LTD;"},
+        {"2025", Perfil2025(), "111110100", financeiro, "111110100;1;F;1500000;2;;;;;"},
+        {"2024", Perfil2024(), "111110100", financeiro, "111110100;1;F;1500000;2;"},
+        {"2025", Perfil2025(), "111110100", marcada, "111110100;1;F;1500000;1;77;15032025;123;10012025;"},
+        {"2024", Perfil2024(), "111110100", marcada, "111110100;1;F;1500000;S;"},
+    };
+    for (const CasoTipo29& c : casos) {
+        SCOPED_TRACE(std::string(c.ano) + " " + c.conta + " " + c.chave);
+        EXPECT_EQ(Chave(c.perfil, 29, c.conta, c.muda), QString::fromLatin1(c.chave));
     }
 }
 
@@ -136,13 +162,14 @@ const std::vector<CasoValidacao> kValidacoes = {
      Falta("ADVERTENCIA", "FUNDO", "22") + Falta("ADVERTENCIA", "ATRIBUTO SUPERÁVIT FINANCEIRO", "22")
          + Falta("ADVERTENCIA", "CONTA BANCÁRIA", "22")},
     {"ValidaTipo22=false", [](TPerfilAno& p) { p.balanceteValidaTipo22 = false; }, "22", "111110100;;;;", ""},
-    // A consolidated debt without its contract and law: both required, or
-    // only the debt code.
-    {"ContratoDividaTipo29=true", [](TPerfilAno& p) { p.balanceteContratoDividaTipo29 = true; }, "29",
+    // A consolidated debt without its contract and law: both required where
+    // the year's type-29 detail has them (2025's table), not where it ends
+    // with the debt code (2024's).
+    {"Tipo29 de 2025", [](TPerfilAno& p) { p.balanceteTipo29 = Perfil2025().balanceteTipo29; }, "29",
      "111110100;1;P; ;1; ; ; ; ;",
      Falta("ERRO", "NÚMERO DO CONTRATO DA DÍVIDA", "29") + Falta("ERRO", "DATA DA ASSINATURA", "29")
          + Falta("ERRO", "NÚMERO DA LEI AUTORIZAÇÃO", "29") + Falta("ERRO", "DATA DA LEI AUTORIZAÇÃO", "29")},
-    {"ContratoDividaTipo29=false", [](TPerfilAno& p) { p.balanceteContratoDividaTipo29 = false; }, "29",
+    {"Tipo29 de 2024", [](TPerfilAno& p) { p.balanceteTipo29 = Perfil2024().balanceteTipo29; }, "29",
      "111110100;1;P; ;1; ; ; ; ;", ""},
 };
 
@@ -220,14 +247,13 @@ struct ValorAno {
     int versaoEventos;
     bool tipo17PatrimonialSemFonte;
     bool tipo20SemAnoDoExercicio;
-    bool contratoDividaTipo29;
     bool validaTipo22;
 };
 
 const ValorAno kValoresAnos[] = {
-    {"2026", Perfil2026(), true, 3005, true, true, true, true},
-    {"2025", Perfil2025(), false, 3005, true, true, true, true},
-    {"2024", Perfil2024(), true, 2849, false, false, false, false},
+    {"2026", Perfil2026(), true, 3005, true, true, true},
+    {"2025", Perfil2025(), false, 3005, true, true, true},
+    {"2024", Perfil2024(), true, 2849, false, false, false},
 };
 
 TEST(PerfilBalancete, ValorDeCadaAno)
@@ -238,7 +264,6 @@ TEST(PerfilBalancete, ValorDeCadaAno)
         EXPECT_EQ(v.perfil.balanceteVersaoEventos, v.versaoEventos);
         EXPECT_EQ(v.perfil.balanceteTipo17PatrimonialSemFonte, v.tipo17PatrimonialSemFonte);
         EXPECT_EQ(v.perfil.balanceteTipo20SemAnoDoExercicio, v.tipo20SemAnoDoExercicio);
-        EXPECT_EQ(v.perfil.balanceteContratoDividaTipo29, v.contratoDividaTipo29);
         EXPECT_EQ(v.perfil.balanceteValidaTipo22, v.validaTipo22);
     }
 }
