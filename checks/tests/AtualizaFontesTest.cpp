@@ -1,43 +1,11 @@
 // The frame of the funding-source seed on an embedded database: the list
 // reader, the six row writers through the runner's steps, the probes, the
 // clean-up, the guards and the routine's own failure text.
-#include "checks/seed/TExecutorFontes.h"
-#include "checks/tests/FixturaVerificacoes.h"
-
-#include "platform/ui/ScriptedDialogService.h"
+#include "checks/tests/FixturaFontes.h"
 
 namespace AtualizaFontesTest_ {
 
-class Fontes : public FixturaVerificacoes_::Base {
-protected:
-    TVerificacoesCadastro& Inicia(const char* uf, const char* ano, int db = 1)
-    {
-        Cliente(QString::fromLatin1(uf), QString::fromLatin1(ano), db);
-        return Cria(db);
-    }
-    // The rows of a query as "a|b|c" lines joined by ";", nulls as "<null>".
-    QString Linhas(const QString& colunas, const QString& resto)
-    {
-        TFDConnection c;
-        c.Params().SetDatabase(inst->CaminhoBase(inst->Ano()));
-        c.Params().SetUserName(TestDatabase::TestUser());
-        TFDQuery q(&c);
-        q.setSQL(QStringLiteral("SELECT ") + colunas + QStringLiteral(" AS L FROM ") + resto);
-        q.Open();
-        QStringList l;
-        for (q.First(); !q.Eof(); q.Next())
-            l << (q.FieldByName(QStringLiteral("L")).IsNull() ? QStringLiteral("<null>")
-                                                              : q.FieldByName(QStringLiteral("L")).AsString());
-        q.Close();
-        return l.join(QLatin1Char(';'));
-    }
-    static TListaFontes Lista(const char* nome, const char* jsonl)
-    {
-        return TListaFontes::DeTexto(QString::fromLatin1(nome), QByteArray(jsonl));
-    }
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
-};
+using Fontes = FixturaFontes_::Fontes;
 
 TEST(ListasFontes, ReadsRowsNullsAndYearBounds)
 {
