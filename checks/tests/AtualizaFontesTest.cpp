@@ -203,6 +203,30 @@ TEST_F(Fontes, AStateWithoutABlockGetsOnlyTheFrameAndAClearedError)
               QStringLiteral("CE,RN,RR,PB,PI,TO,SE,BA,AL,SP,PA,PE,MG,RO,RS,GO,MA,MT,MS,AM"));
 }
 
+TEST_F(Fontes, AFailureOfAStateBlockEndsTheRunToldAndUndone)
+{
+    TVerificacoesCadastro& v = Inicia("CE", "2019");
+    // The block's last probe cannot run: what the block wrote before is undone.
+    Executa({QStringLiteral("DROP TABLE FONRO")});
+    v.ATUALIZA_FONTES();
+    EXPECT_TRUE(v.Erros().startsWith(QStringLiteral("Atualizando Fontes \rErro: "))) << qPrintable(v.Erros());
+    ASSERT_EQ(dialogos.Calls().size(), 1u);
+    EXPECT_EQ(dialogos.Calls()[0].type, mtError);
+    EXPECT_EQ(dialogos.Calls()[0].text, v.Erros());
+    for (const char* t : {"FONINDUSO", "VINGRUPO", "VINCODIGO"})
+        EXPECT_EQ(Texto(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))), QStringLiteral("0")) << t;
+}
+
+TEST_F(Fontes, WithoutADatabaseNumberNoConditionIsAdded)
+{
+    TVerificacoesCadastro& v = Inicia("XX", "2023", -1);
+    TExecutorFontes x(v);
+    EXPECT_EQ(x.FiltroDB(QStringLiteral("AND")), QString());
+    x.Transacao([&] { x.Tabela(TTabelaFonte::FONINDUSO, Lista("T/I", "[\"1\", \"Um\"]")); });
+    EXPECT_EQ(Linhas(QStringLiteral("FONINDUSO || '|' || DB"), QStringLiteral("FONINDUSO")), QStringLiteral("1|-1"));
+    EXPECT_FALSE(x.Vazio(QStringLiteral("SELECT * FROM FONINDUSO WHERE FONINDUSO = '1' ")));
+}
+
 TEST(ListasFontes, EveryListReadsAndEveryTextFitsTheDatabase)
 {
     const QStringList nomes = TListaFontes::Recursos();
