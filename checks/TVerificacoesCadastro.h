@@ -173,6 +173,15 @@ public:
     // forbidden surplus identifier.
     QStringList VERIFICACOES_DESCON_DETALHE();
 
+    // ---- National source table seed ----
+    // FONTE_STN brought to the exercise's national list (from 2019) when the
+    // year's probe finds it is not: renumbering and cleaning (of the client
+    // base's unused codes only) in one transaction with the list. Erros()
+    // then tells failed rows and the codes the list gives no text for.
+    // Raises on a failed probe, statement or save (the table as it was);
+    // closes the connections when it ends.
+    void ATUALIZA_FONTE_STN();
+
     // Keeps the connections open from its making to its end, for a writer
     // that checks record after record: each check would otherwise connect,
     // start its audit session and close again; the municipality's coordinate
