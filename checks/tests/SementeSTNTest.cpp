@@ -397,6 +397,34 @@ TEST_F(SementeSTN, Exercise2019RunsOnlyForShortCodesOrTheOldCode)
     EXPECT_EQ(v.Erros(), QString());
 }
 
+// Short codes make 2020 run even where its probe code is there already.
+TEST_F(SementeSTN, ShortCodesRunTheBlockWhateverItsProbeFinds)
+{
+    TVerificacoesCadastro& v = Inicia(QStringLiteral("2020"));
+    Fonte(QStringLiteral("1.214.2100"));
+    Fonte(QStringLiteral("2.001"));
+    v.ATUALIZA_FONTE_STN();
+    const std::map<QString, TLinha> t = Tabela();
+    EXPECT_EQ(t.count(QStringLiteral("2.001")), 0u);
+    EXPECT_EQ(t.at(QStringLiteral("2.001.0000")).nome, QStringLiteral("antigo"));
+    EXPECT_TRUE(t.at(QStringLiteral("1.214.2100")).nome.endsWith(QStringLiteral("21C0 - Recursos do Exercício Corrente")));
+    EXPECT_TRUE(t.at(QStringLiteral("2.214.2100")).nome.endsWith(QStringLiteral("21C0 - Recursos de Exercícios Anteriores")));
+}
+
+// From 2024 a database that lacks one of the referencing tables keeps its
+// codes and still gets the list.
+TEST_F(SementeSTN, WithoutAReferencingTableNothingIsCleanedAndTheListIsWritten)
+{
+    TVerificacoesCadastro& v = Inicia(QStringLiteral("2024"));
+    Executa({QStringLiteral("DROP TABLE PLA_PPARECEITA")});
+    Fonte(QStringLiteral("1.991"));
+    v.ATUALIZA_FONTE_STN();
+    const std::map<QString, TLinha> t = Tabela();
+    EXPECT_EQ(t.count(QStringLiteral("1.991")), 1u);
+    EXPECT_EQ(t.count(QStringLiteral("9.720")), 1u);
+    EXPECT_EQ(t.size(), 7u);
+}
+
 // A table holding every code of the year's list (of another base, under an
 // old name) but the probe's: each row is the list's, with the run's base,
 // and a second run changes nothing.
