@@ -181,10 +181,25 @@ public:
     // then holds the last failure and the codes left for want of a text;
     // a failure that ended the run was also shown. Closes the connections.
     void ATUALIZA_FONTES();
-    // The national source table (FONTE_STN) of the exercise.
-    void ATUALIZA_FONTE_STN();
     // The states the seed has a block for, in the order they are tested.
     static QStringList UFsAtualizaFontes();
+
+    // ---- National source table seed, sustainable-development goals, area lists ----
+    // FONTE_STN brought to the exercise's national list (from 2019) when the
+    // year's probe finds it is not: renumbering and cleaning (of the client
+    // base's unused codes only) in one transaction with the list. Erros()
+    // then tells failed rows and the codes the list gives no text for.
+    // Raises on a failed probe, statement or save (the table as it was);
+    // closes the connections when it ends.
+    void ATUALIZA_FONTE_STN();
+    // The 17 goals and 169 targets of the 2030 Agenda into OBJETIVO_ODS and
+    // META_ODS, found by number; a failure outside a row is shown, not raised.
+    void ATUALIZA_OBJETIVO_META_ODS();
+    // The areas of a function and sub-function, and the sub-areas of an
+    // area: Tp "D" "code - name", "V" the code; a new list each call.
+    QStringList CarregaComboarea_OCA(const QString& Funcao, const QString& SubFuncao, const QString& Tp,
+                                     bool LimpaCampos) const;
+    QStringList CarregaComboSubArea_OCA(const QString& Area, const QString& Tp, bool LimpaCampos) const;
 
     // Keeps the connections open from its making to its end, for a writer
     // that checks record after record: each check would otherwise connect,

@@ -86,6 +86,10 @@ TListaFontes TListaFontes::DeTexto(const QString& nome, const QByteArray& texto)
             } else if (v.isObject() && i == a.size() - 1) {
                 const QJsonObject o = v.toObject();
                 for (auto it = o.begin(); it != o.end(); ++it) {
+                    if (it.key() == QLatin1String("sufixo")) {
+                        r.opcoes.insert(it.key(), it.value());
+                        continue;
+                    }
                     if (!it.value().isDouble())
                         throw erro(QStringLiteral("ano inválido em \"%1\"").arg(it.key()));
                     if (it.key() == QLatin1String("desde"))

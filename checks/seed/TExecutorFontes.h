@@ -39,6 +39,7 @@
 // A list made from another (twins of the previous exercise, year-computed
 // rows) is built in the block's code from the base list (ComGemeas, Linha).
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -59,6 +60,8 @@ int ParametrosTabelaFonte(TTabelaFonte t);
 struct TLinhaFonte {
     std::vector<std::optional<QString>> valores;
     std::optional<int> desde, ate;
+    // The row's flags of its list's own (keys a caller allows besides the years).
+    QJsonObject opcoes;
 
     bool ValeNo(int ano) const { return (!desde || ano >= *desde) && (!ate || ano <= *ate); }
     // The parameter as text (empty when not known).
@@ -70,7 +73,9 @@ struct TListaFontes {
     QString nome; // the file's name below checks/seed/, or the block's own name
     std::vector<TLinhaFonte> linhas;
 
-    // Parses JSON Lines; raises naming the list and line of a faulty row.
+    // Parses JSON Lines; raises naming the list and line of a faulty row
+    // (a key of the last object neither a year bound nor a known flag:
+    // "sufixo" of the national list).
     static TListaFontes DeTexto(const QString& nome, const QByteArray& texto);
     // A list of checks/seed/ (every row, whatever its year).
     static TListaFontes DoRecurso(const QString& nome);

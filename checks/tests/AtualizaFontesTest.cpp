@@ -192,7 +192,7 @@ TEST_F(Fontes, AStateWithoutABlockGetsOnlyTheFrameAndAClearedError)
     x.Transacao([&] { x.Tabela(TTabelaFonte::FONRO, Lista("T/R", "[\"12A\", \"Nada\"]")); });
     ASSERT_FALSE(v.Erros().isEmpty());
     v.ATUALIZA_FONTES();
-    EXPECT_EQ(v.Erros(), QString());
+    EXPECT_EQ(ErrosDasFontes(v), QString());
     EXPECT_TRUE(dialogos.Calls().empty());
     for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINGRUPO", "VINCODIGO"})
         EXPECT_EQ(Texto(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(t))), QStringLiteral("0")) << t;

@@ -15,6 +15,14 @@ protected:
         Cliente(QString::fromLatin1(uf), QString::fromLatin1(ano), db);
         return Cria(db);
     }
+    // What the run told of the six tables: its errors without the lines of
+    // the national table, which runs first and tells its own gaps.
+    static QString ErrosDasFontes(const TVerificacoesCadastro& v)
+    {
+        QStringList l = v.Erros().split(QLatin1Char('\r'));
+        l.removeIf([](const QString& s) { return s.startsWith(QLatin1String("Fontes STN ")); });
+        return l.join(QLatin1Char('\r'));
+    }
     // The rows of "SELECT <colunas> AS L FROM <resto>" joined by ";", nulls as "<null>".
     QString Linhas(const QString& colunas, const QString& resto)
     {

@@ -287,8 +287,8 @@ TEST_F(Fontes, EachBlockTwiceOnItsStateForTwoExercises)
         // Only the codes left for want of a text are told (fewer the second
         // time, when a probe finds its code).
         auto soFaltas = [&] {
-            EXPECT_TRUE(v.Erros().isEmpty() || v.Erros().startsWith(QStringLiteral("Fontes sem descrição, não gravadas: ")))
-                << qPrintable(v.Erros());
+            EXPECT_TRUE(ErrosDasFontes(v).isEmpty() || ErrosDasFontes(v).startsWith(QStringLiteral("Fontes sem descrição, não gravadas: ")))
+                << qPrintable(ErrosDasFontes(v));
         };
         soFaltas();
         const QString primeira = Tabelas();
