@@ -24,5 +24,6 @@ namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 std::vector<TTabelaRegistro> Registros2026();
