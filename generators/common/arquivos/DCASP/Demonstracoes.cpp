@@ -47,6 +47,20 @@ std::vector<TTabelaRegistro> EscritorDemonstracoes::Descrever(const QString& arq
     return d;
 }
 
+TModuloGerador::TRegistroDemonstracao EscritorDemonstracoes::Copia(TModuloGerador& dm, const TRegistroPlanilha& r,
+                                                                  const QString& indice)
+{
+    return {QString::fromLatin1(r.tipo), indice,
+            [&dm, &r] { dm.Gravar_Linha(Formata_Registro(r.campos, TLinhaPlanilha{dm.CdsAux1}), dm.PulaLinha); }};
+}
+
+void EscritorDemonstracoes::Copiar(TModuloGerador& dm, TModuloGerador::TDemonstracao d, const TTabelas& tabelas)
+{
+    for (const TRegistroPlanilha& r : tabelas)
+        d.registros.push_back(Copia(dm, r, QStringLiteral("TIPO_REGISTRO")));
+    dm.Gravar_Demonstracao(d);
+}
+
 void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds)
 {
     cds.Close();

@@ -4,14 +4,12 @@
 // tables of its statements' records, as its layout lists them: a record's
 // fields are the sheet's columns it copies (`Coluna`) and the values the
 // writer works out (BP's totals and sources, BO's balances by phase).
+#include "generators/common/modulo/TModuloGerador.h"
 #include "generators/common/motor/TCampo.h"
 
 #include <QString>
 #include <cstddef>
 #include <vector>
-
-class TClientDataSet;
-class TModuloGerador;
 
 namespace EscritorDemonstracoes {
 
@@ -65,6 +63,11 @@ QString Saldo_Por_Fase(const TLinhaPlanilha& l);
 // assets (20): every amount added with its own sign, two decimals.
 QString Total_Ativo(const TLinhaPlanilha& l);
 QString Total_Passivo(const TLinhaPlanilha& l);
+
+// The record copied field by field from CdsAux1's current row.
+TModuloGerador::TRegistroDemonstracao Copia(TModuloGerador& dm, const TRegistroPlanilha& r, const QString& indice);
+// The statement `d` whose records are each copied so, by TIPO_REGISTRO.
+void Copiar(TModuloGerador& dm, TModuloGerador::TDemonstracao d, const TTabelas& tabelas);
 
 void IDE(TModuloGerador& dm);
 void BO(TModuloGerador& dm, const TTabelas& tabelas);

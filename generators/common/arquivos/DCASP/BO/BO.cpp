@@ -105,15 +105,19 @@ QString EscritorDemonstracoes::Saldo_Por_Fase(const TLinhaPlanilha& l)
 
 void EscritorDemonstracoes::BO(TModuloGerador& dm, const TTabelas& tabelas)
 {
+    const QString indice = QStringLiteral("TIPO_REGISTRO;FASE");
     std::vector<TModuloGerador::TRegistroDemonstracao> registros;
     for (const TRegistroPlanilha& r : tabelas) {
-        const bool porFase = QLatin1String(r.tipo) == QLatin1String("20");
-        registros.push_back({QString::fromLatin1(r.tipo), QStringLiteral("TIPO_REGISTRO;FASE"), [&dm, &r, porFase] {
+        if (QLatin1String(r.tipo) != QLatin1String("20")) {
+            registros.push_back(Copia(dm, r, indice));
+            continue;
+        }
+        // The balances of earlier exercises: phases 2 and 3 only.
+        registros.push_back({QString::fromLatin1(r.tipo), indice, [&dm, &r] {
                                  const TLinhaPlanilha l{dm.CdsAux1};
-                                 if (porFase && Coluna_Planilha(l, "FASE") != QLatin1String("2")
-                                     && Coluna_Planilha(l, "FASE") != QLatin1String("3"))
-                                     return;
-                                 dm.Gravar_Linha(Formata_Registro(r.campos, l), dm.PulaLinha);
+                                 const QString fase = Coluna_Planilha(l, "FASE");
+                                 if (fase == QLatin1String("2") || fase == QLatin1String("3"))
+                                     dm.Gravar_Linha(Formata_Registro(r.campos, l), dm.PulaLinha);
                              }});
     }
     dm.Gravar_Demonstracao(

@@ -220,10 +220,7 @@ void EscritorDemonstracoes::BP(TModuloGerador& dm, const TTabelas& tabelas)
         if (tipo == QLatin1String("71"))
             continue;
         if (tipo != QLatin1String("70")) {
-            registros.push_back({QString::fromLatin1(r.tipo), indice, [&dm, &r] {
-                                     dm.Gravar_Linha(Formata_Registro(r.campos, TLinhaPlanilha{dm.CdsAux1}),
-                                                     dm.PulaLinha);
-                                 }});
+            registros.push_back(Copia(dm, r, indice));
             continue;
         }
         registros.push_back({QString::fromLatin1(r.tipo), indice,

@@ -104,14 +104,14 @@ const EscritorDemonstracoes::TTabelas& tabelas()
 
 void EscritorDemonstracoes::DFC(TModuloGerador& dm, const TTabelas& tabelas)
 {
-    std::vector<TModuloGerador::TRegistroDemonstracao> registros;
-    for (const TRegistroPlanilha& r : tabelas)
-        registros.push_back({QString::fromLatin1(r.tipo), QStringLiteral("TIPO_REGISTRO"), [&dm, &r] {
-                                 dm.Gravar_Linha(Formata_Registro(r.campos, TLinhaPlanilha{dm.CdsAux1}), dm.PulaLinha);
-                             }});
-    dm.Gravar_Demonstracao({QStringLiteral("DFC"), QStringLiteral("DEMONSTRAÇÃO FLUXO CAIXA"), QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
-                            QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
-                            "BALANÇOS E DEMONSTRATIVOS"), registros});
+    Copiar(dm,
+           {QStringLiteral("DFC"),
+            QStringLiteral("DEMONSTRAÇÃO FLUXO CAIXA"),
+            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
+            QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
+                           "BALANÇOS E DEMONSTRATIVOS"),
+            {}},
+           tabelas);
 }
 
 void Escritores::GeraDCASP_DFC(TModuloGerador& dm) { EscritorDemonstracoes::DFC(dm, DFC_::tabelas()); }

@@ -53,14 +53,14 @@ const EscritorDemonstracoes::TTabelas& tabelas()
 
 void EscritorDemonstracoes::DVP(TModuloGerador& dm, const TTabelas& tabelas)
 {
-    std::vector<TModuloGerador::TRegistroDemonstracao> registros;
-    for (const TRegistroPlanilha& r : tabelas)
-        registros.push_back({QString::fromLatin1(r.tipo), QStringLiteral("TIPO_REGISTRO"), [&dm, &r] {
-                                 dm.Gravar_Linha(Formata_Registro(r.campos, TLinhaPlanilha{dm.CdsAux1}), dm.PulaLinha);
-                             }});
-    dm.Gravar_Demonstracao({QStringLiteral("DVP"), QStringLiteral("DEMONSTRAÇÃO VARIÁVEIS PATRIMONIAIS"), QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
-                            QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
-                            "BALANÇOS E DEMONSTRATIVOS"), registros});
+    Copiar(dm,
+           {QStringLiteral("DVP"),
+            QStringLiteral("DEMONSTRAÇÃO VARIÁVEIS PATRIMONIAIS"),
+            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
+            QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
+                           "BALANÇOS E DEMONSTRATIVOS"),
+            {}},
+           tabelas);
 }
 
 void Escritores::GeraDCASP_DVP(TModuloGerador& dm) { EscritorDemonstracoes::DVP(dm, DVP_::tabelas()); }
