@@ -338,9 +338,10 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
     // Every sheet of the patrimonial balance but its sources': nothing
     // missing to log, and the last line a surplus's, which ends in every
-    // year (2024 ends the statements' last line of a source or of another
-    // record without its end and logs no missing sheet: its own golden
-    // cases).
+    // year; amounts that 2024's VL 15 writes as VL 14 does, and assets kept
+    // for sale of the biological ones' amount, which 2024 sends first. (2024
+    // ends the statements' last line of a source or of another record
+    // without its end and logs no missing sheet: its own golden cases.)
     {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024"}},
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
