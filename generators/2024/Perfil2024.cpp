@@ -35,7 +35,6 @@
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/FUNDOS/FUNDOS.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
-#include "generators/common/arquivos/DCASP/RPSD/RPSD.h"
 #include "generators/common/arquivos/IP/AMP/AMP.h"
 #include "generators/common/arquivos/IP/CONSID/CONSID.h"
 #include "generators/common/arquivos/IP/DSP/DSP.h"
@@ -99,15 +98,11 @@ TPerfilAno cria()
     p.descricoesItensUnicas = true;
     // UOC, PRO and AMP: only a description without any character is missing.
     p.descricaoBrancaFalta = false;
-    // The statements: amounts of 15, a warning only for a statement without
-    // any sheet stored, the last line without its line end, BP's sources of three digits with the
-    // former source; BF's log without the sums.
-    p.demonstracaoLarguraValor = 15;
+    // The statements: a warning only for a statement without any sheet
+    // stored, the last line without its line end; BF's log without the sums.
     p.demonstracaoAvisaFaltas = false;
     p.demonstracaoUltimaSemFim = true;
-    p.bpFonteTresDigitos = true;
     p.bfInconsistenciaComSomas = false;
-    p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASSISTSOC");
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
     p.avisoParametroDescontos = true;
@@ -405,12 +400,12 @@ TPerfilAno cria()
     },
         {
             Escritor_Ano("IDE", EscritorDemonstracoes::IDE),
-            Escritor_Ano("BO", EscritorDemonstracoes::BO),
-            Escritor_Ano("BF", EscritorDemonstracoes::BF),
-            Escritor_Ano("BP", EscritorDemonstracoes::BP),
-            Escritor_Ano("DVP", EscritorDemonstracoes::DVP),
-            Escritor_Ano("DFC", EscritorDemonstracoes::DFC),
-            Escritor_Ano("RPSD", Escritores::GeraDCASP_RPSD),
+            Escritor_Ano("BO", Proprio<&TdmGERA2024::GeraDCASP_BO>),
+            Escritor_Ano("BF", Proprio<&TdmGERA2024::GeraDCASP_BF>),
+            Escritor_Ano("BP", Proprio<&TdmGERA2024::GeraDCASP_BP>),
+            Escritor_Ano("DVP", Proprio<&TdmGERA2024::GeraDCASP_DVP>),
+            Escritor_Ano("DFC", Proprio<&TdmGERA2024::GeraDCASP_DFC>),
+            Escritor_Ano("RPSD", Proprio<&TdmGERA2024::GeraDCASP_RPSD>),
         }));
     p.tipos.push_back(Tipo_Geracao({
         .nome = QStringLiteral("EDITAL"),

@@ -28,6 +28,12 @@ std::vector<TTabelaRegistro> Registros2024()
              DISPENSA_2024_::Tabelas(),
              CADOBRAS_2024_::Tabelas(),
              BALANCETE_2024_::Tabelas(),
+             BO_2024_::Tabelas(),
+             BF_2024_::Tabelas(),
+             BP_2024_::Tabelas(),
+             DVP_2024_::Tabelas(),
+             DFC_2024_::Tabelas(),
+             RPSD_2024_::Tabelas(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -25,6 +25,12 @@ namespace NTF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CVC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BO_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BF_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DVP_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace DFC_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace RPSD_2024_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // The trial balance's type-29 detail, which the profile passes.
 namespace BALANCETE_2024_ {

@@ -141,6 +141,14 @@ public:
     void GeraAM_AOP();
     void GeraAM_DDC();
     void GeraAM_DCLRF();
+    // The accounting statements and the payables without cash, from the
+    // year's tables.
+    void GeraDCASP_BO();
+    void GeraDCASP_BF();
+    void GeraDCASP_BP();
+    void GeraDCASP_DVP();
+    void GeraDCASP_DFC();
+    void GeraDCASP_RPSD();
 
     // ---- the procurement-notice package: the waivers and unenforceabilities
     void GeraEDITAL_REDISPI();

@@ -38,7 +38,6 @@
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BALANCETE/FUNDOS/FUNDOS.h"
 #include "generators/common/arquivos/BASICO/ITEM/ITEM.h"
-#include "generators/common/arquivos/DCASP/BF/BF.h"
 #include "generators/common/arquivos/DCASP/BO/BO.h"
 #include "generators/common/arquivos/DCASP/BP/BP.h"
 #include "generators/common/arquivos/DCASP/DFC/DFC.h"
@@ -351,7 +350,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraDCASP_IDE),
             Escritor_Ano("BO", Escritores::GeraDCASP_BO),
-            Escritor_Ano("BF", Escritores::GeraDCASP_BF),
+            Escritor_Ano("BF", Proprio<&TdmGERA2025::GeraDCASP_BF>),
             Escritor_Ano("BP", Escritores::GeraDCASP_BP),
             Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
             Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
@@ -447,7 +446,6 @@ TPerfilAno cria()
                            {11, QStringLiteral("51")}};
     p.tipoOrgao.outro = QStringLiteral("08");
     p.fonteTresDigitosAte = 2022;
-    p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASSISTSOC");
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
     p.obraCodigoComContratoDesde = 2025;

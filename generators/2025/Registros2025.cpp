@@ -3,6 +3,11 @@
 #include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
 #include "generators/common/arquivos/AIP/INCAMP/INCAMP.h"
 #include "generators/common/arquivos/IP/DSP/DSP.h"
+#include "generators/common/arquivos/DCASP/BO/BO.h"
+#include "generators/common/arquivos/DCASP/BP/BP.h"
+#include "generators/common/arquivos/DCASP/DFC/DFC.h"
+#include "generators/common/arquivos/DCASP/DVP/DVP.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSD.h"
 
 std::vector<TTabelaRegistro> Registros2025()
 {
@@ -30,6 +35,12 @@ std::vector<TTabelaRegistro> Registros2025()
              LICOBRAS_2025_::Tabelas(),
              CADOBRAS_2025_::Tabelas(),
              BALANCETE_2025_::Tabelas(),
+             Escritores::Tabelas_BO(),
+             BF_2025_::Tabelas(),
+             Escritores::Tabelas_BP(),
+             Escritores::Tabelas_DVP(),
+             Escritores::Tabelas_DFC(),
+             Escritores::Tabelas_RPSD(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

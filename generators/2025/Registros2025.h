@@ -25,6 +25,7 @@ namespace CVC_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BF_2025_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // The trial balance's type-29 detail, which the profile passes.
 namespace BALANCETE_2025_ {

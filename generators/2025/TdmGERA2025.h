@@ -54,6 +54,7 @@ public:
     void GeraAM_NTF();
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
+    void GeraDCASP_BF();
     void GeraAM_EMP();
     void GeraAM_DCLRF();
     void GeraAM_CONGE();

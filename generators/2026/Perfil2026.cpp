@@ -37,7 +37,6 @@
 #include "generators/common/arquivos/AM/TCE/TCE.h"
 #include "generators/common/arquivos/BALANCETE/CONSID/CONSID.h"
 #include "generators/common/arquivos/BASICO/ITEM/ITEM.h"
-#include "generators/common/arquivos/DCASP/BF/BF.h"
 #include "generators/common/arquivos/DCASP/BO/BO.h"
 #include "generators/common/arquivos/DCASP/BP/BP.h"
 #include "generators/common/arquivos/DCASP/DFC/DFC.h"
@@ -329,7 +328,7 @@ TPerfilAno cria()
         {
             Escritor_Ano("IDE", Escritores::GeraDCASP_IDE),
             Escritor_Ano("BO", Escritores::GeraDCASP_BO),
-            Escritor_Ano("BF", Escritores::GeraDCASP_BF),
+            Escritor_Ano("BF", Proprio<&TdmGERA2026::GeraDCASP_BF>),
             Escritor_Ano("BP", Escritores::GeraDCASP_BP),
             Escritor_Ano("DVP", Escritores::GeraDCASP_DVP),
             Escritor_Ano("DFC", Escritores::GeraDCASP_DFC),
@@ -431,7 +430,6 @@ TPerfilAno cria()
     p.balanceteJaneiroComAbertura = true;
     p.balanceteAnoTipo20 = QStringLiteral("2025");
     p.balanceteTipo29 = &BALANCETE_2026_::Tipo29();
-    p.colunaBFAssistenciaSocial = QStringLiteral("VL_RECORC_RECUR_VINC_ASS_SOC");
     p.rpsdEmpenhosDesde = 2012;
     p.rpsdEmpenhosAte = 2019;
     p.obraCodigoComContratoDesde = 2025;

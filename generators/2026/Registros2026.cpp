@@ -1,5 +1,10 @@
 #include "generators/2026/Registros2026.h"
 
+#include "generators/common/arquivos/DCASP/BO/BO.h"
+#include "generators/common/arquivos/DCASP/BP/BP.h"
+#include "generators/common/arquivos/DCASP/DFC/DFC.h"
+#include "generators/common/arquivos/DCASP/DVP/DVP.h"
+#include "generators/common/arquivos/DCASP/RPSD/RPSD.h"
 #include "generators/common/arquivos/EDITAL/RESPLIC/RESPLIC.h"
 
 std::vector<TTabelaRegistro> Registros2026()
@@ -28,6 +33,12 @@ std::vector<TTabelaRegistro> Registros2026()
              LICOBRAS_2026_::Tabelas(),
              CADOBRAS_2026_::Tabelas(),
              BALANCETE_2026_::Tabelas(),
+             Escritores::Tabelas_BO(),
+             BF_2026_::Tabelas(),
+             Escritores::Tabelas_BP(),
+             Escritores::Tabelas_DVP(),
+             Escritores::Tabelas_DFC(),
+             Escritores::Tabelas_RPSD(),
          })
         r.insert(r.end(), tabelas.begin(), tabelas.end());
     return r;

@@ -27,6 +27,7 @@ namespace CVC_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace DCLRF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace LICOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 namespace CADOBRAS_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
+namespace BF_2026_ { std::vector<TTabelaRegistro> Tabelas(); }
 
 // The trial balance's type-29 detail, which the profile passes.
 namespace BALANCETE_2026_ {

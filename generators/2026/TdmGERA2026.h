@@ -81,6 +81,7 @@ public:
     void GeraAM_NTF();
     static int GeraAM_NTF_CodigoUF(const QString& uf);
     void GeraAM_CVC();
+    void GeraDCASP_BF();
 
     // ---- the trial-balance and accounting-statements writers
     void GeraBALANCETE_FUNDOS();

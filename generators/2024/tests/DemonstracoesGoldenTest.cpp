@@ -31,6 +31,9 @@ const TCasoMes kCasos[] = {
     // The assets' total; each surplus row with its sources again, a zero one
     // left out, a former source "0" sent empty.
     Caso("BP", "fontes_do_superavit"),
+    // The assets in the year's order: the biological ones before those kept
+    // for sale; the surplus's sheet missing, the last line keeps its end.
+    Caso("BP", "ativo_biologico"),
     // The result's sheet missing: the last line written keeps its end.
     Caso("DVP", "isolado_sem_registro_30", "ISOLADO"),
     // No sheet at all: an empty file and a warning.

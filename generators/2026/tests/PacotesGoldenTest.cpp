@@ -503,12 +503,14 @@ const std::vector<Caso> kCasos = {
     {TdmGERA2026::tDCASP, "BF", "inconsistente", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "BF", "isolado_sem_registro_20", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
     {TdmGERA2026::tDCASP, "BF", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BF", "sem_registro_10", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     // The patrimonial balance adds its own totals and writes the sources under
     // every surplus row; the other two copy their sheets as they are.
     {TdmGERA2026::tDCASP, "BP", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "BP", "isolado_sem_fontes", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
     {TdmGERA2026::tDCASP, "BP", "sem_registro_70", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "BP", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
+    {TdmGERA2026::tDCASP, "BP", "sem_fontes", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "DVP", "completo", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},
     {TdmGERA2026::tDCASP, "DVP", "isolado_sem_registro_30", "12", 1, nullptr, "02", "", -1, DCASP_Isolado},
     {TdmGERA2026::tDCASP, "DVP", "sem_planilhas", "12", 1, nullptr, "02", "", -1, DCASP_Consolidado},

@@ -325,8 +325,8 @@ const std::vector<Linha> kLinhas = {
     // chamber's isolated run, no CNPJ); the statements copied from their
     // sheets: every record type, the isolated kind, a record type or the
     // whole statement missing, sheets of another kind or year. BF's record
-    // 10 reads a column each year names its own way: only its missing
-    // statement is alike.
+    // 10 reads a column each year names its own way (the years' tables):
+    // the months without its sheet are alike.
     {{.pacote = "DCASP", .arquivo = "IDE", .caso = "dois_cadcli", .mes = "12", .base = 1, .tipoDCASP = "CONSOLIDADO"},
      {"2026", "2025"}},
     {{.pacote = "DCASP", .arquivo = "IDE", .caso = "isolado_camara", .mes = "12", .entidade = 2, .tipoOrgao = "01",
@@ -339,6 +339,7 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("BO", "outro_tipo_ou_ano", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("BO", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("BF", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
+    {Demonstracao("BF", "sem_registro_10", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("BP", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("BP", "isolado_sem_fontes", "ISOLADO"), {"2026", "2025"}},
     {Demonstracao("BP", "sem_registro_70", "CONSOLIDADO"), {"2026", "2025"}},
@@ -349,8 +350,13 @@ const std::vector<Linha> kLinhas = {
     {Demonstracao("DFC", "completo", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_registro_100", "CONSOLIDADO"), {"2026", "2025"}},
     {Demonstracao("DFC", "sem_planilhas", "CONSOLIDADO"), {"2026", "2025"}},
-    // (2024 ends the statements without the last line's end and logs no
-    // missing sheet: its own golden cases.)
+    // Every sheet of the patrimonial balance but its sources': nothing
+    // missing to log, and the last line a surplus's, which ends in every
+    // year; amounts that 2024's VL 15 writes as VL 14 does, and assets kept
+    // for sale of the biological ones' amount, which 2024 sends first. (2024
+    // ends the statements' last line of a source or of another record
+    // without its end and logs no missing sheet: its own golden cases.)
+    {Demonstracao("BP", "sem_fontes", "CONSOLIDADO"), {"2026", "2025", "2024"}},
     // The payables paid without cash availability: the previous exercise's
     // inscription with and without TCE_RESTOS, no previous database, no
     // inscription document, an isolated run.
@@ -976,13 +982,6 @@ const QStringList kSemProvaAinda = {
     // 2026 names a foreign issuer in records 10 and 20, after its document
     // (rows of 2025 and 2024).
     QStringLiteral("arquivos/AM/NTF/EscritorNTF.h (2024, 2025, 2026)"),
-    // Record 10 reads the sheet's column of receipts bound to social
-    // assistance, which each year names its own way: only the missing
-    // statement is alike.
-    QStringLiteral("arquivos/DCASP/BF/BF.h (2025, 2026)"),
-    // 2024 ends the statements without the last line's end and logs no
-    // missing sheet (rows of 2026 and 2025).
-    QStringLiteral("arquivos/DCASP/EscritorDemonstracoes.h (2024, 2025, 2026)"),
     // The procurement files: 2024 sends them in its monthly package with
     // another layout, and a row runs one package. 2026 and 2025 have rows of
     // REGLIC, RESPLIC, PARTLIC, HOMOLIC, DISPENSA and ABERLIC's works

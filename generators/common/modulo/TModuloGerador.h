@@ -155,9 +155,6 @@ public:
     // Whether the line a statement writes now ends with CR LF: false only for
     // the last row of its last record type when the year's rule says so.
     bool PulaLinha = true;
-    // The amounts of the sheet row, each "VL" of the year's width from the
-    // column's text.
-    QString Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas) const;
 
 protected:
     std::vector<TClientDataSet*> Datasets_Filtraveis() override;

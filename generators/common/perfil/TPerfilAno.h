@@ -283,23 +283,15 @@ struct TPerfilAno {
     // UOC, PRO and AMP: a description of blanks only is missing too; else
     // only one without any character.
     bool descricaoBrancaFalta = true;
-    // BF: the stored sheet's column of record 10's receipts bound to social
-    // assistance.
-    QString colunaBFAssistenciaSocial{};
     // BF: the log of a record whose amounts do not add up to its total
     // gives both sums.
     bool bfInconsistenciaComSomas = true;
-    // DCASP: the width of the amounts of the statements and of RPSD.
-    int demonstracaoLarguraValor = 14;
     // DCASP: a statement's missing sheet is logged as a warning; without,
     // only a statement with no sheet of the run's kind and year is.
     bool demonstracaoAvisaFaltas = true;
     // DCASP: the last row of a statement's last record type, and the last
     // record of its identification, go without their line end.
     bool demonstracaoUltimaSemFim = false;
-    // BP: record 71 sends the source of three digits and the former source
-    // (blanks trimmed, "0" as none) as text of seven.
-    bool bpFonteTresDigitos = false;
     // RPSD: the years of the commitments whose carried-over payments it sends.
     int rpsdEmpenhosDesde = 0;
     int rpsdEmpenhosAte = 0;

@@ -2,6 +2,7 @@
 // the statements: the accounting module keeps each one, when it is viewed, as
 // one stored sheet per record type and kind of statement, and the statement
 // writers copy those sheets field by field.
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 #include "generators/common/modulo/TModuloGerador.h"
 
 #include "generators/common/modulo/CamposCds.h"
@@ -20,7 +21,45 @@ QStringView SemBrancosFinais(QStringView nome)
     return nome.first(n);
 }
 
+// The index's columns, which the sheet must have before it is indexed.
+void Confere_Indice(TClientDataSet& cds, const QString& indice)
+{
+    for (const QString& coluna : indice.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (!cds.FindField(coluna))
+            throw EscritorDemonstracoes::TColunaAusente{coluna};
+}
+
 } // namespace Demonstracoes_
+
+QString EscritorDemonstracoes::Coluna_Planilha(const TLinhaPlanilha& l, const char* coluna)
+{
+    const TField* f = l.cds.FindField(QLatin1StringView(coluna));
+    if (!f)
+        throw TColunaAusente{QString::fromLatin1(coluna)};
+    return f->AsString();
+}
+
+std::vector<TTabelaRegistro> EscritorDemonstracoes::Descrever(const QString& arquivo, const TTabelas& tabelas)
+{
+    std::vector<TTabelaRegistro> d;
+    for (const TRegistroPlanilha& r : tabelas)
+        d.push_back(::Descrever(arquivo, QLatin1String(r.tipo), r.campos));
+    return d;
+}
+
+TModuloGerador::TRegistroDemonstracao EscritorDemonstracoes::Copia(TModuloGerador& dm, const TRegistroPlanilha& r,
+                                                                  const QString& indice)
+{
+    return {QString::fromLatin1(r.tipo), indice,
+            [&dm, &r] { dm.Gravar_Linha(Formata_Registro(r.campos, TLinhaPlanilha{dm.CdsAux1}), dm.PulaLinha); }};
+}
+
+void EscritorDemonstracoes::Copiar(TModuloGerador& dm, TModuloGerador::TDemonstracao d, const TTabelas& tabelas)
+{
+    for (const TRegistroPlanilha& r : tabelas)
+        d.registros.push_back(Copia(dm, r, QStringLiteral("TIPO_REGISTRO")));
+    dm.Gravar_Demonstracao(d);
+}
 
 void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& cds)
 {
@@ -45,14 +84,6 @@ void TModuloGerador::Carregar_XMLForFiles(const QString& nome, TClientDataSet& c
             break;
         }
     CdsAux.setFiltered(true);
-}
-
-QString TModuloGerador::Valores_Planilha(TClientDataSet& cds, const std::vector<const char*>& colunas) const
-{
-    QString campos;
-    for (const char* coluna : colunas)
-        campos += Formata_Campo(QStringLiteral("VL"), perfil().demonstracaoLarguraValor, CamposCds::campo(cds, coluna));
-    return campos;
 }
 
 void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
@@ -84,14 +115,23 @@ void TModuloGerador::Gravar_Demonstracao(const TDemonstracao& d)
                     Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + r.tipo, d.descricao, d.resolver, true});
             } else {
                 copiou = true;
-                if (r.preparar)
-                    r.preparar();
-                CdsAux1.setIndexFieldNames(r.indice);
-                const int linhas = CdsAux1.RecordCount();
-                int n = 0;
-                for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
-                    PulaLinha = !(perfil().demonstracaoUltimaSemFim && ultimoTipo && ++n == linhas);
-                    r.linha();
+                // A sheet stored without a column its record copies: the
+                // record type goes without lines, and the log says which.
+                try {
+                    if (r.preparar)
+                        r.preparar();
+                    Demonstracoes_::Confere_Indice(CdsAux1, r.indice);
+                    CdsAux1.setIndexFieldNames(r.indice);
+                    const int linhas = CdsAux1.RecordCount();
+                    int n = 0;
+                    for (CdsAux1.First(); !CdsAux1.Eof(); CdsAux1.Next()) {
+                        PulaLinha = !(perfil().demonstracaoUltimaSemFim && ultimoTipo && ++n == linhas);
+                        r.linha();
+                    }
+                } catch (const EscritorDemonstracoes::TColunaAusente& c) {
+                    Gravar_Log({d.nome + QStringLiteral(" - REGISTRO ") + (c.registro.isEmpty() ? r.tipo : c.registro),
+                                QStringLiteral("COLUNA ") + c.coluna + QStringLiteral(" NÃO ENCONTRADA NA PLANILHA"),
+                                d.resolver, false});
                 }
                 PulaLinha = true;
             }

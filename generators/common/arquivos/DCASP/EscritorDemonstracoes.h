@@ -1,17 +1,82 @@
 #pragma once
 // The accounting statements as the years write them: the identification and
-// the statements copied from their stored sheets. The years differ in the
-// rules of their profile: the amounts' width, the warnings of a sheet not
-// stored, the end of the file's last line, BP's sources and BF's log.
-class TModuloGerador;
+// the statements copied from their stored sheets. Each year passes the
+// tables of its statements' records, as its layout lists them: a record's
+// fields are the sheet's columns it copies (`Coluna`) and the values the
+// writer works out (BP's totals and sources, BO's balances by phase).
+#include "generators/common/modulo/TModuloGerador.h"
+#include "generators/common/motor/TCampo.h"
+
+#include <QString>
+#include <cstddef>
+#include <vector>
 
 namespace EscritorDemonstracoes {
 
+// The current row of a stored sheet.
+struct TLinhaPlanilha {
+    TClientDataSet& cds;
+};
+using TTabelaPlanilha = TTabelaCampos<TLinhaPlanilha>;
+
+// A column the sheet does not have: the record type's rows are not written
+// and the statement's log tells which column it misses. `registro` names
+// the record type where it is not the one being copied.
+struct TColunaAusente {
+    QString coluna;
+    QString registro{};
+};
+
+// The text of the row's column; TColunaAusente when the sheet has none.
+QString Coluna_Planilha(const TLinhaPlanilha& l, const char* coluna);
+
+// A column's name as a template argument: each column has its own value
+// function, so that two years' tables that copy one column name the same.
+template <std::size_t N>
+struct TNomeColuna {
+    char texto[N];
+    constexpr TNomeColuna(const char (&t)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            texto[i] = t[i];
+    }
+};
+template <TNomeColuna nome>
+QString Coluna(const TLinhaPlanilha& l)
+{
+    return Coluna_Planilha(l, nome.texto);
+}
+
+// A record type of a statement and its fields, in the file's order.
+struct TRegistroPlanilha {
+    const char* tipo;
+    TTabelaPlanilha campos;
+};
+using TTabelas = std::vector<TRegistroPlanilha>;
+// The tables described for the comparison of years, under the file's code.
+std::vector<TTabelaRegistro> Descrever(const QString& arquivo, const TTabelas& tabelas);
+
+// BO's record 20: its third field, the surplus's balance of phase 3 or the
+// total again in phase 2.
+QString Saldo_Por_Fase(const TLinhaPlanilha& l);
+// BP's computed totals of the assets (10) and of the liabilities and net
+// assets (20): every amount added with its own sign, two decimals.
+QString Total_Ativo(const TLinhaPlanilha& l);
+QString Total_Passivo(const TLinhaPlanilha& l);
+
+// The record copied field by field from CdsAux1's current row.
+TModuloGerador::TRegistroDemonstracao Copia(TModuloGerador& dm, const TRegistroPlanilha& r, const QString& indice);
+// The statement `d` whose records are each copied so, by TIPO_REGISTRO.
+void Copiar(TModuloGerador& dm, TModuloGerador::TDemonstracao d, const TTabelas& tabelas);
+
 void IDE(TModuloGerador& dm);
-void BO(TModuloGerador& dm);
-void BF(TModuloGerador& dm);
-void BP(TModuloGerador& dm);
-void DVP(TModuloGerador& dm);
-void DFC(TModuloGerador& dm);
+void BO(TModuloGerador& dm, const TTabelas& tabelas);
+// The amounts of each record but its first field and its last, the total,
+// must add up to the total.
+void BF(TModuloGerador& dm, const TTabelas& tabelas);
+// Record 71 is written under every row of 70, from the record-71 sheet.
+void BP(TModuloGerador& dm, const TTabelas& tabelas);
+void DVP(TModuloGerador& dm, const TTabelas& tabelas);
+void DFC(TModuloGerador& dm, const TTabelas& tabelas);
 
 } // namespace EscritorDemonstracoes

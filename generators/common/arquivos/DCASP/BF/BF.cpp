@@ -1,26 +1,28 @@
 // 5.03 BF: the financial balance, receipts (10) and expenditures (20), from
-// the stored sheets; each row's amounts must add up to its total.
+// the stored sheets; each row's amounts must add up to its total. The
+// expenditures' table of the years whose amounts are VL 14 (Campos_BF20):
+// the receipts' each year names in its own way.
 #include "generators/common/arquivos/DCASP/BF/BF.h"
-#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/modulo/CamposCds.h"
 
 #include "core/Funcoes.h"
 #include "platform/text/Format.h"
 
 namespace BF_ {
 
+using EscritorDemonstracoes::Coluna;
+
 const QString kResolver = QStringLiteral(
     "CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR O BALANÇO FINANCEIRO");
 
-// The sum of the row's amounts, exact to four decimals.
-Decimal soma(TClientDataSet& cds, const std::vector<const char*>& colunas)
+// The row's amount of the column, exact to four decimals.
+Decimal valor(TClientDataSet& cds, const char* coluna)
 {
-    Decimal total;
-    for (const char* coluna : colunas)
-        total += cds.FieldByName(QString::fromLatin1(coluna)).AsCurrency();
-    return total;
+    const TField* f = cds.FindField(QLatin1StringView(coluna));
+    if (!f)
+        throw EscritorDemonstracoes::TColunaAusente{QString::fromLatin1(coluna)};
+    return f->AsCurrency();
 }
 
 QString texto(const Decimal& valor)
@@ -28,62 +30,74 @@ QString texto(const Decimal& valor)
     return Regional::FormatDecimal(u",0.00", valor);
 }
 
-} // namespace BF_
-
-void EscritorDemonstracoes::BF(TModuloGerador& dm)
+// The check of the current row of CdsAux1: the amounts between the
+// record's type and its total against the total. `rotulo` and
+// `rotuloTotal` word the check of the record.
+void confere(TModuloGerador& dm, const EscritorDemonstracoes::TTabelaPlanilha& campos, const char* rotulo,
+             const char* rotuloTotal)
 {
-    // The sheet's column of the receipts bound to social assistance is
-    // named differently by each year's accounting module.
-    const QByteArray assistencia = dm.perfil().colunaBFAssistenciaSocial.toLatin1();
-    // `rotulo` and `rotuloTotal` word the total check of the record.
-    auto registro = [&dm](const char* tipo, std::vector<const char*> colunas, const char* total, const char* rotulo,
-                           const char* rotuloTotal) {
-        return TModuloGerador::TRegistroDemonstracao{
-            QString::fromLatin1(tipo), QStringLiteral("TIPO_REGISTRO"), [&dm, colunas, total, rotulo, rotuloTotal] {
-                const Decimal soma = BF_::soma(dm.CdsAux1, colunas);
-                const Decimal informado = dm.CdsAux1.FieldByName(QString::fromLatin1(total)).AsCurrency();
-                if (soma != informado)
-                    dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"),
-                                QStringLiteral("BF - ") + QString::fromUtf8(rotulo)
-                                    + QStringLiteral(" - INCONSISTENTE")
-                                    + (dm.perfil().bfInconsistenciaComSomas
-                                           ? QStringLiteral(" - SOMA DOS CAMPOS: ") + BF_::texto(soma)
-                                                 + QStringLiteral(", ") + QString::fromUtf8(rotuloTotal)
-                                                 + QStringLiteral(": ") + BF_::texto(informado)
-                                           : QString()),
-                                BF_::kResolver, false});
-                std::vector<const char*> campos = colunas;
-                campos.push_back(total);
-                dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, CamposCds::campo(dm.CdsAux1, "TIPO_REGISTRO"))
-                                 + dm.Valores_Planilha(dm.CdsAux1, campos),
-                             dm.PulaLinha);
-            }};
-    };
-    dm.Gravar_Demonstracao(
-        {QStringLiteral("BF"),
-         QStringLiteral("BALANÇO FINANCEIRO"),
-         QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
-         BF_::kResolver,
-         {registro("10",
-                   {"VL_RECORC_RECUR_NAO_VINC",      "VL_RECORC_RECUR_VINC_EDU",       "VL_RECORC_RECUR_VINC_SAU",
-                    assistencia.constData(),         "VL_RECORC_DEMAIS_VINC_TRANSF",   "VL_RECORC_DEMAIS_VINC_LEGAIS",
-                    "VL_RECORC_OUTRAS_VINC",         "VL_RECORC_RECUR_VINC_RPPS_CAP",  "VL_RECORC_RECUR_VINC_RPPS_REP",
-                    "VL_RECORC_RECUR_VINC_RPPS_TAXA", "VL_TRANSF_FINAN_EXEC_ORC",      "VL_TRANSF_FINAN_IND_EXEC_ORC",
-                    "VL_TRANSF_FINAN_APORTES_RPPS",  "VL_RECORC_RESG_INV_APLIC_FINAN", "VL_DESBLOQ_VALOR_CAIXA",
-                    "VL_INSCRICAO_RPNP",             "VL_INSCRICAO_RPP",               "VL_DEPO_RESTIT_VINC",
-                    "VL_OUTROS_RECEB_EXTRAORC",      "VL_SALDO_EX_ANT_CX_EQUI_CX",     "VL_SALDO_EXERC_ANT_CAIXA_RPPS",
-                    "VL_SALDO_EX_ANT_DP_REST_VINC"},
-                   "VL_TOTAL_INGRESSOS", "INGRESSOS", "TOTAL INGRESSO"),
-          registro("20",
-                   {"VL_DESORC_RECUR_NAO_VINC",      "VL_DESORC_RECUR_VINC_EDU",      "VL_DESORC_RECUR_VINC_SAU",
-                    "VL_DESORC_RECUR_VINC_ASSISTSOC", "VL_DESORC_DEMAIS_VINC_TRANSF", "VL_DESORC_DEMAIS_VINC_LEGAIS",
-                    "VL_DESORC_OUTRAS_VINC",         "VL_DESORC_RECUR_VINC_RPPS_CAP", "VL_DESORC_RECUR_VINC_RPPS_REP",
-                    "VL_DESORC_RECUR_VINC_RPPS_TAXA", "VL_TRANSF_FINAN_EXEC_ORC",     "VL_TRANSF_FINAN_IND_EXEC_ORC",
-                    "VL_TRANSF_FINAN_APORTES_RPPS",  "VL_TRANSF_INV_APLIC_FINAN",     "VL_DESBLOQ_VALOR_CAIXA",
-                    "VL_PAGTO_RPNP",                 "VL_PAGTO_RPP",                  "VL_PAGTO_DEPO_RESTIT_VINC",
-                    "VL_OUTROS_PAGTO_EXTRAORC",      "VL_SALDO_EX_ATU_CX_EQ_CX",      "VL_SALDO_EXERC_ANT_CAIXA_RPPS",
-                    "VL_SALDO_EX_ATU_DP_REST_VINC"},
-                   "VL_TOTAL_DISPENDIOS", "DISPÊNDIOS", "TOTAL DISPENDIOS")}});
+    Decimal soma;
+    for (size_t i = 1; i + 1 < campos.size(); ++i)
+        soma += valor(dm.CdsAux1, campos[i].nome);
+    const Decimal informado = valor(dm.CdsAux1, campos.back().nome);
+    if (soma != informado)
+        dm.Gravar_Log({QStringLiteral("BALANÇO FINANCEIRO"),
+                       QStringLiteral("BF - ") + QString::fromUtf8(rotulo) + QStringLiteral(" - INCONSISTENTE")
+                           + (dm.perfil().bfInconsistenciaComSomas
+                                  ? QStringLiteral(" - SOMA DOS CAMPOS: ") + texto(soma) + QStringLiteral(", ")
+                                        + QString::fromUtf8(rotuloTotal) + QStringLiteral(": ") + texto(informado)
+                                  : QString()),
+                       kResolver, false});
 }
 
-void Escritores::GeraDCASP_BF(TModuloGerador& dm) { EscritorDemonstracoes::BF(dm); }
+} // namespace BF_
+
+const EscritorDemonstracoes::TTabelaPlanilha& Escritores::Campos_BF20()
+{
+    using EscritorDemonstracoes::Coluna;
+    // A function's own static: the profile reads the tables while the
+    // program starts, in whatever order the files are initialised.
+    static const EscritorDemonstracoes::TTabelaPlanilha t = {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_DESORC_RECUR_NAO_VINC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_RECUR_NAO_VINC">},
+             {.nome = "VL_DESORC_RECUR_VINC_EDU", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_RECUR_VINC_EDU">},
+             {.nome = "VL_DESORC_RECUR_VINC_SAU", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_RECUR_VINC_SAU">},
+             {.nome = "VL_DESORC_RECUR_VINC_ASSISTSOC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_RECUR_VINC_ASSISTSOC">},
+             {.nome = "VL_DESORC_DEMAIS_VINC_TRANSF", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_DEMAIS_VINC_TRANSF">},
+             {.nome = "VL_DESORC_DEMAIS_VINC_LEGAIS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_DEMAIS_VINC_LEGAIS">},
+             {.nome = "VL_DESORC_OUTRAS_VINC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_OUTRAS_VINC">},
+             {.nome = "VL_DESORC_RECUR_VINC_RPPS_CAP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_RECUR_VINC_RPPS_CAP">},
+             {.nome = "VL_DESORC_RECUR_VINC_RPPS_REP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_RECUR_VINC_RPPS_REP">},
+             {.nome = "VL_DESORC_RECUR_VINC_RPPS_TAXA", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESORC_RECUR_VINC_RPPS_TAXA">},
+             {.nome = "VL_TRANSF_FINAN_EXEC_ORC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TRANSF_FINAN_EXEC_ORC">},
+             {.nome = "VL_TRANSF_FINAN_IND_EXEC_ORC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TRANSF_FINAN_IND_EXEC_ORC">},
+             {.nome = "VL_TRANSF_FINAN_APORTES_RPPS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TRANSF_FINAN_APORTES_RPPS">},
+             {.nome = "VL_TRANSF_INV_APLIC_FINAN", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TRANSF_INV_APLIC_FINAN">},
+             {.nome = "VL_DESBLOQ_VALOR_CAIXA", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESBLOQ_VALOR_CAIXA">},
+             {.nome = "VL_PAGTO_RPNP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PAGTO_RPNP">},
+             {.nome = "VL_PAGTO_RPP", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PAGTO_RPP">},
+             {.nome = "VL_PAGTO_DEPO_RESTIT_VINC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_PAGTO_DEPO_RESTIT_VINC">},
+             {.nome = "VL_OUTROS_PAGTO_EXTRAORC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_OUTROS_PAGTO_EXTRAORC">},
+             {.nome = "VL_SALDO_EX_ATU_CX_EQ_CX", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SALDO_EX_ATU_CX_EQ_CX">},
+             {.nome = "VL_SALDO_EXERC_ANT_CAIXA_RPPS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SALDO_EXERC_ANT_CAIXA_RPPS">},
+             {.nome = "VL_SALDO_EX_ATU_DP_REST_VINC", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SALDO_EX_ATU_DP_REST_VINC">},
+             {.nome = "VL_TOTAL_DISPENDIOS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOTAL_DISPENDIOS">},
+    };
+    return t;
+}
+
+void EscritorDemonstracoes::BF(TModuloGerador& dm, const TTabelas& tabelas)
+{
+    std::vector<TModuloGerador::TRegistroDemonstracao> registros;
+    for (const TRegistroPlanilha& r : tabelas) {
+        const bool ingressos = QLatin1String(r.tipo) == QLatin1String("10");
+        registros.push_back({QString::fromLatin1(r.tipo), QStringLiteral("TIPO_REGISTRO"), [&dm, &r, ingressos] {
+                                 BF_::confere(dm, r.campos, ingressos ? "INGRESSOS" : "DISPÊNDIOS",
+                                              ingressos ? "TOTAL INGRESSO" : "TOTAL DISPENDIOS");
+                                 dm.Gravar_Linha(Formata_Registro(r.campos, TLinhaPlanilha{dm.CdsAux1}), dm.PulaLinha);
+                             }});
+    }
+    dm.Gravar_Demonstracao({QStringLiteral("BF"), QStringLiteral("BALANÇO FINANCEIRO"),
+                            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU BALANÇO NÃO FOI VISUALIZADO AINDA"),
+                            BF_::kResolver, registros});
+}

@@ -1,8 +1,10 @@
 #pragma once
 // 5.03 BF: the financial balance, receipts (10) and expenditures (20), from
-// the stored sheets; each row's amounts must add up to its total.
-class TModuloGerador;
+// the stored sheets. The receipts' sheet names a column in each year's own
+// way: each year passes its table of record 10, and the years whose amounts
+// are VL 14 take this one of record 20.
+#include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 namespace Escritores {
-void GeraDCASP_BF(TModuloGerador& dm);
+const EscritorDemonstracoes::TTabelaPlanilha& Campos_BF20();
 }

@@ -1,35 +1,71 @@
 // 5.05 DVP: the statement of patrimonial variations from its stored sheets.
+// The tables of the years whose amounts are VL 14 (GeraDCASP_DVP).
 #include "generators/common/arquivos/DCASP/DVP/DVP.h"
 #include "generators/common/arquivos/DCASP/EscritorDemonstracoes.h"
 
 #include "generators/common/modulo/TModuloGerador.h"
-#include "generators/common/modulo/CamposCds.h"
 
-#include "core/Funcoes.h"
+namespace DVP_ {
 
-void EscritorDemonstracoes::DVP(TModuloGerador& dm)
+using EscritorDemonstracoes::Coluna;
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const EscritorDemonstracoes::TTabelas& tabelas()
 {
-    auto registro = [&dm](const char* tipo, std::vector<const char*> colunas) {
-        return TModuloGerador::TRegistroDemonstracao{
-            QString::fromLatin1(tipo), QStringLiteral("TIPO_REGISTRO"), [&dm, colunas] {
-                dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, CamposCds::campo(dm.CdsAux1, "TIPO_REGISTRO"))
-                                 + dm.Valores_Planilha(dm.CdsAux1, colunas),
-                             dm.PulaLinha);
-            }};
+    static const EscritorDemonstracoes::TTabelas t = {
+        {"10",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_IMPOSTOS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_IMPOSTOS">},
+             {.nome = "VL_CONTRIBUICOES", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_CONTRIBUICOES">},
+             {.nome = "VL_EXPLORACAO_VENDA", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_EXPLORACAO_VENDA">},
+             {.nome = "VL_AUMENT_FINANCEIRAS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_AUMENT_FINANCEIRAS">},
+             {.nome = "VL_TRANSF_DELEG_RECEBIDAS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TRANSF_DELEG_RECEBIDAS">},
+             {.nome = "VL_VALORIZ_ATV_DESINC_PASS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_VALORIZ_ATV_DESINC_PASS">},
+             {.nome = "VL_OUTRAS_AUMENT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_OUTRAS_AUMENT">},
+             {.nome = "VL_TOTAL_AUMENT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOTAL_AUMENT">},
+         }},
+        {"20",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_DIMINUT_PESSO_ENCARG", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DIMINUT_PESSO_ENCARG">},
+             {.nome = "VL_BENEF_PREVI_ASSIST", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_BENEF_PREVI_ASSIST">},
+             {.nome = "VL_SERVI_CAPIT_FIXO", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_SERVI_CAPIT_FIXO">},
+             {.nome = "VL_DIMINUT_FINANCEIRAS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DIMINUT_FINANCEIRAS">},
+             {.nome = "VL_TRANSF_DELEG_CONCED", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TRANSF_DELEG_CONCED">},
+             {.nome = "VL_DESVAL_ATV_INCORP_PASS", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DESVAL_ATV_INCORP_PASS">},
+             {.nome = "VL_DIMINUT_TRIBUT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_DIMINUT_TRIBUT">},
+             {.nome = "VL_MERCAD_VEND_SERV_PREST", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_MERCAD_VEND_SERV_PREST">},
+             {.nome = "VL_OUTRAS_DIMINUT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_OUTRAS_DIMINUT">},
+             {.nome = "VL_TOTAL_DIMINUT", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_TOTAL_DIMINUT">},
+         }},
+        {"30",
+         {
+             {.nome = "TIPO_REGISTRO", .tipo = u"IN", .tamanho = 2, .valor = Coluna<"TIPO_REGISTRO">},
+             {.nome = "VL_RESULT_PATRIM", .tipo = u"VL", .tamanho = 14, .valor = Coluna<"VL_RESULT_PATRIM">},
+         }},
     };
-    dm.Gravar_Demonstracao(
-        {QStringLiteral("DVP"),
-         QStringLiteral("DEMONSTRAÇÃO VARIÁVEIS PATRIMONIAIS"),
-         QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
-         QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
-                        "BALANÇOS E DEMONSTRATIVOS"),
-         {registro("10", {"VL_IMPOSTOS", "VL_CONTRIBUICOES", "VL_EXPLORACAO_VENDA", "VL_AUMENT_FINANCEIRAS",
-                          "VL_TRANSF_DELEG_RECEBIDAS", "VL_VALORIZ_ATV_DESINC_PASS", "VL_OUTRAS_AUMENT",
-                          "VL_TOTAL_AUMENT"}),
-          registro("20", {"VL_DIMINUT_PESSO_ENCARG", "VL_BENEF_PREVI_ASSIST", "VL_SERVI_CAPIT_FIXO",
-                          "VL_DIMINUT_FINANCEIRAS", "VL_TRANSF_DELEG_CONCED", "VL_DESVAL_ATV_INCORP_PASS",
-                          "VL_DIMINUT_TRIBUT", "VL_MERCAD_VEND_SERV_PREST", "VL_OUTRAS_DIMINUT", "VL_TOTAL_DIMINUT"}),
-          registro("30", {"VL_RESULT_PATRIM"})}});
+    return t;
 }
 
-void Escritores::GeraDCASP_DVP(TModuloGerador& dm) { EscritorDemonstracoes::DVP(dm); }
+} // namespace DVP_
+
+void EscritorDemonstracoes::DVP(TModuloGerador& dm, const TTabelas& tabelas)
+{
+    Copiar(dm,
+           {QStringLiteral("DVP"),
+            QStringLiteral("DEMONSTRAÇÃO VARIÁVEIS PATRIMONIAIS"),
+            QStringLiteral("DADOS NÃO ENCONTRADOS E/OU DEMONSTRATIVO NÃO FOI VISUALIZADO AINDA"),
+            QStringLiteral("CONFERIR NOS ANEXOS DO DIÁRIO EM IMPRESSÃO/ANEXOS DO BALANÇO/ANEXOS 12 A 18/ VISUALIZAR OS "
+                           "BALANÇOS E DEMONSTRATIVOS"),
+            {}},
+           tabelas);
+}
+
+void Escritores::GeraDCASP_DVP(TModuloGerador& dm) { EscritorDemonstracoes::DVP(dm, DVP_::tabelas()); }
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_DVP()
+{
+    return EscritorDemonstracoes::Descrever(QStringLiteral("DVP"), DVP_::tabelas());
+}

@@ -3,7 +3,8 @@
 // sources (records 10 and 11 per payment). Only the consolidated statements
 // carry them; which commitments had no cash the previous year's inscription
 // document tells, and TCE_RESTOS gives their court unit and number.
-// Records: registros10e11 (the payment and its funding source).
+// Records: registros10e11 (the payment and its funding source), from the
+// year's tables (those of the years whose amounts are VL 14: GeraDCASP_RPSD).
 #include "generators/common/arquivos/DCASP/RPSD/RPSD.h"
 
 #include "generators/common/modulo/TModuloGerador.h"
@@ -71,6 +72,7 @@ QDateTime Data(TClientDataSet& cds, const char* nome)
 // CdsAux1) of a commitment by its key.
 struct Escritor {
     TModuloGerador& dm;
+    const EscritorRPSD::TTabelas& tabelas;
     const std::map<QString, int>& restos;
     int sequencia = 0;
 
@@ -80,44 +82,83 @@ struct Escritor {
 void Escritor::registros10e11(const QString& chave)
 {
     ++dm.Contador;
-    const QString seq = QString::number(++sequencia);
-    QString unidadeOrigem = campo(dm.CdsAux2, "CODUNIDADESUB");
-    QString empenho = campo(dm.CdsAux2, "NEMPG");
+    EscritorRPSD::TPagamento p{
+        .sequencia = QString::number(++sequencia),
+        .orgao = campo(dm.CdsAux2, "CODIGOORGAO"),
+        .unidade = campo(dm.CdsAux2, "CODUNIDADESUB"),
+        .unidadeOrigem = campo(dm.CdsAux2, "CODUNIDADESUB"),
+        .empenho = campo(dm.CdsAux2, "NEMPG"),
+        .ano = campo(dm.CdsAux2, "ANOEMPENHO"),
+        .data = CamposCds::data(dm.CdsAux2, "DATAE"),
+        .tipo = campo(dm.CdsAux2, "TIPOOP"),
+        .valor = CamposCds::valor(dm.CdsAux2, "VLOP"),
+        .fonte = campo(dm.CdsAux2, "CODFONTERECURSOS"),
+        .co = campo(dm.CdsAux2, "CODCO").trimmed(),
+    };
     if (const auto r = restos.find(chave); r != restos.end()) {
         dm.CdsAux1.setRecNo(r->second);
-        unidadeOrigem = campo(dm.CdsAux1, "UNIDADE_ORIGEM_TCE");
-        empenho = campo(dm.CdsAux1, "NRO_EMP_TCE");
+        p.unidadeOrigem = campo(dm.CdsAux1, "UNIDADE_ORIGEM_TCE");
+        p.empenho = campo(dm.CdsAux1, "NRO_EMP_TCE");
     }
-    const QString valor = CamposCds::valor(dm.CdsAux2, "VLOP");
-    const QString co = campo(dm.CdsAux2, "CODCO").trimmed();
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("10"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                        + Formata_Campo(QStringLiteral("TF"), 2, campo(dm.CdsAux2, "CODIGOORGAO"))
-                        + Formata_Campo(QStringLiteral("ST"), 5, campo(dm.CdsAux2, "CODUNIDADESUB"))
-                        + Formata_Campo(QStringLiteral("ST"), 5, unidadeOrigem)
-                        + Formata_Campo(QStringLiteral("ST"), 22, empenho)
-                        + Formata_Campo(QStringLiteral("ST"), 4, campo(dm.CdsAux2, "ANOEMPENHO"))
-                        + Formata_Campo(QStringLiteral("DS"), 8, CamposCds::data(dm.CdsAux2, "DATAE"))
-                        + Formata_Campo(QStringLiteral("ST"), 1, campo(dm.CdsAux2, "TIPOOP"))
-                        + Formata_Campo(QStringLiteral("VL"), dm.perfil().demonstracaoLarguraValor, valor),
-                    true);
-    dm.Gravar_Linha(Formata_Campo(QStringLiteral("IN"), 2, QStringLiteral("11"))
-                        + Formata_Campo(QStringLiteral("ST"), 15, seq)
-                        + Formata_Campo(QStringLiteral("ST"), 7, campo(dm.CdsAux2, "CODFONTERECURSOS"))
-                        + Formata_Campo(QStringLiteral("ST"), 4,
-                                        QStringList{QStringLiteral("1001"), QStringLiteral("1002"),
-                                                    QStringLiteral("1070")}
-                                                .contains(co)
-                                            ? co
-                                            : QString())
-                        + Formata_Campo(QStringLiteral("VL"), dm.perfil().demonstracaoLarguraValor, valor),
-                    true);
+    dm.Gravar_Linha(Formata_Registro(tabelas.registro10, p), true);
+    dm.Gravar_Linha(Formata_Registro(tabelas.registro11, p), true);
     ++dm.Contador;
+}
+
+// A function's own static: the profile reads the tables while the
+// program starts, in whatever order the files are initialised.
+const EscritorRPSD::TTabelas& tabelas()
+{
+    using EscritorRPSD::TPagamento;
+    static const EscritorRPSD::TTabelas t = {
+        .registro10 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Fixo<u'1', u'0'>},
+                {.nome = "nroSequencial", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TPagamento::sequencia>},
+                {.nome = "codOrgao", .tipo = u"TF", .tamanho = 2, .valor = Membro<&TPagamento::orgao>},
+                {.nome = "codUnidadeSub", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TPagamento::unidade>},
+                {.nome = "codUnidadeSubOrig", .tipo = u"ST", .tamanho = 5, .valor = Membro<&TPagamento::unidadeOrigem>},
+                {.nome = "nroEmpenho", .tipo = u"ST", .tamanho = 22, .valor = Membro<&TPagamento::empenho>},
+                {.nome = "exercicioEmpenho", .tipo = u"ST", .tamanho = 4, .valor = Membro<&TPagamento::ano>},
+                {.nome = "dtEmpenho", .tipo = u"DS", .tamanho = 8, .valor = Membro<&TPagamento::data>},
+                {.nome = "tipoRestosPagar", .tipo = u"ST", .tamanho = 1, .valor = Membro<&TPagamento::tipo>},
+                {.nome = "vlPago", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TPagamento::valor>},
+            },
+        .registro11 =
+            {
+                {.nome = "tipoRegistro", .tipo = u"IN", .tamanho = 2, .valor = Fixo<u'1', u'1'>},
+                {.nome = "nroSequencial", .tipo = u"ST", .tamanho = 15, .valor = Membro<&TPagamento::sequencia>},
+                {.nome = "codFonteRecursos", .tipo = u"ST", .tamanho = 7, .valor = Membro<&TPagamento::fonte>},
+                {.nome = "codCO", .tipo = u"ST", .tamanho = 4, .valor = EscritorRPSD::CO},
+                {.nome = "vlPago", .tipo = u"VL", .tamanho = 14, .valor = Membro<&TPagamento::valor>},
+            },
+    };
+    return t;
 }
 
 } // namespace RPSD_
 
-void Escritores::GeraDCASP_RPSD(TModuloGerador& dm)
+QString EscritorRPSD::CO(const TPagamento& p)
+{
+    return QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1070")}.contains(p.co) ? p.co
+                                                                                                          : QString();
+}
+
+std::vector<TTabelaRegistro> EscritorRPSD::Descrever(const TTabelas& tabelas)
+{
+    const QString rpsd = QStringLiteral("RPSD");
+    return {::Descrever(rpsd, QStringLiteral("10"), tabelas.registro10),
+            ::Descrever(rpsd, QStringLiteral("11"), tabelas.registro11)};
+}
+
+void Escritores::GeraDCASP_RPSD(TModuloGerador& dm) { EscritorRPSD::Gerar(dm, RPSD_::tabelas()); }
+
+std::vector<TTabelaRegistro> Escritores::Tabelas_RPSD()
+{
+    return EscritorRPSD::Descrever(RPSD_::tabelas());
+}
+
+void EscritorRPSD::Gerar(TModuloGerador& dm, const TTabelas& tabelas)
 {
     using RPSD_::campo;
     if (!dm.Abrir_Arquivo())
@@ -171,7 +212,7 @@ void Escritores::GeraDCASP_RPSD(TModuloGerador& dm)
             restos.emplace(RPSD_::Chave(RPSD_::Numero(dm.CdsAux1, "ENTIDADE"), RPSD_::Numero(dm.CdsAux1, "NRO_EMP_KWIM"),
                                         RPSD_::Data(dm.CdsAux1, "DATA_EMP")),
                            dm.CdsAux1.RecNo());
-        RPSD_::Escritor escritor{dm, restos};
+        RPSD_::Escritor escritor{dm, tabelas, restos};
 
         const QString fonte = dm.SQL_Fonte_Recurso(QStringLiteral("dp"), true);
         QString listaFontes;
