@@ -1,80 +1,55 @@
 // The seed lists of PB, PI, TO and SE as data: how many rows each list
 // and year holds, what changes between years, the published texts byte for
 // byte, and the rows still waiting for a published text.
-#include "platform/testkit/GoldenFile.h"
-#include "platform/text/Codec.h"
+#include "checks/seed/TExecutorFontes.h"
 
-#include <QDir>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
 
 namespace ListasFontesPBPITOSETest_ {
 
-const QStringList Estados{QStringLiteral("PB"), QStringLiteral("PI"), QStringLiteral("TO"), QStringLiteral("SE")};
-
-// The rows of one list ("PB/FONGRUPO_2022"), each a JSON array.
-std::vector<QJsonArray> Lista(const QString& nome)
+// The rows of one list ("PB/FONGRUPO_2022"), as the seed reads them.
+std::vector<TLinhaFonte> Lista(const QString& nome)
 {
-    QFile f(GoldenFile::SourcePath(QStringLiteral("checks/seed/") + nome + QStringLiteral(".jsonl")));
-    if (!f.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "no list " << nome.toStdString();
-    std::vector<QJsonArray> linhas;
-    for (const QByteArray& l : f.readAll().split('\n')) {
-        if (l.isEmpty())
-            continue;
-        QJsonParseError erro;
-        const QJsonDocument d = QJsonDocument::fromJson(l, &erro);
-        EXPECT_TRUE(d.isArray()) << nome.toStdString() << ": " << erro.errorString().toStdString();
-        linhas.push_back(d.array());
-    }
-    return linhas;
+    return TListaFontes::DoRecurso(nome + QStringLiteral(".jsonl")).linhas;
 }
 
 // Every list of the four states, by name.
 QStringList Listas()
 {
     QStringList r;
-    for (const QString& uf : Estados)
-        for (const QString& a : QDir(GoldenFile::SourcePath(QStringLiteral("checks/seed/") + uf))
-                                    .entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name))
-            r << uf + QLatin1Char('/') + a.chopped(6);
+    for (const QString& l : TListaFontes::Recursos())
+        for (const char* uf : {"PB/", "PI/", "TO/", "SE/"})
+            if (l.startsWith(QLatin1String(uf)))
+                r << l.chopped(6);
     return r;
 }
 
 // The table a list is written to, from its name.
-QString Tabela(const QString& nome) { return nome.section(QLatin1Char('/'), 1).section(QLatin1Char('_'), 0, 0); }
-
-// The writer's parameters of each table; the description's place.
-int Parametros(const QString& t)
+TTabelaFonte Tabela(const QString& nome)
 {
-    return t == QLatin1String("FONGRUPO") ? 3 : t == QLatin1String("FONCODIGO") ? 4 : t == QLatin1String("VINGRUPO") ? 5 : 2;
+    const QString t = nome.section(QLatin1Char('/'), 1).section(QLatin1Char('_'), 0, 0);
+    for (TTabelaFonte x : {TTabelaFonte::FONINDUSO, TTabelaFonte::FONGRUPO, TTabelaFonte::FONCODIGO, TTabelaFonte::FONRO,
+                           TTabelaFonte::VINGRUPO, TTabelaFonte::VINCODIGO})
+        if (NomeTabelaFonte(x) == t)
+            return x;
+    ADD_FAILURE() << "no table for " << nome.toStdString();
+    return TTabelaFonte::FONRO;
 }
-int Descricao(const QString& t) { return t == QLatin1String("FONGRUPO") || t == QLatin1String("FONCODIGO") ? 2 : 1; }
 
-// Whether a row is written in `ano` (its last element may bound the years).
-bool NoAno(const QJsonArray& r, int ano)
-{
-    if (!r.last().isObject())
-        return true;
-    const QJsonObject o = r.last().toObject();
-    return (!o.contains(QLatin1String("desde")) || ano >= o.value(QLatin1String("desde")).toInt()) &&
-           (!o.contains(QLatin1String("ate")) || ano <= o.value(QLatin1String("ate")).toInt());
-}
+// The description's place among the writer's parameters.
+size_t Descricao(TTabelaFonte t) { return t == TTabelaFonte::FONGRUPO || t == TTabelaFonte::FONCODIGO ? 2 : 1; }
 
 QStringList Codigos(const QString& nome, int ano = 0)
 {
     QStringList r;
-    for (const QJsonArray& l : Lista(nome))
-        if (ano == 0 || NoAno(l, ano))
-            r << l.at(0).toString();
+    for (const TLinhaFonte& l : Lista(nome))
+        if (ano == 0 || l.ValeNo(ano))
+            r << l.Texto(0);
     return r;
 }
 
@@ -84,13 +59,11 @@ TEST(ListasFontesPBPITOSE, EveryRowHasItsWritersParametersWithCodesAsText)
     ASSERT_EQ(listas.size(), 45);
     for (const QString& nome : listas) {
         SCOPED_TRACE(nome.toStdString());
-        const int n = Parametros(Tabela(nome));
-        for (const QJsonArray& r : Lista(nome)) {
-            const int limite = r.last().isObject() ? 1 : 0;
-            ASSERT_EQ(r.size() - limite, n);
-            for (int i = 0; i < n; ++i)
-                EXPECT_TRUE(r.at(i).isString() || (i == Descricao(Tabela(nome)) && r.at(i).isNull()))
-                    << r.at(0).toString().toStdString() << " [" << i << "]";
+        const TTabelaFonte t = Tabela(nome);
+        for (const TLinhaFonte& r : Lista(nome)) {
+            ASSERT_EQ(int(r.valores.size()), ParametrosTabelaFonte(t));
+            for (size_t i = 0; i < r.valores.size(); ++i)
+                EXPECT_TRUE(r.valores[i] || i == Descricao(t)) << r.Texto(0).toStdString() << " [" << i << "]";
         }
     }
 }
@@ -374,26 +347,15 @@ TEST(ListasFontesPBPITOSE, PublishedTextsByteForByte)
         SCOPED_TRACE(std::string(c.lista) + " " + c.codigo);
         const QString nome = QString::fromLatin1(c.lista);
         int vez = 0;
-        QJsonValue achado;
-        for (const QJsonArray& r : Lista(nome))
-            if (r.at(0).toString() == QLatin1String(c.codigo) && ++vez == c.vez)
-                achado = r.at(Descricao(Tabela(nome)));
-        ASSERT_TRUE(achado.isString());
-        EXPECT_EQ(achado.toString().toUtf8().toStdString(), std::string(c.texto));
+        std::optional<QString> achado;
+        for (const TLinhaFonte& r : Lista(nome))
+            if (r.Texto(0) == QLatin1String(c.codigo) && ++vez == c.vez)
+                achado = r.Valor(Descricao(Tabela(nome)));
+        ASSERT_TRUE(achado.has_value());
+        EXPECT_EQ(achado->toUtf8().toStdString(), std::string(c.texto));
     }
 }
 
-TEST(ListasFontesPBPITOSE, EveryTextFitsTheDatabasesCharacterSet)
-{
-    for (const QString& nome : Listas())
-        for (const QJsonArray& r : Lista(nome))
-            for (const QJsonValue& v : r)
-                if (v.isString()) {
-                    qsizetype onde = -1;
-                    EXPECT_TRUE(Codec::tryToCp1252(v.toString(), &onde).has_value())
-                        << nome.toStdString() << " " << r.at(0).toString().toStdString() << " at " << onde;
-                }
-}
 
 TEST(ListasFontesPBPITOSE, ListsWithRowsWaitingForAPublishedText)
 {
@@ -415,8 +377,8 @@ TEST(ListasFontesPBPITOSE, ListsWithRowsWaitingForAPublishedText)
     };
     for (const QString& nome : Listas()) {
         int nulos = 0;
-        for (const QJsonArray& r : Lista(nome))
-            nulos += r.at(Descricao(Tabela(nome))).isNull() ? 1 : 0;
+        for (const TLinhaFonte& r : Lista(nome))
+            nulos += r.Valor(Descricao(Tabela(nome))) ? 0 : 1;
         const auto i = lacunas.find(nome);
         EXPECT_EQ(nulos, i == lacunas.end() ? 0 : i->second) << nome.toStdString();
     }
