@@ -143,6 +143,18 @@ TEST_F(Blocos, PB2022WritesCode2124TwiceAndKeepsTheSecondText)
     EXPECT_EQ(Conta("FONCODIGO"), QStringLiteral("26"));
 }
 
+TEST_F(Blocos, PBHasNoGuardOfItsOwnAFailureEndsTheRunAndUndoesTheBlock)
+{
+    TVerificacoesCadastro& v = Inicia("PB", "2022");
+    Executa({QStringLiteral("DROP TABLE FONRO")});
+    v.ATUALIZA_FONTES();
+    EXPECT_TRUE(v.Erros().startsWith(QStringLiteral("Atualizando Fontes \rErro: "))) << qPrintable(v.Erros());
+    ASSERT_EQ(dialogos.Calls().size(), 1u);
+    EXPECT_EQ(dialogos.Calls()[0].type, mtError);
+    // The indicators, groups and codes written before the failure are gone with it.
+    EXPECT_EQ(Conta("FONINDUSO") + Conta("FONGRUPO") + Conta("FONCODIGO") + Conta("VINGRUPO"), QStringLiteral("0000"));
+}
+
 // ---------------- States and years without a block ----------------
 
 TEST_F(Blocos, YearsBeforeEachStatesListsWriteNothing)
