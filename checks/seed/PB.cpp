@@ -21,9 +21,9 @@ void Indicadores(TExecutorFontes& x)
 void Codigos(TExecutorFontes& x)
 {
     const int ano = x.Ano();
-    const QString lista = ano >= 2026               ? QStringLiteral("desde2026")
-                          : ano == 2023 || ano == 2024 ? QStringLiteral("2023-2024")
-                                                       : QString::number(ano);
+    const QString lista = ano >= 2026 ? QStringLiteral("desde2026")
+        : ano == 2023 || ano == 2024  ? QStringLiteral("2023-2024")
+                                      : QString::number(ano);
     x.Tabela(TTabelaFonte::FONCODIGO, x.Lista(QStringLiteral("PB/FONCODIGO_%1.jsonl").arg(lista)));
 }
 
@@ -43,8 +43,9 @@ void Fontes_PB(TExecutorFontes& x)
         return;
     if (ano <= 2021) {
         x.Tabela(TTabelaFonte::FONGRUPO, x.Lista(QStringLiteral("PB/FONGRUPO_2018-2021.jsonl")));
-        x.Tabela(TTabelaFonte::FONCODIGO, x.Lista(ano <= 2019 ? QStringLiteral("PB/FONCODIGO_2018-2019.jsonl")
-                                                              : QStringLiteral("PB/FONCODIGO_2020-2021.jsonl")));
+        x.Tabela(TTabelaFonte::FONCODIGO,
+                 x.Lista(ano <= 2019 ? QStringLiteral("PB/FONCODIGO_2018-2019.jsonl")
+                                     : QStringLiteral("PB/FONCODIGO_2020-2021.jsonl")));
         return;
     }
     if (ano == 2023 && !x.Vazio(QStringLiteral("SELECT first 1 FONGRUPO FROM FONGRUPO WHERE FONGRUPO = '605' ")))

@@ -11,7 +11,8 @@ namespace PI_ {
 
 QString Atualizadas(int ano)
 {
-    return QStringLiteral("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES %1!")
+    return QStringLiteral(
+               "TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES %1!")
         .arg(ano);
 }
 
@@ -45,7 +46,8 @@ void Sagres2018(TExecutorFontes& x)
     Reorganiza(x, [&] {
         // With group 540 in use every unused code goes, else only the seed's.
         const bool com540 =
-            x.Conta(QStringLiteral("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO WHERE VINGRUPO='540' ")) >= 1;
+            x.Conta(
+                QStringLiteral("SELECT CAST(COUNT(VINCODIGO) AS INTEGER) Q FROM VINCODIGO WHERE VINGRUPO='540' ")) >= 1;
         try {
             x.ApagaSemUso(TTabelaFonte::VINCODIGO, com540 ? QString() : QStringLiteral("PADRAO='S'"));
         } catch (const std::exception&) {
@@ -67,21 +69,26 @@ QString PorAno(int ano, std::initializer_list<std::pair<int, const char*>> valor
 
 void Indicadores(TExecutorFontes& x)
 {
-    x.Tabela(TTabelaFonte::FONINDUSO,
-             x.Lista(QStringLiteral("PI/FONINDUSO_%1.jsonl").arg(PorAno(x.Ano(), {{2019, "2019-2021"}, {2022, "desde2022"}}))));
+    x.Tabela(
+        TTabelaFonte::FONINDUSO,
+        x.Lista(
+            QStringLiteral("PI/FONINDUSO_%1.jsonl").arg(PorAno(x.Ano(), {{2019, "2019-2021"}, {2022, "desde2022"}}))));
 }
 
 void Grupos(TExecutorFontes& x)
 {
     const int ano = x.Ano();
-    x.Tabela(TTabelaFonte::FONGRUPO, x.Lista(QStringLiteral("PI/FONGRUPO_%1.jsonl")
-                                                 .arg(ano >= 2026 ? QStringLiteral("desde2026") : QString::number(ano))));
+    x.Tabela(TTabelaFonte::FONGRUPO,
+             x.Lista(QStringLiteral("PI/FONGRUPO_%1.jsonl")
+                         .arg(ano >= 2026 ? QStringLiteral("desde2026") : QString::number(ano))));
 }
 
 void Aplicacao(TExecutorFontes& x)
 {
-    x.Tabela(TTabelaFonte::VINGRUPO,
-             x.Lista(QStringLiteral("PI/VINGRUPO_%1.jsonl").arg(PorAno(x.Ano(), {{2019, "2019-2021"}, {2022, "desde2022"}}))));
+    x.Tabela(
+        TTabelaFonte::VINGRUPO,
+        x.Lista(
+            QStringLiteral("PI/VINGRUPO_%1.jsonl").arg(PorAno(x.Ano(), {{2019, "2019-2021"}, {2022, "desde2022"}}))));
 }
 
 void Detalhes(TExecutorFontes& x)
@@ -108,13 +115,13 @@ void SagresDesde2020(TExecutorFontes& x)
         Indicadores(x);
 
     // 2021: both FUNDEB groups of the VAAT must be there.
-    const bool semGrupos =
-        ano == 2021
-            ? x.Vazio(QStringLiteral("select * from fongrupo where fongrupo = '118' and FONGRUPODESC LIKE '%VAAT%' ")) ||
-                  x.Vazio(QStringLiteral("select * from fongrupo where fongrupo = '129' and FONGRUPODESC LIKE '%VAAT%' "))
-            : x.Vazio(QStringLiteral("select * from fongrupo where fongrupo = '%1' ")
-                          .arg(PorAno(ano, {{2020, "550"}, {2022, "604"}, {2023, "605"}, {2024, "704"}, {2025, "546"},
-                                           {2026, "863"}})));
+    const bool semGrupos = ano == 2021
+        ? x.Vazio(QStringLiteral("select * from fongrupo where fongrupo = '118' and FONGRUPODESC LIKE '%VAAT%' ")) ||
+            x.Vazio(QStringLiteral("select * from fongrupo where fongrupo = '129' and FONGRUPODESC LIKE '%VAAT%' "))
+        : x.Vazio(QStringLiteral("select * from fongrupo where fongrupo = '%1' ")
+                      .arg(PorAno(
+                          ano,
+                          {{2020, "550"}, {2022, "604"}, {2023, "605"}, {2024, "704"}, {2025, "546"}, {2026, "863"}})));
     if (semGrupos)
         Grupos(x);
 
@@ -122,9 +129,11 @@ void SagresDesde2020(TExecutorFontes& x)
                     .arg(PorAno(ano, {{2020, "170"}, {2021, "118"}, {2022, "999"}, {2026, "231"}}))))
         Aplicacao(x);
 
-    if (x.Vazio(QStringLiteral("SELECT * FROM FONRO WHERE FONRO = '%1' ")
-                    .arg(PorAno(ano, {{2020, "9130"}, {2021, "2100"}, {2022, "1111"}, {2023, "7000"}, {2025, "3202"},
-                                     {2026, "1010"}}))))
+    if (x.Vazio(
+            QStringLiteral("SELECT * FROM FONRO WHERE FONRO = '%1' ")
+                .arg(PorAno(
+                    ano,
+                    {{2020, "9130"}, {2021, "2100"}, {2022, "1111"}, {2023, "7000"}, {2025, "3202"}, {2026, "1010"}}))))
         Detalhes(x);
 }
 
@@ -135,16 +144,17 @@ void Fontes_PI(TExecutorFontes& x)
     const int ano = x.Ano();
     if (ano != 2014 && ano < 2018)
         return;
-    x.ComGuarda(QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES ") +
-                    QString::number(ano) + QStringLiteral("! \r\rERRO:"),
-                [&] {
-                    if (ano == 2014)
-                        PI_::Sagres2014(x);
-                    else if (ano == 2018)
-                        PI_::Sagres2018(x);
-                    else if (ano == 2019)
-                        PI_::Sagres2019(x);
-                    else
-                        PI_::SagresDesde2020(x);
-                });
+    x.ComGuarda(
+        QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES ") +
+            QString::number(ano) + QStringLiteral("! \r\rERRO:"),
+        [&] {
+            if (ano == 2014)
+                PI_::Sagres2014(x);
+            else if (ano == 2018)
+                PI_::Sagres2018(x);
+            else if (ano == 2019)
+                PI_::Sagres2019(x);
+            else
+                PI_::SagresDesde2020(x);
+        });
 }

@@ -38,15 +38,16 @@ void Fontes_SE(TExecutorFontes& x)
     const int ano = x.Ano();
     if (ano < 2020)
         return;
-    x.ComGuarda(QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES ") +
-                    QString::number(ano) + QStringLiteral("! \r\rERRO:"),
-                [&] {
-                    if (ano >= 2023 && !x.Vazio(QStringLiteral("select first 1 fonro from fonro where fonro = '16593220' ")))
-                        return;
-                    const QString faixa = ano <= 2021   ? QStringLiteral("2020-2021")
-                                          : ano == 2022 ? QStringLiteral("2022")
-                                                        : QStringLiteral("desde2023");
-                    x.Tabela(TTabelaFonte::FONRO,
-                             SE_::Detalhes(x.Lista(QStringLiteral("SE/FONRO_finais_%1.jsonl").arg(faixa)), ano));
-                });
+    x.ComGuarda(
+        QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES ") +
+            QString::number(ano) + QStringLiteral("! \r\rERRO:"),
+        [&] {
+            if (ano >= 2023 && !x.Vazio(QStringLiteral("select first 1 fonro from fonro where fonro = '16593220' ")))
+                return;
+            const QString faixa = ano <= 2021 ? QStringLiteral("2020-2021")
+                : ano == 2022                 ? QStringLiteral("2022")
+                                              : QStringLiteral("desde2023");
+            x.Tabela(TTabelaFonte::FONRO,
+                     SE_::Detalhes(x.Lista(QStringLiteral("SE/FONRO_finais_%1.jsonl").arg(faixa)), ano));
+        });
 }

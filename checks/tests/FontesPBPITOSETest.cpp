@@ -3,49 +3,12 @@
 // twice (the second run changes nothing); PI's clean-up, renumbering and
 // messages; TO's probes and guard; SE's details built from the tails.
 #include "checks/seed/SE.h"
-#include "checks/seed/TExecutorFontes.h"
-#include "checks/tests/FixturaVerificacoes.h"
-
-#include "platform/ui/ScriptedDialogService.h"
+#include "checks/tests/FixturaFontes.h"
 
 namespace FontesPBPITOSETest_ {
 
-class Blocos : public FixturaVerificacoes_::Base {
+class BlocosPBPITOSE : public FixturaFontes_::Fontes {
 protected:
-    TVerificacoesCadastro& Inicia(const char* uf, const char* ano)
-    {
-        Cliente(QString::fromLatin1(uf), QString::fromLatin1(ano));
-        return Cria(1);
-    }
-    // The rows of a query, each row's columns joined by "|", rows by ";".
-    QString Linhas(const QString& sql)
-    {
-        TFDConnection c;
-        c.Params().SetDatabase(inst->CaminhoBase(inst->Ano()));
-        c.Params().SetUserName(TestDatabase::TestUser());
-        TFDQuery q(&c);
-        q.setSQL(sql);
-        q.Open();
-        QStringList linhas;
-        for (q.First(); !q.Eof(); q.Next()) {
-            QStringList l;
-            for (int i = 0; i < q.Fields().Count(); ++i)
-                l << (q.Fields()[i].IsNull() ? QStringLiteral("<null>") : q.Fields()[i].AsString());
-            linhas << l.join(QLatin1Char('|'));
-        }
-        q.Close();
-        return linhas.join(QLatin1Char(';'));
-    }
-    // The six tables, every column: what a second run must leave as it was.
-    QString Tabelas()
-    {
-        QString r;
-        for (const char* t : {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "VINGRUPO", "VINCODIGO"})
-            r += QString::fromLatin1(t) + QStringLiteral(": ") +
-                 Linhas(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(QString::fromLatin1(t))) +
-                 QLatin1Char('\n');
-        return r;
-    }
     // A fresh installation, for a table of cases.
     void NovaBase()
     {
@@ -53,7 +16,10 @@ protected:
         SetUp();
         dialogos.Clear();
     }
-    QString Conta(const char* tabela) { return Texto(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)); }
+    QString Conta(const char* tabela)
+    {
+        return Texto(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela));
+    }
     // Runs the seed twice and checks that the second run rewrote the same rows.
     void DuasVezes(TVerificacoesCadastro& v)
     {
@@ -62,54 +28,47 @@ protected:
         v.ATUALIZA_FONTES();
         EXPECT_EQ(Tabelas().toStdString(), primeira.toStdString());
     }
-    std::vector<QString> Mensagens() const
-    {
-        std::vector<QString> r;
-        for (const ScriptedDialogService::Call& c : dialogos.Calls())
-            r.push_back(c.text);
-        return r;
-    }
-    ScriptedDialogService dialogos;
-    DialogServiceScope escopo{dialogos};
 };
 
 // ---------------- PB ----------------
 
-TEST_F(Blocos, PB2019WritesTheTwoGroupsAndTheCodesOnEveryRun)
+TEST_F(BlocosPBPITOSE, PB2019WritesTheTwoGroupsAndTheCodesOnEveryRun)
 {
     TVerificacoesCadastro& v = Inicia("PB", "2019");
     DuasVezes(v);
-    EXPECT_EQ(Linhas("SELECT FONGRUPO, FONTIPO, FONGRUPODESC FROM FONGRUPO ORDER BY 1"),
+    EXPECT_EQ(Linhas("FONGRUPO || '|' || COALESCE(FONTIPO, '<null>') || '|' || FONGRUPODESC", "FONGRUPO ORDER BY 1"),
               QStringLiteral("1|1|Recursos do Exercício Corrente ;2|91|Recursos de Exercícios Anteriores"));
     EXPECT_EQ(Conta("FONCODIGO"), QStringLiteral("37"));
-    EXPECT_EQ(Linhas("SELECT FONCODIGO, TIPO, VINCULADO, FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO IN ('130', '970')"
-                     " ORDER BY 1"),
+    EXPECT_EQ(Linhas("FONCODIGO || '|' || TIPO || '|' || VINCULADO || '|' || FONCODIGODESC",
+                     "FONCODIGO WHERE FONCODIGO IN ('130', '970') ORDER BY 1"),
               QStringLiteral("130|S|S|Operações de Crédito Vinculadas à Educação;970|P|N|Recursos extraorçamentários"));
     EXPECT_EQ(Conta("FONINDUSO") + Conta("FONRO") + Conta("VINGRUPO"), QStringLiteral("000"));
     EXPECT_EQ(v.Erros(), QString());
 }
 
-TEST_F(Blocos, PB2024WritesBothHalvesOnEveryRunWhileItsProbeCodesAreMissing)
+TEST_F(BlocosPBPITOSE, PB2024WritesBothHalvesOnEveryRunWhileItsProbeCodesAreMissing)
 {
     TVerificacoesCadastro& v = Inicia("PB", "2024");
     DuasVezes(v);
     EXPECT_EQ(Conta("FONINDUSO"), QStringLiteral("3"));
     // The groups with a published text; the others wait for one.
-    EXPECT_EQ(Linhas("SELECT FONGRUPO FROM FONGRUPO ORDER BY 1"), QStringLiteral("500;502;605;634;753;799;899"));
-    EXPECT_EQ(Linhas("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '753'"),
+    EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO ORDER BY 1"), QStringLiteral("500;502;605;634;753;799;899"));
+    EXPECT_EQ(Linhas("FONGRUPODESC", "FONGRUPO WHERE FONGRUPO = '753'"),
               QString(QChar(0xA0)) + QStringLiteral("Recursos Provenientes de Taxas, Contribuições e Preços Públicos"));
     EXPECT_EQ(Conta("FONCODIGO"), QStringLiteral("28"));
-    EXPECT_EQ(Linhas("SELECT FONRO, DESCRICAO FROM FONRO"),
+    EXPECT_EQ(Linhas("FONRO || '|' || DESCRICAO", "FONRO"),
               QStringLiteral("0000|Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos"));
-    EXPECT_EQ(Linhas("SELECT VINGRUPO, VINGRUPONOME FROM VINGRUPO ORDER BY 1"),
-              QStringLiteral("100|GERAL;116|Recursos Desvinculados nos termos do art. 76-B do ADCT da CF/88.;230|FUNDEB 70%;"
-                             "270|FUNDEB 70% - Ano anterior (§3º, art. 25 da Lei 14.133/2020);"
-                             "500|REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL - RPPS;560|RPPS - Plano Financeiro"));
-    EXPECT_EQ(Linhas("SELECT VINGRUPO, VINCODIGO, PADRAO FROM VINCODIGO WHERE VINGRUPO = '560'"), QStringLiteral("560|000|S"));
+    EXPECT_EQ(
+        Linhas("VINGRUPO || '|' || VINGRUPONOME", "VINGRUPO ORDER BY 1"),
+        QStringLiteral("100|GERAL;116|Recursos Desvinculados nos termos do art. 76-B do ADCT da CF/88.;230|FUNDEB 70%;"
+                       "270|FUNDEB 70% - Ano anterior (§3º, art. 25 da Lei 14.133/2020);"
+                       "500|REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL - RPPS;560|RPPS - Plano Financeiro"));
+    EXPECT_EQ(Linhas("VINGRUPO || '|' || VINCODIGO || '|' || PADRAO", "VINCODIGO WHERE VINGRUPO = '560'"),
+              QStringLiteral("560|000|S"));
     EXPECT_TRUE(v.Erros().contains(QStringLiteral("PB/FONGRUPO_2024.jsonl: 501, 540"))) << qPrintable(v.Erros());
 }
 
-TEST_F(Blocos, PBProbesGuardTheirSections)
+TEST_F(BlocosPBPITOSE, PBProbesGuardTheirSections)
 {
     struct Caso {
         const char* ano;
@@ -133,17 +92,17 @@ TEST_F(Blocos, PBProbesGuardTheirSections)
     }
 }
 
-TEST_F(Blocos, PB2022WritesCode2124TwiceAndKeepsTheSecondText)
+TEST_F(BlocosPBPITOSE, PB2022WritesCode2124TwiceAndKeepsTheSecondText)
 {
     TVerificacoesCadastro& v = Inicia("PB", "2022");
     v.ATUALIZA_FONTES();
-    EXPECT_EQ(Linhas("SELECT FONCODIGODESC FROM FONCODIGO WHERE FONCODIGO = '2124'"),
+    EXPECT_EQ(Linhas("FONCODIGODESC", "FONCODIGO WHERE FONCODIGO = '2124'"),
               QStringLiteral("Benefícios Previdenciários - Ministério Público de Contas - Fundo em Repartição (Plano "
                              "Previdenciário)"));
     EXPECT_EQ(Conta("FONCODIGO"), QStringLiteral("26"));
 }
 
-TEST_F(Blocos, PBHasNoGuardOfItsOwnAFailureEndsTheRunAndUndoesTheBlock)
+TEST_F(BlocosPBPITOSE, PBHasNoGuardOfItsOwnAFailureEndsTheRunAndUndoesTheBlock)
 {
     TVerificacoesCadastro& v = Inicia("PB", "2022");
     Executa({QStringLiteral("DROP TABLE FONRO")});
@@ -157,14 +116,15 @@ TEST_F(Blocos, PBHasNoGuardOfItsOwnAFailureEndsTheRunAndUndoesTheBlock)
 
 // ---------------- States and years without a block ----------------
 
-TEST_F(Blocos, YearsBeforeEachStatesListsWriteNothing)
+TEST_F(BlocosPBPITOSE, YearsBeforeEachStatesListsWriteNothing)
 {
-    for (const auto& [uf, ano] : {std::pair{"PB", "2017"}, {"PI", "2015"}, {"PI", "2017"}, {"TO", "2021"}, {"SE", "2019"}}) {
+    for (const auto& [uf, ano] :
+         {std::pair{"PB", "2017"}, {"PI", "2015"}, {"PI", "2017"}, {"TO", "2021"}, {"SE", "2019"}}) {
         SCOPED_TRACE(std::string(uf) + " " + ano);
         NovaBase();
         TVerificacoesCadastro& v = Inicia(uf, ano);
         v.ATUALIZA_FONTES();
-        EXPECT_EQ(Tabelas(), QStringLiteral("FONINDUSO: \nFONGRUPO: \nFONCODIGO: \nFONRO: \nVINGRUPO: \nVINCODIGO: \n"));
+        EXPECT_EQ(Tabelas(), QStringLiteral("\n\n\n\n\n"));
         EXPECT_EQ(v.Erros(), QString());
         EXPECT_TRUE(dialogos.Calls().empty());
     }
@@ -174,7 +134,7 @@ TEST_F(Blocos, YearsBeforeEachStatesListsWriteNothing)
 
 const char* const kSagres = "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES ";
 
-TEST_F(Blocos, PI2014CleansUpRenumbersKeepingReferencesAndSaysSoOnce)
+TEST_F(BlocosPBPITOSE, PI2014CleansUpRenumbersKeepingReferencesAndSaysSoOnce)
 {
     TVerificacoesCadastro& v = Inicia("PI", "2014");
     Executa({// In use: renumbered with the rows that name them.
@@ -183,36 +143,44 @@ TEST_F(Blocos, PI2014CleansUpRenumbersKeepingReferencesAndSaysSoOnce)
              QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('12', 'antigo', 1)"),
              QStringLiteral("INSERT INTO DESORC (FICHA, FONGRUPO, DB) VALUES (1, '1', 1)"),
              QStringLiteral("INSERT INTO RECORC (FICHA, FONGRUPO, DB) VALUES (1, '45', 1)"),
-             QStringLiteral("INSERT INTO EXTRA (EXTRA, EMPRESA, FONGRUPO, VINGRUPO, VINCODIGO, DB) VALUES (1, 1, '12', '900', '001', 1)"),
+             QStringLiteral("INSERT INTO EXTRA (EXTRA, EMPRESA, FONGRUPO, VINGRUPO, VINCODIGO, DB) VALUES (1, 1, '12', "
+                            "'900', '001', 1)"),
              // Unused: deleted; another base's rows stay.
              QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('7', 'sem uso', 1)"),
              QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('7', 'outra base', 2)"),
              QStringLiteral("INSERT INTO DESORC (FICHA, FONGRUPO, DB) VALUES (2, '7', 2)"),
              // A group without codes goes; one whose code an extra-budget row uses stays.
-             QStringLiteral("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME, DB) VALUES (-1, '800', 'vazio', 1)"),
-             QStringLiteral("INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME, DB) VALUES (-2, '900', 'usado', 1)"),
-             QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, VINCODIGONOME, DB) VALUES (-1, '900', '001', 'usado', 1)")});
+             QStringLiteral(
+                 "INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME, DB) VALUES (-1, '800', 'vazio', 1)"),
+             QStringLiteral(
+                 "INSERT INTO VINGRUPO (PK_VINGRUPO, VINGRUPO, VINGRUPONOME, DB) VALUES (-2, '900', 'usado', 1)"),
+             QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, VINCODIGONOME, DB) VALUES (-1, "
+                            "'900', '001', 'usado', 1)")});
     DuasVezes(v);
-    EXPECT_EQ(Linhas("SELECT FONGRUPO, FONTIPO, FONGRUPODESC FROM FONGRUPO WHERE DB = 1 AND FONGRUPO IN ('001', '012', '045', '911') ORDER BY 1"),
+    EXPECT_EQ(Linhas("FONGRUPO || '|' || COALESCE(FONTIPO, '<null>') || '|' || FONGRUPODESC",
+                     "FONGRUPO WHERE DB = 1 AND FONGRUPO IN ('001', '012', '045', '911') ORDER BY 1"),
               QStringLiteral("001|1|TESOURO;012|<null>|antigo;045|<null>|antigo;911|92|RPPS-exercícios anteriores"));
     EXPECT_EQ(Texto("SELECT COUNT(*) FROM FONGRUPO WHERE DB = 1"), QStringLiteral("24"));
-    EXPECT_EQ(Linhas("SELECT FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE DB = 2"), QStringLiteral("7|outra base"));
-    EXPECT_EQ(Linhas("SELECT FICHA, FONGRUPO FROM DESORC ORDER BY 1"), QStringLiteral("1|001;2|7"));
-    EXPECT_EQ(Linhas("SELECT FONGRUPO FROM RECORC"), QStringLiteral("045"));
-    EXPECT_EQ(Linhas("SELECT FONGRUPO FROM EXTRA"), QStringLiteral("012"));
+    EXPECT_EQ(Linhas("FONGRUPO || '|' || FONGRUPODESC", "FONGRUPO WHERE DB = 2"), QStringLiteral("7|outra base"));
+    EXPECT_EQ(Linhas("FICHA || '|' || FONGRUPO", "DESORC ORDER BY 1"), QStringLiteral("1|001;2|7"));
+    EXPECT_EQ(Linhas("FONGRUPO", "RECORC"), QStringLiteral("045"));
+    EXPECT_EQ(Linhas("FONGRUPO", "EXTRA"), QStringLiteral("012"));
     EXPECT_EQ(Texto("SELECT COUNT(*) FROM VINGRUPO WHERE VINGRUPO = '800'"), QStringLiteral("0"));
-    EXPECT_EQ(Linhas("SELECT VINGRUPO, VINCODIGO, VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = '900'"), QStringLiteral("900|001|usado"));
+    EXPECT_EQ(Linhas("VINGRUPO || '|' || VINCODIGO || '|' || VINCODIGONOME", "VINCODIGO WHERE VINGRUPO = '900'"),
+              QStringLiteral("900|001|usado"));
     EXPECT_EQ(Conta("VINGRUPO"), QStringLiteral("27"));
-    EXPECT_EQ(Linhas("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = '530'"), QStringLiteral("RPPS-COMPENSAÇÃO PREVIDENCIÁRIA"));
+    EXPECT_EQ(Linhas("VINGRUPONOME", "VINGRUPO WHERE VINGRUPO = '530'"),
+              QStringLiteral("RPPS-COMPENSAÇÃO PREVIDENCIÁRIA"));
     // The second run finds the seed's codes and does nothing, message included.
     ASSERT_EQ(dialogos.Calls().size(), 1u);
     EXPECT_EQ(dialogos.Calls()[0].type, mtInformation);
     EXPECT_EQ(dialogos.Calls()[0].text,
-              QStringLiteral("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2014!"));
+              QStringLiteral(
+                  "TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2014!"));
     EXPECT_EQ(v.Erros(), QString());
 }
 
-TEST_F(Blocos, RenumberingPadsTheBasesCodesAndTheRowsThatNameThem)
+TEST_F(BlocosPBPITOSE, RenumberingPadsTheBasesCodesAndTheRowsThatNameThem)
 {
     struct Caso {
         const char* codigos;
@@ -244,16 +212,16 @@ TEST_F(Blocos, RenumberingPadsTheBasesCodesAndTheRowsThatNameThem)
             EXPECT_NO_THROW(renumera());
         }
         const QString depois = QString::fromLatin1(c.depois).split(QLatin1Char(' ')).join(QLatin1Char(';'));
-        EXPECT_EQ(Linhas("SELECT FONGRUPO FROM FONGRUPO WHERE DB = 1 ORDER BY 1"), depois);
+        EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO WHERE DB = 1 ORDER BY 1"), depois);
         // Another base's rows keep their codes.
-        EXPECT_EQ(Linhas("SELECT FICHA, FONGRUPO FROM DESORC ORDER BY 1"),
+        EXPECT_EQ(Linhas("FICHA || '|' || FONGRUPO", "DESORC ORDER BY 1"),
                   c.falha ? QStringLiteral("1|1;2|7;9|7") : QStringLiteral("1|1;2|007;9|7"));
-        EXPECT_EQ(Linhas("SELECT FONGRUPO FROM RECORC"), c.falha ? QStringLiteral("12") : QStringLiteral("012"));
-        EXPECT_EQ(Linhas("SELECT FONGRUPO FROM FONGRUPO WHERE DB = 2"), QStringLiteral("7"));
+        EXPECT_EQ(Linhas("FONGRUPO", "RECORC"), c.falha ? QStringLiteral("12") : QStringLiteral("012"));
+        EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO WHERE DB = 2"), QStringLiteral("7"));
     }
 }
 
-TEST_F(Blocos, PI2014FailingRenumberingIsToldAndUndoesTheBlock)
+TEST_F(BlocosPBPITOSE, PI2014FailingRenumberingIsToldAndUndoesTheBlock)
 {
     TVerificacoesCadastro& v = Inicia("PI", "2014");
     Executa({QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('1', 1)"),
@@ -263,19 +231,21 @@ TEST_F(Blocos, PI2014FailingRenumberingIsToldAndUndoesTheBlock)
              QStringLiteral("INSERT INTO DESORC (FICHA, FONGRUPO, DB) VALUES (2, '001', 1)")});
     v.ATUALIZA_FONTES();
     // Nothing of the block is left: not the clean-up, not the list.
-    EXPECT_EQ(Linhas("SELECT FONGRUPO FROM FONGRUPO ORDER BY 1"), QStringLiteral("001;1;7"));
-    EXPECT_EQ(Linhas("SELECT FONGRUPO FROM DESORC ORDER BY 1"), QStringLiteral("001;1"));
-    EXPECT_TRUE(v.Erros().startsWith(QString::fromUtf8(kSagres) + QStringLiteral("2014! \r\rERRO:"))) << qPrintable(v.Erros());
+    EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO ORDER BY 1"), QStringLiteral("001;1;7"));
+    EXPECT_EQ(Linhas("FONGRUPO", "DESORC ORDER BY 1"), QStringLiteral("001;1"));
+    EXPECT_TRUE(v.Erros().startsWith(QString::fromUtf8(kSagres) + QStringLiteral("2014! \r\rERRO:")))
+        << qPrintable(v.Erros());
     ASSERT_EQ(dialogos.Calls().size(), 1u);
     EXPECT_EQ(dialogos.Calls()[0].type, mtError);
     EXPECT_EQ(dialogos.Calls()[0].text, v.Erros());
 }
 
-TEST_F(Blocos, PIYearsAfterTheirSeedCodesExistDoNothing)
+TEST_F(BlocosPBPITOSE, PIYearsAfterTheirSeedCodesExistDoNothing)
 {
-    for (const auto& [ano, sql] :
-         {std::pair{"2014", "INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, PADRAO, DB) VALUES (-1, '100', '000', 'S', 1)"},
-          {"2018", "INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('960', 1)"}}) {
+    for (const auto& [ano, sql] : {std::pair{"2014",
+                                             "INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, "
+                                             "PADRAO, DB) VALUES (-1, '100', '000', 'S', 1)"},
+                                   {"2018", "INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('960', 1)"}}) {
         SCOPED_TRACE(ano);
         NovaBase();
         TVerificacoesCadastro& v = Inicia("PI", ano);
@@ -287,49 +257,60 @@ TEST_F(Blocos, PIYearsAfterTheirSeedCodesExistDoNothing)
     }
 }
 
-TEST_F(Blocos, PI2018CleansAllUnusedCodesOnlyWhenGroup540HasOne)
+TEST_F(BlocosPBPITOSE, PI2018CleansAllUnusedCodesOnlyWhenGroup540HasOne)
 {
     for (bool com540 : {false, true}) {
         SCOPED_TRACE(com540);
         NovaBase();
         TVerificacoesCadastro& v = Inicia("PI", "2018");
         QStringList sql{
-            QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, PADRAO, DB) VALUES (-1, '100', '001', 'S', 1)"),
-            QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, DB) VALUES (-2, '100', '002', 1)"),
-            QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, PADRAO, DB) VALUES (-3, '100', '003', 'S', 1)"),
+            QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, PADRAO, DB) VALUES (-1, '100', "
+                           "'001', 'S', 1)"),
+            QStringLiteral(
+                "INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, DB) VALUES (-2, '100', '002', 1)"),
+            QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, PADRAO, DB) VALUES (-3, '100', "
+                           "'003', 'S', 1)"),
             QStringLiteral("INSERT INTO DESORC (FICHA, VINGRUPO, VINCODIGO, DB) VALUES (1, '100', '003', 1)")};
         if (com540)
-            sql << QStringLiteral("INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, DB) VALUES (-4, '540', '001', 1)")
-                << QStringLiteral("INSERT INTO EXTRA (EXTRA, EMPRESA, VINGRUPO, VINCODIGO, DB) VALUES (1, 1, '540', '001', 1)");
+            sql << QStringLiteral(
+                       "INSERT INTO VINCODIGO (PK_VINCODIGO, VINGRUPO, VINCODIGO, DB) VALUES (-4, '540', '001', 1)")
+                << QStringLiteral(
+                       "INSERT INTO EXTRA (EXTRA, EMPRESA, VINGRUPO, VINCODIGO, DB) VALUES (1, 1, '540', '001', 1)");
         Executa(sql);
         v.ATUALIZA_FONTES();
         // The seed's unused code goes either way; a code in use never.
-        EXPECT_EQ(Linhas("SELECT VINGRUPO || '/' || VINCODIGO FROM VINCODIGO WHERE VINCODIGO <> '000' ORDER BY 1"),
+        EXPECT_EQ(Linhas("VINGRUPO || '/' || VINCODIGO", "VINCODIGO WHERE VINCODIGO <> '000' ORDER BY 1"),
                   com540 ? QStringLiteral("100/003;540/001") : QStringLiteral("100/002;100/003"));
         EXPECT_EQ(Conta("FONGRUPO"), QStringLiteral("34"));
-        EXPECT_EQ(Texto("SELECT COUNT(*) FROM VINCODIGO WHERE VINCODIGO = '000' AND PADRAO = 'S'"), QStringLiteral("22"));
+        EXPECT_EQ(Texto("SELECT COUNT(*) FROM VINCODIGO WHERE VINCODIGO = '000' AND PADRAO = 'S'"),
+                  QStringLiteral("22"));
         ASSERT_EQ(dialogos.Calls().size(), 1u);
-        EXPECT_EQ(dialogos.Calls()[0].text,
-                  QStringLiteral("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2018!"));
+        EXPECT_EQ(
+            dialogos.Calls()[0].text,
+            QStringLiteral(
+                "TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2018!"));
     }
 }
 
-TEST_F(Blocos, PI2019HasNoProbeAndWarnsOnEveryRun)
+TEST_F(BlocosPBPITOSE, PI2019HasNoProbeAndWarnsOnEveryRun)
 {
     TVerificacoesCadastro& v = Inicia("PI", "2019");
     DuasVezes(v);
     EXPECT_EQ(Conta("FONINDUSO") + QLatin1Char(' ') + Conta("FONGRUPO") + QLatin1Char(' ') + Conta("VINGRUPO"),
               QStringLiteral("2 4 28"));
-    EXPECT_EQ(Linhas("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '114'"),
+    EXPECT_EQ(Linhas("FONGRUPODESC", "FONGRUPO WHERE FONGRUPO = '114'"),
               QStringLiteral("Transferências do FUNDEB – Complementação da União"));
     ASSERT_EQ(dialogos.Calls().size(), 2u);
     for (const ScriptedDialogService::Call& c : dialogos.Calls()) {
         EXPECT_EQ(c.type, mtWarning);
-        EXPECT_EQ(c.text, QStringLiteral("TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2019!"));
+        EXPECT_EQ(
+            c.text,
+            QStringLiteral(
+                "TABELA DE FONTE DE RECURSO E CODIGO DE APLICAÇÃO FORAM ATUALIZADOS PARA A TABELA DO SAGRES 2019!"));
     }
 }
 
-TEST_F(Blocos, PIFrom2020ItsSectionsRunWhileTheirProbeCodesAreMissing)
+TEST_F(BlocosPBPITOSE, PIFrom2020ItsSectionsRunWhileTheirProbeCodesAreMissing)
 {
     struct Caso {
         const char* ano;
@@ -341,18 +322,19 @@ TEST_F(Blocos, PIFrom2020ItsSectionsRunWhileTheirProbeCodesAreMissing)
         NovaBase();
         TVerificacoesCadastro& v = Inicia("PI", c.ano);
         // An indicator the base has is updated, the missing ones added.
-        Executa({QStringLiteral("INSERT INTO FONINDUSO (PK_FONINDUSO, FONINDUSO, DESCRICAO, DB) VALUES (-1, '1', 'velha', 1)")});
+        Executa({QStringLiteral(
+            "INSERT INTO FONINDUSO (PK_FONINDUSO, FONINDUSO, DESCRICAO, DB) VALUES (-1, '1', 'velha', 1)")});
         DuasVezes(v);
         EXPECT_EQ(Conta("FONINDUSO") + QLatin1Char(' ') + Conta("FONGRUPO") + QLatin1Char(' ') + Conta("VINGRUPO") +
                       QLatin1Char(' ') + Conta("FONRO"),
                   QString::fromLatin1(c.contagens));
-        EXPECT_EQ(Linhas("SELECT DESCRICAO FROM FONINDUSO WHERE FONINDUSO = '1'"),
+        EXPECT_EQ(Linhas("DESCRICAO", "FONINDUSO WHERE FONINDUSO = '1'"),
                   QStringLiteral("Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos"));
         EXPECT_TRUE(dialogos.Calls().empty());
     }
 }
 
-TEST_F(Blocos, PI2021WritesItsGroupsUnlessBothVaatGroupsExist)
+TEST_F(BlocosPBPITOSE, PI2021WritesItsGroupsUnlessBothVaatGroupsExist)
 {
     for (const auto& [grupos, escreve] : {std::pair{"118 129", false}, {"118", true}}) {
         SCOPED_TRACE(grupos);
@@ -360,17 +342,19 @@ TEST_F(Blocos, PI2021WritesItsGroupsUnlessBothVaatGroupsExist)
         TVerificacoesCadastro& v = Inicia("PI", "2021");
         QStringList sql;
         for (const QString& g : QString::fromLatin1(grupos).split(QLatin1Char(' ')))
-            sql << QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('%1', 'FUNDEB VAAT', 1)").arg(g);
+            sql << QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('%1', 'FUNDEB VAAT', 1)")
+                       .arg(g);
         Executa(sql);
         v.ATUALIZA_FONTES();
-        EXPECT_EQ(Linhas("SELECT FONGRUPODESC FROM FONGRUPO WHERE FONGRUPO = '118'"),
-                  escreve ? QStringLiteral("Transferências do FUNDEB 70% – Complementação da União–VAAT") : QStringLiteral("FUNDEB VAAT"));
+        EXPECT_EQ(Linhas("FONGRUPODESC", "FONGRUPO WHERE FONGRUPO = '118'"),
+                  escreve ? QStringLiteral("Transferências do FUNDEB 70% – Complementação da União–VAAT")
+                          : QStringLiteral("FUNDEB VAAT"));
     }
 }
 
 // ---------------- TO ----------------
 
-TEST_F(Blocos, TOWritesItsListsAndTheDetailZero)
+TEST_F(BlocosPBPITOSE, TOWritesItsListsAndTheDetailZero)
 {
     struct Caso {
         const char* ano;
@@ -383,30 +367,32 @@ TEST_F(Blocos, TOWritesItsListsAndTheDetailZero)
         NovaBase();
         TVerificacoesCadastro& v = Inicia("TO", c.ano);
         DuasVezes(v);
-        EXPECT_EQ(Linhas("SELECT FONINDUSO, DESCRICAO FROM FONINDUSO ORDER BY 1"),
-                  QStringLiteral("1|Recursos do Exercício Corrente;2|Recursos de Exercícios Anteriores;9|Recursos Condicionados"));
-        EXPECT_EQ(Linhas("SELECT FONGRUPO FROM FONGRUPO ORDER BY 1"), QString::fromLatin1(c.grupos));
+        EXPECT_EQ(Linhas("FONINDUSO || '|' || DESCRICAO", "FONINDUSO ORDER BY 1"),
+                  QStringLiteral(
+                      "1|Recursos do Exercício Corrente;2|Recursos de Exercícios Anteriores;9|Recursos Condicionados"));
+        EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO ORDER BY 1"), QString::fromLatin1(c.grupos));
         EXPECT_EQ(Conta("FONCODIGO"), QString::number(c.codigos));
-        EXPECT_EQ(Linhas("SELECT TIPO, VINCULADO, COUNT(*) FROM FONCODIGO GROUP BY 1, 2"),
+        EXPECT_EQ(Linhas("TIPO || '|' || VINCULADO || '|' || COUNT(*)", "FONCODIGO GROUP BY TIPO, VINCULADO"),
                   QStringLiteral("P|N|") + QString::number(c.codigos));
-        EXPECT_EQ(Linhas("SELECT FONRO, COALESCE(DESCRICAO, '<nula>') FROM FONRO"), QStringLiteral("0|"));
+        EXPECT_EQ(Linhas("FONRO || '|' || COALESCE(DESCRICAO, '<nula>')", "FONRO"), QStringLiteral("0|"));
         EXPECT_TRUE(dialogos.Calls().empty());
     }
 }
 
-TEST_F(Blocos, TOProbes)
+TEST_F(BlocosPBPITOSE, TOProbes)
 {
     struct Caso {
         const char* ano;
         const char* presentes;
-        const char* grupos;   // FONGRUPO after the run
-        const char* detalhe;  // FONRO after the run
+        const char* grupos;  // FONGRUPO after the run
+        const char* detalhe; // FONRO after the run
     };
     const Caso casos[] = {
         // From 2025 either group missing writes the list.
         {"2025", "INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('546', 1)", "500;546;604;711;804;899", "0|"},
-        {"2023", "INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('604', 1);"
-                 "INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('0', 'velha', 1)",
+        {"2023",
+         "INSERT INTO FONGRUPO (FONGRUPO, DB) VALUES ('604', 1);"
+         "INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('0', 'velha', 1)",
          "604", "0|velha"},
     };
     for (const Caso& c : casos) {
@@ -415,18 +401,19 @@ TEST_F(Blocos, TOProbes)
         TVerificacoesCadastro& v = Inicia("TO", c.ano);
         Executa(QString::fromLatin1(c.presentes).split(QLatin1Char(';')));
         v.ATUALIZA_FONTES();
-        EXPECT_EQ(Linhas("SELECT FONGRUPO FROM FONGRUPO ORDER BY 1"), QString::fromLatin1(c.grupos));
-        EXPECT_EQ(Linhas("SELECT FONRO, DESCRICAO FROM FONRO"), QString::fromLatin1(c.detalhe));
+        EXPECT_EQ(Linhas("FONGRUPO", "FONGRUPO ORDER BY 1"), QString::fromLatin1(c.grupos));
+        EXPECT_EQ(Linhas("FONRO || '|' || DESCRICAO", "FONRO"), QString::fromLatin1(c.detalhe));
     }
 }
 
-TEST_F(Blocos, TOAFailingProbeIsToldWithTheYearAndTheBlockWritesNothing)
+TEST_F(BlocosPBPITOSE, TOAFailingProbeIsToldWithTheYearAndTheBlockWritesNothing)
 {
     TVerificacoesCadastro& v = Inicia("TO", "2024");
     Executa({QStringLiteral("DROP TABLE FONINDUSO")});
     v.ATUALIZA_FONTES();
-    EXPECT_TRUE(v.Erros().startsWith(QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo "
-                                                    "com o SICAP 2024! \r\rERRO:")))
+    EXPECT_TRUE(v.Erros().startsWith(
+        QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo "
+                       "com o SICAP 2024! \r\rERRO:")))
         << qPrintable(v.Erros());
     EXPECT_GT(v.Erros().size(), 100);
     ASSERT_EQ(dialogos.Calls().size(), 1u);
@@ -446,22 +433,30 @@ TEST(DetalhesSE, EachTailWithEachKindsDigitAndText)
         std::vector<std::pair<const char*, const char*>> telling; // code, text (null: none published)
     };
     const std::vector<Caso> casos{
-        {2020, "SE/FONRO_finais_2020-2021.jsonl", 194,
+        {2020,
+         "SE/FONRO_finais_2020-2021.jsonl",
+         194,
          {{"10010000", "Exercício Corrente - Recursos Ordinários"},
           {"20015173", "Exercícios Anteriores - Auxílio Financeiro LC 173/2020"},
           {"11110000", nullptr}}},
-        {2022, "SE/FONRO_finais_2022.jsonl", 297,
+        {2022,
+         "SE/FONRO_finais_2022.jsonl",
+         297,
          {{"15000000", "Exercício Corrente - Recursos não Vinculados de Impostos"},
           {"25000000", "Exercícios Anteriores - Recursos não Vinculados de Impostos"},
           {"95000000", "Recursos Condicionados - Recursos não Vinculados de Impostos"},
-          {"95993110", "Recursos Condicionados - Transferências da União decorrentes de emendas parlamentares individuais."},
+          {"95993110",
+           "Recursos Condicionados - Transferências da União decorrentes de emendas parlamentares individuais."},
           {"15500000", nullptr}}},
-        {2023, "SE/FONRO_finais_desde2023.jsonl", 333,
+        {2023,
+         "SE/FONRO_finais_desde2023.jsonl",
+         333,
          {{"15500000", "Transferência do Salário-Educação"},
           {"25500000", "Transferência do Salário-Educação"},
           {"95500000", "Transferência do Salário-Educação"},
           {"15993110", "Exercício Corrente - Transferências da União decorrentes de emendas parlamentares individuais"},
-          {"98981401", "Recursos Condicionados - Transferências da União para ações emergenciais destinadas ao setor cultural"},
+          {"98981401",
+           "Recursos Condicionados - Transferências da União para ações emergenciais destinadas ao setor cultural"},
           {"16593220", nullptr}}},
     };
     for (const Caso& c : casos) {
@@ -486,7 +481,7 @@ TEST(DetalhesSE, EachTailWithEachKindsDigitAndText)
     }
 }
 
-TEST_F(Blocos, SEWritesItsDetailsWithAText)
+TEST_F(BlocosPBPITOSE, SEWritesItsDetailsWithAText)
 {
     for (const auto& [ano, linhas] : {std::pair{"2022", "18"}, {"2023", "24"}}) {
         SCOPED_TRACE(ano);
@@ -495,19 +490,19 @@ TEST_F(Blocos, SEWritesItsDetailsWithAText)
         // 2023's probe code has no published text: the list is written on every run.
         DuasVezes(v);
         EXPECT_EQ(Conta("FONRO"), QString::fromLatin1(linhas));
-        EXPECT_EQ(Linhas("SELECT DESCRICAO FROM FONRO WHERE FONRO = '95000000'"),
+        EXPECT_EQ(Linhas("DESCRICAO", "FONRO WHERE FONRO = '95000000'"),
                   QStringLiteral("Recursos Condicionados - Recursos não Vinculados de Impostos"));
         EXPECT_TRUE(v.Erros().contains(QStringLiteral("15001001, 15001002"))) << qPrintable(v.Erros());
         EXPECT_TRUE(dialogos.Calls().empty());
     }
 }
 
-TEST_F(Blocos, SE2023WithItsProbeCodeWritesNothing)
+TEST_F(BlocosPBPITOSE, SE2023WithItsProbeCodeWritesNothing)
 {
     TVerificacoesCadastro& v = Inicia("SE", "2023");
     Executa({QStringLiteral("INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('16593220', 'x', 1)")});
     v.ATUALIZA_FONTES();
-    EXPECT_EQ(Linhas("SELECT FONRO FROM FONRO"), QStringLiteral("16593220"));
+    EXPECT_EQ(Linhas("FONRO", "FONRO"), QStringLiteral("16593220"));
     EXPECT_EQ(v.Erros(), QString());
 }
 
