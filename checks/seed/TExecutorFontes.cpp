@@ -3,6 +3,8 @@
 #include "checks/TVerificacoesCadastro.h"
 #include "core/FuncoesMensagens.h"
 #include "platform/base/Exception.h"
+#include "platform/db/TFDQuery.h"
+#include "platform/text/Regional.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,6 +23,24 @@ const char* const kReferencias[] = {"PPA_ACOES", "DESCON", "DESCON_DETALHE", "DE
                                     "DESORC", "RECDIS", "EXTRA", "CADCONV_DETALHE"};
 
 QString colunaCodigo(TTabelaFonte t) { return NomeTabelaFonte(t); }
+
+bool temColuna(TFDConnection& c, const QString& tabela, const QString& coluna)
+{
+    return c.ExecSQLScalar(
+                QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C"),
+                {Variant(tabela), Variant(coluna)})
+               .toInt64() > 0;
+}
+
+// The referencing tables of this database that have the column.
+QStringList referencias(TFDConnection& c, const QString& coluna)
+{
+    QStringList r;
+    for (const char* ref : kReferencias)
+        if (temColuna(c, QString::fromLatin1(ref), coluna))
+            r << QString::fromLatin1(ref);
+    return r;
+}
 
 } // namespace TExecutorFontes_
 
@@ -263,30 +283,59 @@ int TExecutorFontes::Conta(const QString& sql, const QString& conector)
 
 void TExecutorFontes::Executa(const QString& sql) { m_v.Conexao.ExecSQL(sql); }
 
-qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t)
+qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao)
 {
     const QString tabela = NomeTabelaFonte(t);
     const QString coluna = TExecutorFontes_::colunaCodigo(t);
     QString sql = QStringLiteral("DELETE FROM %1 WHERE 1 = 1").arg(tabela);
+    if (!condicao.isEmpty())
+        sql += QStringLiteral(" AND ") + condicao;
     // Every referencing table this database has, not only those a block
     // names: a code still in use is never deleted.
-    for (const char* ref : TExecutorFontes_::kReferencias) {
-        const Variant existe = m_v.Conexao.ExecSQLScalar(
-            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C"),
-            {Variant(QString::fromLatin1(ref)), Variant(coluna)});
-        if (existe.toInt64() == 0)
-            continue;
+    for (const QString& ref : TExecutorFontes_::referencias(m_v.Conexao, coluna)) {
         if (t == TTabelaFonte::VINCODIGO)
             sql += QStringLiteral(" AND VINGRUPO||VINCODIGO NOT IN (SELECT VINGRUPO||VINCODIGO FROM %1 WHERE VINGRUPO "
                                   "IS NOT NULL AND VINCODIGO IS NOT NULL)")
-                       .arg(QString::fromLatin1(ref));
+                       .arg(ref);
         else
-            sql += QStringLiteral(" AND %1 NOT IN (SELECT %1 FROM %2 WHERE %1 IS NOT NULL)")
-                       .arg(coluna, QString::fromLatin1(ref));
+            sql += QStringLiteral(" AND %1 NOT IN (SELECT %1 FROM %2 WHERE %1 IS NOT NULL)").arg(coluna, ref);
     }
     if (t == TTabelaFonte::VINGRUPO)
         sql += QStringLiteral(" AND VINGRUPO NOT IN (SELECT VINGRUPO FROM VINCODIGO WHERE VINGRUPO IS NOT NULL)");
     return m_v.Conexao.ExecSQL(sql + FiltroDB(QStringLiteral("AND")));
+}
+
+void TExecutorFontes::Renumera(TTabelaFonte t, int digitos)
+{
+    const QString tabela = NomeTabelaFonte(t);
+    const QString coluna = TExecutorFontes_::colunaCodigo(t);
+    QStringList codigos;
+    TFDQuery q(&m_v.Conexao);
+    q.setSQL(QStringLiteral("SELECT %1 FROM %2 ").arg(coluna, tabela) + FiltroDB(QStringLiteral("where")));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        codigos << q.FieldByName(coluna).AsString();
+    q.Close();
+    // A referencing row of another client base keeps its code when the
+    // table tells the bases apart.
+    std::vector<std::pair<QString, QString>> refs;
+    for (const QString& ref : TExecutorFontes_::referencias(m_v.Conexao, coluna))
+        refs.emplace_back(ref, TExecutorFontes_::temColuna(m_v.Conexao, ref, QStringLiteral("DB"))
+                                   ? FiltroDB(QStringLiteral("AND"))
+                                   : QString());
+    for (const QString& velho : codigos) {
+        const qint64 n = Regional::StrToInt64(velho);
+        const QString novo = (n < 0 ? QStringLiteral("-") : QString()) +
+                             QString::number(n < 0 ? -n : n).rightJustified(digitos, QLatin1Char('0'));
+        if (novo == velho)
+            continue;
+        for (const auto& [ref, filtro] : refs)
+            m_v.Conexao.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = CAST(:N AS VARCHAR(20)) WHERE %2 = CAST(:V AS VARCHAR(20))").arg(ref, coluna) + filtro,
+                                {Variant(novo), Variant(velho)});
+        m_v.Conexao.ExecSQL(QStringLiteral("UPDATE %1 SET %2 = :N WHERE %2 = :V").arg(tabela, coluna) +
+                                FiltroDB(QStringLiteral("AND")),
+                            {Variant(novo), Variant(velho)});
+    }
 }
 
 void TExecutorFontes::Transacao(const std::function<void()>& bloco)

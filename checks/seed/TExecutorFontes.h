@@ -111,8 +111,16 @@ public:
     int Conta(const QString& sql, const QString& conector = QStringLiteral("AND"));
     void Executa(const QString& sql);
     // Deletes the base's rows of the table whose code no known referencing
-    // table of the database uses; returns the rows deleted.
-    qint64 ApagaSemUso(TTabelaFonte t);
+    // table of the database uses, and that also meet `condicao` when given
+    // ("PADRAO='S'": only the seed's own); returns the rows deleted.
+    qint64 ApagaSemUso(TTabelaFonte t, const QString& condicao = QString());
+    // Rewrites the base's codes of the table as whole numbers of at least
+    // `digitos` digits ("7" -> "007", "0045" -> "045", "2501" stays) and,
+    // with them, the rows of the referencing tables that name them, so that
+    // no reference is left on a code that is gone. A code that is not a
+    // whole number raises; two codes that meet ("1" and "001") make the
+    // table's unique key refuse.
+    void Renumera(TTabelaFonte t, int digitos);
     void ComGuarda(const QString& mensagem, const std::function<void()>& bloco);
 
     // ---- for the frame
