@@ -23,6 +23,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -173,6 +174,18 @@ public:
     // forbidden surplus identifier.
     QStringList VERIFICACOES_DESCON_DETALHE();
 
+    // ---- Funding-source seed ----
+    // Brings the six source-code tables (FONINDUSO, FONGRUPO, FONCODIGO,
+    // FONRO, VINGRUPO, VINCODIGO) to the lists the court of the client's
+    // state publishes for its exercise, after the national table. Erros()
+    // then holds the last failure and the codes left for want of a text;
+    // a failure that ended the run was also shown. Closes the connections.
+    void ATUALIZA_FONTES();
+    // The national source table (FONTE_STN) of the exercise.
+    void ATUALIZA_FONTE_STN();
+    // The states the seed has a block for, in the order they are tested.
+    static QStringList UFsAtualizaFontes();
+
     // Keeps the connections open from its making to its end, for a writer
     // that checks record after record: each check would otherwise connect,
     // start its audit session and close again; the municipality's coordinate
@@ -191,6 +204,32 @@ public:
     };
 
 private:
+    friend class TExecutorFontes;
+    // The seed's row writers: locate by code in CDSAUX (the group writer
+    // queries its own rows), edit or append, post and apply; a failure goes
+    // to VErros and the next row follows. A text not known (nullopt) only
+    // updates a row the base has: false when there was none.
+    bool ATUALIZA_FONTES_Grava_FONINDUSO(const QString& codigo, const std::optional<QString>& descricao);
+    bool ATUALIZA_FONTES_Grava_FONGRUPO(const QString& codigo, const QString& tipo,
+                                        const std::optional<QString>& descricao);
+    bool ATUALIZA_FONTES_Grava_FONCODIGO(const QString& codigo, const QString& tipo,
+                                         const std::optional<QString>& descricao, const QString& vinculado);
+    bool ATUALIZA_FONTES_Grava_FONRO(const QString& codigo, const std::optional<QString>& descricao);
+    bool ATUALIZA_FONTES_Grava_VINCODIGO(const QString& grupo, const QString& codigo,
+                                         const std::optional<QString>& nome);
+    bool ATUALIZA_FONTES_Grava_VINGRUPO(const QString& grupo, const std::optional<QString>& nomeGrupo,
+                                        const std::optional<QString>& nomeCodigo, const QString& codigo,
+                                        const std::optional<QString>& detalhe);
+    bool GravaFontes(const QString& tabela, const QString& chave, const Variant& valor, bool temTexto,
+                     const std::function<void()>& campos);
+    // A key of the table's generator that no row holds yet.
+    qint64 NovaChaveFontes(const QString& tabela);
+    // The new row's key and the client base's number.
+    void NovaLinhaFontes(const QString& tabela);
+    void AplicaFontes();
+    void DesfazFontes(const std::exception& e);
+    qint64 ChaveGrupoFontes(const QString& grupo);
+
     // Closes every connection (and puts Qrx back on the main one) when a
     // check that reached a database ends, also when an error passes through.
     class FechaAoFim {
