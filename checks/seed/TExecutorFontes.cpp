@@ -259,7 +259,7 @@ int TExecutorFontes::Conta(const QString& sql, const QString& conector)
 
 void TExecutorFontes::Executa(const QString& sql) { m_v.Conexao.ExecSQL(sql); }
 
-qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t)
+qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t, const QString& condicao)
 {
     const QString tabela = NomeTabelaFonte(t);
     const QString coluna = TExecutorFontes_::colunaCodigo(t);
@@ -267,10 +267,13 @@ qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t)
     // Every referencing table this database has, not only those a block
     // names: a code still in use is never deleted.
     for (const char* ref : TExecutorFontes_::kReferencias) {
+        // An application code is named by its group and code: both columns.
         const Variant existe = m_v.Conexao.ExecSQLScalar(
-            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C"),
-            {Variant(QString::fromLatin1(ref)), Variant(coluna)});
-        if (existe.toInt64() == 0)
+            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND "
+                           "(RDB$FIELD_NAME = :C OR RDB$FIELD_NAME = :G)"),
+            {Variant(QString::fromLatin1(ref)), Variant(coluna),
+             Variant(t == TTabelaFonte::VINCODIGO ? QStringLiteral("VINGRUPO") : coluna)});
+        if (existe.toInt64() < (t == TTabelaFonte::VINCODIGO ? 2 : 1))
             continue;
         if (t == TTabelaFonte::VINCODIGO)
             sql += QStringLiteral(" AND VINGRUPO||VINCODIGO NOT IN (SELECT VINGRUPO||VINCODIGO FROM %1 WHERE VINGRUPO "
@@ -282,6 +285,8 @@ qint64 TExecutorFontes::ApagaSemUso(TTabelaFonte t)
     }
     if (t == TTabelaFonte::VINGRUPO)
         sql += QStringLiteral(" AND VINGRUPO NOT IN (SELECT VINGRUPO FROM VINCODIGO WHERE VINGRUPO IS NOT NULL)");
+    if (!condicao.isEmpty())
+        sql += QStringLiteral(" AND (%1)").arg(condicao);
     return m_v.Conexao.ExecSQL(sql + FiltroDB(QStringLiteral("AND")));
 }
 

@@ -106,8 +106,9 @@ public:
     int Conta(const QString& sql, const QString& conector = QStringLiteral("AND"));
     void Executa(const QString& sql);
     // Deletes the base's rows of the table whose code no known referencing
-    // table of the database uses; returns the rows deleted.
-    qint64 ApagaSemUso(TTabelaFonte t);
+    // table of the database uses; returns the rows deleted. `condicao`, when
+    // given, narrows the rows further ("PADRAO='S'").
+    qint64 ApagaSemUso(TTabelaFonte t, const QString& condicao = QString());
     void ComGuarda(const QString& mensagem, const std::function<void()>& bloco);
 
     // ---- for the frame

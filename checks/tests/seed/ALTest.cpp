@@ -12,10 +12,10 @@ TEST(SementeAL, ListaTemOTamanhoDoTribunal)
 
 TEST(SementeAL, CadaCodigoCorrenteTemSeuGemeoDeExerciciosAnteriores)
 {
-    const std::vector<Linha> l = DoAno(QStringLiteral("AL/FONRO_desde2022.jsonl"), 2022);
+    const std::vector<TLinhaFonte> l = DoAno(QStringLiteral("AL/FONRO_desde2022.jsonl"), 2022);
     ASSERT_EQ(l.size(), 200u);
     for (size_t i = 0; i < 100; ++i) {
-        const QString atual = l[i].valores.at(0).toString(), gemeo = l[i + 100].valores.at(0).toString();
+        const QString atual = l[i].Texto(0), gemeo = l[i + 100].Texto(0);
         SCOPED_TRACE(atual.toStdString());
         EXPECT_EQ(atual.left(1), QStringLiteral("1"));
         // 17070000's twin keeps the detail of the law's article

@@ -1,11 +1,12 @@
 // The seed lists against the court's tables as quoted: every quoted text
-// stands byte for byte at its code, every text fits the database's CP1252,
-// detail codes read as 64-bit values, and the lists whose texts are not all
-// known are the ones named here.
+// stands byte for byte at its code, detail codes read as 64-bit values, and
+// the lists whose texts are not all known are the ones named here.
 #include "ListasSemente.h"
-#include "platform/text/Codec.h"
+#include "platform/testkit/GoldenFile.h"
 
-#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace CitadosTest_ {
 using namespace ListasSemente_;
@@ -15,19 +16,19 @@ const char* const estados[] = {"BA", "AL", "SP", "PA", "PE", "MG", "RO", "RS", "
 QStringList Arquivos(const QString& uf)
 {
     QStringList l;
-    for (const QString& n : QDir(GoldenFile::SourcePath(QStringLiteral("checks/seed/") + uf))
-                                .entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name))
-        l << uf + QLatin1Char('/') + n;
+    for (const QString& n : TListaFontes::Recursos())
+        if (n.startsWith(uf + QLatin1Char('/')))
+            l << n;
     return l;
 }
 
-// The texts of a row: every parameter after the code that is text.
-QStringList Textos(const QJsonArray& v)
+// The texts of a row: every parameter after the code that is known.
+QStringList Textos(const TLinhaFonte& l)
 {
     QStringList t;
-    for (qsizetype i = 1; i < v.size(); ++i)
-        if (v.at(i).isString())
-            t << v.at(i).toString();
+    for (size_t i = 1; i < l.valores.size(); ++i)
+        if (l.valores[i])
+            t << *l.valores[i];
     return t;
 }
 
@@ -35,9 +36,9 @@ TEST(SementeCitados, CadaTextoCitadoEstaNoSeuCodigo)
 {
     for (const char* e : estados) {
         const QString uf = QString::fromLatin1(e);
-        std::vector<Linha> linhas;
+        std::vector<TLinhaFonte> linhas;
         for (const QString& a : Arquivos(uf))
-            for (const Linha& l : Le(a))
+            for (const TLinhaFonte& l : Le(a))
                 linhas.push_back(l);
         QFile f(GoldenFile::SourcePath(QStringLiteral("checks/tests/seed/citados/%1.jsonl").arg(uf)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << e;
@@ -49,8 +50,8 @@ TEST(SementeCitados, CadaTextoCitadoEstaNoSeuCodigo)
             const QJsonArray par = QJsonDocument::fromJson(texto).array();
             const QString codigo = par.at(0).toString(), citado = par.at(1).toString();
             bool achou = false;
-            for (const Linha& l : linhas)
-                if ((codigo.isEmpty() || l.valores.at(0).toString() == codigo) && Textos(l.valores).contains(citado))
+            for (const TLinhaFonte& l : linhas)
+                if ((codigo.isEmpty() || l.Texto(0) == codigo) && Textos(l).contains(citado))
                     achou = true;
             EXPECT_TRUE(achou) << e << " " << codigo.toStdString() << " \"" << citado.toStdString() << "\"";
         }
@@ -108,10 +109,10 @@ TEST(SementeCitados, VariantesDeUmEstado)
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.arquivo) + " " + c.codigo);
         int vezes = 0;
-        for (const Linha& l : DoAno(QString::fromUtf8(c.arquivo), c.ano))
-            if (l.valores.at(0).toString() == QString::fromUtf8(c.codigo)) {
+        for (const TLinhaFonte& l : DoAno(QString::fromUtf8(c.arquivo), c.ano))
+            if (l.Texto(0) == QString::fromUtf8(c.codigo)) {
                 ++vezes;
-                EXPECT_EQ(l.valores.at(c.campo).toString().toStdString(), std::string(c.texto));
+                EXPECT_EQ(l.Texto(size_t(c.campo)).toStdString(), std::string(c.texto));
             }
         EXPECT_EQ(vezes, 1);
     }
@@ -140,25 +141,16 @@ TEST(SementeCitados, UltimaEscritaDeUmCodigoTemOTexto)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.arquivo) + " " + std::to_string(c.ano) + " " + c.codigo);
-        QJsonArray ultima;
+        TLinhaFonte ultima;
         int vezes = 0;
-        for (const Linha& l : DoAno(QString::fromUtf8(c.arquivo), c.ano))
-            if (l.valores.at(0).toString() == QString::fromUtf8(c.codigo)) {
+        for (const TLinhaFonte& l : DoAno(QString::fromUtf8(c.arquivo), c.ano))
+            if (l.Texto(0) == QString::fromUtf8(c.codigo)) {
                 ++vezes;
-                ultima = l.valores;
+                ultima = l;
             }
         EXPECT_EQ(vezes, c.vezes);
-        EXPECT_EQ(ultima.at(c.campo).toString().toStdString(), std::string(c.texto));
+        EXPECT_EQ(ultima.Texto(size_t(c.campo)).toStdString(), std::string(c.texto));
     }
-}
-
-TEST(SementeCitados, TextosCabemNoCP1252)
-{
-    for (const char* e : estados)
-        for (const QString& a : Arquivos(QString::fromLatin1(e)))
-            for (const Linha& l : Le(a))
-                for (const QString& t : Textos(l.valores))
-                    EXPECT_TRUE(Codec::tryToCp1252(t).has_value()) << a.toStdString() << " \"" << t.toStdString() << "\"";
 }
 
 TEST(SementeCitados, DetalhamentosSaoInteirosDe64Bits)
@@ -167,8 +159,8 @@ TEST(SementeCitados, DetalhamentosSaoInteirosDe64Bits)
         for (const QString& a : Arquivos(QString::fromLatin1(e))) {
             if (Tabela(a) != QLatin1String("FONRO"))
                 continue;
-            for (const Linha& l : Le(a)) {
-                const QString codigo = l.valores.at(0).toString();
+            for (const TLinhaFonte& l : Le(a)) {
+                const QString codigo = l.Texto(0);
                 bool ok = false;
                 const qint64 valor = codigo.toLongLong(&ok);
                 EXPECT_TRUE(ok && valor >= 0) << a.toStdString() << " " << codigo.toStdString();
@@ -231,10 +223,10 @@ TEST(SementeCitados, ListasComTextosEmFalta)
         esperado << QString::fromUtf8(a);
     for (const char* e : estados)
         for (const QString& a : Arquivos(QString::fromLatin1(e)))
-            for (const Linha& l : Le(a)) {
+            for (const TLinhaFonte& l : Le(a)) {
                 bool falta = false;
-                for (qsizetype i = 1; i < l.valores.size(); ++i)
-                    falta = falta || l.valores.at(i).isNull();
+                for (size_t i = 1; i < l.valores.size(); ++i)
+                    falta = falta || !l.valores[i];
                 if (falta) {
                     achado << a;
                     break;

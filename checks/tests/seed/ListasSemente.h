@@ -1,13 +1,8 @@
 #pragma once
-// The seed lists of checks/seed/ read as the tests see them: one row a line,
-// the writer's parameters in order, an optional last object {"desde": y} or
-// {"ate": y} limiting the row to the exercise years it serves.
-#include "platform/testkit/GoldenFile.h"
+// The seed lists of checks/seed/ read as the routine reads them, for the
+// tests of their sizes and texts.
+#include "checks/seed/TExecutorFontes.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -16,52 +11,13 @@
 
 namespace ListasSemente_ {
 
-struct Linha {
-    QJsonArray valores; // the writer's parameters, without the year object
-    int desde = 0;
-    int ate = 9999;
-};
-
-inline std::vector<Linha> Le(const QString& arquivo)
-{
-    std::vector<Linha> linhas;
-    QFile f(GoldenFile::SourcePath(QStringLiteral("checks/seed/") + arquivo));
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot read " << arquivo.toStdString();
-        return linhas;
-    }
-    int n = 0;
-    for (const QByteArray& texto : f.readAll().split('\n')) {
-        ++n;
-        if (texto.isEmpty())
-            continue;
-        QJsonParseError erro;
-        const QJsonDocument d = QJsonDocument::fromJson(texto, &erro);
-        if (!d.isArray()) {
-            ADD_FAILURE() << arquivo.toStdString() << ":" << n << ": " << erro.errorString().toStdString();
-            continue;
-        }
-        Linha l;
-        l.valores = d.array();
-        if (!l.valores.isEmpty() && l.valores.last().isObject()) {
-            const QJsonObject anos = l.valores.last().toObject();
-            l.desde = anos.value(QStringLiteral("desde")).toInt(0);
-            l.ate = anos.value(QStringLiteral("ate")).toInt(9999);
-            l.valores.removeLast();
-        }
-        linhas.push_back(l);
-    }
-    return linhas;
-}
+// Every row of a list, whatever its year.
+inline std::vector<TLinhaFonte> Le(const QString& arquivo) { return TListaFontes::DoRecurso(arquivo).linhas; }
 
 // The rows a list writes in the exercise `ano`, in order.
-inline std::vector<Linha> DoAno(const QString& arquivo, int ano)
+inline std::vector<TLinhaFonte> DoAno(const QString& arquivo, int ano)
 {
-    std::vector<Linha> todas = Le(arquivo), doAno;
-    for (const Linha& l : todas)
-        if (l.desde <= ano && ano <= l.ate)
-            doAno.push_back(l);
-    return doAno;
+    return TListaFontes::DoRecurso(arquivo).DoAno(ano).linhas;
 }
 
 // The table a list writes, by its file name.
@@ -73,13 +29,13 @@ inline QString Tabela(const QString& arquivo)
 
 // The key a row is found by: FONRO by value, VINGRUPO by group and code, the
 // others by the code's text.
-inline QString Chave(const QString& tabela, const QJsonArray& v)
+inline QString Chave(const QString& tabela, const TLinhaFonte& l)
 {
     if (tabela == QLatin1String("FONRO"))
-        return QString::number(v.at(0).toString().toLongLong());
+        return QString::number(l.Texto(0).toLongLong());
     if (tabela == QLatin1String("VINGRUPO"))
-        return v.at(0).toString() + QLatin1Char('/') + v.at(3).toString();
-    return v.at(0).toString();
+        return l.Texto(0) + QLatin1Char('/') + l.Texto(3);
+    return l.Texto(0);
 }
 
 // Rows counted as the court's tables count them: the application lists by
@@ -87,20 +43,20 @@ inline QString Chave(const QString& tabela, const QJsonArray& v)
 inline int Conta(const QString& arquivo, int ano)
 {
     const QString tabela = Tabela(arquivo);
-    const std::vector<Linha> linhas = DoAno(arquivo, ano);
+    const std::vector<TLinhaFonte> linhas = DoAno(arquivo, ano);
     if (tabela == QLatin1String("VINGRUPO"))
         return int(linhas.size());
     QSet<QString> chaves;
-    for (const Linha& l : linhas)
-        chaves.insert(Chave(tabela, l.valores));
+    for (const TLinhaFonte& l : linhas)
+        chaves.insert(Chave(tabela, l));
     return int(chaves.size());
 }
 
 inline QSet<QString> Codigos(const QString& arquivo, int ano)
 {
     QSet<QString> c;
-    for (const Linha& l : DoAno(arquivo, ano))
-        c.insert(l.valores.at(0).toString());
+    for (const TLinhaFonte& l : DoAno(arquivo, ano))
+        c.insert(l.Texto(0));
     return c;
 }
 

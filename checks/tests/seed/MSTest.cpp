@@ -40,11 +40,11 @@ TEST(SementeMS, CadaExercicioMudaSeusCodigos)
 TEST(SementeMS, GruposDeFundosEOutrosVemPorUltimo)
 {
     for (const char* arquivo : {"MS/VINGRUPO_2019-2020.jsonl", "MS/VINGRUPO_2021-2022.jsonl"}) {
-        const std::vector<Linha> l = Le(QString::fromUtf8(arquivo));
+        const std::vector<TLinhaFonte> l = Le(QString::fromUtf8(arquivo));
         ASSERT_GE(l.size(), 4u);
         QStringList fim;
         for (size_t i = l.size() - 4; i < l.size(); ++i)
-            fim << l[i].valores.at(0).toString();
+            fim << l[i].Texto(0);
         EXPECT_EQ(fim.join(QLatin1Char(' ')), QStringLiteral("501 502 515 000")) << arquivo;
     }
 }

@@ -41,11 +41,11 @@ TEST(SementePA, CadaExercicioMudaSeusCodigos)
 
 TEST(SementePA, GemeosDe2018LevamOAnoAnterior)
 {
-    const std::vector<Linha> l = DoAno(QStringLiteral("PA/FONRO_2018.jsonl"), 2018);
+    const std::vector<TLinhaFonte> l = DoAno(QStringLiteral("PA/FONRO_2018.jsonl"), 2018);
     ASSERT_EQ(l.size(), 86u);
     for (size_t i = 0; i < 43; ++i) {
-        const QString atual = l[i].valores.at(0).toString();
-        EXPECT_EQ(l[i + 43].valores.at(0).toString(), QLatin1Char('2') + atual.mid(1) + QStringLiteral("2017"));
+        const QString atual = l[i].Texto(0);
+        EXPECT_EQ(l[i + 43].Texto(0), QLatin1Char('2') + atual.mid(1) + QStringLiteral("2017"));
     }
 }
 
