@@ -1,4 +1,5 @@
 // Bahia's seed lists: their sizes per exercise and what each exercise adds.
+#include "FixturaSementes.h"
 #include "ListasSemente.h"
 
 namespace BATest_ {
@@ -28,6 +29,35 @@ TEST(SementeBA, CadaExercicioAcrescentaSeusCodigos)
         {"BA/FONRO_desde2023.jsonl", 2024, "BA/FONRO_desde2023.jsonl", 2025, "3130 3140", ""},
     };
     ConfereDiferencas(casos);
+}
+
+} // namespace BATest_
+
+namespace BATest_ {
+
+class SementeBlocoBA : public FixturaSementes_::Semente {};
+
+TEST_F(SementeBlocoBA, Ate2022SoOCodigo55EQuandoFalta)
+{
+    TVerificacoesCadastro& v = Inicia("BA", 2021);
+    Executa({QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, TIPO, FONCODIGODESC, DB) VALUES ('55', 'S', 'Minha', 1)")});
+    v.ATUALIZA_FONTES();
+    EXPECT_EQ(Linhas("FONCODIGO || '|' || TIPO || '|' || FONCODIGODESC", "FONCODIGO"), QStringLiteral("55|S|Minha"));
+    EXPECT_EQ(Contagens(), QStringLiteral("0 0 1 0 0 0"));
+}
+
+TEST_F(SementeBlocoBA, GruposSoQuandoFaltaAlgumCodigoDaSonda)
+{
+    TVerificacoesCadastro& v = Inicia("BA", 2025);
+    Executa({QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('605', 'a', 1)"),
+             QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('704', 'b', 1)"),
+             QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('546', 'c', 1)")});
+    v.ATUALIZA_FONTES();
+    EXPECT_EQ(Linhas("FONGRUPO || '|' || FONGRUPODESC", "FONGRUPO ORDER BY 1"), QStringLiteral("546|c;605|a;704|b"));
+    // The details have a probe of their own, whose code no list writes.
+    EXPECT_EQ(Linhas("DESCRICAO", "FONRO WHERE FONRO = '1122'"),
+              QStringLiteral("Benefícios Previdenciários - Tribunal de Contas – Fundo em Capitalização (Plano Previdenciário)"));
+    EXPECT_EQ(Quantos("FONRO"), 30);
 }
 
 } // namespace BATest_

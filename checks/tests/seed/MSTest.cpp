@@ -1,4 +1,5 @@
 // Mato Grosso do Sul's seed lists of 2019 to 2022 and from 2023.
+#include "FixturaSementes.h"
 #include "ListasSemente.h"
 
 namespace MSTest_ {
@@ -47,6 +48,24 @@ TEST(SementeMS, GruposDeFundosEOutrosVemPorUltimo)
             fim << l[i].Texto(0);
         EXPECT_EQ(fim.join(QLatin1Char(' ')), QStringLiteral("501 502 515 000")) << arquivo;
     }
+}
+
+} // namespace MSTest_
+
+namespace MSTest_ {
+
+class SementeBlocoMS : public FixturaSementes_::Semente {};
+
+TEST_F(SementeBlocoMS, Em2021OFundebDe70PorCentoFicaComONomeNovo)
+{
+    TVerificacoesCadastro& v = Inicia("MS", 2021);
+    for (int vez = 0; vez < 2; ++vez) {
+        v.ATUALIZA_FONTES();
+        EXPECT_EQ(Linhas("FONCODIGODESC || '|' || VINCULADO", "FONCODIGO WHERE FONCODIGO IN ('18', '47') ORDER BY 1"),
+                  QStringLiteral("Transferências do FUNDEB - Impostos 70%|S;"
+                                 "Transferências do FUNDEB 70% - Complementação da União - VAAF|"));
+    }
+    EXPECT_EQ(Linhas("VINGRUPONOME", "VINGRUPO WHERE VINGRUPO = '036'"), QStringLiteral("Remuneração de Depósit Banc - FUNDEB 70%"));
 }
 
 } // namespace MSTest_

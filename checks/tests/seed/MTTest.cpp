@@ -1,4 +1,5 @@
 // Mato Grosso's seed lists up to 2018, of 2019, 2020, 2023 and from 2024.
+#include "FixturaSementes.h"
 #include "ListasSemente.h"
 
 namespace MTTest_ {
@@ -35,6 +36,35 @@ TEST(SementeMT, CadaExercicioMudaSeusCodigos)
         {"MT/FONRO_desde2024.jsonl", 2024, "MT/FONRO_desde2024.jsonl", 2025, "0000702 3130000 3140000", ""},
     };
     ConfereDiferencas(casos);
+}
+
+} // namespace MTTest_
+
+namespace MTTest_ {
+
+class SementeBlocoMT : public FixturaSementes_::Semente {};
+
+TEST_F(SementeBlocoMT, Ate2018SoComDetalhesVaziosERenumeraComTresDigitos)
+{
+    for (bool vazia : {false, true}) {
+        SCOPED_TRACE(vazia);
+        TearDown();
+        SetUp();
+        TVerificacoesCadastro& v = Inicia("MT", 2016);
+        QStringList l = {QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, DB) VALUES ('1', 'UM', 1)"),
+                         QStringLiteral("INSERT INTO FONINDUSO (FONINDUSO, DESCRICAO, DB) VALUES ('7', 'sem uso', 1)"),
+                         QStringLiteral("INSERT INTO DESORC (FICHA, DB, FONGRUPO) VALUES (1, 1, '1')")};
+        if (!vazia)
+            l << QStringLiteral("INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('000000', 'Um', 1)");
+        Executa(l);
+        v.ATUALIZA_FONTES();
+        // One detail row stops the whole block, its clean-up included.
+        EXPECT_EQ(Linhas("FONINDUSO", "FONINDUSO WHERE FONINDUSO = '7'"), vazia ? QString() : QStringLiteral("7"));
+        EXPECT_EQ(Linhas("FONGRUPO || '|' || COALESCE(FONTIPO, '-') || '|' || FONGRUPODESC", "FONGRUPO ORDER BY 1"),
+                  vazia ? QStringLiteral("001|1|UM;1|1|Recursos do Tesouro - Exercício Corrente;3|91|Recursos do Tesouro - "
+                                         "Exercícios Anteriores;9|3|Recursos Condicionados")
+                        : QStringLiteral("1|-|UM"));
+    }
 }
 
 } // namespace MTTest_

@@ -1,4 +1,5 @@
 // Pará's seed lists: one detail list per exercise group.
+#include "FixturaSementes.h"
 #include "ListasSemente.h"
 
 namespace PATest_ {
@@ -46,6 +47,34 @@ TEST(SementePA, GemeosDe2018LevamOAnoAnterior)
     for (size_t i = 0; i < 43; ++i) {
         const QString atual = l[i].Texto(0);
         EXPECT_EQ(l[i + 43].Texto(0), QLatin1Char('2') + atual.mid(1) + QStringLiteral("2017"));
+    }
+}
+
+} // namespace PATest_
+
+namespace PATest_ {
+
+class SementeBlocoPA : public FixturaSementes_::Semente {};
+
+TEST_F(SementeBlocoPA, Em2018SoNaTabelaVaziaEDizQueAtualizou)
+{
+    for (bool vazia : {false, true}) {
+        SCOPED_TRACE(vazia);
+        TearDown();
+        SetUp();
+        dialogos.Clear();
+        TVerificacoesCadastro& v = Inicia("PA", 2018);
+        if (!vazia)
+            Executa({QStringLiteral("INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('1', 'Um', 1)")});
+        v.ATUALIZA_FONTES();
+        EXPECT_EQ(Quantos("FONRO"), vazia ? 2 : 1);
+        ASSERT_EQ(dialogos.Calls().size(), vazia ? 1u : 0u);
+        if (vazia) {
+            EXPECT_EQ(dialogos.Calls()[0].type, mtInformation);
+            EXPECT_EQ(dialogos.Calls()[0].text, QStringLiteral("TABELA DE FONTE DE RECURSO FOI ATUALIZADA DE ACORDO COM O ECONTAS!"));
+            EXPECT_EQ(Linhas("FONRO || '|' || DESCRICAO", "FONRO ORDER BY 1"),
+                      QStringLiteral("1001|Recursos Ordinários;20012017|Recursos Ordinários - Exerc.Ant."));
+        }
     }
 }
 

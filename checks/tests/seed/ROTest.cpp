@@ -1,4 +1,5 @@
 // Rondônia's seed lists of 2022, 2023 and from 2024.
+#include "FixturaSementes.h"
 #include "ListasSemente.h"
 
 namespace ROTest_ {
@@ -30,6 +31,43 @@ TEST(SementeRO, CadaExercicioMudaSeusCodigos)
         {"RO/FONRO_desde2024.jsonl", 2025, "RO/FONRO_desde2024.jsonl", 2026, "1071 1072", ""},
     };
     ConfereDiferencas(casos);
+}
+
+} // namespace ROTest_
+
+namespace ROTest_ {
+
+class SementeBlocoRO : public FixturaSementes_::Semente {};
+
+TEST_F(SementeBlocoRO, LimpaACadaChamadaMasGuardaOsCodigosDaLista)
+{
+    TVerificacoesCadastro& v = Inicia("RO", 2024);
+    Executa({// listed, its text not known yet: kept, and its flags set
+             QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, TIPO, FONCODIGODESC, VINCULADO, DB) VALUES ('501', 'S', 'Minha', 'S', 1)"),
+             QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, DB) VALUES ('999', 'sem uso', 1)"),
+             QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, DB) VALUES ('998', 'em uso', 1)"),
+             QStringLiteral("INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('7001', 'Emendas minhas', 1)"),
+             QStringLiteral("INSERT INTO FONRO (FONRO, DESCRICAO, DB) VALUES ('9999', 'sem uso', 1)"),
+             QStringLiteral("INSERT INTO DESORC (FICHA, DB, FONCODIGO) VALUES (1, 1, '998')")});
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        v.ATUALIZA_FONTES();
+        EXPECT_EQ(Linhas("FONCODIGO || '|' || COALESCE(TIPO, '-') || '|' || COALESCE(VINCULADO, '-') || '|' || FONCODIGODESC",
+                         "FONCODIGO ORDER BY 1"),
+                  QStringLiteral("500|P|N|Recursos não Vinculados de Impostos;501|P|N|Minha;899|P|S|Outros Recursos "
+                                 "Vinculados;998|-|-|em uso"));
+        EXPECT_EQ(Linhas("DESCRICAO", "FONRO WHERE FONRO IN ('7001', '9999')"), QStringLiteral("Emendas minhas"));
+    }
+}
+
+TEST_F(SementeBlocoRO, ComASondaAchadaSoOsDetalhes)
+{
+    TVerificacoesCadastro& v = Inicia("RO", 2025);
+    Executa({QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, DB) VALUES ('546', 'ETI', 1)"),
+             QStringLiteral("INSERT INTO FONCODIGO (FONCODIGO, FONCODIGODESC, DB) VALUES ('999', 'sem uso', 1)")});
+    v.ATUALIZA_FONTES();
+    EXPECT_EQ(Linhas("FONCODIGO", "FONCODIGO ORDER BY 1"), QStringLiteral("546;999"));
+    EXPECT_EQ(Contagens(), QStringLiteral("0 0 2 40 0 0"));
 }
 
 } // namespace ROTest_
